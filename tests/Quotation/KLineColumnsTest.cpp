@@ -180,6 +180,51 @@ TEST_F(KLineColumnsTest, VolumeAndHoldingColumnsPaintWhatEveryBarPaintsWhereverT
     }
 }
 
+TEST_F(KLineColumnsTest, RunsFilledAsRectanglesPaintWhatThePenPaints)
+{
+    // What the collector hands over: one-row runs, two-row runs, long runs, runs at the
+    // picture's edges and past them, several in one column with a row between them.
+    const QList<QLineF> runs{QLineF(0, 0, 0, 1),     QLineF(1, 5, 1, 6),     QLineF(1, 7, 1, 9),
+                             QLineF(2, 3, 2, 40),    QLineF(3, 10, 3, 11),   QLineF(3, 12, 3, 13),
+                             QLineF(4, 38, 4, 41),   QLineF(39, -3, 39, 2),  QLineF(5, 20, 5, 60),
+                             QLineF(6, 1, 6, 2),     QLineF(7, 30, 7, 31),   QLineF(8, 0, 8, 40)};
+    struct Case {
+        const char* name;
+        QColor colour;
+        QTransform transform;
+        bool antialiased;
+    } cases[] = {
+        {"opaque, in place", QColor(0xff, 0x00, 0x00), QTransform(), false},
+        {"half transparent over the ground", QColor(0x00, 0x80, 0xff, 0x80), QTransform(), false},
+        {"moved by whole points", QColor(0x20, 0xc0, 0x20), QTransform::fromTranslate(3, -2), false},
+        {"moved by half a point", QColor(0x20, 0xc0, 0x20), QTransform::fromTranslate(0.5, 0.5), false},
+        {"scaled", QColor(0x20, 0x20, 0xc0), QTransform::fromScale(1.5, 1.5), false},
+        {"antialiased", QColor(0xc0, 0x20, 0xc0), QTransform(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage ground(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        ground.fill(QColor(0xee, 0xee, 0xcc));
+        const auto render = [&](bool asRuns) {
+            QImage image = ground.copy();
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter);
+            painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+            painter.setTransform(c.transform);
+            canvas.setStroke(c.colour, 1);
+            if (asRuns) canvas.drawColumnRuns(runs);
+            else canvas.drawLines(runs);
+            return image;
+        };
+        const QImage pen = render(false);
+        // The pen painted something in every case, or the comparison shows nothing.
+        ASSERT_NE(pen, ground);
+        const QStringList differing = differingColumns(render(true), pen);
+        EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                         << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(KLineColumnsTest, ZoomedOutTheMarksFollowThePixelsNotTheBars)
 {
     // Ten bars a column: drawing every bar takes a dozen marks a bar; by columns a few a

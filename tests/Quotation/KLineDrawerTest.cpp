@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -232,6 +233,89 @@ TEST_F(KLineDrawerTest, ChoicesAreStoredAndRebuildTheirPane)
     EXPECT_EQ(d.curXPos(), -1);
     EXPECT_EQ(d.pos().endPos, 0);
     EXPECT_EQ(d.pos().virtualRatio, 25);   // the zoom stays
+}
+
+TEST_F(KLineDrawerTest, EveryNewRecordReachesTheNextPaint)
+{
+    // Paints between the changes reuse the bars they built; each change replaces a record
+    // (the commodity's on a tick or on history, the market's on a new trade day, the
+    // period chosen) and must show in the next paint, in the bars and in the lines.
+    storeBars(kAU, dayBars(100));
+    Quotation_DrawKLine d(kAU, &host);
+    const auto tick = [](float price, qint64 amount) {
+        memory()->updateCommodityData(kAU, [&](Quotation_CommodityData& data) {
+            Quotation_Quote q = quote(10, price, 11, 9.5f);
+            q.totalAmount = amount;
+            data.quote = std::make_shared<const Quotation_Quote>(q);
+        });
+    };
+    const auto moreHistory = [] {
+        memory()->updateCommodityData(kAU, [](Quotation_CommodityData& data) {
+            data.dayKLine = dayBars(50, 20190101) + data.dayKLine;
+        });
+    };
+    const auto nextTradeDay = [] {
+        memory()->updateMarketData(kAU.marketID, [](Quotation_MarketData& m) {
+            m.tradeSectionArray = QList<Quotation_TradeSection>{tradeSection(1, 20260106, 900, 20260106, 1130, 20260106)};
+        });
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        qsizetype bars;
+        qint64 firstDate, lastDate;
+        float lastClose;
+    } steps[] = {
+        {"stored bars", [] {}, 100, 20200101, 20200409, 11.01f},
+        {"a zoom and a scroll alone", [&] { d.pos().virtualRatio = 12; d.pos().endPos = 3; }, 100, 20200101, 20200409, 11.01f},
+        {"the first trade of the day adds today's bar", [&] { tick(10.5f, 5); }, 101, 20200101, kChartDate, 10.5f},
+        {"the next tick moves its close", [&] { tick(10.7f, 8); }, 101, 20200101, kChartDate, 10.7f},
+        {"older bars arrive", moreHistory, 151, 20190101, kChartDate, 10.7f},
+        {"a new trade day moves the bar of the quote", nextTradeDay, 151, 20190101, 20260106, 10.7f},
+    };
+    // Zooming, scrolling and the cursor's label leave the bars as they stand: the panes get
+    // the very list they computed from and need not compare it bar by bar.
+    paint(d);
+    const Quotation_KLineData* built = d.kData().constData();
+    d.setCurXPos(5);
+    Quotation_RecordingCanvas overlay;
+    d.paintOther(overlay);
+    ASSERT_FALSE(overlay.ofKind(Kind::Text).isEmpty());
+    d.pos().virtualRatio = 3;
+    paint(d);
+    EXPECT_EQ(d.kData().constData(), built);
+    d.hideCursor();
+    d.pos().virtualRatio = Quotation_DrawKLine::kStartZoom;
+
+    float lastAverage = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        paint(d);
+        ASSERT_EQ(d.kData().size(), step.bars);
+        EXPECT_EQ(d.kData().first().date, step.firstDate);
+        EXPECT_EQ(d.kData().last().date, step.lastDate);
+        EXPECT_FLOAT_EQ(d.kData().last().closePrice, step.lastClose);
+        // The shortest average ends on the last close it was computed from.
+        const Quotation_IndicatorBase* averages = d.indicator(0);
+        ASSERT_FALSE(averages->lines().isEmpty());
+        ASSERT_EQ(averages->lines()[0].size(), step.bars);
+        const qint64 n = averages->params()[0];
+        float sum = 0;
+        for (qsizetype i = step.bars - n; i < step.bars; ++i) sum += d.kData()[i].closePrice;
+        EXPECT_NEAR(averages->lines()[0].last(), sum / float(n), 1e-4);
+        lastAverage = averages->lines()[0].last();
+    }
+
+    // Weeks, then days again: each period gets its own bars.
+    d.changeCycle(2);
+    paint(d);
+    EXPECT_LT(d.kData().size(), 40);
+    EXPECT_EQ(d.kData().last().date, 20260106);
+    d.changeCycle(1);
+    paint(d);
+    EXPECT_EQ(d.kData().size(), 151);
+    EXPECT_FLOAT_EQ(d.indicator(0)->lines()[0].last(), lastAverage);
 }
 
 TEST_F(KLineDrawerTest, TimeAxisTextsAndLabels)

@@ -6,6 +6,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -87,6 +91,35 @@ void QPainterCanvas::drawLine(const QPointF& from, const QPointF& to)
 void QPainterCanvas::drawLines(const QList<QLineF>& lines)
 {
     painter_.drawLines(lines.constData(), int(lines.size()));
+}
+
+void QPainterCanvas::drawColumnRuns(const QList<QLineF>& runs)
+{
+    // The aliased one-point pen paints a vertical line on whole coordinates as the column of
+    // pixels from its top to the row above its bottom, which a one-pixel-wide rectangle fills
+    // without the pen's stepping. Anything else (a scaled or fractional placement, a wider
+    // or dashed pen, a blend other than the normal one) takes the pen's own way.
+    const QTransform& t = painter_.transform();
+    const bool pixelExact = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                            t.dy() == std::floor(t.dy()) && width_ == 1 && dash_.isEmpty() &&
+                            !painter_.testRenderHint(QPainter::Antialiasing) &&
+                            painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!pixelExact) {
+        drawLines(runs);
+        return;
+    }
+    // One call for all of them: the painter's set-up per call costs more than a short run.
+    QVarLengthArray<QRect, 1024> rects;
+    rects.reserve(runs.size());
+    for (const QLineF& run : runs) {
+        const qreal top = std::min(run.y1(), run.y2()), bottom = std::max(run.y1(), run.y2());
+        rects.append(QRect(int(run.x1()), int(top), 1, int(bottom - top)));
+    }
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color_);
+    painter_.drawRects(rects.constData(), int(rects.size()));
+    painter_.restore();
 }
 
 void QPainterCanvas::strokeRect(const QRectF& rect)

@@ -33,6 +33,11 @@ public:
     virtual void drawLine(const QPointF& from, const QPointF& to) = 0;
     // Many lines in the current stroke at once (a day of points in one call).
     virtual void drawLines(const QList<QLineF>& lines);
+    // Vertical one-point lines in the current stroke, each from (x, top) down to (x, bottom)
+    // on whole coordinates with top < bottom, painting rows top to bottom - 1 of column x;
+    // no two of them touch or overlap. The same pixels as drawLines(runs), which a canvas
+    // may paint as rectangles (cheaper than stepping a pen down long runs).
+    virtual void drawColumnRuns(const QList<QLineF>& runs) { drawLines(runs); }
     virtual void strokeRect(const QRectF& rect) = 0;
     virtual void fillRect(const QRectF& rect, const QColor& color) = 0;
     // The ellipse inscribed in rect: outlined in the current stroke, or filled.
@@ -58,6 +63,7 @@ public:
     void setDifferenceBlend(bool on) override;
     void drawLine(const QPointF& from, const QPointF& to) override;
     void drawLines(const QList<QLineF>& lines) override;
+    void drawColumnRuns(const QList<QLineF>& runs) override;
     void strokeRect(const QRectF& rect) override;
     void fillRect(const QRectF& rect, const QColor& color) override;
     void strokeEllipse(const QRectF& rect) override;

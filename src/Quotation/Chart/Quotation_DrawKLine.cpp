@@ -149,8 +149,23 @@ void Quotation_DrawKLine::makeCycleData()
     const quint64 c = cycle();
     auto m = Quotation_MemoryData::getInstance();
     const auto tooFew = [this] { return kData_.isEmpty() || kData_.size() < pos_->screenCount; };
+    // Day, week and month bars follow from the commodity's record, its market's and its
+    // property alone, and each of them is replaced whole, never changed in place: while the
+    // same three are held, the bars built from them stand, and a paint that scrolls or zooms
+    // neither rebuilds them nor lets the panes compare them (they get the very same list).
+    const bool fromRecords = c >= 1 && c <= 3;
+    if (fromRecords && built_.cycle == c && built_.data == data_ && built_.market == market_ &&
+        built_.property == property_) {
+        // Too few day bars for the screen (the zoom may have changed) still asks for older ones.
+        if (c != 3 && (built_.dayBars == 0 || built_.dayBars < pos_->screenCount) &&
+            data_->preDayKLineFileNo >= 1 && page_)
+            page_->askHistoryKLine();
+        return;
+    }
+    built_ = fromRecords ? BuiltFrom{c, data_, market_, property_, 0} : BuiltFrom{};
     if (c == 1 || c == 2) {
         kData_ = Quotation_KLinePeriods::makeTodayDayLine(*data_, market_.get());
+        built_.dayBars = kData_.size();
         if (tooFew() && data_->preDayKLineFileNo >= 1 && page_) page_->askHistoryKLine();
     } else if (c == 3) {
         kData_ = Quotation_KLinePeriods::makeMonthLine(*data_, property_.get());
@@ -170,7 +185,7 @@ void Quotation_DrawKLine::makeCycleData()
 void Quotation_DrawKLine::makeToday5MinLine()
 {
     auto m = Quotation_MemoryData::getInstance();
-    const double previousClose = !kData_.isEmpty() ? double(kData_.last().closePrice)
+    const double previousClose = !kData_.isEmpty() ? double(kData_.constLast().closePrice)
                                  : data_->quote ? double(data_->quote->yesterBalancePrice)
                                                 : 0.0;
     if (market_) {
@@ -270,7 +285,7 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
         qreal width;
     };
     const auto mark = [&](qint64 bar) {
-        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_[bar].date), font_)};
+        return Mark{bar, 0, Quotation_Canvas::textWidth(TimeToString(c, kData_.at(bar).date), font_)};
     };
 
     qreal xt = qreal(trunc64(x0 + ratio / 2));
@@ -318,7 +333,7 @@ void Quotation_DrawKLine::drawTimeCoordinate(Quotation_Canvas& canvas)
         if (apart(shown.last(), *last)) shown.append(*last);
     }
     for (const Mark& m : std::as_const(shown))
-        canvas.drawText(TimeToString(c, kData_[m.bar].date), QPointF(m.left, y), font_, number);
+        canvas.drawText(TimeToString(c, kData_.at(m.bar).date), QPointF(m.left, y), font_, number);
     canvas.setStroke(grid, 1);
     canvas.drawLines(ticks);
 }

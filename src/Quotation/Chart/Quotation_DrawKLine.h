@@ -113,6 +113,16 @@ private:
     std::shared_ptr<const Quotation_MarketData> market_;
     std::shared_ptr<const Quotation_CommodityData> data_;
     QList<Quotation_KLineData> kData_;
+    // The records kData_ was built from; held, so that a record let go cannot be
+    // replaced by another at the same address that passes for it.
+    struct BuiltFrom {
+        quint64 cycle = 0;
+        std::shared_ptr<const Quotation_CommodityData> data;
+        std::shared_ptr<const Quotation_MarketData> market;
+        std::shared_ptr<const Quotation_CommodityProperty> property;
+        qint64 dayBars = 0;   // before a week was built of them
+    };
+    BuiltFrom built_;
     QRectF rcKLine_;
     std::array<QRectF, 3> rcPanel_;
     std::array<std::unique_ptr<Quotation_IndicatorBase>, 3> indicators_;

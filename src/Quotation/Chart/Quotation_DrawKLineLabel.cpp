@@ -26,7 +26,7 @@ void Quotation_DrawKLine::drawLabel(Quotation_Canvas& canvas)
         if (pane) pane->DrawTitle(canvas, g);
     if (curXPos_ < 0 || g < 0 || g >= kData_.size()) return;
 
-    const Quotation_KLineData& bar = kData_[g];
+    const Quotation_KLineData& bar = kData_.at(g);
     const quint64 c = cycle();
     const double X = rcLabel_.x(), Y = rcLabel_.y(), Wl = rcLabel_.width(), Hl = rcLabel_.height();
     const qint64 fh = fontHeight_;
@@ -47,8 +47,8 @@ void Quotation_DrawKLine::drawLabel(Quotation_Canvas& canvas)
 
     double reference;
     if (g < 1) reference = bar.openPrice;
-    else if (c == 1) reference = kData_[g - 1].balancePrice != 0 ? kData_[g - 1].balancePrice : kData_[g - 1].closePrice;
-    else reference = kData_[g - 1].closePrice;
+    else if (c == 1) reference = kData_.at(g - 1).balancePrice != 0 ? kData_.at(g - 1).balancePrice : kData_.at(g - 1).closePrice;
+    else reference = kData_.at(g - 1).closePrice;
     const auto compared = [&](double v) {
         return Quotation_ChartText::color(v > reference ? R::clIncrease : v < reference ? R::clDecrease : R::clEqual);
     };

@@ -116,8 +116,11 @@ void Quotation_PaintMainView::repaintOnMainThread()
         QPainterCanvas canvas(painter);
         const auto scheme = Quotation_MemoryData::getInstance()->rhColor();
         const QRectF graph = graphRect();
-        canvas.clearRect(graph);
-        if (scheme) canvas.fillRect(graph, scheme->color(Quotation_RHColor::clBackGround));
+        const QColor background = scheme ? scheme->color(Quotation_RHColor::clBackGround) : QColor();
+        // An opaque background replaces every pixel by itself; clearing first would only
+        // add a pass over the whole picture.
+        if (!background.isValid() || background.alpha() != 255) canvas.clearRect(graph);
+        if (scheme) canvas.fillRect(graph, background);
         // The tick page draws its own frame over the whole page; a header fill would hide it.
         if (page_ && !page_->scorllZoneRect().isNull() && page_->currentPage() != 4 && scheme)
             canvas.fillRect(page_->scorllZoneRect(), scheme->color(Quotation_RHColor::clDetailHeaderBG));

@@ -104,7 +104,8 @@ void Quotation_ColumnSpans::paint(Quotation_Canvas& canvas, const QList<QColor>&
     for (std::size_t c = 0; c < out_.size() && qsizetype(c) < colours.size(); ++c) {
         if (out_[c].isEmpty()) continue;
         canvas.setStroke(colours[qsizetype(c)], 1);
-        canvas.drawLines(out_[c]);
+        // Runs of one colour in a column are merged, so none touches another.
+        canvas.drawColumnRuns(out_[c]);
     }
 }
 

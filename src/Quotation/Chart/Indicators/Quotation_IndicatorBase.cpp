@@ -247,21 +247,34 @@ void Quotation_IndicatorBase::DrawLine(Quotation_Canvas& canvas, const Line* lin
     const auto inScale = [&](float v) { return Quotation_IndicatorMath::usable(v) && v >= m_min && v <= m_max; };
     const auto rowOf = [&](float v) { return qreal(trunc64(m_rc.y() + textH + double(trunc64((m_max - v) / scale)))); };
 
+    // Each value's place is worked out once and serves the step into it and the step out.
+    const qint64 last = std::min<qint64>(m_pos->end, line->size() - 1);
+    if (first >= last) return;
     float x = static_cast<float>(m_rc.x() + ratio / 2.0 + double(first - begin) * ratio);
     // By columns, the steps of the line within one column shrink to the few that reach its
     // highest and lowest rows in the order the line reaches them.
     const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos);
     Quotation_ColumnPolyline polyline;
     QList<QLineF> segments;
-    for (qint64 i = first; i < m_pos->end && i + 1 < line->size(); ++i, x += ratio) {
-        const float a = (*line)[i], b = (*line)[i + 1];
-        if (!inScale(a) || !inScale(b)) {
-            if (byColumns) polyline.breakLine(segments);
-            continue;
+    segments.reserve(byColumns ? qsizetype(4 * m_rc.width()) : qsizetype(last - first));
+    const float* values = line->constData();
+    bool fromIn = inScale(values[first]);
+    qreal fromX = qreal(trunc64(x)), fromRow = fromIn ? rowOf(values[first]) : 0;
+    for (qint64 i = first + 1; i <= last; ++i) {
+        x += ratio;
+        const float v = values[i];
+        const bool in = inScale(v);
+        const qreal toX = qreal(trunc64(x)), toRow = in ? rowOf(v) : 0;
+        if (fromIn && in) {
+            const QLineF segment(fromX, fromRow, toX, toRow);
+            if (byColumns) polyline.add(segment, segments);
+            else segments.append(segment);
+        } else if (byColumns) {
+            polyline.breakLine(segments);
         }
-        const QLineF segment(qreal(trunc64(x)), rowOf(a), qreal(trunc64(x + ratio)), rowOf(b));
-        if (byColumns) polyline.add(segment, segments);
-        else segments.append(segment);
+        fromIn = in;
+        fromX = toX;
+        fromRow = toRow;
     }
     if (byColumns) polyline.breakLine(segments);
     if (segments.isEmpty()) return;
