@@ -3,7 +3,8 @@
 // of 1,000 commodities (2,000 rows, detail mode) a tick in which a tenth of the commodities
 // moved must update and repaint in under 5 ms, touching only the rows whose figures changed;
 // at 10,000 commodities at most 4 ms, since only a screenful of rows has row views. Boards
-// of 100, 1,000 and 10,000 commodities show how the tick grows.
+// of 100, 1,000 and 10,000 commodities show how the tick grows. The turning case has the
+// moved prices change direction, so that the colours kept for them change too.
 #include "ReactM6/ReactM6_SpotScreens.h"
 
 #include "BenchMain.h"
@@ -23,19 +24,22 @@ QString commodityID(int i)
     return QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-std::shared_ptr<QuoteTrade_QuotationItem> quote(int i, int generation)
+// Prices that only rise keep every colour as it was; turning ones (up at one move of a
+// commodity, down at its next) change the colours kept for the commodities that moved.
+std::shared_ptr<QuoteTrade_QuotationItem> quote(int i, int generation, bool turning)
 {
     auto q = std::make_shared<QuoteTrade_QuotationItem>();
+    const double step = turning ? ((generation / 10) % 2 ? -0.5 : 0.5) : generation * 0.5;
     q->commodtityID = commodityID(i);
-    q->buyPrice = 1000 + i + generation * 0.5;
-    q->sellPrice = 999 + i + generation * 0.5;
+    q->buyPrice = 1000 + i + step;
+    q->sellPrice = 999 + i + step;
     q->time = QStringLiteral("10:00:%1").arg(generation % 60, 2, 10, QLatin1Char('0'));
     q->extras = {QVariant::fromValue<qint64>(10 + generation % 7), QVariant::fromValue<qint64>(20 + generation % 5)};
     q->extraNames = reactM6Profile().codec.extraNames;
     return q;
 }
 
-void BM_BoardTick(benchmark::State& state)
+void boardTick(benchmark::State& state, bool turning)
 {
     const int commodities = static_cast<int>(state.range(0));
     const auto memory = ReactM6_MemoryData::GetInstance();
@@ -53,7 +57,7 @@ void BM_BoardTick(benchmark::State& state)
         c->buyDeliveryDays = QStringLiteral("T+3");
         c->sellDeliveryDays = QStringLiteral("T+5");
         rows.append(c);
-        all.append(quote(i, 0));
+        all.append(quote(i, 0, turning));
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
     memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
@@ -76,7 +80,7 @@ void BM_BoardTick(benchmark::State& state)
         ++generation;
         ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
         QList<QuoteTrade_MemoryData::Quotation> moved;
-        for (int i = generation % 10; i < commodities; i += 10) moved.append(quote(i, generation));
+        for (int i = generation % 10; i < commodities; i += 10) moved.append(quote(i, generation, turning));
         memory->storeQuotations(moved, memory->epoch());
         state.ResumeTiming();
         board->refreshFigures();
@@ -85,7 +89,17 @@ void BM_BoardTick(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * commodities * 2);
     memory->dispose();
 }
+void BM_BoardTick(benchmark::State& state)
+{
+    boardTick(state, false);
+}
 BENCHMARK(BM_BoardTick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BoardTickTurning(benchmark::State& state)
+{
+    boardTick(state, true);
+}
+BENCHMARK(BM_BoardTickTurning)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
+#include "QuoteTemplate/QuoteTrade_QuotationChanges.h"
 #include "QuoteTemplate/QuoteTrade_Threads.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/CacheMerge.h"
@@ -19,6 +20,16 @@
 namespace qorv {
 
 namespace {
+
+// The commodities each recent reply changed, oldest first; the last entry is reply serial.
+// The origin tells one session's note from any other's, of this store or of a later one.
+struct QuotationNote {
+    quint64 origin = 0;
+    quint64 serial = 0;
+    QList<QStringList> recent;
+};
+const StoreKey<QuotationNote> kQuotationNote{"quotationNote"};
+std::atomic<quint64> lastQuotationNoteOrigin{0};
 
 // The session a step of the start belongs to, while it still runs: null once a logout or a
 // newer start has moved the epoch on, as the transport then went with it. The epoch is read
@@ -248,14 +259,42 @@ QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const Q
     if (announced.isEmpty()) return announced;
     // The table keeps the latest quotation of every listed commodity quoted in the
     // session; a commodity the list no longer names (after a reload) goes.
+    QStringList changed = announced.keys();
     const bool stored = update(kQuotationInfoDic, epoch, [&](const Quotations& current) {
         Quotations next;
-        for (auto it = current.cbegin(); it != current.cend(); ++it)
+        for (auto it = current.cbegin(); it != current.cend(); ++it) {
             if (listed.contains(it.key())) next.insert(it.key(), it.value());
+            else changed.append(it.key());
+        }
         for (auto it = announced.cbegin(); it != announced.cend(); ++it) next.insert(it.key(), it.value());
         return next;
     });
-    return stored ? announced : Quotations();
+    if (!stored) return Quotations();
+    update(kQuotationNote, epoch, [&](const QuotationNote& current) {
+        QuotationNote next = current;
+        if (next.origin == 0) next.origin = ++lastQuotationNoteOrigin;
+        ++next.serial;
+        next.recent.append(changed);
+        if (next.recent.size() > kQuotationChangesKept) next.recent.removeFirst();
+        return next;
+    });
+    return announced;
+}
+
+QuoteTradeQuotationChanges quotationChangesSince(const QuoteTrade_MemoryData& memory, QuoteTradeQuotationMark since)
+{
+    QuoteTradeQuotationChanges changes;
+    const auto note = memory.snapshot(kQuotationNote);
+    changes.now = {note->origin, note->serial};
+    // Before the session's first note, the table may still be filled or carried over
+    // without one.
+    if (note->origin == 0 || since.origin != note->origin || since.serial > note->serial) return changes;
+    const quint64 missed = note->serial - since.serial;
+    if (missed > quint64(note->recent.size())) return changes;
+    for (qsizetype i = note->recent.size() - qsizetype(missed); i < note->recent.size(); ++i)
+        changes.commodityIDs += note->recent.at(i);
+    changes.complete = true;
+    return changes;
 }
 
 // ------------------------------------------------------------------------------ buffers

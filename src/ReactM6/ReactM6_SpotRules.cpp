@@ -77,23 +77,25 @@ QColor priceColour(const ReactM6_QuotationPrice* previous, const QuoteTrade_Quot
 RowFigures rowFigures(const ReactM6_QuotationPrice* previous, const QuoteTrade_QuotationItem* quote, bool buy,
                       const QColor& shown)
 {
+    return shownFigures(quote, buy, priceColour(previous, quote, buy, shown));
+}
+
+RowFigures shownFigures(const QuoteTrade_QuotationItem* quote, bool buy, const QColor& colour)
+{
     RowFigures f;
     f.lastCount = QString::number(openHands(quote, buy));
     f.price = QuoteTrade_FormatColItemInfo_Tools::fixed(sidePrice(quote, buy), 2);
     f.time = quote ? quote->time : QString();
-    f.colour = priceColour(previous, quote, buy, shown);
+    f.colour = colour;
     return f;
 }
 
-BoardTick boardTick(const QList<Commodity>& rows, const QuoteTrade_MemoryData::Quotations& quotes,
-                    const ReactM6_MemoryData::PreviousPrices& previous, const QList<QColor>& shown)
+BoardColours boardColours(const QList<TickRow>& rows, const ReactM6_MemoryData::PreviousPrices& previous)
 {
-    BoardTick tick;
+    BoardColours tick;
     tick.rows.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const Commodity& c = rows.at(i);
-        const QString id = c ? c->commodityID : QString();
-        const auto quote = quotes.value(id);
+    for (const TickRow& row : rows) {
+        const auto& quote = row.quote;
         // The previous record is looked up by the quote's commodity, as the quotation
         // thread keeps it; a row without a quote has none.
         const auto found = quote ? previous.constFind(quote->commodtityID) : previous.constEnd();
@@ -102,14 +104,32 @@ BoardTick boardTick(const QList<Commodity>& rows, const QuoteTrade_MemoryData::Q
         if (found != previous.constEnd()) {
             record = found.value();
             // The colour the other row of the commodity left in this pass.
-            const auto kept = tick.lastColors.constFind(id);
+            const auto kept = tick.lastColors.constFind(row.commodityID);
             if (kept != tick.lastColors.constEnd()) record.lastColor = kept.value();
             prior = &record;
         }
-        const RowFigures f = rowFigures(prior, quote.get(), isBuyRow(i), shown.value(i));
-        if (prior) tick.lastColors.insert(id, f.colour);
-        tick.rows.append(f);
+        const QColor colour = priceColour(prior, quote.get(), row.buy, row.shown);
+        if (prior) tick.lastColors.insert(row.commodityID, colour);
+        tick.rows.append(colour);
     }
+    return tick;
+}
+
+BoardTick boardTick(const QList<Commodity>& rows, const QuoteTrade_MemoryData::Quotations& quotes,
+                    const ReactM6_MemoryData::PreviousPrices& previous, const QList<QColor>& shown)
+{
+    QList<TickRow> tickRows;
+    tickRows.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString id = rows.at(i) ? rows.at(i)->commodityID : QString();
+        tickRows.append({id, quotes.value(id), isBuyRow(i), shown.value(i)});
+    }
+    BoardColours colours = boardColours(tickRows, previous);
+    BoardTick tick;
+    tick.rows.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        tick.rows.append(shownFigures(tickRows.at(i).quote.get(), tickRows.at(i).buy, colours.rows.at(i)));
+    tick.lastColors = std::move(colours.lastColors);
     return tick;
 }
 

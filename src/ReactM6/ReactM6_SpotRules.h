@@ -64,6 +64,8 @@ QColor priceColour(const ReactM6_QuotationPrice* previous, const QuoteTrade_Quot
                    const QColor& shown);
 RowFigures rowFigures(const ReactM6_QuotationPrice* previous, const QuoteTrade_QuotationItem* quote, bool buy,
                       const QColor& shown);
+// The texts of a quote on a side, in the colour a tick gave the row.
+RowFigures shownFigures(const QuoteTrade_QuotationItem* quote, bool buy, const QColor& colour);
 
 // One tick over the rows (row i is a buy row for even i): the figures of each row and the
 // colours to keep per commodity.
@@ -73,6 +75,21 @@ struct BoardTick {
 };
 BoardTick boardTick(const QList<Commodity>& rows, const QuoteTrade_MemoryData::Quotations& quotes,
                     const ReactM6_MemoryData::PreviousPrices& previous, const QList<QColor>& shown);
+// The same pass for the colours alone, over rows that need not be in board order: the rows
+// of one commodity in their order (its buy row before its sell row). A board formats the
+// texts only of the rows it shows; a row out of view still takes its colour every tick,
+// since the colour of the next tick starts from it.
+struct TickRow {
+    QString commodityID;
+    QuoteTrade_MemoryData::Quotation quote;   // the commodity's quotation now
+    bool buy = true;
+    QColor shown;   // the colour the row shows now
+};
+struct BoardColours {
+    QList<QColor> rows;
+    QHash<QString, QColor> lastColors;
+};
+BoardColours boardColours(const QList<TickRow>& rows, const ReactM6_MemoryData::PreviousPrices& previous);
 
 // ---- delisting
 // The most hands a delisting may take now: the commodity's largest order, lowered to the

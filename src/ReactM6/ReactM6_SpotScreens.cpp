@@ -300,8 +300,9 @@ void ReactM6_RepurchaseVC::rebuildFavourites()
 void ReactM6_RepurchaseVC::reload()
 {
     ++reloads_;
-    // The rebuilt rows show nothing yet.
+    // The rebuilt rows show nothing yet: the next tick looks at all of them.
     shownQuotesValid_.fill(false);
+    everyRow_ = true;
     table_->reloadData();
     refreshFigures();
 }
@@ -353,7 +354,8 @@ QWidget* ReactM6_RepurchaseVC::cellForRowAtIndexPath(TableView* table, const Ind
     // The compact row shows its buttons only while expanded.
     const bool buttons = isdetil_ || section == indexSelect_;
     for (Button* b : {c->guapaiXiangqingButton(), c->zhijiaZhaipaiButton(), c->shijiaZhaipaiButton()}) b->setVisible(buttons);
-    if (shownQuotesValid_.value(section)) c->applyFigures(shownFigures_.value(section));
+    if (shownQuotesValid_.value(section))
+        c->applyFigures(shownFigures(shownQuotes_.at(section).get(), isBuyRow(section), shownColours_.at(section)));
     return c;
 }
 
@@ -379,39 +381,63 @@ void ReactM6_RepurchaseVC::refreshFigures()
 {
     if (!table_) return;
     const QList<Commodity>& rows = currentList();
-    if (rows.isEmpty()) return;
     const auto memory = ReactM6_MemoryData::GetInstance();
+    // What moved is asked before the table is read (see QuoteTrade_QuotationChanges.h).
+    const QuoteTradeQuotationChanges changes = quotationChangesSince(*memory, seen_);
+    seen_ = changes.now;
+    if (rows.isEmpty()) return;
     const auto quotes = memory->quotations();
     const auto previous = ReactM6_MemoryData::quotationHistoryInfoDic(*memory);
-    // A commodity whose quotation is the one its rows last showed has nothing new: its
-    // prices held, so its colour stays. Both rows of a commodity go or stay together.
     if (shownQuotes_.size() != rows.size()) {
         shownQuotes_ = QList<QuoteTrade_MemoryData::Quotation>(rows.size());
         shownQuotesValid_ = QList<bool>(rows.size(), false);
-        shownFigures_ = QList<RowFigures>(rows.size());
+        shownColours_ = QList<QColor>(rows.size());
+        everyRow_ = true;
     }
-    QList<Commodity> moved;
+    if (everyRow_) {
+        rowsOf_.clear();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i)) rowsOf_[rows.at(i)->commodityID].append(i);
+    }
+    // A commodity whose quotation is the one its rows last took has nothing new: its prices
+    // held, so its colour stays. Both rows of a commodity go or stay together.
     QList<int> movedRows;
     QList<ReactM6_RepurchaseCell*> cells;
-    QList<QColor> shown;
-    for (int i = 0; i < rows.size(); ++i) {
-        const auto quote = rows.at(i) ? quotes->value(rows.at(i)->commodityID) : nullptr;
-        if (shownQuotesValid_.at(i) && shownQuotes_.at(i) == quote) continue;
+    QList<TickRow> tickRows;
+    const auto consider = [&](int i, const QString& id, const QuoteTrade_MemoryData::Quotation& quote) {
+        if (shownQuotesValid_.at(i) && shownQuotes_.at(i) == quote) return;
         // A row without a cell (out of view) takes its figures when its cell is made; the
         // colour it would show is the one it was given last.
         auto* c = qobject_cast<ReactM6_RepurchaseCell*>(table_->shownCellForRowAtIndexPath({i, 0}));
-        shown.append(c ? c->shownPriceColour() : shownQuotesValid_.at(i) ? shownFigures_.at(i).colour : kNoPreviousColour);
+        const QColor shown = c ? c->shownPriceColour() : shownQuotesValid_.at(i) ? shownColours_.at(i) : kNoPreviousColour;
+        tickRows.append({id, quote, isBuyRow(i), shown});
         shownQuotes_[i] = quote;
         shownQuotesValid_[i] = true;
-        moved.append(rows.at(i));
         movedRows.append(i);
         cells.append(c);
+    };
+    // Every row after a rebuild or when the changes are not known; else only the rows of the
+    // commodities that moved (a commodity's rows in their order).
+    if (everyRow_ || !changes.complete) {
+        everyRow_ = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString id = rows.at(i) ? rows.at(i)->commodityID : QString();
+            consider(i, id, rows.at(i) ? quotes->value(id) : nullptr);
+        }
+    } else {
+        for (const QString& id : changes.commodityIDs) {
+            const auto found = rowsOf_.constFind(id);
+            if (found == rowsOf_.constEnd()) continue;
+            const auto quote = quotes->value(id);
+            for (const int i : found.value()) consider(i, id, quote);
+        }
     }
-    if (moved.isEmpty()) return;
-    const BoardTick tick = boardTick(moved, *quotes, previous, shown);
-    for (int i = 0; i < cells.size(); ++i) {
-        shownFigures_[movedRows.at(i)] = tick.rows.at(i);
-        if (cells.at(i)) cells.at(i)->applyFigures(tick.rows.at(i));
+    if (movedRows.isEmpty()) return;
+    const BoardColours tick = boardColours(tickRows, previous);
+    for (int k = 0; k < movedRows.size(); ++k) {
+        const int i = movedRows.at(k);
+        shownColours_[i] = tick.rows.at(k);
+        if (cells.at(k)) cells.at(k)->applyFigures(shownFigures(shownQuotes_.at(i).get(), isBuyRow(i), tick.rows.at(k)));
     }
     // The colours are kept for the next tick (and the delisting screens) in one write.
     QHash<QString, QColor> changed;

@@ -13,6 +13,7 @@
 // - the immediate listings: one query when the page loads, then each list the spot poller
 //   posts (an empty one empties the page); the pull asks again.
 // Every screen opened from a row works on the memory's chosen commodity, set just before.
+#include "QuoteTemplate/QuoteTrade_QuotationChanges.h"
 #include "ReactM6/ReactM6_Classes.h"
 #include "ReactM6/ReactM6_SpotRules.h"
 #include "TradeKit/InFlightLock.h"
@@ -166,12 +167,18 @@ private:
     int topViewHight_ = 40;
     int reloads_ = 0;
     QString otherID_;
-    // The quotation each row last showed (kept, so that a new one is never taken for it).
+    // The quotation each row last took and the colour it gave the row (kept, so that a new
+    // quotation is never taken for it): a row whose cell is made again (scrolled back into
+    // view) shows them at once, as a row that kept its cell does. Texts are formatted only
+    // for rows with cells.
     QList<QuoteTrade_MemoryData::Quotation> shownQuotes_;
     QList<bool> shownQuotesValid_;
-    // The figures each row was given last: a row whose cell is made again (scrolled back
-    // into view) shows them at once, as a row that kept its cell does.
-    QList<ReactM6Spot::RowFigures> shownFigures_;
+    QList<QColor> shownColours_;
+    // The rows of each commodity in the current list, so that a tick goes to the rows of
+    // the commodities that moved instead of looking at every row.
+    QHash<QString, QList<int>> rowsOf_;
+    QuoteTradeQuotationMark seen_;
+    bool everyRow_ = true;
     TableView* table_ = nullptr;
     Button* zixuanButton_ = nullptr;
     QPointer<QWidget> toast_;

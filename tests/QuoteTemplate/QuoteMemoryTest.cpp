@@ -1,6 +1,7 @@
 #include "platform/Errors.h"
 #include "QuoteSessionFixture.h"
 #include "support/HeldExchange.h"
+#include "QuoteTemplate/QuoteTrade_QuotationChanges.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/KeyedArchive.h"
@@ -257,6 +258,74 @@ TEST_F(QuoteMemoryTest, OrderAndDealMerges)
     EXPECT_EQ(numbersOf(*memory->snapshot(QuoteTrade_MemoryData::kTradeArray)), split("11 10 9 8 7 6"));
     memory->cacheTradeArray({}, 0);
     EXPECT_EQ(numbersOf(*memory->snapshot(QuoteTrade_MemoryData::kTradeArray)).size(), 6);
+}
+
+// A screen of many commodities asks which of them moved since its mark: those of every
+// reply since, a commodity the list dropped included; and it is told when that cannot be
+// known (no note yet, a mark further back than the note keeps, a mark of another session).
+TEST_F(QuoteMemoryTest, QuotationChangesSinceAMark)
+{
+    auto memory = QuoteTrade_MemoryData::forProfile(profile);
+    const auto list = [&](const QStringList& ids) {
+        QuoteTrade_MemoryData::CommodityRows rows;
+        for (const QString& id : ids) {
+            auto c = std::make_shared<QuoteTrade_CommodityQueryInfo>();
+            c->commodityID = id;
+            rows.append(c);
+        }
+        memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    };
+    const auto reply = [&](const QStringList& ids) {
+        QList<QuoteTrade_MemoryData::Quotation> items;
+        for (const QString& id : ids) {
+            auto q = std::make_shared<QuoteTrade_QuotationItem>();
+            q->commodtityID = id;
+            items.append(q);
+        }
+        memory->storeQuotations(items, memory->epoch());
+    };
+    const auto ids = [](const QuoteTradeQuotationChanges& changes) {
+        QStringList out = changes.commodityIDs;
+        out.sort();
+        out.removeDuplicates();
+        return out;
+    };
+    list({QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")});
+    const QuoteTradeQuotationChanges none = quotationChangesSince(*memory, {});
+    EXPECT_FALSE(none.complete) << "nothing noted yet";
+    reply({QStringLiteral("C1")});
+    const QuoteTradeQuotationChanges first = quotationChangesSince(*memory, none.now);
+    EXPECT_FALSE(first.complete) << "a mark from before the session's first note";
+    const QuoteTradeQuotationMark mark = first.now;
+
+    reply({QStringLiteral("C2")});
+    reply({QStringLiteral("C2"), QStringLiteral("C3")});
+    reply({QStringLiteral("X9")});   // not listed: nothing stored, nothing noted
+    const QuoteTradeQuotationChanges since = quotationChangesSince(*memory, mark);
+    EXPECT_TRUE(since.complete);
+    EXPECT_EQ(ids(since), (QStringList{QStringLiteral("C2"), QStringLiteral("C3")}));
+    const QuoteTradeQuotationChanges idle = quotationChangesSince(*memory, since.now);
+    EXPECT_TRUE(idle.complete);
+    EXPECT_TRUE(idle.commodityIDs.isEmpty());
+
+    list({QStringLiteral("C1"), QStringLiteral("C2")});
+    reply({QStringLiteral("C1")});
+    const QuoteTradeQuotationChanges dropped = quotationChangesSince(*memory, idle.now);
+    EXPECT_TRUE(dropped.complete);
+    EXPECT_EQ(ids(dropped), (QStringList{QStringLiteral("C1"), QStringLiteral("C3")}));
+    EXPECT_FALSE(memory->quotationOf(QStringLiteral("C3")));
+
+    for (int i = 0; i < kQuotationChangesKept; ++i) reply({QStringLiteral("C2")});
+    EXPECT_TRUE(quotationChangesSince(*memory, dropped.now).complete) << "exactly as far back as kept";
+    EXPECT_FALSE(quotationChangesSince(*memory, idle.now).complete) << "further back than kept";
+
+    // A new session counts its replies afresh: a mark of the old one is never taken for it.
+    const QuoteTradeQuotationMark old = quotationChangesSince(*memory, {}).now;
+    memory->beginSession();
+    list({QStringLiteral("C1")});
+    for (quint64 i = 0; i <= old.serial; ++i) reply({QStringLiteral("C1")});
+    EXPECT_FALSE(quotationChangesSince(*memory, old).complete);
+    memory->dispose();
 }
 
 // A status change of this module empties the order cache, its stamp and its file; another

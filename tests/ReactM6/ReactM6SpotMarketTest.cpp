@@ -541,6 +541,87 @@ TEST_F(ReactSpotTest, RowsScrolledBackShowTheirFigures)
     EXPECT_EQ(buyRow->price()->textColor(), kFallColour);
 }
 
+// Ticks that come while a row is away go to it all the same: the colour of each tick starts
+// from the one the tick before left (here fall, then held), and its texts are those of the
+// last quotation when it returns. Rows whose commodity did not move keep their figures.
+TEST_F(ReactSpotTest, RowsAwayOverSeveralTicksShowTheLastTick)
+{
+    QuoteTrade_MemoryData::CommodityRows rows{a1};
+    for (int i = 0; i < 30; ++i)
+        rows.append(reactCommodity(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "铝"));
+    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
+    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    auto* board = showInNavigation(new ReactM6_RepurchaseVC);
+    board->changeDetilView(true);
+    TableView* table = board->tableView();
+    const int last = table->numberOfSections() - 1;
+    tickQuote({reactQuote(QStringLiteral("A1"), 20.5, 19, 3, 12), reactQuote(QStringLiteral("C29"), 7, 6.5, 1, 2)});
+    ASSERT_EQ(board->cell(0)->price()->textColor(), kBuyColour);
+    ASSERT_EQ(board->cell(1)->price()->textColor(), kFallColour);
+
+    table->scrollToRowAtIndexPath({last, 0});
+    settle();
+    ASSERT_EQ(table->shownCellForRowAtIndexPath({0, 0}), nullptr) << "the first row kept its cell far away";
+    const auto c29Buy = [&] { return qobject_cast<ReactM6_RepurchaseCell*>(table->shownCellForRowAtIndexPath({last - 1, 0})); };
+    ASSERT_TRUE(c29Buy());
+    tickQuote({reactQuote(QStringLiteral("A1"), 20.25, 18.5, 5, 12)});   // both sides fall
+    auto a1Held = reactQuote(QStringLiteral("A1"), 20.25, 18.5, 6, 11);    // prices held, hands moved
+    a1Held->time = QStringLiteral("10:00:03");
+    tickQuote({a1Held});
+    tickQuote({reactQuote(QStringLiteral("C05"), 3, 2.5, 1, 1)});          // A1 and C29 not quoted
+    ASSERT_TRUE(c29Buy());
+    EXPECT_EQ(c29Buy()->price()->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(c29Buy()->lastCount()->text(), QStringLiteral("1"));
+    EXPECT_EQ(c29Buy()->price()->textColor(), kNoPreviousColour);
+
+    table->setContentOffset({0, 0});
+    settle();
+    struct Row {
+        int section;
+        QString price, lastCount, time;
+        QColor colour;
+    };
+    const Row expected[] = {
+        {0, QStringLiteral("20.25"), QStringLiteral("6"), QStringLiteral("10:00:03"), kFallColour},
+        {1, QStringLiteral("18.50"), QStringLiteral("11"), QStringLiteral("10:00:03"), kFallColour},
+        {2, QStringLiteral("0.00"), QStringLiteral("0"), QString(), kNoPreviousColour},   // C00, never quoted
+    };
+    for (const Row& row : expected) {
+        SCOPED_TRACE(row.section);
+        auto* c = qobject_cast<ReactM6_RepurchaseCell*>(table->shownCellForRowAtIndexPath({row.section, 0}));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->price()->text(), row.price);
+        EXPECT_EQ(c->lastCount()->text(), row.lastCount);
+        EXPECT_EQ(c->updateTime()->text(), row.time);
+        EXPECT_EQ(c->price()->textColor(), row.colour);
+    }
+    // C05's rows are out of view: their cells, made on request, show the tick they missed.
+    EXPECT_EQ(board->cell(12)->price()->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(board->cell(13)->price()->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(ReactM6_MemoryData::quotationHistoryInfoDic(*memory).value(QStringLiteral("A1")).lastColor, kFallColour);
+}
+
+// A board that missed more replies than the memory notes what they changed (its quotation
+// notifications came late or not at all) looks at every row: a commodity that moved only in
+// the earliest missed reply still shows it.
+TEST_F(ReactSpotTest, BoardThatMissedManyRepliesLooksAtEveryRow)
+{
+    auto* board = showInNavigation(new ReactM6_RepurchaseVC);
+    board->changeDetilView(true);
+    tickQuote({reactQuote(QStringLiteral("A1"), 20.5, 19, 3, 12)});
+    ASSERT_EQ(board->cell(0)->price()->text(), QStringLiteral("0.00"));   // B2, not quoted yet
+    ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+    memory->storeQuotations({reactQuote(QStringLiteral("B2"), 31, 30.25, 5, 6)}, memory->epoch());
+    for (int i = 0; i < kQuotationChangesKept; ++i) {
+        ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+        memory->storeQuotations({reactQuote(QStringLiteral("A1"), 21 + i, 19, 3, 12)}, memory->epoch());
+    }
+    tickQuote({reactQuote(QStringLiteral("A1"), 60, 19, 3, 12)});
+    EXPECT_EQ(board->cell(0)->price()->text(), QStringLiteral("31.00"));
+    EXPECT_EQ(board->cell(1)->lastCount()->text(), QStringLiteral("6"));
+    EXPECT_EQ(board->cell(2)->price()->text(), QStringLiteral("60.00"));
+}
+
 // A row's buttons choose the memory's commodity and open the screens on the row's side.
 TEST_F(ReactSpotTest, RowActionsOpenTheScreensForTheRowsSide)
 {
