@@ -37,6 +37,7 @@ Rows keptDay(int count)
 // A list of the rows of commodity "A": number and quantity, counting the rows it is asked to build.
 struct CountingBuild {
     qsizetype built = 0;
+    QString shown = QStringLiteral("A");
     KeptCards::Build build()
     {
         return [this](const Rows& rows, QList<qsizetype>* sources) {
@@ -45,7 +46,7 @@ struct CountingBuild {
             QList<CardRow> cards;
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const auto& deal = asDeal(*rows.at(i));
-                if (deal.commodityID != QLatin1String("A")) continue;
+                if (deal.commodityID != shown) continue;
                 CardRow card(keys);
                 card.set(0, deal.dealNum);
                 card.set(1, deal.quantity);
@@ -237,4 +238,173 @@ TEST(KeptRowsTest, MatchesKeepTheirOrderAndOnlySameRecords)
     }
 }
 
+// A day of 200 rows numbered 1597 down to 1000 in steps of 3, so a new number can fall
+// between two shown; every fourth of commodity "B", which the list filters out.
+Rows orderedDay()
+{
+    Rows rows;
+    for (int n = 1597; n >= 1000; n -= 3) rows.append(keptDeal(QString::number(n), n % 4 ? QStringLiteral("A") : QStringLiteral("B")));
+    return rows;
+}
+
+qsizetype indexOfNumber(const Rows& rows, const QString& num)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (asDeal(*rows.at(i)).dealNum == num) return i;
+    return -1;
+}
+
+Rows withNumberChanged(Rows rows, const char* num, const QString& commodity, const QString& quantity)
+{
+    const qsizetype at = indexOfNumber(rows, QLatin1String(num));
+    rows[at] = keptDeal(QLatin1String(num), commodity, quantity);
+    return rows;
+}
+
+const std::vector<Reply>& orderedReplies()
+{
+    static const std::vector<Reply> table = {
+        {"a new row on top", [](Rows r) { r.prepend(keptDeal(QStringLiteral("1600"))); return r; }, 1},
+        {"a new row in its place in the table",
+         [](Rows r) { r.insert(indexOfNumber(r, QStringLiteral("1300")) + 1, keptDeal(QStringLiteral("1299"))); return r; }, 1},
+        {"a new row at the table's end whose number falls amid the order",
+         [](Rows r) { r.append(keptDeal(QStringLiteral("1301"))); return r; }, 1},
+        {"two new rows of one number", [](Rows r) {
+             r.insert(20, keptDeal(QStringLiteral("1302"), QStringLiteral("A"), QStringLiteral("first")));
+             r.append(keptDeal(QStringLiteral("1302"), QStringLiteral("A"), QStringLiteral("second")));
+             return r;
+         }, 2},
+        {"a changed row", [](const Rows& r) { return withNumberChanged(r, "1300", QStringLiteral("A"), QStringLiteral("7")); }, 1},
+        {"a changed row now filtered out",
+         [](const Rows& r) { return withNumberChanged(r, "1303", QStringLiteral("B"), QStringLiteral("7")); }, 1},
+        {"changed rows at both ends and a new one on top",
+         [](Rows r) {
+             r = withNumberChanged(r, "1597", QStringLiteral("A"), QStringLiteral("8"));
+             r = withNumberChanged(r, "1000", QStringLiteral("A"), QStringLiteral("8"));
+             r.prepend(keptDeal(QStringLiteral("1700")));
+             return r;
+         }, 3},
+        {"a row removed", [](Rows r) { r.remove(indexOfNumber(r, QStringLiteral("1297"))); return r; }, 0},
+        {"a changed row and its neighbour removed",
+         [](Rows r) {
+             r = withNumberChanged(r, "1450", QStringLiteral("A"), QStringLiteral("4"));
+             r.remove(indexOfNumber(r, QStringLiteral("1453")));
+             return r;
+         }, 1},
+        {"a new row whose number is shown, before it in the table",
+         [](Rows r) { r.prepend(keptDeal(QStringLiteral("1300"), QStringLiteral("A"), QStringLiteral("again"))); return r; }, -1},
+        {"a new row whose number is shown, after it in the table",
+         [](Rows r) { r.append(keptDeal(QStringLiteral("1300"), QStringLiteral("A"), QStringLiteral("again"))); return r; }, -1},
+        {"a shorter number, above the others as text", [](Rows r) { r.append(keptDeal(QStringLiteral("99"))); return r; }, 1},
+        {"the table in two runs", [](const Rows& r) { return r.mid(120) + r.mid(0, 120); }, -1},
+        {"many rows reordered", [](Rows r) { std::reverse(r.begin(), r.end()); return r; }, -1},
+        {"a long run of new rows",
+         [](Rows r) {
+             for (int n = 0; n < 60; ++n) r.insert(30, keptDeal(QString::number(2000 + n)));
+             return r;
+         },
+         -1},
+        {"emptied", [](const Rows&) { return Rows(); }, 0},
+    };
+    return table;
+}
+
+// What a screen builds anew from the whole table: a stable sort, then every card.
+QStringList wholeCards(const Rows& table, const QString& shown = QStringLiteral("A"))
+{
+    CountingBuild whole;
+    whole.shown = shown;
+    return texts(whole.build()(stableSortedByNumberText(table), nullptr));
+}
+
+TEST(KeptRowsTest, OrderedCardsAfterAReplyEqualAWholeBuild)
+{
+    // Once with the last cards still held by the screen (they must be left as they were)
+    // and once with the screen letting go of them first (they may be edited in place).
+    for (const bool screenHoldsCards : {true, false}) {
+        for (const Reply& reply : orderedReplies()) {
+            SCOPED_TRACE(std::string(reply.name) + (screenHoldsCards ? ", cards held" : ", cards let go"));
+            const Rows base = orderedDay();
+            KeptTextOrder order(keptNumber);
+            CountingBuild counter;
+            KeptCards kept;
+            QList<CardRow> shown = kept.rebuild(order.order(base), QString(), counter.build());
+            const QStringList before = texts(shown);
+            ASSERT_EQ(before, wholeCards(base));
+            if (!screenHoldsCards) shown.clear();
+
+            const Rows after = reply.apply(base);
+            counter.built = 0;
+            const Rows ordered = order.order(after);
+            EXPECT_EQ(ordered, stableSortedByNumberText(after));
+            EXPECT_EQ(texts(kept.rebuild(ordered, QString(), counter.build())), wholeCards(after));
+            if (reply.rowsBuilt >= 0) EXPECT_LE(counter.built, reply.rowsBuilt);
+            if (screenHoldsCards) EXPECT_EQ(texts(shown), before);
+        }
+    }
+}
+
+TEST(KeptRowsTest, OrderedCardsThroughRepliesInTurnEqualAWholeBuild)
+{
+    // Each reply starts from what the last left, kept order and cards included.
+    for (const bool screenHoldsCards : {true, false}) {
+        SCOPED_TRACE(screenHoldsCards ? "cards held" : "cards let go");
+        KeptTextOrder order(keptNumber);
+        CountingBuild counter;
+        KeptCards kept;
+        Rows table = orderedDay();
+        QList<CardRow> shown = kept.rebuild(order.order(table), QString(), counter.build());
+        for (const Reply& reply : orderedReplies()) {
+            if (!screenHoldsCards) shown.clear();
+            table = reply.apply(table.isEmpty() ? orderedDay() : table);
+            shown = kept.rebuild(order.order(table), QString(), counter.build());
+            EXPECT_EQ(texts(shown), wholeCards(table)) << reply.name;
+        }
+    }
+}
+
+TEST(KeptRowsTest, AnotherFilterBuildsEveryCardOfTheKeptOrder)
+{
+    const Rows table = orderedDay();
+    KeptTextOrder order(keptNumber);
+    CountingBuild counter;
+    KeptCards kept;
+    kept.rebuild(order.order(table), QStringLiteral("A"), counter.build());
+    counter.shown = QStringLiteral("B");
+    counter.built = 0;
+    EXPECT_EQ(texts(kept.rebuild(order.order(table), QStringLiteral("B"), counter.build())), wholeCards(table, QStringLiteral("B")));
+    EXPECT_EQ(counter.built, table.size());
+}
+
+TEST(KeptRowsTest, OrderingAfterAFewChangedRowsReadsTheKeysOfFewRows)
+{
+    // A table of 4,096 rows in order: a new row out of place and a changed row are placed
+    // by searching the kept order, not by reading every row's key again.
+    Rows table;
+    for (int n = 9999; n > 9999 - 4096 * 2; n -= 2) table.append(keptDeal(QString::number(n)));
+    qsizetype reads = 0;
+    KeptTextOrder order([&reads](const Record& row) {
+        ++reads;
+        return keptNumber(row);
+    });
+    order.order(table);
+    struct Case {
+        const char* name;
+        std::function<Rows(Rows)> apply;
+    };
+    const Case cases[] = {
+        {"a new row on top", [](Rows r) { r.prepend(keptDeal(QStringLiteral("A"))); return r; }},
+        {"a new row out of place", [](Rows r) { r.append(keptDeal(QStringLiteral("8000"))); return r; }},
+        {"a changed row", [](Rows r) { r[2000] = keptDeal(asDeal(*r.at(2000)).dealNum, QStringLiteral("A"), QStringLiteral("2")); return r; }},
+    };
+    for (const Case& c : cases) {
+        const Rows after = c.apply(table);
+        reads = 0;
+        EXPECT_EQ(order.order(after), stableSortedByNumberText(after)) << c.name;
+        EXPECT_LE(reads, 64) << c.name;
+        order.order(table);
+    }
+}
+
 } // namespace
+

@@ -90,7 +90,8 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
     out.reserve(orders.size());
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const auto& row = orders.at(i);
-        if (!passes(filterKey, form->bs(row))) continue;
+        // The all choice passes every row without reading its side.
+        if (filterKey != kAll && !passes(filterKey, form->bs(row))) continue;
         form->commodity.ask(name, form->coi(row));
         form->status.ask(orderStatus, form->os(row));
         form->mode.ask(transferMode, form->cm(row));

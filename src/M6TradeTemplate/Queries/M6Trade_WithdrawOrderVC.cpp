@@ -122,6 +122,8 @@ void M6Trade_WithdrawOrderVC::reloadCards()
     // As the order query: kept cards hold the names and texts of their session.
     const QString context = QStringLiteral("%1/%2").arg(m->epoch()).arg(
         quintptr(m->snapshot(M6Trade_MemoryData::kCommodityInfoArray).get()));
+    // Let go of the last cards first: held only by kept_, they are edited in place.
+    cards_ = {};
     cards_ = kept_.rebuild(*m->snapshot(M6Trade_MemoryData::kOrderArray), context,
                            [this, &util](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
                                return M6Trade_QueryRows::withdrawCards(
