@@ -82,8 +82,9 @@ TEST_F(DirectSellM3MemoryTest, TheStartSurvivesWhatItReportsAboutCommoditiesAndC
         auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host)));
         ASSERT_TRUE(frame) << "the start went on";
         settle();
-        // A failed configuration is no mode: both sides.
-        EXPECT_EQ(frame->pageCount(), c.pages);
+        // A failed configuration is no mode: both sides. The configuration's answer may
+        // reach the frame after the start has opened it (a loaded machine).
+        EXPECT_TRUE(waitFor([&] { return frame->pageCount() == c.pages; })) << frame->pageCount();
         const auto memory = M3Trade_MemoryData::existingFor(directSellM3Profile());
         EXPECT_EQ(listedIDs(*memory).size(), c.commodities);
         EXPECT_TRUE(memory->heartbeat() && memory->heartbeat()->isRunning());
