@@ -206,19 +206,49 @@ QFont fittedFont(const Listing_RowPart& part)
     return f;
 }
 
-// Draws a text part as a one-line label of its frame draws it: vertically centred, clipped
-// to the frame, cut short with an ellipsis unless its font shrinks to fit.
-void drawPart(QPainter& p, const Listing_RowPart& part, const QRect& dirty)
-{
-    if (part.hidden || part.shown.isEmpty() || part.frame.isEmpty() || !dirty.intersects(part.frame)) return;
-    const QFont f = fittedFont(part);
-    p.setFont(f);
-    p.setPen(part.color);
-    p.setClipRect(part.frame);
-    const QRectF r(part.frame);
-    const QString shown = part.shrinksToFit ? part.shown : TextLayoutCache::elidedText(f, part.shown, Qt::ElideRight, r.width());
-    TextLayoutCache::drawText(p, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-}
+// Draws the row's text parts as one-line labels of their frames draw them: vertically
+// centred, cut short with an ellipsis unless the font shrinks to fit. A text so cut or
+// shrunk stays inside its frame, so no clip is set; the pen and font change only between
+// parts that differ, as most of a row's parts share them.
+class PartPainter {
+public:
+    PartPainter(QPainter& p, const QRect& dirty) : p_(p), dirty_(dirty) {}
+
+    void draw(const Listing_RowPart& part)
+    {
+        if (part.hidden || part.shown.isEmpty() || part.frame.isEmpty() || !dirty_.intersects(part.frame)) return;
+        const QRectF r(part.frame);
+        if (part.shrinksToFit) {
+            use(fittedFont(part), part.color);
+            TextLayoutCache::drawText(p_, r, kFlags, part.shown);
+            return;
+        }
+        use(part.font, part.color);
+        TextLayoutCache::drawText(p_, r, kFlags, TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width()));
+    }
+
+private:
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+    void use(const QFont& font, const QColor& color)
+    {
+        if (!fontSet_ || !(font == font_)) {
+            font_ = font;
+            fontSet_ = true;
+            p_.setFont(font);
+        }
+        if (color != color_) {
+            color_ = color;
+            p_.setPen(color);
+        }
+    }
+
+    QPainter& p_;
+    const QRect dirty_;
+    QFont font_;
+    bool fontSet_ = false;
+    QColor color_;
+};
 
 } // namespace
 
@@ -227,17 +257,13 @@ void Listing_CommodityCell::paintEvent(QPaintEvent* event)
     TableViewCell::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRect dirty = event->rect();
-    drawPart(p, name_, dirty);
-    drawPart(p, id_, dirty);
-    for (const auto& [half, first] : {std::pair<const Listing_RowPart*, int>{&sellView_, 0}, {&buyView_, 4}}) {
-        if (half->hidden) continue;
-        for (int i = first; i < first + 4; ++i) {
-            drawPart(p, captions_.at(i), dirty);
-            drawPart(p, figures_.at(i), dirty);
-        }
-    }
-    p.setClipping(false);
+    PartPainter parts(p, event->rect());
+    parts.draw(name_);
+    parts.draw(id_);
+    // Captions first, then figures: each kind shares one font.
+    for (const QList<Listing_RowPart>* kind : {&captions_, &figures_})
+        for (int i = 0; i < 8; ++i)
+            if (!(i < 4 ? sellView_ : buyView_).hidden) parts.draw(kind->at(i));
     if (!line_.hidden && !line_.frame.isEmpty()) p.fillRect(line_.frame, line_.color);
 }
 
