@@ -186,6 +186,12 @@ TEST_P(BoardRowPictureTest, ThePaintedRowDrawsWhatTheRowOfWidgetsDrew)
 
     const QImage want = picture(widgets);
     const QImage got = picture(painted);
+    // The first half's captions and figures are drawn at all: two blank pictures would
+    // compare equal.
+    int inked = 0;
+    for (int y = 56; y < 112; ++y)
+        for (int x = 0; x < got.width() / 2; ++x) inked += QColor::fromRgba(got.pixel(x, y)).lightness() < 200;
+    EXPECT_GT(inked, 0) << "nothing drawn where the first half's texts stand";
     int differing = 0;
     QPoint first(-1, -1);
     for (int y = 0; y < want.height(); ++y)
