@@ -5,6 +5,8 @@
 //   just published: target under 2 ms per broadcast; the same with the page drawn after it,
 //   at most 4 ms whatever the board holds (30, 300, 3,000 or 10,000 commodities), since only
 //   a screenful of rows has row views;
+// - the same two on a phone's screen (a page of 390 x 844 showing the five rows a phone
+//   shows), at the same sizes and targets: what a trader's board costs per broadcast;
 // - a trade-day broadcast rebuilding the board's rows and the page drawn after it, at the
 //   same sizes: it costs what is shown, not what the board holds;
 // - the price-history chart drawn over a year of 365 daily records (line, dots and bars):
@@ -29,6 +31,7 @@ using namespace qorv;
 namespace {
 
 constexpr int kShownRows = 30;
+constexpr int kPhoneHeight = 844;
 
 using Row = Listing_QuoteTable::Row;
 
@@ -69,9 +72,11 @@ std::shared_ptr<Row> quoteRow(int i, int generation)
     return row;
 }
 
-// A board page of its own window, tall enough to show kShownRows rows at once.
+// A board page of its own window, tall enough to show kShownRows rows at once, or as tall as a
+// phone's screen.
 struct BoardPage {
-    explicit BoardPage(int boardRows) : boardRows(boardRows)
+    explicit BoardPage(int boardRows, int pageHeight = kShownRows * Listing_BoardRows::rowHeight(QStringLiteral("0")))
+        : boardRows(boardRows)
     {
         store = SessionStore::forProfile(profile.module);
         QList<std::shared_ptr<Row>> whole;
@@ -88,7 +93,7 @@ struct BoardPage {
         };
         session.listingMode = [] { return QStringLiteral("0"); };
         page = std::make_unique<Listing_BoardListVC>(profile, session);
-        page->resize(390, kShownRows * Listing_BoardRows::rowHeight(QStringLiteral("0")));
+        page->resize(390, pageHeight);
         page->show();
         QApplication::processEvents();
         // The first broadcast rebuilds the rows; later ones refresh them in place.
@@ -125,10 +130,12 @@ struct BoardPage {
     std::unique_ptr<Listing_BoardListVC> page;
 };
 
-void refreshBoard(benchmark::State& state, bool drawn)
+void refreshBoard(benchmark::State& state, bool drawn, bool phoneScreen = false)
 {
-    BoardPage board(static_cast<int>(state.range(0)));
-    if (board.visibleRows() < kShownRows) {
+    const int rowHeight = Listing_BoardRows::rowHeight(QStringLiteral("0"));
+    BoardPage board(static_cast<int>(state.range(0)), phoneScreen ? kPhoneHeight : kShownRows * rowHeight);
+    const int expected = phoneScreen ? kPhoneHeight / rowHeight : kShownRows;
+    if (board.visibleRows() < expected) {
         state.SkipWithError("fewer rows in view than measured");
         return;
     }
@@ -152,6 +159,14 @@ void BM_BroadcastRefreshes30ShownRowsAndDraws(benchmark::State& state)
 {
     refreshBoard(state, true);
 }
+void BM_BroadcastRefreshesAPhoneScreen(benchmark::State& state)
+{
+    refreshBoard(state, false, true);
+}
+void BM_BroadcastRefreshesAPhoneScreenAndDraws(benchmark::State& state)
+{
+    refreshBoard(state, true, true);
+}
 // Board sizes a decade apart, so growth with what the board holds shows.
 void boardSizes(benchmark::internal::Benchmark* b)
 {
@@ -159,6 +174,8 @@ void boardSizes(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_BroadcastRefreshes30ShownRows)->Apply(boardSizes);
 BENCHMARK(BM_BroadcastRefreshes30ShownRowsAndDraws)->Apply(boardSizes);
+BENCHMARK(BM_BroadcastRefreshesAPhoneScreen)->Apply(boardSizes);
+BENCHMARK(BM_BroadcastRefreshesAPhoneScreenAndDraws)->Apply(boardSizes);
 
 // A new trade day: the board's rows are rebuilt from the table, then the page is drawn.
 void BM_TradeDayRebuildAndDraw(benchmark::State& state)

@@ -299,6 +299,51 @@ TEST_F(ListingScreensTest, ARowScrolledIntoViewShowsTheTableAsItIsNow)
     EXPECT_EQ(last->figureLabel(1)->text(), "8.5");
 }
 
+// Counts the paints each board row gets, by its commodity.
+class RowPaints : public QObject {
+public:
+    QHash<QString, int> count;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* cell = qobject_cast<Listing_CommodityCell*>(watched); cell && cell->info())
+                ++count[cell->info()->commodityID];
+        return false;
+    }
+};
+
+// A broadcast draws again only the rows whose figures moved; the rest of the screen stays
+// as it was drawn.
+TEST_F(ListingScreensTest, ABroadcastRepaintsOnlyTheRowsWhoseFiguresMoved)
+{
+    Listing_BoardListVC* all = showLongBoard(3);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 3; }));
+    settle();
+    RowPaints paints;
+    const QList<QWidget*> shown = Listing_Board::cellsInView(all->contentTabelView());
+    ASSERT_EQ(shown.size(), 3);
+    for (QWidget* cell : shown) cell->installEventFilter(&paints);
+    const auto move = [&](const char* id, const char* price) {
+        auto moved = std::make_shared<Listing_QuoteBoard::Row>();
+        moved->commodityID = QLatin1String(id);
+        moved->sellLowestPrice = QLatin1String(price);
+        Listing_QuoteTable::merge(*store, store->epoch(), false, {moved});
+        ModuleNotifications::post(profile.module, profile.quoteNotification);
+    };
+    move("K2", "9.5");
+    ASSERT_TRUE(pumpUntil([&] { return paints.count.value(QStringLiteral("K2")) > 0; }));
+    // A broadcast that moves nothing, then one that moves K3: once K3 is drawn, both were seen.
+    ModuleNotifications::post(profile.module, profile.quoteNotification);
+    move("K3", "8.25");
+    ASSERT_TRUE(pumpUntil([&] { return paints.count.value(QStringLiteral("K3")) > 0; }));
+    settle();
+    EXPECT_EQ(paints.count.value(QStringLiteral("K1")), 0) << "K1 never moved";
+    EXPECT_EQ(paints.count.value(QStringLiteral("K2")), 1) << "K2 moved once";
+    for (QWidget* cell : shown) cell->removeEventFilter(&paints);
+}
+
 // A long board scrolled down keeps its place when a row is marked or a pick opened from it
 // comes back: the tapped button's focus must not drag the list to another row.
 TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)

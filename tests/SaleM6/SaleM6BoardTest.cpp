@@ -146,9 +146,9 @@ TEST_F(SaleM6BoardTest, TheBoardListsFromTheSharedPollerWithHalvesByBuyRightAndM
     // Without buy right a row shows the sell half alone.
     auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell);
-    EXPECT_FALSE(cell->buyView()->isVisibleTo(cell));
+    EXPECT_TRUE(cell->buyView()->isHidden());
     EXPECT_FALSE(cell->pickbuyOrderButton()->isVisibleTo(cell));
-    EXPECT_TRUE(cell->sellView()->isVisibleTo(cell));
+    EXPECT_FALSE(cell->sellView()->isHidden());
     EXPECT_EQ(cell->figureLabel(3)->text(), "40");
 
     // A mark is confirmed by a passing notice, never an alert, and stored at once under

@@ -2,6 +2,8 @@
 // listing book's configuration and board counter.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "DemoExchange.h"
 #include "ListingBook.h"
 #include "ReplyText.h"
@@ -171,3 +173,72 @@ TEST_F(ListingBookTest, HistoryIsAYearOfDaysOldestFirstButNoneForOneCommodity)
                     .all(QStringLiteral("D"))
                     .isEmpty());
 }
+
+// ---------------------------------------------------------------- a long board
+
+namespace {
+
+// A market told to list n commodities on its board: the trader's commodity list and the
+// board both name them, every one tradable, and the board's prices keep moving.
+struct LongBoardCase {
+    const char* name;
+    int asked;
+    int listed;   // the board's rows: the market's own five at least
+};
+
+class LongBoardTest : public ::testing::TestWithParam<LongBoardCase> {};
+
+TEST_P(LongBoardTest, TheBoardListsAsManyCommoditiesAsAskedAndTheirPricesMove)
+{
+    Options options;
+    options.boardCommodities = GetParam().asked;
+    DemoExchange exchange{options};
+    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"), {{"U", kTrader}, {"PASSWORD", "111111"}});
+    const QString session = logon.element(QStringLiteral("RETCODE"));
+    ASSERT_GT(session.toLongLong(), 0);
+    const auto ask = [&](const QString& protocol, const QMap<QString, QString>& fields) {
+        return demo::test::ask(exchange, protocol, fields, kPath);
+    };
+    const int listed = GetParam().listed;
+
+    const ReplyText whole = ask(QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+    const QStringList rows = whole.all(QStringLiteral("COI"));
+    ASSERT_EQ(rows.size(), listed);
+    EXPECT_EQ(QSet<QString>(rows.begin(), rows.end()).size(), listed) << "each commodity once";
+    EXPECT_EQ(whole.all(QStringLiteral("CON")).size(), listed);
+    EXPECT_EQ(whole.all(QStringLiteral("SLP")).size(), listed);
+    EXPECT_FALSE(whole.all(QStringLiteral("SLP")).contains(QStringLiteral("0.00"))) << "every row quoted";
+
+    // Every row is a commodity the trader's list names as listed ("0"): the client shows it.
+    const ReplyText commodities =
+        ask(QStringLiteral("commodity_query"), {{"COI", ""}, {"UT", ""}, {"U", kTrader}, {"SI", session}});
+    const QStringList ids = commodities.all(QStringLiteral("COI"));
+    const QStringList status = commodities.all(QStringLiteral("CS"));
+    ASSERT_EQ(ids.size(), status.size());
+    QSet<QString> open;
+    for (int i = 0; i < ids.size(); ++i)
+        if (status.at(i) == QLatin1String("0")) open.insert(ids.at(i));
+    EXPECT_EQ(open.size(), listed);
+    for (const QString& id : rows) EXPECT_TRUE(open.contains(id)) << id.toStdString();
+
+    // The prices move on every screen of the board: a tenth of a long board per answer, in
+    // turn, so the changes since the whole board reach the last rows within ten answers.
+    QSet<QString> moved;
+    QString counter = whole.element(QStringLiteral("C"));
+    for (int answer = 0; answer < 10; ++answer) {
+        const ReplyText changes = ask(QStringLiteral("commodity_bid_query"), {{"C", counter}});
+        for (const QString& id : changes.all(QStringLiteral("COI"))) moved.insert(id);
+        counter = changes.element(QStringLiteral("C"));
+    }
+    EXPECT_TRUE(moved.contains(rows.first()));
+    EXPECT_TRUE(moved.contains(rows.last())) << "the last row moves too";
+    EXPECT_GE(moved.size(), qMin(listed, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardSizes, LongBoardTest,
+                         ::testing::Values(LongBoardCase{"TheMarketsOwnByDefault", 0, 5},
+                                           LongBoardCase{"FewerThanItsOwnKeepsItsOwn", 3, 5},
+                                           LongBoardCase{"ThreeThousand", 3000, 3000}),
+                         [](const ::testing::TestParamInfo<LongBoardCase>& info) { return std::string(info.param.name); });
+
+} // namespace

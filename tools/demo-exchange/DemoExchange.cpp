@@ -149,7 +149,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         directSellM3Listings_->registerWith(registry_, directSell->servletPath);
     }
     if (const TradeMode* directSell = data_.mode(QStringLiteral("12")); directSell && data_.market.isM6) {
-        directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(), M6TradeServlet::directSellCommodities());
+        directSellM6_ = std::make_unique<M6TradeServlet>(*sessions_, QDate::currentDate(),
+                                                         M6TradeServlet::directSellCommodities(options_.boardCommodities));
         listingBook_ = std::make_unique<ListingBook>(*directSellM6_);
         listingBook_->setOversizedRows(options_.oversizedListing);
         directSellM6_->registerWith(registry_, directSell->servletPath);

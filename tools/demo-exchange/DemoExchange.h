@@ -90,6 +90,10 @@ struct Options {
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
     int oversizedListing = 0;
+    // The direct-sell M6 board lists this many commodities: the market's own and as many
+    // more listed, tradable ones as it takes (M6TradeServlet::directSellCommodities(n)); 0
+    // or fewer than the market's own lists the market's own alone.
+    int boardCommodities = 0;
     // An M3 market's turn-date servlet leaves the turn-date fee (SWAPFEE) out of its
     // trade rows and its funds reply.
     bool turnDateWithoutFee = false;

@@ -134,18 +134,23 @@ void ListingBook::stepLocked()
 {
     const QList<M6Commodity> board = boardCommoditiesLocked();
     if (board.isEmpty()) return;
-    const M6Commodity& c = board.at(turn_++ % board.size());
-    Listing& l = listingLocked(c);
-    // The price wanders a tick at a time between the best buy and the highest sell
-    // listing: a lowest sell above the highest, or crossing the buys, is no board a
-    // market shows. At either bound it turns back.
-    const double step = (counter_ % 3 == 0 ? -1 : 1) * c.tick;
-    const double floor = l.buyHighest + c.tick, ceiling = l.sellHighest;
-    double next = l.sellLowest + step;
-    if (next > ceiling + 1e-9 || next < floor - 1e-9) next = l.sellLowest - step;
-    l.sellLowest = std::clamp(next, floor, std::max(floor, ceiling));
-    l.changedAt = ++counter_;
-    l.sellMovedOnly = true;
+    // A long board moves a tenth of its commodities per answer, so every screen of it sees
+    // prices move; the market's own few move one at a time.
+    const int moves = std::max<int>(1, int(board.size()) / 10);
+    for (int m = 0; m < moves; ++m) {
+        const M6Commodity& c = board.at(turn_++ % board.size());
+        Listing& l = listingLocked(c);
+        // The price wanders a tick at a time between the best buy and the highest sell
+        // listing: a lowest sell above the highest, or crossing the buys, is no board a
+        // market shows. At either bound it turns back.
+        const double step = (counter_ % 3 == 0 ? -1 : 1) * c.tick;
+        const double floor = l.buyHighest + c.tick, ceiling = l.sellHighest;
+        double next = l.sellLowest + step;
+        if (next > ceiling + 1e-9 || next < floor - 1e-9) next = l.sellLowest - step;
+        l.sellLowest = std::clamp(next, floor, std::max(floor, ceiling));
+        l.changedAt = ++counter_;
+        l.sellMovedOnly = true;
+    }
 }
 
 XmlFields ListingBook::rowLocked(const M6Commodity& c, const Listing& l, bool whole) const

@@ -53,6 +53,35 @@ QList<M6Commodity> M6TradeServlet::directSellCommodities()
     return list;
 }
 
+QList<M6Commodity> M6TradeServlet::directSellCommodities(int boardRows)
+{
+    QList<M6Commodity> list = directSellCommodities();
+    int listed = 0;
+    for (const M6Commodity& c : list) listed += !c.suspended && !c.unlisted;
+    // Goods the market deals in, with a settlement price, tick, decimals and trade unit of
+    // their kind; each added commodity takes the next kind and a price of its own.
+    struct Kind {
+        const char* name;
+        double price, tick;
+        int decimals, unit;
+    };
+    static const Kind kinds[] = {{"绿茶", 126.0, 0.01, 2, 1},   {"红茶", 188.0, 0.01, 2, 1},    {"白茶", 240.0, 0.01, 2, 1},
+                                 {"粳米", 6.4, 0.01, 2, 100},    {"糯米", 8.1, 0.01, 2, 100},    {"小麦", 2.9, 0.01, 2, 100},
+                                 {"玉米", 2.6, 0.01, 2, 100},    {"大豆", 5.3, 0.01, 2, 100},    {"棉纱", 21300, 5, 0, 5},
+                                 {"蚕丝", 4520, 1, 0, 5},        {"咖啡豆", 45.6, 0.01, 2, 10},  {"可可豆", 52.8, 0.01, 2, 10}};
+    const int kindCount = int(sizeof(kinds) / sizeof(kinds[0]));
+    for (int i = 0; listed < boardRows; ++i, ++listed) {
+        const Kind& k = kinds[i % kindCount];
+        // A spread of a few per cent either side, on the kind's tick.
+        const double spread = ((i * 37) % 21 - 10) / 200.0;
+        const double price = std::round(k.price * (1 + spread) / k.tick) * k.tick;
+        list.append({QStringLiteral("13%1").arg(i + 1, 4, 10, QLatin1Char('0')),
+                     QString::fromUtf8(k.name) + QStringLiteral("%1号").arg(i / kindCount + 1), QStringLiteral("0"), false, false,
+                     price, k.tick, k.decimals, k.unit});
+    }
+    return list;
+}
+
 QList<M6Commodity> M6TradeServlet::directSellM3Commodities()
 {
     QList<M6Commodity> list = directSellCommodities();

@@ -52,6 +52,10 @@ public:
     // The direct-sell market's: trade modes 0 to 4, one suspended, some open to delivery,
     // one traded by the demo firm itself, and one kept back for the listing control request.
     static QList<M6Commodity> directSellCommodities();
+    // The same, with more listed, tradable commodities after them (IDs from "130001",
+    // goods of the market's kinds, prices spread over their ranges) until the board lists
+    // boardRows: a long board to scroll.
+    static QList<M6Commodity> directSellCommodities(int boardRows);
     // The direct-sell market of an M3 centre: the same commodities and one more whose ID
     // is written in full-width digits, as some centres key them.
     static QList<M6Commodity> directSellM3Commodities();

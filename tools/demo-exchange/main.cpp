@@ -59,12 +59,18 @@ int main(int argc, char* argv[])
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
                        "commodities no market lists (an oversized reply)."),
         QStringLiteral("rows"), QStringLiteral("0"));
+    QCommandLineOption boardCommodities(
+        QStringLiteral("board-commodities"),
+        QStringLiteral("The M6 direct-sell board lists this many commodities: the market's own and more listed ones "
+                       "after them, each quoted and moving (a long board to scroll; at most 10000)."),
+        QStringLiteral("count"), QStringLiteral("0"));
     QCommandLineOption turnDateWithoutFee(
         QStringLiteral("turn-date-without-fee"),
         QStringLiteral("An M3 market's turn-date mode names no turn-date fee: its trades and its funds leave the fee "
                        "out (the trade cards then show it as \"--\", the funds as 0.00)."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, turnDateWithoutFee});
+                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
+                       turnDateWithoutFee});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -94,6 +100,14 @@ int main(int argc, char* argv[])
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
         if (!ok || options.oversizedListing < 0) {
             std::fprintf(stderr, "demo-exchange: bad --oversized-listing %s\n", qPrintable(parser.value(oversizedListing)));
+            return 2;
+        }
+    }
+    {
+        bool ok = false;
+        options.boardCommodities = parser.value(boardCommodities).toInt(&ok);
+        if (!ok || options.boardCommodities < 0 || options.boardCommodities > 10000) {
+            std::fprintf(stderr, "demo-exchange: bad --board-commodities %s\n", qPrintable(parser.value(boardCommodities)));
             return 2;
         }
     }

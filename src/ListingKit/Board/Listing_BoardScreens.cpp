@@ -17,8 +17,11 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/View.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,11 +64,6 @@ Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile
       add_(new Button(this)),
       pickBuy_(new Button(textOf(profile, "pickBuyOrder"), this)),
       pickSell_(new Button(textOf(profile, "pickSellOrder"), this)),
-      name_(new Label(this)),
-      id_(new Label(this)),
-      sellView_(new QWidget(this)),
-      buyView_(new QWidget(this)),
-      line_(new QWidget(this)),
       crosswise_(profile.crosswiseTotals)
 {
     setSelectionStyle(SelectionStyle::None);
@@ -82,30 +80,28 @@ Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile
     add_->setBackgroundColor(QColor(255, 128, 0));
     pickBuy_->setBackgroundColor(kRed);
     pickSell_->setBackgroundColor(QColor(70, 145, 241));
-    name_->setObjectName(QStringLiteral("commodityNameLabel"));
-    name_->setAdjustsFontSizeToFitWidth(true);
-    name_->setLabelFont(Fonts::boldSystem(15));
-    id_->setObjectName(QStringLiteral("commodityIDLabel"));
-    id_->setTextColor(QColor(128, 128, 128));
-    Layer::of(line_)->setBackgroundColor(kLine);
+    name_.font = Fonts::boldSystem(15);
+    name_.color = Qt::black;
+    name_.shrinksToFit = true;
+    id_.font = Fonts::system(17);
+    id_.color = QColor(128, 128, 128);
+    line_.color = kLine;
     for (int i = 0; i < 8; ++i) {
-        QWidget* half = i < 4 ? sellView_ : buyView_;
-        auto* caption = new Label(textOf(profile, kCaptionKeys[i]), half);
-        caption->setLabelFont(Fonts::system(12));
-        caption->setTextColor(QColor(128, 128, 128));
-        auto* figure = new Label(QStringLiteral("--"), half);
-        figure->setLabelFont(Fonts::system(14));
+        Listing_RowPart caption;
+        caption.shown = textOf(profile, kCaptionKeys[i]);
+        caption.font = Fonts::system(12);
+        caption.color = QColor(128, 128, 128);
+        Listing_RowPart figure;
+        figure.shown = QStringLiteral("--");
+        figure.font = Fonts::system(14);
+        figure.color = Qt::black;
         captions_.append(caption);
         figures_.append(figure);
     }
-    const char* names[] = {"sellHighestQuotationLabel", "sellLowestQuotationLabel", "sellLowestQuotationQuantityLabel",
-                           "sellPendingOrderQuantityLabel", "buyLowestQuotationLabel", "buyHighestQuotationLabel",
-                           "buyHighestQuotationQuantityLabel", "buyPendingOrderQuantityLabel"};
-    for (int i = 0; i < 8; ++i) figures_[i]->setObjectName(QLatin1String(names[i]));
-    figures_[0]->setTextColor(kHigh);
-    figures_[5]->setTextColor(kHigh);
-    figures_[1]->setTextColor(kLow);
-    figures_[4]->setTextColor(kLow);
+    figures_[0].color = kHigh;
+    figures_[5].color = kHigh;
+    figures_[1].color = kLow;
+    figures_[4].color = kLow;
     connect(add_, &QAbstractButton::clicked, this, &Listing_CommodityCell::markTapped);
     connect(pickBuy_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickBuyTapped);
     connect(pickSell_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickSellTapped);
@@ -115,23 +111,28 @@ void Listing_CommodityCell::matchDataWith(const Listing_BoardRows::Quote& info, 
                                           const QString& mode)
 {
     info_ = info;
-    if (mode != mode_) {
-        mode_ = mode;
-        layoutHalves();
-    }
     refresh(board, mode);
 }
 
-void Listing_CommodityCell::refresh(const Listing_QuoteBoard& board, const QString& mode)
+bool Listing_CommodityCell::setShown(Listing_RowPart& part, const QString& text)
 {
+    if (part.shown == text && part.shown.isNull() == text.isNull()) return false;
+    part.shown = text;
+    return true;
+}
+
+bool Listing_CommodityCell::refresh(const Listing_QuoteBoard& board, const QString& mode)
+{
+    bool changed = false;
     if (mode != mode_) {
         mode_ = mode;
         layoutHalves();
+        changed = true;
     }
     // The latest quote of the commodity; one that left the table shows nothing.
     const Listing_BoardRows::Quote q = info_ ? board.quote(info_->commodityID) : nullptr;
-    name_->setText(q ? q->commodityName : QString());
-    id_->setText(q ? q->commodityID : QString());
+    changed |= setShown(name_, q ? q->commodityName : QString());
+    changed |= setShown(id_, q ? q->commodityID : QString());
     const QString empty;
     const QString* sellTotal = q ? (crosswise_ ? &q->buyQuantity : &q->sellQuantity) : &empty;
     const QString* buyTotal = q ? (crosswise_ ? &q->sellQuantity : &q->buyQuantity) : &empty;
@@ -139,17 +140,20 @@ void Listing_CommodityCell::refresh(const Listing_QuoteBoard& board, const QStri
                                q ? &q->sellLowestPriceCount : &empty, sellTotal,
                                q ? &q->buyLowestPrice : &empty,      q ? &q->buyHighestPrice : &empty,
                                q ? &q->buyHighestPriceCount : &empty, buyTotal};
-    for (int i = 0; i < 8; ++i) figures_[i]->setText(Listing_BoardRows::figure(*fields[i]));
+    for (int i = 0; i < 8; ++i) changed |= setShown(figures_[i], Listing_BoardRows::figure(*fields[i]));
+    // A row whose texts stayed is not drawn again: a broadcast moves a few rows of a screen.
+    if (changed) update();
+    return changed;
 }
 
 void Listing_CommodityCell::layoutHalves()
 {
     const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
-    sellView_->setVisible(h.sell);
+    sellView_.hidden = !h.sell;
     pickSell_->setVisible(h.sell);
-    buyView_->setVisible(h.buy);
+    buyView_.hidden = !h.buy;
     pickBuy_->setVisible(h.buy);
-    line_->setVisible(h.line);
+    line_.hidden = !h.line;
     resizeEvent(nullptr);
 }
 
@@ -158,30 +162,109 @@ void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
     if (event) TableViewCell::resizeEvent(event);
     const int w = width();
     const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
-    // The name and the ID end short of the buttons: a label laid over a button takes its
-    // taps, and the mark beside the name would answer none.
+    // The name and the ID end short of the buttons, which take the taps laid on them.
     const int textWidth = qMax(0, w - 236 - 8 - 12);
-    name_->setGeometry(12, 8, textWidth, 24);
-    id_->setGeometry(12, 32, textWidth, 18);
+    name_.frame = QRect(12, 8, textWidth, 24);
+    id_.frame = QRect(12, 32, textWidth, 18);
     add_->setGeometry(w - 236, 14, 70, 28);
     // The pick-buy button takes the sell button's place when it stands alone.
     pickSell_->setGeometry(w - 156, 14, 68, 28);
     pickBuy_->setGeometry(h.sell ? w - 80 : w - 156 + (h.buy && !h.sell ? 76 : 0), 14, 68, 28);
     int y = 56;
     const int halfHeight = 56;
-    const auto placeHalf = [&](QWidget* half, int first) {
-        half->setGeometry(0, y, w, halfHeight);
+    const auto placeHalf = [&](Listing_RowPart& half, int first) {
+        half.frame = QRect(0, y, w, halfHeight);
         for (int i = 0; i < 4; ++i) {
             const int x = 12 + i * (w - 24) / 4;
-            captions_[first + i]->setGeometry(x - half->x(), 4, (w - 24) / 4, 18);
-            figures_[first + i]->setGeometry(x - half->x(), 24, (w - 24) / 4, 22);
+            captions_[first + i].frame = QRect(x, y + 4, (w - 24) / 4, 18);
+            figures_[first + i].frame = QRect(x, y + 24, (w - 24) / 4, 22);
         }
         y += halfHeight;
     };
     if (h.sell) placeHalf(sellView_, 0);
-    line_->setGeometry(12, y, w - 24, 1);
+    line_.frame = QRect(12, y, w - 24, 1);
     if (h.buy) placeHalf(buyView_, 4);
-    for (Button* b : {add_, pickSell_, pickBuy_}) b->raise();
+    update();
+}
+
+namespace {
+
+// The font a one-line text is drawn in: its own, or smaller (down to 0.3 of it) until the
+// text fits the width, as a label that shrinks to fit draws it.
+QFont fittedFont(const Listing_RowPart& part)
+{
+    if (!part.shrinksToFit || part.shown.isEmpty() || part.frame.width() <= 0) return part.font;
+    QFont f = part.font;
+    const qreal base = part.font.pixelSize() > 0 ? part.font.pixelSize() : part.font.pointSizeF();
+    const qreal minSize = qMax<qreal>(1, base * 0.3);
+    qreal size = base;
+    while (size > minSize && TextLayoutCache::horizontalAdvance(f, part.shown) > part.frame.width()) {
+        size -= 0.5;
+        f.setPixelSize(qMax(1, qRound(size)));
+        if (qRound(size) <= qRound(minSize)) break;
+    }
+    return f;
+}
+
+// Draws the row's text parts as one-line labels of their frames draw them: vertically
+// centred, cut short with an ellipsis unless the font shrinks to fit. A text so cut or
+// shrunk stays inside its frame, so no clip is set; the pen and font change only between
+// parts that differ, as most of a row's parts share them.
+class PartPainter {
+public:
+    PartPainter(QPainter& p, const QRect& dirty) : p_(p), dirty_(dirty) {}
+
+    void draw(const Listing_RowPart& part)
+    {
+        if (part.hidden || part.shown.isEmpty() || part.frame.isEmpty() || !dirty_.intersects(part.frame)) return;
+        const QRectF r(part.frame);
+        if (part.shrinksToFit) {
+            use(fittedFont(part), part.color);
+            TextLayoutCache::drawText(p_, r, kFlags, part.shown);
+            return;
+        }
+        use(part.font, part.color);
+        TextLayoutCache::drawText(p_, r, kFlags, TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width()));
+    }
+
+private:
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+    void use(const QFont& font, const QColor& color)
+    {
+        if (!fontSet_ || !(font == font_)) {
+            font_ = font;
+            fontSet_ = true;
+            p_.setFont(font);
+        }
+        if (color != color_) {
+            color_ = color;
+            p_.setPen(color);
+        }
+    }
+
+    QPainter& p_;
+    const QRect dirty_;
+    QFont font_;
+    bool fontSet_ = false;
+    QColor color_;
+};
+
+} // namespace
+
+void Listing_CommodityCell::paintEvent(QPaintEvent* event)
+{
+    TableViewCell::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PartPainter parts(p, event->rect());
+    parts.draw(name_);
+    parts.draw(id_);
+    // Captions first, then figures: each kind shares one font.
+    for (const QList<Listing_RowPart>* kind : {&captions_, &figures_})
+        for (int i = 0; i < 8; ++i)
+            if (!(i < 4 ? sellView_ : buyView_).hidden) parts.draw(kind->at(i));
+    if (!line_.hidden && !line_.frame.isEmpty()) p.fillRect(line_.frame, line_.color);
 }
 
 // ---------------------------------------------------------------- list

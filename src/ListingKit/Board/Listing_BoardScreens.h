@@ -20,14 +20,34 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
 #include <memory>
 
 namespace qorv {
 
 class Button;
-class Label;
 class CommoditySearchVC;
 
+// A part of a board row that the row draws itself: the name, the ID, a caption, a figure,
+// a half or the line between the halves. Where it stands is in the row's coordinates.
+struct Listing_RowPart {
+    QRect frame;
+    QString shown;
+    QFont font;
+    QColor color;
+    bool shrinksToFit = false;
+    bool hidden = false;
+
+    QString text() const { return shown; }
+    bool isHidden() const { return hidden; }
+};
+
+// A board row as one painted view: its texts and lines are drawn from the row's quote in one
+// paint, while its three buttons stay widgets of their own (a tap, the focus and a screen
+// reader find them). A broadcast repaints a row only when one of its texts changed.
 class Listing_CommodityCell : public TableViewCell {
     Q_OBJECT
 public:
@@ -35,21 +55,23 @@ public:
 
     // Shows the latest quote of the row's commodity in board (none: no name, no ID, "--").
     void matchDataWith(const Listing_BoardRows::Quote& info, const Listing_QuoteBoard& board, const QString& mode);
-    // Shows the stored commodity again from the board just published.
-    void refresh(const Listing_QuoteBoard& board, const QString& mode);
+    // Shows the stored commodity again from the board just published; answers whether any
+    // shown text changed (and the row was asked to repaint).
+    bool refresh(const Listing_QuoteBoard& board, const QString& mode);
     Listing_BoardRows::Quote info() const { return info_; }
 
     Button* addToCustomButton() const { return add_; }
     Button* pickbuyOrderButton() const { return pickBuy_; }
     Button* pickSellOrderButton() const { return pickSell_; }
-    Label* commodityNameLabel() const { return name_; }
-    Label* commodityIDLabel() const { return id_; }
+    const Listing_RowPart* commodityNameLabel() const { return &name_; }
+    const Listing_RowPart* commodityIDLabel() const { return &id_; }
     // Sell highest, sell lowest, its quantity, sell total, buy lowest, buy highest, its
     // quantity, buy total.
-    Label* figureLabel(int index) const { return figures_.at(index); }
-    QWidget* sellView() const { return sellView_; }
-    QWidget* buyView() const { return buyView_; }
-    QWidget* betweenBuyAndSellLineView() const { return line_; }
+    const Listing_RowPart* figureLabel(int index) const { return &figures_.at(index); }
+    const Listing_RowPart* captionLabel(int index) const { return &captions_.at(index); }
+    const Listing_RowPart* sellView() const { return &sellView_; }
+    const Listing_RowPart* buyView() const { return &buyView_; }
+    const Listing_RowPart* betweenBuyAndSellLineView() const { return &line_; }
 
 signals:
     void markTapped();
@@ -57,23 +79,25 @@ signals:
     void pickSellTapped();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutHalves();
+    static bool setShown(Listing_RowPart& part, const QString& text);
 
     Listing_BoardRows::Quote info_;
     QString mode_;
     Button* add_;
     Button* pickBuy_;
     Button* pickSell_;
-    Label* name_;
-    Label* id_;
-    QWidget* sellView_;
-    QWidget* buyView_;
-    QWidget* line_;
-    QList<Label*> figures_;
-    QList<Label*> captions_;
+    Listing_RowPart name_;
+    Listing_RowPart id_;
+    Listing_RowPart sellView_;
+    Listing_RowPart buyView_;
+    Listing_RowPart line_;
+    QList<Listing_RowPart> figures_;
+    QList<Listing_RowPart> captions_;
     const bool crosswise_;
 };
 

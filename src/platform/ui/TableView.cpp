@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComplex>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -205,6 +207,29 @@ bool holdsFocus(const QWidget* cell)
     return focus && (focus == cell || cell->isAncestorOf(focus));
 }
 
+// The table's scroll bar drawn as a phone's scroll indicator: the slider alone, a plain bar
+// along the right edge, no groove and no arrows. The style's own scroll bar fills its
+// groove, as tall as the table, with gradients on every redraw, and the raster engine
+// splits fills that tall among helper threads the redraw then has to wake and wait for;
+// a plain opaque rectangle is filled in place.
+class ScrollIndicatorStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QRect bar = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (bar.isEmpty()) return;
+        constexpr int kWidth = 4, kInset = 2;
+        if (option->state & State_Horizontal) bar = QRect(bar.left(), bar.bottom() - kInset - kWidth + 1, bar.width(), kWidth);
+        else bar = QRect(bar.right() - kInset - kWidth + 1, bar.top(), kWidth, bar.height());
+        painter->fillRect(bar, QColor(168, 168, 172));
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -219,6 +244,9 @@ TableView::TableView(QWidget* parent) : QWidget(parent), content_(new QWidget), 
     scroll_->setWidget(content_);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto* indicator = new ScrollIndicatorStyle;
+    indicator->setParent(scroll_->verticalScrollBar());
+    scroll_->verticalScrollBar()->setStyle(indicator);
     content_->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateRows(); });
