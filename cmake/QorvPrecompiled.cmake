@@ -2,10 +2,8 @@
 # platform_core and platform_ui link these same lists, so a library's compile flags match
 # its donor's and the precompiled header is taken, not silently skipped.
 set(QORV_CORE_QT Qt6::Core)
+# The web engine is not among them: only its module (src/platform/webengine) links it.
 set(QORV_UI_QT Qt6::Core Qt6::Gui Qt6::Widgets)
-if(TARGET Qt6::WebEngineWidgets)
-  list(APPEND QORV_UI_QT Qt6::WebEngineWidgets)
-endif()
 
 if(NOT QORV_PCH)
   return()

@@ -3,20 +3,16 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/WebPageDialogs.h"
+#include "platform/webengine/EnginePage.h"
+#include "webengine_module_path.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMutex>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <memory>
 #include <unistd.h>
-
-#ifdef QORV_HAVE_WEBENGINE
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
-#endif
 
 namespace qorv {
 
@@ -50,21 +46,14 @@ void WebPage::setFactory(Factory f)
 
 void WebPage::prepareProcess()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here: asked for before the application object exists,
+    // it makes the GL context (and maps the whole GL stack) at start, in every program,
+    // for pages that most runs never open. The engine, loaded later, draws without it.
     if (::geteuid() != 0) return;
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--no-sandbox"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? QByteArray("--no-sandbox") : flags + " --no-sandbox");
-}
-
-bool WebPage::hasEngine()
-{
-#ifdef QORV_HAVE_WEBENGINE
-    return true;
-#else
-    return false;
-#endif
 }
 
 // ---------------------------------------------------------------------------------------
@@ -131,169 +120,169 @@ bool FakeWebPage::requestNavigation(const QUrl& url)
 }
 
 // ---------------------------------------------------------------------------------------
-// QtWebEngine
+// The engine, from its module
 
-#ifdef QORV_HAVE_WEBENGINE
 namespace {
 
-// The page asks its owner before it navigates and opens its script's dialogs over its
-// own area (WebPageDialogs). It is not a child of its view: a view that goes while a
-// dialog waits (the trader pressed back) must not take the page from under the dialog's
-// call; the page then goes by itself once that call has returned (leave).
-class PolicyPage : public QWebEnginePage {
-public:
-    PolicyPage(WebPage* owner, QWidget* area) : QWebEnginePage(static_cast<QObject*>(nullptr)), owner_(owner), area_(area)
-    {
-        connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.pageChanged(); });
-    }
-    // The owner and the view go: now, or once no dialog is open.
-    void leave()
-    {
-        owner_ = nullptr;
-        if (!dialogs_.isRunning()) {
-            delete this;
-            return;
-        }
-        leaving_ = true;
-        dialogs_.abandon();
-    }
+// Where the module is looked for: beside the program (an installed client), then where
+// this build put it. Never the current folder or a path from the environment, which
+// would let whoever starts the client choose the code it runs.
+QStringList engineModuleCandidates()
+{
+    QStringList candidates;
+    const QString name = QFileInfo(QStringLiteral(QORV_WEBENGINE_MODULE_PATH)).fileName();
+    if (QCoreApplication::instance()) candidates << QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    candidates << QStringLiteral(QORV_WEBENGINE_MODULE_PATH);
+    return candidates;
+}
 
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
-    {
-        if (!owner_) return false;
-        return !isMainFrame || owner_->allowNavigation(url);
-    }
-    void javaScriptAlert(const QUrl& origin, const QString& message) override
-    {
-        dialogs_.run(area_, WebPageDialogs::Kind::Alert, origin, message);
-        goIfLeft();
-    }
-    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
-    {
-        const bool accepted = dialogs_.run(area_, WebPageDialogs::Kind::Confirm, origin, message).accepted;
-        goIfLeft();
-        return accepted;
-    }
-    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue, QString* result) override
-    {
-        const auto answer = dialogs_.run(area_, WebPageDialogs::Kind::Prompt, origin, message, defaultValue);
-        goIfLeft();
-        if (answer.accepted && result) *result = answer.text;
-        return answer.accepted;
-    }
-
-private:
-    void goIfLeft()
-    {
-        if (leaving_ && !dialogs_.isRunning()) deleteLater();
-    }
-
-    WebPage* owner_;
-    QPointer<QWidget> area_;
-    WebPageDialogs dialogs_;
-    bool leaving_ = false;
+struct EngineModule {
+    QMutex mutex;
+    bool resolved = false;
+    QorvEnginePageFactory factory = nullptr;
+    QString testPath;   // set by a test: this path alone
 };
+EngineModule& engineModule()
+{
+    static EngineModule m;
+    return m;
+}
 
-// The desktop's back keys (Escape, Alt+Left) belong to the screens, as they do in a field:
-// the engine hands a key back to the view's parent only when the page took no note of it,
-// so a page that listens for keys kept them all and the trader could not leave it by the
-// key that leaves every other screen. They go past the page to the screen that
-// shows it (and from there to the window's back arrow or the dialog's cancel button); the
-// page never sees them. The engine makes the widget that takes the keys when the first
-// page loads and may replace it, so every widget child of the view is watched.
-class BackKeysPastThePage : public QObject {
-public:
-    explicit BackKeysPastThePage(QWidget* view) : QObject(view), view_(view)
-    {
-        view->installEventFilter(this);
-        for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
-    }
+// The engine, loaded after the application object exists, warns that it should have been
+// set up before it; the module makes the shared GL context it needs before its first page,
+// so the warning would only mislead whoever reads the log.
+QtMessageHandler handlerBeforeLoad = nullptr;
+void withoutEngineStartWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin"))) return;
+    if (handlerBeforeLoad) handlerBeforeLoad(type, context, message);
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == view_) {
-            if (event->type() == QEvent::ChildAdded) {
-                QObject* child = static_cast<QChildEvent*>(event)->child();
-                if (child->isWidgetType()) child->installEventFilter(this);
-            }
-            return false;
+// Loads the module once (a failure is not retried) and finds its factory. The library is
+// never unloaded: pages and the engine's threads live on until the program ends.
+QorvEnginePageFactory engineFactory()
+{
+    EngineModule& m = engineModule();
+    QMutexLocker l(&m.mutex);
+    if (m.resolved) return m.factory;
+    m.resolved = true;
+    if (!QORV_WEBENGINE_MODULE_PATH[0] && m.testPath.isEmpty()) return nullptr;   // built without the engine
+    const QStringList candidates = m.testPath.isEmpty() ? engineModuleCandidates() : QStringList{m.testPath};
+    QStringList errors;
+    for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path)) {
+            errors << path + QStringLiteral(": not found");
+            continue;
         }
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!isBackKey(key->key(), key->modifiers())) return false;
-        QWidget* screen = view_->parentWidget();
-        if (event->type() == QEvent::KeyPress && screen) {
-            const std::unique_ptr<QEvent> copy(key->clone());
-            QCoreApplication::sendEvent(screen, copy.get());
+        QLibrary library(path);
+        handlerBeforeLoad = qInstallMessageHandler(withoutEngineStartWarning);
+        const bool loaded = library.load();
+        qInstallMessageHandler(handlerBeforeLoad);
+        if (!loaded) {
+            errors << library.errorString();
+            continue;
         }
-        return true;
+        m.factory = reinterpret_cast<QorvEnginePageFactory>(library.resolve(QORV_ENGINE_PAGE_FACTORY));
+        if (m.factory) return m.factory;
+        errors << path + QStringLiteral(": no ") + QLatin1String(QORV_ENGINE_PAGE_FACTORY);
     }
-
-private:
-    QWidget* view_;
-};
+    qWarning("Web pages without the web engine: %s", qPrintable(errors.join(QStringLiteral("; "))));
+    return nullptr;
+}
 
 class EngineWebPage : public WebPage {
 public:
-    explicit EngineWebPage(QWidget* parent) : view_(new QWebEngineView(parent))
+    EngineWebPage(QWidget* parent, QorvEnginePageFactory make)
     {
+        // The page's dialogs outlive this object while one is open: the engine's page
+        // goes only once that dialog's call has returned.
+        auto dialogs = std::make_shared<WebPageDialogs>();
+        const QPointer<EngineWebPage> self(this);
+        EnginePageHooks hooks;
+        hooks.allowNavigation = [self](const QUrl& url) { return self && self->allowNavigation(url); };
+        hooks.loadStarted = [self] {
+            if (self) self->started();
+        };
+        hooks.loadFinished = [self](bool ok) {
+            if (self) self->finished(ok, false);
+        };
+        hooks.titleChanged = [self](const QString& title) {
+            if (self) emit self->titleChanged(title);
+        };
+        hooks.dialog = [dialogs](QWidget* area, EnginePageHooks::Dialog kind, const QUrl& origin, const QString& message,
+                                 const QString& defaultText) {
+            const auto answer = dialogs->run(area, static_cast<WebPageDialogs::Kind>(kind), origin, message, defaultText);
+            return EnginePageHooks::Answer{answer.accepted, answer.text};
+        };
+        hooks.pageChanged = [dialogs] { dialogs->pageChanged(); };
+        hooks.abandonDialogs = [dialogs] { dialogs->abandon(); };
+        hooks.dialogRunning = [dialogs] { return dialogs->isRunning(); };
+        hooks.isBackKey = [](int key, int modifiers) { return isBackKey(key, Qt::KeyboardModifiers::fromInt(modifiers)); };
+        engine_ = make(parent, &hooks);
+        view_ = engine_->widget();
         setParent(view_);
-        new BackKeysPastThePage(view_);
-        page_ = new PolicyPage(this, view_);
-        view_->setPage(page_);
-        // Gone with the view (this object is the view's child): the page leaves.
-        connect(view_, &QObject::destroyed, page_, [page = page_] { page->leave(); });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (!loading_) return;
-            view_->stop();
-            loading_ = false;
-            emit loadFinished(false);
+            engine_->stop();
+            finished(false, true);
         });
-        connect(page_, &QWebEnginePage::loadStarted, this, [this] {
-            loading_ = true;
-            emit loadStarted();
-        });
-        connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            timer_.stop();
-            if (!loading_) return;   // already ended by the time-out
-            loading_ = false;
-            emit loadFinished(ok);
-        });
-        connect(page_, &QWebEnginePage::titleChanged, this, &WebPage::titleChanged);
     }
     QWidget* widget() const override { return view_; }
     void load(const QUrl& url, int timeoutMs, bool ignoreCache) override
     {
-        if (ignoreCache) page_->profile()->setHttpCacheType(QWebEngineProfile::NoCache);
         if (timeoutMs > 0) timer_.start(timeoutMs);
-        view_->load(url);
+        engine_->load(url, ignoreCache);
     }
-    void loadHtml(const QString& html, const QUrl& baseUrl) override { view_->setHtml(html, baseUrl); }
-    QUrl url() const override { return view_->url(); }
-    QString title() const override { return view_->title(); }
-    void stop() override { view_->stop(); }
-    void reload() override { view_->reload(); }
+    void loadHtml(const QString& html, const QUrl& baseUrl) override { engine_->setHtml(html, baseUrl); }
+    QUrl url() const override { return engine_->url(); }
+    QString title() const override { return engine_->title(); }
+    void stop() override { engine_->stop(); }
+    void reload() override { engine_->reload(); }
     bool isLoading() const override { return loading_; }
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) override
     {
-        QPointer<EngineWebPage> guard(this);
-        page_->runJavaScript(script, [guard, callback](const QVariant& v) {
+        const QPointer<EngineWebPage> guard(this);
+        engine_->runJavaScript(script, [guard, callback = std::move(callback)](const QVariant& v) {
             if (guard && callback) callback(v);
         });
     }
 
 private:
-    QWebEngineView* view_;
-    PolicyPage* page_;
+    void started()
+    {
+        loading_ = true;
+        emit loadStarted();
+    }
+    void finished(bool ok, bool timedOut)
+    {
+        if (!timedOut) timer_.stop();
+        if (!loading_) return;   // already ended by the time-out
+        loading_ = false;
+        emit loadFinished(ok);
+    }
+
+    EnginePage* engine_ = nullptr;   // owned by its view
+    QWidget* view_ = nullptr;
     QTimer timer_;
     bool loading_ = false;
 };
 
 } // namespace
-#endif
+
+bool WebPage::hasEngine()
+{
+    return engineFactory() != nullptr;
+}
+
+void WebPage::setEngineModuleForTesting(const QString& path)
+{
+    EngineModule& m = engineModule();
+    QMutexLocker l(&m.mutex);
+    m.testPath = path;
+    m.resolved = false;
+    m.factory = nullptr;
+}
 
 WebPage* WebPage::create(QWidget* parent)
 {
@@ -303,11 +292,8 @@ WebPage* WebPage::create(QWidget* parent)
         f = factory();
     }
     if (f) return f(parent);
-#ifdef QORV_HAVE_WEBENGINE
-    return new EngineWebPage(parent);
-#else
+    if (QorvEnginePageFactory make = engineFactory()) return new EngineWebPage(parent, make);
     return new FakeWebPage(parent);
-#endif
 }
 
 } // namespace qorv

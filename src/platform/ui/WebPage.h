@@ -1,7 +1,8 @@
 #pragma once
 // In-app web pages. Screens hold a WebPage made by WebPage::create(): a QtWebEngine view
-// when the build has it, else (and in tests that install it) a FakeWebPage that records
-// what was loaded and lets the test play the page's part.
+// when the engine's module loads, else (and in tests that install it) a FakeWebPage that
+// records what was loaded and lets the test play the page's part. The engine is loaded
+// with the first page, not at start: a run that opens no page never maps it.
 //
 // Every navigation, the first load included, asks the navigation policy first; a policy
 // answering false cancels it (a screen traps a server's "no session" page this way) and
@@ -24,13 +25,17 @@ public:
     // A page whose widget is a child of parent (the page itself is owned by the widget).
     static WebPage* create(QWidget* parent);
     static void setFactory(Factory factory);   // empty: the built-in page
-    static bool hasEngine();                   // QtWebEngine in this build
+    // Whether pages are the engine's: loads its module (once) without making a page.
+    static bool hasEngine();
+    // Tests: look for the engine's module at path alone (empty: the usual places), from the
+    // next page on. A path with no module gives pages without the engine.
+    static void setEngineModuleForTesting(const QString& path);
     // An absolute http or https address with a host: what a screen lets a page load
     // (another scheme could reach local files or run a script in the page's place).
     static bool isWebAddress(const QUrl& url);
     // Call before the application object exists, in every program that may show a page:
-    // pages share the window's GL contexts, and a process run as root (as on the build
-    // machines) starts the engine without its sandbox, which the engine refuses under root.
+    // a process run as root (as on the build machines) starts the engine without its
+    // sandbox, which the engine refuses under root.
     static void prepareProcess();
 
     virtual QWidget* widget() const = 0;

@@ -1,18 +1,33 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WebPage.h"
 #include "platform/ui/WebPageDialogs.h"
 #include "support/FakeHttpServer.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace qorv;
 using namespace qorv::test;
+
+#ifndef QORV_TEST_WEBENGINE
+#define QORV_TEST_WEBENGINE 0
+#endif
+// A build with the engine's module must load it: its tests fail rather than skip.
+#define REQUIRE_ENGINE()                                                                         \
+    do {                                                                                         \
+        if (WebPage::hasEngine()) break;                                                         \
+        if (QORV_TEST_WEBENGINE) FAIL() << "the web engine's module did not load";               \
+        GTEST_SKIP() << "built without QtWebEngine";                                             \
+    } while (false)
 
 namespace {
 
@@ -29,13 +44,103 @@ protected:
     void TearDown() override
     {
         WebPage::setFactory({});
+        WebPage::setEngineModuleForTesting({});
         QorvTest::TearDown();
     }
 };
 
+// The libraries this process has mapped.
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// Where a library this process has mapped lies (empty when none matches).
+QString mappedPath(const QByteArray& name)
+{
+    for (const QByteArray& line : mappedFiles().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash >= 0 && line.indexOf(name, slash) >= 0) return QString::fromLocal8Bit(line.mid(slash));
+    }
+    return QString();
+}
+
+// A program that shows screens without a web page has not loaded the engine (nor the GL
+// stack it asks for); its first page does. In a process of its own, since any earlier
+// test of this executable may have made a page.
+TEST_F(WebPageTest, theEngineLoadsWithTheFirstPageAndNotBefore)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int fault = 0;
+            if (mappedFiles().contains("libQt6WebEngineCore")) fault |= 1;
+            MainWindow window;
+            auto* home = new ViewController;
+            auto* label = new Label(home);
+            label->setText(QStringLiteral("行情"));
+            window.setRootViewController(new NavigationController(home));
+            window.show();
+            if (!pumpUntil([&] { return window.isVisible() && label->isVisible(); }, 10000)) fault |= 2;
+            settle();
+            const QByteArray before = mappedFiles();
+            if (before.contains("libQt6WebEngineCore") || before.contains("qorv_webengine")) fault |= 4;
+            WebPage* page = WebPage::create(home);
+            const QByteArray after = mappedFiles();
+            if (QORV_TEST_WEBENGINE) {
+                if (!after.contains("libQt6WebEngineCore") || !after.contains("qorv_webengine")) fault |= 8;
+                if (qobject_cast<FakeWebPage*>(page)) fault |= 16;
+            }
+            std::fprintf(stderr, "fault bits %d\n", fault);
+            std::fflush(stderr);
+            std::_Exit(fault);
+        },
+        ::testing::ExitedWithCode(0), "fault bits 0");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// Without a usable module a page is the one without the engine, never a crash; the
+// engine's module is found again once the usual places are looked at.
+TEST_F(WebPageTest, withoutAUsableModuleAPageHasNoEngine)
+{
+    const QString notALibrary = tempPath() + QStringLiteral("/libqorv_webengine.so");
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library\n");
+    }
+    const QString withoutFactory = mappedPath("libQt6Core.so");
+    ASSERT_FALSE(withoutFactory.isEmpty());
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"missing", tempPath() + QStringLiteral("/absent/libqorv_webengine.so")},
+        {"not a library", notALibrary},
+        {"a library without the factory", withoutFactory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebPage::setEngineModuleForTesting(c.path);
+        EXPECT_FALSE(WebPage::hasEngine());
+        auto host = std::make_unique<QWidget>();
+        WebPage* page = WebPage::create(host.get());
+        ASSERT_NE(qobject_cast<FakeWebPage*>(page), nullptr);
+        bool started = false;
+        QObject::connect(page, &WebPage::loadStarted, page, [&] { started = true; });
+        page->load(QUrl(QStringLiteral("http://127.0.0.1:9/notice.html")), 1000);
+        EXPECT_TRUE(started);
+        EXPECT_EQ(page->widget()->parentWidget(), host.get());
+    }
+    WebPage::setEngineModuleForTesting({});
+    EXPECT_EQ(WebPage::hasEngine(), bool(QORV_TEST_WEBENGINE));
+}
+
 TEST_F(WebPageTest, engineLoadsAPageOffscreenAndReportsItsTitle)
 {
-    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    REQUIRE_ENGINE();
     FakeHttpServer server;
     FakeReply reply;
     reply.contentType = QStringLiteral("text/html; charset=utf-8");
@@ -79,7 +184,7 @@ TEST_F(WebPageTest, engineLoadsAPageOffscreenAndReportsItsTitle)
 
 TEST_F(WebPageTest, engineNavigationRefusedByThePolicyIsNotFetched)
 {
-    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    REQUIRE_ENGINE();
     FakeHttpServer server;
     auto host = std::make_unique<QWidget>();
     WebPage* page = WebPage::create(host.get());
@@ -217,7 +322,7 @@ TEST_F(WebPageTest, aPageDialogCoversThePageAloneNamesItsHostAndMayBeSilencedFro
 // page runs on; a page whose view goes while its dialog is open goes quietly.
 TEST_F(WebPageTest, engineAPageAlertingInALoopIsSilencedAndMayBeLeftMidDialog)
 {
-    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    REQUIRE_ENGINE();
     auto host = std::make_unique<QWidget>();
     host->resize(390, 600);
     WebPage* page = WebPage::create(host.get());
@@ -290,7 +395,7 @@ public:
 // the page's.
 TEST_F(WebPageTest, engineBackKeysLeaveAPageThatListensForKeys)
 {
-    if (!WebPage::hasEngine()) GTEST_SKIP() << "built without QtWebEngine";
+    REQUIRE_ENGINE();
     struct Case {
         const char* name;
         int key;
