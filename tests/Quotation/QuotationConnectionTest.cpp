@@ -19,7 +19,27 @@ using namespace qorv::test;
 
 namespace {
 
-class QuotationConnectionTest : public QuotationFixture {};
+class QuotationConnectionTest : public QuotationFixture {
+protected:
+    // Connects to server with the socket's own time-out out of reach, so that only the
+    // heartbeat's watch counts; when the greeting arrived (invalid: it did not).
+    QDateTime connectAndHear(FakeQuotationServer& server)
+    {
+        Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 60000);
+        server.setGreeting(marketListFixture());
+        start(server.host(), server.port());
+        if (!advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10)) return {};
+        return memory()->receiveThread()->lastReceiveTime();
+    }
+    // Moves the clock in small steps up to time, giving the threads a look at each.
+    void stepTo(const QDateTime& time)
+    {
+        while (clock->now() < time) {
+            clock->advance(50);
+            QThread::msleep(1);
+        }
+    }
+};
 
 std::shared_ptr<Quotation_DateTimeRequestVO> dateTime(const char* market)
 {
@@ -83,19 +103,11 @@ TEST_F(QuotationConnectionTest, ASilentServerIsLeftAfterTheReceiveTimeOutAndConn
 
 TEST_F(QuotationConnectionTest, MoreThanTwentySecondsOfSilenceCloseTheConnection)
 {
-    // The socket's own time-out is out of reach here: only the heartbeat's watch counts.
-    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 60000);
     FakeQuotationServer server;
-    server.setGreeting(marketListFixture());
-    start(server.host(), server.port());
-    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
-    const QDateTime received = memory()->receiveThread()->lastReceiveTime();
+    const QDateTime received = connectAndHear(server);
     ASSERT_TRUE(received.isValid());
     // Up to exactly 20 s after the last message the connection stays.
-    while (clock->now() < received.addMSecs(19950)) {
-        clock->advance(50);
-        QThread::msleep(1);
-    }
+    stepTo(received.addMSecs(19950));
     EXPECT_EQ(server.connectionCount(), 1);
     EXPECT_FALSE(server.peerClosed());
     // The heartbeat's next look, 10 s on, finds more than 20 s of silence.
@@ -107,26 +119,15 @@ TEST_F(QuotationConnectionTest, ANewConnectionHasTwentySecondsOfItsOwnWhateverTh
     // After a long wait between connections (a server that kept failing), the last message
     // heard is older than the silence limit before the new connection has had a chance to
     // speak: that old silence must not end the new connection.
-    Settings::setValue(QLatin1String(QuotationSettingKeys::kReceiveTimeoutMs), 60000);
     FakeQuotationServer server;
-    server.setGreeting(marketListFixture());
-    start(server.host(), server.port());
-    ASSERT_TRUE(advanceUntil([&] { return memory()->isConnectSuccessful.load(); }, 10));
-    const QDateTime received = memory()->receiveThread()->lastReceiveTime();
+    const QDateTime received = connectAndHear(server);
     ASSERT_TRUE(received.isValid());
-    while (clock->now() < received.addMSecs(15000)) {
-        clock->advance(50);
-        QThread::msleep(1);
-    }
+    stepTo(received.addMSecs(15000));
     // The next connection is greeted with nothing: it stays silent from its start.
     server.setGreeting({});
     server.closeConnection();
     ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2 && memory()->currentSocket(); }, 50));
-    const QDateTime connected = clock->now();
-    while (clock->now() < connected.addMSecs(19000)) {
-        clock->advance(50);
-        QThread::msleep(1);
-    }
+    stepTo(clock->now().addMSecs(19000));
     EXPECT_EQ(server.connectionCount(), 2);
     EXPECT_TRUE(memory()->currentSocket());
     // Its own silence still ends it.

@@ -112,6 +112,19 @@ protected:
         ModuleNotifications::post(profile.module, profile.quotationNotification);
         settle();
     }
+    // The board in detail mode over A1 and 30 more commodities (C00 to C29): longer than
+    // the table keeps cells for.
+    ReactM6_RepurchaseVC* showLongBoard()
+    {
+        QuoteTrade_MemoryData::CommodityRows rows{a1};
+        for (int i = 0; i < 30; ++i)
+            rows.append(reactCommodity(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "铝"));
+        memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
+        memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+        auto* board = showInNavigation(new ReactM6_RepurchaseVC);
+        board->changeDetilView(true);
+        return board;
+    }
     template <typename Screen>
     Screen* showInNavigation(Screen* screen)
     {
@@ -499,14 +512,7 @@ TEST_F(ReactSpotTest, TickUpdatesRowsWithoutReload)
 // figures the last tick gave it, and a tick that came while it was away shows on return.
 TEST_F(ReactSpotTest, RowsScrolledBackShowTheirFigures)
 {
-    QuoteTrade_MemoryData::CommodityRows rows{a1};
-    QList<QByteArray> ids;
-    for (int i = 0; i < 30; ++i) ids.append(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1());
-    for (const QByteArray& id : ids) rows.append(reactCommodity(id.constData(), "铝"));
-    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
-    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
-    auto* board = showInNavigation(new ReactM6_RepurchaseVC);
-    board->changeDetilView(true);
+    auto* board = showLongBoard();
     TableView* table = board->tableView();
     const int last = table->numberOfSections() - 1;
     ASSERT_EQ(last, 61);
@@ -546,13 +552,7 @@ TEST_F(ReactSpotTest, RowsScrolledBackShowTheirFigures)
 // last quotation when it returns. Rows whose commodity did not move keep their figures.
 TEST_F(ReactSpotTest, RowsAwayOverSeveralTicksShowTheLastTick)
 {
-    QuoteTrade_MemoryData::CommodityRows rows{a1};
-    for (int i = 0; i < 30; ++i)
-        rows.append(reactCommodity(QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "铝"));
-    memory->publish(QuoteTrade_MemoryData::kCommodityServerOrder, rows);
-    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
-    auto* board = showInNavigation(new ReactM6_RepurchaseVC);
-    board->changeDetilView(true);
+    auto* board = showLongBoard();
     TableView* table = board->tableView();
     const int last = table->numberOfSections() - 1;
     tickQuote({reactQuote(QStringLiteral("A1"), 20.5, 19, 3, 12), reactQuote(QStringLiteral("C29"), 7, 6.5, 1, 2)});
