@@ -194,16 +194,7 @@ namespace {
 QFont fittedFont(const Listing_RowPart& part)
 {
     if (!part.shrinksToFit || part.shown.isEmpty() || part.frame.width() <= 0) return part.font;
-    QFont f = part.font;
-    const qreal base = part.font.pixelSize() > 0 ? part.font.pixelSize() : part.font.pointSizeF();
-    const qreal minSize = qMax<qreal>(1, base * 0.3);
-    qreal size = base;
-    while (size > minSize && TextLayoutCache::horizontalAdvance(f, part.shown) > part.frame.width()) {
-        size -= 0.5;
-        f.setPixelSize(qMax(1, qRound(size)));
-        if (qRound(size) <= qRound(minSize)) break;
-    }
-    return f;
+    return TextLayoutCache::fittedFont(part.font, part.shown, part.frame.width(), 0.3);
 }
 
 // Draws the row's text parts as one-line labels of their frames draw them: vertically

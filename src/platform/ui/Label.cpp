@@ -46,16 +46,7 @@ void Label::setShadow(const QColor& color, const QPointF& offset)
 QFont Label::effectiveFont() const
 {
     if (!shrink_ || lines_ != 1 || text_.isEmpty() || width() <= 0) return font_;
-    QFont f = font_;
-    const qreal base = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF();
-    const qreal minSize = qMax<qreal>(1, base * minScale_);
-    qreal size = base;
-    while (size > minSize && TextLayoutCache::horizontalAdvance(f, text_) > width()) {
-        size -= 0.5;
-        f.setPixelSize(qMax(1, qRound(size)));
-        if (qRound(size) <= qRound(minSize)) break;
-    }
-    return f;
+    return TextLayoutCache::fittedFont(font_, text_, width(), minScale_);
 }
 
 QSize Label::sizeHint() const

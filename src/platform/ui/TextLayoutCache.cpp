@@ -213,4 +213,18 @@ QString elidedText(const QFont& font, const QString& text, Qt::TextElideMode mod
     return shown;
 }
 
+QFont fittedFont(const QFont& font, const QString& text, qreal width, qreal minScale)
+{
+    QFont f = font;
+    const qreal base = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    const qreal minSize = qMax<qreal>(1, base * minScale);
+    qreal size = base;
+    while (size > minSize && horizontalAdvance(f, text) > width) {
+        size -= 0.5;
+        f.setPixelSize(qMax(1, qRound(size)));
+        if (qRound(size) <= qRound(minSize)) break;
+    }
+    return f;
+}
+
 } // namespace qorv::TextLayoutCache

@@ -27,4 +27,8 @@ qreal horizontalAdvance(const QFont& font, const QString& text);
 // QFontMetricsF(font).elidedText(text, mode, width), kept per text, font, mode and width.
 QString elidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, qreal width);
 
+// The font a one-line text shrinking to fit is drawn in: font, or smaller in half steps
+// (down to minScale of it) until text fits width.
+QFont fittedFont(const QFont& font, const QString& text, qreal width, qreal minScale);
+
 } // namespace qorv::TextLayoutCache
