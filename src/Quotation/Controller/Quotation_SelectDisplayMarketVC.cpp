@@ -97,6 +97,7 @@ void Quotation_SelectDisplayMarketVC::viewDidLoad()
     navigationItem()->setHidesBackButton(true);
     auto* back = new BarButtonItem(QStringLiteral("〈"), BarButtonItem::Style::Plain, this);
     back->setAction([this](BarButtonItem*) { backButtonClickHandle(); });
+    back->setTakesBackKey(true);
     navigationItem()->setLeftBarButtonItem(back);
 
     searchBar_->setPlaceholderText(text("inputMarketName"));

@@ -45,6 +45,13 @@ public:
     void setTintColor(const QColor& color);
     QColor tintColor() const { return tint_; }
 
+    // A screen whose left item stands where the back arrow would (a close button, an arrow
+    // of its own that checks before leaving) marks it so that the desktop's back keys press
+    // it as they press the arrow; an unmarked left item (edit, refresh) is never pressed by
+    // a key.
+    void setTakesBackKey(bool takes) { takesBackKey_ = takes; }
+    bool takesBackKey() const { return takesBackKey_; }
+
     void setAction(std::function<void(BarButtonItem*)> action) { action_ = std::move(action); }
     // What a tap does: emits triggered() and runs the action.
     void trigger();
@@ -61,6 +68,7 @@ private:
     Style style_ = Style::Plain;
     int tag_ = 0;
     bool enabled_ = true;
+    bool takesBackKey_ = false;
     qreal width_ = 0;
     QColor tint_;
     QPointer<QWidget> custom_;

@@ -7,6 +7,7 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/ViewController.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -122,21 +123,23 @@ bool MainWindow::goBack()
     if (!top) return false;
     // The innermost shown bar with its arrow up: a tab's navigation inside the tab bar, a
     // navigation presented over the window; bars of hidden tabs and covered screens are
-    // not visible and do not count.
-    NavigationBar* chosen = nullptr;
+    // not visible and do not count. A screen may stand its own leaving button where the
+    // arrow would be (marked to take the back key): that counts as the arrow.
+    QAbstractButton* chosen = nullptr;
     int chosenDepth = -1;
     QList<NavigationBar*> bars = top->findChildren<NavigationBar*>();
     for (NavigationBar* bar : bars) {
-        if (!bar->isVisible() || !bar->isBackButtonShown() || !bar->backButton()->isEnabled()) continue;
+        QAbstractButton* button = bar->isVisible() ? bar->backKeyButton() : nullptr;
+        if (!button) continue;
         int depth = 0;
         for (QWidget* w = bar; w && w != top; w = w->parentWidget()) ++depth;
         if (depth > chosenDepth) {
-            chosen = bar;
+            chosen = button;
             chosenDepth = depth;
         }
     }
     if (!chosen) return false;
-    chosen->backButton()->click();
+    chosen->click();
     return true;
 }
 

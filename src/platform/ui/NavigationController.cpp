@@ -84,6 +84,13 @@ bool NavigationBar::isBackButtonShown() const
     return !back_->isHidden();
 }
 
+QAbstractButton* NavigationBar::backKeyButton() const
+{
+    QAbstractButton* b = isBackButtonShown() ? static_cast<QAbstractButton*>(back_) : backKeyItem_.data();
+    if (!b || b->isHidden() || !b->isEnabled()) return nullptr;
+    return b;
+}
+
 QList<QWidget*> NavigationBar::leftItemViews() const { return livingObjects(left_); }
 QList<QWidget*> NavigationBar::rightItemViews() const { return livingObjects(right_); }
 
@@ -153,6 +160,21 @@ void NavigationBar::showItem(NavigationItem* item, const QString& fallbackTitle,
     back_->setTitleFont(Fonts::system(17));
 
     left_ = item ? showItems(item->leftBarButtonItems()) : QList<QPointer<QWidget>>{};
+    backKeyItem_ = nullptr;
+    if (item) {
+        // showItems gives one view per item but skips spaces and empty custom items.
+        qsizetype view = 0;
+        for (BarButtonItem* i : item->leftBarButtonItems()) {
+            const bool shown = i->kind() == BarButtonItem::Kind::Button ||
+                               (i->kind() == BarButtonItem::Kind::Custom && i->customView());
+            if (!shown) continue;
+            if (i->takesBackKey() && view < left_.size()) {
+                backKeyItem_ = qobject_cast<QAbstractButton*>(left_.at(view).data());
+                break;
+            }
+            ++view;
+        }
+    }
     right_ = item ? showItems(item->rightBarButtonItems()) : QList<QPointer<QWidget>>{};
     if (item && item->titleView()) titleView_ = adopt(item->titleView(), item);
     const QString text = item && !item->title().isNull() ? item->title() : fallbackTitle;

@@ -12,6 +12,9 @@
 #include "platform/ui/ViewController.h"
 
 #include <QFont>
+#include <QPointer>
+
+class QAbstractButton;
 
 namespace qorv {
 
@@ -54,6 +57,10 @@ public:
     QWidget* titleView() const { return titleView_; }
     Button* backButton() const { return back_; }
     bool isBackButtonShown() const;
+    // What the back keys press on this bar: the back arrow when it shows, else the shown
+    // left item its screen marked as taking the back key; null when neither is there or
+    // it is disabled.
+    QAbstractButton* backKeyButton() const;
     // The widget showing each bar item, in the item's order: a button of the bar's own,
     // or the item's custom view.
     QList<QWidget*> leftItemViews() const;
@@ -90,6 +97,7 @@ private:
     QList<Adopted> adopted_;
     QList<Button*> ownButtons_;
     QList<QPointer<QWidget>> left_, right_;
+    QPointer<QAbstractButton> backKeyItem_;
 };
 
 class NavigationController : public ViewController {

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalNotifier.h"
@@ -193,6 +194,64 @@ TEST_F(DesktopKeysTest, escapeAndAltLeftGoBackWhereTheBarShowsTheArrow)
     settle();
     EXPECT_EQ(nav->topViewController(), root.data());
     EXPECT_FALSE(window->goBack());
+}
+
+TEST_F(DesktopKeysTest, aLeftItemStandingForTheArrowTakesTheBackKeysAndNoOtherDoes)
+{
+    enum class Item { Bar, Custom, CustomLabel, Space };
+    struct ItemCase {
+        const char* name;
+        Item kind;
+        bool marked;
+        bool enabled;
+        bool pressed;   // the key pressed the item (and nothing else left the screen)
+    };
+    const ItemCase cases[] = {
+        {"a marked close button of the screen's own", Item::Custom, true, true, true},
+        {"a marked bar item", Item::Bar, true, true, true},
+        {"a marked item behind a flexible space", Item::Space, true, true, true},
+        {"an unmarked bar item (edit, refresh) is never pressed", Item::Bar, false, true, false},
+        {"an unmarked button of the screen's own", Item::Custom, false, true, false},
+        {"a disabled marked item", Item::Bar, true, false, false},
+        {"a marked view that is no button", Item::CustomLabel, true, true, false},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormScreen* next = push();
+        int pressed = 0;
+        BarButtonItem* item = nullptr;
+        QList<BarButtonItem*> items;
+        if (c.kind == Item::Custom || c.kind == Item::CustomLabel) {
+            QWidget* view = nullptr;
+            if (c.kind == Item::Custom) {
+                auto* button = new Button(QStringLiteral("关闭"));
+                QObject::connect(button, &Button::clicked, next, [&pressed] { ++pressed; });
+                view = button;
+            } else {
+                view = new QWidget;
+            }
+            view->setEnabled(c.enabled);
+            item = BarButtonItem::custom(view, next->navigationItem());
+        } else {
+            item = new BarButtonItem(QStringLiteral("〈"), BarButtonItem::Style::Plain, next);
+            item->setAction([&pressed](BarButtonItem*) { ++pressed; });
+            item->setEnabled(c.enabled);
+            if (c.kind == Item::Space) items << BarButtonItem::flexibleSpace(next);
+        }
+        item->setTakesBackKey(c.marked);
+        items << item;
+        next->navigationItem()->setLeftBarButtonItems(items);
+        settle();
+        ASSERT_FALSE(nav->navigationBar()->isBackButtonShown());
+        next->first->setFocus();
+        typeKey(window.get(), Qt::Key_Escape);
+        typeKey(window.get(), Qt::Key_Left, Qt::AltModifier);
+        settle();
+        EXPECT_EQ(pressed, c.pressed ? 2 : 0);
+        EXPECT_EQ(nav->viewControllers().size(), 2) << "the item decides whether the screen goes";
+        nav->popToRootViewController(false);
+        settle();
+    }
 }
 
 TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)

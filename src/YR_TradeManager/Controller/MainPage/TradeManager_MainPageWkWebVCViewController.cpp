@@ -55,7 +55,9 @@ void TradeManager_MainPageWkWebVCViewController::viewDidLoad()
     closeBtn_->setTitleColor(Qt::white);
     closeBtn_->setGeometry(60, 6, 50, 30);
     connect(closeBtn_, &Button::clicked, this, &TradeManager_MainPageWkWebVCViewController::closeBtnClick);
-    navigationItem()->setLeftBarButtonItem(BarButtonItem::custom(closeBtn_, navigationItem()));
+    auto* close = BarButtonItem::custom(closeBtn_, navigationItem());
+    close->setTakesBackKey(true);   // the page's own keys never leave it: the back keys close it
+    navigationItem()->setLeftBarButtonItem(close);
 
     const QUrl url(loadurl.trimmed());
     if (WebPage::isWebAddress(url))
