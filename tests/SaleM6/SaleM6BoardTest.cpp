@@ -188,10 +188,17 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(servlet.element(q, QStringLiteral("COI"), 0), "S1");
     EXPECT_EQ(servlet.element(q, QStringLiteral("BS"), 0), "2");
     EXPECT_EQ(servlet.element(q, QStringLiteral("ST"), 0), "0");
+    // The page's first poll may go out beside the first page and be answered first (the fake
+    // servlet answers every query alike), so the page's own request can still be on its way.
     QStringList ranges;
-    for (int i = 0; i < servlet.count(q); ++i)
-        ranges << servlet.element(q, QStringLiteral("SN"), i) + u'-' + servlet.element(q, QStringLiteral("EN"), i);
-    EXPECT_TRUE(ranges.contains(QStringLiteral("1-20"))) << ranges.join(u' ').toStdString();
+    const auto askedRanges = [&] {
+        ranges.clear();
+        for (int i = 0; i < servlet.count(q); ++i)
+            ranges << servlet.element(q, QStringLiteral("SN"), i) + u'-' + servlet.element(q, QStringLiteral("EN"), i);
+        return ranges;
+    };
+    EXPECT_TRUE(pumpUntil([&] { return askedRanges().contains(QStringLiteral("1-20")); }, 10000))
+        << ranges.join(u' ').toStdString();
     EXPECT_EQ(page->listingPage().listings.first().pengdingOrderCode, QStringLiteral("华茗茶业"));
 
     // The pick of the first listing: checks by the step of 5, then the "order".
