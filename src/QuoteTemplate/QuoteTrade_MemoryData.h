@@ -82,8 +82,10 @@ private:
 // kept it), it is brought up to date with the keys the current one changed and edited into
 // the next. While a reader still holds it, or when the current table is not the one the
 // recycler answered last (a new session, a table published whole by someone else), the next
-// table is a copy of the current one, as any table replaced whole. The cost is one more
-// table kept alive.
+// table is a copy of the current one, as any table replaced whole. The hash's own sharing is
+// what keeps a held table whole (an edit of a shared hash copies it first); the recycler only
+// sees to it that the table edited is, most of the time, one nobody shares. The cost is one
+// more table kept alive.
 template <typename Map>
 class QuoteTradeTableRecycler {
 public:
