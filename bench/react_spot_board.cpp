@@ -5,6 +5,12 @@
 // at 10,000 commodities at most 4 ms, since only a screenful of rows has row views. Boards
 // of 100, 1,000 and 10,000 commodities show how the tick grows. The turning case has the
 // moved prices change direction, so that the colours kept for them change too.
+//
+// The memory's part of a tick, at the same sizes: BM_ReplyStored is the quotation thread's
+// work for a reply that moves a tenth of the commodities (the previous prices remembered,
+// the reply stored), BM_ColourChange the GUI thread's write of the colours a tick changed
+// (a tenth of the commodities). Both should cost the commodities that changed, not the
+// table: a board of 10,000 pays for 1,000 commodities, not for 10,000.
 #include "ReactM6/ReactM6_SpotScreens.h"
 
 #include "BenchMain.h"
@@ -100,6 +106,66 @@ void BM_BoardTickTurning(benchmark::State& state)
     boardTick(state, true);
 }
 BENCHMARK(BM_BoardTickTurning)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A session of `commodities` listed and quoted commodities, as the board's memory holds it.
+std::shared_ptr<QuoteTrade_MemoryData> quotedMemory(int commodities)
+{
+    const auto memory = ReactM6_MemoryData::GetInstance();
+    QuoteTradeSession session;
+    session.traderID = QStringLiteral("bench");
+    memory->setSession(session);
+    QuoteTrade_MemoryData::CommodityRows rows;
+    QList<QuoteTrade_MemoryData::Quotation> all;
+    for (int i = 0; i < commodities; ++i) {
+        auto c = std::make_shared<ReactM6_CommodityQueryInfo>();
+        c->commodityID = commodityID(i);
+        rows.append(c);
+        all.append(quote(i, 0, true));
+    }
+    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    memory->storeQuotations(all, memory->epoch());
+    ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+    return memory;
+}
+
+void BM_ReplyStored(benchmark::State& state)
+{
+    const int commodities = static_cast<int>(state.range(0));
+    const auto memory = quotedMemory(commodities);
+    // Replies made beforehand, so that only the memory's work is timed; each moves a tenth.
+    QList<QList<QuoteTrade_MemoryData::Quotation>> replies;
+    for (int generation = 1; generation <= 20; ++generation) {
+        QList<QuoteTrade_MemoryData::Quotation> moved;
+        for (int i = generation % 10; i < commodities; i += 10) moved.append(quote(i, generation, true));
+        replies.append(moved);
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const auto& reply = replies.at(next++ % replies.size());
+        ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+        benchmark::DoNotOptimize(memory->storeQuotations(reply, memory->epoch()));
+    }
+    state.SetItemsProcessed(state.iterations() * (commodities / 10));
+    memory->dispose();
+}
+BENCHMARK(BM_ReplyStored)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourChange(benchmark::State& state)
+{
+    const int commodities = static_cast<int>(state.range(0));
+    const auto memory = quotedMemory(commodities);
+    // A tick turns a tenth of the commodities; the next turns them back.
+    QList<QHash<QString, QColor>> ticks(2);
+    for (int i = 0; i < commodities; i += 10) {
+        ticks[0].insert(commodityID(i), QColor(Qt::red));
+        ticks[1].insert(commodityID(i), QColor(Qt::green));
+    }
+    qsizetype next = 0;
+    for (auto _ : state) ReactM6_MemoryData::setLastColors(*memory, ticks.at(next++ % 2));
+    state.SetItemsProcessed(state.iterations() * (commodities / 10));
+    memory->dispose();
+}
+BENCHMARK(BM_ColourChange)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

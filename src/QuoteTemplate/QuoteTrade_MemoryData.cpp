@@ -134,6 +134,8 @@ void QuoteTrade_MemoryData::initializeData()
         zdholdingQueryUpdateTime_.clear();
         lastBroadcastID_.clear();
         otherFirmInfo_.reset();
+        // The tables a writer kept for reuse are an earlier trader's.
+        recyclers_.clear();
     }
     // A new session: whatever an earlier trader's session held is gone, and its writers
     // are refused from now on.
@@ -246,13 +248,29 @@ void QuoteTrade_MemoryData::setTradeDay(const QuoteTradeDay& day, Epoch epoch)
     publish(kTradeDay, day, epoch);
 }
 
+QSet<QString> QuoteTrade_MemoryData::listedCommodities(const std::shared_ptr<const CommodityRows>& rows)
+{
+    {
+        QMutexLocker lock(&mutex_);
+        if (listedRows_ == rows) return listed_;
+    }
+    QSet<QString> listed;
+    listed.reserve(rows->size());
+    for (const auto& row : *rows)
+        if (row) listed.insert(row->commodityID);
+    QMutexLocker lock(&mutex_);
+    // Holding the list keeps its address from being taken by a later one.
+    listedRows_ = rows;
+    listed_ = listed;
+    return listed;
+}
+
 QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const QList<Quotation>& items, Epoch epoch)
 {
     // Only the commodities the module lists are kept or announced: a server that quotes
     // ever new IDs must not grow the table, nor the screens' work, without bound.
-    QSet<QString> listed;
-    for (const auto& row : *commodityInfoArray())
-        if (row) listed.insert(row->commodityID);
+    const auto rows = commodityInfoArray();
+    const QSet<QString> listed = listedCommodities(rows);
     Quotations announced;
     for (const auto& item : items)
         if (item && listed.contains(item->commodtityID)) announced.insert(item->commodtityID, item);
@@ -260,14 +278,22 @@ QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const Q
     // The table keeps the latest quotation of every listed commodity quoted in the
     // session; a commodity the list no longer names (after a reload) goes.
     QStringList changed = announced.keys();
-    const bool stored = update(kQuotationInfoDic, epoch, [&](const Quotations& current) {
-        Quotations next;
-        for (auto it = current.cbegin(); it != current.cend(); ++it) {
-            if (listed.contains(it.key())) next.insert(it.key(), it.value());
-            else changed.append(it.key());
+    const bool stored = updateKeys(kQuotationInfoDic, epoch, [&](Quotations& table, bool continued) {
+        // Only a table this writer has not yet cleared against the current list can hold
+        // commodities it does not name.
+        if (!continued || prunedAgainst_ != rows) {
+            for (auto it = table.begin(); it != table.end();) {
+                if (listed.contains(it.key())) {
+                    ++it;
+                } else {
+                    changed.append(it.key());
+                    it = table.erase(it);
+                }
+            }
+            prunedAgainst_ = rows;
         }
-        for (auto it = announced.cbegin(); it != announced.cend(); ++it) next.insert(it.key(), it.value());
-        return next;
+        for (auto it = announced.cbegin(); it != announced.cend(); ++it) table.insert(it.key(), it.value());
+        return changed;
     });
     if (!stored) return Quotations();
     update(kQuotationNote, epoch, [&](const QuotationNote& current) {
@@ -537,6 +563,7 @@ void QuoteTrade_MemoryData::dispose()
         if (tradeDayObserver_) center.removeObserver(tradeDayObserver_);
         if (statusObserver_) center.removeObserver(statusObserver_);
         tradeDayObserver_ = statusObserver_ = 0;
+        recyclers_.clear();
     }
     SessionStore::dispose();
 }

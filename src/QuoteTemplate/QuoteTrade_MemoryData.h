@@ -36,6 +36,7 @@
 #include <QSet>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace qorv {
 
@@ -71,6 +72,56 @@ public:
 
 private:
     qint64 code_;
+};
+
+// The writer's side of a keyed table (a QHash of thousands of commodities) of which a write
+// changes a few keys: the next table costs the keys changed, not a copy of the whole table.
+//
+// A published table is never edited. The recycler keeps the table it answered before the
+// current one; once nobody holds that one any more (the store has moved on and no reader
+// kept it), it is brought up to date with the keys the current one changed and edited into
+// the next. While a reader still holds it, or when the current table is not the one the
+// recycler answered last (a new session, a table published whole by someone else), the next
+// table is a copy of the current one, as any table replaced whole. The hash's own sharing is
+// what keeps a held table whole (an edit of a shared hash copies it first); the recycler only
+// sees to it that the table edited is, most of the time, one nobody shares. The cost is one
+// more table kept alive.
+template <typename Map>
+class QuoteTradeTableRecycler {
+public:
+    using Key = typename Map::key_type;
+
+    // The table after current: edit(table, continued) edits it and answers the keys it
+    // changed or removed; continued is false when current is not the table answered last.
+    template <typename Edit>
+    Map next(const Map& current, Edit&& edit)
+    {
+        QMutexLocker lock(&mutex_);
+        const bool continued = current.isSharedWith(last_);
+        if (continued && spare_.isDetached()) {
+            // The last holder let go of the spare on another thread: what it read there
+            // happens before the edits below.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            for (const Key& key : std::as_const(changed_)) {
+                const auto found = last_.constFind(key);
+                if (found != last_.constEnd()) spare_.insert(key, found.value());
+                else spare_.remove(key);
+            }
+        } else {
+            // The edits below detach the spare from the current table: a copy.
+            last_ = current;
+            spare_ = current;
+        }
+        changed_ = edit(spare_, continued);
+        std::swap(spare_, last_);
+        return last_;
+    }
+
+private:
+    QMutex mutex_;
+    Map last_;    // the table answered last (shared with the store while it is current)
+    Map spare_;   // the one before it, edited in place only while nobody else holds it
+    QList<Key> changed_;   // the keys that take spare_ to last_
 };
 
 class QuoteTrade_MemoryData : public SessionStore, public std::enable_shared_from_this<QuoteTrade_MemoryData> {
@@ -197,12 +248,31 @@ public:
     QString orderBufferPath() const;
     QString historyPath() const;
 
+    // The read-modify-write of a keyed table that changes a few keys at a time, at the cost
+    // of those keys (QuoteTradeTableRecycler); update() otherwise.
+    template <typename Map, typename Edit>
+    bool updateKeys(const StoreKey<Map>& key, Epoch epoch, Edit&& edit)
+    {
+        const auto recycler = recyclerFor(key);
+        return update(key, epoch, [&](const Map& current) { return recycler->next(current, edit); });
+    }
+
     std::shared_ptr<QuoteTrade_QuotationThread> quotationThread() const;
     std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread() const;
     // The module's own pollers (QuoteTradeProfile::sessionPollers) while they run.
     QList<std::shared_ptr<TickPoller>> sessionPollers() const;
 
 private:
+    template <typename Map>
+    std::shared_ptr<QuoteTradeTableRecycler<Map>> recyclerFor(const StoreKey<Map>& key)
+    {
+        QMutexLocker lock(&mutex_);
+        std::shared_ptr<void>& slot = recyclers_[key.id()];
+        if (!slot) slot = std::make_shared<QuoteTradeTableRecycler<Map>>();
+        return std::static_pointer_cast<QuoteTradeTableRecycler<Map>>(slot);
+    }
+    // The commodities the list names, kept while the list is the same.
+    QSet<QString> listedCommodities(const std::shared_ptr<const CommodityRows>& rows);
     void startSessionPollers();
     void stopSessionPollers();
     void queryCommodities(Epoch epoch);
@@ -230,6 +300,13 @@ private:
     std::shared_ptr<QuoteTrade_QuotationThread> quotationThread_;
     std::shared_ptr<QuoteTrade_TradeTimeThread> tradeTimeThread_;
     QList<std::shared_ptr<TickPoller>> sessionPollers_;
+    // By table key (a key's table type is fixed, so the cast in recyclerFor holds).
+    QHash<quint64, std::shared_ptr<void>> recyclers_;
+    std::shared_ptr<const CommodityRows> listedRows_;
+    QSet<QString> listed_;
+    // The list the quotation table was last cleared of unlisted commodities against; used
+    // only inside the table's recycler, which runs one write at a time.
+    std::shared_ptr<const CommodityRows> prunedAgainst_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
     NotificationCenter::ObserverId statusObserver_ = 0;
 };

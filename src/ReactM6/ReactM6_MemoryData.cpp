@@ -70,37 +70,47 @@ std::shared_ptr<HttpTrade> ReactM6_MemoryData::tradeHttpTrade(const QuoteTrade_M
 
 void ReactM6_MemoryData::setLastColor(QuoteTrade_MemoryData& memory, const QString& commodityID, const QColor& color)
 {
-    memory.update(kQuotationHistoryInfoDic, memory.epoch(), [&](const PreviousPrices& current) {
-        PreviousPrices next = current;
-        next[commodityID].lastColor = color;
-        return next;
-    });
+    setLastColors(memory, {{commodityID, color}});
 }
 
 void ReactM6_MemoryData::setLastColors(QuoteTrade_MemoryData& memory, const QHash<QString, QColor>& colors)
 {
-    memory.update(kQuotationHistoryInfoDic, memory.epoch(), [&](const PreviousPrices& current) {
-        PreviousPrices next = current;
-        for (auto it = colors.cbegin(); it != colors.cend(); ++it) next[it.key()].lastColor = it.value();
-        return next;
+    memory.updateKeys(kQuotationHistoryInfoDic, memory.epoch(), [&](PreviousPrices& table, bool) {
+        QStringList written;
+        written.reserve(colors.size());
+        for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+            table[it.key()].lastColor = it.value();
+            written.append(it.key());
+        }
+        return written;
     });
 }
 
 void ReactM6_MemoryData::rememberPreviousPrices(QuoteTrade_MemoryData& memory, SessionStore::Epoch epoch)
 {
     // The prices the screens showed until now become the previous ones, before the new
-    // reply replaces them; a commodity the reply leaves out keeps both equal.
+    // reply replaces them; a commodity the reply leaves out keeps both equal. The changes
+    // are asked before the table is read, so none is missed (see QuoteTrade_QuotationChanges.h).
+    const QuoteTradeQuotationChanges changes = quotationChangesSince(memory, *memory.snapshot(kPreviousPricesSeen));
     const auto quotations = memory.quotations();
-    memory.update(kQuotationHistoryInfoDic, epoch, [&](const PreviousPrices& current) {
-        PreviousPrices next = current;
-        for (auto it = quotations->cbegin(); it != quotations->cend(); ++it) {
-            if (!it.value()) continue;
-            ReactM6_QuotationPrice& price = next[it.value()->commodtityID];
-            price.buyPrice = it.value()->buyPrice;
-            price.sellPrice = it.value()->sellPrice;
+    const bool stored = memory.updateKeys(kQuotationHistoryInfoDic, epoch, [&](PreviousPrices& table, bool continued) {
+        QStringList written;
+        const auto take = [&](const QuoteTrade_MemoryData::Quotation& quote) {
+            if (!quote) return;
+            ReactM6_QuotationPrice& price = table[quote->commodtityID];
+            price.buyPrice = quote->buyPrice;
+            price.sellPrice = quote->sellPrice;
+            written.append(quote->commodtityID);
+        };
+        // A table someone else published (a carried-over day) may lag behind the mark.
+        if (changes.complete && continued) {
+            for (const QString& id : changes.commodityIDs) take(quotations->value(id));
+        } else {
+            for (auto it = quotations->cbegin(); it != quotations->cend(); ++it) take(it.value());
         }
-        return next;
+        return written;
     });
+    if (stored) memory.publish(kPreviousPricesSeen, changes.now, epoch);
 }
 
 void ReactM6_MemoryData::querySystemStatus(QuoteTrade_MemoryData& memory, SessionStore::Epoch epoch)

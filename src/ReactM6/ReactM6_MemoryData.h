@@ -4,7 +4,10 @@
 // published whole like the template's:
 // - the previous prices: before each accepted quotation reply is stored (items or none),
 //   the buy and sell price of every quotation held are copied under its commodity, with
-//   the colour a spot cell last showed them in;
+//   the colour a spot cell last showed them in. Only the quotations stored since the last
+//   copy are copied again (all of them when those are not known), and the table is
+//   rewritten at the cost of the commodities written, so a board of thousands pays per
+//   reply and per colour change for what moved;
 // - the spot listings, the latest per commodity, from the spot poller (one request a
 //   second; a successful answer is posted whole, an answer without listings as an empty
 //   list, and listings gone from the server stay in the table);
@@ -14,6 +17,7 @@
 // The spot poller is one of the memory's session pollers: a new trade day leaves it
 // running, and these tables carry over to the new day.
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/QuoteTrade_QuotationChanges.h"
 #include "ReactM6/ReactM6_Records.h"
 #include "TradeKit/TickPoller.h"
 
@@ -39,6 +43,8 @@ public:
     inline static const StoreKey<PreviousPrices> kQuotationHistoryInfoDic{"quotationHistoryInfoDic"};
     inline static const StoreKey<Listings> kTradeInfoDic{"tradeInfoDic"};
     inline static const StoreKey<quint8> kSystemSatus{"systemSatus"};
+    // The quotation changes the previous prices have taken in.
+    inline static const StoreKey<QuoteTradeQuotationMark> kPreviousPricesSeen{"quotationHistorySeen"};
 
     // The module's session store (one per process, a fresh one after logout).
     static std::shared_ptr<QuoteTrade_MemoryData> GetInstance();

@@ -10,6 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -433,4 +437,177 @@ TEST_F(QuoteMemoryTest, TwinHooksOfTheSetUp)
         EXPECT_EQ(e.reason(), QStringLiteral("额外步骤失败"));
     }
     EXPECT_FALSE(refused->quotationThread());
+}
+
+namespace {
+
+// A quotation table as a screen shows it: each commodity's buy price (-1 for an item
+// stored under another commodity's ID).
+QMap<QString, double> buyPricesOf(const QuoteTrade_MemoryData::Quotations& table)
+{
+    QMap<QString, double> out;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        out.insert(it.key(), it.value() && it.value()->commodtityID == it.key() ? it.value()->buyPrice : -1);
+    return out;
+}
+
+// A table a reader keeps, and what it showed when read.
+struct Kept {
+    std::shared_ptr<const QuoteTrade_MemoryData::Quotations> table;
+    QMap<QString, double> shown;
+};
+
+QuoteTrade_MemoryData::Quotation quotedAt(const QString& id, double buy)
+{
+    auto q = std::make_shared<QuoteTrade_QuotationItem>();
+    q->commodtityID = id;
+    q->buyPrice = buy;
+    return q;
+}
+
+void publishList(QuoteTrade_MemoryData& memory, const QStringList& ids)
+{
+    QuoteTrade_MemoryData::CommodityRows rows;
+    for (const QString& id : ids) {
+        auto c = std::make_shared<QuoteTrade_CommodityQueryInfo>();
+        c->commodityID = id;
+        rows.append(c);
+    }
+    memory.publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+}
+
+} // namespace
+
+// A reply rewrites the quotation table at the cost of what it changed: the table before the
+// current one is brought up to date and edited once nobody holds it any more. Whatever comes
+// between replies (a list reload, a table published whole, readers keeping tables), the
+// table is the latest quotation of each listed commodity, and a table a reader keeps never
+// changes.
+TEST_F(QuoteMemoryTest, QuotationTableAfterEveryReplyWhateverCameBetween)
+{
+    auto memory = QuoteTrade_MemoryData::forProfile(profile);
+    QStringList listed;
+    QMap<QString, double> expected;
+    QList<Kept> kept;
+    // "C1=1 C2=1" is a reply; "list C1 C2" reloads the list; "publish C7=0" publishes the
+    // table whole anew with C7 added (as a day carried over may hold what the list dropped);
+    // "keep" has a reader keep the current table, "drop" has the readers let go of theirs.
+    const char* const steps[] = {
+        "list C1 C2 C3",
+        "C1=1 C2=1 C3=1",
+        "C2=2",
+        "C3=3",        // the first table reused: the first reply's, brought up to date
+        "C1=4 C9=4",   // C9 is not listed
+        "keep",
+        "C2=5",
+        "C3=6",        // the table to reuse is kept: a copy
+        "C1=7",
+        "list C1 C2",
+        "C2=8",        // C3 goes
+        "C1=9",        // the table reused still holds C3 and must lose it
+        "C2=10",
+        "publish C7=0",
+        "C9=11",       // nothing listed: nothing stored, C7 stays until a reply stores
+        "C1=12",       // C7 goes
+        "C2=13",
+        "drop",
+        "list C1 C2 C3",
+        "C3=14",
+        "C1=15",
+        "C3=16",
+        "C2=17 C2=18", // a later item of a commodity wins
+    };
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        const QStringList words = split(step);
+        if (words.first() == QLatin1String("list")) {
+            listed = words.mid(1);
+            publishList(*memory, listed);
+        } else if (words.first() == QLatin1String("keep")) {
+            kept.append({memory->quotations(), buyPricesOf(*memory->quotations())});
+        } else if (words.first() == QLatin1String("drop")) {
+            kept.clear();
+        } else if (words.first() == QLatin1String("publish")) {
+            QuoteTrade_MemoryData::Quotations whole;
+            const auto current = memory->quotations();
+            for (auto it = current->cbegin(); it != current->cend(); ++it) whole.insert(it.key(), it.value());
+            for (const QString& word : words.mid(1)) {
+                const QString id = word.section(u'=', 0, 0);
+                whole.insert(id, quotedAt(id, word.section(u'=', 1).toDouble()));
+                expected.insert(id, word.section(u'=', 1).toDouble());
+            }
+            memory->publish(QuoteTrade_MemoryData::kQuotationInfoDic, whole);
+        } else {
+            QList<QuoteTrade_MemoryData::Quotation> items;
+            QMap<QString, double> quoted;
+            for (const QString& word : words) {
+                const QString id = word.section(u'=', 0, 0);
+                items.append(quotedAt(id, word.section(u'=', 1).toDouble()));
+                if (listed.contains(id)) quoted.insert(id, word.section(u'=', 1).toDouble());
+            }
+            memory->storeQuotations(items, memory->epoch());
+            if (!quoted.isEmpty()) {
+                for (auto it = expected.begin(); it != expected.end();)
+                    it = listed.contains(it.key()) ? std::next(it) : expected.erase(it);
+                expected.insert(quoted);
+            }
+        }
+        EXPECT_EQ(buyPricesOf(*memory->quotations()), expected);
+        for (const Kept& k : kept) EXPECT_EQ(buyPricesOf(*k.table), k.shown) << "a kept table changed";
+    }
+    memory->dispose();
+}
+
+// The quotation thread stores reply after reply, each moving half the commodities, while a
+// screen on another thread reads and keeps tables: every table read is one whole reply (the
+// half it moved at its price, the other half one price behind) and a kept table stays as it
+// was read.
+TEST_F(QuoteMemoryTest, ReadersOnAnotherThreadSeeWholeRepliesThatStay)
+{
+    auto memory = QuoteTrade_MemoryData::forProfile(profile);
+    constexpr int kCommodities = 40;
+    constexpr int kReplies = 400;
+    QStringList ids;
+    for (int i = 0; i < kCommodities; ++i) ids.append(QStringLiteral("C%1").arg(i));
+    publishList(*memory, ids);
+    // Reply g quotes the commodities of g's parity at g.
+    const auto reply = [&](int g) {
+        QList<QuoteTrade_MemoryData::Quotation> items;
+        for (int i = g % 2; i < kCommodities; i += 2) items.append(quotedAt(ids.at(i), g));
+        return items;
+    };
+    memory->storeQuotations(reply(0), memory->epoch());
+    memory->storeQuotations(reply(1), memory->epoch());
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int g = 2; g <= kReplies; ++g) memory->storeQuotations(reply(g), memory->epoch());
+        done = true;
+    });
+    const auto whole = [&](const QMap<QString, double>& prices) {
+        if (prices.size() != kCommodities) return false;
+        const double latest = *std::max_element(prices.cbegin(), prices.cend());
+        for (int i = 0; i < kCommodities; ++i)
+            if (prices.value(ids.at(i)) != (i % 2 == int(latest) % 2 ? latest : latest - 1)) return false;
+        return true;
+    };
+    int halfReplies = 0, changedKept = 0, reads = 0;
+    QList<Kept> kept;
+    while (!done.load() || reads == 0) {
+        ++reads;
+        const auto table = memory->quotations();
+        const QMap<QString, double> prices = buyPricesOf(*table);
+        if (!whole(prices)) ++halfReplies;
+        // Some tables are kept over several replies, others let go at once.
+        if (reads % 3 == 0) kept.append({table, prices});
+        if (kept.size() > 4) kept.removeFirst();
+        for (const Kept& k : kept)
+            if (buyPricesOf(*k.table) != k.shown) ++changedKept;
+    }
+    writer.join();
+    EXPECT_EQ(halfReplies, 0);
+    EXPECT_EQ(changedKept, 0);
+    const QMap<QString, double> last = buyPricesOf(*memory->quotations());
+    EXPECT_TRUE(whole(last));
+    EXPECT_EQ(last.value(ids.at(0)), kReplies);
+    memory->dispose();
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/TextField.h"
 
 #include <QMap>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -1072,4 +1074,160 @@ TEST_F(ReactSpotTest, MarketDelistingTransportFailure)
     EXPECT_EQ(host->presentedViewController(), screen);
     EXPECT_EQ(screen->hands()->text(), QStringLiteral("2"));
     EXPECT_TRUE(screen->submitButton()->isEnabled());
+}
+
+namespace {
+
+// The previous prices as the board reads them: "buy/sell/colour" per commodity.
+QMap<QString, QString> previousShown(const ReactM6_MemoryData::PreviousPrices& table)
+{
+    QMap<QString, QString> out;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        out.insert(it.key(), QStringLiteral("%1/%2/%3").arg(it->buyPrice).arg(it->sellPrice).arg(it->lastColor.name()));
+    return out;
+}
+
+} // namespace
+
+// The previous prices are rewritten at the cost of what changed: only the quotations stored
+// since the last copy are copied again. Whatever comes between replies (replies stored
+// without a copy, colour writes, the table published whole), they are the quotation table
+// as it was before the last reply, with the colours last written.
+TEST_F(ReactSpotTest, PreviousPricesFollowRepliesAndColours)
+{
+    struct Previous {
+        double buy = 0, sell = 0;
+        QColor colour;
+    };
+    QMap<QString, double> quoted{{QStringLiteral("A1"), 20}};   // sells half a price lower
+    QMap<QString, Previous> expected;
+    const auto shownOf = [](const QMap<QString, Previous>& table) {
+        QMap<QString, QString> out;
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            out.insert(it.key(), QStringLiteral("%1/%2/%3").arg(it->buy).arg(it->sell).arg(it->colour.name()));
+        return out;
+    };
+    const QMap<QString, QColor> colours{{QStringLiteral("rise"), kBuyColour}, {QStringLiteral("fall"), kFallColour}};
+    // "reply A1=21" a reply as the quotation thread takes it (the previous prices copied,
+    // then the reply stored); "silent A1=21" a reply stored without the copy; "colour A1
+    // fall" the board's colour write; "stale A1" the table published whole with A1's
+    // prices out of date.
+    const char* const steps[] = {
+        "reply A1=21 B2=31",
+        "colour A1 fall B2 rise",
+        "reply A1=22",
+        "reply B2=32",
+        "colour B2 fall",
+        "silent A1=23",
+        "reply B2=33",   // A1's silent reply is copied too
+        "reply",
+        "stale A1",
+        "reply B2=34",   // every quotation is copied: A1 is up to date again
+        "colour A1 rise",
+        "reply A1=24",
+        "reply A1=25",
+    };
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        const QStringList words = QString::fromLatin1(step).split(u' ', Qt::SkipEmptyParts);
+        const QString verb = words.first();
+        if (verb == QLatin1String("colour")) {
+            QHash<QString, QColor> written;
+            for (int i = 1; i + 1 < words.size(); i += 2) {
+                written.insert(words.at(i), colours.value(words.at(i + 1)));
+                expected[words.at(i)].colour = colours.value(words.at(i + 1));
+            }
+            ReactM6_MemoryData::setLastColors(*memory, written);
+        } else if (verb == QLatin1String("stale")) {
+            ReactM6_MemoryData::PreviousPrices whole;
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                whole.insert(it.key(), {it->buy, it->sell, it->colour});
+            whole[words.at(1)].buyPrice = expected[words.at(1)].buy = -1;
+            memory->publish(ReactM6_MemoryData::kQuotationHistoryInfoDic, whole);
+        } else {
+            if (verb == QLatin1String("reply")) {
+                ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+                for (auto it = quoted.cbegin(); it != quoted.cend(); ++it) {
+                    expected[it.key()].buy = it.value();
+                    expected[it.key()].sell = it.value() - 0.5;
+                }
+            }
+            QList<QuoteTrade_MemoryData::Quotation> items;
+            for (const QString& word : words.mid(1)) {
+                const QString id = word.section(u'=', 0, 0);
+                const double price = word.section(u'=', 1).toDouble();
+                items.append(reactQuote(id, price, price - 0.5, 1, 1));
+                quoted.insert(id, price);
+            }
+            memory->storeQuotations(items, memory->epoch());
+        }
+        EXPECT_EQ(previousShown(ReactM6_MemoryData::quotationHistoryInfoDic(*memory)), shownOf(expected));
+    }
+}
+
+// The quotation thread copies the previous prices and stores reply after reply (each
+// moving half the commodities) while the board writes colours on the GUI thread: every
+// previous-prices table read holds one reply's prices and one write's colours, and a table
+// kept stays as it was read.
+TEST_F(ReactSpotTest, PreviousPricesWrittenFromTwoThreadsStayWhole)
+{
+    constexpr int kCommodities = 40;
+    constexpr int kReplies = 300;
+    QStringList ids;
+    QuoteTrade_MemoryData::CommodityRows rows;
+    for (int i = 0; i < kCommodities; ++i) {
+        ids.append(QStringLiteral("X%1").arg(i));
+        rows.append(reactCommodity(ids.last().toLatin1().constData(), "铝"));
+    }
+    memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
+    // Reply g quotes the commodities of g's parity at g.
+    const auto reply = [&](int g) {
+        QList<QuoteTrade_MemoryData::Quotation> items;
+        for (int i = g % 2; i < kCommodities; i += 2) items.append(reactQuote(ids.at(i), g, g, 1, 1));
+        return items;
+    };
+    memory->storeQuotations(reply(0), memory->epoch());
+    memory->storeQuotations(reply(1), memory->epoch());
+    ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+    std::atomic<bool> done{false};
+    std::thread quotationThread([&] {
+        for (int g = 2; g <= kReplies; ++g) {
+            ReactM6_MemoryData::rememberPreviousPrices(*memory, memory->epoch());
+            memory->storeQuotations(reply(g), memory->epoch());
+        }
+        done = true;
+    });
+    const QList<QColor> palette{kBuyColour, kFallColour, kSellColour};
+    const auto whole = [&](const ReactM6_MemoryData::PreviousPrices& table) {
+        if (table.size() != kCommodities) return false;
+        double latest = 0;
+        for (const auto& price : table) latest = std::max(latest, price.buyPrice);
+        const QColor colour = table.value(ids.at(0)).lastColor;
+        for (int i = 0; i < kCommodities; ++i) {
+            const ReactM6_QuotationPrice price = table.value(ids.at(i));
+            if (price.buyPrice != (i % 2 == int(latest) % 2 ? latest : latest - 1)) return false;
+            if (price.lastColor != colour) return false;
+        }
+        return true;
+    };
+    int halfTables = 0, changedKept = 0, writes = 0;
+    QList<QPair<ReactM6_MemoryData::PreviousPrices, QMap<QString, QString>>> kept;
+    while (!done.load() || writes == 0) {
+        QHash<QString, QColor> colours;
+        for (const QString& id : ids) colours.insert(id, palette.at(writes % palette.size()));
+        ReactM6_MemoryData::setLastColors(*memory, colours);
+        ++writes;
+        const ReactM6_MemoryData::PreviousPrices table = ReactM6_MemoryData::quotationHistoryInfoDic(*memory);
+        if (!whole(table)) ++halfTables;
+        if (writes % 3 == 0) kept.append({table, previousShown(table)});
+        if (kept.size() > 4) kept.removeFirst();
+        for (const auto& k : kept)
+            if (previousShown(k.first) != k.second) ++changedKept;
+    }
+    quotationThread.join();
+    EXPECT_EQ(halfTables, 0);
+    EXPECT_EQ(changedKept, 0);
+    const ReactM6_MemoryData::PreviousPrices last = ReactM6_MemoryData::quotationHistoryInfoDic(*memory);
+    EXPECT_TRUE(whole(last));
+    EXPECT_EQ(last.value(ids.at(1)).buyPrice, kReplies - 1) << "the prices before the last reply";
 }
