@@ -144,6 +144,12 @@ TEST_F(M6TradeQueryScreensTest, OrderCardsDrawnLateShowTheTablesOfTheirBuild)
     EXPECT_EQ(column(screen->cardList().rows(), "commodityName"), QStringList(30, QStringLiteral("新名")));
     EXPECT_EQ(column(screen->cardList().rows(), "orderStatus"), QStringList(30, QStringLiteral("新状态")));
     EXPECT_EQ(late.text(QStringLiteral("commodityName")), QStringLiteral("商品1")) << "a card once read keeps its texts";
+
+    // New code tables alone build every card again too.
+    codes.tables.insert(QStringLiteral("orderStatus"), {{QStringLiteral("1"), QStringLiteral("又一状态")}});
+    memory->publish(M6Trade_SelectItemsUtil::kCodeTables, codes);
+    screen->reloadWith(screen->stationArray());
+    EXPECT_EQ(column(screen->cardList().rows(), "orderStatus"), QStringList(30, QStringLiteral("又一状态")));
 }
 
 TEST_F(M6TradeQueryScreensTest, OrderQueryFollowsTheProfilesNotificationsAndComingBack)
