@@ -266,6 +266,33 @@ void BM_QuoteOrderQueryAfterReplyKept(benchmark::State& state)
 }
 BENCHMARK(BM_QuoteOrderQueryAfterReplyKept)->Unit(benchmark::kMicrosecond);
 
+// The card query screens hand their cards to the card list, which holds them until the next
+// rebuild: held there, the kept cards are copied whole rather than edited in place. The
+// screens let the list go of them first (0: held while rebuilding, 1: let go).
+void BM_QuoteOrderQueryAfterReplyShownByAList(benchmark::State& state)
+{
+    const bool released = state.range(0) != 0;
+    const auto before = quoteDayOfOrders(5000);
+    auto after = before;
+    after[2500] = quoteDayOfOrders(5000, 5000 - 2500).at(2500);
+    const auto writer = QuoteTrade_OrderQueryVC::writer(quoteM6Profile());
+    const auto build = [&writer](const KeptRows::Rows& rows, QList<qsizetype>* sources) {
+        return QuoteTrade_CardQueryVC::buildCards(
+            rows, [](const Record&) { return true; },
+            [&writer](const std::shared_ptr<const Record>& r) { return CardRow(QuoteTrade_OrderQueryVC::keys(), writer, r); },
+            sources);
+    };
+    KeptCards kept;
+    QList<CardRow> shown = kept.rebuild(before, QString(), build);
+    bool flip = false;
+    for (auto _ : state) {
+        if (released) shown = {};
+        shown = kept.rebuild((flip = !flip) ? after : before, QString(), build);
+        drawQuoteScreenful(shown);
+    }
+}
+BENCHMARK(BM_QuoteOrderQueryAfterReplyShownByAList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -39,6 +40,8 @@ class ElementKey {
 public:
     explicit ElementKey(QString element) : element_(std::move(element)) {}
     QString operator()(const Record& row) const;
+    // Keys of one element read the same numbers.
+    bool operator==(const ElementKey& other) const { return element_ == other.element_; }
 
 private:
     QString element_;
@@ -80,16 +83,167 @@ RowTable<Row> mergeDealPage(const RowTable<Row>& cache, const RowTable<Row>& pag
     return merged;
 }
 
+namespace detail {
+
+// The order numbers of the last few tables a merge of orders read in order or made, so that
+// the next merge into one of them (the store's next reply) reads the cached rows of the
+// reply's numbers only, not every cached order number. Kept per thread (merges run on
+// polling threads and on the GUI thread), per row class and key. Each entry holds its table:
+// while it is remembered its array cannot be freed and another table take its address, and
+// a holder that changes its copy gets an array of its own. Rows are never changed once in a
+// table (the store's contract), so the numbers stay right for as long as the entry lives.
+template <typename Row, typename Key>
+class KnownOrders {
+public:
+    static KnownOrders& onThisThread()
+    {
+        static thread_local KnownOrders known;
+        return known;
+    }
+
+    // The identifying numbers of table's rows read by key (greatest first), or null when
+    // the table is not remembered.
+    const std::vector<qint64>* find(const RowTable<Row>& table, const Key& key)
+    {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (same(entries_[i], table, key)) {
+                std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(i),
+                            entries_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                return &entries_.front().numbers;
+            }
+        return nullptr;
+    }
+    // Remembers a table standing greatest number first, with its rows' numbers.
+    void remember(const RowTable<Row>& table, const Key& key, std::vector<qint64> numbers)
+    {
+        if (table.isEmpty()) return;
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (same(entries_[i], table, key)) {
+                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        entries_.insert(entries_.begin(), Entry{table, key, std::move(numbers)});
+        if (entries_.size() > kEntries) entries_.pop_back();
+    }
+
+private:
+    // The table a merge read and the one it made, for two caches merged in turn on one
+    // thread (a module's orders and its trades).
+    static constexpr size_t kEntries = 4;
+    struct Entry {
+        RowTable<Row> table;
+        Key key;
+        std::vector<qint64> numbers;
+    };
+    static bool same(const Entry& e, const RowTable<Row>& table, const Key& key)
+    {
+        return e.table.size() == table.size() && e.table.constData() == table.constData() && e.key == key;
+    }
+    std::vector<Entry> entries_;
+};
+
+// A merge of orders into a table standing greatest number first whose numbers are known:
+// as the whole merge below, reading of the cached rows only those of the reply's numbers.
+template <typename Row, typename Key>
+RowTable<Row> mergeIntoKnownOrder(const RowTable<Row>& cache, const std::vector<qint64>& numbers,
+                                  const RowTable<Row>& orders, const Key& orderNum, std::vector<qint64>* mergedNumbers)
+{
+    struct Added {
+        qint64 key;
+        std::shared_ptr<const Row> row;
+    };
+    std::vector<Added> added;
+    QHash<QString, size_t> addedAt;
+    // Cached rows replaced, by their place; a number the reply repeats keeps its last row.
+    std::vector<std::pair<qsizetype, std::shared_ptr<const Row>>> replaced;
+    QHash<qsizetype, size_t> replacedAt;
+    for (const auto& order : orders) {
+        QString num = rowKey<Row>(orderNum, order);
+        const qint64 key = identifyingNumber(num);
+        // Equal text means an equal number: the match lies among the cached rows of that
+        // number, the first of equal text in table order.
+        const auto [from, to] = std::equal_range(numbers.begin(), numbers.end(), key, std::greater<>());
+        qsizetype match = -1;
+        for (auto it = from; it != to; ++it) {
+            const auto at = static_cast<qsizetype>(it - numbers.begin());
+            if (rowKey<Row>(orderNum, cache.at(at)) == num) {
+                match = at;
+                break;
+            }
+        }
+        if (match >= 0) {
+            const auto seen = replacedAt.constFind(match);
+            if (seen != replacedAt.constEnd()) {
+                replaced[*seen].second = order;
+            } else {
+                replacedAt.insert(match, replaced.size());
+                replaced.emplace_back(match, order);
+            }
+            continue;
+        }
+        const auto seen = addedAt.constFind(num);
+        if (seen != addedAt.constEnd()) {
+            added[*seen].row = order;
+        } else {
+            addedAt.insert(num, added.size());
+            added.push_back({key, order});
+        }
+    }
+    std::stable_sort(added.begin(), added.end(), [](const Added& a, const Added& b) { return a.key > b.key; });
+    std::sort(replaced.begin(), replaced.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const qsizetype size = cache.size() + static_cast<qsizetype>(added.size());
+    RowTable<Row> merged;
+    merged.reserve(size);
+    mergedNumbers->clear();
+    mergedNumbers->reserve(static_cast<size_t>(size));
+    auto next = added.begin();
+    auto change = replaced.begin();
+    for (qsizetype i = 0; i < cache.size(); ++i) {
+        const qint64 key = numbers[static_cast<size_t>(i)];
+        // Of equal numbers the cached rows stay first, as the whole merge leaves them.
+        for (; next != added.end() && next->key > key; ++next) {
+            merged.append(std::move(next->row));
+            mergedNumbers->push_back(next->key);
+        }
+        if (change != replaced.end() && change->first == i) merged.append(std::move((change++)->second));
+        else merged.append(cache.at(i));
+        mergedNumbers->push_back(key);
+    }
+    for (; next != added.end(); ++next) {
+        merged.append(std::move(next->row));
+        mergedNumbers->push_back(next->key);
+    }
+    return merged;
+}
+
+} // namespace detail
+
 // Orders of a reply replace the cached order with the same order number (equal text;
 // the first such order in list order) or are added; the result is sorted by order
 // number, larger numbers first, keeping the list order of equal numbers.
 //
 // The cache is normally already in that order (every merge and restore leaves it so):
 // then only the new orders are sorted and merged in, so a small reply costs one pass over
-// the cache instead of a sort of it.
+// the cache instead of a sort of it. A merge into a table the last merges on this thread
+// read in order or made (the usual next reply) knows its numbers and reads no cached row
+// but those of the reply's numbers: it costs the reply and a copy of the table's pointers.
 template <typename Row, typename Key>
 RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& orders, const Key& orderNum)
 {
+    // Keys that can tell whether they read the same numbers (an element name, a member).
+    constexpr bool remembers = std::equality_comparable<Key> && std::copy_constructible<Key>;
+    if constexpr (remembers) {
+        auto& known = detail::KnownOrders<Row, Key>::onThisThread();
+        if (const std::vector<qint64>* numbers = known.find(cache, orderNum)) {
+            if (orders.isEmpty()) return cache;
+            std::vector<qint64> mergedNumbers;
+            RowTable<Row> merged = detail::mergeIntoKnownOrder(cache, *numbers, orders, orderNum, &mergedNumbers);
+            known.remember(merged, orderNum, std::move(mergedNumbers));
+            return merged;
+        }
+    }
+
     struct Keyed {
         qint64 key;
         QString num;
@@ -106,6 +260,15 @@ RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& order
     }
     const auto cachedEnd = static_cast<std::ptrdiff_t>(merged.size());
     const bool sorted = std::is_sorted(merged.begin(), merged.end(), newerFirst);
+    if constexpr (remembers) {
+        if (sorted) {
+            std::vector<qint64> numbers;
+            numbers.reserve(merged.size());
+            for (const Keyed& k : merged) numbers.push_back(k.key);
+            detail::KnownOrders<Row, Key>::onThisThread().remember(cache, orderNum, std::move(numbers));
+        }
+    }
+
     // Where each order number first stands among the orders this reply adds, and, for a
     // large reply, in an unsorted cache: looking them up one by one would cost the square
     // of a large reply. A small reply scans an unsorted cache instead of indexing it.
@@ -151,6 +314,12 @@ RowTable<Row> mergeOrders(const RowTable<Row>& cache, const RowTable<Row>& order
     RowTable<Row> out;
     out.reserve(static_cast<qsizetype>(merged.size()));
     for (auto& k : merged) out.append(std::move(k.row));
+    if constexpr (remembers) {
+        std::vector<qint64> numbers;
+        numbers.reserve(merged.size());
+        for (const Keyed& k : merged) numbers.push_back(k.key);
+        detail::KnownOrders<Row, Key>::onThisThread().remember(out, orderNum, std::move(numbers));
+    }
     return out;
 }
 

@@ -116,6 +116,10 @@ public:
     ExpandableCardList(TableView* table, Spec spec);
 
     void setRows(QList<CardRow> rows);   // and reloads
+    // Lets go of the rows without reloading, so that a screen rebuilding them from kept
+    // cards (KeptCards) leaves those their only holder, and they are edited in place
+    // rather than copied. The rows must be set again before the table next asks.
+    void releaseRows() { rows_ = {}; }
     void setRows(const QList<QVariantMap>& rows);
     const QList<CardRow>& rows() const { return rows_; }
     qint64 selectedCellIndex() const { return selected_; }

@@ -2,6 +2,7 @@
 #include "M6TestExchange.h"
 #include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/CacheMerge.h"
 
@@ -230,22 +231,31 @@ TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
 
 TEST(M6TradeListTextsTest, OrderRowsReadAfterTheirLookupsAreGone)
 {
-    // Rows write their texts when first read, after the screen's lookups (which may hold
-    // locals of the rebuild) are gone: what they show must be the answers from the build.
+    // Rows write their texts when first read, after the rebuild's locals are gone. Withdraw
+    // cards ask their lookups during the build and keep the answers, so their lookups may
+    // hold such locals; the order query's rows ask theirs when first read and keep them,
+    // so those lookups hold what they read. Either way the rows show the build's answers.
     const R::Rows cache = {order("2", "1"), order("1", "2", "2", "2026-01-05 10:15:00")};
     QList<M6Trade_CardRow> rows, cards;
-    int calls = 0;
+    int calls = 0, orderCalls = 0;
     {
         auto names = std::make_unique<QString>(QStringLiteral("名"));
         const auto name = [&names, &calls](const QString& id) { ++calls; return id + *names; };
         const auto status = [&names](const QString& c) { return *names + c; };
-        rows = R::orderInfoRows(cache, R::kAll, name, status, status);
         cards = R::withdrawCards(cache, name, status);
+        const auto held = std::make_shared<const QString>(*names);
+        const auto heldStatus = [held](const QString& c) { return *held + c; };
+        rows = R::orderInfoRows(
+            cache, R::kAll, [held, &orderCalls](const QString& id) { ++orderCalls; return id + *held; }, heldStatus,
+            heldStatus);
     }
-    EXPECT_EQ(calls, 2) << "one name lookup per build, all during the build";
+    EXPECT_EQ(calls, 1) << "one name lookup per build, all during the build";
+    EXPECT_EQ(orderCalls, 0) << "order rows ask nothing until read";
     EXPECT_EQ(column(rows, "orderStatus"), (QStringList{"名1", "名2"}));
     EXPECT_EQ(column(rows, "transferMode"), (QStringList{"名7", "名7"}));
     EXPECT_EQ(column(rows, "submitOrderTime"), (QStringList{"09:30:00", "10:15:00"}));
+    EXPECT_EQ(column(rows, "commodityName"), (QStringList{"C1名", "C1名"}));
+    EXPECT_EQ(orderCalls, 1) << "one name lookup for the two rows of one commodity";
     EXPECT_EQ(column(cards, "commodityName"), (QStringList{"C1名", "C1名"}));
     EXPECT_EQ(column(cards, "date"), (QStringList{"09:30:00", "10:15:00"}));
 
@@ -259,6 +269,69 @@ TEST(M6TradeListTextsTest, OrderRowsReadAfterTheirLookupsAreGone)
     EXPECT_EQ(changed.toMap().size(), 10);
     EXPECT_FALSE(cards.first().value(QStringLiteral("nope")).isValid());
     EXPECT_TRUE(cards.first().text(QStringLiteral("nope")).isNull());
+}
+
+// A whole day's order rows ask no lookup and read no field until a row is read: only the
+// cards drawn cost their lookups, once per distinct code or ID.
+TEST(M6TradeListTextsTest, OrderRowsAskTheirLookupsWhenFirstRead)
+{
+    R::Rows cache;
+    for (int n = 40; n > 0; --n) {
+        auto o = std::const_pointer_cast<Record>(order(QByteArray::number(n).constData(), n % 2 ? "1" : "3"));
+        static_cast<M6Trade_OrderResponseResultListRecVO&>(*o).commodityID = QStringLiteral("C%1").arg(n % 4);
+        cache.append(o);
+    }
+    QStringList asked;
+    const auto name = [&asked](const QString& id) { asked.append(QStringLiteral("name ") + id); return id + u'名'; };
+    const auto status = [&asked](const QString& c) { asked.append(QStringLiteral("status ") + c); return u's' + c; };
+    const auto mode = [&asked](const QString& c) { asked.append(QStringLiteral("mode ") + c); return u'm' + c; };
+    const auto rows = R::orderInfoRows(cache, R::kAll, name, status, mode);
+    ASSERT_EQ(rows.size(), 40);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u',').toStdString();
+
+    EXPECT_EQ(rows.at(0).text(QStringLiteral("commodityName")), QStringLiteral("C0名"));
+    EXPECT_EQ(rows.at(0).text(QStringLiteral("orderStatus")), QStringLiteral("s3"));
+    EXPECT_EQ(asked, (QStringList{"name C0", "status 3", "mode 7"})) << "a read row writes all its texts";
+    EXPECT_EQ(rows.at(1).text(QStringLiteral("transferMode")), QStringLiteral("m7"));
+    for (const auto& row : rows) row.text(QStringLiteral("commodityName"));
+    EXPECT_EQ(asked.size(), 3 + 3 + 1) << "the other three commodities and status 1, once each: " << asked.join(u',').toStdString();
+    EXPECT_EQ(column(rows, "orderStatus").mid(0, 2), (QStringList{"s3", "s1"}));
+}
+
+// The screens' lookups for rows read late answer from the tables they were given, and hold
+// them: the memory may have moved on, and nobody else may hold those tables any more.
+TEST(M6TradeListTextsTest, ListedNamesAndCodesAnswerFromTheTablesTheyWereGiven)
+{
+    auto commodity = [](const char* id, const char* name) {
+        auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+        c->commodityID = QLatin1String(id);
+        c->commodityName = QString::fromUtf8(name);
+        return std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>(c);
+    };
+    auto listed = std::make_shared<const M6Trade_MemoryData::CommodityRows>(
+        M6Trade_MemoryData::CommodityRows{commodity("C1", "一号"), commodity("C2", ""), commodity("C1", "重复")});
+    const auto names = R::namesAsListed(listed);
+    listed.reset();
+    const struct {
+        const char* id;
+        const char* shown;
+    } cases[] = {{"C1", "一号"}, {"C2", "C2"}, {"C9", "C9"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(names(QLatin1String(c.id)), QString::fromUtf8(c.shown)) << c.id;
+    EXPECT_EQ(R::namesAsListed(nullptr)(QStringLiteral("C1")), QStringLiteral("C1"));
+
+    CodeTables tables;
+    tables.built = true;
+    tables.tables.insert(QStringLiteral("orderStatus"), {{QStringLiteral("1"), QStringLiteral("已委托")}});
+    auto held = std::make_shared<const CodeTables>(tables);
+    const SelectItemsUtil codes = R::codesAsListed(test::alphaProfile().module, held);
+    held.reset();
+    EXPECT_EQ(codes.getOrderStatusSelectItemWithKey(QStringLiteral("1")), QStringLiteral("已委托"));
+    EXPECT_EQ(codes.getOrderStatusSelectItemWithKey(QStringLiteral("2")), QStringLiteral(""));
+    EXPECT_EQ(codes.getTransferModeSelectItemWithKey(QStringLiteral("1")), QStringLiteral("")) << "a table they lack";
+    const SelectItemsUtil unbuilt = R::codesAsListed(test::alphaProfile().module, std::make_shared<const CodeTables>());
+    EXPECT_EQ(unbuilt.getOrderStatusSelectItemWithKey(QStringLiteral("2")),
+              SelectItemsUtil::getSelectItemsValue(unbuilt.build().tables.value(QStringLiteral("orderStatus")), QStringLiteral("2")))
+        << "tables not built yet: the bundle's";
 }
 
 TEST(M6TradeListTextsTest, DealRowsServiceFeeAndFilter)

@@ -2,6 +2,8 @@
 // invented module's profile against the fake trade server.
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
@@ -106,6 +108,48 @@ TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheInTe
     EXPECT_EQ(server.count(QStringLiteral("my_order_query")), 3);
     screen->lcSetViewWithDidSelectRow({0, 0});
     EXPECT_EQ(screen->cardList().rows().size(), 3);
+}
+
+// The order query's cards ask for commodity names and code texts when first drawn. A card
+// first drawn after the commodity list and the code tables moved on shows what the other
+// cards of its build show (what the trader saw until then); the next rebuild shows the new
+// tables in every card.
+TEST_F(M6TradeQueryScreensTest, OrderCardsDrawnLateShowTheTablesOfTheirBuild)
+{
+    auto memory = startSession();
+    QString rows;
+    for (int n = 10; n < 40; ++n) rows += orderRow(QByteArray::number(n).constData(), "1");
+    server.script(QStringLiteral("my_order_query"), {orderReply("88", rows)});
+    auto* screen = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 30; }));
+    const auto built = memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
+    ASSERT_FALSE(built->isEmpty());
+
+    auto renamed = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+    renamed->commodityID = QStringLiteral("C1");
+    renamed->commodityName = QStringLiteral("新名");
+    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, M6Trade_MemoryData::CommodityRows{renamed});
+    CodeTables codes = *memory->snapshot(M6Trade_SelectItemsUtil::kCodeTables);
+    ASSERT_TRUE(codes.built);
+    codes.tables.insert(QStringLiteral("orderStatus"), {{QStringLiteral("1"), QStringLiteral("新状态")}});
+    memory->publish(M6Trade_SelectItemsUtil::kCodeTables, codes);
+
+    // The last card lies far below the screen: nothing has drawn it yet.
+    const M6Trade_CardRow late = screen->cardList().rows().last();
+    EXPECT_EQ(late.text(QStringLiteral("commodityName")), QStringLiteral("商品1"));
+    EXPECT_EQ(late.text(QStringLiteral("orderStatus")), QStringLiteral("ordered"));
+    EXPECT_EQ(column(screen->cardList().rows(), "commodityName"), QStringList(30, QStringLiteral("商品1")));
+
+    screen->reloadWith(screen->stationArray());
+    EXPECT_EQ(column(screen->cardList().rows(), "commodityName"), QStringList(30, QStringLiteral("新名")));
+    EXPECT_EQ(column(screen->cardList().rows(), "orderStatus"), QStringList(30, QStringLiteral("新状态")));
+    EXPECT_EQ(late.text(QStringLiteral("commodityName")), QStringLiteral("商品1")) << "a card once read keeps its texts";
+
+    // New code tables alone build every card again too.
+    codes.tables.insert(QStringLiteral("orderStatus"), {{QStringLiteral("1"), QStringLiteral("又一状态")}});
+    memory->publish(M6Trade_SelectItemsUtil::kCodeTables, codes);
+    screen->reloadWith(screen->stationArray());
+    EXPECT_EQ(column(screen->cardList().rows(), "orderStatus"), QStringList(30, QStringLiteral("又一状态")));
 }
 
 TEST_F(M6TradeQueryScreensTest, OrderQueryFollowsTheProfilesNotificationsAndComingBack)

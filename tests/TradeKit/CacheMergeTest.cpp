@@ -165,6 +165,99 @@ TEST(CacheMergeTest, RowsOfAModulesTwinClassesAreKeyedByElementName)
     EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("XX"))(*own), QString());
 }
 
+namespace {
+
+// A reply whose rows say where they stood in it ("r0", "r1"...), so the row a merge keeps
+// for a repeated number shows.
+RowTable<OrderRow> reply(const QStringList& numbers)
+{
+    RowTable<OrderRow> rows;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        rows.append(std::make_shared<const OrderRow>(OrderRow{numbers.at(i), QStringLiteral("r%1").arg(i)}));
+    return rows;
+}
+
+// The order number, counting the rows it reads.
+struct CountingNumber {
+    int* reads;
+    QString operator()(const OrderRow& row) const
+    {
+        ++*reads;
+        return row.orderNum;
+    }
+    bool operator==(const CountingNumber&) const = default;
+};
+
+} // namespace
+
+// A merge into a table a merge read in order or made (the store's next reply) knows the
+// table's numbers: it must answer what the whole merge answers, which a table of the same
+// rows that no merge saw still takes.
+TEST(CacheMergeTest, AMergeIntoAKnownTableEqualsAWholeMerge)
+{
+    const struct {
+        const char* name;
+        const char* cache;
+        const char* reply;
+        const char* expected;   // "number:c" cached, "number:rI" the reply's row I
+    } cases[] = {
+        {"new numbers above the cache", "90 50 10", "95 91", "95:r0 91:r1 90:c 50:c 10:c"},
+        {"a cached number replaced", "90 50 10", "50", "90:c 50:r0 10:c"},
+        {"new and replaced, out of order", "90 50 10", "5 90 60", "90:r1 60:r2 50:c 10:c 5:r0"},
+        {"numbers the reply repeats keep their last row", "90 50 10", "50 70 50 70", "90:c 70:r3 50:r2 10:c"},
+        {"the first of a number the cache holds twice is replaced", "50 10 10", "10", "50:c 10:r0 10:c"},
+        {"equal numbers of other text keep list order", "7 07", "007 07", "7:c 07:r1 007:r0"},
+        // As text "99" sorts above "100" and "9" above "98".
+        {"numbers of unequal lengths", "99 98", "9 100", "100:r1 99:c 98:c 9:r0"},
+        {"an empty reply", "90 50", "", "90:c 50:c"},
+        {"a number below all and one between equal ones", "30 20 20 10", "20 25 1", "30:c 25:r1 20:r0 20:c 10:c 1:r2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cache = orders(split(c.cache), QStringLiteral("c"));
+        // An empty reply leaves the table in order as it was, and the merge now knows it.
+        ASSERT_EQ(shown(CacheMerge::mergeOrders(cache, {}, &OrderRow::orderNum)), shown(cache));
+        const auto page = reply(split(c.reply));
+        const auto known = CacheMerge::mergeOrders(cache, page, &OrderRow::orderNum);
+        const auto whole = CacheMerge::mergeOrders(RowTable<OrderRow>(cache.cbegin(), cache.cend()), page, &OrderRow::orderNum);
+        EXPECT_EQ(shown(known), split(c.expected));
+        EXPECT_EQ(shown(whole), split(c.expected));
+        ASSERT_EQ(known.size(), whole.size());
+        for (qsizetype i = 0; i < known.size(); ++i) EXPECT_EQ(known.at(i).get(), whole.at(i).get()) << i;
+        // And the table it made is known in turn.
+        const auto next = CacheMerge::mergeOrders(known, reply(split("50 1000")), &OrderRow::orderNum);
+        const auto nextWhole =
+            CacheMerge::mergeOrders(RowTable<OrderRow>(known.cbegin(), known.cend()), reply(split("50 1000")), &OrderRow::orderNum);
+        EXPECT_EQ(shown(next), shown(nextWhole));
+    }
+}
+
+TEST(CacheMergeTest, AReplyIntoTheTableTheLastMergeMadeReadsOnlyTheRowsOfItsNumbers)
+{
+    QStringList day;
+    for (int n = 400; n > 0; n -= 2) day.append(QString::number(n));
+    int reads = 0;
+    const CountingNumber number{&reads};
+    const auto cache = CacheMerge::mergeOrders(RowTable<OrderRow>{}, orders(day, QStringLiteral("c")), number);
+    ASSERT_EQ(cache.size(), 200);
+
+    reads = 0;
+    const auto merged = CacheMerge::mergeOrders(cache, reply(split("401 200 7")), number);
+    EXPECT_EQ(shown(merged).mid(0, 2), split("401:r0 400:c"));
+    EXPECT_EQ(shown(merged).indexOf(QStringLiteral("200:r1")), 101);
+    EXPECT_EQ(shown(merged).indexOf(QStringLiteral("7:r2")), 198);
+    // The reply's three numbers and the one cached row of an equal number.
+    EXPECT_LE(reads, 4);
+
+    // A copy its holder changed is another table: merged whole, every row read.
+    auto changed = merged;
+    changed.swapItemsAt(0, 1);
+    reads = 0;
+    const auto sortedAgain = CacheMerge::mergeOrders(changed, {}, number);
+    EXPECT_GE(reads, changed.size());
+    EXPECT_EQ(shown(sortedAgain), shown(merged)) << "sorted whole, as any table out of order";
+}
+
 // Delay quotations are kept one per commodity: a reply's row takes its commodity's place
 // or joins at the end; the cache the merge started from stays as it was.
 TEST(CacheMergeTest, ReplaceOrAppendKeepsOneRowPerKeyInFirstSeenOrder)

@@ -123,12 +123,15 @@ void M6Trade_CardQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath)
 void M6Trade_CardQueryVC::reloadWith(const Rows& rows)
 {
     station_ = rows;
-    // Kept cards hold the names and code texts they were built with: a new session, or a
-    // new commodity list, builds every card again.
-    const QString context = QStringLiteral("%1/%2/%3")
+    // Kept cards show the names and code texts of the tables they were built from: a new
+    // session, commodity list or code tables builds every card again.
+    const QString context = QStringLiteral("%1/%2/%3/%4")
                                 .arg(current_.key)
                                 .arg(memory()->epoch())
-                                .arg(quintptr(memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray).get()));
+                                .arg(quintptr(memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray).get()))
+                                .arg(quintptr(memory()->snapshot(M6Trade_SelectItemsUtil::kCodeTables).get()));
+    // Held by the list too, the last cards would be copied rather than edited in place.
+    list_->releaseRows();
     list_->setRows(kept_.rebuild(station_, context, [this](const Rows& shown, QList<qsizetype>* sources) {
         return buildRows(shown, current_.key, sources);
     }));
@@ -215,10 +218,16 @@ void M6Trade_OrderInfoVC::query()
 QList<M6Trade_CardRow> M6Trade_OrderInfoVC::buildRows(const Rows& rows, const QString& filterKey,
                                                       QList<qsizetype>* sources)
 {
-    const M6Trade_SelectItemsUtil util(profile());
+    // The rows ask their lookups when first drawn, perhaps after the tables moved on (the
+    // context then builds them again) or the screen is gone: the lookups answer from the
+    // tables of this build and hold them.
+    const auto m = memory();
+    const SelectItemsUtil codes =
+        M6Trade_QueryRows::codesAsListed(profile().module, m->snapshot(M6Trade_SelectItemsUtil::kCodeTables));
     return M6Trade_QueryRows::orderInfoRows(
-        rows, filterKey, commodityNames(), [&util](const QString& c) { return util.getOrderStatusSelectItemWithKey(c); },
-        [&util](const QString& c) { return util.getTransferModeSelectItemWithKey(c); }, sources);
+        rows, filterKey, M6Trade_QueryRows::namesAsListed(m->snapshot(M6Trade_MemoryData::kCommodityInfoArray)),
+        [codes](const QString& c) { return codes.getOrderStatusSelectItemWithKey(c); },
+        [codes](const QString& c) { return codes.getTransferModeSelectItemWithKey(c); }, sources);
 }
 
 // ---------------------------------------------------------------- deal detail

@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/CacheMerge.h"
 
 #include <QHash>
@@ -33,12 +34,45 @@ public:
 private:
     QHash<QString, QString> answers_;
 };
+
+// A lookup asked when a row is first read, once per distinct key: a whole day's rebuild
+// asks nothing, and only the keys of the cards drawn are ever looked up. The rows keep it
+// (and so the lookup) alive; rows are read on the GUI thread only.
+class LazyAnswers {
+public:
+    explicit LazyAnswers(NameLookup lookup) : lookup_(std::move(lookup)) {}
+    QString of(const QString& key) const
+    {
+        auto it = answers_.constFind(key);
+        if (it == answers_.constEnd()) it = answers_.insert(key, lookup_ ? lookup_(key) : QString());
+        return *it;
+    }
+
+private:
+    const NameLookup lookup_;
+    mutable QHash<QString, QString> answers_;
+};
 } // namespace
 
 NameLookup remembered(NameLookup lookup)
 {
     auto seen = std::make_shared<Answers>();
     return [lookup = std::move(lookup), seen](const QString& id) { return seen->ask(lookup, id); };
+}
+
+NameLookup namesAsListed(std::shared_ptr<const M6Trade_MemoryData::CommodityRows> commodities)
+{
+    return [commodities = std::move(commodities)](const QString& id) {
+        if (commodities)
+            for (const auto& c : *commodities)
+                if (c && c->commodityID == id) return c->commodityName.isEmpty() ? id : c->commodityName;
+        return id;
+    };
+}
+
+SelectItemsUtil codesAsListed(const ModuleProfile& module, std::shared_ptr<const CodeTables> tables)
+{
+    return SelectItemsUtil(module, [tables = std::move(tables)] { return tables ? *tables : CodeTables{}; });
 }
 
 KeptTextOrder byNumberText()
@@ -61,11 +95,15 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
         {"buySign", "commodityID", "commodityName", "orderPrice", "orderCount", "contractTransferSign", "surplus",
          "orderStatus", "transferMode", "submitOrderTime", "frozenFund", "withDrawOrderTime", "orderBillNum"});
     struct Form {
+        Form(const NameLookup& name, const CodeLookup& orderStatus, const CodeLookup& transferMode)
+            : status(orderStatus), mode(transferMode), commodity(name)
+        {
+        }
         Reader bs{"BS"}, coi{"COI"}, op{"OP"}, oq{"OQ"}, oc{"OC"}, bal{"BAL"}, os{"OS"}, cm{"CM"}, ot{"OT"}, ff{"FF"},
             wdt{"WDT"}, on{"ON"};
-        Answers status, mode, commodity;
+        LazyAnswers status, mode, commodity;
     };
-    const auto form = std::make_shared<Form>();
+    const auto form = std::make_shared<const Form>(name, orderStatus, transferMode);
     const auto writer = std::make_shared<const M6Trade_CardRow::Writer::element_type>(
         [form](const Record& row, qsizetype index) -> QString {
             const Form& f = *form;
@@ -86,15 +124,15 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
             }
             return QString();
         });
+    // A whole day's rebuild reads no field of a row but its side, and that only under a
+    // side filter: the rows it makes hold their record and the shared writer.
+    const bool all = filterKey == kAll;
     QList<M6Trade_CardRow> out;
     out.reserve(orders.size());
+    if (sources) sources->reserve(sources->size() + orders.size());
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const auto& row = orders.at(i);
-        // The all choice passes every row without reading its side.
-        if (filterKey != kAll && !passes(filterKey, form->bs(row))) continue;
-        form->commodity.ask(name, form->coi(row));
-        form->status.ask(orderStatus, form->os(row));
-        form->mode.ask(transferMode, form->cm(row));
+        if (!all && !passes(filterKey, form->bs(row))) continue;
         out.append(M6Trade_CardRow(keys, writer, row));
         if (sources) sources->append(i);
     }

@@ -1,15 +1,24 @@
 #pragma once
 // What the order and deal lists show, built from the module memory's cached rows. The
 // cached rows are the module's own record classes, so fields are read by element name.
-// A builder may run over the whole trade day's cache (a first build, a filter change): code texts and
-// commodity names are looked up once per distinct code or ID, not once per row, and the
-// order lists' rows write their texts only when read (the lookups' answers are kept for
-// that, so a lookup need not outlive the build). Screens keep what they built between
-// replies (KeptCards, KeptTextOrder), so a reply costs the rows it changed; each builder
-// appends to *sources, when given, the index in its rows of each card's row.
+// A builder may run over the whole trade day's cache (a first build, a filter change): code
+// texts and commodity names are looked up once per distinct code or ID, not once per row,
+// and the order lists' rows write their texts only when read. Screens keep what they built
+// between replies (KeptCards, KeptTextOrder), so a reply costs the rows it changed; each
+// builder appends to *sources, when given, the index in its rows of each card's row.
+//
+// Lookups: the withdraw cards and the deal rows ask theirs during the build and keep the
+// answers, so those lookups need not outlive the build. The order query's rows ask theirs
+// when a row is first read (a whole day's rebuild then reads no field but the side), so
+// its lookups live as long as its rows and must hold what they read: a screen passes
+// namesAsListed and codesAsListed, which answer from the tables as they stood at the build.
+// A card first read after the tables moved on so shows what every other card of its build
+// shows, what the trader saw until then; the screen's next rebuild, whose context names
+// the tables, builds every card from the new ones.
 #include "M6TradeTemplate/Lists/M6Trade_CardRow.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "TradeKit/KeptRows.h"
+#include "TradeKit/SelectItem.h"
 
 #include <QList>
 #include <functional>
@@ -38,7 +47,8 @@ Rows ordersByNumberText(const Rows& cache);
 // That order kept between replies.
 KeptTextOrder byNumberText();
 
-// One card row per order passing the filter, in the given order.
+// One card row per order passing the filter, in the given order. The lookups are kept by
+// the rows and asked when a row is first read, once per distinct code or ID.
 QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
                                  const CodeLookup& orderStatus, const CodeLookup& transferMode,
                                  QList<qsizetype>* sources = nullptr);
@@ -54,6 +64,13 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
 
 // Lookups that remember their answers for one rebuild.
 NameLookup remembered(NameLookup lookup);
+
+// The names of a commodity list, held by the lookup: a commodity listed without a name, or
+// not listed, shows its ID (as the screens' own lookup answers).
+NameLookup namesAsListed(std::shared_ptr<const M6Trade_MemoryData::CommodityRows> commodities);
+// Code lookups on the given code tables, held by the lookups; tables not built yet are
+// built from the module's bundle at each lookup, as the module's lookups do.
+SelectItemsUtil codesAsListed(const ModuleProfile& module, std::shared_ptr<const CodeTables> tables);
 
 } // namespace M6Trade_QueryRows
 

@@ -117,6 +117,8 @@ void QuoteTrade_CardQueryVC::reloadWith(const Rows& rows)
                                 .arg(filter_->current().key)
                                 .arg(memory ? memory->epoch() : 0)
                                 .arg(quintptr(memory ? memory->commodityInfoArray().get() : nullptr));
+    // Held by the list too, the last cards would be copied rather than edited in place.
+    list_->releaseRows();
     list_->setRows(kept_.rebuild(station_, context, [this](const Rows& shown, QList<qsizetype>* sources) {
         return buildCards(
             shown, [this](const Record& r) { return filter_->passes(isBuy(r)); },
