@@ -1,12 +1,16 @@
 // The K-line zoomed out, where bars outnumber pixel columns: drawn a column at a time it
 // paints exactly what drawing every bar paints, at a cost that follows the pixels, and a
-// tap still lands on a real bar.
+// tap still lands on a real bar. Texts drawn from their kept shapes paint what shaping them
+// afresh paints.
 #include "KLineTestSupport.h"
 #include "Quotation/Chart/Indicators/Quotation_VOL.h"
 #include "Quotation/Chart/Quotation_Canvas.h"
+#include "Quotation/Chart/Quotation_ChartText.h"
+#include "platform/ui/Style.h"
 
 #include <QImage>
 #include <QPainter>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -180,6 +184,71 @@ TEST_F(KLineColumnsTest, VolumeAndHoldingColumnsPaintWhatEveryBarPaintsWhereverT
     }
 }
 
+TEST_F(KLineColumnsTest, ALineFilledInColumnsPaintsWhatItsEverySteppedPaints)
+{
+    // A line that falls steeply into a column and climbs steeply out of it, turns on its
+    // lowest row or rests there, plateaus, and zigzags within a column; whole, with a gap
+    // (values that are not finite break it) and out of the scale at both ends of the window.
+    quint32 seed = 4242;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    Quotation_IndicatorLine values;
+    float v = 50;
+    for (int i = 0; i < 4000; ++i) {
+        const int kind = (i / 37) % 4;
+        if (kind == 0) v += float(next(41) - 20);                 // jumps of up to a fifth of the range
+        else if (kind == 1) v += float(next(3) - 1) * 0.3f;       // plateaus and single-row moves
+        else if (kind == 2) v = i % 2 ? v + 7.5f : v - 7.0f;      // zigzag within a column
+        else v += float(next(9) - 4);
+        v = std::clamp(v, 0.0f, 100.0f);
+        values << v;
+    }
+    Quotation_IndicatorLine broken = values;
+    for (int i = 1500; i < 1530; ++i) broken[i] = std::numeric_limits<float>::quiet_NaN();
+    // Out of the scale before its first values in the window and after its last ones.
+    Quotation_IndicatorLine cut = values;
+    for (int i = 0; i < 1000; ++i) cut[i] = 150;
+    for (int i = 3950; i < 4000; ++i) cut[i] = -20;
+    const QList<Quotation_KLineData> bars = closes(values);
+    struct Case {
+        const char* name;
+        qint64 zoom;
+        QColor colour;
+        const Quotation_IndicatorLine* line;
+    } cases[] = {
+        {"ten bars a column", 2, QColor(0xd0, 0x20, 0x20), &values},
+        {"three bars a column", 9, QColor(0x20, 0x90, 0x20), &values},
+        {"two bars a column", 10, QColor(0x20, 0x20, 0xd0), &values},
+        {"with a gap", 2, QColor(0xd0, 0x20, 0x20), &broken},
+        {"cut at both ends", 2, QColor(0xd0, 0x20, 0x20), &cut},
+        {"cut at both ends, three bars a column", 9, QColor(0x20, 0x90, 0x20), &cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto render = [&](bool byColumns) {
+            auto pos = window(c.zoom, 320, bars.size());
+            pos->byColumns = byColumns;
+            IndicatorProbe pane(pos, 2);
+            pane.set(QRectF(60, 10, 320, 200), bars, 100, 0);
+            QImage image(QSize(390, 220), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter);
+            pane.DrawLine(canvas, c.line, 0, c.colour);
+            return image;
+        };
+        const QImage everyStep = render(false);
+        QImage blank(everyStep.size(), everyStep.format());
+        blank.fill(Qt::white);
+        ASSERT_NE(everyStep, blank) << "nothing drawn to compare";
+        const QStringList differing = differingColumns(render(true), everyStep);
+        EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                         << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(KLineColumnsTest, RunsFilledAsRectanglesPaintWhatThePenPaints)
 {
     // What the collector hands over: one-row runs, two-row runs, long runs, runs at the
@@ -271,6 +340,69 @@ TEST_F(KLineColumnsTest, ATapZoomedOutLandsOnTheBarsOfItsColumn)
         ASSERT_LT(offset, shown);
         const double barColumn = std::trunc(price.x() + d.pos().ratio / 2 + double(offset) * d.pos().ratio);
         EXPECT_NEAR(barColumn, std::trunc(price.x() + dx), 1.0);
+    }
+}
+
+TEST_F(KLineColumnsTest, KeptTextShapesPaintWhatShapingEveryTimePaints)
+{
+    // The chart's kinds of text (prices, signed rates, Chinese names and mixed labels, a
+    // date, spaces inside) in its own font and a larger bold one, at whole and fractional
+    // places and partly outside the picture. Each is drawn twice, so that the second comes
+    // from the kept shape.
+    const QStringList texts{QStringLiteral("3,456.78"), QStringLiteral("-12.5%"), QStringLiteral("日线"),
+                            QStringLiteral("成交量:12345"), QStringLiteral("MA5:10.27"), QStringLiteral("2024-10-10"),
+                            QStringLiteral("a b  c")};
+    QFont bold = Fonts::system(15);
+    bold.setBold(true);
+    const QList<QFont> fonts{Quotation_ChartText::scaledFont(8), bold};
+    const QList<QPointF> places{QPointF(2, 3), QPointF(10.5, 20.25), QPointF(-4, 38), QPointF(40.75, 52.5)};
+    for (const QFont& font : fonts) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(Quotation_ChartText::sizeOf(font)));
+            QImage ground(QSize(160, 80), QImage::Format_ARGB32_Premultiplied);
+            ground.fill(QColor(0xee, 0xee, 0xcc));
+            const auto render = [&](bool kept) {
+                QImage image = ground.copy();
+                QPainter painter(&image);
+                QPainterCanvas canvas(painter);
+                canvas.setKeepsShapedTexts(kept);
+                for (int pass = 0; pass < 2; ++pass)
+                    for (const QPointF& at : places)
+                        canvas.drawText(text, at + QPointF(pass * 70, 0), font, QColor(0x20, 0x40, 0xc0));
+                return image;
+            };
+            const QImage shaped = render(false);
+            ASSERT_NE(shaped, ground) << "nothing drawn to compare";
+            const QStringList differing = differingColumns(render(true), shaped);
+            EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                             << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST_F(KLineColumnsTest, TheChartRepaintedFromKeptTextsIsTheChartShapedAfresh)
+{
+    // The whole drawer at the starting zoom and fully zoomed out, each painted twice:
+    // axis labels, the period and the dates come from kept shapes the second time.
+    storeBars(kAU, mixedBars(3000));
+    for (const qint64 zoom : {Quotation_DrawKLine::kStartZoom, Quotation_DrawKLine::kMinZoom}) {
+        SCOPED_TRACE(zoom);
+        Quotation_DrawKLine d(kAU, &host);
+        d.pos().virtualRatio = zoom;
+        const auto render = [&](bool kept) {
+            QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+            for (int pass = 0; pass < 2; ++pass) {
+                image.fill(memory()->rhColor()->color(Quotation_RHColor::clBackGround));
+                QPainter painter(&image);
+                QPainterCanvas canvas(painter);
+                canvas.setKeepsShapedTexts(kept);
+                d.paintWithContextRef(canvas, QRectF(QPointF(0, 0), QSizeF(kSize)));
+            }
+            return image;
+        };
+        const QStringList differing = differingColumns(render(true), render(false));
+        EXPECT_TRUE(differing.isEmpty()) << differing.size() << " columns differ, first:\n"
+                                         << differing.mid(0, 3).join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -407,14 +407,16 @@ TEST_F(KLineDrawerTest, TimeAxisLabelsNeverOverlapAndStayInThePane)
                 for (qsizetype i = 0; i < spans.size(); ++i) {
                     EXPECT_GE(spans[i].first, pane.x()) << texts[i].toStdString();
                     EXPECT_LE(spans[i].second, pane.right()) << texts[i].toStdString();
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_GE(spans[i].first - spans[i - 1].second, qreal(d.fontWidth()))
                             << texts[i - 1].toStdString() << " runs into " << texts[i].toStdString();
+                    }
                 }
                 const qreal room = pane.width();
                 const qreal twoLabels = 2 * Quotation_Canvas::textWidth(texts.first(), font) + qreal(d.fontWidth());
-                if (end > begin && (end - begin + 1) * d.pos().ratio >= twoLabels + d.pos().ratio && room >= twoLabels)
+                if (end > begin && (end - begin + 1) * d.pos().ratio >= twoLabels + d.pos().ratio && room >= twoLabels) {
                     EXPECT_EQ(texts.last(), Quotation_DrawKLine::TimeToString(cycle, shown[end].date));
+                }
             }
         }
     }

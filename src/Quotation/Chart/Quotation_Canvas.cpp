@@ -2,9 +2,14 @@
 
 #include "Quotation/Quotation_CommonTools.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/TextLayoutCache.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <QThread>
 #include <QStringList>
 #include <QTransform>
 #include <QVarLengthArray>
@@ -13,9 +18,92 @@
 
 namespace qorv {
 
+namespace {
+
+// A chart repaints mostly the texts it showed last time (the quote header, the period, the
+// axis labels), and shaping them again is a good part of a repaint. A text is shaped once
+// per font and resolution and drawn from the kept line afterwards: the same glyphs at the
+// same places as QPainter::drawText(point, text), which walks the same shaped items.
+constexpr int kShapedTexts = 1024;
+
+struct ShapedKey {
+    QString text;
+    QFont font;
+    int dpi;
+    bool operator==(const ShapedKey& o) const { return dpi == o.dpi && text == o.text && font == o.font; }
+};
+
+size_t qHash(const ShapedKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.dpi);
+}
+
+using ShapedTexts = QCache<ShapedKey, QTextLayout>;
+ShapedTexts* gShaped = nullptr;
+
+void dropShaped()
+{
+    delete gShaped;
+    gShaped = nullptr;
+}
+
+// The GUI thread's kept texts; a paint on another thread shapes afresh. The layouts hold
+// fonts, so they go with the application.
+ShapedTexts* shapedTexts()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    if (!gShaped) {
+        gShaped = new ShapedTexts(kShapedTexts);
+        qAddPostRoutine(dropShaped);
+    }
+    return gShaped;
+}
+
+// Texts a kept single line draws exactly as drawText would: left to right, no line breaks,
+// tabs or length variants, and a font without decorations (drawn differently by a line).
+bool keepable(const QString& text, const QFont& font)
+{
+    if (text.isEmpty() || text.isRightToLeft() || font.underline() || font.overline() || font.strikeOut()) return false;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+            c == u'\x9c' || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+    return true;
+}
+
+// The text shaped as one line in the painter's font, placed at the origin.
+const QTextLayout* shaped(QPainter& painter, const QString& text)
+{
+    const QFont& font = painter.font();
+    ShapedTexts* kept = shapedTexts();
+    if (!kept || !painter.device() || painter.layoutDirection() == Qt::RightToLeft || !keepable(text, font))
+        return nullptr;
+    ShapedKey key{text, font, painter.device()->logicalDpiY()};
+    if (const QTextLayout* found = kept->object(key)) return found;
+    auto layout = std::make_unique<QTextLayout>(text, font, painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    // Everything on one line, or the text is drawn the ordinary way.
+    const bool oneLine = line.isValid() && !layout->createLine().isValid();
+    layout->endLayout();
+    if (!oneLine || layout->lineCount() != 1) return nullptr;
+    const QTextLayout* out = layout.get();
+    kept->insert(std::move(key), layout.release());
+    return out;
+}
+
+} // namespace
+
 qreal Quotation_Canvas::textWidth(const QString& text, const QFont& font)
 {
-    return Fonts::textWidth(text, font);
+    return TextLayoutCache::horizontalAdvance(font, text);
 }
 
 qreal Quotation_Canvas::textHeight(const QString& text, const QFont& font)
@@ -165,7 +253,14 @@ void QPainterCanvas::drawText(const QString& text, const QPointF& topLeft, const
     painter_.save();
     painter_.setFont(font);
     painter_.setPen(color);
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent()), text);
+    const QPointF baseline(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent());
+    if (const QTextLayout* kept = keptTexts_ ? shaped(painter_, text) : nullptr) {
+        // The line draws its glyphs from its own baseline: placed so that it is this one.
+        const QTextLine line = kept->lineAt(0);
+        line.draw(&painter_, QPointF(baseline.x(), baseline.y() - line.ascent()));
+    } else {
+        painter_.drawText(baseline, text);
+    }
     painter_.restore();
 }
 

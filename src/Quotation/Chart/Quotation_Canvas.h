@@ -57,6 +57,9 @@ public:
 class QPainterCanvas : public Quotation_Canvas {
 public:
     explicit QPainterCanvas(QPainter& painter);
+    // Texts are shaped once and drawn from the kept shape on later paints; off shapes each
+    // text on every call (the same pixels, slower).
+    void setKeepsShapedTexts(bool on) { keptTexts_ = on; }
     void setStroke(const QColor& color, qreal width) override;
     void setDash(qreal on, qreal off, qreal phase) override;
     void clearDash() override;
@@ -78,6 +81,7 @@ private:
     qreal width_ = 1;
     QList<qreal> dash_;
     qreal dashOffset_ = 0;
+    bool keptTexts_ = true;
 };
 
 class Quotation_RecordingCanvas : public Quotation_Canvas {

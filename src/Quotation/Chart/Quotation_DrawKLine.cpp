@@ -466,14 +466,14 @@ void Quotation_DrawKLine::funcationViewDidSelectIndex(Quotation_FuncationView* b
         if (page_ && page_->askHistoryKLine()) {
             if (getHistoryDataMoveNum_ == 0) getHistoryDataMoveNum_ = 1;
         } else if (!isAllOld()) {
-            showMessage(QStringLiteral("没有历史数据了!"));
+            showMessage(Quotation_ChartText::text("NoOlderKLine"));
             allOldUntil_ = nowMs() + kMessageLockMs;
         }
         return;
     case 4:
         if (pos_->begin >= pos_->maxPos) {
             if (!isAllNew()) {
-                showMessage(QStringLiteral("已经到最新的k线了!"));
+                showMessage(Quotation_ChartText::text("NewestKLine"));
                 allNewUntil_ = nowMs() + kMessageLockMs;
             }
             return;

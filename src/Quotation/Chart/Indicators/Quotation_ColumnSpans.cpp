@@ -54,7 +54,18 @@ void Quotation_ColumnSpans::resolve()
         std::size_t last = first;
         while (last < marks_.size() && marks_[last].x == marks_[first].x) ++last;
         const auto column = marks_.begin() + std::ptrdiff_t(first), end = marks_.begin() + std::ptrdiff_t(last);
-        std::stable_sort(column, end, [](const Mark& a, const Mark& b) { return a.layer < b.layer; });
+        // By layer, keeping the order within one: an insertion sort, as a column holds a few
+        // dozen marks at most and mostly in order, and it takes no buffer on every column.
+        for (auto it = column + 1; it < end; ++it) {
+            if (!(it->layer < std::prev(it)->layer)) continue;
+            const Mark moved = *it;
+            auto to = it;
+            do {
+                *to = *std::prev(to);
+                --to;
+            } while (to != column && moved.layer < std::prev(to)->layer);
+            *to = moved;
+        }
 
         // From the mark painted last back to the first: each keeps the rows no later mark took.
         covered.clear();
@@ -109,51 +120,22 @@ void Quotation_ColumnSpans::paint(Quotation_Canvas& canvas, const QList<QColor>&
     }
 }
 
-void Quotation_ColumnPolyline::extend(qreal to)
+void Quotation_ColumnPolyline::start(qreal x, qreal row, QList<QLineF>& out)
 {
-    ++steps_;
-    if (to == last_) {
-        lowestTurn_ = std::max(lowestTurn_, to);
-    } else {
-        const int direction = to > last_ ? 1 : -1;
-        if (direction_ == 1 && direction == -1) lowestTurn_ = std::max(lowestTurn_, last_);
-        direction_ = direction;
-    }
-    if (to < top_) {
-        top_ = to;
-        topAt_ = steps_;
-    }
-    if (to > bottom_) {
-        bottom_ = to;
-        bottomAt_ = steps_;
-    }
-    last_ = to;
-}
-
-void Quotation_ColumnPolyline::add(const QLineF& step, QList<QLineF>& out)
-{
-    if (step.x1() != step.x2()) {
-        breakLine(out);
-        out.append(step);
-        return;
-    }
-    if (!open_ || step.x1() != x_ || step.y1() != last_) {
-        breakLine(out);
-        open_ = true;
-        x_ = step.x1();
-        first_ = last_ = top_ = bottom_ = step.y1();
-        topAt_ = bottomAt_ = steps_ = 0;
-        direction_ = 0;
-        lowestTurn_ = -1;
-    }
-    extend(step.y2());
+    breakLine(out);
+    open_ = true;
+    x_ = x;
+    first_ = last_ = top_ = bottom_ = row;
+    topAt_ = bottomAt_ = steps_ = 0;
+    direction_ = 0;
+    lowestTurn_ = -1;
 }
 
 void Quotation_ColumnPolyline::breakLine(QList<QLineF>& out)
 {
     if (!open_) return;
     open_ = false;
-    qreal points[4];
+    qreal points[4] = {};
     int n = 0;
     const auto to = [&](qreal row) {
         if (n == 0 || points[n - 1] != row) points[n++] = row;

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QList>
+#include <algorithm>
 #include <vector>
 
 namespace qorv {
@@ -62,12 +63,42 @@ private:
 class Quotation_ColumnPolyline {
 public:
     // The next step of the line, connected to the previous one unless a break came between.
-    void add(const QLineF& step, QList<QLineF>& out);
+    // Inline: a zoomed-out line takes this step for nearly every bar it shows.
+    void add(const QLineF& step, QList<QLineF>& out)
+    {
+        if (step.x1() != step.x2()) {
+            breakLine(out);
+            out.append(step);
+            return;
+        }
+        if (!open_ || step.x1() != x_ || step.y1() != last_) start(step.x1(), step.y1(), out);
+        extend(step.y2());
+    }
     // The line is interrupted: what is held goes out.
     void breakLine(QList<QLineF>& out);
 
 private:
-    void extend(qreal to);
+    void start(qreal x, qreal row, QList<QLineF>& out);
+    void extend(qreal to)
+    {
+        ++steps_;
+        if (to == last_) {
+            lowestTurn_ = std::max(lowestTurn_, to);
+        } else {
+            const int direction = to > last_ ? 1 : -1;
+            if (direction_ == 1 && direction == -1) lowestTurn_ = std::max(lowestTurn_, last_);
+            direction_ = direction;
+        }
+        if (to < top_) {
+            top_ = to;
+            topAt_ = steps_;
+        }
+        if (to > bottom_) {
+            bottom_ = to;
+            bottomAt_ = steps_;
+        }
+        last_ = to;
+    }
     bool open_ = false;
     qreal x_ = 0, first_ = 0, last_ = 0;
     qreal top_ = 0, bottom_ = 0;        // smallest and largest row reached
@@ -75,6 +106,71 @@ private:
     int steps_ = 0;
     int direction_ = 0;                 // of the last step that moved: 1 down, -1 up
     qreal lowestTurn_ = -1;             // largest row where the line turned up or rested
+};
+
+// A line without breaks, zoomed out, for an opaque pen: the steps into the next column stay
+// steps of the pen, and the steps within a column become the one run of rows they paint,
+// filled as a rectangle (Quotation_Canvas::drawColumnRuns) instead of stepped. The pen,
+// stepping the line in one go, paints every row the line passes in a column, the lowest one
+// only where the line turns up on it or rests on it; a steep step down into the column
+// counts as coming down onto its first row, and a steep step up out of it as turning up
+// from its last. Drawn with one colour, the steps and the runs together paint what the pen
+// paints for the whole line.
+class Quotation_ColumnLine {
+public:
+    Quotation_ColumnLine(QList<QLineF>& steps, QList<QLineF>& runs) : steps_(steps), runs_(runs) {}
+
+    // The next step, from where the previous one ended.
+    void add(qreal fromX, qreal fromRow, qreal toX, qreal toRow)
+    {
+        if (fromX != toX) {
+            if (open_) {
+                if (direction_ == 1 && toRow - fromRow < -1) lowestTurn_ = std::max(lowestTurn_, last_);
+                close();
+            }
+            steps_.append(QLineF(fromX, fromRow, toX, toRow));
+            enteredDown_ = toRow - fromRow > 1;
+            return;
+        }
+        if (!open_) {
+            open_ = true;
+            x_ = fromX;
+            top_ = bottom_ = last_ = fromRow;
+            lowestTurn_ = -1;
+            direction_ = enteredDown_ ? 1 : 0;
+        }
+        if (toRow == last_) {
+            lowestTurn_ = std::max(lowestTurn_, toRow);
+        } else {
+            const int direction = toRow > last_ ? 1 : -1;
+            if (direction_ == 1 && direction == -1) lowestTurn_ = std::max(lowestTurn_, last_);
+            direction_ = direction;
+        }
+        top_ = std::min(top_, toRow);
+        bottom_ = std::max(bottom_, toRow);
+        last_ = toRow;
+    }
+    // The line ends: its last column's run goes out.
+    void finish()
+    {
+        if (open_) close();
+    }
+
+private:
+    void close()
+    {
+        open_ = false;
+        const qreal lowest = lowestTurn_ == bottom_ || top_ == bottom_ ? bottom_ : bottom_ - 1;
+        runs_.append(QLineF(x_, top_, x_, lowest + 1));
+    }
+
+    QList<QLineF>& steps_;
+    QList<QLineF>& runs_;
+    bool open_ = false;
+    bool enteredDown_ = false;
+    qreal x_ = 0, top_ = 0, bottom_ = 0, last_ = 0;
+    qreal lowestTurn_ = -1;
+    int direction_ = 0;
 };
 
 } // namespace qorv

@@ -244,8 +244,10 @@ void Quotation_IndicatorBase::DrawLine(Quotation_Canvas& canvas, const Line* lin
     first = std::max(first, begin);
     const float scale = static_cast<float>((m_max - m_min) / (m_rc.height() - textH));
     const float ratio = static_cast<float>(m_pos->ratio);
-    const auto inScale = [&](float v) { return Quotation_IndicatorMath::usable(v) && v >= m_min && v <= m_max; };
-    const auto rowOf = [&](float v) { return qreal(trunc64(m_rc.y() + textH + double(trunc64((m_max - v) / scale)))); };
+    // Held in locals: the segments written in the loop could otherwise alias the members.
+    const double lowest = m_min, highest = m_max, top = m_rc.y() + textH;
+    const auto inScale = [=](float v) { return Quotation_IndicatorMath::usable(v) && v >= lowest && v <= highest; };
+    const auto rowOf = [=](float v) { return qreal(trunc64(top + double(trunc64((highest - v) / scale)))); };
 
     // Each value's place is worked out once and serves the step into it and the step out.
     const qint64 last = std::min<qint64>(m_pos->end, line->size() - 1);
@@ -254,10 +256,39 @@ void Quotation_IndicatorBase::DrawLine(Quotation_Canvas& canvas, const Line* lin
     // By columns, the steps of the line within one column shrink to the few that reach its
     // highest and lowest rows in the order the line reaches them.
     const bool byColumns = Quotation_ColumnSpans::drawsByColumns(*m_pos);
+    const float* values = line->constData();
+    // Values out of the scale before the first value in it and after the last one draw
+    // nothing: what is between them is the line the pen draws.
+    qint64 from = first, to = last;
+    while (from < to && !inScale(values[from])) ++from;
+    while (to > from && !inScale(values[to])) --to;
+    if (byColumns && color.alpha() == 255 && from < to &&
+        std::all_of(values + from, values + to + 1, [&](float v) { return inScale(v); })) {
+        // Unbroken and opaque: the steps within each column are filled as one run, which
+        // costs far less than the pen stepping down them.
+        QList<QLineF> steps, runs;
+        steps.reserve(qsizetype(m_rc.width()) + 1);
+        runs.reserve(qsizetype(m_rc.width()) + 1);
+        Quotation_ColumnLine columns(steps, runs);
+        // The places of the bars skipped, added up as the pen's way adds them.
+        for (qint64 i = first; i < from; ++i) x += ratio;
+        qreal fromX = qreal(trunc64(x)), fromRow = rowOf(values[from]);
+        for (qint64 i = from + 1; i <= to; ++i) {
+            x += ratio;
+            const qreal toX = qreal(trunc64(x)), toRow = rowOf(values[i]);
+            columns.add(fromX, fromRow, toX, toRow);
+            fromX = toX;
+            fromRow = toRow;
+        }
+        columns.finish();
+        canvas.setStroke(color, 1);
+        if (!steps.isEmpty()) canvas.drawLines(steps);
+        if (!runs.isEmpty()) canvas.drawColumnRuns(runs);
+        return;
+    }
     Quotation_ColumnPolyline polyline;
     QList<QLineF> segments;
     segments.reserve(byColumns ? qsizetype(4 * m_rc.width()) : qsizetype(last - first));
-    const float* values = line->constData();
     bool fromIn = inScale(values[first]);
     qreal fromX = qreal(trunc64(x)), fromRow = fromIn ? rowOf(values[first]) : 0;
     for (qint64 i = first + 1; i <= last; ++i) {
