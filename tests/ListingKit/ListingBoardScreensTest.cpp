@@ -522,7 +522,11 @@ TEST_F(ListingScreensTest, APressLiftedOffItsButtonTapsNothing)
 TEST_F(ListingScreensTest, TheKeyboardStepsThroughARowsShownButtonsAndTapsThem)
 {
     mode = QStringLiteral("1");   // buy half only: the pick-sell button is not shown
-    auto* frame = new Listing_BoardFrameVC(profile, session);
+    // Marks are confirmed by a notice, so no alert window takes the keyboard away.
+    Listing_BoardProfile own = profile;
+    QStringList notices;
+    own.markNotice = [&notices](const QString& text) { notices.append(text); };
+    auto* frame = new Listing_BoardFrameVC(own, session);
     show(frame);
     Listing_BoardListVC* all = frame->listPage(0);
     ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
@@ -549,11 +553,11 @@ TEST_F(ListingScreensTest, TheKeyboardStepsThroughARowsShownButtonsAndTapsThem)
     key(Qt::Key_Space);
     settle();
     EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
-    AlertController::dismissPresentedAlerts();
-    settle();
+    EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
     // Return on the pick-buy button opens the commodity's buy listings.
     cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
+    cell->clearFocus();
     cell->setFocus(Qt::BacktabFocusReason);
     EXPECT_TRUE(cell->pickbuyOrderButton()->hasFocus()) << "back-tab enters at the last shown button";
     key(Qt::Key_Return);

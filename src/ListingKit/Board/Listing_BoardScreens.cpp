@@ -27,6 +27,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cmath>
+#include <vector>
+
 namespace qorv {
 
 namespace listingBoard {
@@ -403,13 +406,15 @@ public:
     {
         if (part.hidden || part.shown.isEmpty() || part.frame.isEmpty() || !dirty_.intersects(part.frame)) return;
         const QRectF r(part.frame);
-        if (part.shrinksToFit) {
-            use(fittedFont(part), part.color);
-            TextLayoutCache::drawText(p_, r, kFlags, part.shown);
-            return;
+        if (part.keptWidth != part.frame.width() || part.keptFor != part.shown || part.keptFor.isNull() != part.shown.isNull()) {
+            part.keptFor = part.shown;
+            part.keptWidth = part.frame.width();
+            part.keptFont = part.shrinksToFit ? fittedFont(part) : part.font;
+            part.keptText = part.shrinksToFit ? part.shown
+                                              : TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width());
         }
-        use(part.font, part.color);
-        TextLayoutCache::drawText(p_, r, kFlags, TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width()));
+        use(part.keptFont, part.color);
+        TextLayoutCache::drawText(p_, r, kFlags, part.keptText);
     }
 
 private:
@@ -455,37 +460,88 @@ void Listing_CommodityCell::paintEvent(QPaintEvent* event)
         if (!b.hidden_ && event->rect().intersects(b.frame_.adjusted(-2, -2, 2, 2))) paintButton(p, b);
 }
 
-void Listing_CommodityCell::paintButton(QPainter& p, const Listing_RowButton& b) const
+namespace {
+
+// A board row's button as the platform's button with a rounded background of radius 4
+// draws it: the background path first, then the title centred and cut short in the middle,
+// faded while held down.
+void drawButtonFace(QPainter& p, const QRectF& box, const QColor& background, const QString& title, const QFont& font, bool down)
 {
-    // As the platform's button with a rounded background of radius 4 draws: the background
-    // path first, then the title centred and cut short in the middle, faded while held down.
-    p.save();
-    p.translate(b.frame_.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box(0, 0, b.frame_.width(), b.frame_.height());
     p.setPen(Qt::NoPen);
-    p.setBrush(b.background_);
+    p.setBrush(background);
     p.drawPath(roundedButtonPath(box));
-    const QString title = b.currentTitle();
-    if (!title.isEmpty()) {
-        const qreal textW = qMin<qreal>(TextLayoutCache::horizontalAdvance(buttonFont_, title), box.width());
-        const qreal x = (box.width() - textW) / 2;
-        QColor c(Qt::white);
-        if (b.isDown()) c.setAlphaF(c.alphaF() * 0.5);
-        p.setPen(c);
-        p.setFont(buttonFont_);
-        const QString shown = TextLayoutCache::elidedText(buttonFont_, title, Qt::ElideMiddle, textW + 1);
-        TextLayoutCache::drawText(p, QRectF(x, 0, textW + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                  shown);
+    if (title.isEmpty()) return;
+    const qreal textW = qMin<qreal>(TextLayoutCache::horizontalAdvance(font, title), box.width());
+    const qreal x = (box.width() - textW) / 2;
+    QColor c(Qt::white);
+    if (down) c.setAlphaF(c.alphaF() * 0.5);
+    p.setPen(c);
+    p.setFont(font);
+    const QString shown = TextLayoutCache::elidedText(font, title, Qt::ElideMiddle, textW + 1);
+    TextLayoutCache::drawText(p, QRectF(x, 0, textW + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+// The faces drawn so far, by size, colour, title and state: a board shows a handful of
+// kinds on every row, and tracing a rounded path and laying out a title thirty times over
+// per redraw was a good part of the board's drawing. A face is drawn once into an image
+// and copied from then on; an opaque colour over the drawn coverage gives the same pixels
+// as the path filled in place.
+struct ButtonFace {
+    QSize size;
+    QRgb background;
+    QString title;
+    bool down;
+    qreal ratio;
+    QImage image;
+};
+
+const QImage& buttonFace(const QSize& size, const QColor& background, const QString& title, const QFont& font, bool down, qreal ratio)
+{
+    thread_local std::vector<ButtonFace> faces;
+    for (const ButtonFace& f : faces)
+        if (f.size == size && f.background == background.rgba() && f.down == down && f.ratio == ratio && f.title == title)
+            return f.image;
+    // Only a few kinds ever show; a board that somehow made many starts over.
+    if (faces.size() >= 64) faces.clear();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        drawButtonFace(p, QRectF(QPointF(0, 0), QSizeF(size)), background, title, font, down);
+    }
+    faces.push_back({size, background.rgba(), title, down, ratio, std::move(image)});
+    return faces.back().image;
+}
+
+} // namespace
+
+void Listing_CommodityCell::paintButton(QPainter& p, const Listing_RowButton& b) const
+{
+    const QRectF box(0, 0, b.frame_.width(), b.frame_.height());
+    const QTransform& t = p.worldTransform();
+    // A kept face fits a painter that only moves whole pixels; any other is drawn in place.
+    if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) && p.device()) {
+        p.drawImage(b.frame_.topLeft(),
+                    buttonFace(b.frame_.size(), b.background_, b.currentTitle(), buttonFont_, b.isDown(), p.device()->devicePixelRatioF()));
+    } else {
+        p.save();
+        p.translate(b.frame_.topLeft());
+        drawButtonFace(p, box, b.background_, b.currentTitle(), buttonFont_, b.isDown());
+        p.restore();
     }
     // The keyboard's place among the buttons, when the keyboard brought the focus.
     if (keyboardFocus_ && hasFocus() && focused_ == b.index_) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(b.frame_.topLeft());
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), 5, 5);
+        p.restore();
     }
-    p.restore();
 }
 
 // ---------------------------------------------------------------- list

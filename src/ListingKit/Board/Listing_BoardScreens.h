@@ -39,6 +39,13 @@ struct Listing_RowPart {
     QColor color;
     bool shrinksToFit = false;
     bool hidden = false;
+    // What a paint draws for shown in frame (the text cut short, or the font shrunk to fit),
+    // kept while the text and the frame's width stay: a row draws the same texts again on
+    // most paints, and finding them again in the shared layout cache cost a lookup each.
+    mutable QString keptFor;
+    mutable int keptWidth = -1;
+    mutable QString keptText;
+    mutable QFont keptFont;
 
     QString text() const { return shown; }
     bool isHidden() const { return hidden; }
