@@ -287,12 +287,10 @@ void TableView::reloadData()
     // scroll area then scrolls whatever takes it into view: a reload after a tap on a row's
     // button would jump the list to another row. The table keeps the focus meanwhile.
     if (const QWidget* focus = window()->focusWidget(); focus && content_->isAncestorOf(focus)) setFocus(Qt::OtherFocusReason);
-    // Cells go back to the pool by identifier, still shown: the layout below hands most of
-    // them out again, and hiding a screenful of cells only to show them again cost more than
-    // the reload's own work. The ones no row takes are hidden and retired after it. Anything
-    // else is retired now.
+    // Cells go back to the pool by identifier; anything else is retired.
     for (auto& [flat, w] : live_) {
         if (!w) continue;
+        w->hide();
         w->removeEventFilter(this);
         const auto* cell = qobject_cast<TableViewCell*>(w.data());
         if (cell && !cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].append(w);
