@@ -94,6 +94,7 @@ struct BoardPage {
                               QStringLiteral("0")});
         session.commodities = [table] {
             QList<Listing_Commodity> list;
+            list.reserve(static_cast<qsizetype>(table->size()));
             for (const Listing_Commodity& c : *table) list.append(c);
             return list;
         };

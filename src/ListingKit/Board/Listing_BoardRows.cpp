@@ -9,32 +9,18 @@ namespace qorv::Listing_BoardRows {
 QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities, bool allPage,
                   const QStringList& customIDs)
 {
-    // The whole board's list is shared, not copied row by row.
+    // The whole board's list is shared, not copied row by row, and its chains come with it
+    // from the poller; the custom page's few candidates are chained here.
     const QList<Quote> candidates = allPage ? board.quotationArray : customRowsAtOnce(board, customIDs);
-    // The candidates of each ID as a chain in their order (first and last by ID, next by
-    // candidate): one hash entry per ID and no list per commodity, as this runs on the GUI
-    // thread for the whole board at every rebuild.
-    QHash<QString, std::pair<int, int>> ends;
-    ends.reserve(candidates.size());
-    std::vector<int> next(static_cast<size_t>(candidates.size()), -1);
-    for (int i = 0; i < candidates.size(); ++i) {
-        if (!candidates.at(i)) continue;
-        const QString& id = candidates.at(i)->commodityID;
-        const auto end = ends.find(id);
-        if (end == ends.end()) {
-            ends.insert(id, {i, i});
-        } else {
-            next[static_cast<size_t>(end->second)] = i;
-            end->second = i;
-        }
-    }
+    std::shared_ptr<const Listing_QuoteBoard::Chains> chains = allPage ? board.wholeListChains() : nullptr;
+    if (!chains) chains = Listing_QuoteBoard::chainsOf(candidates);
     QList<Quote> out;
     out.reserve(candidates.size());
     for (const Listing_Commodity& c : commodities) {
         if (c.status != QLatin1String("0")) continue;
-        const auto end = ends.constFind(c.commodityID);
-        if (end == ends.cend()) continue;
-        for (int i = end->first; i >= 0; i = next[static_cast<size_t>(i)]) out.append(candidates.at(i));
+        const auto first = chains->first.constFind(c.commodityID);
+        if (first == chains->first.cend()) continue;
+        for (int i = *first; i >= 0; i = chains->next[static_cast<size_t>(i)]) out.append(candidates.at(i));
     }
     return out;
 }
