@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "BenchMain.h"
 
 using namespace qorv;
@@ -84,11 +86,16 @@ struct BoardPage {
         Listing_QuoteTable::merge(*store, store->epoch(), true, whole);
         Listing_BoardSession session;
         session.store = store;
-        session.commodities = [boardRows] {
+        // The module's feed copies its stored commodity table record by record on each call;
+        // the table itself is built once, as the module's memory holds it.
+        auto table = std::make_shared<std::vector<Listing_Commodity>>();
+        for (int i = 0; i < boardRows; ++i)
+            table->push_back({commodityID(i), QStringLiteral("商品%1").arg(i), QStringLiteral("0"), QStringLiteral("B1"),
+                              QStringLiteral("0")});
+        session.commodities = [table] {
             QList<Listing_Commodity> list;
-            for (int i = 0; i < boardRows; ++i)
-                list.append({commodityID(i), QStringLiteral("商品%1").arg(i), QStringLiteral("0"), QStringLiteral("B1"),
-                             QStringLiteral("0")});
+            list.reserve(static_cast<qsizetype>(table->size()));
+            for (const Listing_Commodity& c : *table) list.append(c);
             return list;
         };
         session.listingMode = [] { return QStringLiteral("0"); };

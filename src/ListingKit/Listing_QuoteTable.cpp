@@ -16,6 +16,38 @@ constexpr QString Row::* kMergedFields[] = {
 
 } // namespace
 
+} // namespace qorv::Listing_QuoteTable
+
+namespace qorv {
+
+std::shared_ptr<const Listing_QuoteBoard::Chains> Listing_QuoteBoard::chainsOf(const RowTable<Row>& rows)
+{
+    auto chains = std::make_shared<Chains>();
+    chains->of = rows.constData();
+    chains->first.reserve(rows.size());
+    chains->next.assign(static_cast<size_t>(rows.size()), -1);
+    // The last row of each chain so far, while the chains are built.
+    QHash<QString, int> last;
+    last.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i)) continue;
+        const QString& id = rows.at(i)->commodityID;
+        const auto tail = last.find(id);
+        if (tail == last.end()) {
+            chains->first.insert(id, i);
+            last.insert(id, i);
+        } else {
+            chains->next[static_cast<size_t>(*tail)] = i;
+            *tail = i;
+        }
+    }
+    return chains;
+}
+
+} // namespace qorv
+
+namespace qorv::Listing_QuoteTable {
+
 const StoreKey<Listing_QuoteBoard>& key()
 {
     static const StoreKey<Listing_QuoteBoard> board("quotationDic");
@@ -39,7 +71,10 @@ std::shared_ptr<const Row> mergedRow(const Row& held, const Row& update)
 Listing_QuoteBoard merged(const Listing_QuoteBoard& current, bool wholeBoard, const QList<std::shared_ptr<Row>>& rows)
 {
     Listing_QuoteBoard next = current;
-    if (wholeBoard) next.quotationArray = freezeRows(rows);
+    if (wholeBoard) {
+        next.quotationArray = freezeRows(rows);
+        next.chains = Listing_QuoteBoard::chainsOf(next.quotationArray);
+    }
     next.quotationDic.reserve(current.quotationDic.size() + rows.size());
     for (const auto& row : rows) {
         if (!row) continue;

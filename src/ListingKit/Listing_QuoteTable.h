@@ -14,6 +14,9 @@
 
 #include <QHash>
 
+#include <memory>
+#include <vector>
+
 namespace qorv {
 
 struct Listing_QuoteBoard {
@@ -22,6 +25,23 @@ struct Listing_QuoteBoard {
     QHash<QString, std::shared_ptr<const Row>> quotationDic;  // merged rows by commodity ID
 
     std::shared_ptr<const Row> quote(const QString& commodityID) const { return quotationDic.value(commodityID); }
+
+    // The rows of each ID in a list as a chain in the list's order: the first row's index by
+    // ID, and each row's next of the same ID (-1: none). The whole list's chains are built
+    // with it off the GUI thread, so a rebuild of a board's rows there only looks IDs up;
+    // they serve the list whose data `of` names (a board assembled otherwise has none).
+    struct Chains {
+        const void* of = nullptr;
+        QHash<QString, int> first;
+        std::vector<int> next;
+    };
+    std::shared_ptr<const Chains> chains;
+    static std::shared_ptr<const Chains> chainsOf(const RowTable<Row>& rows);
+    // chains when they serve quotationArray as it is, else null.
+    std::shared_ptr<const Chains> wholeListChains() const
+    {
+        return chains && chains->of == static_cast<const void*>(quotationArray.constData()) ? chains : nullptr;
+    }
 };
 
 namespace Listing_QuoteTable {

@@ -1,7 +1,7 @@
-// A board row draws its texts and lines itself. What it draws must be what the row of one
-// label per text, a view per half and a view for the line drew: the reference row below is
-// that row, laid out as the board laid it out, and both are rendered and compared pixel
-// by pixel over rows of every kind.
+// A board row draws its texts, lines and buttons itself. What it draws must be what the row
+// of one label per text, a view per half, a view for the line and a button widget per button
+// drew: the reference row below is that row, laid out as the board laid it out, and both are
+// rendered and compared pixel by pixel over rows of every kind.
 #include "KioskBoard.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "platform/ui/Button.h"
@@ -10,7 +10,9 @@
 #include "platform/ui/View.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -30,7 +32,8 @@ using Quote = std::shared_ptr<const Listing_QuoteBoard::Row>;
 // three buttons, each placed where the board placed it.
 class WidgetRow : public TableViewCell {
 public:
-    WidgetRow(const Listing_BoardProfile& profile, const QString& mode, const Quote& q, bool marked, int width)
+    // held: the button held down by a press (mark, pick buy, pick sell), or -1.
+    WidgetRow(const Listing_BoardProfile& profile, const QString& mode, const Quote& q, bool marked, int width, int held)
         : add_(new Button(this)),
           pickBuy_(new Button(text(profile, "pickBuyOrder"), this)),
           pickSell_(new Button(text(profile, "pickSellOrder"), this)),
@@ -112,6 +115,7 @@ public:
         line_->setGeometry(12, y, w - 24, 1);
         if (h.buy) placeHalf(buy_, 4);
         for (Button* b : {add_, pickSell_, pickBuy_}) b->raise();
+        if (held >= 0) (held == 0 ? add_ : held == 1 ? pickBuy_ : pickSell_)->setDown(true);
     }
 
 private:
@@ -153,6 +157,7 @@ struct RowCase {
     bool marked = false;
     bool crosswise = false;
     int width = 390;
+    int held = -1;   // the button held down by a press, or -1
 };
 
 class BoardRowPictureTest : public QorvTest, public ::testing::WithParamInterface<RowCase> {};
@@ -181,7 +186,13 @@ TEST_P(BoardRowPictureTest, ThePaintedRowDrawsWhatTheRowOfWidgetsDrew)
     painted.resize(c.width, Listing_BoardRows::rowHeight(mode));
     painted.matchDataWith(info, board, mode);
     painted.addToCustomButton()->setSelected(c.marked);
-    WidgetRow widgets(profile, mode, row, c.marked, c.width);
+    if (c.held >= 0) {
+        const QPoint at = painted.button(c.held)->geometry().center();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&painted, &press);
+        ASSERT_TRUE(painted.button(c.held)->isDown());
+    }
+    WidgetRow widgets(profile, mode, row, c.marked, c.width, c.held);
     ASSERT_EQ(painted.size(), widgets.size());
 
     const QImage want = picture(widgets);
@@ -225,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"TotalsCrossOver", "0", [] { return quote("120001", "大红袍茶饼"); }, false, true},
         RowCase{"ACommodityThatLeftTheTable", "0", [] { return std::shared_ptr<Listing_QuoteBoard::Row>(); }},
         RowCase{"ANarrowRowLeavesTheNameNoRoom", "0", [] { return quote("120001", "大红袍茶饼"); }, false, false, 250},
+        RowCase{"AHeldMarkFadesItsTitle", "0", [] { return quote("120003", "东北大米"); }, true, false, 390, 0},
+        RowCase{"AHeldPickBuyStandingAloneFadesItsTitle", "1", [] { return quote("120004", "五常香米"); }, false, false, 390, 1},
+        RowCase{"AHeldPickSellFadesItsTitle", "2", [] { return quote("120005", "新疆棉花"); }, false, false, 390, 2},
         RowCase{"LongFiguresAreCutShort", "0",
                 [] {
                     auto q = quote("120005", "新疆棉花");

@@ -93,3 +93,37 @@ TEST_F(ListingCustomCommoditiesTest, StoredUnderTheBareKeyThatAnotherModuleReads
     Listing_CustomCommodities::store(profile, Listing_CustomCommodities::unmarked({"C1", "C2", "C1"}, QStringLiteral("C1")));
     EXPECT_EQ(Listing_CustomCommodities::read(profile), (QStringList{"C2"}));
 }
+
+// The all page lists each commodity's rows of the latest whole list in that list's order,
+// whether the board came through merges (which carry the list's chains) or was assembled
+// otherwise: a changes-only merge keeps the list, a later whole list replaces it.
+TEST(ListingBoardRowsTest, TheAllPageFollowsTheLatestWholeListThroughMerges)
+{
+    const QList<Listing_Commodity> commodities = {{"C1", "品C1", "0", "B1", "0"}, {"C2", "品C2", "0", "B1", "0"},
+                                                  {"C3", "品C3", "0", "B1", "0"}};
+    // Rows as "ID@lowest sell price", so two rows of one ID tell apart.
+    const auto shown = [&](const Listing_QuoteBoard& b) {
+        QStringList out;
+        for (const auto& r : Listing_BoardRows::rows(b, commodities, true, {}))
+            out.append(r ? r->commodityID + QLatin1Char('@') + r->sellLowestPrice : QStringLiteral("<null>"));
+        return out;
+    };
+    const QList<std::shared_ptr<Listing_QuoteBoard::Row>> whole = {quote("C2", "1"), quote("C1", "2"), quote("C2", "3")};
+    const Listing_QuoteBoard first = Listing_QuoteTable::merged(Listing_QuoteBoard{}, true, whole);
+    EXPECT_EQ(shown(first), (QStringList{"C1@2", "C2@1", "C2@3"}));
+
+    // Changes only: C3 is merged into the table but is not in the whole list.
+    const Listing_QuoteBoard changed = Listing_QuoteTable::merged(first, false, {quote("C3", "4"), quote("C1", "5")});
+    EXPECT_EQ(shown(changed), (QStringList{"C1@2", "C2@1", "C2@3"}));
+
+    const Listing_QuoteBoard replaced = Listing_QuoteTable::merged(changed, true, {quote("C3", "6"), quote("C2", "7")});
+    EXPECT_EQ(shown(replaced), (QStringList{"C2@7", "C3@6"}));
+
+    // The same list put on a board by hand, and one whose list was swapped after its merge.
+    Listing_QuoteBoard byHand;
+    for (const auto& r : whole) byHand.quotationArray.append(r);
+    EXPECT_EQ(shown(byHand), (QStringList{"C1@2", "C2@1", "C2@3"}));
+    Listing_QuoteBoard swapped = first;
+    swapped.quotationArray = replaced.quotationArray;
+    EXPECT_EQ(shown(swapped), (QStringList{"C2@7", "C3@6"}));
+}

@@ -369,11 +369,11 @@ TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)
         SCOPED_TRACE(section);
         auto* cell = qobject_cast<Listing_CommodityCell*>(table->shownCellForRowAtIndexPath({section, 0}));
         ASSERT_NE(cell, nullptr);
-        Button* mark = cell->addToCustomButton();
-        // A click gives the button the focus, then taps it (the confirmation toast of the
-        // mark before may lie over the row, so the tap goes to the button itself).
-        ASSERT_TRUE(mark->focusPolicy() & Qt::ClickFocus);
-        mark->setFocus(Qt::MouseFocusReason);
+        Listing_RowButton* mark = cell->addToCustomButton();
+        // A click gives the row the focus, then taps its button (the confirmation toast of
+        // the mark before may lie over the row, so the tap goes to the button itself).
+        ASSERT_TRUE(cell->focusPolicy() & Qt::ClickFocus);
+        cell->setFocus(Qt::MouseFocusReason);
         mark->click();
         settle();
         EXPECT_EQ(bar->value(), scrolled);
@@ -383,9 +383,9 @@ TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)
     // A pick opens the commodity's detail; back on the board, the list is where it was.
     auto* cell = qobject_cast<Listing_CommodityCell*>(table->shownCellForRowAtIndexPath({16, 0}));
     ASSERT_NE(cell, nullptr);
-    Button* pick = cell->pickbuyOrderButton();
+    Listing_RowButton* pick = cell->pickbuyOrderButton();
     ASSERT_FALSE(pick->isHidden());
-    pick->setFocus(Qt::MouseFocusReason);
+    cell->setFocus(Qt::MouseFocusReason);
     pick->click();
     ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
     nav->popViewController(false);
@@ -438,8 +438,9 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
     EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
 }
 
-// A trader's tap lands on whatever lies on top at that point: each of the row's buttons
-// must be the widget there, and a tap on the mark through that widget marks the commodity.
+// A trader's tap lands on whatever lies on top at that point: the row that draws the
+// buttons must be the widget there and take the tap as its button's, through the table that
+// otherwise takes a press on a row as the row's.
 TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
 {
     auto* frame = new Listing_BoardFrameVC(profile, session);
@@ -448,16 +449,19 @@ TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
     ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
     auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_NE(cell, nullptr);
-    const auto hit = [cell](QWidget* button) { return cell->childAt(button->geometry().center()); };
-    for (QWidget* button : {static_cast<QWidget*>(cell->addToCustomButton()), static_cast<QWidget*>(cell->pickbuyOrderButton()),
-                            static_cast<QWidget*>(cell->pickSellOrderButton())}) {
+    for (const Listing_RowButton* button : {cell->addToCustomButton(), cell->pickbuyOrderButton(), cell->pickSellOrderButton()}) {
         ASSERT_TRUE(button->isVisibleTo(cell)) << button->objectName().toStdString();
-        EXPECT_EQ(hit(button), button) << button->objectName().toStdString();
+        const QPoint centre = cell->mapTo(window.get(), button->geometry().center());
+        EXPECT_EQ(window->childAt(centre), cell) << button->objectName().toStdString();
+        EXPECT_EQ(cell->buttonAt(button->geometry().center()), button);
     }
+    // Between the buttons and on the texts the row has no button.
+    const QRect mark = cell->addToCustomButton()->geometry();
+    EXPECT_EQ(cell->buttonAt(QPoint(mark.right() + 4, mark.center().y())), nullptr);
+    EXPECT_EQ(cell->buttonAt(cell->commodityNameLabel()->frame.center()), nullptr);
 
     const QString unmarked = cell->addToCustomButton()->currentTitle();
-    Button* mark = cell->addToCustomButton();
-    EXPECT_EQ(tapOnTop(mark, mark->rect().center()), mark);
+    EXPECT_EQ(tapOnTop(cell, mark.center()), cell);
     settle();
     EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
     ASSERT_NE(AlertController::topAlert(), nullptr);
@@ -467,6 +471,100 @@ TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->addToCustomButton()->isSelected());
     EXPECT_NE(shown->addToCustomButton()->currentTitle(), unmarked) << "the caption turns to the unmark";
+
+    // A tap on the pick-sell button opens the commodity's sell listings.
+    EXPECT_EQ(tapOnTop(shown, shown->pickSellOrderButton()->geometry().center()), shown);
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+    auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->viewControllers().last());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->firstPageIndex(), 0);
+}
+
+// A press is a tap only when it is lifted on the button it went down on: dragged off, or
+// pressed beside the buttons, it taps nothing.
+TEST_F(ListingScreensTest, APressLiftedOffItsButtonTapsNothing)
+{
+    auto* frame = new Listing_BoardFrameVC(profile, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    const QRect mark = cell->addToCustomButton()->geometry();
+    const auto send = [cell](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), QPointF(cell->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(cell, &e);
+    };
+    const struct {
+        const char* name;
+        QPoint press, release;
+    } cases[] = {
+        {"pressed on the mark, lifted on the row's name", mark.center(), cell->commodityNameLabel()->frame.center()},
+        {"pressed on the mark, lifted on the pick-buy button", mark.center(), cell->pickbuyOrderButton()->geometry().center()},
+        {"pressed between the buttons, lifted on the mark", QPoint(mark.right() + 4, mark.center().y()), mark.center()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        send(QEvent::MouseButtonPress, c.press, Qt::LeftButton);
+        EXPECT_EQ(cell->addToCustomButton()->isDown(), mark.contains(c.press));
+        send(QEvent::MouseMove, c.release, Qt::LeftButton);
+        EXPECT_FALSE(cell->addToCustomButton()->isDown()) << "a press dragged off shows the button up";
+        send(QEvent::MouseButtonRelease, c.release, Qt::NoButton);
+        settle();
+        EXPECT_TRUE(Listing_CustomCommodities::read(profile).isEmpty());
+        EXPECT_EQ(AlertController::topAlert(), nullptr);
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+    }
+}
+
+// The keyboard reaches the buttons a row draws: tab steps through its shown buttons, the
+// arrows move along them, and space or return taps the one with the focus.
+TEST_F(ListingScreensTest, TheKeyboardStepsThroughARowsShownButtonsAndTapsThem)
+{
+    mode = QStringLiteral("1");   // buy half only: the pick-sell button is not shown
+    // Marks are confirmed by a notice, so no alert window takes the keyboard away.
+    Listing_BoardProfile own = profile;
+    QStringList notices;
+    own.markNotice = [&notices](const QString& text) { notices.append(text); };
+    auto* frame = new Listing_BoardFrameVC(own, session);
+    show(frame);
+    Listing_BoardListVC* all = frame->listPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    const auto key = [cell](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers);
+        QApplication::sendEvent(cell, &press);
+    };
+    cell->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(cell->hasFocus());
+    EXPECT_TRUE(cell->addToCustomButton()->hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(cell->pickbuyOrderButton()->hasFocus());
+    EXPECT_TRUE(cell->hasFocus()) << "tab stays in the row while it has a button left";
+    // A screen reader names the row by the button the keys act on, and its commodity.
+    EXPECT_EQ(cell->accessibleName(), cell->pickbuyOrderButton()->currentTitle() + QStringLiteral(" 一号"));
+    // The hidden pick-sell button is skipped: the arrow has nowhere further to go.
+    key(Qt::Key_Right);
+    EXPECT_TRUE(cell->pickbuyOrderButton()->hasFocus());
+    EXPECT_FALSE(cell->pickSellOrderButton()->hasFocus());
+    key(Qt::Key_Left);
+    EXPECT_TRUE(cell->addToCustomButton()->hasFocus());
+    key(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
+    EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
+    // Return on the pick-buy button opens the commodity's buy listings.
+    cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    cell->clearFocus();
+    cell->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(cell->pickbuyOrderButton()->hasFocus()) << "back-tab enters at the last shown button";
+    key(Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+    auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->viewControllers().last());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->firstPageIndex(), 1);
 }
 
 // A module may confirm marks its own way (no alert to dismiss) and name its empty board's text.

@@ -9,36 +9,18 @@ namespace qorv::Listing_BoardRows {
 QList<Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities, bool allPage,
                   const QStringList& customIDs)
 {
-    QList<Quote> candidates;
-    if (allPage) {
-        for (const auto& q : board.quotationArray) candidates.append(q);
-    } else {
-        candidates = customRowsAtOnce(board, customIDs);
-    }
-    // The candidates of each ID as a chain in their order (first by ID, next by candidate):
-    // one hash entry per ID and no list per commodity, as this runs on the GUI thread.
-    QHash<QString, int> first;
-    first.reserve(candidates.size());
-    std::vector<int> next(static_cast<size_t>(candidates.size()), -1);
-    QHash<QString, int> last;
-    last.reserve(candidates.size());
-    for (int i = 0; i < candidates.size(); ++i) {
-        if (!candidates.at(i)) continue;
-        const QString& id = candidates.at(i)->commodityID;
-        auto tail = last.find(id);
-        if (tail == last.end()) {
-            first.insert(id, i);
-            last.insert(id, i);
-        } else {
-            next[static_cast<size_t>(*tail)] = i;
-            *tail = i;
-        }
-    }
+    // The whole board's list is shared, not copied row by row, and its chains come with it
+    // from the poller; the custom page's few candidates are chained here.
+    const QList<Quote> candidates = allPage ? board.quotationArray : customRowsAtOnce(board, customIDs);
+    std::shared_ptr<const Listing_QuoteBoard::Chains> chains = allPage ? board.wholeListChains() : nullptr;
+    if (!chains) chains = Listing_QuoteBoard::chainsOf(candidates);
     QList<Quote> out;
     out.reserve(candidates.size());
     for (const Listing_Commodity& c : commodities) {
         if (c.status != QLatin1String("0")) continue;
-        for (int i = first.value(c.commodityID, -1); i >= 0; i = next[static_cast<size_t>(i)]) out.append(candidates.at(i));
+        const auto first = chains->first.constFind(c.commodityID);
+        if (first == chains->first.cend()) continue;
+        for (int i = *first; i >= 0; i = chains->next[static_cast<size_t>(i)]) out.append(candidates.at(i));
     }
     return out;
 }

@@ -22,9 +22,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <cmath>
+#include <vector>
 
 namespace qorv {
 
@@ -61,25 +65,29 @@ using namespace listingBoard;
 
 Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile, QWidget* parent)
     : TableViewCell(profile.module.className(QStringLiteral("CommodityCell")), parent),
-      add_(new Button(this)),
-      pickBuy_(new Button(textOf(profile, "pickBuyOrder"), this)),
-      pickSell_(new Button(textOf(profile, "pickSellOrder"), this)),
+      buttonFont_(Fonts::system(13)),
       crosswise_(profile.crosswiseTotals)
 {
     setSelectionStyle(SelectionStyle::None);
-    add_->setObjectName(QStringLiteral("addToCustomButton"));
-    add_->setTitle(textOf(profile, "addToCustomCommodity"));
-    add_->setTitle(textOf(profile, "removeFromCustomCommodity"), Button::Selected);
-    pickBuy_->setObjectName(QStringLiteral("pickbuyOrderButton"));
-    pickSell_->setObjectName(QStringLiteral("pickSellOrderButton"));
-    for (Button* b : {add_, pickBuy_, pickSell_}) {
-        Layer::of(b)->setCornerRadius(4);
-        b->setTitleFont(Fonts::system(13));
-        b->setTitleColor(Qt::white);
+    // A click on a button gives the row the focus, as it gave the button widget before.
+    setFocusPolicy(Qt::StrongFocus);
+    const struct {
+        const char* name;
+        const char* title;
+        const char* selectedTitle;
+        QColor background;
+    } kinds[] = {{"addToCustomButton", "addToCustomCommodity", "removeFromCustomCommodity", QColor(255, 128, 0)},
+                 {"pickbuyOrderButton", "pickBuyOrder", "pickBuyOrder", kRed},
+                 {"pickSellOrderButton", "pickSellOrder", "pickSellOrder", QColor(70, 145, 241)}};
+    for (int i = 0; i < 3; ++i) {
+        Listing_RowButton& b = buttons_[i];
+        b.row_ = this;
+        b.index_ = i;
+        b.name_ = QLatin1String(kinds[i].name);
+        b.title_ = textOf(profile, kinds[i].title);
+        b.selectedTitle_ = textOf(profile, kinds[i].selectedTitle);
+        b.background_ = kinds[i].background;
     }
-    add_->setBackgroundColor(QColor(255, 128, 0));
-    pickBuy_->setBackgroundColor(kRed);
-    pickSell_->setBackgroundColor(QColor(70, 145, 241));
     name_.font = Fonts::boldSystem(15);
     name_.color = Qt::black;
     name_.shrinksToFit = true;
@@ -102,9 +110,175 @@ Listing_CommodityCell::Listing_CommodityCell(const Listing_BoardProfile& profile
     figures_[5].color = kHigh;
     figures_[1].color = kLow;
     figures_[4].color = kLow;
-    connect(add_, &QAbstractButton::clicked, this, &Listing_CommodityCell::markTapped);
-    connect(pickBuy_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickBuyTapped);
-    connect(pickSell_, &QAbstractButton::clicked, this, &Listing_CommodityCell::pickSellTapped);
+}
+
+bool Listing_RowButton::isVisibleTo(const QWidget* ancestor) const
+{
+    return !hidden_ && (ancestor == row_ || row_->isVisibleTo(ancestor));
+}
+
+void Listing_RowButton::setSelected(bool selected)
+{
+    if (selected_ == selected) return;
+    selected_ = selected;
+    row_->update(frame_);
+}
+
+bool Listing_RowButton::isDown() const
+{
+    return row_->pressed_ == index_ && row_->pressInside_;
+}
+
+bool Listing_RowButton::hasFocus() const
+{
+    return row_->hasFocus() && row_->focused_ == index_;
+}
+
+void Listing_RowButton::click()
+{
+    if (!hidden_) row_->tap(index_);
+}
+
+void Listing_CommodityCell::tap(int index)
+{
+    // The row may be handed to another commodity, or the screen may go, by what a tap does.
+    switch (index) {
+    case Mark:
+        emit markTapped();
+        break;
+    case PickBuy:
+        emit pickBuyTapped();
+        break;
+    case PickSell:
+        emit pickSellTapped();
+        break;
+    default:
+        break;
+    }
+}
+
+Listing_RowButton* Listing_CommodityCell::buttonAt(const QPoint& pos)
+{
+    for (Listing_RowButton& b : buttons_)
+        if (!b.hidden_ && b.frame_.contains(pos)) return &b;
+    return nullptr;
+}
+
+bool Listing_CommodityCell::takesTapAt(const QPoint& pos) const
+{
+    return const_cast<Listing_CommodityCell*>(this)->buttonAt(pos) != nullptr;
+}
+
+void Listing_CommodityCell::mousePressEvent(QMouseEvent* event)
+{
+    Listing_RowButton* b = event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : nullptr;
+    if (!b) {
+        TableViewCell::mousePressEvent(event);
+        return;
+    }
+    pressed_ = b->index_;
+    pressInside_ = true;
+    moveFocusTo(b->index_, false);
+    update(b->frame_);
+    event->accept();
+}
+
+void Listing_CommodityCell::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressed_ < 0) {
+        TableViewCell::mouseMoveEvent(event);
+        return;
+    }
+    // A press dragged off the button lets it go up, as a button shows it.
+    const bool inside = buttons_[pressed_].frame_.contains(event->position().toPoint());
+    if (inside != pressInside_) {
+        pressInside_ = inside;
+        update(buttons_[pressed_].frame_);
+    }
+}
+
+void Listing_CommodityCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressed_ < 0 || event->button() != Qt::LeftButton) {
+        TableViewCell::mouseReleaseEvent(event);
+        return;
+    }
+    const int index = pressed_;
+    pressed_ = -1;
+    pressInside_ = false;
+    update(buttons_[index].frame_);
+    // Lifted where it was pressed: the touch-up-inside of the phone's button.
+    if (buttons_[index].frame_.contains(event->position().toPoint()) && !buttons_[index].hidden_) tap(index);
+}
+
+int Listing_CommodityCell::shownButtonFrom(int from, bool next) const
+{
+    for (int i = next ? from + 1 : from - 1; i >= 0 && i < 3; i += next ? 1 : -1)
+        if (!buttons_[i].hidden_) return i;
+    return -1;
+}
+
+void Listing_CommodityCell::moveFocusTo(int index, bool byKeyboard)
+{
+    const int from = focused_;
+    const bool ringBefore = keyboardFocus_;
+    focused_ = index;
+    keyboardFocus_ = byKeyboard;
+    if (from >= 0 && ringBefore) update(buttons_[from].frame_.adjusted(-2, -2, 2, 2));
+    if (index < 0) return;
+    if (byKeyboard) update(buttons_[index].frame_.adjusted(-2, -2, 2, 2));
+    // A screen reader names the focused row by the button the keys act on.
+    const QString name = buttons_[index].currentTitle() + (info_ ? QLatin1Char(' ') + info_->commodityName : QString());
+    if (accessibleName() != name) setAccessibleName(name);
+}
+
+void Listing_CommodityCell::focusInEvent(QFocusEvent* event)
+{
+    TableViewCell::focusInEvent(event);
+    // Tab enters at the first shown button, back-tab at the last; a click has chosen its own.
+    const bool tab = event->reason() == Qt::TabFocusReason;
+    const bool backtab = event->reason() == Qt::BacktabFocusReason;
+    int to = focused_;
+    if (tab) to = shownButtonFrom(-1, true);
+    else if (backtab) to = shownButtonFrom(3, false);
+    else if (to < 0 || buttons_[to].hidden_) to = shownButtonFrom(-1, true);
+    moveFocusTo(to, tab || backtab);
+}
+
+void Listing_CommodityCell::focusOutEvent(QFocusEvent* event)
+{
+    TableViewCell::focusOutEvent(event);
+    if (keyboardFocus_ && focused_ >= 0) update(buttons_[focused_].frame_.adjusted(-2, -2, 2, 2));
+    keyboardFocus_ = false;
+}
+
+bool Listing_CommodityCell::focusNextPrevChild(bool next)
+{
+    // Tab steps through the row's shown buttons before it leaves the row.
+    if (hasFocus()) {
+        const int to = shownButtonFrom(focused_ < 0 ? (next ? -1 : 3) : focused_, next);
+        if (to >= 0) {
+            moveFocusTo(to, true);
+            return true;
+        }
+    }
+    return TableViewCell::focusNextPrevChild(next);
+}
+
+void Listing_CommodityCell::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select) && focused_ >= 0
+        && !buttons_[focused_].hidden_) {
+        tap(focused_);
+        return;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && focused_ >= 0) {
+        const int to = shownButtonFrom(focused_, key == Qt::Key_Right);
+        if (to >= 0) moveFocusTo(to, true);
+        return;
+    }
+    TableViewCell::keyPressEvent(event);
 }
 
 void Listing_CommodityCell::matchDataWith(const Listing_BoardRows::Quote& info, const Listing_QuoteBoard& board,
@@ -150,9 +324,9 @@ void Listing_CommodityCell::layoutHalves()
 {
     const Listing_BoardRows::Halves h = Listing_BoardRows::halves(mode_);
     sellView_.hidden = !h.sell;
-    pickSell_->setVisible(h.sell);
+    buttons_[PickSell].hidden_ = !h.sell;
     buyView_.hidden = !h.buy;
-    pickBuy_->setVisible(h.buy);
+    buttons_[PickBuy].hidden_ = !h.buy;
     line_.hidden = !h.line;
     resizeEvent(nullptr);
 }
@@ -166,10 +340,10 @@ void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
     const int textWidth = qMax(0, w - 236 - 8 - 12);
     name_.frame = QRect(12, 8, textWidth, 24);
     id_.frame = QRect(12, 32, textWidth, 18);
-    add_->setGeometry(w - 236, 14, 70, 28);
+    buttons_[Mark].frame_ = QRect(w - 236, 14, 70, 28);
     // The pick-buy button takes the sell button's place when it stands alone.
-    pickSell_->setGeometry(w - 156, 14, 68, 28);
-    pickBuy_->setGeometry(h.sell ? w - 80 : w - 156 + (h.buy && !h.sell ? 76 : 0), 14, 68, 28);
+    buttons_[PickSell].frame_ = QRect(w - 156, 14, 68, 28);
+    buttons_[PickBuy].frame_ = QRect(h.sell ? w - 80 : w - 156 + (h.buy && !h.sell ? 76 : 0), 14, 68, 28);
     int y = 56;
     const int halfHeight = 56;
     const auto placeHalf = [&](Listing_RowPart& half, int first) {
@@ -188,6 +362,29 @@ void Listing_CommodityCell::resizeEvent(QResizeEvent* event)
 }
 
 namespace {
+
+// The rounded background of a board row's button (radius 4 at every corner), traced as the
+// platform's layer traces it, so the painted button has the widget's pixels.
+QPainterPath roundedButtonPath(const QRectF& r)
+{
+    const qreal rad = qMin<qreal>(4, qMin(r.width(), r.height()) / 2);
+    QPainterPath path;
+    if (rad <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    path.moveTo(r.left() + rad, r.top());
+    path.lineTo(r.right() - rad, r.top());
+    path.arcTo(QRectF(r.right() - 2 * rad, r.top(), 2 * rad, 2 * rad), 90, -90);
+    path.lineTo(r.right(), r.bottom() - rad);
+    path.arcTo(QRectF(r.right() - 2 * rad, r.bottom() - 2 * rad, 2 * rad, 2 * rad), 0, -90);
+    path.lineTo(r.left() + rad, r.bottom());
+    path.arcTo(QRectF(r.left(), r.bottom() - 2 * rad, 2 * rad, 2 * rad), 270, -90);
+    path.lineTo(r.left(), r.top() + rad);
+    path.arcTo(QRectF(r.left(), r.top(), 2 * rad, 2 * rad), 180, -90);
+    path.closeSubpath();
+    return path;
+}
 
 // The font a one-line text is drawn in: its own, or smaller (down to 0.3 of it) until the
 // text fits the width, as a label that shrinks to fit draws it.
@@ -209,13 +406,15 @@ public:
     {
         if (part.hidden || part.shown.isEmpty() || part.frame.isEmpty() || !dirty_.intersects(part.frame)) return;
         const QRectF r(part.frame);
-        if (part.shrinksToFit) {
-            use(fittedFont(part), part.color);
-            TextLayoutCache::drawText(p_, r, kFlags, part.shown);
-            return;
+        if (part.keptWidth != part.frame.width() || part.keptFor != part.shown || part.keptFor.isNull() != part.shown.isNull()) {
+            part.keptFor = part.shown;
+            part.keptWidth = part.frame.width();
+            part.keptFont = part.shrinksToFit ? fittedFont(part) : part.font;
+            part.keptText = part.shrinksToFit ? part.shown
+                                              : TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width());
         }
-        use(part.font, part.color);
-        TextLayoutCache::drawText(p_, r, kFlags, TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width()));
+        use(part.keptFont, part.color);
+        TextLayoutCache::drawText(p_, r, kFlags, part.keptText);
     }
 
 private:
@@ -256,6 +455,93 @@ void Listing_CommodityCell::paintEvent(QPaintEvent* event)
         for (int i = 0; i < 8; ++i)
             if (!(i < 4 ? sellView_ : buyView_).hidden) parts.draw(kind->at(i));
     if (!line_.hidden && !line_.frame.isEmpty()) p.fillRect(line_.frame, line_.color);
+    // The buttons last: nothing of the row lies over them.
+    for (const Listing_RowButton& b : buttons_)
+        if (!b.hidden_ && event->rect().intersects(b.frame_.adjusted(-2, -2, 2, 2))) paintButton(p, b);
+}
+
+namespace {
+
+// A board row's button as the platform's button with a rounded background of radius 4
+// draws it: the background path first, then the title centred and cut short in the middle,
+// faded while held down.
+void drawButtonFace(QPainter& p, const QRectF& box, const QColor& background, const QString& title, const QFont& font, bool down)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::NoPen);
+    p.setBrush(background);
+    p.drawPath(roundedButtonPath(box));
+    if (title.isEmpty()) return;
+    const qreal textW = qMin<qreal>(TextLayoutCache::horizontalAdvance(font, title), box.width());
+    const qreal x = (box.width() - textW) / 2;
+    QColor c(Qt::white);
+    if (down) c.setAlphaF(c.alphaF() * 0.5);
+    p.setPen(c);
+    p.setFont(font);
+    const QString shown = TextLayoutCache::elidedText(font, title, Qt::ElideMiddle, textW + 1);
+    TextLayoutCache::drawText(p, QRectF(x, 0, textW + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+// The faces drawn so far, by size, colour, title and state: a board shows a handful of
+// kinds on every row, and tracing a rounded path and laying out a title thirty times over
+// per redraw was a good part of the board's drawing. A face is drawn once into an image
+// and copied from then on; an opaque colour over the drawn coverage gives the same pixels
+// as the path filled in place.
+struct ButtonFace {
+    QSize size;
+    QRgb background;
+    QString title;
+    bool down;
+    qreal ratio;
+    QImage image;
+};
+
+const QImage& buttonFace(const QSize& size, const QColor& background, const QString& title, const QFont& font, bool down, qreal ratio)
+{
+    thread_local std::vector<ButtonFace> faces;
+    for (const ButtonFace& f : faces)
+        if (f.size == size && f.background == background.rgba() && f.down == down && f.ratio == ratio && f.title == title)
+            return f.image;
+    // Only a few kinds ever show; a board that somehow made many starts over.
+    if (faces.size() >= 64) faces.clear();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        drawButtonFace(p, QRectF(QPointF(0, 0), QSizeF(size)), background, title, font, down);
+    }
+    faces.push_back({size, background.rgba(), title, down, ratio, std::move(image)});
+    return faces.back().image;
+}
+
+} // namespace
+
+void Listing_CommodityCell::paintButton(QPainter& p, const Listing_RowButton& b) const
+{
+    const QRectF box(0, 0, b.frame_.width(), b.frame_.height());
+    const QTransform& t = p.worldTransform();
+    // A kept face fits a painter that only moves whole pixels; any other is drawn in place.
+    if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) && p.device()) {
+        p.drawImage(b.frame_.topLeft(),
+                    buttonFace(b.frame_.size(), b.background_, b.currentTitle(), buttonFont_, b.isDown(), p.device()->devicePixelRatioF()));
+    } else {
+        p.save();
+        p.translate(b.frame_.topLeft());
+        drawButtonFace(p, box, b.background_, b.currentTitle(), buttonFont_, b.isDown());
+        p.restore();
+    }
+    // The keyboard's place among the buttons, when the keyboard brought the focus.
+    if (keyboardFocus_ && hasFocus() && focused_ == b.index_) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(b.frame_.topLeft());
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), 5, 5);
+        p.restore();
+    }
 }
 
 // ---------------------------------------------------------------- list
@@ -393,6 +679,8 @@ void Listing_BoardListVC::initCommodityData()
 void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)
 {
     rows_ = rows;
+    // Every row has the mode's height: asked once here, not once per row of the board.
+    rowHeight_ = Listing_BoardRows::rowHeight(session_.mode());
     if (!rows_.isEmpty()) {
         if (noData_) noData_->hide();
     } else {
@@ -431,7 +719,7 @@ int Listing_BoardListVC::numberOfRowsInSection(TableView*, int)
 
 qreal Listing_BoardListVC::heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return Listing_BoardRows::rowHeight(session_.mode());
+    return rowHeight_ > 0 ? rowHeight_ : Listing_BoardRows::rowHeight(session_.mode());
 }
 
 QWidget* Listing_BoardListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)

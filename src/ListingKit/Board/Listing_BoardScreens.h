@@ -28,7 +28,6 @@
 
 namespace qorv {
 
-class Button;
 class CommoditySearchVC;
 
 // A part of a board row that the row draws itself: the name, the ID, a caption, a figure,
@@ -40,17 +39,65 @@ struct Listing_RowPart {
     QColor color;
     bool shrinksToFit = false;
     bool hidden = false;
+    // What a paint draws for shown in frame (the text cut short, or the font shrunk to fit),
+    // kept while the text and the frame's width stay: a row draws the same texts again on
+    // most paints, and finding them again in the shared layout cache cost a lookup each.
+    mutable QString keptFor;
+    mutable int keptWidth = -1;
+    mutable QString keptText;
+    mutable QFont keptFont;
 
     QString text() const { return shown; }
     bool isHidden() const { return hidden; }
 };
 
-// A board row as one painted view: its texts and lines are drawn from the row's quote in one
-// paint, while its three buttons stay widgets of their own (a tap, the focus and a screen
-// reader find them). A broadcast repaints a row only when one of its texts changed.
+class Listing_CommodityCell;
+
+// One of a board row's buttons (mark, pick buy, pick sell), drawn by the row as a rounded
+// platform button draws itself, and tapped through the row: a press and release on it, the
+// space or return key while the row's keyboard focus is on it, or click(), which is what a
+// tap does. The row makes and owns it; where it stands is in the row's coordinates.
+class Listing_RowButton {
+public:
+    QString objectName() const { return name_; }
+    QRect geometry() const { return frame_; }
+    bool isHidden() const { return hidden_; }
+    // Shown in the row, and the row is visible to ancestor (as QWidget::isVisibleTo).
+    bool isVisibleTo(const QWidget* ancestor) const;
+    bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
+    // Held down by a press that has not been released yet.
+    bool isDown() const;
+    QString currentTitle() const { return selected_ ? selectedTitle_ : title_; }
+    QColor backgroundColor() const { return background_; }
+    // The row holds the keyboard focus on this button.
+    bool hasFocus() const;
+    void click();
+
+private:
+    friend class Listing_CommodityCell;
+    Listing_CommodityCell* row_ = nullptr;
+    int index_ = 0;
+    QString name_;
+    QString title_;
+    QString selectedTitle_;
+    QColor background_;
+    QRect frame_;
+    bool hidden_ = false;
+    bool selected_ = false;
+};
+
+// A board row as one painted view: its texts, lines and buttons are drawn from the row's
+// quote in one paint, without a widget per button: thirty rows in view were ninety widgets
+// to lay out, show and draw on every redraw. The row takes the taps laid on its buttons and
+// the keys for them while it has the focus (tab steps through its shown buttons; a screen
+// reader hears the focused button's title). A broadcast repaints a row only when one of its
+// texts changed.
 class Listing_CommodityCell : public TableViewCell {
     Q_OBJECT
 public:
+    enum ButtonIndex { Mark, PickBuy, PickSell };
+
     explicit Listing_CommodityCell(const Listing_BoardProfile& profile, QWidget* parent = nullptr);
 
     // Shows the latest quote of the row's commodity in board (none: no name, no ID, "--").
@@ -60,9 +107,12 @@ public:
     bool refresh(const Listing_QuoteBoard& board, const QString& mode);
     Listing_BoardRows::Quote info() const { return info_; }
 
-    Button* addToCustomButton() const { return add_; }
-    Button* pickbuyOrderButton() const { return pickBuy_; }
-    Button* pickSellOrderButton() const { return pickSell_; }
+    Listing_RowButton* addToCustomButton() { return &buttons_[Mark]; }
+    Listing_RowButton* pickbuyOrderButton() { return &buttons_[PickBuy]; }
+    Listing_RowButton* pickSellOrderButton() { return &buttons_[PickSell]; }
+    const Listing_RowButton* button(int index) const { return &buttons_[index]; }
+    // The shown button at a point of the row, or null.
+    Listing_RowButton* buttonAt(const QPoint& pos);
     const Listing_RowPart* commodityNameLabel() const { return &name_; }
     const Listing_RowPart* commodityIDLabel() const { return &id_; }
     // Sell highest, sell lowest, its quantity, sell total, buy lowest, buy highest, its
@@ -73,6 +123,8 @@ public:
     const Listing_RowPart* buyView() const { return &buyView_; }
     const Listing_RowPart* betweenBuyAndSellLineView() const { return &line_; }
 
+    bool takesTapAt(const QPoint& pos) const override;
+
 signals:
     void markTapped();
     void pickBuyTapped();
@@ -81,16 +133,32 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class Listing_RowButton;
     void layoutHalves();
+    void tap(int index);
+    // The next shown button after (or before) from, or -1.
+    int shownButtonFrom(int from, bool next) const;
+    void moveFocusTo(int index, bool byKeyboard);
+    void paintButton(QPainter& p, const Listing_RowButton& b) const;
     static bool setShown(Listing_RowPart& part, const QString& text);
 
     Listing_BoardRows::Quote info_;
     QString mode_;
-    Button* add_;
-    Button* pickBuy_;
-    Button* pickSell_;
+    Listing_RowButton buttons_[3];
+    int pressed_ = -1;
+    bool pressInside_ = false;
+    int focused_ = -1;
+    bool keyboardFocus_ = false;
+    QFont buttonFont_;
     Listing_RowPart name_;
     Listing_RowPart id_;
     Listing_RowPart sellView_;
@@ -155,6 +223,7 @@ private:
     QList<Listing_BoardRows::Quote> rows_;
     QStringList customIDs_;
     bool customRead_ = false;
+    int rowHeight_ = 0;   // the rows' height at the last rebuild (0: none yet)
     TableView* table_;
     QWidget* noData_ = nullptr;
 };

@@ -73,9 +73,12 @@ void feedBoardFromStore(Listing_BoardSession& s, const std::shared_ptr<Memory>& 
     const std::weak_ptr<Memory> weak = memory;
     s.commodities = [weak] {
         QList<Listing_Commodity> out;
-        if (const auto m = weak.lock())
-            for (const auto& c : *m->snapshot(Memory::kCommodityInfoArray))
-                out.append({c->commodityID, c->commodityName, c->commodityStatus, c->breedID, c->tradeMode});
+        if (const auto m = weak.lock()) {
+            const auto table = m->snapshot(Memory::kCommodityInfoArray);
+            // A board rebuild copies the whole list on the GUI thread: once, not by doubling.
+            out.reserve(table->size());
+            for (const auto& c : *table) out.append({c->commodityID, c->commodityName, c->commodityStatus, c->breedID, c->tradeMode});
+        }
         return out;
     };
     s.directFirm = [weak] {

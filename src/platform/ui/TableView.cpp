@@ -784,6 +784,9 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (const auto* c = qobject_cast<TableViewCell*>(cell);
+                c && c->takesTapAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                return false;
             pressedCell_ = cell;
             if (auto* c = qobject_cast<TableViewCell*>(cell)) c->setHighlighted(true);
             return true;

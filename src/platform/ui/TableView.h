@@ -73,6 +73,10 @@ public:
     void setHighlighted(bool highlighted);
     // Called before a reused cell is handed out again.
     virtual void prepareForReuse() {}
+    // Whether a press at pos (in the cell) is the cell's own, for a part it draws and taps
+    // itself (a painted button); the table then leaves the press and its release to the
+    // cell instead of taking them as a tap on the row.
+    virtual bool takesTapAt(const QPoint&) const { return false; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
