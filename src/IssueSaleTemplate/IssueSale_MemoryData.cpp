@@ -413,6 +413,9 @@ void IssueSale_MemoryData::dispose()
         QMutexLocker lock(&mutex_);
         if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
         tradeDayObserver_ = 0;
+        // A start on another thread (a trade-day reload ending now) installs no poller
+        // after the ones stopped below.
+        pollersClosed_ = true;
     }
     stopThreads();
     SessionStore::dispose();
@@ -515,6 +518,7 @@ std::shared_ptr<TickPoller> IssueSale_MemoryData::systemTimeThread() const
 void IssueSale_MemoryData::startSystemTimeThread()
 {
     QMutexLocker lock(&mutex_);
+    if (pollersClosed_) return;   // logged out meanwhile: dispose() stopped the pollers
     if (systemTimeThread_ && !systemTimeThread_->isCancelled()) return;   // running
     if (profile_.systemTimeRole == IssueSaleProfile::SystemTimeRole::Heartbeat)
         systemTimeThread_ = std::make_shared<IssueSale_HeartbeatThread>(profile_, weak_from_this());
@@ -524,8 +528,8 @@ void IssueSale_MemoryData::startSystemTimeThread()
 
 std::shared_ptr<IssueSale_CommodityQuotationThread> IssueSale_MemoryData::quotationThread(const QString& commodityID)
 {
-    if (isDisposed()) return nullptr;
     QMutexLocker lock(&mutex_);
+    if (pollersClosed_) return nullptr;
     if (!quotationThread_ || quotationThread_->isCancelled()) {
         quotationThread_ = std::make_shared<IssueSale_CommodityQuotationThread>(profile_, weak_from_this());
         quotationThread_->setCommodityID(commodityID);

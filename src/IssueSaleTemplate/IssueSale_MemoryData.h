@@ -202,6 +202,7 @@ private:
     QString commodityPath_, tradePath_, orderPath_, historyPath_;
     QString lastBroadcastID_, holdUpdataTime_;
     std::shared_ptr<TickPoller> systemTimeThread_;
+    bool pollersClosed_ = false;   // set by dispose(): no poller starts after it
     std::shared_ptr<IssueSale_CommodityQuotationThread> quotationThread_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
 };

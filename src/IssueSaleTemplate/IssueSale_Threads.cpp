@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/SessionRestart.h"
 #include "platform/MainQueue.h"
 
 #include <QThreadPool>
@@ -54,7 +55,7 @@ void IssueSale_SystemTimeThread::poll(const QString&)
     }
     const auto day = memory->tradeDay();
     IssueSaleTradeDay next{day->curTradeDay, result->currentDate};
-    const bool changed = day->curTradeDay != result->tradeDay;
+    const bool changed = isNewTradeDay(day->curTradeDay, result->tradeDay);
     if (changed) {
         QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, result->tradeDay);
         next.curTradeDay = result->tradeDay;

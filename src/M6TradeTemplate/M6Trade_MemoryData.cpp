@@ -471,6 +471,7 @@ void M6Trade_MemoryData::dispose()
         tradeDayObserver_ = 0;
         if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
         commodityReloadObserver_ = 0;
+        pollerClosed_ = true;
     }
     stopSystemTimeThread();
     SessionStore::dispose();
@@ -499,8 +500,12 @@ void M6Trade_MemoryData::replaceSystemTimeThread(bool start, bool delayFirstPoll
         m6Profile_.makeSystemTimeThread ? m6Profile_.makeSystemTimeThread(weak_from_this())
                                         : std::make_shared<M6Trade_SystemTimeThread>(m6Profile_, weak_from_this());
     if (delayFirstPoll) fresh->delayFirstPoll();
-    if (start) fresh->start();
     QMutexLocker lock(&mutex_);
+    // A restart that ends on the poller while the trader logs out must not leave a poller
+    // behind: dispose closes the poller's place under this lock before it stops the
+    // poller, so one installed here is either stopped there or never started.
+    if (pollerClosed_) return;
+    if (start) fresh->start();
     systemTimeThread_ = std::move(fresh);
 }
 

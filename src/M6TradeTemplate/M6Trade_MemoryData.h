@@ -203,6 +203,7 @@ private:
     QString documentsDirectory_;
     QString dealBufferPath_, orderBufferPath_, historyPath_;
     std::shared_ptr<M6Trade_SystemTimeThread> systemTimeThread_;
+    bool pollerClosed_ = false;   // set by dispose(): no poller is installed after it
     std::shared_ptr<RestoreJob> restoreJob_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
     NotificationCenter::ObserverId commodityReloadObserver_ = 0;

@@ -5,6 +5,7 @@
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "platform/NotificationCenter.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/SessionRestart.h"
 
 
 namespace qorv {
@@ -57,7 +58,7 @@ void M6Trade_SystemTimeThread::querySystemTime()
     }
     const auto day = memory->tradeDay();
     M6TradeDay next{day->curTradeDay, result->currentDate};
-    const bool changed = day->curTradeDay.isNull() || day->curTradeDay != result->tradeDate;
+    const bool changed = isNewTradeDay(day->curTradeDay, result->tradeDate);
     if (changed) {
         QORV_LOG_INFO("切换交易日%@->%@", day->curTradeDay, result->tradeDate);
         next.curTradeDay = result->tradeDate;

@@ -5,6 +5,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/SessionRestart.h"
 
 namespace qorv {
 
@@ -130,7 +131,7 @@ bool QuoteTrade_TradeTimeThread::followTradeDay(QuoteTrade_MemoryData& memory, c
                                                 const QString& nowDate, SessionStore::Epoch epoch)
 {
     const auto day = memory.tradeDay();
-    if (day->curTradeDay == tradeDay) {
+    if (!isNewTradeDay(day->curTradeDay, tradeDay)) {
         memory.setTradeDay({day->curTradeDay, nowDate}, epoch);
         return true;
     }

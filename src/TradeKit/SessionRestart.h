@@ -3,6 +3,8 @@
 // the trader and the lists that do not belong to one day, and drops the day's caches.
 #include "TradeKit/SessionStore.h"
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 
@@ -20,6 +22,15 @@ SessionStore::Epoch beginSessionKeeping(SessionStore& store, const StoreKey<T>&.
     if (epoch != 0)
         for (const auto& publishAgain : again) publishAgain(epoch);
     return epoch;
+}
+
+// Whether the trade day a reply names moves the session on to a new day. A reply that
+// names no day (cut short, or a centre's empty success) says nothing of the day: taken as
+// a new one, it would restart the session on every poll, each restart with a poller of its
+// own that asks again.
+inline bool isNewTradeDay(const QString& known, const QString& replied)
+{
+    return !replied.isEmpty() && replied != known;
 }
 
 // A trade-day reload that failed. The day's poller is what notices the next day, so a

@@ -5,6 +5,7 @@
 #include "SharedUI/QORVUtilLocalNotification.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionRestart.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Format.h"
@@ -167,7 +168,7 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
         QORVUtilLocalNotification::sendNotificationWithTitle(text(QStringLiteral("broadcast_message")), broadcasts);
 
     const QString oldDay = h->curTradeDay();
-    if (oldDay.isNull() || oldDay != result->tradeDay) {
+    if (isNewTradeDay(oldDay, result->tradeDay)) {
         QORV_LOG_INFO("切换交易日%@->%@", oldDay, result->tradeDay);
         h->setCurTradeDay(result->tradeDay);
         ModuleNotifications::post(profile.module, tradeDayChangedNotification());

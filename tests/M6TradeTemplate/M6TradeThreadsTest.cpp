@@ -75,6 +75,43 @@ TEST_F(M6TradeThreadsTest, ANewTradeDayRestartsTheSessionOnceWithNewBuffersAndAN
     EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
 }
 
+// A centre answering the time without its trade day (an empty success, a cut element) says
+// nothing of the day. Taken as a new day, every poll restarted the session on a poller of
+// its own, which asked again at once: a restart per answer, for as long as the module was
+// open.
+TEST_F(M6TradeThreadsTest, ATimeWithoutATradeDayRestartsNothing)
+{
+    const QByteArray noDay = resultOnly("systime_query", 0, QString(), QStringLiteral("<CUD>2026-01-06</CUD>"));
+    const struct {
+        const char* name;
+        const char* startDay;
+        QByteArray answer;
+    } cases[] = {
+        {"known day, empty element", "20260105", systime("")},
+        {"known day, no element", "20260105", noDay},
+        {"no day at the start either", "", noDay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto memory = startSession(QString::fromLatin1(c.startDay));
+        const auto poller = memory->systemTimeThread();
+        int dayChanges = 0;
+        QObject observers;
+        NotificationCenter::defaultCenter().addObserver(
+            profile.tradeDayChangedNotification(), &observers, [&](const Notification&) { ++dayChanges; });
+        const int commodityQueries = server.count(QStringLiteral("commodity_query"));
+        const int timeQueries = server.count(QStringLiteral("systime_query"));
+        server.script(QStringLiteral("systime_query"), {c.answer});
+        for (int tick = 0; tick < 90; ++tick) ASSERT_TRUE(clock->step());
+        EXPECT_EQ(server.count(QStringLiteral("systime_query")), timeQueries + 3);
+        EXPECT_EQ(dayChanges, 0);
+        EXPECT_EQ(server.count(QStringLiteral("commodity_query")), commodityQueries);
+        EXPECT_EQ(memory->systemTimeThread(), poller);
+        EXPECT_EQ(memory->curTradeDay(), QString::fromLatin1(c.startDay));
+        memory->dispose();
+    }
+}
+
 TEST_F(M6TradeThreadsTest, AfterDisposeATradeDayNoticeRestartsNothing)
 {
     auto memory = startSession();

@@ -250,6 +250,37 @@ TEST_F(TradeHeartbeatTest, ANewTradeDayIsPostedOnceForTheModule)
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
 }
 
+// A centre's reply without its trade day (an empty success, a cut element) says nothing of
+// the day: taken as a new day, every beat would restart the module.
+TEST_F(TradeHeartbeatTest, ABeatThatNamesNoTradeDayKeepsTheDay)
+{
+    const QByteArray noDay = reply(QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><CU_D>2026-01-06</CU_D>"
+                                                  "<L_ID>41</L_ID><TD_TTL>3</TD_TTL>"));
+    const struct {
+        const char* name;
+        QString known;
+        QByteArray answer;
+    } cases[] = {
+        {"known day, empty element", QStringLiteral("20260105"), ok("", 3)},
+        {"known day, no element", QStringLiteral("20260105"), noDay},
+        {"no day yet, empty element", QString(), ok("", 3)},
+        {"no day yet, no element", QString(), noDay},
+    };
+    make();
+    Heard heard;
+    listen(heartbeat->tradeDayChangedNotification(), &heard);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory->setCurTradeDay(c.known);
+        answer({c.answer});
+        heartbeat->beat();
+        heartbeat->beat();
+        EXPECT_EQ(heard.own, 0);
+        EXPECT_EQ(memory->curTradeDay(), c.known);
+        EXPECT_EQ(memory->nowDate, QStringLiteral("2026-01-06")) << "the rest of the reply is still read";
+    }
+}
+
 TEST_F(TradeHeartbeatTest, AReLogonCodeIsReportedOnceAndThenNothingIsPolled)
 {
     answer({ok("20260105", 3), reply(QStringLiteral("<RETCODE>%1</RETCODE><MESSAGE>会话已失效</MESSAGE>").arg(kReLogon))});
