@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
+#include "M6TradeServlet.h"
 #include "ReplyText.h"
 
 namespace {
@@ -271,6 +272,36 @@ TEST_F(DemoExchangeTest, ARestartForgetsEverySessionAndEachServerAnswersItsModul
             EXPECT_FALSE(element(reply, QStringLiteral("MESSAGE")).isEmpty());
         }
     }
+}
+
+// A broken centre's time answer, as --time-without-trade-day makes it: the trade day is
+// gone from the time answers only; the rest of the answer and other answers are whole.
+TEST_F(DemoExchangeTest, TimeAnswersCanLeaveTheirTradeDayOut)
+{
+    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const auto time = [&] {
+        const QString session = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                         "<REQ name='systime_query'><U>demo001</U><SI>%1</SI></REQ></DWIK_MOBILE>")
+                              .arg(session));
+    };
+    const QString whole = time();
+    ASSERT_EQ(element(whole, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_FALSE(element(whole, QStringLiteral("TD")).isEmpty());
+
+    demo::Options options = demo::test::freePorts();
+    options.timeWithoutTradeDay = true;
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    const QString cut = time();
+    EXPECT_EQ(element(cut, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_FALSE(cut.contains(QStringLiteral("<TD>"))) << qPrintable(cut);
+    EXPECT_FALSE(element(cut, QStringLiteral("CUD")).isEmpty());
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("</REP></DWIK_MOBILE>")));
+    const QString advanced = post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                                       "<REQ name='%1'></REQ></DWIK_MOBILE>")
+                                            .arg(QLatin1String(demo::M6TradeServlet::nextTradeDayProtocol())));
+    EXPECT_FALSE(element(advanced, QStringLiteral("TD")).isEmpty()) << "other answers keep their day";
 }
 
 TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)

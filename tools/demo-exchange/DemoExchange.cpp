@@ -315,6 +315,21 @@ bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
            kMovements.contains(request.protocol);
 }
 
+QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
+{
+    static const QStringList kTimes = {QStringLiteral("systime_query"), QStringLiteral("sys_time_query")};
+    if (!options_.timeWithoutTradeDay || !kTimes.contains(request.protocol)) return body;
+    // The tags are ASCII in the answer's encoding, and a time answer holds each once.
+    for (const QByteArray tag : {QByteArray("TD"), QByteArray("DAY")}) {
+        const qsizetype open = body.indexOf("<" + tag + ">");
+        if (open < 0) continue;
+        const QByteArray closing = "</" + tag + ">";
+        const qsizetype close = body.indexOf(closing, open);
+        if (close >= 0) body.remove(open, close + closing.size() - open);
+    }
+    return body;
+}
+
 void DemoExchange::installRoutes()
 {
     // Reuse addresses in TIME_WAIT, but never share a port with a running exchange: a
@@ -353,7 +368,7 @@ void DemoExchange::installRoutes()
         }
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
-        const QByteArray body = registry_.answer(parsed).encoded();
+        const QByteArray body = asSent(parsed, registry_.answer(parsed).encoded());
         if (cutsReplyTo(parsed)) {
             // Acted on above; the client gets a closed connection and no body.
             res.status = 444;

@@ -97,6 +97,10 @@ struct Options {
     // An M3 market's turn-date servlet leaves the turn-date fee (SWAPFEE) out of its
     // trade rows and its funds reply.
     bool turnDateWithoutFee = false;
+    // Every XML time answer of the trade servers ("systime_query", "sys_time_query") leaves
+    // its trade day (TD, DAY) out, as a broken centre's answer looks: the client must keep
+    // the day it knows and restart nothing.
+    bool timeWithoutTradeDay = false;
 };
 
 class DemoExchange {
@@ -120,6 +124,8 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
+    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day.
+    QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }

@@ -68,9 +68,13 @@ int main(int argc, char* argv[])
         QStringLiteral("turn-date-without-fee"),
         QStringLiteral("An M3 market's turn-date mode names no turn-date fee: its trades and its funds leave the fee "
                        "out (the trade cards then show it as \"--\", the funds as 0.00)."));
+    QCommandLineOption timeWithoutTradeDay(
+        QStringLiteral("time-without-trade-day"),
+        QStringLiteral("Every XML time answer of the trade servers leaves its trade day out (a broken answer: the "
+                       "client keeps the day it knows and restarts nothing)."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
-                       turnDateWithoutFee});
+                       turnDateWithoutFee, timeWithoutTradeDay});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -95,6 +99,7 @@ int main(int argc, char* argv[])
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
+    options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
