@@ -163,7 +163,7 @@ TEST_F(BankM3Test, GateDecidesTheScreen)
         if (row.alert) {
             const QStringList shown = messagesShown();
             ASSERT_EQ(shown.size(), 1);
-            if (*row.alert) EXPECT_EQ(shown.at(0), QString::fromUtf8(row.alert));
+            if (*row.alert) { EXPECT_EQ(shown.at(0), QString::fromUtf8(row.alert)); }
             else EXPECT_FALSE(shown.at(0).isEmpty());
         } else {
             EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(QLatin1Char('|')).toStdString();

@@ -107,7 +107,7 @@ TEST_F(BankM3MoneyTest, PasswordRowsByFlags)
             EXPECT_EQ(form->fundLabel->isVisibleTo(form), r.fund);
             EXPECT_EQ(form->bankPasswordTF->isVisibleTo(form), r.bankRow);
             EXPECT_EQ(form->currentRowLayout().buttonTop, r.buttons);
-            if (r.bankTop >= 0) EXPECT_EQ(form->currentRowLayout().bankRowTop, r.bankTop);
+            if (r.bankTop >= 0) { EXPECT_EQ(form->currentRowLayout().bankRowTop, r.bankTop); }
         }
     };
     walk(showForm<YR_BankInMoneyVC>(), inRows);

@@ -114,7 +114,7 @@ TEST_F(BankM6BalanceQueryTest, ValidationOrder)
         screen->fundPasswordTF->setText(QString::fromLatin1(r.fund));
         screen->bankPasswordTF->setText(QString::fromLatin1(r.bankPassword));
         const QStringList keys = screen->formErrorKeys();
-        if (r.key) EXPECT_EQ(keys.value(0), QString::fromLatin1(r.key));
+        if (r.key) { EXPECT_EQ(keys.value(0), QString::fromLatin1(r.key)); }
         else EXPECT_TRUE(keys.isEmpty()) << keys.join(u',').toStdString();
     }
     screen->resetForm();

@@ -40,7 +40,7 @@ TEST(BankM6ChangeFundPassword, ValidationOrder)
         SCOPED_TRACE(r.name);
         const QString key = BankM6_ChangeFundPasswordVC::validationFailureKey(
             QString::fromUtf8(r.oldPw), QString::fromUtf8(r.newPw), QString::fromUtf8(r.repeat));
-        if (r.key) EXPECT_EQ(key, QString::fromLatin1(r.key));
+        if (r.key) { EXPECT_EQ(key, QString::fromLatin1(r.key)); }
         else EXPECT_TRUE(key.isNull()) << key.toStdString();
     }
 }

@@ -285,7 +285,7 @@ TEST_F(BankM6OutFundTest, ValidationOrder)
             if (r.answered) bank.release();
             else bank.hold(QStringLiteral("<FPID>11</FPID>"));
             screen->choosePool(1);
-            if (r.answered) ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QLatin1String("100.00"); }));
+            if (r.answered) { ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QLatin1String("100.00"); })); }
         }
         fill(r.amount, r.fund, r.bankPassword);
         const QStringList keys = screen->formErrorKeys();

@@ -133,7 +133,7 @@ TEST_F(DirectSellM3OrderEntryTest, ButtonsAndBestPriceAreasFollowModeBatchAndSid
                                          : makeForm<DirectSellM3_BuyOrderCell>();
         EXPECT_EQ(!form->submitBtn()->isHidden(), c.submit);
         EXPECT_EQ(!form->pickUpBillButton()->isHidden(), c.pick);
-        if (c.submit) EXPECT_EQ(form->submitBtn()->title(), text("hangOrder"));
+        if (c.submit) { EXPECT_EQ(form->submitBtn()->title(), text("hangOrder")); }
         auto* prices = qobject_cast<Listing_BestPriceView*>(form->quoteAreaView());
         ASSERT_TRUE(prices) << "the best listed prices stand in for the levels";
         EXPECT_EQ(prices->isAreaShown(Listing_BestPriceView::Area::Ask), c.askArea);
@@ -411,7 +411,7 @@ TEST_F(DirectSellM3QuickPanelTest, ButtonsFollowTheMarketsAnswer)
         EXPECT_EQ(panel->leftButtonSubmitType(), u(c.main));
         EXPECT_EQ(panel->secondButtonPicks(), c.secondPicks);
         EXPECT_EQ(panel->submitBtn()->title(), text(c.title));
-        if (c.secondPicks) EXPECT_EQ(panel->cancelBtn()->title(), text("pickBill"));
+        if (c.secondPicks) { EXPECT_EQ(panel->cancelBtn()->title(), text("pickBill")); }
         panel->closeView();
         DispatchQueue::global().waitForDone();
         settle();

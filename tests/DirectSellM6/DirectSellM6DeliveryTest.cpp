@@ -107,8 +107,9 @@ TEST(DirectSellM6DeclarationSummary, CaptionsAndValuesShowWhole)
         EXPECT_TRUE(fits(caption));
         captionsShown << caption->text();
         for (const Label* value : summary.findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!value->objectName().isEmpty() && value->y() == caption->y() && value->x() > caption->x())
+            if (!value->objectName().isEmpty() && value->y() == caption->y() && value->x() > caption->x()) {
                 EXPECT_GE(value->x(), caption->x() + caption->width()) << "the value starts after its caption";
+            }
     }
     const Bundle bundle = directSellM6Profile().module.bundle();
     for (const char* key : {"commodity", "declarationCount", "buySellDirection", "delaySettleRisePremium"})

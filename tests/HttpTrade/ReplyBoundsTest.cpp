@@ -105,7 +105,7 @@ TEST_F(ReplyBoundsTest, ListsUpToTheBoundsAreReadAndBeyondThemRefusedWhole)
             ASSERT_TRUE(rep.resultList || c.rows == 0);
             const qsizetype read = rep.resultList ? rep.resultList->recs.size() : 0;
             EXPECT_EQ(read, c.rows);
-            if (c.rows > 0) EXPECT_EQ(rep.resultList->recs.last()->id, QString::number(c.rows - 1));
+            if (c.rows > 0) { EXPECT_EQ(rep.resultList->recs.last()->id, QString::number(c.rows - 1)); }
         } catch (const ReplyTooLargeException&) {
             EXPECT_FALSE(c.taken) << "refused";
         }

@@ -191,7 +191,7 @@ TEST_F(IssueM3TradeTest, AHeldDeleteRepeatsEveryFiftyMillisecondsUntilTheFieldIs
         clock->advance(left == std::string("12") ? 1 : 50);
         // The repeat sleeps again while there is something left to delete; after the last
         // character it may end without another sleep.
-        if (*left) ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
+        if (*left) { ASSERT_TRUE(clock->waitForSleeps(sleeps + 1)); }
         EXPECT_TRUE(pumpUntil([&] {
             drainMainQueue();
             return form->quantityTF()->text() == QString::fromLatin1(left);

@@ -467,8 +467,9 @@ TEST_F(IssueM6BillTest, OpenDeliveryRecordKeepsItsFieldsClearOfTheActions)
         const qreal drawn = Fonts::textWidth(caption->text(), caption->effectiveFont());
         for (const Button* b : actions) EXPECT_FALSE(b->geometry().intersects(caption->geometry()));
         for (const Label* value : values)
-            if (value->y() == caption->y() && value->x() > caption->x())
+            if (value->y() == caption->y() && value->x() > caption->x()) {
                 EXPECT_GE(value->x(), caption->x() + drawn + 4) << value->objectName().toStdString();
+            }
     }
     for (const Label* value : values) {
         SCOPED_TRACE(value->objectName().toStdString());

@@ -195,9 +195,9 @@ TEST_F(FeatureSenderTest, OutcomesReachTheirBlockLogAndErrorTool)
             EXPECT_EQ(AlertController::topAlert(), nullptr);
             continue;
         }
-        if (c.withFailureBlock) ASSERT_TRUE(pumpUntil([&] { return failures == 1; }, 10000));
-        if (!c.alert.isEmpty()) ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
-        if (c.toHost) ASSERT_TRUE(pumpUntil([&] { return facade.received().size() == hostBefore + 1; }, 10000));
+        if (c.withFailureBlock) { ASSERT_TRUE(pumpUntil([&] { return failures == 1; }, 10000)); }
+        if (!c.alert.isEmpty()) { ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000)); }
+        if (c.toHost) { ASSERT_TRUE(pumpUntil([&] { return facade.received().size() == hostBefore + 1; }, 10000)); }
         settle();
         EXPECT_EQ(successes, 0);
         const QString text = logged();

@@ -215,7 +215,7 @@ TEST_F(IssueSaleOrderFormTest, RefusalKeepsTheFieldsAndATransportFailureClearsTh
         ASSERT_TRUE(confirmation()) << c.name;
         confirmation()->okbuttonCilck();
         ASSERT_TRUE(waitFor([&] { return !form->isOrderInFlight() && !alertMessages().isEmpty(); })) << c.name;
-        if (!c.cleared) EXPECT_TRUE(alertMessages().contains(t("余额不足"))) << c.name;
+        if (!c.cleared) { EXPECT_TRUE(alertMessages().contains(t("余额不足"))) << c.name; }
         EXPECT_EQ(form->priceTF()->text(), c.cleared ? QString() : t("10.5")) << c.name;
         EXPECT_EQ(form->quantityTF()->text(), c.cleared ? QString() : t("3")) << c.name;
         EXPECT_FALSE(form->isBusy()) << c.name;

@@ -1108,11 +1108,11 @@ TEST_F(ListingScreensTest, AListingRowShowsEveryFigureWholeAndApart)
             SCOPED_TRACE(f->objectName().toStdString());
             EXPECT_LE(QFontMetricsF(f->effectiveFont()).horizontalAdvance(f->text()), f->width());
             EXPECT_LE(f->geometry().right(), cell.width());
-            if (i % 3 != 2) EXPECT_GE(figures.at(i + 1)->x() - (f->geometry().right() + 1), 5);
+            if (i % 3 != 2) { EXPECT_GE(figures.at(i + 1)->x() - (f->geometry().right() + 1), 5); }
         }
         const Label* time = cell.pengdingOrderTimeLabel();
         EXPECT_EQ(time->text(), QLatin1String(c.time));
-        if (c.keepsFont) EXPECT_EQ(time->effectiveFont(), time->labelFont());
+        if (c.keepsFont) { EXPECT_EQ(time->effectiveFont(), time->labelFont()); }
     }
 }
 

@@ -115,7 +115,7 @@ TEST(ListingModeRulesTest, TheTradeViewHandsOffByModeBeforeSide)
     for (const Row& r : rows) {
         const TradeViewOpening opening = tradeViewOpening(QString::fromLatin1(r.mode), r.batch, r.side);
         EXPECT_EQ(opening.page, r.page) << r.mode << "/" << r.side;
-        if (r.handOff) EXPECT_EQ(opening.handOff, QLatin1String(r.handOff)) << r.mode << "/" << r.side;
+        if (r.handOff) { EXPECT_EQ(opening.handOff, QLatin1String(r.handOff)) << r.mode << "/" << r.side; }
         else EXPECT_TRUE(opening.handOff.isNull()) << r.mode << "/" << r.side;
     }
 }

@@ -825,7 +825,7 @@ TEST_F(M3ConditionPageTest, FailuresHideTheIndicatorAndKeepTheRows)
         page->cancelBtnClicked(0);
         ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile"))) << c.name;
         EXPECT_TRUE(page->isActivityIndicatorShown()) << c.name;
-        if (c.reLogon) ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); })) << c.name;
+        if (c.reLogon) { ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); })) << c.name; }
         else ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
         ASSERT_TRUE(waitFor([&] { return !page->isActivityIndicatorShown(); })) << c.name;
         EXPECT_EQ(numbers(), QStringList{u("12")}) << c.name;

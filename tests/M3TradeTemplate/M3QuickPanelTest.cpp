@@ -347,7 +347,7 @@ TEST_F(M3QuickPanelTest, RefusalsWithAndWithoutAReLogonCode)
         panel->submitBtnClicked();
         ASSERT_TRUE(confirmation());
         confirmation()->okbuttonCilck();
-        if (c.hostCalls) ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
+        if (c.hostCalls) { ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); })); }
         else ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("拒绝")); }));
         settle();
         EXPECT_EQ(host.received().size(), c.hostCalls);

@@ -112,7 +112,7 @@ TEST_F(M3TradeEntryTest, EachSetUpFailureGivesOneHostCallOrOneAlertAndNoFrame)
             EXPECT_TRUE(alerts.isEmpty()) << alerts.join(QLatin1Char('|')).toStdString();
         } else {
             ASSERT_EQ(alerts.size(), 1);
-            if (c.alert != QLatin1String("*")) EXPECT_EQ(alerts.first(), c.alert);
+            if (c.alert != QLatin1String("*")) { EXPECT_EQ(alerts.first(), c.alert); }
         }
         AlertController::dismissPresentedAlerts();
         settle();

@@ -160,7 +160,7 @@ TEST_F(M3TradeMemoryTest, AFailedStartRaisesAndStartsNothing)
             memory->initData();
             ADD_FAILURE() << "the start went through";
         } catch (const M3TradeLoadFailure& e) {
-            if (c.reason.isEmpty()) EXPECT_FALSE(e.reason().isEmpty());
+            if (c.reason.isEmpty()) { EXPECT_FALSE(e.reason().isEmpty()); }
             else EXPECT_EQ(e.reason(), c.reason);
             EXPECT_EQ(e.retCode(), c.code);
         }

@@ -129,7 +129,7 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString message = Checks::problem(c.input, c.commodity, *c.properties, keyText);
-        if (c.message) EXPECT_EQ(message, QString::fromUtf8(c.message));
+        if (c.message) { EXPECT_EQ(message, QString::fromUtf8(c.message)); }
         else EXPECT_TRUE(message.isNull()) << message.toStdString();
     }
 }

@@ -63,7 +63,7 @@ TEST_F(DeliveryFrameTest, EachKeyToItsPageAndPagesShownAgainAppearAgain)
         EXPECT_EQ(frame->currentPage(), key);
         EXPECT_TRUE(dynamic_cast<CountingPage*>(frame->pageController(key)));
         for (int other = 0; other < 4; ++other)
-            if (other != key) EXPECT_EQ(frame->pageController(other), nullptr);
+            if (other != key) { EXPECT_EQ(frame->pageController(other), nullptr); }
     }
 
     auto* frame = new M6Trade_SettlementDeclarationFrameVC(invented);

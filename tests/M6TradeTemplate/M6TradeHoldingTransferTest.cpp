@@ -58,7 +58,7 @@ TEST(M6TradeHoldingTransferTest, PriceChecks)
     for (const auto& c : cases) {
         const M6Trade_CommodityInfoResponseRecVO rec = commodity(c.mode);
         const QString problem = H::priceProblem(QLatin1String(c.price), &rec, QLatin1String(c.billSign), c.directFirm);
-        if (c.problem) EXPECT_EQ(problem, QLatin1String(c.problem)) << c.why;
+        if (c.problem) { EXPECT_EQ(problem, QLatin1String(c.problem)) << c.why; }
         else EXPECT_TRUE(problem.isNull()) << c.why << ": " << qPrintable(problem);
     }
     for (const char* price : {"12.35", "0", "0.00"})

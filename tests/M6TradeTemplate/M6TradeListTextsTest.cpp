@@ -128,7 +128,7 @@ TEST(M6TradeListTextsTest, LastTradeDateShowsOnlyForADateAndATime)
         rec.lastTradeDate = QString::fromLatin1(c.value);
         const QVariantMap d = A::commodityInfoDisplay(rec, [](const QString&) { return QString(); },
                                                       [](const QString&) { return QString(); });
-        if (c.shown) EXPECT_EQ(d.value(QStringLiteral("lastTradeDate")).toString(), QLatin1String(c.shown));
+        if (c.shown) { EXPECT_EQ(d.value(QStringLiteral("lastTradeDate")).toString(), QLatin1String(c.shown)); }
         else EXPECT_FALSE(d.contains(QStringLiteral("lastTradeDate"))) << c.value;
     }
 }

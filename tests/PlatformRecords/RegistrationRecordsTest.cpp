@@ -322,7 +322,7 @@ TEST_F(RegistrationRecordsTest, ChallengeAnswerOnlyForAReceivedNumber)
             rep->setValueFromXmlStr(replyDocument("getnum", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()), &req);
         }
         const QString got = CustomMarket_UtilGetNumQuestion::answerFromReply(rep);
-        if (c.expected) EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.name;
+        if (c.expected) { EXPECT_EQ(got, QString::fromLatin1(c.expected)) << c.name; }
         else EXPECT_TRUE(got.isNull()) << c.name;
     }
     TypedReply<Framework_GetnumResponseVO> plainFailure;

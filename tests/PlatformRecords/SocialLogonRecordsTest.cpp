@@ -105,7 +105,7 @@ TEST(SocialLogonRecordsUserCode, AReplyWithoutUserCodeKeepsTheStoredOne)
         ASSERT_TRUE(rep.result) << c.name;
         const QString stored = c.stored ? QString::fromLatin1(c.stored) : QString();
         const QString kept = rep.result->userCodeToKeep(stored);
-        if (c.kept) EXPECT_EQ(kept, QString::fromLatin1(c.kept)) << c.name;
+        if (c.kept) { EXPECT_EQ(kept, QString::fromLatin1(c.kept)) << c.name; }
         else EXPECT_TRUE(kept.isNull()) << c.name;
         EXPECT_EQ(rep.result->issuedUserCode().has_value(), c.issued) << c.name;
     }

@@ -67,7 +67,7 @@ TEST(UserSettingsRecordsReplies, StoredValueIsReadButNotPrinted)
             replyDocument("hqgxhxx", (QByteArray("<RESULT>") + c.result + "</RESULT>").constData()));
         ASSERT_TRUE(rep) << c.name;
         ASSERT_TRUE(rep->result) << c.name;
-        if (c.value) EXPECT_EQ(rep->result->value, QString::fromUtf8(c.value)) << c.name;
+        if (c.value) { EXPECT_EQ(rep->result->value, QString::fromUtf8(c.value)) << c.name; }
         else EXPECT_TRUE(rep->result->value.isNull()) << c.name;
         EXPECT_EQ(rep->result->description(), QString::fromUtf8(c.description)) << c.name;
     }

@@ -248,7 +248,7 @@ TEST_F(CommodityDetailTest, EachDetailFollowsItsOwnCommodityAcrossTheTabs)
         Quotation_CommonTools::pushToCommodityDetailViewcontrollerFromViewcontroller(list, mode);
         auto* detail = qobject_cast<Quotation_CommodityDetailVC*>(list->navigationController()->topViewController());
         EXPECT_TRUE(detail);
-        if (detail) EXPECT_TRUE(pumpUntil([&] { return detail->minLineMainView() && detail->isVisible(); }));
+        if (detail) { EXPECT_TRUE(pumpUntil([&] { return detail->minLineMainView() && detail->isVisible(); })); }
         EXPECT_TRUE(clock->waitForSleepers(1)) << "its page asked and waits for the next round";
         queued();
         return QPointer<Quotation_CommodityDetailVC>(detail);

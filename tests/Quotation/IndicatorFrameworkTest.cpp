@@ -251,7 +251,7 @@ TEST_F(IndicatorFrameworkTest, AxisStepGrowsUntilLabelsAreTwoTextHeightsApart)
         EXPECT_EQ(lines.size(), 2 * labels.size());
         for (const auto& l : lines) {
             EXPECT_EQ(l.color, role(Quotation_RHColor::clGrid));
-            if (l.a.x() == 57) EXPECT_FALSE(l.dashed);
+            if (l.a.x() == 57) { EXPECT_FALSE(l.dashed); }
             else EXPECT_TRUE(l.dashed && l.a.x() == 60 && l.b.x() == 380);
         }
     }

@@ -93,7 +93,7 @@ TEST_F(KLineDrawerTest, ZoomLimitsForPinchAndButtons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d.pos().virtualRatio = c.from;
-        if (c.pinch > 0) EXPECT_EQ(d.onPinch(c.pinch), c.answer);
+        if (c.pinch > 0) { EXPECT_EQ(d.onPinch(c.pinch), c.answer); }
         else d.funcationViewDidSelectIndex(nullptr, c.button);
         EXPECT_EQ(d.pos().virtualRatio, c.to);
     }

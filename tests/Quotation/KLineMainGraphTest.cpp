@@ -47,7 +47,7 @@ TEST_F(KLineMainGraphTest, RangeOfTheWindow)
         EXPECT_EQ(k.maxValue(), c.max);
         EXPECT_EQ(k.minValue(), c.min);
         // An inverted range draws nothing at all.
-        if (c.max <= c.min) EXPECT_TRUE(canvas.ops().isEmpty());
+        if (c.max <= c.min) { EXPECT_TRUE(canvas.ops().isEmpty()); }
         else EXPECT_FALSE(canvas.ops().isEmpty());
     }
 }

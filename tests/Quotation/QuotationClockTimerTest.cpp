@@ -57,7 +57,7 @@ TEST_F(QuotationClockTimerTest, OnTheManualClockItFiresAtEachDueTimeAndOnceForAJ
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         clock->advance(row.advanceMs);
-        if (fired < row.firedAfter) ASSERT_TRUE(pumpUntil([&] { return fired >= row.firedAfter; }));
+        if (fired < row.firedAfter) { ASSERT_TRUE(pumpUntil([&] { return fired >= row.firedAfter; })); }
         pumpFor(30);
         EXPECT_EQ(fired, row.firedAfter);
     }

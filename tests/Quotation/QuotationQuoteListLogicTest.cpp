@@ -477,12 +477,13 @@ TEST_F(QuotationStripSync, TwoNamesVersusOneAndNoEndlessEcho)
             rows.moveTo(0);
             EXPECT_EQ(header.offset(), 0);
         }
-        if (QLatin1String(mode) == QLatin1String("1"))
+        if (QLatin1String(mode) == QLatin1String("1")) {
             EXPECT_EQ(posted, QStringList({"syncMovingIssueScroller_cell", "syncMovingIssueScroller_title",
                                            "syncMovingIssueScroller_title", "syncMovingIssueScroller_cell",
                                            "syncMovingIssueScroller_cell", "syncMovingIssueScroller_title"}));
-        else
+        } else {
             EXPECT_EQ(posted, QStringList(6, QStringLiteral("syncMovingTimebargainScroller")));
+        }
     }
 }
 

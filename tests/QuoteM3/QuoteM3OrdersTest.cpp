@@ -706,7 +706,7 @@ TEST_F(QuoteM3OrdersTest, StopAndOrderCancels)
                       "<_stopLoss></_stopLoss><_stopProfit></_stopProfit>");
         ++documents;
         settle();
-        if (!s.alert.isEmpty()) EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(s.alert)); }));
+        if (!s.alert.isEmpty()) { EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(s.alert)); })); }
         EXPECT_EQ(facade.reLogonMessages().size(), s.reLogons);
         AlertController::dismissPresentedAlerts();
     }
@@ -824,7 +824,7 @@ TEST_F(QuoteM3QuickScreenTest, ClosableQuantities)
         auto screen = open(c.side, c.holdings);
         screen->ZJJCButtonClick();
         EXPECT_EQ(screen->closable(), c.closable);
-        if (c.closable > 0) EXPECT_EQ(screen->labelHandsRange()->text(), QStringLiteral("(1-%1)").arg(c.closable));
+        if (c.closable > 0) { EXPECT_EQ(screen->labelHandsRange()->text(), QStringLiteral("(1-%1)").arg(c.closable)); }
         screen->txHands()->setText(QStringLiteral("1"));
         EXPECT_EQ(screen->formFailure(), c.closable > 0 ? QString() : QuoteMarketOrder::kHandsError);
         screen->btnCancelButtonCilck();
@@ -873,8 +873,9 @@ TEST_F(QuoteM3QuickScreenTest, DocumentsAndOutcomes)
         ASSERT_TRUE(card());
         card()->okbuttonCilck();
         ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == documents + 1 && (!screen || !screen->isOrderInFlight()); }));
-        if (!c.document.isEmpty())
+        if (!c.document.isEmpty()) {
             EXPECT_EQ(m3Elements(sent("order_s").at(documents)), c.document) << m3Elements(sent("order_s").at(documents)).toStdString();
+        }
         ++documents;
         settle();
         EXPECT_EQ(!screen, c.closesAtOnce);

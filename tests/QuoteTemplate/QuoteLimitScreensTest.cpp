@@ -176,7 +176,7 @@ TEST_F(QuoteLimitScreensTest, LimitOrderOutcomes)
                                                                 "<SL>89</SL><SP>121</SP><ED>3</ED><OI>M9</OI><SI>5001</SI>"
                                                                 "<TI></TI>"));
         settle();
-        if (c.alert.isEmpty()) EXPECT_TRUE(alertMessages().isEmpty());
+        if (c.alert.isEmpty()) { EXPECT_TRUE(alertMessages().isEmpty()); }
         else EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.alert); }));
         EXPECT_EQ(facade.reLogonMessages().mid(told), c.reLogon ? QStringList{QStringLiteral("会话失效")} : QStringList{});
         EXPECT_EQ(form->tfPrice()->text().isEmpty(), c.cleared);
@@ -432,9 +432,9 @@ TEST_F(QuoteLimitScreensTest, StopPanelRefusals)
         ASSERT_TRUE(pumpUntil([&] { return !panel->isSending(); }));
         settle();
         EXPECT_EQ(posts, 0);
-        if (c.reLogon) EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; }));
+        if (c.reLogon) { EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; })); }
         EXPECT_EQ(facade.reLogonMessages().size() - told, c.reLogon ? 1 : 0);
-        if (!c.reLogon) EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("不可设置")});
+        if (!c.reLogon) { EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("不可设置")}); }
         EXPECT_EQ(panel->tfStopLoss()->text(), QStringLiteral("120"));
         AlertController::dismissPresentedAlerts();
         delete panel;
@@ -687,10 +687,10 @@ TEST_F(QuoteLimitScreensTest, StopWithdrawal)
         EXPECT_EQ(elements(server.bodies(QStringLiteral("withdraw_loss_profit")).last()),
                   QStringLiteral("<U>t1</U><HN>9</HN><COI>C1</COI><WT>2</WT><SI>5001</SI>"));
         settle();
-        if (!c.message.isEmpty()) EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.message); }));
-        if (c.reLogon) EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; }));
+        if (!c.message.isEmpty()) { EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.message); })); }
+        if (c.reLogon) { EXPECT_TRUE(pumpUntil([&] { return facade.reLogonMessages().size() > told; })); }
         EXPECT_EQ(facade.reLogonMessages().size() - told, c.reLogon ? 1 : 0);
-        if (c.holdStatus > 0) EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts - posts >= c.holdStatus; }));
+        if (c.holdStatus > 0) { EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts - posts >= c.holdStatus; })); }
         EXPECT_EQ(holdStatusPosts - posts, c.holdStatus);
         AlertController::dismissPresentedAlerts();
         window->setRootViewController(new ViewController);

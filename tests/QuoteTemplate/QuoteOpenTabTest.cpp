@@ -158,7 +158,7 @@ TEST_F(QuoteOpenTabTest, Outcomes)
         form->btnBuyClick();
         ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) == sentBefore + 1 && !form->isOrderInFlight(); }));
         settle();
-        if (c.alert.isEmpty()) EXPECT_TRUE(alerts().isEmpty()) << alerts().join('|').toStdString();
+        if (c.alert.isEmpty()) { EXPECT_TRUE(alerts().isEmpty()) << alerts().join('|').toStdString(); }
         else EXPECT_TRUE(pumpUntil([&] { return alerts().contains(c.alert); })) << alerts().join('|').toStdString();
         EXPECT_EQ(facade.reLogonMessages().mid(told), c.reLogon ? QStringList{QStringLiteral("会话失效")} : QStringList{});
         EXPECT_EQ(form->txHands()->text(), c.keepsQuantity ? QStringLiteral("4") : QString());

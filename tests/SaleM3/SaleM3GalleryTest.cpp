@@ -78,10 +78,12 @@ TEST_F(SaleM3GalleryTest, EachContainerIsDrawnOnItsTab)
         ASSERT_TRUE(container);
         EXPECT_EQ(container->pageCount(), expected.value(e.name).first);
         EXPECT_EQ(container->selectVC(), expected.value(e.name).second);
-        if (e.name == QLatin1String("SaleM3_BillMainViewController-bills"))
+        if (e.name == QLatin1String("SaleM3_BillMainViewController-bills")) {
             EXPECT_TRUE(shot->findChild<SaleM3_BillQueryViewController*>()) << "the bill list, not a placeholder";
-        if (e.name == QLatin1String("SaleM3_QueryMainViewController-restock"))
+        }
+        if (e.name == QLatin1String("SaleM3_QueryMainViewController-restock")) {
             EXPECT_TRUE(shot->findChild<SaleM3_ReissueCommodityVC*>()) << "the restock list, not a placeholder";
+        }
         drawn << e.name;
     }
     EXPECT_EQ(drawn.size(), expected.size());

@@ -147,7 +147,7 @@ TEST_F(SaleM3WebPagesTest, DoorsOpenThePagesOfAnH5Market)
         EXPECT_EQ(page->title(), text(c.isTrade ? "bill_isOK" : "billQuerySellStoryTitle"));
         FakeWebPage* site = siteOf(screen);
         ASSERT_TRUE(site);
-        if (c.loads.isEmpty()) EXPECT_TRUE(site->url().isEmpty()) << site->url().toString().toStdString();
+        if (c.loads.isEmpty()) { EXPECT_TRUE(site->url().isEmpty()) << site->url().toString().toStdString(); }
         else EXPECT_EQ(site->url().toString(QUrl::FullyEncoded), c.loads);
         EXPECT_EQ(site->html(), c.shows);
         EXPECT_EQ(SaleM3_MemoryData::GetInstance()->session()->moduleID, QStringLiteral("10"));

@@ -200,10 +200,11 @@ TEST_F(SaleM6BillTest, FailedUnitLookUpKeepsTheUnit)
         form->textFieldDidEndEditing(form->tx_deliveryRate);
         ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("commodity_query")) >= asked + 1; }, 10000));
         // The refusal is waited for here: a later look-up would make its late reply stale.
-        if (QLatin1String(name) == QLatin1String("refused"))
+        if (QLatin1String(name) == QLatin1String("refused")) {
             EXPECT_TRUE(pumpUntil([&] {
                 return logged().contains(QStringLiteral("SaleM6_BillRegisterViewController occur error=暂停查询"));
             }, 10000));
+        }
         settle();
         EXPECT_EQ(form->chosenUnit(), 10);
         EXPECT_EQ(form->tx_deliveryQty->text(), QStringLiteral("20"));

@@ -57,7 +57,7 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString refusal = IssueSale_SaleBoard::pickRefusal(QLatin1String(c.count), c.step);
-        if (c.refusal) EXPECT_EQ(refusal, QLatin1String(c.refusal));
+        if (c.refusal) { EXPECT_EQ(refusal, QLatin1String(c.refusal)); }
         else EXPECT_TRUE(refusal.isNull()) << refusal.toStdString();
         EXPECT_EQ(SaleM6_Board::stepText(c.step), QLatin1String(c.shown));
     }

@@ -476,9 +476,9 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
                 const QString id = rows.at(at).identifier;
                 const bool picks = id == QLatin1String("SaleM6_OrderSaleQueryVC") || id == QLatin1String("SaleM6_GetOrderViewController");
                 const bool listings = id == QLatin1String("SaleM6_OrderQueryVC") || id == QLatin1String("SaleM6_PickTradeViewController");
-                if (picks) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() == 1; }, 15000));
-                if (listings) EXPECT_EQ(orders->rowCount(), 0);
-                if (id == QLatin1String("SaleM6_HoldingDetailsQueryVC")) EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() >= 1; }, 15000));
+                if (picks) { EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() == 1; }, 15000)); }
+                if (listings) { EXPECT_EQ(orders->rowCount(), 0); }
+                if (id == QLatin1String("SaleM6_HoldingDetailsQueryVC")) { EXPECT_TRUE(pumpUntil([&] { return orders->rowCount() >= 1; }, 15000)); }
             }
             nav->popViewController(false);
             settle();

@@ -114,8 +114,9 @@ TEST_F(SaleM6EntryTest, KeysOverTheDoors)
         EXPECT_EQ(session->httpTrade->communicateURL(),
                   c.door == Door::Subscribe ? subscribe : c.door == Door::Bill ? delivery : trade);
         EXPECT_EQ(session->tradeHttpTrade->communicateURL(), trade);
-        if (QString::fromUtf8(c.shows).startsWith(QStringLiteral("SaleM6_DeliveryWebViewController")))
+        if (QString::fromUtf8(c.shows).startsWith(QStringLiteral("SaleM6_DeliveryWebViewController"))) {
             EXPECT_EQ(session->moduleID, QStringLiteral("10"));
+        }
     }
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_TRUE(host.received().isEmpty());

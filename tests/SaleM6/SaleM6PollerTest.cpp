@@ -69,7 +69,7 @@ TEST_F(SaleM6PollerTest, TwoHoldersAndTheLastStopsIt)
     EXPECT_EQ(SaleM6_MemoryData::quotations()->quote(QStringLiteral("S1"))->sellQuantity, QStringLiteral("4"));
     EXPECT_EQ(servlet.element(kSellBoard, QStringLiteral("C")), QStringLiteral("1"));
     for (const auto& [path, protocol] : servlet.sent())
-        if (protocol == kSellBoard) EXPECT_EQ(path, kSaleTradePath) << "the board polls the door's servlet";
+        if (protocol == kSellBoard) { EXPECT_EQ(path, kSaleTradePath) << "the board polls the door's servlet"; }
 
     form.reset();
     EXPECT_TRUE(poller->isCancelled()) << "the last holder stops it";

@@ -242,7 +242,7 @@ TEST_F(SaleM6QueriesTest, TradeSummaryTakesAnyCodeNotNegativeAndKeepsItsEmptyVie
         const int asked = servlet.count(QStringLiteral("trade_sum_query"));
         auto* sum = push(new SaleM6_TradeSumTradeVC);
         ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("trade_sum_query")) == asked + 1; }, 10000));
-        if (c.alert) ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+        if (c.alert) { ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000)); }
         else ASSERT_TRUE(pumpUntil([&] { return sum->dataArray().size() == c.rows && sum->headerView()->isVisibleTo(sum) == c.emptyShown; }, 10000));
         settle();
         EXPECT_EQ(sum->dataArray().size(), c.rows);

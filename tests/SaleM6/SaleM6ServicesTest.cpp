@@ -130,7 +130,7 @@ TEST_F(SaleM6ServicesTest, QueriesAnswerTheirBlocksAndLogRefusalsInTheirOwnLines
         for (const auto& [element, text] : c.elements)
             EXPECT_EQ(servlet.element(protocol, QLatin1String(element)), QString::fromUtf8(text)) << element;
         // Neither trader nor session goes with the listings' query.
-        if (c.query == Query::Listings) EXPECT_TRUE(servlet.element(protocol, QStringLiteral("SI")).isNull());
+        if (c.query == Query::Listings) { EXPECT_TRUE(servlet.element(protocol, QStringLiteral("SI")).isNull()); }
         if (c.line) {
             EXPECT_TRUE(logged().contains(QString::fromUtf8(c.line))) << logged().toStdString();
             EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("挂牌暂停")});

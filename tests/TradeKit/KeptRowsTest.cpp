@@ -338,8 +338,8 @@ TEST(KeptRowsTest, OrderedCardsAfterAReplyEqualAWholeBuild)
             const Rows ordered = order.order(after);
             EXPECT_EQ(ordered, stableSortedByNumberText(after));
             EXPECT_EQ(texts(kept.rebuild(ordered, QString(), counter.build())), wholeCards(after));
-            if (reply.rowsBuilt >= 0) EXPECT_LE(counter.built, reply.rowsBuilt);
-            if (screenHoldsCards) EXPECT_EQ(texts(shown), before);
+            if (reply.rowsBuilt >= 0) { EXPECT_LE(counter.built, reply.rowsBuilt); }
+            if (screenHoldsCards) { EXPECT_EQ(texts(shown), before); }
         }
     }
 }

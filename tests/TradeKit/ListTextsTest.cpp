@@ -24,7 +24,7 @@ TEST(ListTextsTest, DirectionPictureOfEachPairAndNoneForOthers)
     };
     for (const auto& c : cases) {
         const QString image = T::directionImageName(QString::fromLatin1(c.buySign), QString::fromLatin1(c.sign));
-        if (c.image) EXPECT_EQ(image, QLatin1String(c.image)) << c.buySign << "/" << c.sign;
+        if (c.image) { EXPECT_EQ(image, QLatin1String(c.image)) << c.buySign << "/" << c.sign; }
         else EXPECT_TRUE(image.isNull()) << c.buySign << "/" << c.sign << " keeps the picture it had";
     }
 }
@@ -48,7 +48,7 @@ TEST(ListTextsTest, QuantitiesAndStampParts)
     };
     for (const auto& s : stamps) {
         const QString stamp = QString::fromLatin1(s.stamp);
-        if (s.afterFirst) EXPECT_EQ(T::timeAfterFirstBlank(stamp), QLatin1String(s.afterFirst)) << s.stamp;
+        if (s.afterFirst) { EXPECT_EQ(T::timeAfterFirstBlank(stamp), QLatin1String(s.afterFirst)) << s.stamp; }
         else EXPECT_TRUE(T::timeAfterFirstBlank(stamp).isNull()) << s.stamp;
         EXPECT_EQ(T::secondOfTwoParts(stamp), QLatin1String(s.secondOfTwo)) << s.stamp;
     }

@@ -290,7 +290,7 @@ TEST_F(OverlayHostTest, ThePageHoldsTheKeysAndEscapeClosesThePageNotTheScreenUnd
         EXPECT_EQ(page && page->isLaid(), c.stays);
         EXPECT_EQ(blockRuns, c.blockRuns);
         EXPECT_EQ(nav->viewControllers().size(), 2);
-        if (!c.stays) EXPECT_TRUE(field->hasFocus());   // back where the trader was typing
+        if (!c.stays) { EXPECT_TRUE(field->hasFocus()); } // back where the trader was typing
         if (page) page->cancel();
         settle();
     }

@@ -400,7 +400,7 @@ TEST_F(VersionPromptTest, ServerAddressesOpenOnlyAsWebAddresses)
         SCOPED_TRACE(r.name);
         openedUrls.clear();
         EXPECT_EQ(AppLifecycle::openWebAddress(QString::fromUtf8(r.address)), r.opened != nullptr);
-        if (r.opened) EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QString::fromUtf8(r.opened))});
+        if (r.opened) { EXPECT_EQ(openedUrls, QList<QUrl>{QUrl(QString::fromUtf8(r.opened))}); }
         else EXPECT_TRUE(openedUrls.isEmpty());
     }
 

@@ -148,7 +148,7 @@ TEST_F(YR_TurnDateEntryTest, KeysOpenTheirFramesAtTheirPages)
         auto* frame = dynamic_cast<M3Trade_MainVC*>(screen);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->firstPageIndex(), c.page);
-        if (c.delivery) EXPECT_TRUE(dynamic_cast<YR_TurnDateMainQueryVC*>(frame));
+        if (c.delivery) { EXPECT_TRUE(dynamic_cast<YR_TurnDateMainQueryVC*>(frame)); }
         else EXPECT_TRUE(dynamic_cast<YR_TurnDateMainTradeVC*>(frame));
         EXPECT_EQ(frame->pageCount(), c.delivery ? 3 : 4);
     }

@@ -221,13 +221,13 @@ TEST(YR_TurnDateProfile, NamesPagesCodesAndTables)
         const qint64 page = p.mainPageForKey(k.key);
         const bool shown = page >= 0 && page < p.mainPages.size();
         EXPECT_EQ(shown, k.page != nullptr) << k.key;
-        if (shown && k.page) EXPECT_EQ(p.mainPages.at(page).screen.identifier, QLatin1String(k.page)) << k.key;
+        if (shown && k.page) { EXPECT_EQ(p.mainPages.at(page).screen.identifier, QLatin1String(k.page)) << k.key; }
     }
     for (const Key& k : deliveryKeys) {
         const qint64 page = p.deliveryPageForKey(k.key);
         const bool shown = page >= 0 && page < p.deliveryPages.size();
         EXPECT_EQ(shown, k.page != nullptr) << k.key;
-        if (shown && k.page) EXPECT_EQ(p.deliveryPages.at(page).screen.identifier, QLatin1String(k.page)) << k.key;
+        if (shown && k.page) { EXPECT_EQ(p.deliveryPages.at(page).screen.identifier, QLatin1String(k.page)) << k.key; }
     }
     struct Code {
         qint64 code;

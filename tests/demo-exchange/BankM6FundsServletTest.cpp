@@ -175,10 +175,10 @@ TEST_F(BankM6FundsServletTest, FlowsPageByTheLastID)
             const ReplyText r = bank(f.protocol, fields);
             ASSERT_EQ(r.code(), 0);
             const QStringList ids = r.all(QLatin1String(f.marker));
-            if (page == 0) EXPECT_EQ(ids.size(), 20);
+            if (page == 0) { EXPECT_EQ(ids.size(), 20); }
             if (ids.isEmpty()) break;
             for (int i = 1; i < ids.size(); ++i) EXPECT_GT(ids[i - 1].toLongLong(), ids[i].toLongLong());
-            if (!seen.isEmpty()) EXPECT_LT(ids.first().toLongLong(), seen.last().toLongLong());
+            if (!seen.isEmpty()) { EXPECT_LT(ids.first().toLongLong(), seen.last().toLongLong()); }
             seen << ids;
             marker = ids.last();
         }
@@ -230,7 +230,7 @@ TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
                           QStringLiteral("<BI>02500</BI><FPI>11</FPI><OM>100</OM><FP>%1</FP><BP>%2</BP>")
                               .arg(QLatin1String(kFund111111), QLatin1String(kEmpty)));
     EXPECT_TRUE(!out || out->body.empty());
-    if (out) EXPECT_NE(out->status, 200);
+    if (out) { EXPECT_NE(out->status, 200); }
     EXPECT_DOUBLE_EQ(available("11"), before - 101);
 
     const double transferable = available("11", "TF");

@@ -171,7 +171,7 @@ TEST_F(IssueCustodyBookTest, EveryCustodyCommodityIsOneOfTheMarketsCommodities)
         const QStringList listedNames = reply.all(QStringLiteral("CON"));
         for (qsizetype i = 0; i < listed.size(); ++i) {
             EXPECT_TRUE(names.contains(listed.at(i))) << listed.at(i).toStdString();
-            if (listedNames.size() == listed.size()) EXPECT_EQ(names.value(listed.at(i)), listedNames.at(i));
+            if (listedNames.size() == listed.size()) { EXPECT_EQ(names.value(listed.at(i)), listedNames.at(i)); }
         }
     }
 }

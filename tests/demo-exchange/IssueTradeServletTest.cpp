@@ -232,7 +232,7 @@ TEST_F(IssueTradeServletTest, OrdersAreCheckedAsAServerChecksThem)
     for (const auto& k : cases) {
         const auto reply = askIssue(QStringLiteral("order"), issueOrder(session, k.commodity, k.side, k.price, k.quantity));
         EXPECT_EQ(reply.code() == 0, k.accepted) << k.name << " " << reply.code();
-        if (k.accepted) EXPECT_FALSE(reply.element(QStringLiteral("ON")).isEmpty()) << k.name;
+        if (k.accepted) { EXPECT_FALSE(reply.element(QStringLiteral("ON")).isEmpty()) << k.name; }
     }
 }
 

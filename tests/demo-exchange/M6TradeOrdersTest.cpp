@@ -78,7 +78,7 @@ TEST_F(M6TradeOrdersTest, OrdersAreCheckedAsAServerChecksThem)
         // An accepted order has a number; a refused one says why.
         EXPECT_FALSE((c.accepted ? r.element(QStringLiteral("ON")) : r.message()).isEmpty()) << c.name;
         // The client shows an acceptance's message as it is.
-        if (c.accepted) EXPECT_EQ(r.message(), QStringLiteral("委托成功")) << c.name;
+        if (c.accepted) { EXPECT_EQ(r.message(), QStringLiteral("委托成功")) << c.name; }
     }
 }
 

@@ -53,7 +53,7 @@ bool readsBack(const QByteArray& data, QVariant* value = nullptr)
     QVariant v;
     const bool read = VariantStream::readVariant(in, v);
     if (value) *value = v;
-    if (!read) EXPECT_NE(in.status(), QDataStream::Ok);
+    if (!read) { EXPECT_NE(in.status(), QDataStream::Ok); }
     return read;
 }
 

@@ -168,9 +168,11 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     for (const QVariantMap& r : costs->list()->rows()) costBills << r.value(QStringLiteral("billID")).toString();
     costBills.sort();
     EXPECT_EQ(costBills, QStringList({"900001", "900002"}));
-    for (const QVariantMap& r : costs->list()->rows())
-        if (r.value(QStringLiteral("billID")).toString() == QStringLiteral("900002"))
+    for (const QVariantMap& r : costs->list()->rows()) {
+        if (r.value(QStringLiteral("billID")).toString() == QStringLiteral("900002")) {
             EXPECT_EQ(r.value(QStringLiteral("storageCharges")).toString(), QStringLiteral("20.00")) << "100 goods";
+        }
+    }
 
     // A bill registered from the goods held in the demo's warehouse joins the list.
     auto* form = qobject_cast<typename Twin::Register*>(container->pageController(0));
