@@ -18,9 +18,7 @@ ModuleBaseVC::Hooks M6Trade_BaseVC::sessionHooks(const M6TradeProfile& profile)
     };
     hooks.commodityName = [profile](const QString& commodityID) {
         const auto commodities = M6Trade_MemoryData::forProfile(profile)->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
-        for (const auto& c : *commodities)
-            if (c->commodityID == commodityID) return c->commodityName;
-        return QString();
+        return M6Trade_MemoryData::listedName(*commodities, commodityID);
     };
     return hooks;
 }

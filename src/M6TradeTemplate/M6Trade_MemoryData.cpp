@@ -520,6 +520,13 @@ void M6Trade_MemoryData::stopSystemTimeThread()
     RetiredThreads::reap();
 }
 
+QString M6Trade_MemoryData::listedName(const CommodityRows& commodities, const QString& commodityID)
+{
+    for (const auto& c : commodities)
+        if (c && c->commodityID == commodityID) return c->commodityName;
+    return QString();
+}
+
 QString M6Trade_MemoryData::commodityID() const
 {
     QMutexLocker lock(&mutex_);

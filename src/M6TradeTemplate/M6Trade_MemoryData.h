@@ -61,6 +61,9 @@ public:
     using CommodityLookup = QHash<QString, std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>>;
     // Deals and orders are kept as the module's own row classes, read by element name.
     using Rows = RowTable<Record>;
+    // The name a commodity list gives a commodity; null when the list has no row of it.
+    // Screens and query rows name commodities by it.
+    static QString listedName(const CommodityRows& commodities, const QString& commodityID);
 
     inline static const StoreKey<M6TradeSession> kSession{"session"};
     inline static const StoreKey<M6TradeDay> kTradeDay{"tradeDay"};

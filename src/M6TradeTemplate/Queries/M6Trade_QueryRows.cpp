@@ -63,10 +63,8 @@ NameLookup remembered(NameLookup lookup)
 NameLookup namesAsListed(std::shared_ptr<const M6Trade_MemoryData::CommodityRows> commodities)
 {
     return [commodities = std::move(commodities)](const QString& id) {
-        if (commodities)
-            for (const auto& c : *commodities)
-                if (c && c->commodityID == id) return c->commodityName.isEmpty() ? id : c->commodityName;
-        return id;
+        const QString name = commodities ? M6Trade_MemoryData::listedName(*commodities, id) : QString();
+        return name.isEmpty() ? id : name;
     };
 }
 
