@@ -563,6 +563,7 @@ void M3Trade_MemoryData::dispose()
         tradeDayObserver_ = 0;
         if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
         commodityReloadObserver_ = 0;
+        heartbeatClosed_ = true;
     }
     dropHeartbeat();
     SessionStore::dispose();
@@ -600,8 +601,11 @@ void M3Trade_MemoryData::replaceHeartbeat(bool start, bool delayFirstPoll)
             return text(m.orderNO, m.quantity, m.commodityID, m.commodityName);
         };
     auto fresh = std::make_shared<TradeHeartbeat>(profile, std::weak_ptr<HeartbeatHost>(shared_from_this()));
-    if (start) fresh->start(delayFirstPoll);
     QMutexLocker lock(&mutex_);
+    // A restart ending on the heartbeat while the trader logs out starts none: dispose
+    // closes the place under this lock before it stops the heartbeat.
+    if (heartbeatClosed_) return;
+    if (start) fresh->start(delayFirstPoll);
     heartbeat_ = std::move(fresh);
 }
 

@@ -212,6 +212,7 @@ private:
     QString bufferPaths_[4];
     QString historyPath_, broadcastIDPath_;
     std::shared_ptr<TradeHeartbeat> heartbeat_;
+    bool heartbeatClosed_ = false;   // set by dispose(): no heartbeat is installed after it
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
     NotificationCenter::ObserverId commodityReloadObserver_ = 0;
     // The host of a session the heartbeat ended, for the re-logon call that follows.
