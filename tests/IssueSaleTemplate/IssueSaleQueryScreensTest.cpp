@@ -359,7 +359,12 @@ TEST_F(IssueSaleQueryScreensTest, OrderQueryTakesCodeZeroOnlyAndFiltersSidesWith
 TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
 {
     memory = startSession();
-    servlet.script(QStringLiteral("trade_query"), {dealReply(QString(), "0")});
+    // The replies in the order the screen asks, scripted at once: a script changed after a
+    // request arrived could still answer that request, whose reply the server picks later.
+    servlet.script(QStringLiteral("trade_query"), {dealReply(QString(), "0"), dealReply(QString(), "0"),
+                                                   dealReply(dealRow("10") + dealRow("9", "2")),
+                                                   dealReply(dealRow("8", "2") + dealRow("7"), "0"),
+                                                   dealReply(dealRow("11") + dealRow("10", "1", "99"))});
     auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
     ASSERT_TRUE(waitForRequests("trade_query", 1));
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral(""));
@@ -369,9 +374,6 @@ TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("")) << "an empty cache";
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("RECCNT")), QStringLiteral("-20"));
 
-    servlet.script(QStringLiteral("trade_query"), {dealReply(dealRow("10") + dealRow("9", "2")),
-                                                   dealReply(dealRow("8", "2") + dealRow("7"), "0"),
-                                                   dealReply(dealRow("11") + dealRow("10", "1", "99"))});
     screen->query();
     ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 2; }));
     screen->moreTradeData();
