@@ -104,6 +104,25 @@ protected:
         window->show();
         settle();
     }
+    // The board of the given profile shown on its whole-board page, once C1, its one
+    // listed and quoted commodity, is in; null when it never came.
+    Listing_BoardListVC* showBoardWithC1(const Listing_BoardProfile& shown, Listing_BoardFrameVC** frameShown = nullptr)
+    {
+        auto* frame = new Listing_BoardFrameVC(shown, session);
+        show(frame);
+        if (frameShown) *frameShown = frame;
+        Listing_BoardListVC* all = frame->listPage(0);
+        return all && pumpUntil([&] { return all->rows().size() == 1; }) ? all : nullptr;
+    }
+    Listing_BoardListVC* showBoardWithC1(Listing_BoardFrameVC** frameShown = nullptr)
+    {
+        return showBoardWithC1(profile, frameShown);
+    }
+    // The row a page shows first.
+    static Listing_CommodityCell* firstCell(Listing_BoardListVC* page)
+    {
+        return qobject_cast<Listing_CommodityCell*>(page->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    }
     // The whole-board page of a board of K1 to Kn, every one quoted alike.
     Listing_BoardListVC* showLongBoard(int n)
     {
@@ -245,7 +264,7 @@ TEST_F(ListingScreensTest, TheFirstBroadcastRebuildsLaterOnesRefreshTheRows)
     ASSERT_TRUE(pumpUntil([&] { return custom->rows().size() == 1; }));
     EXPECT_EQ(idsOf(custom), QStringList{"C1"});
     EXPECT_FALSE(custom->isActivityIndicatorShown());
-    auto* cell = qobject_cast<Listing_CommodityCell*>(custom->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    auto* cell = firstCell(custom);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->figureLabel(1)->text(), "10.5");
     EXPECT_TRUE(cell->addToCustomButton()->isSelected());
@@ -399,11 +418,9 @@ TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)
 TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)
 {
     mode = QStringLiteral("1");
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
-    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    Listing_BoardListVC* all = showBoardWithC1();
+    ASSERT_NE(all, nullptr);
+    auto* cell = firstCell(all);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->sellView()->isHidden());
     EXPECT_TRUE(cell->pickSellOrderButton()->isHidden());
@@ -413,16 +430,15 @@ TEST_F(ListingScreensTest, HalvesAndRowHeightFollowTheMode)
 
 TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
 {
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    Listing_BoardFrameVC* frame = nullptr;
+    Listing_BoardListVC* all = showBoardWithC1(&frame);
+    ASSERT_NE(all, nullptr);
     all->addToCustomCommodityButtonClick(0);
     EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
     ASSERT_NE(AlertController::topAlert(), nullptr);
     EXPECT_EQ(AlertController::topAlert()->message(), "addMyCommoditySuccess");
     AlertController::dismissPresentedAlerts();
-    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    auto* cell = firstCell(all);
     EXPECT_TRUE(cell->addToCustomButton()->isSelected());
 
     frame->goToTargetPageWithIndex(1);
@@ -443,11 +459,9 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
 // otherwise takes a press on a row as the row's.
 TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
 {
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
-    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    Listing_BoardListVC* all = showBoardWithC1();
+    ASSERT_NE(all, nullptr);
+    auto* cell = firstCell(all);
     ASSERT_NE(cell, nullptr);
     for (const Listing_RowButton* button : {cell->addToCustomButton(), cell->pickbuyOrderButton(), cell->pickSellOrderButton()}) {
         ASSERT_TRUE(button->isVisibleTo(cell)) << button->objectName().toStdString();
@@ -467,7 +481,7 @@ TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
     ASSERT_NE(AlertController::topAlert(), nullptr);
     EXPECT_EQ(AlertController::topAlert()->message(), "addMyCommoditySuccess");
     AlertController::dismissPresentedAlerts();
-    auto* shown = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    auto* shown = firstCell(all);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->addToCustomButton()->isSelected());
     EXPECT_NE(shown->addToCustomButton()->currentTitle(), unmarked) << "the caption turns to the unmark";
@@ -484,11 +498,9 @@ TEST_F(ListingScreensTest, ARowsButtonsTakeTheTapsLaidOnThem)
 // pressed beside the buttons, it taps nothing.
 TEST_F(ListingScreensTest, APressLiftedOffItsButtonTapsNothing)
 {
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
-    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    Listing_BoardListVC* all = showBoardWithC1();
+    ASSERT_NE(all, nullptr);
+    auto* cell = firstCell(all);
     ASSERT_NE(cell, nullptr);
     const QRect mark = cell->addToCustomButton()->geometry();
     const auto send = [cell](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
@@ -526,11 +538,9 @@ TEST_F(ListingScreensTest, TheKeyboardStepsThroughARowsShownButtonsAndTapsThem)
     Listing_BoardProfile own = profile;
     QStringList notices;
     own.markNotice = [&notices](const QString& text) { notices.append(text); };
-    auto* frame = new Listing_BoardFrameVC(own, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
-    auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    Listing_BoardListVC* all = showBoardWithC1(own);
+    ASSERT_NE(all, nullptr);
+    auto* cell = firstCell(all);
     ASSERT_NE(cell, nullptr);
     const auto key = [cell](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, k, modifiers);
@@ -555,7 +565,7 @@ TEST_F(ListingScreensTest, TheKeyboardStepsThroughARowsShownButtonsAndTapsThem)
     EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"});
     EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
     // Return on the pick-buy button opens the commodity's buy listings.
-    cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
+    cell = firstCell(all);
     ASSERT_NE(cell, nullptr);
     cell->clearFocus();
     cell->setFocus(Qt::BacktabFocusReason);
@@ -574,10 +584,9 @@ TEST_F(ListingScreensTest, MarkNoticeAndEmptyTextFollowTheProfile)
     QStringList notices;
     own.markNotice = [&notices](const QString& text) { notices.append(text); };
     own.noDataKey = QStringLiteral("emptyBoardText");
-    auto* frame = new Listing_BoardFrameVC(own, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    Listing_BoardFrameVC* frame = nullptr;
+    Listing_BoardListVC* all = showBoardWithC1(own, &frame);
+    ASSERT_NE(all, nullptr);
     all->addToCustomCommodityButtonClick(0);
     EXPECT_EQ(notices, QStringList{"addMyCommoditySuccess"});
     EXPECT_EQ(AlertController::topAlert(), nullptr);
@@ -662,10 +671,8 @@ TEST_F(ListingScreensTest, TheSearchMarksFoundCommoditiesAndOpensTheChosenDetail
 
 TEST_F(ListingScreensTest, APickButtonOpensTheDetailOnItsSide)
 {
-    auto* frame = new Listing_BoardFrameVC(profile, session);
-    show(frame);
-    Listing_BoardListVC* all = frame->listPage(0);
-    ASSERT_TRUE(pumpUntil([&] { return all->rows().size() == 1; }));
+    Listing_BoardListVC* all = showBoardWithC1();
+    ASSERT_NE(all, nullptr);
     all->pickBuyOrderButtonClick(0);
     ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
     auto* detail = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController());
