@@ -88,6 +88,20 @@ void IssueSaleM3_BillCostVC::viewDidLoad()
     list_->resetFields(day, day);
     // Both fields hold the same day: the first query goes out as it is.
     list_->search();
+    // A post only marks the list stale; the search waits for the page to be seen again.
+    refresh_.observe(issueProfile().module, this, {issueProfile().notificationName("broadcast_bill_status")});
+}
+
+void IssueSaleM3_BillCostVC::viewDidAppear(bool animated)
+{
+    IssueSale_BaseViewController::viewDidAppear(animated);
+    if (refresh_.viewDidAppear()) list_->search();
+}
+
+void IssueSaleM3_BillCostVC::viewDidDisappear(bool animated)
+{
+    IssueSale_BaseViewController::viewDidDisappear(animated);
+    refresh_.viewDidDisappear();
 }
 
 void IssueSaleM3_BillCostVC::resizeEvent(QResizeEvent* event)

@@ -3,8 +3,14 @@
 // whole answer at once. The fields open on the server's date, which is also the latest
 // date the pickers offer; the list asks for that one day as the page loads. A start after
 // the end is refused through the error tool and nothing goes out.
+//
+// Fees change when a bill is paid, cancelled or changed: the page listens to the module's
+// bill notification and, when it comes back into view after 21 whole seconds away or after
+// such a notification, searches again with the fields as they stand (a reversed range is
+// refused as from the button).
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "TradeKit/DateRangeList.h"
+#include "TradeKit/RefreshRule.h"
 #include "platform/ui/TableView.h"
 
 #include <QVariantMap>
@@ -30,6 +36,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -41,6 +49,7 @@ private:
     qreal heightForHeaderInSection(TableView*, int section) override { return section == 0 ? 0 : 8; }
 
     DateRangeList* list_;
+    RefreshRule refresh_;
 };
 
 } // namespace qorv
