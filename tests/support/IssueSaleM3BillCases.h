@@ -21,6 +21,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
@@ -684,14 +685,18 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumberIntervalsFromTheBillsRange)
 }
 
 // An interval picked, a free number moved to the chosen list and submitted with the bill;
-// then the automatic mode sends no numbers. Success posts the bill notification.
+// then the automatic mode sends no numbers. Success posts the bill notification and shows
+// the generation's own success text, not the server's message nor the other generation's.
 TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
 {
     using Twin = TypeParam;
     this->servlet.script(QStringLiteral("get_interval_number"), {intervalReply("101", "125", "10")});
     this->servlet.script(QStringLiteral("get_labelled"), {protocolResult(QStringLiteral("get_labelled"), 0, {},
                                                                    QStringLiteral("<LABELLED>112, 115 ,118</LABELLED>"))});
-    this->servlet.script(QStringLiteral("submit_labelled"), {protocolResult(QStringLiteral("submit_labelled"), 0, t("选号成功"))});
+    this->servlet.script(QStringLiteral("submit_labelled"), {protocolResult(QStringLiteral("submit_labelled"), 0, t("选号成功")),
+                                                             protocolResult(QStringLiteral("submit_labelled"), 0)});
+    const QString success = Twin::text("issueSelfSelectLabel_submitSuccess");
+    ASSERT_NE(success, QStringLiteral("issueSelfSelectLabel_submitSuccess")) << "the module's table has the text";
     auto bill = std::make_shared<typename Twin::Bill>();
     bill->billLoadingID = QStringLiteral("900001");
     bill->commodityID = QStringLiteral("110001");
@@ -729,7 +734,8 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
     ASSERT_TRUE(pumpUntil([&] { return posts == 1; }, 10000));
     EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("B_I")), QStringLiteral("900001"));
     EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QStringLiteral("115"));
-    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == t("选号成功"); }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(this->alertMessage(), success);
     AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
     settle();
 
@@ -739,6 +745,8 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
     AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
     ASSERT_TRUE(pumpUntil([&] { return posts == 2; }, 10000));
     EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QString());
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(this->alertMessage(), success) << "a reply without a message";
 }
 
 // The page opens on the server's date, which also bounds the pickers, and asks that day at
@@ -806,6 +814,65 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RangeCheckedBeforeItGoesOut)
     EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("E_O_D")), QStringLiteral("2020-03-06"));
 }
 
+// The costs follow the bills: back after 21 whole seconds away the page searches again, so
+// does it after one of the module's bill notifications however short the absence; a post
+// while the page is seen waits for the next return, another module's post does nothing, and
+// a range reversed meanwhile is refused with nothing sent.
+TYPED_TEST_P(IssueSaleM3BillScreens, CostsSearchedAgainAfterAwayOrABillChange)
+{
+    using Twin = TypeParam;
+    this->serverDay();
+    this->servlet.script(kCost, {costList(QStringLiteral("<REC><B_ID>B1</B_ID></REC>"))});
+    auto* page = this->pushCosts();
+    ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 1; }, 10000));
+    const auto awayAndBack = [&](qint64 ms, const std::function<void()>& meanwhile = {}) {
+        this->nav->pushViewController(new ViewController, false);
+        settle();
+        this->clock->advance(ms);
+        if (meanwhile) meanwhile();
+        this->nav->popViewController(false);
+        settle();
+    };
+    ModuleProfile other = Twin::profile().module;
+    other.classPrefix = QStringLiteral("Other_");
+    const struct {
+        const char* name;
+        qint64 awayMs;
+        std::function<void()> meanwhile;
+        int searches;   // in all, after coming back
+    } steps[] = {
+        {"20.999 s away is 20 whole seconds", 20999, {}, 1},
+        {"21 s away", 21000, {}, 2},
+        {"another module's bill post", 1000,
+         [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
+        {"the module's bill post", 1000,
+         [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
+        {"the post was used up", 1000, {}, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        awayAndBack(step.awayMs, step.meanwhile);
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(kCost) == step.searches; }, 10000));
+        settle();
+        EXPECT_EQ(this->servlet.count(kCost), step.searches);
+    }
+
+    // A post while the page is in view asks nothing until the page comes back.
+    ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
+    settle();
+    EXPECT_EQ(this->servlet.count(kCost), 3);
+    page->list()->startDateField()->setText(QStringLiteral("2020-03-07"));
+    awayAndBack(1000);
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
+    EXPECT_EQ(AlertController::topAlert()->message(), QString::fromUtf8("开始日期不能晚于结束日期"));
+    EXPECT_EQ(this->servlet.count(kCost), 3) << "a reversed range goes nowhere";
+    AlertController::dismissPresentedAlerts();
+    page->list()->startDateField()->setText(QStringLiteral("2020-03-01"));
+    awayAndBack(21000);
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(kCost) == 4; }, 10000));
+    EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("S_O_D")), QStringLiteral("2020-03-01"));
+}
+
 // A number request that fails in transport is logged under the module's own page, never
 // under another module's class.
 TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
@@ -848,6 +915,6 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
                             NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
-                            RangeCheckedBeforeItGoesOut);
+                            RangeCheckedBeforeItGoesOut, CostsSearchedAgainAfterAwayOrABillChange);
 
 } // namespace qorv::test::m3bill

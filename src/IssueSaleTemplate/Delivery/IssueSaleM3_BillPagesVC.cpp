@@ -551,6 +551,8 @@ IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sou
     h.sourceFile = std::move(sourceFile);
     h.logClassName = std::move(logClassName);
     h.successNotification = QString::fromLatin1(kBillChanged);
+    // The generation's own words, whatever the server's message says.
+    h.successKey = QStringLiteral("issueSelfSelectLabel_submitSuccess");
     h.separator = kIssueSaleM3IntervalSeparator;
     h.readIntervals = [](const ResponseVO& reply) {
         Hooks::Intervals out;

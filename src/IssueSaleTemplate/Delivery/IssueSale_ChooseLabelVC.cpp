@@ -388,9 +388,9 @@ void IssueSale_ChooseLabelVC::submit()
         ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(hooks_.successNotification.toUtf8()),
                                   static_cast<QObject*>(this));
         const ResponseResultVO* result = chooseLabelResult(reply);
-        const QString message = result && !result->retMessage.isEmpty()
-                                    ? result->retMessage
-                                    : text(QStringLiteral("chooseLabel_submit_ok"));
+        const QString message = !hooks_.successKey.isEmpty()                  ? text(hooks_.successKey)
+                                : result && !result->retMessage.isEmpty() ? result->retMessage
+                                                                          : text(QStringLiteral("chooseLabel_submit_ok"));
         const QPointer<IssueSale_ChooseLabelVC> self(this);
         ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
                                  text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),

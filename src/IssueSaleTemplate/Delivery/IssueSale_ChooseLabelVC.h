@@ -35,6 +35,9 @@ public:
         // The text of a move's message key (a twin's own words).
         std::function<QString(const IssueSale_ChooseLabelVC&, const QString& key)> message;
         QString successNotification = QStringLiteral("broadcast_bill_status");   // unprefixed
+        // The string key of the accepted submission's message; empty: the server's message,
+        // or "chooseLabel_submit_ok" when it sent none.
+        QString successKey;
         // A generation with its own records: the intervals read from the interval reply
         // (choosable false: the range fits one interval, there is nothing to pick), the
         // free numbers from the numbers reply, the bounds' separator in an interval, and
