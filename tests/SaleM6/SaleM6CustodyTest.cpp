@@ -3,6 +3,8 @@
 #include "SaleM6FeatureFixture.h"
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
@@ -136,6 +138,58 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
     EXPECT_EQ(verify->querty->text(), QString());
     EXPECT_EQ(verify->houseName->text(), QStringLiteral("勐海一号库"));
     verify->cancelButtonClick();
+}
+
+// Another warehouse empties the bills listed and chosen at once, not when its own list comes
+// back: a submit while that list is out, or after it failed, cannot name the new warehouse
+// with the old one's bills; a list that comes back for a warehouse no longer chosen shows
+// nothing.
+TEST_F(SaleM6CustodyTest, AnotherWarehouseDropsTheBillsAtOnce)
+{
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {saleListReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>20</CQ></REC><REC><BI>B2</BI><CQ>5</CQ></REC>")),
+                    protocolResult(QStringLiteral("issue_trust_bill_query"), -1, QStringLiteral("仓库繁忙"))});
+    auto* form = formWithWarehouses();
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
+    form->selecButtonClick(0);
+    ASSERT_EQ(form->selectArray().size(), 1);
+
+    // The wheel moves to the other warehouse: nothing of the first stays, before any reply.
+    form->pickRow(2);
+    EXPECT_TRUE(form->selectArray().isEmpty());
+    EXPECT_TRUE(form->dataArray().isEmpty());
+    EXPECT_EQ(form->tableView()->numberOfSections(), 0);
+    form->submitAction();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), Bundle(QStringLiteral("SaleM6Bundle")).localizedString(QStringLiteral("trustNumMustThanZero")));
+    pressAlert(0);
+
+    // Its list fails: still nothing to file.
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_bill_query")) == 2; }, 10000));
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    form->submitAction();
+    settle();
+    EXPECT_EQ(overlay<IssueSale_TrustplanOrderVerifyVC>(), nullptr);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 0);
+    AlertController::dismissPresentedAlerts();
+
+    // The first warehouse asked again, then the second chosen before its list is read.
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {saleListReply("issue_trust_bill_query", QStringLiteral("<REC><BI>B1</BI><CQ>20</CQ></REC>"))});
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    form->pickRow(2);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_bill_query")) == 3; }, 10000));
+    // The exchange is over once the shared queue is; its outcome is then posted to this thread.
+    ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
+    settle();
+    EXPECT_TRUE(form->dataArray().isEmpty()) << "the first warehouse's list came back for the second";
+    EXPECT_EQ(form->houseinfo()->warehouseID, QStringLiteral("W02"));
 }
 
 // Only an application in state "0" offers revocation, and its state, payment and goods

@@ -351,6 +351,22 @@ void IssueSale_TrustplanOrderplanVC::pickRow(int row)
     if (row < 0 || row >= houseArray_.size()) return;
     houseinfo_ = houseArray_.at(row);
     houseTextField->setText(houseinfo_->warehouseName);
+    dropOtherWarehousesBills();
+}
+
+void IssueSale_TrustplanOrderplanVC::dropOtherWarehousesBills()
+{
+    // Waiting for the new warehouse's list would leave the old bills chosen and tappable
+    // while it is out, or for good when it fails: an application could then name one
+    // warehouse with another's bills.
+    const QString houseID = houseinfo_ ? houseinfo_->warehouseID : QString();
+    if (houseID == listedHouseID_ && !houseID.isEmpty()) return;
+    if (dataArray_.isEmpty() && selectArray_.isEmpty() && listedHouseID_.isEmpty()) return;
+    dataArray_.clear();
+    selectArray_.clear();
+    listedHouseID_.clear();
+    tableView()->reloadData();
+    finishQuery(0);
 }
 
 void IssueSale_TrustplanOrderplanVC::textFieldDidEndEditing()
@@ -358,6 +374,7 @@ void IssueSale_TrustplanOrderplanVC::textFieldDidEndEditing()
     if (houseArray_.isEmpty()) return;
     if (!houseinfo_) houseinfo_ = houseArray_.first();
     houseTextField->setText(houseinfo_->warehouseName);
+    dropOtherWarehousesBills();
     // A twin that lists the same warehouse only once leaves a confirm of it unsent.
     if (!hooks_.sameWarehouseConfirmQueries && !houseinfo_->warehouseID.isEmpty()
         && houseinfo_->warehouseID == listedHouseID_)
@@ -391,6 +408,11 @@ void IssueSale_TrustplanOrderplanVC::queryOrderData()
     IssueSale_FeatureSender::send<IssueSale_TrustBillQueryResponseVO>(
         issueProfile(), std::move(call),
         [this, houseID](const std::shared_ptr<IssueSale_TrustBillQueryResponseVO>& reply) {
+            // A list of a warehouse that is no longer the chosen one lists nothing.
+            if (!houseinfo_ || houseinfo_->warehouseID != houseID) {
+                finishQuery(dataArray_.size());
+                return;
+            }
             dataArray_ = reply && reply->resultList ? reply->resultList->tradeArray : QList<Bill>();
             // Bills of another warehouse never stay chosen; the same warehouse keeps what it
             // still lists (or nothing, by the hook).

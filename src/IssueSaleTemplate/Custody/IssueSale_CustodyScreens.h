@@ -206,6 +206,9 @@ private:
     void showVerification();
     void file(const House& house, const QList<Bill>& bills);
     QString houseName() const;
+    // The bills listed and chosen belong to the warehouse they were asked for: they go the
+    // moment another warehouse is chosen.
+    void dropOtherWarehousesBills();
 
     const IssueSaleCustodyHooks hooks_;
     std::shared_ptr<const IssueSale_TrustplanQueryInfo> dataInfo_;
