@@ -4,6 +4,10 @@
 #include "IssueSaleTestExchange.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
+#include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
+#include "platform/ui/Bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -258,3 +262,103 @@ TEST_F(IssueSaleQueryCellsTest, CancelListKeepsStatesOneAndTwoInCacheOrderAndSid
 }
 
 } // namespace
+
+// Every "%.2f" a query screen of the template shows rounds as the C library does: an exact
+// binary half (0.125, 0.625) goes to the even digit, a value just below a half (2.675, 1.005
+// as doubles) goes down, on the commodity terms of both generations, the holding-details
+// cell and the two holding ratios alike.
+TEST_F(IssueSaleQueryCellsTest, ExactHalvesRoundAsTheCLibraryOnEveryCell)
+{
+    using Label_ = IssueSale_QueryCommodityVC::Label_;
+    const Bundle bundle = profile.module.bundle();
+    const auto termsCell = [&](const QList<Label_>& labels, const char* outlet, const IssueSale_CommodityQueryInfo& info) {
+        for (const Label_& l : labels)
+            if (l.outlet == QLatin1String(outlet)) return l.text(info, format, bundle).value_or(QStringLiteral("(none)"));
+        return QStringLiteral("(no such cell)");
+    };
+    using Shown = std::function<QString(const QString& value)>;
+    const struct {
+        const char* cell;
+        Shown shown;
+    } cells[] = {
+        {"terms: contract size",
+         [&](const QString& v) {
+             IssueSale_CommodityQueryInfo i;
+             i.ctrtSize = v;
+             return termsCell(IssueSale_QueryCommodityVC::standardLabels(), "ctrtSize", i);
+         }},
+        {"terms: spread",
+         [&](const QString& v) {
+             IssueSale_CommodityQueryInfo i;
+             i.spread = v;
+             return termsCell(IssueSale_QueryCommodityVC::standardLabels(), "spread", i);
+         }},
+        {"M3 terms: contract size",
+         [&](const QString& v) {
+             IssueSaleM3_CommodityQueryInfo i;
+             i.ctrtSize = v;
+             return termsCell(IssueSale_QueryCommodityVC::m3Labels(), "ctrtSize", i);
+         }},
+        {"M3 terms: commission by percent",
+         [&](const QString& v) {
+             IssueSaleM3_CommodityQueryInfo i;
+             i.commType = QStringLiteral("1");
+             i.bOpenComm = v;
+             i.sellChangeBail = v;
+             const QString both = termsCell(IssueSale_QueryCommodityVC::m3Labels(), "buyAndSellChangeBail", i);
+             return both.section(QLatin1Char('/'), 0, 0).chopped(1);
+         }},
+        {"M3 terms: bill fee by percent",
+         [&](const QString& v) {
+             IssueSaleM3_CommodityQueryInfo i;
+             i.deliveryCommType = QStringLiteral("1");
+             i.billRegisterFees = v;
+             return termsCell(IssueSale_QueryCommodityVC::m3Labels(), "commodity_billRegisterFees", i).chopped(1);
+         }},
+        {"M3 terms: bill cancel fee by amount",
+         [&](const QString& v) {
+             IssueSaleM3_CommodityQueryInfo i;
+             i.deliveryCommType = QStringLiteral("2");
+             i.billUnRegisterFees = v;
+             return termsCell(IssueSale_QueryCommodityVC::m3Labels(), "commodity_billUnRegisterFees", i);
+         }},
+        {"holding details: holding price",
+         [&](const QString& v) {
+             IssueSale_HoldingDetailsInfo d;
+             d.holdingPrice = v;
+             return Cells::holdingDetails(d, format).text("holdingPriceLab");
+         }},
+        // The ratios are profit / cost x 100: a profit of v on a cost of 100 is v per cent.
+        {"holding card: profit ratio",
+         [&](const QString& v) {
+             IssueSale_HoldingInfo h;
+             h.holdPrice = QStringLiteral("100");
+             h.holdFund = v;
+             return Cells::holding(h, format, namesWith({})).text("BailProportion").chopped(1);
+         }},
+        {"order page holdings: profit ratio",
+         [&](const QString& v) {
+             IssueSale_HoldingInfo h;
+             h.holdPrice = QStringLiteral("100");
+             h.holdFund = v;
+             return IssueSaleOrderRules::holdingTexts(format, h).profitRatio.chopped(1);
+         }},
+    };
+    const struct {
+        const char* value;
+        const char* shown;
+    } values[] = {
+        {"0.125", "0.12"},   // an exact half: to the even digit (a half-up rounding writes 0.13)
+        {"0.625", "0.62"},
+        {"8.375", "8.38"},
+        {"2.675", "2.67"},   // the double lies just below the half
+        {"1.005", "1.00"},
+        {"1234.5", "1234.50"},
+    };
+    for (const auto& c : cells) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(c.cell) + ", " + v.value);
+            EXPECT_EQ(c.shown(QLatin1String(v.value)), QLatin1String(v.shown));
+        }
+    }
+}

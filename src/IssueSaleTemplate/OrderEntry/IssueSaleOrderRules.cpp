@@ -234,7 +234,7 @@ IssueSaleOrderRules::HoldingTexts IssueSaleOrderRules::holdingTexts(const IssueS
     t.marketValue = format.getFormatResult(h.mvValue(), 8);
     t.profit = format.getFormatResult(h.holdFundValue(), 8);
     t.profitRatio = h.holdPriceValue() == 0 ? QStringLiteral("0.00%")
-                                            : QString::asprintf("%.2f%%", h.holdFundValue() / h.holdPriceValue() * 100);
+                                            : fixedDecimals(h.holdFundValue() / h.holdPriceValue() * 100, 2) + QLatin1Char('%');
     t.profitColour = h.holdFundValue() < 0 ? kLossGreen : (h.holdFundValue() > 0 ? kUpRed : kLevelGrey);
     return t;
 }
