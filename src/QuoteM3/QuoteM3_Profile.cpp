@@ -116,6 +116,9 @@ const QuoteTradeProfile& quoteM3Profile()
         p.holdingsWithoutUpdateMark = true;
         p.holdingsInReplyOrder = true;
         p.detailPanelReportsEach = true;
+        // A holding whose commodity the list lacks is closed like any other: the centre
+        // decides on the order.
+        p.closesUnlistedHoldings = true;
         p.quickHoldingsFilter = [](QuoteTrade_HoldingQueryRequestVO& request, const QString& commodityID) {
             if (auto* own = dynamic_cast<Quote_HoldingQueryRequestVO*>(&request)) own->commodityID = commodityID;
         };

@@ -209,6 +209,11 @@ struct QuoteTradeProfile {
     // Holding rows: whether the system's state lets a row close (empty: always), and one
     // more row action (a title key and what it does for the row's holding).
     std::function<bool()> holdingRowsTradable;
+    // Whether a holding of a commodity the module's list lacks may still be closed at its
+    // quote (the centre decides on the order); the quotations of the commodities the
+    // trader holds are then kept beside those of the list. Off: such a holding is refused
+    // as one without a quote.
+    bool closesUnlistedHoldings = false;
     struct RowAction {
         QString titleKey;
         std::function<void(const QuoteTrade_HoldingInfo&, ViewController* host)> run;

@@ -134,6 +134,7 @@ void QuoteTrade_MemoryData::initializeData()
         zdholdingQueryUpdateTime_.clear();
         lastBroadcastID_.clear();
         otherFirmInfo_.reset();
+        held_.clear();
         // The tables a writer kept for reuse are an earlier trader's.
         recyclers_.clear();
     }
@@ -270,7 +271,11 @@ QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const Q
     // Only the commodities the module lists are kept or announced: a server that quotes
     // ever new IDs must not grow the table, nor the screens' work, without bound.
     const auto rows = commodityInfoArray();
-    const QSet<QString> listed = listedCommodities(rows);
+    QSet<QString> listed = listedCommodities(rows);
+    {
+        QMutexLocker lock(&mutex_);
+        if (!held_.isEmpty()) listed.unite(held_);
+    }
     Quotations announced;
     for (const auto& item : items)
         if (item && listed.contains(item->commodtityID)) announced.insert(item->commodtityID, item);
@@ -305,6 +310,16 @@ QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const Q
         return next;
     });
     return announced;
+}
+
+void QuoteTrade_MemoryData::noteHeldCommodities(const QStringList& commodityIDs)
+{
+    if (!quoteProfile_.closesUnlistedHoldings) return;
+    QMutexLocker lock(&mutex_);
+    // Bounded like the list itself: a server naming ever new commodities starts it again.
+    if (held_.size() + commodityIDs.size() > kHeldCommoditiesKept) held_.clear();
+    for (const QString& id : commodityIDs)
+        if (!id.isEmpty() && held_.size() < kHeldCommoditiesKept) held_.insert(id);
 }
 
 QuoteTradeQuotationChanges quotationChangesSince(const QuoteTrade_MemoryData& memory, QuoteTradeQuotationMark since)

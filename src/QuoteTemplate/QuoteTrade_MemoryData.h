@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -220,6 +221,19 @@ public:
     // later item of a commodity wins); answers those items by commodity (what the
     // quotation notification carries). Items of other commodities are dropped.
     Quotations storeQuotations(const QList<Quotation>& items, Epoch epoch);
+    // The commodities of a holdings reply: for a profile that closes holdings of commodities
+    // its list lacks, their quotations are kept too (for the rest of the session; a reply
+    // that would take the set past kHeldCommoditiesKept starts it again).
+    void noteHeldCommodities(const QStringList& commodityIDs);
+    static constexpr int kHeldCommoditiesKept = 256;
+    template <typename Rows>
+    void noteHeldCommoditiesOf(const Rows& rows)
+    {
+        QStringList ids;
+        for (const auto& row : rows)
+            if (row) ids.append(row->commodityID);
+        noteHeldCommodities(ids);
+    }
 
     // The counterpart member: asked when none is known (any read while none is known asks
     // again). A transport failure is shown; a refusal leaves it unknown.
@@ -304,6 +318,7 @@ private:
     QHash<quint64, std::shared_ptr<void>> recyclers_;
     std::shared_ptr<const CommodityRows> listedRows_;
     QSet<QString> listed_;
+    QSet<QString> held_;
     // The list the quotation table was last cleared of unlisted commodities against; used
     // only inside the table's recycler, which runs one write at a time.
     std::shared_ptr<const CommodityRows> prunedAgainst_;

@@ -261,6 +261,66 @@ TEST_F(QuoteM3OrdersTest, MarketDocuments)
     }
 }
 
+// A holding of a commodity the list lacks (C9) closes like any other once it is quoted: the
+// row shows the quoted close price (with no unit, a profit of 0.00 and 0.00%), the whole
+// close and the panel (range 1 to the held quantity) send their orders and let the centre
+// decide. Without a quote the refusal stays, for a listed commodity (C2) as for an unlisted
+// one (C8).
+TEST_F(QuoteM3OrdersTest, HoldingOffTheListClosesAtItsQuote)
+{
+    server.script(QStringLiteral("order_s"), {quoteResult("order_s", 0, {})});
+    auto* tab = openTab({m3HoldingsReply(0, m3HoldingRow("C9", "1", "3") + m3HoldingRow("C2", "2", "4") +
+                                                m3HoldingRow("C8", "1", "2"))});
+    ASSERT_EQ(lines(tab), (QStringList{"C9|1", "C2|2", "C8|1"}));
+    ASSERT_FALSE(memory->getCommodityInfoWith(QStringLiteral("C9")));
+    quote(12, 11.5, QStringLiteral("C9"));
+    ASSERT_TRUE(memory->quotationOf(QStringLiteral("C9"))) << "a held commodity's quote is kept";
+    tab->holdingCell(0)->changePriceView();
+    EXPECT_EQ(tab->holdingCell(0)->pingCangjia()->text(), QStringLiteral("11.50"));
+    EXPECT_EQ(tab->holdingCell(0)->floatingLP()->text(), QStringLiteral("0.00   0.00%"));
+
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        tab->holdingCell(row)->quickPingCang();
+        settle();
+        EXPECT_FALSE(card());
+        EXPECT_EQ(alertMessages(), QStringList{said(QuoteMarketOrder::kCannotTrade)});
+        AlertController::dismissPresentedAlerts();
+    }
+
+    tab->holdingCell(0)->quickPingCang();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == 1; }));
+    EXPECT_EQ(m3Elements(sent("order_s").at(0)),
+              "<USER_ID>t1</USER_ID><BUY_SELL>2</BUY_SELL><COMMODITY_ID>C9</COMMODITY_ID><PRICE>11.500000</PRICE>"
+              "<QTY>3</QTY><SETTLE_BASIS>2</SETTLE_BASIS><DOT_DIFF>1000</DOT_DIFF><CLOSEMODE>1</CLOSEMODE>"
+              "<HOLDING_ID></HOLDING_ID><OTHER_ID>M9</OTHER_ID>" + kM3Tail);
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(QStringLiteral("closeOrdersubmit_success"))); }));
+    AlertController::dismissPresentedAlerts();
+    EXPECT_TRUE(pumpUntil([&] { return !tab->isActivityIndicatorShown(); }));
+    settle();
+
+    ASSERT_TRUE(pumpUntil([&] {
+        if (tab->holdingCell(0) && !tab->holdingCell(0)->orderView()) tab->togglePanel(1);
+        settle();
+        return tab->holdingCell(0) && tab->holdingCell(0)->orderView();
+    }));
+    auto* panel = tab->holdingCell(0)->orderView();
+    EXPECT_EQ(panel->labelHandsRange()->text(), QStringLiteral("(1-3)"));
+    panel->txHands()->setText(QStringLiteral("2"));
+    EXPECT_EQ(panel->formFailure(), QString());
+    panel->orderClick();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == 2; }));
+    EXPECT_EQ(m3Elements(sent("order_s").at(1)),
+              "<USER_ID>t1</USER_ID><BUY_SELL>2</BUY_SELL><COMMODITY_ID>C9</COMMODITY_ID><PRICE>11.5</PRICE>"
+              "<QTY>2</QTY><SETTLE_BASIS>2</SETTLE_BASIS><DOT_DIFF>0</DOT_DIFF><CLOSEMODE>1</CLOSEMODE>"
+              "<HOLDING_ID></HOLDING_ID><OTHER_ID>M9</OTHER_ID>" + kM3Tail);
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(QStringLiteral("sjCloseSuccess"))); }));
+}
+
 // The detail panel reports each order on its own: two acceptances, two alerts, the
 // quantity emptied; the same panel's refusal goes to the presenter with the server's text.
 TEST_F(QuoteM3OrdersTest, DetailPanelReportsEachOrder)

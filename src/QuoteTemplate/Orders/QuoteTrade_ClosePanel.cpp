@@ -106,7 +106,8 @@ QuoteTrade_ClosePanel::QuoteTrade_ClosePanel(QuoteTradeProfile profile, Strategy
     }
     btnPingCang_->setTitle(text(strategy_.longHolding ? QStringLiteral("sellFlagPingCang")
                                                       : QStringLiteral("buyFlagPingCang")));
-    labelHandsRange_->setText(commodity_ ? QStringLiteral("(1-%1)").arg(strategy_.held) : QStringLiteral("(0-0)"));
+    labelHandsRange_->setText(commodity_ || profile_.closesUnlistedHoldings ? QStringLiteral("(1-%1)").arg(strategy_.held)
+                                                                             : QStringLiteral("(0-0)"));
     labelFanDifferRange_->setText(QStringLiteral("(%1-%2)").arg(limits.minOrder).arg(limits.maxOrder));
     txFanHand_->setText(QString::number(limits.minOrder));
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
@@ -183,10 +184,12 @@ QString QuoteTrade_ClosePanel::formFailure() const
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     const auto commodity = memory->getCommodityInfoWith(strategy_.commodityID);
     const auto quote = memory->quotationOf(strategy_.commodityID);
-    // No market order without a live quote of a commodity the module knows.
-    if (!commodity || closePrice(quote.get(), strategy_.longHolding) <= 0) return kCannotTrade;
-    return closePanelFailure(Limits::of(*commodity), strategy_.held, txHands_->text(), btnAllow_->isSelected(),
-                             txMaxDiffer_->text(), btnDirect_->isSelected(), txFanHand_->text());
+    // No market order without a live quote; a commodity the list lacks is refused only
+    // where the module does not close such holdings.
+    if ((!commodity && !profile_.closesUnlistedHoldings) || closePrice(quote.get(), strategy_.longHolding) <= 0)
+        return kCannotTrade;
+    return closePanelFailure(commodity ? Limits::of(*commodity) : Limits(), strategy_.held, txHands_->text(),
+                             btnAllow_->isSelected(), txMaxDiffer_->text(), btnDirect_->isSelected(), txFanHand_->text());
 }
 
 void QuoteTrade_ClosePanel::orderClick()

@@ -9,8 +9,9 @@
 // result alert and the unlocking of the panel come back on the GUI thread. The reverse is
 // sent only after an accepted close (the result's second line says none was sent
 // otherwise). A close refused with a re-logon code goes to the module's error presenter,
-// which tells trade management once. No close leaves without a positive quote of a
-// commodity the module knows; the confirmation shows the price the order carries.
+// which tells trade management once. No close leaves without a positive quote, nor, unless
+// the profile closes such holdings, for a commodity the module's list lacks (the range then
+// reads "(0-0)"); the confirmation shows the price the order carries.
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"

@@ -141,8 +141,8 @@ bool QuoteTrade_HoldingCell::closeRefused()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     const bool tradable = !profile_.holdingRowsTradable || profile_.holdingRowsTradable();
     const auto quote = memory->quotationOf(holding_->commodityID);
-    if (tradable && memory->getCommodityInfoWith(holding_->commodityID) && closePrice(quote.get(), holding_->isBuy()) > 0)
-        return false;
+    const bool known = profile_.closesUnlistedHoldings || memory->getCommodityInfoWith(holding_->commodityID);
+    if (tradable && known && closePrice(quote.get(), holding_->isBuy()) > 0) return false;
     QuoteOrderSupport::showAlert(profile_, text(kCannotTrade));
     return true;
 }
@@ -163,7 +163,8 @@ void QuoteTrade_HoldingCell::quickPingCang()
     QPointer<QuoteTrade_HoldingCell> self(this);
     const auto holding = holding_;
     auto* card = UtilTradeOrderAlertViewController::withQuickSellMutableArray(
-        commodity->commodityName, rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
+        commodity ? commodity->commodityName : memory->getCommodityNameWith(holding_->commodityID), rows,
+        text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(isLong ? QStringLiteral("sellFlagPingCang") : QStringLiteral("buyFlagPingCang")),
         isLong ? kSellColour : kBuyColour, [self, holding, sent] {
             if (!self || self->holding_ != holding) return;

@@ -385,6 +385,7 @@ void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQu
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
+        QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(rows);
         // An empty reply changes nothing, its mark included; a whole-list server's empty
         // reply (-202 too) is an empty list.
         const bool emptied = full && (code >= 0 || profile().holdingsWithoutUpdateMark);

@@ -320,6 +320,7 @@ void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDe
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
+        QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(rows);
         // An empty reply changes nothing, its stamp included; a whole-list server's empty
         // reply (-202 too) is an empty list.
         if (!rows.isEmpty() || (full && profile().holdingsWithoutUpdateMark)) {

@@ -342,6 +342,7 @@ void QuoteTrade_HoldingDetailsQueryVC::holdingsAnswered(const QuoteTrade_Holding
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) received.append(r);
+        QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(received);
         rebuild(received);
     }
     if (profile().queries.detailPanelsPerHolding) {

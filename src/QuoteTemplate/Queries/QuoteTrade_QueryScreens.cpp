@@ -451,6 +451,7 @@ void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryRe
     if (reply.resultList)
         for (const auto& r : reply.resultList->recs)
             if (r) received.append(r);
+    QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(received);
     const bool whole = profile().holdingsWithoutUpdateMark;
     // An empty incremental answer changes nothing, its stamp included.
     if (received.isEmpty() && !whole) return;
