@@ -61,7 +61,8 @@ TEST(TradeMainPageLayout, CardsOrderHeightsAndBankModes)
         {"the QR row only on M6", {}, false, true, "1", {}, {}, 140, 195, 255},
         {"M6 bank for power 1, left out of the bank list", {QStringLiteral("6"), QStringLiteral("4")}, true, false, "1",
          {QStringLiteral("bankM6View@140+147"), QStringLiteral("timeBargainM6View@297+180")}, {QStringLiteral("4")}, 487, 542, 602},
-        {"M6 bank for another power", {QStringLiteral("6")}, true, false, "2", {QStringLiteral("bankM6View@140+100")}, {}, 250, 305, 365},
+        {"M6 bank for another power: as high, its password row whole", {QStringLiteral("6")}, true, false, "2",
+         {QStringLiteral("bankM6View@140+147")}, {}, 297, 352, 412},
         {"M3 bank", {QStringLiteral("6")}, false, false, "1", {QStringLiteral("bankView@140+160")}, {}, 310, 365, 425},
         {"modes without cards", {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("x"), QStringLiteral("")},
          false, false, "0", {}, {}, 140, 195, 255},
@@ -193,14 +194,14 @@ protected:
         return m;
     }
     // Logs a trader of the market on with the modes and makes it current.
-    void logOn(const char* marketID, const QStringList& modes)
+    void logOn(const char* marketID, const QStringList& modes, const char* power = "1")
     {
         TradeManager_CurrentTraderInfoVO t;
         t.marketID = QString::fromLatin1(marketID);
         t.traderID = QStringLiteral("T0001");
         t.memberID = QStringLiteral("M01");
         t.sessionID = QStringLiteral("5501");
-        t.traderPower = QStringLiteral("1");
+        t.traderPower = QLatin1String(power);
         t.entranceTradeModelID = modes.value(0);
         t.entranceTradeServerURL = server.url(QStringLiteral("/issue-frontend-trade/mobileHttpServlet"));
         t.tradeServerDic.insert(QStringLiteral("1"), server.url(QStringLiteral("/issue-frontend-trade/mobileHttpServlet")));
@@ -293,13 +294,16 @@ TEST_F(TradeMainPageTest, EveryCardsRowsReachItsFoot)
     const struct {
         const char* market;
         QStringList modes;
+        const char* power;
     } markets[] = {
-        {"3086", {"1", "3", "4", "6", "9", "10", "11", "12"}},
-        {"3087", {"1", "3", "4", "6", "9", "10", "12"}},
+        {"3086", {"1", "3", "4", "6", "9", "10", "11", "12"}, "1"},
+        {"3087", {"1", "3", "4", "6", "9", "10", "12"}, "1"},
+        // Without power "1" the M6 bank card still shows its fund-password row.
+        {"3086", {"6"}, "0"},
     };
     for (const auto& m : markets) {
-        SCOPED_TRACE(m.market);
-        logOn(m.market, m.modes);
+        SCOPED_TRACE(std::string(m.market) + ", power " + m.power);
+        logOn(m.market, m.modes, m.power);
         open();
         int laidOut = 0;
         for (int i = 0; i < kTradeMainCardCount; ++i) {

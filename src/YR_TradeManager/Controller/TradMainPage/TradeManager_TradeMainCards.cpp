@@ -14,7 +14,11 @@ TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, boo
         const char *m6Before, *m6After, *m3Before, *m3After;
     };
     static const char* const kIssueShow = "TradeManager_TradeMainIssueViewViewShow";
-    const int bankM6Height = traderPower == QLatin1String("1") ? 147 : 100;
+    // The M6 bank card shows its fund-password row to every trader: a card of 100 points for
+    // a trader without power "1" cut that row in half. Every trader's card is as high as
+    // its two rows need.
+    Q_UNUSED(traderPower);
+    const int bankM6Height = 147;
     const Row rows[] = {
         {1, TradeMainCard::issueM6View, TradeMainCard::issueView, true, 260, 260, nullptr, nullptr, nullptr, kIssueShow},
         {3, TradeMainCard::quoteM6View, TradeMainCard::quoteView, true, 100, 100, nullptr, nullptr, nullptr, nullptr},

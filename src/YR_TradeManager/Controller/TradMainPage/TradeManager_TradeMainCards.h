@@ -44,8 +44,8 @@ struct TradeMainPageLayout {
     QStringList bankTradeModelArray;
 };
 
-// modes: the trader's trade modes in its order; traderPower "1" makes the M6 bank card
-// taller (it shows one more row).
+// modes: the trader's trade modes in its order. traderPower no longer changes a card: the
+// M6 bank card shows its fund-password row, and is as high, for every trader.
 TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, bool showQRCodeAndDirect,
                                         const QString& traderPower);
 
