@@ -6,6 +6,7 @@
 // the alert keys, how far the edited field stays above the keyboard) is a field here.
 #include "TradeKit/ModuleProfile.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -50,6 +51,9 @@ struct BankKitProfile {
     AlertKeys alertKeys;
     // How far the edited field stays above the keyboard.
     int liftMargin = 60;
+    // The tab frames' chosen title (and its underline) and the lines between titles.
+    QColor tabSelectedColour{233, 50, 51};
+    QColor tabSeparatorColour{203, 204, 204};
     // Told the code of every refusal the error presenter shows in an alert (a module that
     // keeps a record of its last error alert).
     std::function<void(qint64 retCode)> errorAlertShown;

@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_BaseVC.h"
 
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/TitleTabFrameVC.h"
 
 namespace qorv {
 
@@ -14,6 +15,11 @@ ModuleBaseVC::Hooks BankKit_BaseVC::titleHooks(const BankKitProfile& profile)
         return {session->marketName, session->traderID};
     };
     return hooks;
+}
+
+void BankKit_BaseVC::paintTitleTabs(TitleTabBar* bar, const BankKitProfile& profile)
+{
+    if (bar) bar->setColours(profile.tabSelectedColour, profile.tabSeparatorColour);
 }
 
 BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)

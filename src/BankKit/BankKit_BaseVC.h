@@ -12,6 +12,8 @@
 
 namespace qorv {
 
+class TitleTabBar;
+
 class BankKit_BaseVC : public ModuleBaseVC {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
     // The title bar's names of the profile's running session (for bank screens on other
     // bases, such as a tab frame).
     static ModuleBaseVC::Hooks titleHooks(const BankKitProfile& profile);
+    // The module's colours on a tab frame's titles.
+    static void paintTitleTabs(TitleTabBar* bar, const BankKitProfile& profile);
 
     const BankKitProfile& bankProfile() const { return bankProfile_; }
     BankKit_Tools tools() const { return BankKit_Tools(bankProfile_); }

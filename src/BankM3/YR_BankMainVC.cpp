@@ -9,6 +9,7 @@ YR_BankMainVC::YR_BankMainVC(QList<Page> pages, QWidget* parent)
     : TitleTabFrameVC(bankM3Profile().module, BankKit_BaseVC::titleHooks(bankM3Profile()), std::move(pages), QString(),
                       PageMaking::AllAtLoad, parent)
 {
+    BankKit_BaseVC::paintTitleTabs(titleBar(), bankM3Profile());
     titleBar()->setUnderlineFitsTitle(kUnderlineTitlePixelSize);
 }
 

@@ -57,6 +57,7 @@ BankM6_ContractMainVC::BankM6_ContractMainVC(QWidget* parent)
     : TitleTabFrameVC(bankM6Profile().module, BankKit_BaseVC::titleHooks(bankM6Profile()), tabs(), QString(),
                       PageMaking::AtFirstShowing, parent)
 {
+    BankKit_BaseVC::paintTitleTabs(titleBar(), bankM6Profile());
     setObjectName(QStringLiteral("BankM6_ContractMainVC"));
 }
 

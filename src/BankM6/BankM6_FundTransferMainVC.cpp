@@ -11,6 +11,7 @@ BankM6_FundTransferMainVC::BankM6_FundTransferMainVC(QList<Page> pages, QWidget*
     : TitleTabFrameVC(bankM6Profile().module, BankKit_BaseVC::titleHooks(bankM6Profile()), std::move(pages), QString(),
                       PageMaking::AllAtLoad, parent)
 {
+    BankKit_BaseVC::paintTitleTabs(titleBar(), bankM6Profile());
 }
 
 int BankM6_FundTransferMainVC::underlineInset(int barWidth, int count, qreal underlineWidth)

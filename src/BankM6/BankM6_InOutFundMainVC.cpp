@@ -12,6 +12,7 @@ BankM6_InOutFundMainVC::BankM6_InOutFundMainVC(QList<Page> pages, QWidget* paren
     : TitleTabFrameVC(bankM6Profile().module, BankKit_BaseVC::titleHooks(bankM6Profile()), std::move(pages), QString(),
                       PageMaking::AllAtLoad, parent)
 {
+    BankKit_BaseVC::paintTitleTabs(titleBar(), bankM6Profile());
     titleBar()->setUnderlineInset(kUnderlineInset);
 }
 

@@ -48,6 +48,17 @@ TitleTabBar::TitleTabBar(const QStringList& titles, QWidget* parent) : QWidget(p
     }
 }
 
+void TitleTabBar::setColours(const QColor& selected, const QColor& separator)
+{
+    selectedColour_ = selected;
+    separatorColour_ = separator;
+    underline_->setStyleSheet(QStringLiteral("background: %1;").arg(selectedColour_.name()));
+    for (Button* button : std::as_const(buttons_))
+        if (auto* line = button->findChild<QWidget*>(QStringLiteral("separator")))
+            line->setStyleSheet(QStringLiteral("background: %1;").arg(separatorColour_.name()));
+    if (selected_ >= 0) select(selected_);
+}
+
 void TitleTabBar::layoutTitles()
 {
     const int w = width();
@@ -72,7 +83,7 @@ QRect TitleTabBar::underlineRect(int w, qint64 index, int count, int inset)
 
 void TitleTabBar::select(qint64 index)
 {
-    for (int i = 0; i < labels_.size(); ++i) labels_[i]->setTextColor(i == index ? kSelectedTitleColor : QColor(Qt::black));
+    for (int i = 0; i < labels_.size(); ++i) labels_[i]->setTextColor(i == index ? selectedColour_ : QColor(Qt::black));
     if (index < 0 || index >= count()) return;
     selected_ = index;
     QRect line = underlineRect(width(), index, count(), underlineInset_);

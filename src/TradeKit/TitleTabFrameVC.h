@@ -35,6 +35,12 @@ public:
 
     explicit TitleTabBar(const QStringList& titles, QWidget* parent = nullptr);
 
+    // A module whose tabs have colours of their own: the chosen title and its underline,
+    // and the lines between titles.
+    void setColours(const QColor& selected, const QColor& separator);
+    QColor selectedColour() const { return selectedColour_; }
+    QColor separatorColour() const { return separatorColour_; }
+
     // Lays the titles out over the bar's width and keeps the underline under the chosen one.
     void layoutTitles();
     // The chosen title in red, the others black, and the underline under it (none for an
@@ -64,6 +70,8 @@ private:
     QList<Label*> labels_;
     QWidget* underline_;
     qint64 selected_ = -1;
+    QColor selectedColour_ = kSelectedTitleColor;
+    QColor separatorColour_ = kSeparatorColor;
     int underlineInset_ = 0;
     int underlineTitlePixelSize_ = 0;
 };

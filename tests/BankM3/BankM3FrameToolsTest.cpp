@@ -3,9 +3,23 @@
 #include "BankM3Fixture.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <QImage>
 
 using namespace qorv;
 using namespace qorv::test;
+
+namespace {
+
+// The colour a trader sees at the middle of a child of the title bar.
+QColor seenOnBar(TitleTabBar* bar, const QWidget* child)
+{
+    const QImage picture = bar->grab().toImage();
+    return picture.pixelColor(child->mapTo(bar, child->rect().center()));
+}
+
+} // namespace
 
 // The main page makes its four tab screens once, at loading, shows the key's tab alone,
 // and keeps the underline as wide as the chosen title's text, centred under it.
@@ -169,4 +183,21 @@ TEST_F(BankM3Test, ErrorToolFromAWorker)
     EXPECT_EQ(YR_BankTools::alertView()->errorCode, -7);
     YR_BankTools::dispose();
     EXPECT_FALSE(YR_BankTools::alertView());
+}
+
+// The tabs wear the bank's own colours: the chosen title and its underline red 233, 48, 56,
+// the others black, the lines between titles grey 203, 204, 204.
+TEST_F(BankM3Test, MainPageTabColours)
+{
+    openSession();
+    auto* main = new YR_BankMainTraderVC;
+    main->setSelectVC(1);
+    push(main);
+    TitleTabBar* bar = main->titleBar();
+    const QColor red(233, 48, 56), grey(203, 204, 204);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(main->titleLabel(i)->textColor(), i == 1 ? red : QColor(Qt::black)) << i;
+    EXPECT_EQ(seenOnBar(bar, bar->underline()), red);
+    const QWidget* between = bar->button(0)->findChild<QWidget*>(QStringLiteral("separator"));
+    ASSERT_TRUE(between);
+    EXPECT_EQ(seenOnBar(bar, between), grey);
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,13 @@ protected:
         ModuleRegistry::reset();
     }
 };
+
+// The colour a trader sees at the middle of a child of the title bar.
+QColor seenOnBar(TitleTabBar* bar, const QWidget* child)
+{
+    const QImage picture = bar->grab().toImage();
+    return picture.pixelColor(child->mapTo(bar, child->rect().center()));
+}
 
 } // namespace
 
@@ -515,4 +523,20 @@ TEST_F(BankM6OutFundTest, RefusalsOfTheWithdrawal)
     settle();
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
     EXPECT_FALSE(BankM6_MemoryData::existing());
+}
+
+// The tabs wear the bank's own colours: the chosen title and its underline red 233, 50, 51,
+// the others black, the lines between titles grey 203, 204, 204.
+TEST_F(BankM6InOutTest, FrameTabColours)
+{
+    auto* frame = push(new BankM6_InOutFundMainTraderVC);
+    frame->buttonTitleClicked(1);
+    settle();
+    TitleTabBar* bar = frame->titleBar();
+    const QColor red(233, 50, 51), grey(203, 204, 204);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->titleLabel(i)->textColor(), i == 1 ? red : QColor(Qt::black)) << i;
+    EXPECT_EQ(seenOnBar(bar, bar->underline()), red);
+    const QWidget* between = bar->button(1)->findChild<QWidget*>(QStringLiteral("separator"));
+    ASSERT_TRUE(between);
+    EXPECT_EQ(seenOnBar(bar, between), grey);
 }
