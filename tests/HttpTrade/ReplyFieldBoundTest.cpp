@@ -139,6 +139,17 @@ TEST_F(ReplyFieldBoundTest, FieldsAtTheBoundAreKeptWholeAndLongerOnesCutOnAChara
     }
 }
 
+// Long runs of characters of two and four bytes are decoded a piece at a time: within the
+// bound, what comes out is the text itself, whatever falls on a piece's edge.
+TEST_F(ReplyFieldBoundTest, ALongMultiByteTextWithinTheBoundIsReadWhole)
+{
+    Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyFieldChars), 1000000);
+    for (const QString& text : {kMixed.repeated(60000), QStringLiteral("价格").repeated(100000)}) {
+        const Field_ResponseVO rep = read(reply(encodeGB18030(text)));
+        EXPECT_EQ(rep.result->retMessage, text);
+    }
+}
+
 TEST_F(ReplyFieldBoundTest, TheCutIsSaidOnceByNameAndLengthNeverWithTheText)
 {
     Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyFieldChars), 300);
