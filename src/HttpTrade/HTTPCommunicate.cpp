@@ -183,8 +183,11 @@ QByteArray HTTPCommunicate::decodeToUtf8(const QByteArray& bytes, TextEncoding e
         if (p == end) break;
         // A run of whole characters: a lead byte takes its trail bytes along, even those
         // that look like ASCII; bytes that cannot lead are left for the converter to refuse.
+        // A run is converted a piece at a time, so the wide buffer stays small however long
+        // a text of Chinese a reply holds (a message of megabytes would double it).
+        constexpr qsizetype kPieceBytes = 64 * 1024;
         const unsigned char* runStart = p;
-        while (p < end && *p >= 0x80) {
+        while (p < end && *p >= 0x80 && p - runStart < kPieceBytes) {
             if (*p >= 0x81 && *p <= 0xFE && end - p >= 2) p += (p[1] >= 0x30 && p[1] <= 0x39) ? 4 : 2;
             else ++p;
         }

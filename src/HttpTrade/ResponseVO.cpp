@@ -1,10 +1,13 @@
 #include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/QorvLog.h"
 #include "HttpTrade/Record.h"
+#include "HttpTrade/ReplyFieldBound.h"
 #include "HttpTrade/RequestVO.h"
 #include "platform/Format.h"
 #include "platform/Errors.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Settings.h"
+#include "platform/TextLimit.h"
 
 #include <pugixml.hpp>
 #include <algorithm>
@@ -71,13 +74,88 @@ void trimAscii(const char*& begin, const char*& end)
     while (end > begin && isAsciiSpace(end[-1])) --end;
 }
 
-QString trimmedText(const char* value)
+// The field bound of the parse under way on this thread (read once per reply), and what
+// it cut: the reply's log line names the first field cut and counts the others. Only
+// names and lengths are noted, never a value, so a secret that was cut stays unlogged.
+struct FieldCuts {
+    qint64 bound = 0;   // 0: no parse under way; the setting is read per text
+    int count = 0;
+    QByteArray firstName;
+    qsizetype firstBytes = 0;
+};
+thread_local FieldCuts fieldCuts;
+
+qint64 fieldBound()
+{
+    return fieldCuts.bound > 0 ? fieldCuts.bound : ReplyFieldBound::maxChars();
+}
+
+void noteCut(const char* elementName, qsizetype bytes)
+{
+    if (fieldCuts.count++ == 0) {
+        fieldCuts.firstName = QByteArray(elementName);
+        fieldCuts.firstBytes = bytes;
+    }
+}
+
+// Decodes the two- or three-byte sequence at p (a lead mayBeUnicodeSpace() allows); -1
+// when the bytes do not hold one.
+char32_t codePointAt(const unsigned char* p, const unsigned char* end)
+{
+    if (*p < 0xE0) return end - p >= 2 ? char32_t(((p[0] & 0x1F) << 6) | (p[1] & 0x3F)) : char32_t(-1);
+    return end - p >= 3 ? char32_t(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)) : char32_t(-1);
+}
+
+// Blanks of either kind cut from both ends of [begin, end) on the bytes, as
+// QString::trimmed() would cut them from the text: a long text is not converted whole
+// only to be trimmed.
+void trimBlanks(const char*& begin, const char*& end)
+{
+    for (bool moved = true; moved && begin < end;) {
+        moved = false;
+        trimAscii(begin, end);
+        const auto* b = reinterpret_cast<const unsigned char*>(begin);
+        const auto* e = reinterpret_cast<const unsigned char*>(end);
+        if (b < e && mayBeUnicodeSpace(*b)) {
+            const char32_t c = codePointAt(b, e);
+            if (c != char32_t(-1) && QChar::isSpace(c)) {
+                begin += *b < 0xE0 ? 2 : 3;
+                moved = true;
+            }
+        }
+        const unsigned char* lead = e - 1;
+        while (lead > b && (*lead & 0xC0) == 0x80) --lead;
+        if (lead >= b && lead < e && mayBeUnicodeSpace(*lead) && e - lead == (*lead < 0xE0 ? 2 : 3)) {
+            const char32_t c = codePointAt(lead, e);
+            if (c != char32_t(-1) && QChar::isSpace(c)) {
+                end = reinterpret_cast<const char*>(lead);
+                moved = true;
+            }
+        }
+    }
+}
+
+// Bytes [begin, end) with ASCII blanks already cut from both ends and at least one left,
+// within the field bound: a longer text is cut, on the bytes, before anything is built.
+QString boundedText(const char* begin, const char* end, const char* elementName)
+{
+    const qint64 bound = fieldBound();
+    if (end - begin <= bound) return textOfTrimmed(begin, end);
+    trimBlanks(begin, end);
+    if (begin == end) return QStringLiteral("");
+    bool cut = false;
+    QString text = ReplyFieldBound::text(begin, end - begin, bound, &cut);
+    if (cut) noteCut(elementName, end - begin);
+    return text;
+}
+
+QString trimmedText(const char* value, const char* elementName)
 {
     const char* begin = value;
     const char* end = value + std::strlen(value);
     trimAscii(begin, end);
     if (begin == end) return QStringLiteral("");
-    return textOfTrimmed(begin, end);
+    return boundedText(begin, end, elementName);
 }
 
 // The last text read for one field of a list's rows. Rows of a reply repeat many values
@@ -117,7 +195,7 @@ void readFieldText(const pugi::xml_node& element, QString* out, Column* column)
         *out = *column->text;
         return;
     }
-    *out = textOfTrimmed(begin, end);
+    *out = boundedText(begin, end, element.name());
     column->bytes = begin;
     column->size = size;
     column->text = out;
@@ -132,25 +210,49 @@ QString ResponseVO::elementText(const pugi::xml_node& element)
     const char* own = element.value();
     pugi::xml_node first = element.first_child();
     // The common shape, one run of text, is read without an intermediate copy.
-    if (!first) return trimmedText(own);
+    if (!first) return trimmedText(own, element.name());
     if (!*own && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
-        return trimmedText(first.value());
+        return trimmedText(first.value(), element.name());
 
-    QByteArray raw(own);
+    // Pieces of text around comments and CDATA are joined; what is joined is held to what
+    // the bound can keep (no character takes more than four bytes), so a long field is
+    // not copied whole.
+    const qint64 bound = fieldBound();
+    const qsizetype cap = static_cast<qsizetype>(std::min<qint64>(4 * (bound + 1), std::numeric_limits<qsizetype>::max() / 2));
+    QByteArray raw;
+    qsizetype total = 0;
+    bool overflow = false;
+    auto join = [&](const char* piece) {
+        if (raw.isEmpty())
+            while (isAsciiSpace(*piece)) ++piece;   // leading blanks take no room
+        const auto n = static_cast<qsizetype>(std::strlen(piece));
+        total += n;
+        const qsizetype room = cap - raw.size();
+        raw.append(piece, std::min(n, room));
+        if (n > room) overflow = true;
+    };
+    join(own);
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_element:
             return QStringLiteral("");
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            raw += child.value();
+            join(child.value());
             break;
         default:
             break;
         }
     }
-    QString text = QString::fromUtf8(raw).trimmed();
-    if (text.isNull()) text = QStringLiteral("");
+    const char* begin = raw.constData();
+    const char* end = begin + raw.size();
+    trimBlanks(begin, end);
+    if (begin == end && !overflow) return QStringLiteral("");
+    bool cut = false;
+    QString text = ReplyFieldBound::text(begin, end - begin, bound, &cut);
+    // What was left unjoined is more text: the field was longer than the bound.
+    if (overflow && !cut) text.append(QChar(kCutMark));
+    if (cut || overflow) noteCut(element.name(), total);
     return text;
 }
 
@@ -298,6 +400,17 @@ struct RowBoundScope {
     ~RowBoundScope() { parseRowBound = saved; }
 };
 
+// The field bound for one parse, and a fresh tally of its cuts.
+struct FieldBoundScope {
+    FieldCuts saved;
+    explicit FieldBoundScope(qint64 bound) : saved(std::move(fieldCuts))
+    {
+        fieldCuts = FieldCuts{};
+        fieldCuts.bound = bound;
+    }
+    ~FieldBoundScope() { fieldCuts = std::move(saved); }
+};
+
 qint64 positiveSetting(const char* key, qint64 builtIn)
 {
     bool ok = false;
@@ -379,6 +492,7 @@ void ResponseVO::setValueFromXmlUtf8(QByteArray&& xml, const RequestVO* request)
     if (elements > elementBound)
         throw ReplyTooLargeException(QStringLiteral("reply holds more than %1 elements").arg(elementBound));
     const RowBoundScope rowBound(maxListRows());
+    const FieldBoundScope fieldBoundScope(ReplyFieldBound::maxChars());
 
     // Parsed where the bytes lie (data() copies them only when another holder shares them);
     // the document points into them, so they outlive it.
@@ -422,6 +536,12 @@ void ResponseVO::setValueFromXmlUtf8(QByteArray&& xml, const RequestVO* request)
                                 format(QStringLiteral("request protocolName is %@ response protocolName is %@"), requestName, replyName));
     }
     setValue(*this, rep);
+    if (fieldCuts.count > 0) {
+        // Said once per reply: the first field cut, by name and length, and how many more.
+        QORV_LOG_WARN("reply %@: element %@ of %lld bytes cut to %lld characters; %d field(s) cut in all", replyName,
+                      QString::fromUtf8(fieldCuts.firstName), static_cast<long long>(fieldCuts.firstBytes),
+                      static_cast<long long>(fieldCuts.bound), fieldCuts.count);
+    }
 }
 
 void ResponseVO::encodeWithCoder(KeyedArchive& coder, const Record& record)

@@ -1,5 +1,7 @@
 #include "HttpTrade/Streams.h"
 
+#include "HttpTrade/ReplyFieldBound.h"
+
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -274,16 +276,27 @@ QString strictUtf8(const char* p, qsizetype n)
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
+
+// A text of a binary reply within the field bound (ReplyFieldBound): checked whole, kept
+// only up to the bound.
+QString boundedUtf8(const char* p, qsizetype n)
+{
+    if (n <= ReplyFieldBound::kMinimumChars) return strictUtf8(p, n);
+    const qint64 bound = ReplyFieldBound::maxChars();
+    if (n <= bound) return strictUtf8(p, n);
+    if (!QByteArrayView(p, n).isValidUtf8()) return QString();
+    return ReplyFieldBound::text(p, n, bound);
+}
 } // namespace
 
 QString DataInputStream::readUTF()
 {
     const quint16 n = takeBigEndian<quint16>();
     if (n == 0) return QStringLiteral("");
-    if (memory_) return strictUtf8(next(nullptr, n), n);
+    if (memory_) return boundedUtf8(next(nullptr, n), n);
     QByteArray bytes(n, Qt::Uninitialized);
     readFully(bytes.data(), n);
-    return strictUtf8(bytes.constData(), n);
+    return boundedUtf8(bytes.constData(), n);
 }
 
 } // namespace qorv

@@ -1,5 +1,8 @@
 #include "PlatformRecords/JsonMapper.h"
+#include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyFieldBound.h"
 #include "HttpTrade/ResponseVO.h"
+#include "platform/TextLimit.h"
 
 #include <QJsonDocument>
 #include <QMetaType>
@@ -29,19 +32,54 @@ QString JsonMapper::leafText(const QJsonValue& value)
     }
 }
 
+namespace {
+
+// The field bound of one fill and the fields it cut (named once in the log, never shown).
+struct JsonCuts {
+    qint64 bound = ReplyFieldBound::maxChars();
+    int count = 0;
+    QString firstKey;
+    qsizetype firstLength = 0;
+};
+
+void fillBounded(Record& target, const QJsonObject& object, JsonCuts& cuts);
+
+} // namespace
+
 void JsonMapper::fill(Record& target, const QJsonObject& object)
+{
+    JsonCuts cuts;
+    fillBounded(target, object, cuts);
+    if (cuts.count > 0) {
+        QORV_LOG_WARN("JSON %@: key %@ of %lld characters cut to %lld; %d field(s) cut in all", target.className(),
+                      cuts.firstKey, static_cast<long long>(cuts.firstLength), static_cast<long long>(cuts.bound),
+                      cuts.count);
+    }
+}
+
+namespace {
+
+void fillBounded(Record& target, const QJsonObject& object, JsonCuts& cuts)
 {
     for (const Field& f : target.fieldTable().fields()) {
         const auto it = object.constFind(f.wireName);
         if (it == object.constEnd()) continue;
         const QJsonValue value = it.value();
         switch (f.kind) {
-        case FieldKind::String:
-            *f.string(target) = leafText(value);
+        case FieldKind::String: {
+            // A value of the configuration document reaches screens and logs like a reply's.
+            const QString text = JsonMapper::leafText(value);
+            bool cut = false;
+            *f.string(target) = limitedText(text, cuts.bound, &cut);
+            if (cut && cuts.count++ == 0) {
+                cuts.firstKey = f.wireName;
+                cuts.firstLength = text.size();
+            }
             break;
+        }
         case FieldKind::Record:
             if (value.isObject()) {
-                fill(*f.record(target, true), value.toObject());
+                fillBounded(*f.record(target, true), value.toObject(), cuts);
             }
             break;
         case FieldKind::List:
@@ -51,7 +89,7 @@ void JsonMapper::fill(Record& target, const QJsonObject& object)
                     // Elements that are not objects carry no row.
                     if (!row.isObject()) continue;
                     std::shared_ptr<Record> rec = f.makeRow(target);
-                    fill(*rec, row.toObject());
+                    fillBounded(*rec, row.toObject(), cuts);
                     f.listAppend(target, rec);
                 }
             }
@@ -59,6 +97,8 @@ void JsonMapper::fill(Record& target, const QJsonObject& object)
         }
     }
 }
+
+} // namespace
 
 QJsonObject JsonMapper::toJsonObject(const Record& record)
 {

@@ -1,5 +1,6 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 
+#include "platform/TextLimit.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -12,6 +13,7 @@ namespace qorv {
 
 namespace {
 constexpr qreal kCardWidth = 280;
+constexpr qsizetype kMaxLabelChars = 200;
 }
 
 OrderCardGeometry orderCardGeometry(OrderCardGeometry::Layout layout, int rows, qreal screenWidth, const QList<qreal>& valueWidths)
@@ -88,7 +90,7 @@ UtilTradeOrderAlertViewController::UtilTradeOrderAlertViewController(Layout layo
     setBackgroundColor(Colors::blackAlpha(0.4));
 
     QList<qreal> valueWidths;
-    for (const UtilAlertDemo& row : rows) valueWidths.append(stringWidthWithString(row.alertValue));
+    for (const UtilAlertDemo& row : rows) valueWidths.append(stringWidthWithString(limitedText(row.alertValue, kMaxLabelChars)));
     geometry_ = orderCardGeometry(layout, rows.size(), Screen::width(), valueWidths);
 
     Layer* layer = Layer::of(card_);
@@ -153,7 +155,9 @@ Label* UtilTradeOrderAlertViewController::addLabel(const QRectF& frame, const QS
     label->setLabelFont(font);
     label->setAlignment(align);
     label->setAdjustsFontSizeToFitWidth(shrink);
-    label->setText(text);
+    // A row is one line of a card 280 points wide: a value of more than a line's worth (a
+    // server's name of megabytes) is never laid out whole, nor shrunk step by step.
+    label->setText(limitedText(text, kMaxLabelChars));
     View::setFrame(label, frame);
     return label;
 }
@@ -201,7 +205,12 @@ void UtilTradeOrderAlertViewController::cancelbuttonCilck()
 void UtilTradeOrderAlertViewController::resizeEvent(QResizeEvent* e)
 {
     ViewController::resizeEvent(e);
-    card_->move(qRound(geometry_.center.x() - geometry_.width / 2), qRound(geometry_.center.y() - geometry_.height / 2));
+    // The card stands where a 375:667 screen of the window's width would centre it, but
+    // never below the window's bottom: in a window shorter than that the buttons would be
+    // out of reach.
+    qreal top = geometry_.center.y() - geometry_.height / 2;
+    if (height() > 0) top = qMax<qreal>(0, qMin(top, height() - geometry_.height));
+    card_->move(qRound(geometry_.center.x() - geometry_.width / 2), qRound(top));
 }
 
 } // namespace qorv

@@ -1,5 +1,6 @@
 #include "TradeKit/CustomAlertVC.h"
 
+#include "platform/TextLimit.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -8,6 +9,10 @@
 #include <QMouseEvent>
 
 namespace qorv {
+
+namespace {
+constexpr qsizetype kMaxTitleChars = 200;
+}
 
 CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
     : ModuleBaseVC(std::move(module), std::move(hooks), parent),
@@ -47,7 +52,8 @@ void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& c
                                           double customAlertViewHeight)
 {
     loadViewIfNeeded();
-    titleLabel_->setText(title);
+    // One line of title: more than a line's worth is never laid out.
+    titleLabel_->setText(limitedText(title, kMaxTitleChars));
     confirm_->setTitle(confirmTitle);
     confirm_->setTitleColor(Qt::white);
     confirm_->setBackgroundColor(confirmColor);
@@ -68,12 +74,16 @@ void CustomAlertVC::layoutSheet()
 {
     backView_->setGeometry(rect());
     const int w = qMax(0, width() - 40);
-    mainView_->setGeometry(20, qMax(0, (height() - sheetHeight_) / 2), w, sheetHeight_);
+    // A sheet taller than the window gives up content, never its buttons: the content is
+    // cut at the bottom and the buttons stay in sight (while shown at all, height() > 0).
+    constexpr int kMargin = 10;
+    const int h = height() > 0 ? qMin(sheetHeight_, qMax(kChromeHeight, height() - 2 * kMargin)) : sheetHeight_;
+    mainView_->setGeometry(20, qMax(0, (height() - h) / 2), w, h);
     titleLabel_->setGeometry(0, 10, w, 30);
-    content_->setGeometry(0, 47, w, qMax(0, sheetHeight_ - kChromeHeight));
+    content_->setGeometry(0, 47, w, qMax(0, h - kChromeHeight));
     const int buttonWidth = (w - 30) / 2;
-    cancel_->setGeometry(10, sheetHeight_ - 50, buttonWidth, 40);
-    confirm_->setGeometry(20 + buttonWidth, sheetHeight_ - 50, buttonWidth, 40);
+    cancel_->setGeometry(10, h - 50, buttonWidth, 40);
+    confirm_->setGeometry(20 + buttonWidth, h - 50, buttonWidth, 40);
 }
 
 void CustomAlertVC::resizeEvent(QResizeEvent* event)

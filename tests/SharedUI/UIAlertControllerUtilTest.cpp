@@ -122,4 +122,28 @@ TEST_F(UIAlertControllerUtilTest, toastsAskedForFromAnotherThreadShowOnTheGuiThr
     EXPECT_EQ(ProgressHUD::find(view)->thread(), QThread::currentThread());
 }
 
+// A toast of a server's message of megabytes lays out a few lines of it and its box
+// stays inside the window, on a tall window and on a short one.
+TEST_F(UIAlertControllerUtilTest, aToastOfAHugeMessageShowsAFewLinesInsideTheWindow)
+{
+    const QString huge = QStringLiteral("出错信息\n").repeated(4 * 1024 * 1024);
+    for (int height : {844, 200}) {
+        SCOPED_TRACE(height);
+        window->resize(390, height);
+        settle();
+        UIAlertControllerUtil::util_showMessage(huge);
+        ProgressHUD* toast = ProgressHUD::find(window.get());
+        ASSERT_NE(toast, nullptr);
+        EXPECT_LE(toast->text().size(), 501);
+        EXPECT_TRUE(toast->text().endsWith(QStringLiteral("…")));
+        EXPECT_TRUE(huge.startsWith(toast->text().chopped(1)));
+        auto* label = toast->findChild<QWidget*>();
+        ASSERT_NE(label, nullptr);
+        const QRect at(label->mapTo(window.get(), QPoint()), label->size());
+        EXPECT_TRUE(window->rect().contains(at)) << at.y() << ".." << at.bottom();
+        toast->dismiss();
+        settle();
+    }
+}
+
 } // namespace

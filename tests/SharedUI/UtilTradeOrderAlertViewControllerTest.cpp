@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -240,6 +241,48 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
         EXPECT_EQ(returns, 0);
         EXPECT_EQ(nav->viewControllers().size(), 1);
         EXPECT_TRUE(price->hasFocus());   // typing goes on in the form
+    }
+}
+
+// In a window shorter than the 375:667 screen the card is placed for, the card moves up
+// so that its buttons stay in the window; a value of megabytes is laid out as a line's
+// worth. The buttons answer a click.
+TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
+{
+    UtilAlertDemoList many;
+    const QString huge(4 * 1024 * 1024, u'金');
+    for (int i = 0; i < 12; ++i) many.append(UtilAlertDemo(QStringLiteral("商品:"), i == 0 ? huge : QStringLiteral("v")));
+    struct Case {
+        const char* name;
+        int windowHeight;
+        Layout layout;
+    } cases[] = {
+        {"one column, twelve rows, a short window", 500, Layout::OneColumn},
+        {"quick close, twelve rows", 600, Layout::QuickClose},
+        {"two columns in the phone window", 844, Layout::TwoColumns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(390, c.windowHeight);
+        settle();
+        int sent = 0;
+        auto* card = new UtilTradeOrderAlertViewController(c.layout, QStringLiteral("黄金"), many, QStringLiteral("取消"), {},
+                                                           QStringLiteral("买入"), Colors::theme(), [&] { ++sent; });
+        QPointer<UtilTradeOrderAlertViewController> guard(card);
+        screen->presentViewController(card, false);
+        settle();
+        // What shows of a button is what the card does not clip.
+        const QRect cardAt(card->card()->mapTo(window.get(), QPoint()), card->card()->size());
+        for (Button* b : {card->confirmButton(), card->cancelButton()}) {
+            const QRect at = QRect(b->mapTo(window.get(), QPoint()), b->size()) & cardAt;
+            EXPECT_TRUE(window->rect().contains(at)) << at.y() << ".." << at.bottom();
+            EXPECT_GE(at.height(), 45);
+        }
+        EXPECT_LE(card->valueLabels()[0]->text().size(), 201);
+        EXPECT_EQ(tapOnTop(card->confirmButton(), card->confirmButton()->rect().center()), card->confirmButton());
+        settle();
+        EXPECT_EQ(sent, 1);
+        EXPECT_TRUE(guard.isNull() || !guard->presentingViewController());
     }
 }
 

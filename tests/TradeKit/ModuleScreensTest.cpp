@@ -186,6 +186,35 @@ TEST_F(ModuleScreensTest, TheCustomAlertSheetRunsItsBlocks)
     }
 }
 
+// A sheet whose content is taller than the window gives up content, never its buttons: in
+// a short window they stand inside it and answer a click; a long title is laid out as a
+// line's worth.
+TEST_F(ModuleScreensTest, ACustomAlertSheetTallerThanTheWindowKeepsItsButtonsInIt)
+{
+    auto* root = new ViewController;
+    window->resize(390, 400);
+    window->setRootViewController(root);
+    settle();
+    QPointer<CustomAlertVC> sheet = new CustomAlertVC(kModule, {});
+    root->presentViewController(sheet, false);
+    settle();
+    sheet->initBaseViewWithTitle(QString(1024 * 1024, u'长'), QStringLiteral("确认"), QColor(233, 50, 51),
+                                 QStringLiteral("取消"), new QWidget, 600);
+    int confirms = 0;
+    sheet->confirmBlock = [&] { ++confirms; };
+    settle();
+    EXPECT_LE(sheet->alertTitleLabel()->text().size(), 201);
+    for (Button* b : {sheet->confirmButton(), sheet->cancelButton()}) {
+        const QRect at(b->mapTo(window.get(), QPoint()), b->size());
+        EXPECT_TRUE(window->rect().contains(at)) << at.y() << ".." << at.bottom();
+    }
+    EXPECT_EQ(tapOnTop(sheet->confirmButton(), sheet->confirmButton()->rect().center()), sheet->confirmButton());
+    settle();
+    EXPECT_EQ(confirms, 1);
+    if (sheet && root->presentedViewController()) root->dismissViewController(false);
+    settle();
+}
+
 // The sheet dims the screen it asks about and leaves it in sight: what lies beside the sheet
 // is the screen's own colour, darkened, not a flat grey over a white ground.
 TEST_F(ModuleScreensTest, TheCustomAlertSheetLeavesTheScreenInSight)

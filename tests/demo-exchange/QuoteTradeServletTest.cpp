@@ -327,3 +327,57 @@ TEST_F(QuoteTradeServletTest, DealsPageBothWays)
     const demo::test::ReplyText lost{QString::fromUtf8(ask(QStringLiteral("trade_query"), {{"U", "demo001"}, {"SI", "17"}}))};
     EXPECT_EQ(lost.code(), demo::QuoteTradeServlet::kSessionLost);
 }
+
+// With --oversized-message every failure answer carries a message of that many bytes, on
+// the XML answers (a refused logon of the trade and the platform servers) and as far as a
+// 16-bit count reaches on the byte-coded ones; answers that succeed keep their own.
+TEST(OversizedMessageTest, FailureAnswersCarryAMessageOfTheGivenBytes)
+{
+    constexpr qint64 kBytes = 3 * 1024 * 1024 + 1;
+    demo::Options options = demo::test::freePorts();
+    options.oversizedMessage = kBytes;
+    demo::DemoExchange exchange(options);
+    QString error;
+    ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+    httplib::Client client("127.0.0.1", exchange.tradePort());
+    client.set_read_timeout(60, 0);
+    // The body of MESSAGE as sent, in bytes, with the return code before it.
+    auto xml = [&](const char* path, const QString& protocol, const QString& fields) {
+        const QString doc = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='%1'>%2"
+                                           "</REQ></DWIK_MOBILE>").arg(protocol, fields);
+        const QByteArray gb = demo::toGB18030(doc);
+        const auto res = client.Post(path, gb.constData(), static_cast<size_t>(gb.size()), "text/xml");
+        EXPECT_TRUE(res);
+        const QByteArray body = res ? QByteArray(res->body.data(), static_cast<qsizetype>(res->body.size())) : QByteArray();
+        const qsizetype open = body.indexOf("<MESSAGE>") + 9, close = body.indexOf("</MESSAGE>");
+        const qsizetype code = body.indexOf("<RETCODE>") + 9;
+        return std::pair{body.mid(code, body.indexOf("</RETCODE>") - code).toLongLong(), body.mid(open, close - open)};
+    };
+    const char* trade = "/timebargain-frontend-trade/mobileHttpServlet";
+    const auto refused = xml(trade, QStringLiteral("user_login"), QStringLiteral("<U>demo001</U><PASSWORD>bad</PASSWORD>"));
+    EXPECT_LT(refused.first, 0);
+    EXPECT_EQ(refused.second.size(), kBytes);
+    bool ok = false;
+    const QString text = demo::fromGB18030(refused.second, &ok);
+    EXPECT_TRUE(ok) << "whole characters";
+    EXPECT_TRUE(text.startsWith(QStringLiteral("服务器返回了")));
+
+    const auto platform = xml("/platform-frontend/mobileHttpServlet", QStringLiteral("logon"),
+                              QStringLiteral("<USERID>nobody</USERID><PASSWORD>x</PASSWORD>"));
+    EXPECT_LT(platform.first, 0);
+    EXPECT_EQ(platform.second.size(), kBytes);
+
+    const auto accepted = xml(trade, QStringLiteral("user_login"), QStringLiteral("<U>demo001</U><PASSWORD>111111</PASSWORD>"));
+    ASSERT_GT(accepted.first, 0);
+    EXPECT_LT(accepted.second.size(), 100);
+
+    const QByteArray body = quoteRequest(1, QStringLiteral("demo002"), 12345, QString());
+    const auto res = client.Post(kQuotePath.toStdString(), body.constData(), static_cast<size_t>(body.size()),
+                                 "application/octet-stream");
+    ASSERT_TRUE(res);
+    const BinaryReply lost = readReply(QByteArray(res->body.data(), static_cast<qsizetype>(res->body.size())));
+    EXPECT_EQ(lost.code, demo::QuoteTradeServlet::kSessionLost);
+    EXPECT_TRUE(lost.whole);
+    EXPECT_EQ(lost.message.toUtf8().size(), 65535) << "as far as the count reaches";
+    EXPECT_TRUE(lost.message.startsWith(QStringLiteral("服务器返回了")));
+}

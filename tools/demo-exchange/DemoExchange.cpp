@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <QMutexLocker>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <chrono>
 
 #include "M6DeliveryServlet.h"
@@ -315,8 +317,59 @@ bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
            kMovements.contains(request.protocol);
 }
 
+QByteArray DemoExchange::oversizedText(qint64 bytes, bool gb18030)
+{
+    // A sentence of two-byte characters (three in UTF-8) and a line break every few, so the
+    // text is long in both directions; cut on a whole character, padded with ASCII.
+    const QString sentence = QStringLiteral("服务器返回了一段很长很长的出错信息，");
+    QByteArray unit;
+    for (int i = 0; i < 8; ++i) unit += gb18030 ? toGB18030(sentence) : sentence.toUtf8();
+    unit += '\n';
+    QByteArray out;
+    out.reserve(bytes);
+    while (out.size() + unit.size() <= bytes) out += unit;
+    const int width = gb18030 ? 2 : 3;
+    const QByteArray one = gb18030 ? toGB18030(QStringLiteral("长")) : QStringLiteral("长").toUtf8();
+    while (out.size() + width <= bytes) out += one;
+    while (out.size() < bytes) out += '.';
+    return out;
+}
+
+QByteArray DemoExchange::asSentBinary(QByteArray body) const
+{
+    // type (16 bits), return code (64 bits), message count (16 bits) and the message.
+    constexpr qsizetype kHead = 2 + 8 + 2;
+    if (options_.oversizedMessage <= 0 || body.size() < kHead) return body;
+    const auto* b = reinterpret_cast<const uchar*>(body.constData());
+    const qint64 code = qFromBigEndian<qint64>(b + 2);
+    if (code >= 0) return body;
+    const quint16 count = qFromBigEndian<quint16>(b + 10);
+    if (body.size() < kHead + count) return body;
+    const QByteArray message = oversizedText(qMin<qint64>(options_.oversizedMessage, 65535), false);
+    QByteArray out = body.left(kHead) + message + body.mid(kHead + count);
+    qToBigEndian<quint16>(static_cast<quint16>(message.size()), out.data() + 10);
+    return out;
+}
+
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
+    if (options_.oversizedMessage > 0) {
+        // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
+        const qsizetype code = body.indexOf("<RETCODE>");
+        const qsizetype open = body.indexOf("<MESSAGE>");
+        const qsizetype close = open < 0 ? -1 : body.indexOf("</MESSAGE>", open);
+        if (code >= 0 && close >= 0 && body.mid(code + 9, 1) == "-") {
+            static QMutex cacheMutex;
+            static QByteArray cached;
+            QByteArray message;
+            {
+                QMutexLocker lock(&cacheMutex);
+                if (cached.size() != options_.oversizedMessage) cached = oversizedText(options_.oversizedMessage, true);
+                message = cached;
+            }
+            body = body.left(open + 9) + message + body.mid(close);
+        }
+    }
     static const QStringList kTimes = {QStringLiteral("systime_query"), QStringLiteral("sys_time_query")};
     if (!options_.timeWithoutTradeDay || !kTimes.contains(request.protocol)) return body;
     // The tags are ASCII in the answer's encoding, and a time answer holds each once.
@@ -350,19 +403,22 @@ void DemoExchange::installRoutes()
         // The quote servlet also takes byte-coded requests, told from XML by their type.
         if (!quoteM6Path_.isEmpty() && QString::fromStdString(req.path) == quoteM6Path_ &&
             req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
-            const QByteArray body = quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            const QByteArray body =
+                asSentBinary(quoteM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size()))));
             res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
             return;
         }
         if (!quoteM3Path_.isEmpty() && QString::fromStdString(req.path) == quoteM3Path_ &&
             req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
-            const QByteArray body = quoteM3_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            const QByteArray body =
+                asSentBinary(quoteM3_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size()))));
             res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
             return;
         }
         if (!reactM6Path_.isEmpty() && QString::fromStdString(req.path) == reactM6Path_ &&
             req.get_header_value("Content-Type").rfind("application/octet-stream", 0) == 0) {
-            const QByteArray body = reactM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
+            const QByteArray body =
+                asSentBinary(reactM6_->answerBinary(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size()))));
             res.set_content(body.constData(), static_cast<size_t>(body.size()), "application/octet-stream");
             return;
         }

@@ -101,6 +101,11 @@ struct Options {
     // its trade day (TD, DAY) out, as a broken centre's answer looks: the client must keep
     // the day it knows and restart nothing.
     bool timeWithoutTradeDay = false;
+    // Every failure answer (a negative return code) carries a message of this many bytes in
+    // place of its own: the XML answers of the platform and trade servers in full, the
+    // byte-coded ones as far as their 16-bit count reaches (65535 bytes). 0 leaves the
+    // messages as they are.
+    qint64 oversizedMessage = 0;
 };
 
 class DemoExchange {
@@ -126,6 +131,10 @@ public:
     bool cutsReplyTo(const XmlRequest& request) const;
     // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
+    // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
+    QByteArray asSentBinary(QByteArray body) const;
+    // The text a message of oversizedMessage bytes holds, in GB18030 or UTF-8.
+    static QByteArray oversizedText(qint64 bytes, bool gb18030);
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }

@@ -72,9 +72,14 @@ int main(int argc, char* argv[])
         QStringLiteral("time-without-trade-day"),
         QStringLiteral("Every XML time answer of the trade servers leaves its trade day out (a broken answer: the "
                        "client keeps the day it knows and restarts nothing)."));
+    QCommandLineOption oversizedMessage(
+        QStringLiteral("oversized-message"),
+        QStringLiteral("Every failure answer (a negative return code: a refused logon, order or query) carries a "
+                       "message of this many bytes (the byte-coded answers at most 65535)."),
+        QStringLiteral("bytes"), QStringLiteral("0"));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
-                       turnDateWithoutFee, timeWithoutTradeDay});
+                       turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -105,6 +110,15 @@ int main(int argc, char* argv[])
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
         if (!ok || options.oversizedListing < 0) {
             std::fprintf(stderr, "demo-exchange: bad --oversized-listing %s\n", qPrintable(parser.value(oversizedListing)));
+            return 2;
+        }
+    }
+    {
+        bool ok = false;
+        options.oversizedMessage = parser.value(oversizedMessage).toLongLong(&ok);
+        // Held in memory once and sent whole: a gigabyte at most.
+        if (!ok || options.oversizedMessage < 0 || options.oversizedMessage > (qint64(1) << 30)) {
+            std::fprintf(stderr, "demo-exchange: bad --oversized-message %s\n", qPrintable(parser.value(oversizedMessage)));
             return 2;
         }
     }

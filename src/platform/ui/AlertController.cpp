@@ -1,6 +1,7 @@
 #include "platform/ui/AlertController.h"
 
 #include "platform/MainQueue.h"
+#include "platform/TextLimit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -10,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtMath>
 
 namespace qorv {
@@ -24,6 +27,19 @@ QList<QPointer<AlertController>>& livingAlerts()
 constexpr qreal kAlertWidth = 270;
 constexpr qreal kButtonHeight = 44;
 constexpr qreal kSheetButtonHeight = 57;
+
+// What an alert lays out of its texts, whatever a server put in them: a message of a few
+// screens to scroll through, a title and button titles of a line or two. A text of
+// megabytes would otherwise cost the GUI thread a layout of all of it.
+constexpr qsizetype kMaxShownMessageChars = 2000;
+constexpr qsizetype kMaxShownTitleChars = 200;
+constexpr qsizetype kMaxShownActionChars = 60;
+// The card keeps this far from the window's edges; the text scrolls within what is left
+// once the text fields and the buttons have their room, so the buttons always stand in
+// the window.
+constexpr qreal kWindowMargin = 20;
+
+const char* const kFieldGroundName = "qorv_alert_field_ground";
 
 qreal wrappedHeight(const QString& text, const QFont& font, qreal width)
 {
@@ -55,9 +71,30 @@ AlertController::AlertController(const QString& title, const QString& message, S
     layer->setBackgroundColor(QColor(222, 222, 226));   // shows as the hairlines between buttons
     layer->setCornerRadius(13);
     layer->setMasksToBounds(true);
-    textArea_ = new QWidget(card_);
+    // The title and the message lie in a scroll area: a long message scrolls inside the
+    // card instead of pushing the buttons out of the window. It takes no focus, so Enter
+    // and Escape still reach the alert.
+    auto* scroll = new QScrollArea(card_);
+    scroll->setObjectName(QStringLiteral("qorv_alert_text"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    auto* textContent = new QWidget;
+    scroll->setWidget(textContent);
+    scroll->setWidgetResizable(false);
+    View::setBackgroundColor(scroll, QColor(248, 248, 248));
+    View::setBackgroundColor(scroll->viewport(), QColor(248, 248, 248));
+    View::setBackgroundColor(textContent, QColor(248, 248, 248));
+    titleLabel_->setParent(textContent);
+    messageLabel_->setParent(textContent);
+    textArea_ = scroll;
     textArea_->lower();
-    View::setBackgroundColor(textArea_, QColor(248, 248, 248));
+    auto* fieldGround = new QWidget(card_);
+    fieldGround->setObjectName(QString::fromLatin1(kFieldGroundName));
+    View::setBackgroundColor(fieldGround, QColor(248, 248, 248));
+    fieldGround->lower();
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setAlignment(Qt::AlignHCenter);
     messageLabel_->setNumberOfLines(0);
@@ -71,8 +108,8 @@ AlertController::AlertController(const QString& title, const QString& message, S
         messageLabel_->setLabelFont(Fonts::system(13));
         messageLabel_->setTextColor(Colors::gray());
     }
-    titleLabel_->setText(title);
-    messageLabel_->setText(message);
+    titleLabel_->setText(limitedText(title, kMaxShownTitleChars));
+    messageLabel_->setText(limitedText(message, kMaxShownMessageChars));
     livingAlerts().append(this);
 }
 
@@ -85,7 +122,7 @@ AlertController::~AlertController()
 void AlertController::setMessage(const QString& message)
 {
     message_ = message;
-    messageLabel_->setText(message);
+    messageLabel_->setText(limitedText(message, kMaxShownMessageChars));
     relayout();
 }
 
@@ -176,7 +213,7 @@ void AlertController::rebuildButtons()
             host = cancelCard_;
             cancelCard_->show();
         }
-        auto* b = new Button(a->title(), host);
+        auto* b = new Button(limitedText(a->title(), kMaxShownActionChars), host);
         const qreal size = style_ == Style::Alert ? 17 : 20;
         b->setTitleFont(cancel ? Fonts::boldSystem(size) : Fonts::system(size));
         b->setTitleColor(a->style() == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
@@ -273,29 +310,58 @@ void AlertController::relayout()
     const bool sheet = style_ == Style::ActionSheet;
     const qreal cardW = sheet ? qMax<qreal>(100, width() - 16) : kAlertWidth;
     const qreal textW = cardW - 32;
-    qreal y = (title().isEmpty() && message_.isEmpty()) ? 0 : (sheet ? 14 : 20);
-    const qreal th = wrappedHeight(title(), titleLabel_->labelFont(), textW);
+    const QString shownTitle = titleLabel_->text();
+    const QString shownMessage = messageLabel_->text();
+    const qreal pad = (shownTitle.isEmpty() && shownMessage.isEmpty()) ? 0 : (sheet ? 14 : 20);
+
+    // The texts, laid out in the scroll area's content.
+    qreal y = pad;
+    const qreal th = wrappedHeight(shownTitle, titleLabel_->labelFont(), textW);
     titleLabel_->setVisible(th > 0);
     titleLabel_->setGeometry(QRectF(16, y, textW, th).toRect());
     y += th;
-    const qreal mh = wrappedHeight(message_, messageLabel_->labelFont(), textW);
+    const qreal mh = wrappedHeight(shownMessage, messageLabel_->labelFont(), textW);
     if (th > 0 && mh > 0) y += 4;
     messageLabel_->setVisible(mh > 0);
     messageLabel_->setGeometry(QRectF(16, y, textW, mh).toRect());
     y += mh;
+    const qreal fieldsH = fields_.size() * (8 + 28);
+    // The bottom padding follows the fields when there are any, else the text.
+    const qreal bottomPad = sheet ? 14 : 20;
+    const qreal textH = y > 0 && fields_.isEmpty() ? y + bottomPad : y;
+    const qreal fieldsBlockH = fields_.isEmpty() ? 0 : fieldsH + bottomPad;
+
+    QList<Button*> inCard, inCancel;
+    for (const auto& pair : buttons_) (pair.second->parentWidget() == card_ ? inCard : inCancel).append(pair.second);
+    const qreal bh = sheet ? kSheetButtonHeight : kButtonHeight;
+    const bool sideBySide = !sheet && inCard.size() == 2;
+    const qreal buttonsH = sideBySide ? 1 + bh : inCard.size() * (1 + bh);
+    const qreal cancelH = (sheet && cancelCard_ && !inCancel.isEmpty()) ? bh + 8 : 0;
+
+    // What the window leaves for the text once fields and buttons have their room.
+    const qreal margin = sheet ? 8 : kWindowMargin;
+    const qreal room = height() - 2 * margin - cancelH - fieldsBlockH - buttonsH;
+    const qreal shownTextH = qMax<qreal>(0, qMin(textH, room));
+
+    auto* scroll = static_cast<QScrollArea*>(textArea_);
+    scroll->widget()->resize(int(cardW), qCeil(textH));
+    scroll->setGeometry(QRectF(0, 0, cardW, shownTextH).toRect());
+    scroll->setVisible(shownTextH > 0);
+    y = shownTextH;
+    QWidget* fieldGround = card_->findChild<QWidget*>(QString::fromLatin1(kFieldGroundName), Qt::FindDirectChildrenOnly);
+    if (fieldGround) {
+        fieldGround->setGeometry(QRectF(0, y, cardW, fieldsBlockH).toRect());
+        fieldGround->setVisible(fieldsBlockH > 0);
+    }
     for (QLineEdit* f : fields_) {
         y += 8;
         f->setGeometry(QRectF(16, y, textW, 28).toRect());
         y += 28;
     }
-    if (y > 0) y += sheet ? 14 : 20;
-    textArea_->setGeometry(QRectF(0, 0, cardW, y).toRect());
+    if (!fields_.isEmpty()) y += bottomPad;
 
-    QList<Button*> inCard, inCancel;
-    for (const auto& pair : buttons_) (pair.second->parentWidget() == card_ ? inCard : inCancel).append(pair.second);
     // Hairlines between the buttons are the card's own background showing through.
-    const qreal bh = sheet ? kSheetButtonHeight : kButtonHeight;
-    if (!sheet && inCard.size() == 2) {
+    if (sideBySide) {
         y += 1;
         const qreal half = qFloor((cardW - 1) / 2);
         inCard[0]->setGeometry(QRectF(0, y, half, bh).toRect());

@@ -2,6 +2,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
+#include "platform/TextLimit.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/AppLifecycle.h"
 #include "platform/ui/Button.h"
@@ -91,6 +92,8 @@ QList<QPointer<NotificationBanner>>& queue()
 
 // A drag shorter than this is a tap, not a swipe.
 constexpr int kSwipeDistance = 20;
+constexpr qsizetype kMaxShownChars = 10000;
+constexpr qsizetype kMaxShownTitleChars = 200;
 } // namespace
 
 NotificationBanner::NotificationBanner(QWidget* window, const QString& title, const QString& message, int visibleMs)
@@ -99,7 +102,7 @@ NotificationBanner::NotificationBanner(QWidget* window, const QString& title, co
     title_->setLabelFont(Fonts::named(QStringLiteral("Helvetica-Bold"), 15));
     title_->setTextColor(Colors::white());
     title_->setAlignment(Qt::AlignHCenter);
-    title_->setText(title);
+    title_->setText(limitedText(title, kMaxShownTitleChars));
 
     detail_->setTitle(QStringLiteral("详情"));
     detail_->setTitle(QStringLiteral("关闭"), Button::Selected);
@@ -117,7 +120,9 @@ NotificationBanner::NotificationBanner(QWidget* window, const QString& title, co
     text->viewport()->setAutoFillBackground(false);
     text->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: white; padding: 3px 0px; }"));
     text->document()->setDocumentMargin(0);
-    text->setPlainText(message);
+    // A banner scrolls through a few screens of text at most: a notice of megabytes is not
+    // laid out whole.
+    text->setPlainText(limitedText(message, kMaxShownChars));
     // The message only scrolls once the banner is expanded; until then a drag on it is
     // the banner's swipe.
     text->setAttribute(Qt::WA_TransparentForMouseEvents, true);

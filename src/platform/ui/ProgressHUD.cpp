@@ -1,5 +1,6 @@
 #include "platform/ui/ProgressHUD.h"
 
+#include "platform/TextLimit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Style.h"
@@ -13,6 +14,13 @@
 
 namespace qorv {
 
+namespace {
+// A toast shows a few lines; a server's message of megabytes would cost a layout of all of
+// it while the toast covers the window. What is laid out is cut, and the box never grows
+// past the window.
+constexpr qsizetype kMaxShownChars = 500;
+}
+
 ProgressHUD::ProgressHUD(QWidget* view, Mode mode, const QString& text)
     : QWidget(view), mode_(mode), label_(new Label(this)), box_(Colors::blackAlpha(0.7))
 {
@@ -21,7 +29,7 @@ ProgressHUD::ProgressHUD(QWidget* view, Mode mode, const QString& text)
     label_->setAlignment(Qt::AlignHCenter);
     label_->setTextColor(content_);
     label_->setLabelFont(mode == Mode::Text ? Fonts::boldSystem(15) : Fonts::system(16));
-    label_->setText(text);
+    label_->setText(limitedText(text, kMaxShownChars));
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->installEventFilter(this);
     setGeometry(view->rect());
@@ -122,6 +130,9 @@ void ProgressHUD::relayout()
     }
     const qreal spinner = mode_ == Mode::Indeterminate ? 37 : 0;
     const qreal gap = (spinner > 0 && !textSize.isEmpty()) ? 8 : 0;
+    // The text is clipped to what the view leaves inside the box's margins.
+    const qreal roomForText = qMax<qreal>(0, height() - 2 * margin - 2 * margin - spinner - gap);
+    if (textSize.height() > roomForText) textSize.setHeight(roomForText);
     qreal w = qMax(textSize.width(), spinner) + 2 * margin;
     qreal h = spinner + gap + textSize.height() + 2 * margin;
     if (mode_ == Mode::Indeterminate) {

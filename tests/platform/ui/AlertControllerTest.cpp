@@ -5,7 +5,12 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -132,3 +137,98 @@ TEST_F(AlertControllerTest, aScreenOutsideAnyWindowDeletedWithItsAlertStillShown
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(AlertController::topAlert(), nullptr);
 }
+
+namespace {
+
+// Whatever a server puts in an alert's texts, its buttons (and fields) stand in the
+// window and answer a click, Enter and Escape; the text scrolls inside the card.
+TEST_F(AlertControllerTest, aHugeTextScrollsInsideTheCardAndTheButtonsStayInTheWindow)
+{
+    using S = AlertAction::Style;
+    enum class Press { Tap, Enter, Escape };
+    const QString twentyMegabytes(20 * 1024 * 1024, u'错');
+    const QString manyLines = QStringLiteral("第几行的错误信息\n").repeated(100000);
+    struct Case {
+        const char* name;
+        QString title, message;
+        AlertController::Style style;
+        QList<QPair<QString, S>> actions;
+        bool textField;
+        int windowHeight;
+        Press press;
+        QString pressed;
+    } cases[] = {
+        {"twenty megabytes on one line, its one button clicked", QStringLiteral("提示"), twentyMegabytes,
+         AlertController::Style::Alert, {{"确定", S::Cancel}}, false, 844, Press::Tap, "确定"},
+        {"a megabyte of lines, Enter", QStringLiteral("提示"), manyLines, AlertController::Style::Alert,
+         {{"取消", S::Cancel}, {"确定", S::Default}}, false, 844, Press::Enter, "确定"},
+        {"a huge title as well, Escape", manyLines, manyLines, AlertController::Style::Alert,
+         {{"取消", S::Cancel}, {"确定", S::Default}}, false, 844, Press::Escape, "取消"},
+        {"a short window and a text field, the default clicked", QStringLiteral("提示"), manyLines,
+         AlertController::Style::Alert, {{"取消", S::Cancel}, {"发送", S::Default}}, true, 320, Press::Tap, "发送"},
+        {"three buttons in a short window", QStringLiteral("提示"), manyLines, AlertController::Style::Alert,
+         {{"一", S::Default}, {"二", S::Default}, {"取消", S::Cancel}}, false, 400, Press::Tap, "取消"},
+        {"an action sheet", QStringLiteral("选择"), manyLines, AlertController::Style::ActionSheet,
+         {{"拍照", S::Default}, {"取消", S::Cancel}}, false, 600, Press::Tap, "取消"},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(390, c.windowHeight);
+        settle();
+        QStringList pressed;
+        auto* alert = new AlertController(c.title, c.message, c.style);
+        for (const auto& a : c.actions) alert->addAction(a.first, a.second, [&pressed](AlertAction* x) { pressed << x->title(); });
+        if (c.textField) alert->addTextField();
+        AlertController::presentOnKeyWindow(alert, false);
+        settle();
+        ASSERT_EQ(AlertController::topAlert(), alert);
+        EXPECT_EQ(alert->message(), c.message) << "callers read the message as it came";
+
+        const QRect inWindow = window->rect();
+        for (AlertAction* a : alert->actions()) {
+            Button* b = alert->buttonForAction(a);
+            ASSERT_TRUE(b);
+            const QRect at(b->mapTo(window.get(), QPoint()), b->size());
+            EXPECT_TRUE(b->isVisible() && inWindow.contains(at)) << a->title().toStdString() << " at " << at.y() << ".."
+                                                                 << at.bottom() << " of " << inWindow.height();
+        }
+        for (QLineEdit* f : alert->textFields()) {
+            EXPECT_TRUE(inWindow.contains(QRect(f->mapTo(window.get(), QPoint()), f->size())));
+            EXPECT_GT(f->height(), 0);
+        }
+        // The text is there to read, scrolling down to its end.
+        auto* text = alert->findChild<QScrollArea*>();
+        ASSERT_TRUE(text);
+        EXPECT_GT(text->height(), 0);
+        EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+
+        switch (c.press) {
+        case Press::Tap: {
+            Button* b = nullptr;
+            for (AlertAction* a : alert->actions())
+                if (a->title() == c.pressed) b = alert->buttonForAction(a);
+            ASSERT_TRUE(b);
+            EXPECT_EQ(tapOnTop(b, b->rect().center()), b) << "nothing lies over the button";
+            break;
+        }
+        case Press::Enter:
+        case Press::Escape: {
+            const int key = c.press == Press::Enter ? Qt::Key_Return : Qt::Key_Escape;
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(window->windowHandle(), &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(window->windowHandle(), &up);
+            break;
+        }
+        }
+        settle();
+        EXPECT_EQ(pressed, QStringList{c.pressed});
+        EXPECT_EQ(AlertController::topAlert(), nullptr);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+} // namespace

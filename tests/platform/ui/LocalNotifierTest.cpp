@@ -1,8 +1,11 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/AppLifecycle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/MainWindow.h"
+
+#include <QTextEdit>
 
 #include <thread>
 
@@ -89,6 +92,30 @@ TEST_F(LocalNotifierTest, quitIsObservable)
     AppLifecycle::quit(0);
     EXPECT_EQ(codes, QList<int>{0});
     EXPECT_EQ(AppLifecycle::quitCount(), 1);
+}
+
+// A notice of megabytes makes a banner of a few screens of text: what it lays out is cut
+// with "…", and the expanded banner with its button stays inside the window.
+TEST_F(LocalNotifierTest, aBannerOfAHugeNoticeLaysOutAFewScreensAndKeepsItsButtonInTheWindow)
+{
+    window->resize(390, 844);
+    const QString huge = QStringLiteral("交易公告\n").repeated(1024 * 1024);
+    NotificationBanner* banner = NotificationBanner::post(window.get(), QString(1024 * 1024, u'题'), huge);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->message(), huge);
+    ASSERT_TRUE(pumpUntil([&] { return banner->isShowing(); }));
+    auto* text = banner->findChild<QTextEdit*>();
+    ASSERT_TRUE(text);
+    const QString shown = text->toPlainText();
+    EXPECT_LE(shown.size(), 10001);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+    banner->pressDetail();
+    settle();
+    ASSERT_TRUE(banner->isExpanded());
+    Button* detail = banner->detailButton();
+    EXPECT_TRUE(window->rect().contains(QRect(detail->mapTo(window.get(), QPoint()), detail->size())));
+    for (NotificationBanner* b : NotificationBanner::banners()) delete b;
+    settle();
 }
 
 } // namespace
