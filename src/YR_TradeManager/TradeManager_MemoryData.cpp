@@ -288,6 +288,18 @@ void TradeManager_MemoryData::initData()
     startInto(mutex_, sessionCheck_, true);
 }
 
+void TradeManager_MemoryData::restartSessionCheck()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        if (sessionCheck_) {
+            sessionCheck_->pleaseStop();
+            stopped_.append(std::shared_ptr<PollingThread>(sessionCheck_.release()));
+        }
+    }
+    startInto(mutex_, sessionCheck_, true);
+}
+
 void TradeManager_MemoryData::initMessageThread()
 {
     startInto(mutex_, messages_, false);

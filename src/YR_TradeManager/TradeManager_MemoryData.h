@@ -140,6 +140,10 @@ public:
     // Starts the session-check thread unless a running one is held (one that has ended is
     // replaced).
     void initData();
+    // A new session check for a trader just made current: the running one is asked to stop
+    // (it may sleep out a long back-off, or watch another trader ID) and a new one checks
+    // the current trader at once.
+    void restartSessionCheck();
     // Starts the message thread unless one is held.
     void initMessageThread();
     // Asks both threads to stop and drops them at once; a following initData() starts a

@@ -21,6 +21,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -790,6 +791,43 @@ TEST(M3DelayListCell, ShowsTheDeclarationsSideWithoutAPicture)
             ASSERT_TRUE(cell.bsFlagText()->isVisibleTo(&cell));
             EXPECT_EQ(cell.bsFlagText()->text(), bundle.localizedString(QLatin1String(r.shownKey)));
             EXPECT_FALSE(cell.bsFlagText()->geometry().intersects(cell.commodityNameLabel()->geometry()));
+        }
+    }
+}
+
+// A declaration card shows each value whole on a phone-wide card: the time with its
+// date and seconds above all, which the withdraw card's button left too little room for.
+// No value lies under the withdraw button, and none over another.
+TEST(M3DelayListCell, ShowsEveryValueWholeBesideTheWithdrawButton)
+{
+    const M3TradeProfile profile = betaM3SessionProfile();
+    for (const bool withdraw : {true, false}) {
+        SCOPED_TRACE(withdraw ? "withdraw card" : "query card");
+        M3Trade_DelayListCell cell(profile, withdraw);
+        cell.resize(390, 122);
+        cell.show();
+        M3DelayOrderRow row;
+        row.bsFlag = QString::fromUtf8("买入");
+        row.commodityName = QStringLiteral("C1");
+        row.commodityID = QStringLiteral("C1");
+        row.quantity = QStringLiteral("100000");
+        row.noQuantity = QStringLiteral("100000");
+        row.orderStatus = QString::fromUtf8("已委托");
+        row.orderType = QString::fromUtf8("交收申报");
+        row.orderTime = QStringLiteral("2026-12-16 10:23:45");
+        row.traderID = QStringLiteral("demo001");
+        row.orderNumber = QStringLiteral("2612160000123");
+        cell.matchaData(row);
+        const QList<Label*> values{cell.quantityLabel(), cell.noQuantityLabel(), cell.orderStatusLabel(),
+                                   cell.orderTypeLabel(),  cell.orderTimeLabel(),  cell.traderIDLabel(),
+                                   cell.orderNumberLabel()};
+        for (Label* l : values) {
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_LE(QFontMetricsF(l->effectiveFont()).horizontalAdvance(l->text()), l->width() + 0.5);
+            EXPECT_LE(l->geometry().bottom(), cell.height());
+            if (cell.cancelBtn()) EXPECT_FALSE(l->geometry().intersects(cell.cancelBtn()->geometry()));
+            for (Label* other : values)
+                if (other != l) EXPECT_FALSE(l->geometry().intersects(other->geometry()));
         }
     }
 }

@@ -8,9 +8,21 @@
 #include "YR_CustomMarketFramework/Controller/Framework_MainPageRemoteNotificationVC.h"
 #include "YR_CustomMarketFramework/Util/FrameWorkCommunicate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "FrameworkInterface/PlaceholderViewController.h"
+#include "PlatformRecords/MarketSetConfig.h"
+#include "support/UiTestSupport.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
+#include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_RegisterWithQuestionVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Storyboard.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QWindow>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -108,6 +120,83 @@ TEST_F(MainTabBarTest, WithoutQuotationTheQuotationTabsKeepTheirPlaceholders)
     EXPECT_TRUE(qobject_cast<Framework_ReplaceNullNavigationController*>(tabBar->viewControllerAt(0)));
     tabBar->userSelect(1);
     EXPECT_TRUE(qobject_cast<Framework_ReplaceNullNavigationController*>(tabBar->viewControllerAt(1)));
+}
+
+// Before the quotation list replaces it, the quotation tab says it is loading; it says
+// that no quotation server is configured only once the configuration has been read
+// without one.
+TEST_F(MainTabBarTest, QuotationPlaceholdersSayLoadingUntilTheConfigurationSaysThereIsNoServer)
+{
+    const auto explanation = [](ViewController* tab) {
+        auto* nav = qobject_cast<Framework_ReplaceNullNavigationController*>(tab);
+        auto* page = nav ? qobject_cast<PlaceholderViewController*>(nav->viewControllers().value(0)) : nullptr;
+        return page ? page->explanation() : QStringLiteral("(no placeholder)");
+    };
+    const QString loading = QStringLiteral("行情加载中…");
+    const QString noServer = QStringLiteral("配置中没有行情服务器，行情暂不可用");
+    const auto placeholder = [](const char* id) {
+        return Storyboard::instantiate(QStringLiteral("Framework_ReplaceNullVCStoryboard"), QString::fromLatin1(id));
+    };
+    auto memory = CustomMarket_MemoryData::GetInstance();
+    for (const char* id : {"quotationNavigationController", "myCommodityNavigationController"}) {
+        SCOPED_TRACE(id);
+        memory->custResponse.reset();
+        memory->quotationCommunicate.reset();
+        std::unique_ptr<ViewController> unread(placeholder(id));
+        EXPECT_EQ(explanation(unread.get()), loading) << "configuration not read yet";
+
+        memory->custResponse = std::make_shared<CustomMarket_MarketJsonResp>();
+        std::unique_ptr<ViewController> none(placeholder(id));
+        EXPECT_EQ(explanation(none.get()), noServer) << "read, and it names no quotation server";
+
+        memory->quotationCommunicate = std::make_shared<CountingQuotation>();
+        std::unique_ptr<ViewController> coming(placeholder(id));
+        EXPECT_EQ(explanation(coming.get()), loading) << "read, and the quotation list is on its way";
+    }
+    memory->quotationCommunicate.reset();
+
+    // The tab bar as the trader sees it at start: the tab not chosen yet still says loading.
+    startFacades(true);
+    auto* tabBar = startTabBar();
+    EXPECT_EQ(explanation(tabBar->viewControllerAt(1)), loading);
+}
+
+// The trader's way to registration, by clicks from the tab bar: 我的, 登录, 注册. Alt+Left
+// leaves the registration page at once, before anything in it was clicked: it went to the
+// button the trader had clicked, which kept the focus, until the page took a click.
+TEST_F(MainTabBarTest, AltLeftLeavesRegistrationReachedByClicksFromTheTabBar)
+{
+    startFacades(true);
+    auto* tabBar = startTabBar();
+    window->activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.data(); }));
+    const auto topScreen = [&]() -> ViewController* {
+        ViewController* top = window->topViewController();
+        auto* nav = qobject_cast<NavigationController*>(top);
+        if (!nav) {
+            auto* tabs = qobject_cast<TabBarController*>(top);
+            nav = tabs ? qobject_cast<NavigationController*>(tabs->selectedViewController()) : nullptr;
+        }
+        return nav ? nav->topViewController() : top;
+    };
+    tabBar->userSelect(3);
+    settle();
+    auto* center = qobject_cast<CustomMarket_UserCenterVC*>(topScreen());
+    ASSERT_NE(center, nullptr);
+    tapOnTop(center->logonButton(), QPoint(10, 10));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<CustomMarket_LogonVC*>(topScreen()) != nullptr; }));
+    settle();
+    auto* logon = qobject_cast<CustomMarket_LogonVC*>(topScreen());
+    tapOnTop(logon->registerButton(), QPoint(10, 10));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<CustomMarket_RegisterWithQuestionVC*>(topScreen()) != nullptr; }));
+    settle();
+    const QWidget* focus = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(window->windowHandle(), &release);
+    EXPECT_TRUE(pumpUntil([&] { return topScreen() == logon; }))
+        << "the key went to " << (focus ? focus->metaObject()->className() : "nothing");
 }
 
 TEST_F(MainTabBarTest, TradeTabGetsTradeManagementsSharedController)

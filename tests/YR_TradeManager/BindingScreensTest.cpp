@@ -16,8 +16,11 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/View.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QSemaphore>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QThread>
 #include <atomic>
 
@@ -552,6 +555,44 @@ TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPass
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->bindingBtn->title(), QStringLiteral("已绑定"));
     EXPECT_FALSE(cell->bindingBtn->isEnabled());
+}
+
+// Binding's set-up screens are spent once a trader is bound: Back from the list leads to
+// the screen binding was started from, not through the set-password screen (which asked
+// for a new protection password while binding was already on) and the introduction.
+TEST_F(BindingScreensTest, AfterBindingBackLeavesTheSpentSetUpScreensBehind)
+{
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    store()->setBindingPassword(QStringLiteral("123456"));
+    auto* start = show(new ViewController);
+    window->activateWindow();
+    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    auto* intro = Storyboard::instantiateInitial(QStringLiteral("TradeManager_BindingStoryboard"));
+    ASSERT_NE(intro, nullptr);
+    nav->pushViewController(intro, false);
+    nav->pushViewController(new TradeManager_BindingSetPasswordVC, false);
+    auto* list = new TradeManager_BindingListVC;
+    nav->pushViewController(list, false);
+    test::settle();
+    EXPECT_EQ(nav->viewControllers().size(), 4) << "nothing bound yet: the set-up stays, Back still reaches it";
+
+    list->bindingBtnClick(0);
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    screen->traderPWDTF->setText(QStringLiteral("pw2"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }, 60000));
+    test::settle();
+    EXPECT_EQ(nav->viewControllers(), (QList<ViewController*>{start, list}));
+
+    // The trader's Back key from the list.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(window->windowHandle(), &release);
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == start; }));
+    EXPECT_EQ(nav->viewControllers().size(), 1);
 }
 
 TEST_F(BindingScreensTest, CompleteButtonAndListHeightByBoundCount)

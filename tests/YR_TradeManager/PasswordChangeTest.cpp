@@ -14,6 +14,9 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace qorv;
 
 namespace {
@@ -268,6 +271,55 @@ TEST_F(PasswordChangeTest, BothChangedCompleteTheLogonAndOpenTheMainPage)
     EXPECT_EQ(history[0]->memberID, QStringLiteral("M9"));
     ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 1; }));
     EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "qorv::TradeManager_TradeMainPageVC");
+}
+
+// The forced change is filled by keys: Return in a field goes on to the next shown field
+// and sends nothing; Return in the last shown field submits as the button does.
+TEST_F(PasswordChangeTest, ReturnWalksTheShownFieldsAndSubmitsFromTheLast)
+{
+    const struct {
+        const char* what;
+        const char* trade;
+        const char* fund;
+        bool tradeShown, fundShown;
+    } rows[] = {{"trade form alone", "1", "0", true, false},
+                {"fund form alone", "0", "1", false, true},
+                {"both forms", "1", "1", true, true}};
+    // Return typed into a field, as the keyboard delivers it.
+    const auto returnIn = [](TextField* field) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* screen = openForced(logonReply(row.trade, row.fund, "1"));
+        closeAlerts();
+        window->activateWindow();
+        ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+        fill(screen, row.tradeShown, row.fundShown);
+        QList<TextField*> shown;
+        if (row.tradeShown) shown << screen->oldTradePWDTF << screen->tradePWDTF << screen->reNewTradePWDTF;
+        if (row.fundShown) shown << screen->oldFundPWDTF << screen->fundPWDTF << screen->reNewFundPWDTF;
+        const int before = int(test::requestsOf(trade, "change_password").size()) + int(bank->calls.size());
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+            shown[i]->setFocus();
+            returnIn(shown[i]);
+            test::settle();
+            EXPECT_TRUE(shown[i + 1]->hasFocus()) << "field " << i;
+        }
+        test::settle();
+        EXPECT_EQ(AlertController::topAlert(), nullptr) << "nothing checked or sent before the last field";
+        EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()) + int(bank->calls.size()), before);
+
+        shown.last()->setFocus();
+        returnIn(shown.last());
+        waitForAlert();
+        EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()) + int(bank->calls.size()),
+                  before + (row.tradeShown ? 1 : 0) + (row.fundShown ? 1 : 0));
+        closeAlerts();
+    }
 }
 
 TEST_F(PasswordChangeTest, TradeChangedFundRefusedRetiresTheTradeFormAndTheNextTapSendsTheFundOnly)

@@ -3,7 +3,15 @@
 #include "LogonScreensFixture.h"
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TabBarController.h"
+#include "support/FakeHttpServer.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
 
 using namespace qorv;
 
@@ -236,6 +244,78 @@ TEST_F(MainPageSwitchTest, HistoryChoiceOpensTheLogonScreenForIt)
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isLogon);
     EXPECT_EQ(screen->trader->traderID, QStringLiteral("T0002"));
+}
+
+// A switch to a trader that is logged on already but whose session the centre dropped
+// (a restart) raises the logon-again alert at once: the session check that watched the
+// trader shown before sleeps on (its clock never moves here) and would otherwise find the
+// loss only at its next pass, half a minute or a long back-off later.
+TEST_F(MainPageSwitchTest, SwitchToALoggedOnTraderWhoseSessionDiedAlertsAtOnce)
+{
+    test::FakeHttpServer server;
+    server.setHandler([](const test::RecordedRequest& r) {
+        const QString body = decodeGB18030(r.body);
+        const bool dead = body.contains(QStringLiteral("<S_I>dead</S_I>"));
+        const QString code = dead ? QStringLiteral("-201") : QStringLiteral("0");
+        const QString message = dead ? QStringLiteral("会话已失效，请重新登录") : QString();
+        test::FakeReply reply;
+        reply.body = encodeGB18030(QStringLiteral("<DWIK_MOBILE><REP name='check_user'><RESULT><RETCODE>%1</RETCODE>"
+                                                  "<MESSAGE>%2</MESSAGE></RESULT></REP></DWIK_MOBILE>")
+                                       .arg(code, message));
+        return reply;
+    });
+    auto clock = std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc()));
+    Clock::setCurrent(clock);
+    TradeManager_MemoryData::setThreadFactories(
+        [clock] { return std::make_unique<TradeManager_CheckTradeLogonThread>(clock); }, {});
+    const auto trader = [&](const char* market, const char* id, const char* session) {
+        TradeManager_CurrentTraderInfoVO t;
+        t.marketID = QString::fromLatin1(market);
+        t.traderID = QString::fromLatin1(id);
+        t.sessionID = QString::fromLatin1(session);
+        t.entranceTradeModelID = QStringLiteral("4");
+        t.entranceTradeServerURL = server.url(QStringLiteral("/m4"));
+        t.retMessage = QStringLiteral("");
+        store()->setLogonTrader(t);
+        return t;
+    };
+    store()->setCurrentTraderInfo(trader("3086", "T0001", "alive"));
+    const TradeManager_CurrentTraderInfoVO bound = trader("3087", "T0002", "dead");
+
+    // The main page in the trade tab, on screen, as the trader sees it.
+    auto* page = new TradeManager_TradeMainPageVC;
+    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+    root->setViewControllers({page}, false);
+    auto* tabs = new TabBarController;
+    tabs->setViewControllers({new ViewController, new ViewController, root});
+    tabs->setSelectedIndex(2);
+    store()->tradeManagerIndex = 2;
+    window = std::make_unique<MainWindow>();
+    window->setRootViewController(tabs);
+    window->show();
+    test::settle();
+    const auto checks = [&] {
+        int n = 0;
+        for (const auto& r : server.requests())
+            if (r.body.contains("check_user")) ++n;
+        return n;
+    };
+    // The watch of the trader shown first has checked it and sleeps.
+    ASSERT_TRUE(test::pumpUntil([&] { return checks() >= 1 && clock->sleepers() >= 1; }));
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+
+    // The chooser made the logged-on trader current and tells the page (a nil record).
+    store()->setCurrentTraderInfo(bound);
+    page->switchTrader(nullptr);
+    ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }))
+        << "no alert while the old check sleeps";
+    EXPECT_EQ(alertMessage(), QStringLiteral("会话已失效，请重新登录"));
+    EXPECT_EQ(store()->logonTrader(QStringLiteral("3087+T0002"))->retMessage, QStringLiteral("会话已失效，请重新登录"));
+    closeAlerts();
+    store()->stopThreads();
+    store()->joinStoppedThreads();
+    window.reset();
+    Clock::setCurrent(nullptr);
 }
 
 } // namespace

@@ -52,6 +52,12 @@ protected:
         const QStringList numbers = orders.all(QStringLiteral("ON"));
         return orders.all(QStringLiteral("OS")).value(numbers.indexOf(number));
     }
+    // What the board says is listed for sale of the commodity.
+    int sellQuantity()
+    {
+        const ReplyText board = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
+        return board.all(QStringLiteral("SQ")).value(board.all(QStringLiteral("COI")).indexOf(kTea)).toInt();
+    }
     QString bestSell()
     {
         const ReplyText board = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
@@ -98,14 +104,17 @@ TEST_F(ListingBookOrdersTest, APickNamingAListingTakesThatOneOnly)
 
 TEST_F(ListingBookOrdersTest, APickTakesTheMarketsListingAfterTheTradersAndLeavesNothingResting)
 {
+    // What the market itself lists (the other members' listings), before the trader's.
+    const int market = sellQuantity();
+    ASSERT_GT(market, 0);
     const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
-    // 5 from the trader's listing, then the market's 40 at 268.02; 5 are left over.
-    const ReplyText pick = order("demo001", "1", "2", "268.10", "50");
+    // 5 from the trader's listing, then the market's at 268.02; 5 are left over.
+    const ReplyText pick = order("demo001", "1", "2", "268.10", QByteArray::number(market + 10).constData());
     ASSERT_EQ(pick.code(), 0) << qPrintable(pick.message());
     EXPECT_EQ(status("demo002", listing), QStringLiteral("3"));
     EXPECT_EQ(status("demo001", pick.element(QStringLiteral("ON"))), QStringLiteral("5")) << "partly traded, the rest withdrawn";
     const ReplyText held = ask(QStringLiteral("demo001"), QStringLiteral("hold_query"), {{"UT", ""}});
-    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({"45"}));
+    EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({QString::number(market + 5)}));
 }
 
 TEST_F(ListingBookOrdersTest, DealsNameTheirOrdersModeAndTheOtherSidesTraderAndOrder)
@@ -153,6 +162,7 @@ TEST_F(ListingBookOrdersTest, APickThatFindsNothingIsRefusedAndNothingIsPlaced)
 
 TEST_F(ListingBookOrdersTest, AWithdrawnListingLeavesTheBoardAtTheNextChangesAnswer)
 {
+    const int market = sellQuantity();
     const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
     const ReplyText before = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
     ASSERT_EQ(before.all(QStringLiteral("SLP")).value(before.all(QStringLiteral("COI")).indexOf(kTea)), QStringLiteral("267.99"));
@@ -162,7 +172,7 @@ TEST_F(ListingBookOrdersTest, AWithdrawnListingLeavesTheBoardAtTheNextChangesAns
     const qsizetype row = changes.all(QStringLiteral("COI")).indexOf(kTea);
     ASSERT_GE(row, 0) << "the commodity's listings changed";
     EXPECT_NE(changes.all(QStringLiteral("SLP")).value(row), QStringLiteral("267.99"));
-    EXPECT_EQ(changes.all(QStringLiteral("SQ")).value(row), QStringLiteral("40")) << "the market's own listing alone";
+    EXPECT_EQ(changes.all(QStringLiteral("SQ")).value(row), QString::number(market)) << "the market's own listings alone";
 }
 
 TEST_F(ListingBookOrdersTest, OrdersNameTheirModeAndAClosingDealItsHoldingsTradeDay)

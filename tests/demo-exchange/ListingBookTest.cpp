@@ -2,7 +2,10 @@
 // listing book's configuration and board counter.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
+#include <algorithm>
 
 #include "DemoExchange.h"
 #include "ListingBook.h"
@@ -130,6 +133,41 @@ TEST_F(ListingBookTest, ListingsAnswerByPositionAndNothingWhenTheStampIsCurrent)
                                {{"COI", "120001"}, {"BS", "2"}, {"SN", "1"}, {"EN", "2"}, {"ST", stamp}});
     EXPECT_EQ(same.element(QStringLiteral("IC")), QStringLiteral("0"));
     EXPECT_TRUE(same.element(QStringLiteral("DA")).isEmpty());
+}
+
+// The board's lowest sell price is the lowest listing the commodity detail lists, and its
+// highest the highest, while the board's price walk moves it: the board said 卖最低价 at a
+// price no listing had.
+TEST_F(ListingBookTest, TheBoardsSellPricesAreTheListingsWhilePricesMove)
+{
+    const QString id = QStringLiteral("120001");
+    QSet<QString> lowestSeen;
+    for (int poll = 0; poll < 24; ++poll) {
+        SCOPED_TRACE(poll);
+        // The listings, then the board as it stands (it takes its next step after answering).
+        const ReplyText listed = ask(QStringLiteral("pending_order_query"),
+                                     {{"COI", id}, {"BS", "2"}, {"SN", "1"}, {"EN", "100"}, {"ST", "0"}});
+        const ReplyText whole = board(QStringLiteral("0"));
+        const qsizetype row = whole.all(QStringLiteral("COI")).indexOf(id);
+        ASSERT_GE(row, 0);
+        const QString slp = whole.all(QStringLiteral("SLP")).value(row);
+        const QString shp = whole.all(QStringLiteral("SHP")).value(row);
+        const QJsonArray rows = QJsonDocument::fromJson(listingsOf(listed).toUtf8()).array();
+        ASSERT_FALSE(rows.isEmpty());
+        double lowest = 1e18, highest = -1;
+        int quantity = 0;
+        for (const QJsonValue& r : rows) {
+            lowest = std::min(lowest, r[QStringLiteral("OP")].toString().toDouble());
+            highest = std::max(highest, r[QStringLiteral("OP")].toString().toDouble());
+            quantity += r[QStringLiteral("SQ")].toString().toInt();
+        }
+        EXPECT_DOUBLE_EQ(slp.toDouble(), lowest) << "卖最低价 " << slp.toStdString();
+        EXPECT_DOUBLE_EQ(shp.toDouble(), highest);
+        EXPECT_EQ(whole.all(QStringLiteral("SQ")).value(row).toInt(), quantity);
+        EXPECT_LT(whole.all(QStringLiteral("BHP")).value(row).toDouble(), lowest) << "the buys stay below";
+        lowestSeen.insert(slp);
+    }
+    EXPECT_GE(lowestSeen.size(), 2) << "the price walk still moves the board";
 }
 
 TEST_F(ListingBookTest, APickFillsAtTheListingsPriceAndShrinksIt)

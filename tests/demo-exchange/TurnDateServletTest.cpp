@@ -93,6 +93,29 @@ TEST_F(TurnDateServletTest, KindsCloseTodaysOrEarlierHoldingsOnly)
               (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// The holding lines' floating profit is the funds reply's, line by line: the list showed
+// 0.00 while the funds showed the loss of the same holdings.
+TEST_F(TurnDateServletTest, HoldingLinesCarryTheFloatingProfitTheFundsShow)
+{
+    // Bought far above the market: a loss at the last price.
+    ASSERT_EQ(order("1", "1", "497.50", "3").code(), 0);
+    ASSERT_EQ(ask(QStringLiteral("demo_next_trade_day"), {}).code(), 0);
+    ASSERT_EQ(order("1", "1", "497.50", "1").code(), 0);
+    const auto holdings = askSignedIn(QStringLiteral("holding_query"));
+    ASSERT_EQ(holdings.code(), 0);
+    const QStringList profits = holdings.all(QStringLiteral("FL_P"));
+    ASSERT_EQ(profits.size(), 2) << "an earlier and a today's line";
+    EXPECT_EQ(holdings.all(QStringLiteral("NP_PF")), profits);
+    double sum = 0;
+    for (const QString& p : profits) {
+        EXPECT_LT(p.toDouble(), 0) << p.toStdString();
+        sum += p.toDouble();
+    }
+    const double funds = askSignedIn(QStringLiteral("firm_info")).element(QStringLiteral("RF")).toDouble();
+    EXPECT_LT(funds, 0);
+    EXPECT_NEAR(sum, funds, 0.011);
+}
+
 TEST_F(TurnDateServletTest, TradesAndFundsCarryTheTurnDateFields)
 {
     ASSERT_EQ(order("1", "1", "497.50", "1").code(), 0);

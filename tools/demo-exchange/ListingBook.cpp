@@ -47,10 +47,9 @@ XmlReply ListingBook::placeOrderInMode(const XmlRequest& req)
     for (const M6Commodity& c : boardCommoditiesLocked()) {
         if (c.id != req.value(QStringLiteral("COI"))) continue;
         Listing& l = listingLocked(c);
-        const int taken = static_cast<int>(req.value(QStringLiteral("OQ")).toLongLong());
-        // A buy takes a sell listing, a sell a buy listing.
-        if (req.value(QStringLiteral("BS")) == QLatin1String("1")) l.sellQuantity = std::max(0, l.sellQuantity - taken);
-        else l.buyQuantity = std::max(0, l.buyQuantity - taken);
+        // The board's side follows the listings the pick took from (a listing taken whole
+        // leaves the next one lowest).
+        syncWithListingsLocked(c, l);
         l.changedAt = ++counter_;
         l.sellMovedOnly = false;
     }
@@ -117,17 +116,24 @@ ListingBook::Listing& ListingBook::listingLocked(const M6Commodity& c)
     auto it = listings_.find(c.id);
     if (it != listings_.end()) return *it;
     Listing l;
-    const double p = c.settlePrice;
-    l.sellLowest = p + 2 * c.tick;
-    l.sellHighest = p + 10 * c.tick;
-    l.buyHighest = p - 2 * c.tick;
-    l.buyLowest = p - 10 * c.tick;
-    l.sellQuantity = 40;
-    l.buyQuantity = 25;
-    l.sellLowestCount = 5;
-    l.buyHighestCount = 3;
+    syncWithListingsLocked(c, l);
     l.changedAt = counter_;
     return *listings_.insert(c.id, l);
+}
+
+void ListingBook::syncWithListingsLocked(const M6Commodity& c, Listing& l)
+{
+    // The market's own side is the other members' listings the commodity detail lists: its
+    // lowest sell price is the lowest of those listings, and so on.
+    const ListingOrders::Summary sells = orders_.summary(c, true), buys = orders_.summary(c, false);
+    l.sellLowest = sells.lowest;
+    l.sellHighest = sells.highest;
+    l.sellQuantity = sells.quantity;
+    l.sellLowestCount = sells.bestCount;
+    l.buyHighest = buys.highest;
+    l.buyLowest = buys.lowest;
+    l.buyQuantity = buys.quantity;
+    l.buyHighestCount = buys.bestCount;
 }
 
 void ListingBook::stepLocked()
@@ -140,14 +146,14 @@ void ListingBook::stepLocked()
     for (int m = 0; m < moves; ++m) {
         const M6Commodity& c = board.at(turn_++ % board.size());
         Listing& l = listingLocked(c);
-        // The price wanders a tick at a time between the best buy and the highest sell
-        // listing: a lowest sell above the highest, or crossing the buys, is no board a
-        // market shows. At either bound it turns back.
+        // The lowest sell listing wanders a tick at a time above the best buy and below
+        // the next sell listing (crossing the buys is no board a market shows; at either
+        // bound it turns back). It moves in the listings themselves, so the board's lowest
+        // sell price and the detail's lowest listing stay one price.
         const double step = (counter_ % 3 == 0 ? -1 : 1) * c.tick;
-        const double floor = l.buyHighest + c.tick, ceiling = l.sellHighest;
-        double next = l.sellLowest + step;
-        if (next > ceiling + 1e-9 || next < floor - 1e-9) next = l.sellLowest - step;
-        l.sellLowest = std::clamp(next, floor, std::max(floor, ceiling));
+        const std::optional<double> moved = orders_.moveLowestSell(c, step, l.buyHighest + c.tick);
+        if (!moved) continue;
+        l.sellLowest = *moved;
         l.changedAt = ++counter_;
         l.sellMovedOnly = true;
     }

@@ -68,6 +68,8 @@ private:
     // The board's rows of the listed, tradable commodities (mutex_ held).
     QList<M6Commodity> boardCommoditiesLocked() const;
     Listing& listingLocked(const M6Commodity& c);
+    // The market's side set from the other members' listings (mutex_ held).
+    void syncWithListingsLocked(const M6Commodity& c, Listing& l);
     // Moves the next commodity's lowest sell price (mutex_ held).
     void stepLocked();
     XmlFields rowLocked(const M6Commodity& c, const Listing& l, bool whole) const;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cmath>
 
 namespace demo {
@@ -98,6 +99,41 @@ XmlReply ListingOrders::listings(const XmlRequest& req)
         .result(QStringLiteral("ST"), stamp)
         .result(QStringLiteral("DA"), QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
     return reply;
+}
+
+ListingOrders::Summary ListingOrders::summary(const M6Commodity& c, bool sell)
+{
+    QMutexLocker lock(&mutex_);
+    Summary out;
+    for (const Listing& l : sideLocked(c, sell).listings) {
+        if (l.remaining <= 0) continue;
+        const bool first = out.quantity == 0;
+        const double best = sell ? out.lowest : out.highest;
+        const bool better = first || (sell ? l.price < best - 1e-9 : l.price > best + 1e-9);
+        if (better) out.bestCount = 0;
+        if (better || std::fabs(l.price - best) <= 1e-9) ++out.bestCount;
+        out.lowest = first ? l.price : std::min(out.lowest, l.price);
+        out.highest = first ? l.price : std::max(out.highest, l.price);
+        out.quantity += static_cast<int>(l.remaining);
+    }
+    return out;
+}
+
+std::optional<double> ListingOrders::moveLowestSell(const M6Commodity& c, double step, double floor)
+{
+    QMutexLocker lock(&mutex_);
+    Side& side = sideLocked(c, true);
+    if (side.listings.isEmpty()) return std::nullopt;
+    Listing& lowest = side.listings.first();
+    const double ceiling = side.listings.size() > 1 ? side.listings.at(1).price : lowest.price + 8 * c.tick;
+    double next = lowest.price + step;
+    if (next > ceiling + 1e-9 || next < floor - 1e-9) next = lowest.price - step;
+    next = std::clamp(next, floor, std::max(floor, ceiling));
+    if (std::fabs(next - lowest.price) > 1e-9) {
+        lowest.price = next;
+        ++side.stamp;
+    }
+    return lowest.price;
 }
 
 bool ListingOrders::isListingPick(const XmlRequest& req) const

@@ -45,6 +45,20 @@ public:
     XmlReply order(const XmlRequest& req);
     XmlReply history(const XmlRequest& req) const;
 
+    // One side of the commodity's listings as the board sums it up: its lowest and highest
+    // price, how many listings stand at the side's best (the lowest sell, the highest
+    // buy), and what remains listed in all.
+    struct Summary {
+        double lowest = 0, highest = 0;
+        int bestCount = 0, quantity = 0;
+    };
+    Summary summary(const M6Commodity& c, bool sell);
+    // The board's price walk, made on the listings themselves so the board's lowest sell
+    // price stays the lowest listing: moves the lowest sell listing by step, turning back
+    // at floor and at the next listing's price; answers its new price (none without
+    // listings).
+    std::optional<double> moveLowestSell(const M6Commodity& c, double step, double floor);
+
 private:
     struct Listing {
         QString number, member, time;

@@ -98,6 +98,10 @@ public:
     // The breed a commodity belongs to: the first three commodities one, the others another.
     QString breedOf(const QString& commodityID) const;
 
+    // A holding bill marked to its commodity's last price, as the funds reply marks it
+    // (M3TradeServlet_Holdings.cpp); the turn-date holding lines use it too.
+    double floatingProfit(const M6HoldingBill& bill) const;
+
 private:
     void registerOrders(ProtocolRegistry& registry, const QString& path);
     void registerConditions(ProtocolRegistry& registry, const QString& path);
@@ -106,8 +110,6 @@ private:
     struct DelayDesk;
     std::shared_ptr<DelayDesk> delay_;
     bool sessionLost(const XmlRequest& req, XmlReply* failure) const;
-    // A holding bill marked to its commodity's last price (M3TradeServlet_Holdings.cpp).
-    double floatingProfit(const M6HoldingBill& bill) const;
 
     const TraderSessions& sessions_;
     M6TradeServlet& market_;

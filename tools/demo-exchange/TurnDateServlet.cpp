@@ -112,7 +112,7 @@ XmlReply TurnDateServlet::holdings(const XmlRequest& req) const
     struct Line {
         QString commodityID, time;
         qint64 buy = 0, sell = 0, buyFree = 0, sellFree = 0;
-        double buyMoney = 0, sellMoney = 0, margin = 0;
+        double buyMoney = 0, sellMoney = 0, margin = 0, floating = 0;
     };
     QList<QString> order;
     QHash<QString, Line> lines;
@@ -129,6 +129,9 @@ XmlReply TurnDateServlet::holdings(const XmlRequest& req) const
         (buy ? line.buyFree : line.sellFree) += bill.holding - bill.frozen;
         (buy ? line.buyMoney : line.sellMoney) += bill.price * static_cast<double>(bill.holding);
         line.margin += bill.margin;
+        // Marked as the funds reply marks the same bills, so the lines add up to its
+        // floating profit.
+        line.floating += m3_->floatingProfit(bill);
     }
     XmlReply reply = XmlReply::success(req.protocol);
     const auto average = [](double money, qint64 n) { return n ? QString::number(money / n, 'f', 2) : QStringLiteral("0"); };
@@ -142,9 +145,9 @@ XmlReply TurnDateServlet::holdings(const XmlRequest& req) const
                    {QStringLiteral("BU_A"), average(l.buyMoney, l.buy)},
                    {QStringLiteral("SE_A"), average(l.sellMoney, l.sell)},
                    {QStringLiteral("GO_Q"), QStringLiteral("0")},
-                   {QStringLiteral("FL_P"), QStringLiteral("0.00")},
+                   {QStringLiteral("FL_P"), QString::number(l.floating, 'f', 2)},
                    {QStringLiteral("MAR"), QString::number(l.margin, 'f', 2)},
-                   {QStringLiteral("NP_PF"), QStringLiteral("0.00")},
+                   {QStringLiteral("NP_PF"), QString::number(l.floating, 'f', 2)},
                    {QStringLiteral("H_T"), l.time}});
     }
     reply.result(QStringLiteral("TTLREC"), QString::number(order.size()));

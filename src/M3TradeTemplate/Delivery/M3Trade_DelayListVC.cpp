@@ -74,8 +74,22 @@ void M3Trade_DelayListCell::resizeEvent(QResizeEvent* event)
     mark_.place(8, 8, 24);
     View::setFrame(labels_[0], QRectF(38, 6, w * 0.45, 28));
     View::setFrame(labels_[1], QRectF(38 + w * 0.45, 6, w * 0.25, 28));
-    M3Trade_ListPage::layoutCaptioned({captions_.begin(), captions_.end()}, {labels_.begin() + 2, labels_.end()}, 8, 38,
-                                      w - right - 8, 20);
+    // Beside the withdraw button (its two lines) the columns are narrow: the short values
+    // go there. Under it the lines take the card's width: the trader and the order number,
+    // then the time ("2026-12-16 10:23:45", the widest value) on a line of its own.
+    const auto pair = [](Label* a, Label* b) { return QList<QWidget*>{a, b}; };
+    const auto captionOf = [this](Label* value) -> QWidget* { return captions_.at(labels_.indexOf(value) - 2); };
+    const QList<Label*> beside{quantityLabel(), noQuantityLabel(), orderStatusLabel(), orderTypeLabel()};
+    QList<QWidget*> besideCaptions, besideValues;
+    for (Label* l : beside) {
+        besideCaptions << captionOf(l);
+        besideValues << l;
+    }
+    M3Trade_ListPage::layoutCaptioned(besideCaptions, besideValues, 8, 38, w - right - 8, 20);
+    M3Trade_ListPage::layoutCaptioned({captionOf(traderIDLabel()), captionOf(orderNumberLabel())},
+                                      pair(traderIDLabel(), orderNumberLabel()), 8, 78, w - 16, 20);
+    View::setFrame(captionOf(orderTimeLabel()), QRectF(8, 98, 64, 19));
+    View::setFrame(orderTimeLabel(), QRectF(8 + 64, 98, w - 16 - 64, 19));
     if (cancel_) View::setFrame(cancel_, QRectF(w - 84, 44, 76, 30));
 }
 

@@ -40,6 +40,7 @@
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_OptionsListTableViewController.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -74,14 +75,20 @@ void registerCustomMarketScreens()
     Storyboard::setInitial(welcome, QStringLiteral("CustomMarket_WelcomeViewController"));
     Storyboard::registerScreen(welcome, QStringLiteral("CustomMarket_IntroducePageVC"), [] { return new CustomMarket_IntroducePageVC; });
 
-    // Until quotation answers the real screens, its tabs show these.
+    // Until quotation answers the real screens, its tabs show these: loading while the
+    // quotation screens are coming (or the configuration is still being read), and the
+    // lack of a quotation server only once the configuration has said so.
+    const auto quotationPlaceholder = [](const QString& titleKey) {
+        const auto memory = CustomMarket_MemoryData::GetInstance();
+        const bool noServer = memory->custResponse && !memory->quotationCommunicate;
+        return new Framework_ReplaceNullNavigationController(
+            placeholder(titleKey, noServer ? QStringLiteral("quotationNotStartedText") : QStringLiteral("quotationLoadingText")));
+    };
     const QString replaceNull = QStringLiteral("Framework_ReplaceNullVCStoryboard");
-    Storyboard::registerScreen(replaceNull, QStringLiteral("quotationNavigationController"), [] {
-        return new Framework_ReplaceNullNavigationController(placeholder(QStringLiteral("quotationTitle"), QStringLiteral("quotationNotStartedText")));
-    });
-    Storyboard::registerScreen(replaceNull, QStringLiteral("myCommodityNavigationController"), [] {
-        return new Framework_ReplaceNullNavigationController(placeholder(QStringLiteral("myCommodityTitle"), QStringLiteral("quotationNotStartedText")));
-    });
+    Storyboard::registerScreen(replaceNull, QStringLiteral("quotationNavigationController"),
+                               [quotationPlaceholder] { return quotationPlaceholder(QStringLiteral("quotationTitle")); });
+    Storyboard::registerScreen(replaceNull, QStringLiteral("myCommodityNavigationController"),
+                               [quotationPlaceholder] { return quotationPlaceholder(QStringLiteral("myCommodityTitle")); });
 
     const QString userCenter = QStringLiteral("CustomMarket_UserCenterStoryboard");
     Storyboard::registerScreen(userCenter, QStringLiteral("CustomMarket_UserCenterNaviVC"),

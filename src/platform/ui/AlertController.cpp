@@ -295,6 +295,9 @@ void AlertController::keyPressEvent(QKeyEvent* event)
         // A cancel-style action first, then one that cancels by its title.
         if (press([](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; })) return;
         if (press([](AlertAction* a) { return dismissesLikeCancel(a); })) return;
+        // A notice with one button has no other way out: Escape acknowledges it as Enter
+        // does. Where two answers stand, Escape without a cancel button chooses neither.
+        if (all.size() == 1 && press([](AlertAction*) { return true; })) return;
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && style_ == Style::Alert) {
         // The default button is the first that does not cancel; an alert whose only
         // button cancels ("确定" of a prompt) takes Enter on that one.

@@ -1,18 +1,39 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TextLayoutCache.h"
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace qorv {
+
+namespace {
+// The back keys pass a button by: the button the trader clicked keeps the focus, and an
+// arrow with Alt would otherwise only move the focus among buttons. Left unaccepted, the
+// key goes on to the window, which steps back.
+class BackKeysPassOn : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isBackKey(key->key(), key->modifiers())) return false;
+        key->ignore();
+        return true;
+    }
+};
+} // namespace
 
 Button::Button(QWidget* parent) : QAbstractButton(parent), font_(Fonts::system(15))
 {
     colors_.insert(Normal, QColor(0, 122, 255));
     setCursor(Qt::PointingHandCursor);
+    static BackKeysPassOn backKeys;
+    installEventFilter(&backKeys);
 }
 
 Button::Button(const QString& title, QWidget* parent) : Button(parent)

@@ -385,9 +385,13 @@ void TableView::relayout()
         footer_->show();
         y += footer_->height();
     }
-    if (refreshFooter_ && footerRow_) {
+    // "Load more" follows rows: a list without any has nothing after which to load, and
+    // the offer would stand above the list's empty notice.
+    if (refreshFooter_ && footerRow_ && flat > 0) {
         placeRefreshRow(footerRow_, refreshFooter_, y);
         y += kRefreshRowHeight;
+    } else if (footerRow_) {
+        footerRow_->hide();
     }
     content_->resize(w, int(qCeil(y)));
     if (background_) {
@@ -765,12 +769,13 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
         const int dy = wheel->angleDelta().y();
         const bool atTop = bar->value() <= bar->minimum();
         const bool atEnd = bar->value() >= bar->maximum();
-        if ((dy > 0 && atTop && refreshHeader_) || (dy < 0 && atEnd && refreshFooter_)) {
+        const bool footerOffered = refreshFooter_ && !rowTops_.isEmpty();
+        if ((dy > 0 && atTop && refreshHeader_) || (dy < 0 && atEnd && footerOffered)) {
             overscroll_ += dy;
             if (overscroll_ >= kPullThreshold && refreshHeader_) {
                 overscroll_ = 0;
                 refreshHeader_->trigger();
-            } else if (overscroll_ <= -kPullThreshold && refreshFooter_) {
+            } else if (overscroll_ <= -kPullThreshold && footerOffered) {
                 overscroll_ = 0;
                 refreshFooter_->trigger();
             }

@@ -109,7 +109,9 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         {"the keypad's Enter as well", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Enter, Qt::KeypadModifier, "确定"},
         {"Escape presses cancel", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "取消"},
         {"a prompt whose one button cancels takes Enter on it", {{"确定", S::Cancel}}, Qt::Key_Return, Qt::NoModifier, "确定"},
-        {"Escape without a cancel button presses nothing", {{"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, ""},
+        {"a notice's one button takes Escape (\"已加入自选\")", {{"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "确定"},
+        {"Escape without a cancel button among two presses nothing", {{"稍后", S::Default}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, ""},
+        {"a chord is no answer, even for a notice", {{"确定", S::Default}}, Qt::Key_Escape, Qt::ShiftModifier, ""},
         {"a destructive button is the default as well", {{"取消", S::Cancel}, {"删除", S::Destructive}}, Qt::Key_Return, Qt::NoModifier, "删除"},
     };
     for (const AlertKeyCase& c : cases) {
@@ -254,6 +256,37 @@ TEST_F(DesktopKeysTest, aLeftItemStandingForTheArrowTakesTheBackKeysAndNoOtherDo
     }
 }
 
+// A button the trader clicked keeps the focus; the back keys still go back from there (an
+// arrow with Alt only moved the focus among buttons), and a plain arrow stays the button's.
+TEST_F(DesktopKeysTest, theBackKeysGoBackFromAFocusedButton)
+{
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool back;
+    } cases[] = {{"Alt+Left", Qt::Key_Left, Qt::AltModifier, true},
+                 {"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+                 {"Left alone", Qt::Key_Left, Qt::NoModifier, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormScreen* next = push();
+        auto* one = new Button(QStringLiteral("注册"), next);
+        one->setGeometry(20, 100, 100, 40);
+        auto* two = new Button(QStringLiteral("登录"), next);
+        two->setGeometry(140, 100, 100, 40);
+        one->show();
+        two->show();
+        one->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(one->hasFocus());
+        typeKey(window.get(), c.key, c.mods);
+        settle();
+        EXPECT_EQ(nav->viewControllers().size(), c.back ? 1 : 2);
+        nav->popToRootViewController(false);
+        settle();
+    }
+}
+
 TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
 {
     push();
@@ -261,10 +294,14 @@ TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
     alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
     AlertController::presentOnKeyWindow(alert, true);
     settle();
-    typeKey(window.get(), Qt::Key_Escape);
     typeKey(window.get(), Qt::Key_Left, Qt::AltModifier);
     settle();
     EXPECT_EQ(AlertController::topAlert(), alert);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+    // Escape answers the notice's one button, and that alone: the screen stays.
+    typeKey(window.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
     EXPECT_EQ(nav->viewControllers().size(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
 
 #include <QLineEdit>
@@ -182,6 +183,28 @@ TEST_F(TableViewTest, refreshHeaderAndFooterRunOnceUntilEnded)
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(footer->isRefreshing());
     EXPECT_FALSE(header->displayText() == footer->displayText());
+}
+
+// The load-more row stands below rows only: an empty list offers nothing to load (it
+// stood above the list's empty notice), and the offer comes back with the rows.
+TEST_F(TableViewTest, TheLoadMoreRowShowsOnlyBelowRows)
+{
+    table.setRefreshFooter([] {});
+    table.show();
+    const auto offered = [&] {
+        for (auto* b : table.findChildren<Button*>())
+            if (b->isVisible() && b->title() == QStringLiteral("加载更多")) return true;
+        return false;
+    };
+    table.reloadData();
+    EXPECT_TRUE(offered()) << "with rows";
+    const auto kept = rows.sections;
+    rows.sections = {QStringList()};
+    table.reloadData();
+    EXPECT_FALSE(offered()) << "an empty list";
+    rows.sections = kept;
+    table.reloadData();
+    EXPECT_TRUE(offered()) << "rows again";
 }
 
 } // namespace

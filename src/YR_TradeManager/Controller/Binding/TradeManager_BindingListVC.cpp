@@ -1,5 +1,6 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
 
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingSetupScreens.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
@@ -54,6 +55,24 @@ void TradeManager_BindingListVC::viewWillAppear(bool animated)
 {
     TradeManagerBaseVC::viewWillAppear(animated);
     initData();
+}
+
+void TradeManager_BindingListVC::viewDidAppear(bool animated)
+{
+    TradeManagerBaseVC::viewDidAppear(animated);
+    // With a trader bound the set-up is spent: the protection password is set and binding
+    // is on. Its introduction and set-password screens leave the stack beneath the list, so
+    // Back goes to where binding was started instead of into setting the password again.
+    NavigationController* nav = navigationController();
+    if (!nav || boundKeys.isEmpty() || nav->topViewController() != this) return;
+    QList<ViewController*> kept;
+    for (ViewController* vc : nav->viewControllers()) {
+        const bool setUp = qobject_cast<TradeManager_BindingSetPasswordVC*>(vc) ||
+                           qobject_cast<TradeManager_BindingIntroductionBase*>(vc) ||
+                           qobject_cast<TradeManager_BindingServiceProtocolContentVC*>(vc);
+        if (!setUp) kept << vc;
+    }
+    if (kept.size() != nav->viewControllers().size()) nav->setViewControllers(kept, false);
 }
 
 void TradeManager_BindingListVC::initData()

@@ -11,6 +11,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -71,6 +72,24 @@ TradeManager_LogonChangePasswordVC::TradeManager_LogonChangePasswordVC(QWidget* 
     motifyBtn->setTitleColor(Qt::white);
     motifyBtn->setBackgroundColor(QColor(209, 65, 57));
     connect(motifyBtn, &Button::clicked, this, &TradeManager_LogonChangePasswordVC::changePassworkBtnClick);
+    // Return walks the shown fields in order, as a trader fills a form by keys; in the last
+    // one it submits, as the button does.
+    for (TextField* field : {oldTradePWDTF, tradePWDTF, reNewTradePWDTF, oldFundPWDTF, fundPWDTF, reNewFundPWDTF})
+        connect(field, &TextField::shouldReturn, this, [this, field] { returnPressedIn(field); });
+}
+
+void TradeManager_LogonChangePasswordVC::returnPressedIn(TextField* field)
+{
+    QList<TextField*> shown;
+    if (tradeFormActive()) shown << oldTradePWDTF << tradePWDTF << reNewTradePWDTF;
+    if (fundFormActive()) shown << oldFundPWDTF << fundPWDTF << reNewFundPWDTF;
+    const qsizetype at = shown.indexOf(field);
+    if (at < 0) return;
+    if (at + 1 < shown.size()) {
+        InputViews::becomeFirstResponder(shown.at(at + 1));
+        return;
+    }
+    changePassworkBtnClick();
 }
 
 void TradeManager_LogonChangePasswordVC::takeLogon(std::shared_ptr<LogonRepVO> reply,

@@ -50,6 +50,8 @@ public:
     bool fundFormActive() const { return fundPwdViewHeight > 0; }
 
     void changePassworkBtnClick();
+    // Return in one of the form's fields.
+    void returnPressedIn(TextField* field);
 
 protected:
     void viewDidLoad() override;

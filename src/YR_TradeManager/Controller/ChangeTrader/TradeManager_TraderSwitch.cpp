@@ -34,6 +34,10 @@ void relayOut(TradeManager_TradeMainPageVC* page)
 {
     page->initData();
     page->fundAmount();
+    // The trader now shown may have lost its session while another was watched: a new
+    // check asks at once instead of after the old one's wait, so the logon-again alert
+    // comes with the switch, not half a minute or more later.
+    memory()->restartSessionCheck();
 }
 
 } // namespace
