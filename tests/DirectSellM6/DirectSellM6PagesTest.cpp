@@ -105,12 +105,14 @@ TEST_F(DirectSellM6PagesTest, TheOrderPagesGuidePicturesTheSideThatLists)
 
 // A trader taps the price field to take the guide away: the first tap only brings the
 // second step, the tap that takes the last step away starts editing the field, and the price
-// typed next lands there (it went nowhere).
+// typed next lands there (it went nowhere). Holdings refreshed while the price is typed (a
+// quotation of a held commodity asks them again) leave the price editing.
 TEST_F(DirectSellM6PagesTest, TheTapThatEndsTheGuideOnTheFieldStartsEditingIt)
 {
-    servlet.script(kHold, {holdReply(QString(), "1")});
+    servlet.script(kHold, {holdReply(QString(), "1"), holdReply(QString(), "2")});
     market("0", true);
     auto* page = show<DirectSellM6_BuyOrderVC>();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("1"); })) << "the holdings asked on appearing";
     ASSERT_TRUE(page->guideView());
     ASSERT_NE(page->form(), nullptr);
     TextField* price = page->form()->priceTF();
@@ -126,12 +128,21 @@ TEST_F(DirectSellM6PagesTest, TheTapThatEndsTheGuideOnTheFieldStartsEditingIt)
     EXPECT_FALSE(page->guideView());
     ASSERT_TRUE(InputViews::isFirstResponder(price));
     ASSERT_EQ(window->focusWidget(), price) << "the keys typed next go to the price";
-    for (const char c : {'2', '5', '0'}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
-        QApplication::sendEvent(window->focusWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
-        QApplication::sendEvent(window->focusWidget(), &release);
-    }
+    const auto type = [&](const char* keys) {
+        for (const char* c = keys; *c; ++c) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (*c - '0'), Qt::NoModifier, QString(QLatin1Char(*c)));
+            QApplication::sendEvent(window->focusWidget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (*c - '0'), Qt::NoModifier, QString(QLatin1Char(*c)));
+            QApplication::sendEvent(window->focusWidget(), &release);
+        }
+    };
+    type("25");
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("2"); }));
+    settle();
+    EXPECT_TRUE(InputViews::isFirstResponder(price)) << "a refresh of the list under the form ends no edit";
+    ASSERT_EQ(window->focusWidget(), price);
+    type("0");
     EXPECT_EQ(price->text(), QStringLiteral("250"));
 
     // A tap that ends the guide away from any field starts no editing.

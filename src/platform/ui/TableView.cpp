@@ -286,11 +286,28 @@ void TableView::reloadData()
     // A widget hidden while it holds the focus passes it on down the focus chain, and the
     // scroll area then scrolls whatever takes it into view: a reload after a tap on a row's
     // button would jump the list to another row. The table keeps the focus meanwhile.
-    if (const QWidget* focus = window()->focusWidget(); focus && content_->isAncestorOf(focus)) setFocus(Qt::OtherFocusReason);
+    // A field being typed in is not interrupted: a list refreshed while the trader types
+    // (holdings updated under an order form) would end the edit, and the keys typed next
+    // would go nowhere. Its cell stays shown, so the field keeps the focus, and goes on
+    // editing if the cell comes back for the same row; otherwise the table takes the focus.
+    QWidget* focus = window()->focusWidget();
+    if (focus && !content_->isAncestorOf(focus)) focus = nullptr;
+    QPointer<QWidget> editingCell;
+    IndexPath editingRow;
+    if (focus && (focus->inherits("QLineEdit") || focus->inherits("QTextEdit") || focus->inherits("QPlainTextEdit") ||
+                  focus->inherits("QAbstractSpinBox"))) {
+        for (auto& [flat, w] : live_) {
+            const auto* cell = qobject_cast<TableViewCell*>(w.data());
+            if (!cell || cell->reuseIdentifier().isEmpty() || !w->isAncestorOf(focus)) continue;
+            editingCell = w;
+            editingRow = indexPathOf(flat);
+        }
+    }
+    if (focus && !editingCell) setFocus(Qt::OtherFocusReason);
     // Cells go back to the pool by identifier; anything else is retired.
     for (auto& [flat, w] : live_) {
         if (!w) continue;
-        w->hide();
+        if (w != editingCell) w->hide();
         w->removeEventFilter(this);
         const auto* cell = qobject_cast<TableViewCell*>(w.data());
         if (cell && !cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].append(w);
@@ -321,6 +338,14 @@ void TableView::reloadData()
     }
     sectionViewsAsked_ = QList<bool>(sections_.size(), false);
     relayout();
+    if (editingCell) {
+        bool found = false;
+        const IndexPath at = indexPathForCell(editingCell, &found);
+        if (!found || at != editingRow) {
+            const QWidget* now = window()->focusWidget();
+            if (now && editingCell->isAncestorOf(now)) setFocus(Qt::OtherFocusReason);
+        }
+    }
     // Pooled cells that found no row this time are gone.
     for (auto& list : pool_) {
         for (auto& w : list) retire(w);

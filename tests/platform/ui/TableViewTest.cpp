@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -452,6 +454,73 @@ TEST_F(LongTableTest, TheCellHoldingTheFocusIsNotHandedBack)
     table.scrollToRowAtIndexPath({8, 0});
     settle();
     EXPECT_EQ(table.shownCellForRowAtIndexPath({0, 1}), nullptr);
+}
+
+// An order form above a list that refreshes on its own (holdings, orders): the form's row
+// has a cell of its own, handed out again at each reload.
+class FormOverRows : public TableViewDataSource {
+public:
+    int formRows = 1;
+    int listRows = 2;
+    QPointer<TableViewCell> form;
+    QPointer<QLineEdit> price;
+    int numberOfSectionsInTableView(TableView*) override { return 2; }
+    int numberOfRowsInSection(TableView*, int s) override { return s == 0 ? formRows : listRows; }
+    QWidget* cellForRowAtIndexPath(TableView* t, const IndexPath& ip) override
+    {
+        const QString identifier = ip.section == 0 ? QStringLiteral("form") : QStringLiteral("row");
+        auto* cell = qobject_cast<TableViewCell*>(t->dequeueReusableCell(identifier));
+        if (!cell) cell = new TableViewCell(identifier);
+        if (ip.section == 0 && !form) {
+            form = cell;
+            price = new QLineEdit(cell);
+            price->setGeometry(10, 10, 200, 30);
+        }
+        if (ip.section == 1) cell->textLabel()->setText(QStringLiteral("holding %1").arg(ip.row));
+        return cell;
+    }
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& ip) override { return ip.section == 0 ? 120 : 44; }
+};
+
+// A trader typing a price while the list under the form reloads goes on typing there: the
+// reload neither takes the focus from the field nor ends its edit. A field whose row goes
+// away in the reload loses the focus to the table, which keeps the list where it was.
+TEST(TableViewEditingTest, AReloadLeavesTheFieldBeingTypedInEditing)
+{
+    ensureApplication();
+    FormOverRows rows;
+    TableView table;
+    table.resize(390, 600);
+    table.setDataSource(&rows);
+    table.show();
+    table.reloadData();
+    settle();
+    ASSERT_TRUE(rows.price);
+    int ended = 0;
+    QObject::connect(rows.price, &QLineEdit::editingFinished, [&] { ++ended; });
+    const auto type = [&](char c) {
+        QWidget* to = table.window()->focusWidget();
+        ASSERT_TRUE(to);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+        QApplication::sendEvent(to, &press);
+    };
+    rows.price->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(table.window()->focusWidget(), rows.price);
+    type('2');
+
+    rows.listRows = 5;   // the holdings came back with more lines
+    table.reloadData();
+    settle();
+    EXPECT_EQ(table.window()->focusWidget(), rows.price);
+    EXPECT_EQ(ended, 0) << "the edit went on";
+    type('5');
+    EXPECT_EQ(rows.price->text(), QStringLiteral("25"));
+
+    rows.formRows = 0;
+    table.reloadData();
+    settle();
+    EXPECT_EQ(table.window()->focusWidget(), &table);
+    EXPECT_FALSE(rows.form && rows.form->isVisible());
 }
 
 // A selected row stays highlighted when its cell is handed back and the row comes again;
