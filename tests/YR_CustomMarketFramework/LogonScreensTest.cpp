@@ -208,6 +208,34 @@ TEST_F(LogonTest, RefusalsClearTheFormDrawANewCodeAndShowTheReason)
     EXPECT_TRUE(CustomMarket_NSUserDefaultsTools::activeCode().isNull());
 }
 
+// A refusal whose message is 20 MB (within the reply's byte and element bounds) shows the
+// message's first characters, cut with "…", in an alert whose 确定 stands in the window
+// and closes it.
+TEST_F(LogonTest, ARefusalWithAMessageOfTwentyMegabytesShowsItsBeginningAndItsButtonCloses)
+{
+    const QString sentence = QStringLiteral("服务器返回了一段很长很长的出错信息，");
+    const QString message = sentence.repeated(20 * 1024 * 1024 / 2 / sentence.size());
+    answer(QStringLiteral("logon"), QStringLiteral("<RETCODE>-3</RETCODE><MESSAGE>") + message + QStringLiteral("</MESSAGE>"));
+    CustomMarket_LogonVC* logon = showLogon();
+    fill(logon, QStringLiteral("u1"), QStringLiteral("secret1"), logon->dentifyingCodeString());
+    logon->logonClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alertMessage().isNull(); }, 60000));
+    const QString shown = alertMessage();
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(message.startsWith(shown.chopped(1)));
+
+    AlertController* alert = AlertController::topAlert();
+    ASSERT_EQ(alert->actions().size(), 1);
+    Button* ok = alert->buttonForAction(alert->actions().first());
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(window->rect().contains(QRect(ok->mapTo(window.data(), QPoint()), ok->size())));
+    EXPECT_EQ(tapOnTop(ok, ok->rect().center()), ok);
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
+}
+
 TEST_F(LogonTest, TransportFailureKeepsTheFieldsAndShowsTheTransportText)
 {
     PlatformServerURL::set(QStringLiteral("http://127.0.0.1:%1/platform").arg(FakeHttpServer::closedPort()));
