@@ -228,6 +228,38 @@ TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
     EXPECT_FALSE(sell->guideView());
 }
 
+// The guide lies on the window but goes with its page: a screen pushed over the page (trade
+// management's logon again after the centre restarted) is not left under the veil, and the
+// untapped guide comes back with the page.
+TEST_F(M6OrderPageTest, TheGuideGoesWithItsPageWhileAnotherScreenCoversIt)
+{
+    server.script(t("hold_query"), {holdReply(QString(), "s1")});
+    M6Trade_NSUserDefaultsTools tools(profile);
+    tools.setIsFirstGotoBuyOrSellOrder(false);
+    M6Trade_OrderPage* buy = show(M6OrderSide::Buy);
+    ASSERT_TRUE(buy->guideView());
+    EXPECT_TRUE(buy->guideView()->isVisible());
+    NavigationController* nav = buy->navigationController();
+    ASSERT_TRUE(nav);
+    auto* logonAgain = new ViewController;
+    nav->pushViewController(logonAgain, false);
+    settle();
+    ASSERT_TRUE(buy->guideView()) << "covered, not dismissed";
+    EXPECT_FALSE(buy->guideView()->isVisible());
+    const QPoint middle = logonAgain->mapTo(window.get(), logonAgain->rect().center());
+    QWidget* under = window->childAt(middle);
+    EXPECT_TRUE(under == logonAgain || logonAgain->isAncestorOf(under)) << "the covering screen takes the taps";
+
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(buy->guideView());
+    EXPECT_TRUE(buy->guideView()->isVisible());
+    EXPECT_FALSE(tools.isFirstGotoBuyOrSellOrder());
+    buy->tapGuide();
+    buy->tapGuide();
+    EXPECT_TRUE(tools.isFirstGotoBuyOrSellOrder());
+}
+
 // The close button of a holding card leads, through the frame, to the order page of the
 // other side, on close in normal mode for that commodity: also when that page is made by
 // this very hand-over and the trader has a remembered commodity from an earlier visit.
