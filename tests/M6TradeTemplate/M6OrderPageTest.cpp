@@ -70,6 +70,13 @@ protected:
         settle();
         return page;
     }
+    // The buy page on the trader's first visit, before the guide was ever dismissed.
+    M6Trade_OrderPage* showFirstVisit()
+    {
+        server.script(t("hold_query"), {holdReply(QString(), "s1")});
+        M6Trade_NSUserDefaultsTools(profile).setIsFirstGotoBuyOrSellOrder(false);
+        return show(M6OrderSide::Buy);
+    }
     QStringList lines(M6Trade_OrderPage* page) const
     {
         QStringList out;
@@ -211,10 +218,8 @@ TEST_F(M6OrderPageTest, HoldingQuotationJumpCarriesTheModulesTradeMode)
 
 TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 {
-    server.script(t("hold_query"), {holdReply(QString(), "s1")});
     M6Trade_NSUserDefaultsTools tools(profile);
-    tools.setIsFirstGotoBuyOrSellOrder(false);
-    M6Trade_OrderPage* buy = show(M6OrderSide::Buy);
+    M6Trade_OrderPage* buy = showFirstVisit();
     ASSERT_TRUE(buy->guideView());
     EXPECT_EQ(buy->guideView()->parentWidget(), window.get());
     buy->tapGuide();
@@ -233,10 +238,8 @@ TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 // untapped guide comes back with the page.
 TEST_F(M6OrderPageTest, TheGuideGoesWithItsPageWhileAnotherScreenCoversIt)
 {
-    server.script(t("hold_query"), {holdReply(QString(), "s1")});
     M6Trade_NSUserDefaultsTools tools(profile);
-    tools.setIsFirstGotoBuyOrSellOrder(false);
-    M6Trade_OrderPage* buy = show(M6OrderSide::Buy);
+    M6Trade_OrderPage* buy = showFirstVisit();
     ASSERT_TRUE(buy->guideView());
     EXPECT_TRUE(buy->guideView()->isVisible());
     NavigationController* nav = buy->navigationController();
