@@ -61,6 +61,12 @@ Listing_BestPriceView::Listing_BestPriceView(Listing_BoardProfile profile, std::
         tables_[i]->setScrollEnabled(false);
         tables_[i]->setSeparatorStyle(TableView::SeparatorStyle::None);
         tables_[i]->setRowHeight(kRowHeight);
+        titles_[i] = new Label(profile_.module.bundle().localizedString(areaTitleKey(i == 0 ? Area::Ask : Area::Bid)),
+                               areas_[i]);
+        QFont font = titles_[i]->labelFont();
+        font.setPixelSize(11);
+        titles_[i]->setLabelFont(font);
+        titles_[i]->setTextColor(QColor(128, 128, 128));
     }
     separator_ = new QWidget(this);
     Layer::of(separator_)->setBackgroundColor(kBorder);
@@ -183,8 +189,11 @@ void Listing_BestPriceView::layoutAreas()
     View::setFrame(separator_, QRectF(0, areaHeight, w, 1));
     View::setFrame(areas_[1], QRectF(0, ask ? areaHeight + 1 : 0, w, areaHeight));
     for (int i = 0; i < 2; ++i) {
+        // The side's heading over its four rows, the two centred in the area together.
         const qreal tableHeight = kRows * kRowHeight;
-        View::setFrame(tables_[i], QRectF(0, (areas_[i]->height() - tableHeight) / 2, w, tableHeight));
+        const qreal top = qMax<qreal>(0, (areas_[i]->height() - kTitleHeight - tableHeight) / 2);
+        View::setFrame(titles_[i], QRectF(4, top, w - 8, kTitleHeight));
+        View::setFrame(tables_[i], QRectF(0, top + kTitleHeight, w, tableHeight));
     }
 }
 

@@ -20,12 +20,15 @@
 
 namespace qorv {
 
+class Label;
+
 class Listing_BestPriceView : public QWidget, public TableViewDataSource {
     Q_OBJECT
 public:
     enum class Area { Ask, Bid };
     static constexpr int kRows = 4;
     static constexpr qreal kRowHeight = 20;
+    static constexpr qreal kTitleHeight = 16;
     // The panel's height, as the forms lay themselves out around it.
     static constexpr qreal kPanelHeight = 200;
     static inline const QColor kBorder{203, 204, 204};
@@ -61,6 +64,13 @@ public:
     bool isSeparatorShown() const;
     TableView* sellPriceInfoTableView() const { return tables_[0]; }
     TableView* buyPriceInfoTableView() const { return tables_[1]; }
+    // The heading of an area, which names its side: both tables share their row captions
+    // ("最低价", "最高价"), so without it nothing told the sellers' prices from the buyers'.
+    Label* areaTitle(Area area) const { return titles_[area == Area::Ask ? 0 : 1]; }
+    static QString areaTitleKey(Area area)
+    {
+        return area == Area::Ask ? QStringLiteral("sellAreaTitle") : QStringLiteral("buyAreaTitle");
+    }
     // What a row shows now (for the gallery and tests: the table's own texts).
     Line shownLine(Area area, int row) const;
     void rowTapped(Area area, int row);
@@ -86,6 +96,7 @@ private:
     std::function<void(const QString&)> tapped_;
     QWidget* areas_[2];
     TableView* tables_[2];
+    Label* titles_[2];
     QWidget* separator_;
     NotificationCenter::ObserverId observer_{};
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -24,10 +25,15 @@ namespace orderpage {
 // A full-window guide step that goes on a tap.
 class GuideOverlay : public QWidget {
 public:
-    GuideOverlay(QWidget* window, const QString& text, std::function<void()> tapped, const QPixmap& picture = {},
-                 const QString& pictureName = {})
-        : QWidget(window), tapped_(std::move(tapped)), pictureName_(pictureName)
+    GuideOverlay(QWidget* window, QWidget* host, const QString& text, std::function<void()> tapped,
+                 const QPixmap& picture = {}, const QString& pictureName = {})
+        : QWidget(window), host_(host), tapped_(std::move(tapped)), pictureName_(pictureName)
     {
+        // The guide lies on the window but belongs to its screen: while another screen
+        // covers that one (trade management's logon again over a module whose session
+        // ended, a pushed screen, another tab) the guide goes with it, and comes back with
+        // it untapped.
+        if (host_) host_->installEventFilter(this);
         firstuseguide::mark(this);
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 160);"));
@@ -38,8 +44,17 @@ public:
         label_ = label;
         if (!picture.isNull()) picture_ = new ImageView(picture, this);
         setGeometry(window->rect());
-        show();
+        setVisible(!host_ || host_->isVisible());
         raise();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == host_ && (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
+            setVisible(host_->isVisible());
+            if (isVisible()) raise();
+        }
+        return false;
     }
 
 protected:
@@ -61,6 +76,7 @@ public:
     const QString& pictureName() const { return pictureName_; }
 
 private:
+    QPointer<QWidget> host_;
     std::function<void()> tapped_;
     QWidget* label_;
     QWidget* picture_ = nullptr;
@@ -142,6 +158,7 @@ void OrderPageGuide::showOver(QWidget* host)
     if (seen_ ? seen_() : TradeSettingsTools(module_, randomKeyService_).isFirstGotoBuyOrSellOrder()) return;
     QWidget* window = host->window();
     if (!window) return;
+    host_ = host;
     step_ = 1;
     showStep(window, firstKey_, firstPicture_);
 }
@@ -155,7 +172,7 @@ QString OrderPageGuide::shownPicture() const
 void OrderPageGuide::showStep(QWidget* window, const QString& key, const QString& picture)
 {
     const Bundle bundle = module_.bundle();
-    view_ = new orderpage::GuideOverlay(window, bundle.localizedString(key), [this] { tap(); },
+    view_ = new orderpage::GuideOverlay(window, host_, bundle.localizedString(key), [this] { tap(); },
                                         picture.isEmpty() ? QPixmap() : bundle.image(picture), picture);
 }
 

@@ -69,6 +69,7 @@ private:
     const ModuleProfile module_;
     const QString randomKeyService_, firstKey_, secondKey_;
     QPointer<QWidget> view_;
+    QPointer<QWidget> host_;
     int step_ = 0;
     QString firstPicture_;
 };

@@ -4,6 +4,7 @@
 #include "KioskBoard.h"
 #include "ListingKit/Listing_BestPriceView.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "support/UiTestSupport.h"
@@ -129,6 +130,32 @@ TEST_F(ListingBestPriceViewTest, ListingModeKeepsTheAreasTraderCanAct)
         EXPECT_EQ(v.sellPriceInfoTableView()->parentWidget()->isVisibleTo(&v), c.ask);
         EXPECT_EQ(v.buyPriceInfoTableView()->parentWidget()->isVisibleTo(&v), c.bid);
     }
+}
+
+// Both tables caption their rows alike ("最低价", "最高价"): each area is headed by its side,
+// in the module's words, above its four rows and inside the area, in every listing mode.
+TEST_F(ListingBestPriceViewTest, EachAreaIsHeadedByItsSide)
+{
+    const Bundle bundle = profile.module.bundle();
+    Listing_BestPriceView& v = make("K1");
+    v.show();
+    for (const char* mode : {"0", "1", "2"}) {
+        SCOPED_TRACE(mode);
+        v.setListingMode(QLatin1String(mode));
+        for (const Area area : {Area::Ask, Area::Bid}) {
+            if (!v.isAreaShown(area)) continue;
+            Label* title = v.areaTitle(area);
+            ASSERT_TRUE(title);
+            EXPECT_TRUE(title->isVisibleTo(&v));
+            EXPECT_EQ(title->text(), bundle.localizedString(Listing_BestPriceView::areaTitleKey(area)));
+            TableView* table = area == Area::Ask ? v.sellPriceInfoTableView() : v.buyPriceInfoTableView();
+            EXPECT_EQ(title->parentWidget(), table->parentWidget());
+            EXPECT_LE(title->geometry().bottom(), table->geometry().top());
+            EXPECT_LE(table->geometry().bottom(), table->parentWidget()->height());
+            EXPECT_GE(title->geometry().top(), 0);
+        }
+    }
+    EXPECT_NE(Listing_BestPriceView::areaTitleKey(Area::Ask), Listing_BestPriceView::areaTitleKey(Area::Bid));
 }
 
 TEST_F(ListingBestPriceViewTest, OnlyPriceRowsWithAPriceHandItOver)

@@ -70,6 +70,13 @@ protected:
         settle();
         return page;
     }
+    // The buy page on the trader's first visit, before the guide was ever dismissed.
+    M6Trade_OrderPage* showFirstVisit()
+    {
+        server.script(t("hold_query"), {holdReply(QString(), "s1")});
+        M6Trade_NSUserDefaultsTools(profile).setIsFirstGotoBuyOrSellOrder(false);
+        return show(M6OrderSide::Buy);
+    }
     QStringList lines(M6Trade_OrderPage* page) const
     {
         QStringList out;
@@ -211,10 +218,8 @@ TEST_F(M6OrderPageTest, HoldingQuotationJumpCarriesTheModulesTradeMode)
 
 TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 {
-    server.script(t("hold_query"), {holdReply(QString(), "s1")});
     M6Trade_NSUserDefaultsTools tools(profile);
-    tools.setIsFirstGotoBuyOrSellOrder(false);
-    M6Trade_OrderPage* buy = show(M6OrderSide::Buy);
+    M6Trade_OrderPage* buy = showFirstVisit();
     ASSERT_TRUE(buy->guideView());
     EXPECT_EQ(buy->guideView()->parentWidget(), window.get());
     buy->tapGuide();
@@ -226,6 +231,36 @@ TEST_F(M6OrderPageTest, TheGuideShowsOnceForBothPages)
 
     M6Trade_OrderPage* sell = show(M6OrderSide::Sell);
     EXPECT_FALSE(sell->guideView());
+}
+
+// The guide lies on the window but goes with its page: a screen pushed over the page (trade
+// management's logon again after the centre restarted) is not left under the veil, and the
+// untapped guide comes back with the page.
+TEST_F(M6OrderPageTest, TheGuideGoesWithItsPageWhileAnotherScreenCoversIt)
+{
+    M6Trade_NSUserDefaultsTools tools(profile);
+    M6Trade_OrderPage* buy = showFirstVisit();
+    ASSERT_TRUE(buy->guideView());
+    EXPECT_TRUE(buy->guideView()->isVisible());
+    NavigationController* nav = buy->navigationController();
+    ASSERT_TRUE(nav);
+    auto* logonAgain = new ViewController;
+    nav->pushViewController(logonAgain, false);
+    settle();
+    ASSERT_TRUE(buy->guideView()) << "covered, not dismissed";
+    EXPECT_FALSE(buy->guideView()->isVisible());
+    const QPoint middle = logonAgain->mapTo(window.get(), logonAgain->rect().center());
+    QWidget* under = window->childAt(middle);
+    EXPECT_TRUE(under == logonAgain || logonAgain->isAncestorOf(under)) << "the covering screen takes the taps";
+
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(buy->guideView());
+    EXPECT_TRUE(buy->guideView()->isVisible());
+    EXPECT_FALSE(tools.isFirstGotoBuyOrSellOrder());
+    buy->tapGuide();
+    buy->tapGuide();
+    EXPECT_TRUE(tools.isFirstGotoBuyOrSellOrder());
 }
 
 // The close button of a holding card leads, through the frame, to the order page of the

@@ -224,6 +224,21 @@ TEST_F(YR_TurnDateCloseHoldingTest, ReferenceRangeRoundsExactHalvesToEven)
 
 // A reply that reorders the cards keeps the form with its holding and what was typed; one
 // that drops the holding closes the form.
+// A detail card's quotation shortcut shows its picture alone, whole inside the button: the
+// expander's stand-in sign stood beside it, cut at the button's edge.
+TEST_F(YR_TurnDateCloseHoldingTest, TheQuotationShortcutShowsItsPictureAlone)
+{
+    auto* screen = showDetail(holding("71", "C1", "1", "1"));
+    auto* card = screen->gridView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(card);
+    auto* go = card->findChild<Button*>(u("goQuotationBtn"));
+    ASSERT_TRUE(go);
+    ASSERT_FALSE(go->image().isNull()) << "the module's own picture";
+    EXPECT_TRUE(go->title().isEmpty()) << go->title().toStdString();
+    EXPECT_LE(go->image().width(), go->width());
+    EXPECT_LE(go->geometry().right(), card->width());
+}
+
 TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
 {
     auto* screen = showDetail(holding("71", "C1", "1", "1") + holding("72", "C2", "2", "2"));

@@ -354,6 +354,9 @@ public:
     {
         toggleButton()->setImage(bundle.image(QStringLiteral("goQuotation.png")));
         toggleButton()->setObjectName(QStringLiteral("goQuotationBtn"));
+        // The button leads to the quotation, not open: the expander's stand-in sign (drawn
+        // beside the picture and cut by the button's edge) goes with its role.
+        if (!toggleButton()->image().isNull()) toggleButton()->setTitle(QString());
     }
     void matchDataWith(const CardRow& row) override
     {
