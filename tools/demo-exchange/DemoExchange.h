@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ConfigDocument.h"
@@ -101,6 +103,12 @@ struct Options {
     // its trade day (TD, DAY) out, as a broken centre's answer looks: the client must keep
     // the day it knows and restart nothing.
     bool timeWithoutTradeDay = false;
+    // The direct-sell M6 market's commodity answer ("commodity_query"), which the module's
+    // start waits for: held this many seconds before it goes out (0: at once), and
+    // carrying this many more rows of commodities no market lists (0: none). A broken or
+    // hostile centre's answer, to see the window keep answering while a start waits.
+    int stallDirectSellCommoditiesSeconds = 0;
+    int oversizedDirectSellCommodities = 0;
 };
 
 class DemoExchange {
@@ -124,8 +132,12 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
-    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day.
+    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
+    // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
+    // Holds the direct-sell M6 commodity answer for the stall the options give, or until
+    // the exchange stops.
+    void stallIfAsked(const XmlRequest& request);
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
@@ -204,6 +216,12 @@ private:
     std::unique_ptr<QuoteSocket> quote_;
     std::thread configThread_;
     std::thread tradeThread_;
+    // The direct-sell M6 servlet's path (empty on an M3 market).
+    QString directSellM6Path_;
+    // Wakes a held answer when the exchange stops.
+    std::mutex stallMutex_;
+    std::condition_variable stallWake_;
+    bool stopping_ = false;
     int configPort_ = 0;
     int tradePort_ = 0;
 };

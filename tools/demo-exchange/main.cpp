@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 #include <pthread.h>
 
 #include "DemoExchange.h"
@@ -72,9 +73,20 @@ int main(int argc, char* argv[])
         QStringLiteral("time-without-trade-day"),
         QStringLiteral("Every XML time answer of the trade servers leaves its trade day out (a broken answer: the "
                        "client keeps the day it knows and restarts nothing)."));
+    QCommandLineOption stallDirectSellCommodities(
+        QStringLiteral("stall-direct-sell-commodities"),
+        QStringLiteral("The M6 direct-sell market holds its commodity answer this many seconds before sending it (a "
+                       "stalled reply to the module's start)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
+    QCommandLineOption oversizedDirectSellCommodities(
+        QStringLiteral("oversized-direct-sell-commodities"),
+        QStringLiteral("The M6 direct-sell market's commodity answer carries this many more rows, of commodities no "
+                       "market lists (an oversized reply to the module's start)."),
+        QStringLiteral("rows"), QStringLiteral("0"));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
-                       turnDateWithoutFee, timeWithoutTradeDay});
+                       turnDateWithoutFee, timeWithoutTradeDay, stallDirectSellCommodities,
+                       oversizedDirectSellCommodities});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -100,6 +112,16 @@ int main(int argc, char* argv[])
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
+    for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
+                                         std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
+        bool ok = false;
+        *target = parser.value(*option).toInt(&ok);
+        if (!ok || *target < 0) {
+            std::fprintf(stderr, "demo-exchange: bad --%s %s\n", qPrintable(option->names().constFirst()),
+                         qPrintable(parser.value(*option)));
+            return 2;
+        }
+    }
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
