@@ -20,6 +20,7 @@
 #include "platform/ui/TextField.h"
 #include "support/ConsoleCapture.h"
 #include "support/StepClock.h"
+#include "support/UiTestSupport.h"
 
 #include <QCoreApplication>
 #include <QProcess>

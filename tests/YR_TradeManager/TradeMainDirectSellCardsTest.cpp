@@ -173,19 +173,18 @@ TEST_F(DirectSellCardsTest, ActionsOfBothCards)
         qint64 key;
         QString url;
         bool modelID;
-        bool onGuiThread;
     };
     const QString prepared = QStringLiteral("http://h:7/other/servlet?x=1");
     const Row rows[] = {
-        {"M6 buy", true, "0", "gotoMainViewByTraderVO", 0, kPrepared, false, true},
-        {"M6 custom commodities", true, "cardCustomCommodities", "gotoPickBillViewByTraderVO", 6, kPrepared, false, true},
+        {"M6 buy", true, "0", "gotoMainViewByTraderVO", 0, kPrepared, false},
+        {"M6 custom commodities", true, "cardCustomCommodities", "gotoPickBillViewByTraderVO", 6, kPrepared, false},
         {"M6 declaration", true, "cardDelayDeclare", "gotoSettlementViewByTraderVO", 8,
-         QStringLiteral("http://h:7/directsell-frontend-delivery/mobileHttpServlet"), true, true},
-        {"M3 query", false, "4", "gotoMainViewByTraderVO", 4, prepared, false, false},
-        {"M3 all commodities", false, "cardAllCommodities", "gotoPickBillViewByTraderVO", 4, prepared, false, false},
+         QStringLiteral("http://h:7/directsell-frontend-delivery/mobileHttpServlet"), true},
+        {"M3 query", false, "4", "gotoMainViewByTraderVO", 4, prepared, false},
+        {"M3 all commodities", false, "cardAllCommodities", "gotoPickBillViewByTraderVO", 4, prepared, false},
         {"M3 declaration opens its first page with key 0", false, "cardDelayDeclare", "gotoSettlementViewByTraderVO", 0,
-         prepared, true, false},
-        {"M3 declaration withdrawal", false, "cardDelayWithdraw", "gotoSettlementViewByTraderVO", 7, prepared, true, false},
+         prepared, true},
+        {"M3 declaration withdrawal", false, "cardDelayWithdraw", "gotoSettlementViewByTraderVO", 7, prepared, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -207,14 +206,16 @@ TEST_F(DirectSellCardsTest, ActionsOfBothCards)
         EXPECT_EQ(c.record->traderName, QStringLiteral("张三"));
         EXPECT_EQ(c.record->tradeModelID, row.modelID ? QStringLiteral("16") : QString());
         EXPECT_NE(c.facade, nullptr);
-        EXPECT_EQ(c.callingThread == qApp->thread(), row.onGuiThread);
+        // Both generations start their module on the card's worker: the start asks the
+        // server, and the window must not wait for it.
+        EXPECT_NE(c.callingThread, qApp->thread());
         EXPECT_EQ(nav->viewControllers().size(), 2);
         nav->popToRootViewController(false);
         delete card;
     }
 }
 
-TEST_F(DirectSellCardsTest, RefusingM6EntryOnTheGuiThreadPushesNothing)
+TEST_F(DirectSellCardsTest, RefusingM6EntryPushesNothing)
 {
     fake(true)->raise(QStringLiteral("交易员代码不能为空"));
     auto* card = makeCard(true);

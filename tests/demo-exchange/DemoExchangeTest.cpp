@@ -1,6 +1,7 @@
 // The demo exchange started in-process on free ports: what a client sees of it.
 #include <httplib.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -302,6 +303,43 @@ TEST_F(DemoExchangeTest, TimeAnswersCanLeaveTheirTradeDayOut)
                                                        "<REQ name='%1'></REQ></DWIK_MOBILE>")
                                             .arg(QLatin1String(demo::M6TradeServlet::nextTradeDayProtocol())));
     EXPECT_FALSE(element(advanced, QStringLiteral("TD")).isEmpty()) << "other answers keep their day";
+}
+
+// A broken centre's answer to the direct-sell M6 start, as --oversized-direct-sell-commodities
+// and --stall-direct-sell-commodities make it: the commodity answer of that market alone
+// grows by rows no market lists and comes late; the other answers stay as they were.
+TEST_F(DemoExchangeTest, DirectSellM6CommodityAnswerCanGrowAndStall)
+{
+    const QString directSell = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
+    const QString timebargain = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const auto commodities = [&](const QString& path) {
+        const QString session = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                         "<REQ name='commodity_query'><U>demo001</U><COI></COI><SI>%1</SI></REQ></DWIK_MOBILE>")
+                              .arg(session));
+    };
+    const QString plain = commodities(directSell);
+    ASSERT_EQ(element(plain, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(plain);
+    const qsizetype plainRows = plain.count(QStringLiteral("<REC>"));
+    ASSERT_GT(plainRows, 0);
+    EXPECT_FALSE(plain.contains(QStringLiteral("<COI>900000</COI>")));
+    const qsizetype timebargainRows = commodities(timebargain).count(QStringLiteral("<REC>"));
+
+    demo::Options options = demo::test::freePorts();
+    options.oversizedDirectSellCommodities = 3;
+    options.stallDirectSellCommoditiesSeconds = 1;
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    QElapsedTimer held;
+    held.start();
+    const QString grown = commodities(directSell);
+    // Held at least the stall; how much longer depends on the machine.
+    EXPECT_GE(held.elapsed(), 1000);
+    EXPECT_EQ(element(grown, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(grown.count(QStringLiteral("<REC>")), plainRows + 3);
+    for (const char* id : {"<COI>900000</COI>", "<COI>900002</COI>"}) EXPECT_TRUE(grown.contains(QLatin1String(id))) << id;
+    EXPECT_TRUE(grown.endsWith(QStringLiteral("</RESULTLIST></REP></DWIK_MOBILE>"))) << qPrintable(grown.right(80));
+    EXPECT_EQ(commodities(timebargain).count(QStringLiteral("<REC>")), timebargainRows) << "another market's answer grew";
 }
 
 TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)

@@ -155,6 +155,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
                                                          M6TradeServlet::directSellCommodities(options_.boardCommodities));
         listingBook_ = std::make_unique<ListingBook>(*directSellM6_);
         listingBook_->setOversizedRows(options_.oversizedListing);
+        directSellM6Path_ = directSell->servletPath;
         directSellM6_->registerWith(registry_, directSell->servletPath);
         listingBook_->registerWith(registry_, directSell->servletPath);
         // The module's delivery servlet beside its trade servlet, over the same book.
@@ -351,6 +352,20 @@ QByteArray DemoExchange::asSentBinary(QByteArray body) const
     return out;
 }
 
+namespace {
+bool isDirectSellM6Commodities(const XmlRequest& request, const QString& path)
+{
+    return !path.isEmpty() && request.path == path && request.protocol == QLatin1String("commodity_query");
+}
+} // namespace
+
+void DemoExchange::stallIfAsked(const XmlRequest& request)
+{
+    if (options_.stallDirectSellCommoditiesSeconds <= 0 || !isDirectSellM6Commodities(request, directSellM6Path_)) return;
+    std::unique_lock<std::mutex> lock(stallMutex_);
+    stallWake_.wait_for(lock, std::chrono::seconds(options_.stallDirectSellCommoditiesSeconds), [this] { return stopping_; });
+}
+
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
     if (options_.oversizedMessage > 0) {
@@ -369,6 +384,20 @@ QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) cons
             }
             body = body.left(open + 9) + message + body.mid(close);
         }
+    }
+    if (options_.oversizedDirectSellCommodities > 0 && isDirectSellM6Commodities(request, directSellM6Path_)) {
+        // Rows of commodities no market lists, before the list closes; IDs from 900000.
+        const qsizetype end = body.lastIndexOf("</RESULTLIST>");
+        if (end >= 0) {
+            QByteArray rows;
+            rows.reserve(qsizetype(options_.oversizedDirectSellCommodities) * 64);
+            for (int i = 0; i < options_.oversizedDirectSellCommodities; ++i) {
+                const QByteArray id = QByteArray::number(900000 + i);
+                rows += "<REC><COI>" + id + "</COI><CON>X" + id + "</CON><CS>0</CS><CTS>1</CTS></REC>";
+            }
+            body.insert(end, rows);
+        }
+        return body;
     }
     static const QStringList kTimes = {QStringLiteral("systime_query"), QStringLiteral("sys_time_query")};
     if (!options_.timeWithoutTradeDay || !kTimes.contains(request.protocol)) return body;
@@ -425,6 +454,7 @@ void DemoExchange::installRoutes()
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
         const QByteArray body = asSent(parsed, registry_.answer(parsed).encoded());
+        stallIfAsked(parsed);
         if (cutsReplyTo(parsed)) {
             // Acted on above; the client gets a closed connection and no body.
             res.status = 444;
@@ -558,6 +588,11 @@ bool DemoExchange::start(QString* error)
 
 void DemoExchange::stop()
 {
+    {
+        std::lock_guard<std::mutex> lock(stallMutex_);
+        stopping_ = true;
+    }
+    stallWake_.notify_all();
     if (config_) config_->stop();
     if (trade_) trade_->stop();
     if (configThread_.joinable()) configThread_.join();

@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ConfigDocument.h"
@@ -106,6 +108,12 @@ struct Options {
     // byte-coded ones as far as their 16-bit count reaches (65535 bytes). 0 leaves the
     // messages as they are.
     qint64 oversizedMessage = 0;
+    // The direct-sell M6 market's commodity answer ("commodity_query"), which the module's
+    // start waits for: held this many seconds before it goes out (0: at once), and
+    // carrying this many more rows of commodities no market lists (0: none). A broken or
+    // hostile centre's answer, to see the window keep answering while a start waits.
+    int stallDirectSellCommoditiesSeconds = 0;
+    int oversizedDirectSellCommodities = 0;
 };
 
 class DemoExchange {
@@ -129,12 +137,16 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
-    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day.
+    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
+    // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;
     // The text a message of oversizedMessage bytes holds, in GB18030 or UTF-8.
     static QByteArray oversizedText(qint64 bytes, bool gb18030);
+    // Holds the direct-sell M6 commodity answer for the stall the options give, or until
+    // the exchange stops.
+    void stallIfAsked(const XmlRequest& request);
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
@@ -213,6 +225,12 @@ private:
     std::unique_ptr<QuoteSocket> quote_;
     std::thread configThread_;
     std::thread tradeThread_;
+    // The direct-sell M6 servlet's path (empty on an M3 market).
+    QString directSellM6Path_;
+    // Wakes a held answer when the exchange stops.
+    std::mutex stallMutex_;
+    std::condition_variable stallWake_;
+    bool stopping_ = false;
     int configPort_ = 0;
     int tradePort_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 #include <pthread.h>
 
 #include "DemoExchange.h"
@@ -77,9 +78,20 @@ int main(int argc, char* argv[])
         QStringLiteral("Every failure answer (a negative return code: a refused logon, order or query) carries a "
                        "message of this many bytes (the byte-coded answers at most 65535)."),
         QStringLiteral("bytes"), QStringLiteral("0"));
+    QCommandLineOption stallDirectSellCommodities(
+        QStringLiteral("stall-direct-sell-commodities"),
+        QStringLiteral("The M6 direct-sell market holds its commodity answer this many seconds before sending it (a "
+                       "stalled reply to the module's start)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
+    QCommandLineOption oversizedDirectSellCommodities(
+        QStringLiteral("oversized-direct-sell-commodities"),
+        QStringLiteral("The M6 direct-sell market's commodity answer carries this many more rows, of commodities no "
+                       "market lists (an oversized reply to the module's start)."),
+        QStringLiteral("rows"), QStringLiteral("0"));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
-                       turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage});
+                       turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
+                       oversizedDirectSellCommodities});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -105,6 +117,16 @@ int main(int argc, char* argv[])
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
+    for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
+                                         std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
+        bool ok = false;
+        *target = parser.value(*option).toInt(&ok);
+        if (!ok || *target < 0) {
+            std::fprintf(stderr, "demo-exchange: bad --%s %s\n", qPrintable(option->names().constFirst()),
+                         qPrintable(parser.value(*option)));
+            return 2;
+        }
+    }
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

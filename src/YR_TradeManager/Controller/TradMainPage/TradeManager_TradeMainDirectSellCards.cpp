@@ -7,14 +7,11 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
-#include "platform/MainQueue.h"
-#include "platform/Errors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
-#include <optional>
 
 namespace qorv {
 
@@ -149,31 +146,18 @@ void TradeManager_TradeMainDirectSellCard::open(Button* sender, Kind kind)
         const QString url =
             m6 ? addressOnSameHost(prepared, QLatin1String(kind == Kind::ReportBill ? kDeliveryServlet : kTradeServlet))
                : prepared;
-        const auto enter = [trader, url, kind, key, m6]() -> ViewController* {
-            auto entry = ModuleRegistry::frameTrade(
-                QLatin1String(m6 ? "DirectSellM6_TradeInterface" : "DirectSellM3_TradeInterface"));
-            if (!entry) return nullptr;
-            auto host = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();
-            switch (kind) {
-            case Kind::Main: return entry->gotoMainViewByTraderVO(trader, url, key, host.get());
-            case Kind::Pick: return entry->gotoPickBillViewByTraderVO(trader, url, key, host.get());
-            case Kind::ReportBill: return entry->gotoSettlementViewByTraderVO(trader, url, key, host.get());
-            }
-            return nullptr;
-        };
-        if (!m6) return enter();
-        // The M6 module sets itself up and loads its data on the GUI thread.
-        ViewController* screen = nullptr;
-        std::optional<IllegalArgumentException> refusal;
-        MainQueue::sync([&] {
-            try {
-                screen = enter();
-            } catch (const IllegalArgumentException& e) {
-                refusal = e;
-            }
-        });
-        if (refusal) throw *refusal;
-        return screen;
+        // Entered on the card's worker, both generations: the module's start asks its
+        // server, and the entry builds its screens on the GUI thread itself.
+        auto entry = ModuleRegistry::frameTrade(
+            QLatin1String(m6 ? "DirectSellM6_TradeInterface" : "DirectSellM3_TradeInterface"));
+        if (!entry) return nullptr;
+        auto host = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();
+        switch (kind) {
+        case Kind::Main: return entry->gotoMainViewByTraderVO(trader, url, key, host.get());
+        case Kind::Pick: return entry->gotoPickBillViewByTraderVO(trader, url, key, host.get());
+        case Kind::ReportBill: return entry->gotoSettlementViewByTraderVO(trader, url, key, host.get());
+        }
+        return nullptr;
     };
     runCardFlow(flow);
 }
