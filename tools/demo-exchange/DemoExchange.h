@@ -101,6 +101,10 @@ struct Options {
     // its trade day (TD, DAY) out, as a broken centre's answer looks: the client must keep
     // the day it knows and restart nothing.
     bool timeWithoutTradeDay = false;
+    // Every figure of the trade servers' query answers (holdings, holding bills, orders,
+    // deals, funds, quotations, the orderable quantity) is "NaN": a broken centre's
+    // numbers that do not read. Identifiers, signs, codes, stamps and counts stay whole.
+    bool nanFigures = false;
 };
 
 class DemoExchange {
@@ -124,7 +128,8 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
-    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day.
+    // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
+    // nanFigures, a query answer's figures read "NaN".
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }

@@ -72,9 +72,14 @@ int main(int argc, char* argv[])
         QStringLiteral("time-without-trade-day"),
         QStringLiteral("Every XML time answer of the trade servers leaves its trade day out (a broken answer: the "
                        "client keeps the day it knows and restarts nothing)."));
+    QCommandLineOption nanFigures(
+        QStringLiteral("nan-figures"),
+        QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
+                       "quotations, the orderable quantity) is \"NaN\" (numbers that do not read); identifiers, "
+                       "signs, codes, stamps and counts stay whole."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
-                       turnDateWithoutFee, timeWithoutTradeDay});
+                       turnDateWithoutFee, timeWithoutTradeDay, nanFigures});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -100,6 +105,7 @@ int main(int argc, char* argv[])
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
+    options.nanFigures = parser.isSet(nanFigures);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

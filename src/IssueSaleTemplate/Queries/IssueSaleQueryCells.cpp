@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "platform/Format.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -75,7 +76,7 @@ qint64 sellableQuantity(const IssueSale_HoldingInfo& row)
 QString profitRatio(double profit, double cost)
 {
     if (profit == 0.0 || cost == 0.0) return QStringLiteral("0.00%");
-    return QString::asprintf("%.2f%%", profit / cost * 100.0);
+    return qorv::format(QStringLiteral("%.2f%%"), profit / cost * 100.0);
 }
 
 IssueSaleCellFill orderCancel(const IssueSale_OrderInfo& row, const IssueSale_FormatColItemInfoTool& format)
@@ -182,7 +183,7 @@ IssueSaleCellFill holdingDetails(const IssueSale_HoldingDetailsInfo& row, const 
     f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), 7));
     f.texts.insert(QStringLiteral("openQuantityLab"), format.getFormatResult(row.openQuertyValue(), 12));
     f.texts.insert(QStringLiteral("applyQuertyLab"), format.getFormatResult(row.applyQuertyValue(), 12));
-    f.texts.insert(QStringLiteral("holdingPriceLab"), QString::asprintf("%.2f", row.holdingPriceValue()));
+    f.texts.insert(QStringLiteral("holdingPriceLab"), fixedDecimals(row.holdingPriceValue(), 2));
     f.texts.insert(QStringLiteral("holdingTimeLab"), row.holdingTime);
     return f;
 }
