@@ -2,6 +2,7 @@
 
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_Profile.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/Label.h"
 
 #include <QFontMetricsF>
@@ -68,9 +69,13 @@ QList<RowField> systemFlowFields()
 
 double bankM6Number(const QString& text)
 {
+    // A text naming no finite number is unknown by the kit's rule (NaN), so the balance and
+    // any total taken from it show "--"; other texts that are no plain number read as 0.
+    const double kit = AmountFormat::readNumber(text);
+    if (std::isnan(kit)) return kit;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return ok ? value : 0.0;
 }
 
 QString bankM6PoolName(const QString& fundsPoolID)

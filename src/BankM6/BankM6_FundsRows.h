@@ -61,7 +61,8 @@ public:
     void matchaData(const QVariantMap& row);
 };
 
-// A text read as a number: 0 for what is no finite number.
+// A text read as a number: 0 for what is no plain number, NaN for one naming no finite
+// number ("NaN", "inf", "1e400"), which prints "--".
 double bankM6Number(const QString& text);
 
 } // namespace qorv

@@ -166,7 +166,7 @@ void IssueSaleM3_IssueOrderVC::queryIssueCommodityData()
             Terms t;
             t.commodityID = r->commodityID;
             t.commodityName = r->commodityName;
-            t.issuePrice = qorv::format(QStringLiteral("%.2f"), r->issuePriceValue());
+            t.issuePrice = fixedDecimals(r->issuePriceValue(), 2);
             t.issueQuantity = QString::number(r->issueQuantityValue());
             t.minQuantity = QString::number(r->minQuantityValue());
             t.maxQuantity = QString::number(r->maxQuantityValue());
@@ -263,7 +263,7 @@ IssueSaleM3_IssueCommodityVC::IssueSaleM3_IssueCommodityVC(IssueSaleProfile prof
 QString issueSaleM3PlacementUnit(double amount, qint64 offered)
 {
     if (offered == 0) return QString();
-    return qorv::format(QStringLiteral("%f"), amount / static_cast<double>(offered));
+    return fixedDecimals(amount / static_cast<double>(offered), 6);
 }
 
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
@@ -271,7 +271,7 @@ QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
     if (unit.isNull()) return QStringLiteral("--");
     const double q = IssueSaleNumber::toDouble(quantity), u = IssueSaleNumber::toDouble(unit);
     // std::round takes halves away from zero.
-    return qorv::format(QStringLiteral("%.2f"), std::round(q * u * 100.0) / 100.0);
+    return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
 }
 
 QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offered)

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -336,7 +337,11 @@ void IssueSale_MemoryData::setHoldingArray(const HoldingRows& rows, const QStrin
     HoldingRows kept;
     kept.reserve(rows.size());
     for (const auto& row : rows) {
-        const bool keep = profile_.keepsHolding ? profile_.keepsHolding(*row) : row->holdingQuertyValue() != 0;
+        // A held quantity that does not read keeps its row: the trader holds something the
+        // reply could not say, and its figures show "--".
+        const bool keep = !AmountFormat::readsAsFigure(row->holdingQuerty) ||
+                          (profile_.keepsHolding ? profile_.keepsHolding(*row)
+                                                 : !AmountFormat::isClosedQuantity(row->holdingQuerty));
         if (keep) kept.append(row);
     }
     std::stable_sort(kept.begin(), kept.end(),

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -206,7 +207,8 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
     const double x = value.toDouble(&number);
     const bool numeric = number && value.typeId() != QMetaType::QString && value.canConvert<double>()
                          && value.typeId() != QMetaType::QByteArray;
-    if (!numeric) return dash;
+    // A figure that is no finite number is unknown: "--" in every column format.
+    if (!numeric || !std::isfinite(x)) return dash;
     const auto rule = profile_.columnFormats.constFind(formatType);
     if (rule == profile_.columnFormats.constEnd()) return dash;
     if (rule->zeroDash && x == 0.0) return dash;

@@ -7,6 +7,7 @@
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "M3TradeTemplate/QuickPanel/M3Trade_QuickOrderVC.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Storyboard.h"
@@ -29,8 +30,8 @@ double m3HoldingFunds(const QList<std::shared_ptr<M3Trade_HoldingQueryRepRecVO>>
 {
     double sum = 0.0;
     for (const auto& row : rows)
-        sum += row->buyEvenPrice.toDouble() * row->buyHolding.toDouble() +
-               row->sellEvenPrice.toDouble() * row->sellHolding.toDouble();
+        sum += AmountFormat::readNumber(row->buyEvenPrice) * AmountFormat::readNumber(row->buyHolding) +
+               AmountFormat::readNumber(row->sellEvenPrice) * AmountFormat::readNumber(row->sellHolding);
     return sum;
 }
 

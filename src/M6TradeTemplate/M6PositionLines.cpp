@@ -68,7 +68,7 @@ void M6PositionLines::sort(QList<Line>& lines)
 HoldingList<M6PositionLines::Line>::Rules M6PositionLines::rules()
 {
     return {[](const Line& l) { return l.commodityID + QLatin1Char('/') + l.buySellSign; },
-            [](const Line& l) { return parseLenientInt64(l.positionQuantity) == 0; }, &M6PositionLines::sort};
+            [](const Line& l) { return AmountFormat::isClosedQuantity(l.positionQuantity); }, &M6PositionLines::sort};
 }
 
 } // namespace qorv

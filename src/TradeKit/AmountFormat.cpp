@@ -6,25 +6,77 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace qorv {
 
-double AmountFormat::readNumber(const QString& text)
+namespace {
+
+enum class Lead { None, Finite, NonFinite };
+
+// The number a text starts with, by the rules of readNumber.
+Lead leadingNumber(const QString& text, double* value)
 {
-    // Nearly every text is a plain number: read it without the pattern, which lists that
+    // Nearly every text is a plain number: read it without the patterns, which lists that
     // read every row of a day's cache would otherwise run thousands of times a reply.
     bool plain = false;
-    const double value = text.toDouble(&plain);
-    if (plain && std::isfinite(value)) return value;
+    const double read = text.toDouble(&plain);
+    if (plain) {
+        if (!std::isfinite(read)) return Lead::NonFinite;
+        *value = read;
+        return Lead::Finite;
+    }
+    static const QRegularExpression named(QStringLiteral("^\\s*[+-]?(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
+    if (named.match(text).hasMatch()) return Lead::NonFinite;
     static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch()) return 0.0;
-    return m.captured(0).trimmed().toDouble();
+    if (!m.hasMatch()) return Lead::None;
+    // An exponent too large gives an infinity; one too small gives 0, as the C library reads it.
+    const double number = m.captured(0).trimmed().toDouble();
+    if (!std::isfinite(number)) return Lead::NonFinite;
+    *value = number;
+    return Lead::Finite;
+}
+
+const QString kDash = QStringLiteral("--");
+
+} // namespace
+
+double AmountFormat::readNumber(const QString& text)
+{
+    double value = 0.0;
+    switch (leadingNumber(text, &value)) {
+    case Lead::Finite:
+        return value;
+    case Lead::NonFinite:
+        return std::numeric_limits<double>::quiet_NaN();
+    case Lead::None:
+        break;
+    }
+    return 0.0;
+}
+
+bool AmountFormat::readsAsFigure(const QString& text)
+{
+    double value = 0.0;
+    return leadingNumber(text, &value) == Lead::Finite;
+}
+
+QString AmountFormat::figureOrDash(const QString& text)
+{
+    return readsAsFigure(text) ? text : kDash;
+}
+
+bool AmountFormat::isClosedQuantity(const QString& quantity)
+{
+    double value = 0.0;
+    return leadingNumber(quantity, &value) == Lead::Finite && value == 0.0;
 }
 
 QString AmountFormat::amount(double value)
 {
-    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");
+    if (!std::isfinite(value)) return kDash;
+    if (value == 0.0) return QStringLiteral("0.00");
     const QString grouped = groupedDecimals(value, 2);
     return value < 0 ? QLatin1Char('-') + grouped : grouped;
 }
@@ -37,7 +89,8 @@ QString AmountFormat::amount(const QString& text)
 QString AmountFormat::withPrefix(double value, const QString& prefix, int decimals)
 {
     decimals = qBound(0, decimals, 15);
-    if (value == 0.0 || !std::isfinite(value)) return prefix + groupedDecimals(0.0, decimals);
+    if (!std::isfinite(value)) return kDash;
+    if (value == 0.0) return prefix + groupedDecimals(0.0, decimals);
     const QString grouped = prefix + groupedDecimals(value, decimals);
     if (value > 0) return grouped;
     if (prefix.isEmpty()) return QLatin1Char('-') + grouped;
@@ -46,7 +99,8 @@ QString AmountFormat::withPrefix(double value, const QString& prefix, int decima
 
 QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
 {
-    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0.00");
+    if (!std::isfinite(value)) return kDash;
+    if (value == 0.0) return QStringLiteral("0.00");
     if (algorithm == 1) return amount(value * 100) + QLatin1Char('%');
     return amount(value);
 }
@@ -59,7 +113,8 @@ QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm
 QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& algorithm)
 {
     const double v = readNumber(value);
-    if (v == 0.0 || !std::isfinite(v)) return QStringLiteral("0.00");
+    if (!std::isfinite(v)) return kDash;
+    if (v == 0.0) return QStringLiteral("0.00");
     const qint64 code = parseLenientInt64(algorithm);
     QString digits;
     if (code == 2) {

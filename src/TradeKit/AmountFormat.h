@@ -6,28 +6,43 @@
 namespace qorv::AmountFormat {
 
 // A number as a text reads it: blanks, a sign, digits with a point and an exponent, up to
-// the first other character; a text that starts with no number reads as 0.
+// the first other character; a text that starts with no number reads as 0. A text that
+// names no finite number ("NaN", "inf", "-inf", "Infinity", "1e400") reads as NaN, so
+// that a figure computed from it (a sum, a ratio, a quantity) shows "--", never a
+// number made up from nothing.
 double readNumber(const QString& text);
 
+// Whether a figure of a reply reads as a finite number: its text starts, after blanks,
+// with a number that is finite. Empty and garbage texts do not read, nor do NaN and the
+// infinities.
+bool readsAsFigure(const QString& text);
+// A figure shown as the server sent it: the text itself when it reads, "--" otherwise.
+QString figureOrDash(const QString& text);
+// The closed-holding test of every holding list: the quantity reads, and as 0. A quantity
+// that does not read keeps its row (its figures show "--"): the trader still holds
+// something the reply could not say.
+bool isClosedQuantity(const QString& quantity);
+
 // 0 gives "0.00"; otherwise |value| with two decimals and commas, "-" in front when the
-// value is negative. A value that is not a finite number shows as "0.00" too: a screen
-// must never print "nan" or "inf" as an amount.
+// value is negative. A value that is not a finite number shows as "--": a screen must
+// never print "nan" or "inf" as an amount, nor an amount it does not have.
 QString amount(double value);
 QString amount(const QString& text);
 
 // An amount with a currency sign and a number of decimals ("￥1,234,567.89", "$-1,234.50",
 // "-1,000"): |value| grouped by thousands, the prefix in front; a negative value puts its
 // "-" after the prefix's one-character sign, or first without a prefix. 0 shows as the
-// prefix and zero with the decimals ("￥0.00"); a value that is no finite number too.
+// prefix and zero with the decimals ("￥0.00"); a value that is no finite number "--".
 QString withPrefix(double value, const QString& prefix, int decimals);
 
 // A fee or deposit by its algorithm code: code 1 is a percentage (value x 100 with "%"),
-// any other code (2 is the fixed amount) the amount itself. 0 gives "0.00" for every code.
+// any other code (2 is the fixed amount) the amount itself. 0 gives "0.00" for every code,
+// a value that is no finite number "--".
 QString byAlgorithm(double value, qint64 algorithm);
 QString byAlgorithm(const QString& value, const QString& algorithm);
 
 // A commodity parameter by its algorithm code, where a percentage is already in percent:
-// 0 gives "0.00" for every code; code 2 (fixed amount) keeps the value's own digits,
+// 0 gives "0.00" for every code, a value that is no finite number "--"; code 2 (fixed amount) keeps the value's own digits,
 // unrounded ("1500.5" shows 1,500.5); any other code shows two decimals; thousands
 // grouped, one "-" in front of a negative value, and code 1 appends "%" without scaling
 // (0.05 shows 0.05%).

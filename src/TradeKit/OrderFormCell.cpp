@@ -741,8 +741,9 @@ void OrderFormCell::showQuantity(const ResponseVO& reply)
         ableLabel_->setText(QString());
         hiddenKeyboard();
     } else {
-        ableLabel_->setText(*quantity);
-        keypad_->setStorehouseNumber(parseLenientInt64(*quantity));
+        // A quantity that does not read (a reply's "NaN") is unknown, not a number to offer.
+        ableLabel_->setText(AmountFormat::figureOrDash(*quantity));
+        keypad_->setStorehouseNumber(AmountFormat::readsAsFigure(*quantity) ? parseLenientInt64(*quantity) : 0);
     }
 }
 
@@ -967,7 +968,7 @@ QWidget* OrderFormCell::cellForRowAtIndexPath(TableView* table, const IndexPath&
     const double settlement = info_ ? commodityOf(*info_).referencePrice : 0;
     const QString p = sell ? level.sellPrice : level.buyPrice;
     const QString q = sell ? level.sellQuantity : level.buyQuantity;
-    const bool showPrice = !p.isEmpty() && readNumber(p) != 0 && !isClear_;
+    const bool showPrice = AmountFormat::readsAsFigure(p) && readNumber(p) != 0 && !isClear_;
     price->setText(showPrice ? p : QStringLiteral("--"));
     price->setTextColor(showPrice ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
     const bool showQuantity = !q.isEmpty() && parseLenientInt64(q) != 0 && !isClear_;

@@ -121,7 +121,7 @@ void QuickOrderPanelVC::takeStartPrice(const QString& price)
 
 void QuickOrderPanelVC::showQuantity(const std::optional<QString>& quantity)
 {
-    views_.canTrade->setText(quantity.value_or(QString()));
+    views_.canTrade->setText(quantity ? AmountFormat::figureOrDash(*quantity) : QString());
     if (quantity) views_.keypad->setStorehouseNumber(parseLenientInt64(*quantity));
     views_.layout(width(), module().bundle());
 }

@@ -1,5 +1,8 @@
+#include "platform/MainQueue.h"
 #include "platform/SanitizerDefaults.h"
 #include "platform/keyring/SecureStoreKeyring.h"
+#include "platform/ui/LocalNotifier.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/WebPage.h"
 
 #include <QApplication>
@@ -7,7 +10,6 @@
 #ifdef QORV_HAVE_SHELL
 #include "YR_CustomMarketFramework/AppDelegate.h"
 #else
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 #endif
@@ -22,7 +24,11 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationDomain(QStringLiteral("quilvarhan.com"));
     // The keyring answers over D-Bus and may be slow (an unlock prompt): it is asked once
     // here, before the first window, so that the GUI thread never waits on it later; the
-    // store then works from the key in memory.
+    // store then works from the key in memory. A store left closed is told to the trader
+    // in a banner once the window stands.
+    qorv::SecureStoreKeyring::setNotice([](const QString& title, const QString& message) {
+        qorv::MainQueue::post([title, message] { qorv::NotificationBanner::post(qorv::MainWindow::keyWindow(), title, message); });
+    });
     qorv::SecureStoreKeyring::open();
 #ifdef QORV_HAVE_SHELL
     qorv::AppDelegate delegate;

@@ -15,6 +15,9 @@ namespace {
 // break every amount the server reads back).
 QString realText(double value, std::chars_format form, int precision)
 {
+    // A figure that is no finite number (a reply's "NaN", an overflow, a sum or ratio
+    // taken from one) is shown as unknown; no text of the client reads "nan" or "inf".
+    if (!std::isfinite(value)) return QStringLiteral("--");
     if (precision < 0) precision = 6;
     std::array<char, 128> small;
     auto written = std::to_chars(small.data(), small.data() + small.size(), value, form, precision);
@@ -52,6 +55,7 @@ QString fixedDecimals(double value, int decimals)
 
 QString groupedDecimals(double value, int decimals)
 {
+    if (!std::isfinite(value)) return QStringLiteral("--");
     const QString fixed = fixedDecimals(std::fabs(value), decimals);
     qsizetype point = fixed.indexOf(QLatin1Char('.'));
     if (point < 0) point = fixed.size();
@@ -107,6 +111,7 @@ QString formatList(const QString& format, std::initializer_list<FormatArg> argLi
         const QChar conv = format.at(j);
         const FormatArg* a = nullptr;
         QString piece;
+        bool unknown = false;   // a real that is no finite number: "--", never padded with zeros
         switch (conv.unicode()) {
         case '@':
         case 's':
@@ -137,7 +142,8 @@ QString formatList(const QString& format, std::initializer_list<FormatArg> argLi
             const auto form = conv == u'g' ? std::chars_format::general
                               : conv == u'e' ? std::chars_format::scientific : std::chars_format::fixed;
             piece = realText(v, form, precision);
-            if (!piece.startsWith(u'-')) {
+            unknown = !std::isfinite(v);
+            if (!unknown && !piece.startsWith(u'-')) {
                 if (flags.contains(u'+')) piece.prepend(u'+');
                 else if (flags.contains(u' ')) piece.prepend(u' ');
             }
@@ -155,7 +161,7 @@ QString formatList(const QString& format, std::initializer_list<FormatArg> argLi
         }
         // Width with zero or left padding.
         const bool left = flags.contains(u'-');
-        const bool zero = flags.contains(u'0') && !left;
+        const bool zero = flags.contains(u'0') && !left && !unknown;
         if (piece.size() < width) {
             const QString pad(width - piece.size(), zero ? u'0' : u' ');
             if (left) piece += pad;

@@ -32,7 +32,13 @@ public:
     Kind kind() const { return kind_; }
     const QString& text() const { return text_; }
     const char* cstr() const { return cstr_; }
-    long long integer() const { return kind_ == Kind::Unsigned ? static_cast<long long>(u_) : (kind_ == Kind::Real ? static_cast<long long>(d_) : i_); }
+    // A real that is no finite number, or beyond the range, counts as 0 (a cast would be undefined).
+    long long integer() const
+    {
+        if (kind_ == Kind::Unsigned) return static_cast<long long>(u_);
+        if (kind_ != Kind::Real) return i_;
+        return d_ > -9.2e18 && d_ < 9.2e18 ? static_cast<long long>(d_) : 0;
+    }
     unsigned long long unsignedValue() const { return kind_ == Kind::Unsigned ? u_ : static_cast<unsigned long long>(integer()); }
     double real() const { return kind_ == Kind::Real ? d_ : static_cast<double>(integer()); }
 
@@ -50,11 +56,13 @@ private:
 // "2", "%.2f" of 0.125 is "0.12"; 2.675 is just below the half and gives "2.67"), a
 // negative that rounds to zero keeps its "-". Every fixed-decimal text of the client is
 // made here, so one amount never prints two ways on two screens. decimals below 0 count
-// as 6, as "%f".
+// as 6, as "%f". A value that is no finite number (NaN, an infinity) prints "--", here and
+// in every real conversion of format().
 QString fixedDecimals(double value, int decimals);
 
 // |value| as fixedDecimals prints it, with "," between groups of three whole digits
-// counted from the point ("1,234,567.89"); the sign is the caller's to place.
+// counted from the point ("1,234,567.89"); the sign is the caller's to place. "--" for a
+// value that is no finite number.
 QString groupedDecimals(double value, int decimals);
 
 // Missing arguments render as "(null)" / 0 rather than reading past the list.

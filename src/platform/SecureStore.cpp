@@ -42,7 +42,26 @@ struct Opened {
 };
 Opened opened;
 
-const bool secureStoreReset = ResetHooks::add("secure store", [] { SecureStore::close(); });
+// Who asks the keyring again when the store is found locked; guarded apart from the store,
+// since it runs after the store's lock is released.
+QMutex whenLockedMutex;
+std::function<void()> whenLocked;
+
+const bool secureStoreReset = ResetHooks::add("secure store", [] {
+    SecureStore::close();
+    SecureStore::setWhenLocked({});
+});
+
+// Runs the hook for a read or write that found the store locked.
+void askForKey()
+{
+    std::function<void()> ask;
+    {
+        QMutexLocker l(&whenLockedMutex);
+        ask = whenLocked;
+    }
+    if (ask) ask();
+}
 
 // service -> (account -> value)
 using Items = QMap<QString, QMap<QString, QString>>;
@@ -210,11 +229,13 @@ bool writeItems(const QString& path, const Items& items, const Opened* key)
     return !sealed.isEmpty() && writeBytes(path, sealed);
 }
 
+// Called with the store's lock released.
 bool refuseLocked(const QString& path)
 {
     qWarning().noquote() << QStringLiteral("Secure store %1 is sealed under a key this run does not hold; "
                                            "the change is not written")
                                 .arg(path);
+    askForKey();
     return false;
 }
 
@@ -236,7 +257,11 @@ QString SecureStore::get(const QString& service, const QString& account)
 {
     QMutexLocker l(&storeMutex);
     Items items;
-    readItems(filePath(), &items);
+    if (readItems(filePath(), &items) == Read::Locked) {
+        l.unlock();
+        askForKey();
+        return QString();
+    }
     const auto s = items.constFind(service);
     if (s == items.constEnd()) return QString();
     const auto a = s->constFind(account);
@@ -250,7 +275,10 @@ bool SecureStore::set(const QString& service, const QString& account, const QStr
     QMutexLocker l(&storeMutex);
     const QString path = filePath();
     Items items;
-    if (readItems(path, &items) == Read::Locked) return refuseLocked(path);
+    if (readItems(path, &items) == Read::Locked) {
+        l.unlock();
+        return refuseLocked(path);
+    }
     items[service][account] = value;
     return writeItems(path, items, keyFor(path));
 }
@@ -260,7 +288,10 @@ bool SecureStore::remove(const QString& service, const QString& account)
     QMutexLocker l(&storeMutex);
     const QString path = filePath();
     Items items;
-    if (readItems(path, &items) == Read::Locked) return refuseLocked(path);
+    if (readItems(path, &items) == Read::Locked) {
+        l.unlock();
+        return refuseLocked(path);
+    }
     auto s = items.find(service);
     if (s == items.end() || !s->contains(account)) return true;
     s->remove(account);
@@ -323,6 +354,12 @@ void SecureStore::close()
 {
     QMutexLocker l(&storeMutex);
     opened = Opened{};
+}
+
+void SecureStore::setWhenLocked(std::function<void()> ask)
+{
+    QMutexLocker l(&whenLockedMutex);
+    whenLocked = std::move(ask);
 }
 
 QString SecureStore::setAside()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace qorv {
 
@@ -55,6 +56,11 @@ public:
     // (empty when there was no file or it could not be moved). Used for a sealed file
     // whose key is gone: the bytes are kept, the store starts empty.
     static QString setAside();
+
+    // Called, outside the store's lock, whenever a read or a write meets a file sealed
+    // under a key this process does not hold (its keyring was locked or silent when the
+    // store was opened): whoever keeps the key asks for it again. Empty: nobody asks.
+    static void setWhenLocked(std::function<void()> ask);
 };
 
 } // namespace qorv

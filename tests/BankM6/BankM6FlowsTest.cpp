@@ -394,7 +394,8 @@ TEST(BankM6TotalFunds, SumOfBalances)
         {"three decimals round", {"1", "2.5", "0.126"}, "3.63"},
         {"no rows", {}, "0.00"},
         {"words and blanks", {"abc", "", " 5 ", "12,000.00"}, "5.00"},
-        {"not finite", {"nan", "inf", "-inf", "1"}, "1.00"},
+        {"not finite", {"nan", "inf", "-inf", "1"}, "--"},
+        {"overflowing", {"1e400", "1"}, "--"},
         {"negative", {"-3.5", "1"}, "-2.50"},
         // Printed as the C library does: an exact half to the even digit, a loss that
         // rounds to nothing keeps its sign.

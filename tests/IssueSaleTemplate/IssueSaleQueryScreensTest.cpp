@@ -16,6 +16,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -630,6 +631,32 @@ TEST_F(IssueSaleQueryScreensTest, FirmFundsReadNonNumbersAsZero)
     EXPECT_TRUE(screen->caption(QStringLiteral("firmOrderFrostFund"))->isHidden());
     EXPECT_EQ(screen->label(QStringLiteral("firmIssueFrostFund"))->text(), QStringLiteral("-1,500.00"));
     EXPECT_EQ(screen->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("t1"));
+}
+
+// Holdings and funds whose figures do not read: both holdings stay listed (the trader
+// holds them), and neither page shows "nan" or "inf" anywhere.
+TEST_F(IssueSaleQueryScreensTest, HoldingsAndFundsWhoseFiguresDoNotReadShowNoNumberMadeUp)
+{
+    memory = startSession(QStringLiteral("20261214"), omegaCommodityRows(3, {{3, QStringLiteral("1")}}));
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        const char* x = f.text;
+        servlet.script(QStringLiteral("hold_query"), {holdings(holdingRow("C1", x, x, x, x, x, x) + holdingRow("C3", x, x, x, x, x, x))});
+        auto* page = show(new IssueSale_HoldingQueryVC(profile, {}));
+        ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));
+        settle();
+        for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
+            page->tableView()->cellForRowAtIndexPath({section, 0});
+        EXPECT_EQ(unreadableFiguresShown(page).join(QStringLiteral(" | ")), QString());
+
+        const QString funds = QStringLiteral("<VF>%1</VF><OFF>%1</OFF><DFPM>%1</DFPM><PFF>%1</PFF>").arg(QLatin1String(x));
+        servlet.script(QStringLiteral("firm_info"), {omegaResult("firm_info", 0, QString(), funds)});
+        const int asked = servlet.count(QStringLiteral("firm_info"));
+        auto* screen = show(new IssueSale_FirmInfoVC(profile, {{IssueSale_FirmInfoVC::standardAmounts()}, {}}));
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_info")) > asked; }));
+        settle();
+        EXPECT_EQ(unreadableFiguresShown(screen).join(QStringLiteral(" | ")), QString());
+    }
 }
 
 TEST_F(IssueSaleQueryScreensTest, TradeSummaryInReplyOrderWithDashNamesAndTheOpenCardByPosition)

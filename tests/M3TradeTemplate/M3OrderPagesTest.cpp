@@ -21,6 +21,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
+#include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,27 @@ TEST(M3HoldingSummary, RowsOrderRatioAndAmounts)
 
     EXPECT_EQ(M3HoldingSummary::ratio(-30, 0, 0, -500, 3, 2), u("1.00%")) << "a negative average price reads as such";
     EXPECT_EQ(M3HoldingSummary::fromRows({holding("C1", "1", "0", "5", "-12.5")}, {}).first().buyEvenPrice, u("-12.50"));
+}
+
+// A row whose figures do not read ("NaN", an infinity, nothing): the trader may still hold
+// something, so the row stays and its quantities show "--"; no text reads "nan" or "inf".
+// A row whose quantities read and come to nothing is still left out.
+TEST(M3HoldingSummary, RowsWhoseFiguresDoNotReadStayShownAsUnknown)
+{
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        auto unread = std::const_pointer_cast<M3Trade_HoldingQueryRepRecVO>(
+            holding("C1", f.text, f.text, f.text, f.text, f.text, f.text));
+        unread->canBuyGoods = unread->canSellGoods = unread->overTopQuantity = u(f.text);
+        const auto entries = M3HoldingSummary::fromRows({unread, holding("C2", "0", "0")}, listed({{"C1", "10"}}));
+        ASSERT_EQ(entries.size(), 1);
+        const M3HoldingEntry& e = entries.first();
+        EXPECT_EQ(e.commodityID, u("C1"));
+        for (const qint64 quantity : {e.buyHolding, e.sellHolding, e.canBuyGoods, e.canSellGoods, e.totalHolding, e.netOrders})
+            EXPECT_EQ(e.quantityText(quantity), u("--"));
+        for (const QString& shown : {e.margin, e.floatProfitText, e.profitLossRatio, e.buyEvenPrice, e.sellEvenPrice})
+            EXPECT_FALSE(showsUnreadableFigure(shown)) << shown.toStdString();
+    }
 }
 
 // A card's quantity and balance: the number the text reads, a whole one without decimals.

@@ -16,6 +16,7 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "support/FigureSweep.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -217,6 +218,35 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));
     ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("40"); }));
     EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
+}
+
+// The quotation and the orderable quantity ("可订立") with figures that do not read: the
+// quantity shows "--", the keypad offers nothing from it, and no text of the form reads
+// "nan" or "inf".
+TEST_F(M6OrderFormTest, FiguresThatDoNotReadShowAsUnknownOnTheBuyForm)
+{
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        const QString x = t(f.text);
+        server.script(QStringLiteral("commodity_data_query"),
+                      {replyDocument("commodity_data_query",
+                                     QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT>"
+                                                    "<RESULTLIST><REC><COI>C1</COI><HIGH>%1</HIGH><LOW>%1</LOW>"
+                                                    "<LAST>%1</LAST><YCP>%1</YCP><BSL><BS><BQ>%1</BQ><BP>%1</BP>"
+                                                    "<SQ>%1</SQ><SP>%1</SP></BS></BSL></REC></RESULTLIST>")
+                                         .arg(x))});
+        server.script(QStringLiteral("query_buyorsell_quantity"), {quantityReply(f.text)});
+        const int quotes = server.count(QStringLiteral("commodity_data_query"));
+        M6Trade_OrderCell* form = makeForm();
+        ASSERT_TRUE(waitFor([&] { return server.count(QStringLiteral("commodity_data_query")) > quotes; }));
+        const int before = quantityQueries();
+        form->highestBtnClicked();
+        ASSERT_TRUE(waitFor([&] { return quantityQueries() > before && !form->isQuantityQueryOut(); }));
+        settle();
+        EXPECT_EQ(form->ableLabel()->text(), t("--"));
+        EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+        EXPECT_EQ(unreadableFiguresShown(form).join(QStringLiteral(" | ")), QString());
+    }
 }
 
 TEST_F(M6OrderFormTest, OpenClearsAndClosingQueries)

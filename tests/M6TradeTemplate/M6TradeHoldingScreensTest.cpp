@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/FigureSweep.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -170,6 +171,32 @@ TEST_F(M6TradeHoldingScreensTest, SummaryReplacesAppendsRemovesAndRebuildsAfterA
         ASSERT_TRUE(waitFor([&] { return shown(screen->cardList().rows()) == s.after; })) << s.why;
     }
     EXPECT_TRUE(screen->noDataView()->isVisibleTo(screen));
+}
+
+// A reply whose every figure does not read: the trader still holds two lots, so both rows
+// stay, each unreadable figure shows "--" and nothing on the screen reads "nan" or "inf".
+TEST_F(M6TradeHoldingScreensTest, HoldingsWhoseFiguresDoNotReadStayOnScreenShownAsUnknown)
+{
+    startSession(QStringLiteral("20260105"), unitRows());
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        const QString x = QString::fromUtf8(f.text);
+        const QString row = QStringLiteral("<REC><COI>%1</COI><BS>%2</BS><HAP>%3</HAP><HQ>%3</HQ><OFQ>%3</OFQ><GQ>%3</GQ>"
+                                           "<DQ>%3</DQ><HF>%3</HF><HM>%3</HM><HPL>%3</HPL><NPL>%3</NPL></REC>");
+        const int before = server.count(QStringLiteral("hold_query"));
+        server.script(QStringLiteral("hold_query"),
+                      {holdings(nullptr, row.arg(QStringLiteral("C1"), QStringLiteral("1"), x) +
+                                             row.arg(QStringLiteral("C2"), QStringLiteral("2"), x))});
+        auto* screen = show(new M6Trade_OrderSummaryVC(profile));
+        ASSERT_TRUE(answered("hold_query", before + 1, screen));
+        EXPECT_EQ(shown(screen->cardList().rows()), (QStringList{"C1 1 --", "C2 2 --"}));
+        EXPECT_FALSE(screen->noDataView()->isVisibleTo(screen)) << "no \"暂无数据\" while lots are held";
+        ASSERT_NE(screen->cardList().longCard(), nullptr);
+        for (const char* key : {"positionQuantity", "positionPL", "currentPL", "frozenQuantity", "positionMoney"})
+            EXPECT_TRUE(screen->cardList().longCard()->label(QLatin1String(key))->text().startsWith(QStringLiteral("--")))
+                << key << ": " << screen->cardList().longCard()->label(QLatin1String(key))->text().toStdString();
+        EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")), QString());
+    }
 }
 
 TEST_F(M6TradeHoldingScreensTest, HoldingsPageQueriesOnEachAppearanceAndItsNotificationsFromAnyThread)

@@ -2,6 +2,7 @@
 // and document, and a holding detail's figures and list order, without a window.
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTestExchange.h"
+#include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -410,4 +411,9 @@ TEST(QuoteHoldingDetailRules, MergeTable)
     EXPECT_EQ(ids(list), QLatin1String("10:2 9:4")) << "replaced in place";
     list.apply({d("10", "0"), d("100", "1")}, false);
     EXPECT_EQ(ids(list), QLatin1String("100:1 9:4")) << "closed holding removed, new one sorted in";
+    // A quantity that does not read is no closed holding: the row stays (shown "--").
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        list.apply({d("7", f.text), d("6", "0")}, true);
+        EXPECT_EQ(ids(list), QStringLiteral("7:") + QLatin1String(f.text)) << f.name;
+    }
 }

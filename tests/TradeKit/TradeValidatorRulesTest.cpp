@@ -144,14 +144,16 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
     } amounts[] = {
         {1234567.891, "1,234,567.89"}, {-0.001, "-0.00"}, {999.5, "999.50"}, {123, "123.00"},
         {1000, "1,000.00"},           {123456, "123,456.00"}, {0, "0.00"},   {-1234.5, "-1,234.50"},
-        {std::nan(""), "0.00"},        {std::numeric_limits<double>::infinity(), "0.00"},
+        {std::nan(""), "--"},          {std::numeric_limits<double>::infinity(), "--"},
+        {-std::numeric_limits<double>::infinity(), "--"},
     };
     for (const auto& c : amounts) EXPECT_EQ(AmountFormat::amount(c.value), t(c.expected)) << c.value;
 
     const struct {
         const char* text;
         const char* expected;
-    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "12.00"}, {"abc", "0.00"}, {"", "0.00"}};
+    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "12.00"}, {"abc", "0.00"}, {"", "0.00"},
+                 {"NaN", "--"},         {"-inf", "--"},     {"1e400", "--"}};
     for (const auto& c : texts) EXPECT_EQ(AmountFormat::amount(t(c.text)), t(c.expected)) << c.text;
 
     const struct {
@@ -161,6 +163,7 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
     } rates[] = {
         {"0.0005", "1", "0.05%"}, {"0", "1", "0.00"},      {"-0.12", "1", "-12.00%"}, {"1500", "2", "1,500.00"},
         {"1500", "7", "1,500.00"}, {"-3", "2", "-3.00"},  {"x", "1", "0.00"},        {"0.25", "x", "0.25"},
+        {"NaN", "1", "--"},        {"inf", "2", "--"},
     };
     for (const auto& c : rates)
         EXPECT_EQ(AmountFormat::byAlgorithm(t(c.value), t(c.algorithm)), t(c.expected)) << c.value << " " << c.algorithm;
@@ -180,7 +183,7 @@ TEST(AmountFormatTest, ParametersByAlgorithm)
         {"0.3", "7", "0.30"},        {"1500.5", "2", "1,500.5"},   {"1234567.891", "", "1,234,567.89"},
         {"-1234.567", "", "-1,234.57"}, {"-0.5", "", "-0.50"},     {"12", "", "12.00"},
         {"123456", "", "123,456.00"}, {"-1234567.125", "2", "-1,234,567.125"}, {"007.5", "2", "7.5"},
-        {"1e3", "2", "1000"},
+        {"1e3", "2", "1000"},        {"NaN", "2", "--"},           {"1e400", "1", "--"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmountFormat::parameterByAlgorithm(t(c.value), t(c.algorithm)), t(c.expected))
@@ -188,14 +191,43 @@ TEST(AmountFormatTest, ParametersByAlgorithm)
 }
 
 // Plain numbers take a quick path; everything else is read up to its first other character.
+// A text that names no finite number reads as NaN, so what is computed from it is unknown.
 TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
 {
+    const double unknown = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* text;
         double value;
     } cases[] = {
-        {"12.5", 12.5}, {" 7 ", 7},   {"+3", 3},    {"-0.5", -0.5}, {".5", 0.5},    {"1e3", 1000}, {"12abc", 12},
-        {"1,234", 1},   {"abc", 0},   {"", 0},      {"inf", 0},     {"nan", 0},     {"-", 0},      {"4.", 4},
+        {"12.5", 12.5},     {" 7 ", 7},          {"+3", 3},          {"-0.5", -0.5},    {".5", 0.5},
+        {"1e3", 1000},      {"12abc", 12},       {"1,234", 1},       {"abc", 0},        {"", 0},
+        {"-", 0},           {"4.", 4},           {"1e-400", 0},      {"inf", unknown},  {"nan", unknown},
+        {"NaN", unknown},   {"-nan", unknown},   {"-inf", unknown},  {"Infinity", unknown},
+        {" +INF ", unknown}, {"1e400", unknown}, {"-1e400x", unknown},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(AmountFormat::readNumber(t(c.text)), c.value) << c.text;
+    for (const auto& c : cases) {
+        const double read = AmountFormat::readNumber(t(c.text));
+        if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(read)) << c.text << " read " << read;
+        else EXPECT_DOUBLE_EQ(read, c.value) << c.text;
+    }
+}
+
+// What a reply's figure is on screen and whether a holding row with it is closed: a
+// quantity that reads as 0 closes its row; one that does not read keeps it, shown "--".
+TEST(AmountFormatTest, FiguresThatDoNotReadShowAsUnknownAndKeepTheirRow)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+        bool closed;
+    } cases[] = {
+        {"2", "2", false},        {"0", "0", true},          {" 0.00 ", " 0.00 ", true}, {"-3.5", "-3.5", false},
+        {"12abc", "12abc", false}, {"1e-400", "1e-400", true}, {"NaN", "--", false},     {"-nan", "--", false},
+        {"inf", "--", false},     {"-inf", "--", false},     {"Infinity", "--", false}, {"1e400", "--", false},
+        {"", "--", false},        {"abc", "--", false},      {"-", "--", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AmountFormat::figureOrDash(t(c.text)), t(c.shown)) << c.text;
+        EXPECT_EQ(AmountFormat::isClosedQuantity(t(c.text)), c.closed) << c.text;
+    }
 }

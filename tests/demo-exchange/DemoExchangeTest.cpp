@@ -342,6 +342,44 @@ TEST_F(DemoExchangeTest, DirectSellM6CommodityAnswerCanGrowAndStall)
     EXPECT_EQ(commodities(timebargain).count(QStringLiteral("<REC>")), timebargainRows) << "another market's answer grew";
 }
 
+// A broken centre's numbers, as --nan-figures makes them: every figure of a query answer
+// reads "NaN"; what names a row, its side and the answer's code and stamp stays whole, so a
+// client still finds the two lots held.
+TEST_F(DemoExchangeTest, QueryAnswersCanCarryFiguresThatDoNotRead)
+{
+    demo::Options options = demo::test::freePorts();
+    options.nanFigures = true;
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const QString session = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+    const auto ask = [&](const char* protocol, const QString& fields) {
+        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                         "<REQ name='%1'><U>demo001</U><SI>%2</SI>%3</REQ></DWIK_MOBILE>")
+                              .arg(QLatin1String(protocol), session, fields));
+    };
+    const QString bought = ask("order", QStringLiteral("<COI>410001</COI><BS>1</BS><OC>1</OC><CM></CM><ST></ST><SP></SP>"
+                                                       "<SH></SH><OP>452.35</OP><OQ>2</OQ><BT>0</BT><TI></TI>"));
+    ASSERT_EQ(element(bought, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(bought);
+    EXPECT_FALSE(element(bought, QStringLiteral("ON")).contains(QStringLiteral("NaN"))) << "an order's answer is whole";
+
+    const QString held = ask("hold_query", QStringLiteral("<COI></COI><UT></UT>"));
+    EXPECT_EQ(element(held, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(element(held, QStringLiteral("COI")), QStringLiteral("410001"));
+    EXPECT_EQ(element(held, QStringLiteral("BS")), QStringLiteral("1"));
+    EXPECT_FALSE(element(held, QStringLiteral("UT")).contains(QStringLiteral("NaN")));
+    for (const char* figure : {"HQ", "HAP", "HM"})
+        EXPECT_EQ(element(held, QLatin1String(figure)), QStringLiteral("NaN")) << figure << qPrintable(held);
+
+    const QString orderable = ask("query_buyorsell_quantity", QStringLiteral("<COI>410001</COI><BS>1</BS><OC>1</OC>"
+                                                                           "<P>452.30</P>"));
+    EXPECT_EQ(element(orderable, QStringLiteral("RETCODE")), QStringLiteral("0"));
+    EXPECT_EQ(element(orderable, QStringLiteral("Q")), QStringLiteral("NaN"));
+    const QString quote = ask("commodity_data_query", QStringLiteral("<COI>410001</COI>"));
+    EXPECT_EQ(element(quote, QStringLiteral("COI")), QStringLiteral("410001"));
+    EXPECT_EQ(element(quote, QStringLiteral("LAST")), QStringLiteral("NaN"));
+}
+
 TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)
 {
     const QString sid = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -98,6 +100,32 @@ TEST(Format, FlagsAndWidthAroundRealNumbers)
         {"left aligned", format(QStringLiteral("[%-6.1f]"), 0.25), QStringLiteral("[0.2   ]")},
         {"scientific", format(QStringLiteral("%.2e"), 12345.0), QStringLiteral("1.23e+04")},
         {"shortest of six digits", format(QStringLiteral("%g"), 0.0001), QStringLiteral("0.0001")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
+// A figure that is no finite number is unknown on every screen: "--", whatever the
+// conversion, flags or width, and never "nan", "inf", "-nan" or "infinity".
+TEST(Format, NonFiniteValuesPrintAsUnknown)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const FormatCase cases[] = {
+        {"NaN, two decimals", qorv::fixedDecimals(nan, 2), QStringLiteral("--")},
+        {"negative NaN", qorv::fixedDecimals(-nan, 2), QStringLiteral("--")},
+        {"infinity", qorv::fixedDecimals(inf, 0), QStringLiteral("--")},
+        {"negative infinity", qorv::fixedDecimals(-inf, 6), QStringLiteral("--")},
+        {"grouped NaN", qorv::groupedDecimals(nan, 2), QStringLiteral("--")},
+        {"grouped infinity", qorv::groupedDecimals(-inf, 2), QStringLiteral("--")},
+        {"%.2f", format(QStringLiteral("%.2f"), nan), QStringLiteral("--")},
+        {"%f", format(QStringLiteral("%f"), inf), QStringLiteral("--")},
+        {"%g", format(QStringLiteral("%g"), -inf), QStringLiteral("--")},
+        {"%e", format(QStringLiteral("%.2e"), nan), QStringLiteral("--")},
+        {"%@ of a real", format(QStringLiteral("%@"), nan), QStringLiteral("--")},
+        {"plus sign", format(QStringLiteral("%+.1f"), inf), QStringLiteral("--")},
+        {"zero padded", format(QStringLiteral("%08.2f"), nan), QStringLiteral("      --")},
+        {"in a sentence", format(QStringLiteral("可订立 %.0f 手"), nan), QStringLiteral("可订立 -- 手")},
+        {"as an integer", format(QStringLiteral("%d"), nan), QStringLiteral("0")},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }

@@ -366,8 +366,45 @@ void DemoExchange::stallIfAsked(const XmlRequest& request)
     stallWake_.wait_for(lock, std::chrono::seconds(options_.stallDirectSellCommoditiesSeconds), [this] { return stopping_; });
 }
 
+namespace {
+
+// The query answers whose numbers are figures, and the elements in them that are numbers
+// but no figure (what names a row, a side, a state or a page).
+const QStringList kFigureAnswers = {
+    QStringLiteral("hold_query"),       QStringLiteral("holddetail_query"), QStringLiteral("query_buyorsell_quantity"),
+    QStringLiteral("commodity_data_query"), QStringLiteral("firm_info"),   QStringLiteral("my_order_query"),
+    QStringLiteral("trade_query"),      QStringLiteral("trade_sum_query"),
+};
+const QStringList kNoFigure = {
+    QStringLiteral("RETCODE"), QStringLiteral("TC"), QStringLiteral("UT"), QStringLiteral("COI"), QStringLiteral("BS"),
+    QStringLiteral("HN"),      QStringLiteral("ON"), QStringLiteral("TN"), QStringLiteral("TD"),  QStringLiteral("CUD"),
+    QStringLiteral("ST"),      QStringLiteral("OC"), QStringLiteral("TP"), QStringLiteral("TM"),  QStringLiteral("MOD"),
+    QStringLiteral("OT"),      QStringLiteral("TT"), QStringLiteral("HT"), QStringLiteral("EON"), QStringLiteral("CM"),
+};
+
+QByteArray withNaNFigures(const QByteArray& body)
+{
+    static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
+    const QString text = fromGB18030(body);
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(at, m.capturedStart() - at);
+        const QString tag = m.captured(1);
+        out += kNoFigure.contains(tag) ? m.captured(0) : QStringLiteral("<%1>NaN</%1>").arg(tag);
+        at = m.capturedEnd();
+    }
+    out += QStringView(text).mid(at);
+    return toGB18030(out);
+}
+
+} // namespace
+
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
+    if (options_.nanFigures && kFigureAnswers.contains(request.protocol)) body = withNaNFigures(body);
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
         const qsizetype code = body.indexOf("<RETCODE>");

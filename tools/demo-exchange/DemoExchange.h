@@ -114,6 +114,10 @@ struct Options {
     // hostile centre's answer, to see the window keep answering while a start waits.
     int stallDirectSellCommoditiesSeconds = 0;
     int oversizedDirectSellCommodities = 0;
+    // Every figure of the trade servers' query answers (holdings, holding bills, orders,
+    // deals, funds, quotations, the orderable quantity) is "NaN": a broken centre's
+    // numbers that do not read. Identifiers, signs, codes, stamps and counts stay whole.
+    bool nanFigures = false;
 };
 
 class DemoExchange {
@@ -138,7 +142,8 @@ public:
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
     // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
-    // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows.
+    // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
+    // nanFigures, a query answer's figures read "NaN".
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;

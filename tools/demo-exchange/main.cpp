@@ -88,10 +88,15 @@ int main(int argc, char* argv[])
         QStringLiteral("The M6 direct-sell market's commodity answer carries this many more rows, of commodities no "
                        "market lists (an oversized reply to the module's start)."),
         QStringLiteral("rows"), QStringLiteral("0"));
+    QCommandLineOption nanFigures(
+        QStringLiteral("nan-figures"),
+        QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
+                       "quotations, the orderable quantity) is \"NaN\" (numbers that do not read); identifiers, "
+                       "signs, codes, stamps and counts stay whole."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
-                       oversizedDirectSellCommodities});
+                       oversizedDirectSellCommodities, nanFigures});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -127,6 +132,7 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    options.nanFigures = parser.isSet(nanFigures);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

@@ -227,14 +227,17 @@ IssueSaleOrderRules::HoldingTexts IssueSaleOrderRules::holdingTexts(const IssueS
 {
     HoldingTexts t;
     t.commodityID = format.getFormatResult(h.commodityID, 1);
-    t.holding = format.getFormatResult(QVariant::fromValue<qint64>(h.holdingQuertyValue()), 12);
+    // A held quantity that does not read is unknown, not 0 (its row is kept for it).
+    t.holding = AmountFormat::readsAsFigure(h.holdingQuerty)
+                    ? format.getFormatResult(QVariant::fromValue<qint64>(h.holdingQuertyValue()), 12)
+                    : QStringLiteral("--");
     const qint64 free = qint64(h.holdingQuertyValue()) - h.sellHoldingQuertyValue() - h.limitQuertyValue();
     t.free = format.getFormatResult(QVariant::fromValue<qint64>(free > 0 ? free : 0), 12);
     t.holdPrice = format.getFormatResult(h.holdPriceValue(), 8);
     t.marketValue = format.getFormatResult(h.mvValue(), 8);
     t.profit = format.getFormatResult(h.holdFundValue(), 8);
     t.profitRatio = h.holdPriceValue() == 0 ? QStringLiteral("0.00%")
-                                            : fixedDecimals(h.holdFundValue() / h.holdPriceValue() * 100, 2) + QLatin1Char('%');
+                                            : qorv::format(QStringLiteral("%.2f%%"), h.holdFundValue() / h.holdPriceValue() * 100);
     t.profitColour = h.holdFundValue() < 0 ? kLossGreen : (h.holdFundValue() > 0 ? kUpRed : kLevelGrey);
     return t;
 }

@@ -364,8 +364,10 @@ void IssueSale_OrderFormCell::showQuantity(const IssueSale_QueryBSQuantityRespon
 {
     // Any code but 0 changes nothing: the label keeps its last text.
     if (!reply.result || reply.result->retCodeText.isNull() || reply.result->retCode() != 0) return;
-    const qint64 quantity = parseLenientInt64(reply.result->quantity);
-    bsQuantityLabel_->setText(QString::number(quantity));
+    // A quantity that does not read (a reply's "NaN") is unknown: "--", and nothing to offer.
+    const bool reads = AmountFormat::readsAsFigure(reply.result->quantity);
+    const qint64 quantity = reads ? parseLenientInt64(reply.result->quantity) : 0;
+    bsQuantityLabel_->setText(reads ? QString::number(quantity) : AmountFormat::figureOrDash(reply.result->quantity));
     keypad_->setStorehouseNumber(quantity);
 }
 

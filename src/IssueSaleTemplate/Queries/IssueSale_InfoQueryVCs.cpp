@@ -43,11 +43,11 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::standardLa
         {QStringLiteral("prevClear"), QStringLiteral("cell_prevClear"),
          [](const Info& i, const F& f, const Bundle&) -> std::optional<QString> { return f.getFormatResult(i.prevClearValue(), 8); }},
         {QStringLiteral("ctrtSize"), QStringLiteral("cell_ctrtSize"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return qorv::format(QStringLiteral("%.2f"), i.ctrtSizeValue()); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return fixedDecimals(i.ctrtSizeValue(), 2); }},
         {QStringLiteral("spread"), QStringLiteral("cell_spread"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return qorv::format(QStringLiteral("%.2f"), i.spreadValue()); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return fixedDecimals(i.spreadValue(), 2); }},
         {QStringLiteral("spreadQuerty"), QStringLiteral("cell_spreadQuerty"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return qorv::format(QStringLiteral("%d"), int(i.spreadQuertyValue())); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return QString::asprintf("%d", int(i.spreadQuertyValue())); }},
         {QStringLiteral("maxCount"), QStringLiteral("cell_maxCount"),
          [](const Info& i, const F&, const Bundle&) -> std::optional<QString> {
              // "%.0d" writes nothing for 0.
@@ -107,9 +107,9 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
         {QStringLiteral("prevClear"), QStringLiteral("cell_prevClear"),
          [money](const Info& i, const F& f, const Bundle&) -> Text { return money(f, i.prevClearValue()); }},
         {QStringLiteral("ctrtSize"), QStringLiteral("cell_ctrtSize"),
-         [](const Info& i, const F&, const Bundle&) -> Text { return qorv::format(QStringLiteral("%.2f"), i.ctrtSizeValue()); }},
+         [](const Info& i, const F&, const Bundle&) -> Text { return fixedDecimals(i.ctrtSizeValue(), 2); }},
         {QStringLiteral("spread"), QStringLiteral("cell_spread"),
-         [](const Info& i, const F&, const Bundle&) -> Text { return qorv::format(QStringLiteral("%.2f"), i.spreadValue()); }},
+         [](const Info& i, const F&, const Bundle&) -> Text { return fixedDecimals(i.spreadValue(), 2); }},
         {QStringLiteral("quantity"), QStringLiteral("cell_issueQuantity"),
          [m3](const Info& i, const F&, const Bundle&) -> Text { return QString::number(m3(i) ? m3(i)->quantityValue() : 0); }},
         {QStringLiteral("oQuantity"), QStringLiteral("cell_oQuantity"),
@@ -139,13 +139,13 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
          [m3](const Info& i, const F&, const Bundle&) -> Text {
              const auto* r = m3(i);
              if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
-             return qorv::format(r->deliveryCommTypeValue() == 1 ? QStringLiteral("%.2f%%") : QStringLiteral("%.2f"), r->billRegisterFeesValue());
+             return qorv::format(QLatin1String(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f"), r->billRegisterFeesValue());
          }},
         {QStringLiteral("commodity_billUnRegisterFees"), QStringLiteral("cell_billUnRegisterFees"),
          [m3](const Info& i, const F&, const Bundle&) -> Text {
              const auto* r = m3(i);
              if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
-             return qorv::format(r->deliveryCommTypeValue() == 1 ? QStringLiteral("%.2f%%") : QStringLiteral("%.2f"), r->billUnRegisterFeesValue());
+             return qorv::format(QLatin1String(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f"), r->billUnRegisterFeesValue());
          }},
         {QStringLiteral("commodityStatus"), QStringLiteral("cell_commodityStatus"),
          [](const Info& i, const F&, const Bundle& b) -> Text {

@@ -1,6 +1,7 @@
 #include "ListingKit/Board/Listing_BoardRows.h"
 
 #include <QHash>
+#include <cmath>
 
 #include <vector>
 
@@ -64,7 +65,7 @@ QString figure(const QString& text)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    return ok && v > 0 ? text : QStringLiteral("--");
+    return ok && std::isfinite(v) && v > 0 ? text : QStringLiteral("--");
 }
 
 int rowHeight(const QString& mode)

@@ -18,6 +18,11 @@ QString M3HoldingSummary::ratio(double floatProfit, double buyEvenPrice, qint64 
     return fixedDecimals(floatProfit / cost * 100, 2) + QStringLiteral("%");
 }
 
+QString M3HoldingEntry::quantityText(qint64 quantity) const
+{
+    return quantitiesRead ? QString::number(quantity) : QStringLiteral("--");
+}
+
 QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Commodities& commodities,
                                                 const QStringList& directFirmBreeds)
 {
@@ -30,7 +35,10 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
     QList<M3HoldingEntry> out;
     for (const auto& r : sorted) {
         const qint64 buy = parseLenientInt64(r->buyHolding), sell = parseLenientInt64(r->sellHolding);
-        if (buy + sell == 0) continue;
+        // A row is left out when its quantities read and come to nothing; one that does
+        // not read stays on screen.
+        const bool read = AmountFormat::readsAsFigure(r->buyHolding) && AmountFormat::readsAsFigure(r->sellHolding);
+        if (read && buy + sell == 0) continue;
         const auto listed = std::find_if(commodities.cbegin(), commodities.cend(),
                                          [&](const auto& c) { return c && c->commodityID == r->commodityID; });
         const bool known = listed != commodities.cend();
@@ -55,6 +63,10 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         e.overTopQuantity = parseLenientInt64(r->overTopQuantity);
         e.tradeMode = known ? parseLenientInt64((*listed)->tradeMode) : 0;
         e.isDirectFirmBreed = known && directFirmBreeds.contains((*listed)->breedID);
+        // The other quantities may be absent from a module's rows (they read 0 then); one
+        // that names no finite number makes the row's quantities unknown.
+        e.quantitiesRead = read && !std::isnan(readNumber(r->canBuyGoods)) && !std::isnan(readNumber(r->canSellGoods)) &&
+                           !std::isnan(readNumber(r->overTopQuantity));
         out.append(e);
     }
     return out;

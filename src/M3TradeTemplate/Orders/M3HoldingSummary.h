@@ -36,6 +36,12 @@ struct M3HoldingEntry {
     qint64 totalHolding = 0, netOrders = 0, overTopQuantity = 0;
     qint64 tradeMode = 0;
     bool isDirectFirmBreed = false;
+    // False when a quantity of the row does not read as a number (a reply's "NaN"): the
+    // row stays, and its quantities show "--" (none is made up from an unreadable one).
+    bool quantitiesRead = true;
+
+    // A quantity of the row as the screens show it.
+    QString quantityText(qint64 quantity) const;
 };
 
 namespace M3HoldingSummary {

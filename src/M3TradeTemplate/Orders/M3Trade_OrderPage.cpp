@@ -79,8 +79,8 @@ void M3Trade_CommodityInfoCell::matchaData(const M3HoldingEntry& e)
     const QColor colour = OrderPageSupport::profitColour(AmountFormat::readNumber(e.orderProfit));
     orderProfit()->setTextColor(colour);
     profitLossRatio()->setTextColor(colour);
-    buy()->setText(QStringLiteral("%1/%2").arg(e.buyHolding).arg(e.canBuyGoods));
-    sell()->setText(QStringLiteral("%1/%2").arg(e.sellHolding).arg(e.canSellGoods));
+    buy()->setText(QStringLiteral("%1/%2").arg(e.quantityText(e.buyHolding), e.quantityText(e.canBuyGoods)));
+    sell()->setText(QStringLiteral("%1/%2").arg(e.quantityText(e.sellHolding), e.quantityText(e.canSellGoods)));
     buyEvenPrice()->setText(e.buyEvenPrice);
     sellEvenPrice()->setText(e.sellEvenPrice);
     layoutSides();

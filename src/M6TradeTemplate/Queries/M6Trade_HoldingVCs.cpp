@@ -25,39 +25,49 @@ bool isBuy(const QString& buySellSign)
 {
     return parseLenientInt64(buySellSign) == 1;
 }
+
+// Figures of the cards go through the kit's figure rule: one that does not read as a
+// finite number shows "--", as received or with two decimals.
+QString twoDecimals(const QString& figure)
+{
+    return AmountFormat::readsAsFigure(figure) ? fixedDecimals(AmountFormat::readNumber(figure), 2)
+                                               : AmountFormat::figureOrDash(figure);
+}
 } // namespace
 
 QVariantMap summaryCard(const M6PositionLines::Line& line, const QString& commodityName)
 {
-    const QString averagePrice = fixedDecimals(AmountFormat::readNumber(line.positionAveragePrice), 2);
-    const QString pl = fixedDecimals(AmountFormat::readNumber(line.positionPL), 2);
+    using AmountFormat::figureOrDash;
+    const QString averagePrice = twoDecimals(line.positionAveragePrice);
+    const QString pl = twoDecimals(line.positionPL);
     return {
         {QStringLiteral("commodityName"), commodityName},
         {QStringLiteral("commodityID"), line.commodityID},
         {QStringLiteral("buySign"), line.buySellSign},
-        {QStringLiteral("positionQuantity"), line.positionQuantity},
+        {QStringLiteral("positionQuantity"), figureOrDash(line.positionQuantity)},
         {QStringLiteral("positionAveragePrice"), averagePrice},
         {QStringLiteral("positionPL"), pl + QLatin1Char('/') + line.positionPLRatio},
-        {QStringLiteral("currentPL"), line.currentPL + QLatin1Char('/') + line.currentPLRatio},
-        {QStringLiteral("deposit"), line.deposit},
-        {QStringLiteral("frozenQuantity"), line.frozenQuantity},
-        {QStringLiteral("topQuantity"), line.topQuantity},
-        {QStringLiteral("topFrozenQuantity"), line.topFrozenQuantity},
-        {QStringLiteral("positionMoney"), line.positionMoney},
+        {QStringLiteral("currentPL"), figureOrDash(line.currentPL) + QLatin1Char('/') + line.currentPLRatio},
+        {QStringLiteral("deposit"), figureOrDash(line.deposit)},
+        {QStringLiteral("frozenQuantity"), figureOrDash(line.frozenQuantity)},
+        {QStringLiteral("topQuantity"), figureOrDash(line.topQuantity)},
+        {QStringLiteral("topFrozenQuantity"), figureOrDash(line.topFrozenQuantity)},
+        {QStringLiteral("positionMoney"), figureOrDash(line.positionMoney)},
     };
 }
 
 QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QString& commodityName)
 {
+    using AmountFormat::figureOrDash;
     return {
         {QStringLiteral("commodityName"), commodityName},
         {QStringLiteral("commodityID"), bill.commodityID},
         {QStringLiteral("buySign"), bill.buySellSign},
-        {QStringLiteral("price"), bill.price},
-        {QStringLiteral("positionQuantity"), bill.positionQuantity},
-        {QStringLiteral("deposit"), bill.deposit},
-        {QStringLiteral("topQuantity"), bill.topQuantity},
-        {QStringLiteral("contractQuantity"), bill.contractQuantity},
+        {QStringLiteral("price"), figureOrDash(bill.price)},
+        {QStringLiteral("positionQuantity"), figureOrDash(bill.positionQuantity)},
+        {QStringLiteral("deposit"), figureOrDash(bill.deposit)},
+        {QStringLiteral("topQuantity"), figureOrDash(bill.topQuantity)},
+        {QStringLiteral("contractQuantity"), figureOrDash(bill.contractQuantity)},
         {QStringLiteral("positionBillNum"), bill.positionBillNum},
         {QStringLiteral("forceTransferDaysCount"), bill.forceTransferDaysCount},
         {QStringLiteral("contractTime"), bill.contractTime},
@@ -67,7 +77,7 @@ QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QStr
 HoldingList<Bill>::Rules billRules(bool byNumberDescending)
 {
     return {[](const Bill& b) { return b->positionBillNum; },
-            [](const Bill& b) { return parseLenientInt64(b->positionQuantity) == 0; },
+            [](const Bill& b) { return AmountFormat::isClosedQuantity(b->positionQuantity); },
             [byNumberDescending](QList<Bill>& bills) {
                 if (byNumberDescending) {
                     // Bill numbers compare as numbers: "10" stands above "9".

@@ -8,6 +8,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -112,7 +113,8 @@ void QuoteTrade_HoldingCell::matchData(std::shared_ptr<const QuoteTrade_HoldingI
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     quickClose_->setEnabled(!memory->isHoldingClosed(holding_));
     commodityName_->setText(memory->getCommodityNameWith(holding_->commodityID));
-    quantity_->setText(QString::number(holding_->heldQuantity()));
+    quantity_->setText(AmountFormat::readsAsFigure(holding_->quantity) ? QString::number(holding_->heldQuantity())
+                                                                       : QStringLiteral("--"));
     averagePrice_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->averagePrice), 2));
     openAveragePrice_->setText(
         QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->openAveragePrice), 2));

@@ -1,6 +1,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 
@@ -241,7 +242,10 @@ void sortNewestFirst(QList<Detail>& details)
 HoldingList<Detail>::Rules listRules()
 {
     return {[](const Detail& d) { return d->holdingID; },
-            [](const Detail& d) { return QuoteTradeRead::asLong(d->holdingQuantity) < 1; }, &sortNewestFirst};
+            [](const Detail& d) {
+                return AmountFormat::readsAsFigure(d->holdingQuantity) && QuoteTradeRead::asLong(d->holdingQuantity) < 1;
+            },
+            &sortNewestFirst};
 }
 
 } // namespace QuoteHoldingDetail

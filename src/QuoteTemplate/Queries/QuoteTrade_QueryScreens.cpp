@@ -8,6 +8,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Threads.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/FilterPopup.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -383,7 +384,8 @@ QuoteTrade_HoldingQueryVC::QuoteTrade_HoldingQueryVC(QuoteTradeProfile profile, 
     // -202 answers a holdings query like a success: whatever list it carries is merged.
     : QuoteTrade_BaseVC(profile, [profile](qint64 code) { return profile.isSuccess(code) || code == -202; }, parent),
       stationArray_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
-                     [](const Holding& h) { return h->heldQuantity() <= 0; },
+                     // A quantity that does not read keeps its row, shown "--".
+                     [](const Holding& h) { return AmountFormat::readsAsFigure(h->quantity) && h->heldQuantity() <= 0; },
                      [](QList<Holding>& lines) {
                          std::stable_sort(lines.begin(), lines.end(), [](const Holding& a, const Holding& b) {
                              return a->commodityID < b->commodityID;

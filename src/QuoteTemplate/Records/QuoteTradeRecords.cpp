@@ -1,7 +1,9 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "HttpTrade/Record.h"
+#include "TradeKit/AmountFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <locale.h>
 #include <stdlib.h>
@@ -31,7 +33,10 @@ double asDouble(const QString& text)
 {
     // The leading decimal number of the text: blanks, a sign, digits with an optional point
     // and fraction, an optional exponent; whatever follows is ignored. Words such as "inf" or
-    // "nan" and hexadecimal forms are no decimal number and read as 0.
+    // hexadecimal forms are no decimal number and read as 0. A text that names no finite
+    // number ("NaN", "inf", "1e400") reads as NaN, by the kit's rule: what is computed from
+    // it shows "--".
+    if (std::isnan(AmountFormat::readNumber(text))) return std::numeric_limits<double>::quiet_NaN();
     const QByteArray bytes = text.toLatin1();
     const char* p = bytes.constData();
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;

@@ -1,10 +1,20 @@
 #include "platform/keyring/SecureStoreKeyring.h"
 
+#include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/ResetHooks.h"
 #include "platform/SecureStore.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDebug>
 #include <QEventLoop>
+#include <QMutex>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -17,7 +27,34 @@ namespace {
 
 // The fallback is said once per run, however often the store is opened.
 std::atomic<bool> saidNoKeyring{false};
-const bool keyringReset = ResetHooks::add("secure store keyring", [] { saidNoKeyring = false; });
+// A sealed store left closed is said once per run, in the log and to the trader.
+std::atomic<bool> saidClosed{false};
+
+const QString kClosedTitle = QStringLiteral("提示");
+const QString kClosedNotice = QStringLiteral("系统钥匙环已锁定或未应答，已绑定的交易账户暂时无法读取。"
+                                             "解锁钥匙环后将自动恢复，无需重新绑定。");
+
+// The asks that follow a closed start: one at a time, one a minute at most.
+struct Retry {
+    QMutex mutex;
+    bool asking = false;
+    qint64 lastAskMs = 0;
+    std::function<void(const QString&, const QString&)> notice;
+};
+Retry& retry()
+{
+    static Retry* r = new Retry;   // lives for the process: an ask may still be answered at exit
+    return *r;
+}
+
+const bool keyringReset = ResetHooks::add("secure store keyring", [] {
+    saidNoKeyring = false;
+    saidClosed = false;
+    QMutexLocker l(&retry().mutex);
+    retry().asking = false;
+    retry().lastAskMs = 0;
+    retry().notice = nullptr;
+});
 
 struct Answer {
     bool answered = false;   // the keyring gave a definite answer (found or not found)
@@ -92,6 +129,112 @@ void sayNoKeyring(const QString& why)
                                 .arg(why);
 }
 
+// Whether the Secret Service on the session bus keeps a collection locked. A locked
+// collection answers a read of the key it holds as "not found" (its items cannot be
+// searched until it is unlocked), so such an answer proves nothing while one is locked.
+enum class Collections { Unlocked, Locked, Unknown, NoService };
+
+QDBusMessage getProperty(const QString& path, const QString& interface, const QString& name, int timeoutMs)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), path,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << interface << name;
+    return QDBusConnection::sessionBus().call(get, QDBus::Block, timeoutMs);
+}
+
+Collections secretServiceCollections(int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) return Collections::Unknown;
+    const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+    if (!owned.isValid()) return Collections::Unknown;
+    if (!owned.value()) return Collections::NoService;
+    const QDBusMessage listed = getProperty(QStringLiteral("/org/freedesktop/secrets"),
+                                            QStringLiteral("org.freedesktop.Secret.Service"),
+                                            QStringLiteral("Collections"), timeoutMs);
+    if (listed.type() != QDBusMessage::ReplyMessage || listed.arguments().isEmpty()) return Collections::Unknown;
+    const QVariant paths = listed.arguments().first().value<QDBusVariant>().variant();
+    if (!paths.canConvert<QDBusArgument>()) return Collections::Unknown;
+    const auto collections = qdbus_cast<QList<QDBusObjectPath>>(paths.value<QDBusArgument>());
+    for (const QDBusObjectPath& path : collections) {
+        const QDBusMessage locked = getProperty(path.path(), QStringLiteral("org.freedesktop.Secret.Collection"),
+                                                QStringLiteral("Locked"), timeoutMs);
+        if (locked.type() != QDBusMessage::ReplyMessage || locked.arguments().isEmpty()) return Collections::Unknown;
+        if (locked.arguments().first().value<QDBusVariant>().variant().toBool()) return Collections::Locked;
+    }
+    return Collections::Unlocked;
+}
+
+void askAgainLater();
+
+// The keyring is locked or silent: the sealed store stays closed and whole this run.
+SecureStoreKeyring::Outcome closedThisRun(const QString& why)
+{
+    {
+        QMutexLocker l(&retry().mutex);
+        retry().lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
+    }
+    SecureStore::setWhenLocked(askAgainLater);
+    if (saidClosed.exchange(true)) return SecureStoreKeyring::Outcome::Closed;
+    saidNoKeyring = true;
+    qWarning().noquote() << QStringLiteral("The keyring gave no key this run (%1): the secure store %2 is sealed and stays closed "
+                                           "this run; nothing in it is overwritten, and it opens once the keyring "
+                                           "gives its key")
+                                .arg(why, SecureStore::filePath());
+    std::function<void(const QString&, const QString&)> notice;
+    {
+        QMutexLocker l(&retry().mutex);
+        notice = retry().notice;
+    }
+    if (notice) notice(kClosedTitle, kClosedNotice);
+    return SecureStoreKeyring::Outcome::Closed;
+}
+
+void endAsk()
+{
+    QMutexLocker l(&retry().mutex);
+    retry().asking = false;
+}
+
+// A read or write found the store closed: ask the keyring again, unless an ask is under
+// way or the last was under a minute ago (a locked desktop keyring may put up an unlock
+// prompt for each). The keyring library keeps one queue of jobs for the process, so the
+// ask starts on the GUI thread, where every job of this process runs; nothing waits for
+// it there. Only a key that opens the store decides anything: any other answer leaves it
+// closed for the next ask or the next start, which alone may set it aside.
+void askAgainLater()
+{
+    {
+        QMutexLocker l(&retry().mutex);
+        Retry& r = retry();
+        const qint64 now = Clock::current()->now().toMSecsSinceEpoch();
+        if (r.asking || now - r.lastAskMs < SecureStoreKeyring::kRetryPauseMs) return;
+        r.asking = true;
+        r.lastAskMs = now;
+    }
+    MainQueue::post([] {
+        const SecureStore::FileState file = SecureStore::inspect();
+        if (file.form != SecureStore::Form::Sealed || SecureStore::isSealed()) {
+            endAsk();
+            return;
+        }
+        auto* job = new QKeychain::ReadPasswordJob(SecureStoreKeyring::service());
+        job->setKey(account(file.storeId));
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        QObject::connect(job, &QKeychain::Job::finished, [storeId = file.storeId](QKeychain::Job* done) {
+            endAsk();
+            auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+            if (done->error() != QKeychain::NoError || !read || !SecureStore::openWith(storeId, read->binaryData())) return;
+            SecureStore::setWhenLocked({});
+            qInfo().noquote() << QStringLiteral("The keyring gave the key of the secure store %1: it is open again")
+                                     .arg(SecureStore::filePath());
+        });
+        job->start();
+    });
+}
+
 // A new key in the keyring, and the store (empty, or today's plain items) sealed under it.
 SecureStoreKeyring::Outcome seal(bool hadPlainItems, int timeoutMs)
 {
@@ -132,14 +275,26 @@ SecureStoreKeyring::Outcome SecureStoreKeyring::open(int timeoutMs)
     if (file.form != SecureStore::Form::Sealed) return seal(file.form == SecureStore::Form::Plain, timeoutMs);
 
     const Answer key = readKey(file.storeId, timeoutMs);
-    if (!key.answered) {
-        qWarning().noquote() << QStringLiteral("No keyring answered (%1): the secure store %2 is sealed and stays closed "
-                                               "this run; nothing in it is overwritten")
-                                    .arg(key.error, SecureStore::filePath());
-        saidNoKeyring = true;
-        return Outcome::Closed;
+    if (!key.answered) return closedThisRun(key.error);
+    if (!key.found) {
+        switch (secretServiceCollections(timeoutMs)) {
+        case Collections::Locked:
+            return closedThisRun(QStringLiteral("a collection of the keyring is locked"));
+        case Collections::Unknown:
+            return closedThisRun(QStringLiteral("the keyring's collections could not be asked"));
+        case Collections::Unlocked:
+        case Collections::NoService:   // another backend answered "not found"
+            break;
+        }
     }
-    if (key.found && SecureStore::openWith(file.storeId, key.data)) return Outcome::Opened;
+    if (key.found && SecureStore::openWith(file.storeId, key.data)) {
+        if (saidClosed) {
+            SecureStore::setWhenLocked({});
+            qInfo().noquote() << QStringLiteral("The keyring gave the key of the secure store %1: it is open again")
+                                     .arg(SecureStore::filePath());
+        }
+        return Outcome::Opened;
+    }
 
     // The key is gone (another machine, an emptied keyring) or no longer fits the file: the
     // file cannot be opened, but its bytes are kept beside it rather than overwritten.
@@ -149,8 +304,15 @@ SecureStoreKeyring::Outcome SecureStoreKeyring::open(int timeoutMs)
                                 .arg(SecureStore::filePath(), key.found ? QStringLiteral("the key does not fit") : key.error,
                                      aside.isEmpty() ? QStringLiteral("(could not be moved)") : aside);
     if (aside.isEmpty()) return Outcome::Closed;
+    SecureStore::setWhenLocked({});
     seal(false, timeoutMs);
     return Outcome::KeyGone;
+}
+
+void SecureStoreKeyring::setNotice(std::function<void(const QString& title, const QString& message)> notice)
+{
+    QMutexLocker l(&retry().mutex);
+    retry().notice = std::move(notice);
 }
 
 } // namespace qorv

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace qorv {
 
@@ -12,6 +13,14 @@ namespace qorv {
 // first window, or from a worker thread that runs its own event loop; never from the GUI
 // thread of a running application. After open() the store works from the key in memory
 // and never asks the keyring again.
+//
+// A keyring that is locked (an automatic logon, a remote session) or does not answer is
+// "no key this run": the sealed store stays closed and untouched, never set aside. The
+// log and the trader's notice say so once; then a read or write of the store that finds
+// it closed asks the keyring again, without waiting for the answer and at most once a
+// minute, and the store opens as soon as the keyring gives its key. Only a keyring that answers,
+// with every collection unlocked, and holds no key for the store lets the store be set
+// aside.
 class SecureStoreKeyring {
 public:
     enum class Outcome {
@@ -19,7 +28,7 @@ public:
         Created,    // a new key was made and the store (empty or in today's plain form) sealed under it
         KeyGone,    // the keyring does not hold the sealed store's key: the file was set aside, a new store began
         NoKeyring,  // no keyring answered: the store stays in its plain form (0600), said once in the log
-        Closed,     // no keyring answered and the file is sealed: the store stays closed, nothing is overwritten
+        Closed,     // the keyring is locked or silent and the file is sealed: the store stays closed, nothing is overwritten
         Failed,     // the keyring answered but the store could not be sealed (a write failed): it stays as it was
     };
 
@@ -30,6 +39,13 @@ public:
     // The keyring service under which master keys are kept; each key's account is its
     // store's identity in hexadecimal.
     static QString service();
+
+    // Tells the trader, once a run, that the store stays closed (text in the client's
+    // language); the application installs one that shows it on the GUI thread.
+    static void setNotice(std::function<void(const QString& title, const QString& message)> notice);
+
+    // Pause between two asks of a keyring that left the store closed.
+    static constexpr qint64 kRetryPauseMs = 60000;
 };
 
 } // namespace qorv

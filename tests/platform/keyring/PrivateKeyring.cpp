@@ -1,5 +1,11 @@
 #include "PrivateKeyring.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -15,6 +21,42 @@
 namespace qorv::test {
 
 namespace {
+
+constexpr char kLoginPassword[] = "private-test-keyring";
+const QString kLoginCollection = QStringLiteral("/org/freedesktop/secrets/collection/login");
+
+// A secret as the Secret Service carries it: (session, parameters, value, content type).
+struct WireSecret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+} // namespace
+} // namespace qorv::test
+
+Q_DECLARE_METATYPE(qorv::test::WireSecret)
+
+namespace qorv::test {
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& out, const WireSecret& s)
+{
+    out.beginStructure();
+    out << s.session << s.parameters << s.value << s.contentType;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, WireSecret& s)
+{
+    in.beginStructure();
+    in >> s.session >> s.parameters >> s.value >> s.contentType;
+    in.endStructure();
+    return in;
+}
 
 // A session bus that knows no service files: a name no daemon owns is simply absent, it is
 // never started behind the test's back.
@@ -133,7 +175,7 @@ bool startKeyring(QString* why)
         return false;
     }
     // The login keyring's password, on standard input; it is created unlocked with it.
-    keyring->write("private-test-keyring");
+    keyring->write(kLoginPassword);
     keyring->waitForBytesWritten(10000);
     keyring->closeWriteChannel();
     daemons.keyring = keyring;
@@ -195,6 +237,59 @@ void PrivateKeyring::stopKeyring()
     }
     delete daemons.keyring;
     daemons.keyring = nullptr;
+}
+
+bool PrivateKeyring::lockLogin(QString* why)
+{
+    QProcess call;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), daemons.address);
+    call.setProcessEnvironment(env);
+    call.setProcessChannelMode(QProcess::MergedChannels);
+    call.start(QStringLiteral("gdbus"),
+               {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("--object-path"),
+                QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("--method"),
+                QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+                QStringLiteral("['%1']").arg(kLoginCollection)});
+    const bool finished = call.waitForFinished(30000);
+    const QString output = QString::fromUtf8(call.readAll());
+    // The reply lists the objects locked at once, and "/" for no prompt.
+    if (finished && call.exitCode() == 0 && output.contains(QStringLiteral("collection/login")))
+        return true;
+    *why = QStringLiteral("the login collection was not locked: ") + output;
+    return false;
+}
+
+bool PrivateKeyring::unlockLogin(QString* why)
+{
+    qDBusRegisterMetaType<WireSecret>();
+    // The password goes in a plain session of this connection, as an unlock prompt's
+    // answer would; the daemon's own call for it takes the collection and that secret.
+    QDBusConnection bus = QDBusConnection::connectToBus(daemons.address, QStringLiteral("qorv-test-unlock"));
+    QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                      QStringLiteral("/org/freedesktop/secrets"),
+                                                      QStringLiteral("org.freedesktop.Secret.Service"),
+                                                      QStringLiteral("OpenSession"));
+    open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage opened = bus.call(open, QDBus::Block, 30000);
+    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2) {
+        *why = QStringLiteral("no session: ") + opened.errorMessage();
+        QDBusConnection::disconnectFromBus(QStringLiteral("qorv-test-unlock"));
+        return false;
+    }
+    const WireSecret secret{opened.arguments().at(1).value<QDBusObjectPath>(), {}, QByteArray(kLoginPassword),
+                            QStringLiteral("text/plain")};
+    QDBusMessage unlock = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+        QStringLiteral("UnlockWithMasterPassword"));
+    unlock << QVariant::fromValue(QDBusObjectPath(kLoginCollection)) << QVariant::fromValue(secret);
+    const QDBusMessage unlocked = bus.call(unlock, QDBus::Block, 30000);
+    const bool ok = unlocked.type() == QDBusMessage::ReplyMessage;
+    if (!ok) *why = QStringLiteral("not unlocked: ") + unlocked.errorMessage();
+    QDBusConnection::disconnectFromBus(QStringLiteral("qorv-test-unlock"));
+    return ok;
 }
 
 QString PrivateKeyring::busAddress()

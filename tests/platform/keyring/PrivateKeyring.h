@@ -17,6 +17,11 @@ public:
     // Stops the keyring daemon (the bus stays up until the process ends: the process's
     // connection to it must not be closed under it). Also run when the tests end.
     static void stopKeyring();
+    // Locks the login collection, as a keyring is after an automatic logon or in a remote
+    // session, and unlocks it with its password as the trader would at the unlock prompt.
+    // False, with the reason in *why, when the service refused.
+    static bool lockLogin(QString* why);
+    static bool unlockLogin(QString* why);
     // The private bus, for a child process that must not reach it.
     static QString busAddress();
 };

@@ -1,5 +1,6 @@
 #include "PrivateKeyring.h"
 
+#include "platform/Clock.h"
 #include "platform/KeychainItems.h"
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
@@ -95,18 +96,22 @@ struct KeyringEntry {
     QByteArray data;
 };
 
+// The job deletes itself: after a locked collection's "not found" the library still has
+// events of its own queued for it, which must not reach a job gone from the stack.
 KeyringEntry keyringEntry(const QByteArray& storeId)
 {
     KeyringEntry entry;
-    QKeychain::ReadPasswordJob job(SecureStoreKeyring::service());
-    job.setAutoDelete(false);
-    job.setKey(QString::fromLatin1(storeId.toHex()));
+    auto* job = new QKeychain::ReadPasswordJob(SecureStoreKeyring::service());
+    job->setAutoDelete(true);
+    job->setKey(QString::fromLatin1(storeId.toHex()));
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&entry, &loop](QKeychain::Job* done) {
+        entry.error = done->error();
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done)) entry.data = read->binaryData();
+        loop.quit();
+    });
+    job->start();
     loop.exec();
-    entry.error = job.error();
-    entry.data = job.binaryData();
     return entry;
 }
 
@@ -282,6 +287,60 @@ TEST_F(SecureStoreKeyringTest, KeyThatDoesNotFitTheFileSetsItAside)
     EXPECT_EQ(log.linesWith(QStringLiteral("the key does not fit")).size(), 1);
     EXPECT_EQ(QDir(Paths::appData()).entryList({QStringLiteral("secure-store.dat.unopened-*")}, QDir::Files).size(), 1);
     EXPECT_TRUE(SecureStore::get(kSecrets[0].service, kSecrets[0].account).isNull());
+}
+
+TEST_F(SecureStoreKeyringTest, LockedKeyringLeavesTheSealedStoreClosedUntilItGivesTheKey)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    ASSERT_EQ(SecureStoreKeyring::open(), Outcome::Created);
+    storeSecrets();
+    const QByteArray storeId = SecureStore::inspect().storeId;
+    const QByteArray sealed = readFile(SecureStore::filePath());
+    SecureStore::close();
+
+    QStringList notices;
+    QMutex noticesMutex;
+    SecureStoreKeyring::setNotice([&](const QString&, const QString& message) {
+        QMutexLocker l(&noticesMutex);
+        notices.append(message);
+    });
+    QString why;
+    ASSERT_TRUE(PrivateKeyring::lockLogin(&why)) << why.toStdString();
+    // What a locked collection answers: the key it holds reads as "not found".
+    ASSERT_EQ(keyringEntry(storeId).error, QKeychain::EntryNotFound);
+
+    LogCapture log;
+    ASSERT_EQ(SecureStoreKeyring::open(), Outcome::Closed);
+    ASSERT_EQ(SecureStoreKeyring::open(), Outcome::Closed);   // a second start of the store
+    for (const Secret& s : kSecrets) EXPECT_TRUE(SecureStore::get(s.service, s.account).isNull());
+    EXPECT_FALSE(SecureStore::set(kSecrets[0].service, kSecrets[0].account, QStringLiteral("overwritten")));
+    // Neither set aside nor replaced, and said once.
+    EXPECT_EQ(readFile(SecureStore::filePath()), sealed);
+    EXPECT_TRUE(QDir(Paths::appData()).entryList({QStringLiteral("secure-store.dat.unopened-*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(log.linesWith(QStringLiteral("stays closed")).size(), 1);
+    EXPECT_TRUE(log.linesWith(QStringLiteral("must be bound again")).isEmpty());
+    {
+        QMutexLocker l(&noticesMutex);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.first().contains(QStringLiteral("无需重新绑定"))) << notices.first().toStdString();
+    }
+
+    // The keyring unlocked: the next access after the pause asks again, and the store
+    // opens with every item.
+    ASSERT_TRUE(PrivateKeyring::unlockLogin(&why)) << why.toStdString();
+    ASSERT_EQ(keyringEntry(storeId).error, QKeychain::NoError);
+    EXPECT_TRUE(SecureStore::get(kSecrets[0].service, kSecrets[0].account).isNull());   // within the pause
+    qorv::test::pumpFor(200);
+    EXPECT_FALSE(SecureStore::isSealed());
+    clock->advance(SecureStoreKeyring::kRetryPauseMs);
+    EXPECT_TRUE(SecureStore::get(kSecrets[0].service, kSecrets[0].account).isNull());   // this one asks
+    ASSERT_TRUE(qorv::test::pumpUntil([] { return SecureStore::isSealed(); }, 120000));
+    for (const Secret& s : kSecrets) EXPECT_EQ(SecureStore::get(s.service, s.account), s.value);
+    EXPECT_EQ(SecureStore::inspect().storeId, storeId);
+    EXPECT_EQ(log.linesWith(QStringLiteral("it is open again")).size(), 1);
+    QMutexLocker l(&noticesMutex);
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(SecureStoreKeyringTest, WithoutAKeyringTheStoreStaysInItsPrivateFileAndSaysSoOnce)
