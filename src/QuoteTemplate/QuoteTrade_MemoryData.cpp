@@ -143,6 +143,7 @@ void QuoteTrade_MemoryData::initializeData()
     beginSession();
     restartPending_.store(false);
     hqLastUpdateTime_.store(0);
+    quotationRefetch_.store(false);
     reLogon_.reset();
 }
 
@@ -315,11 +316,22 @@ QuoteTrade_MemoryData::Quotations QuoteTrade_MemoryData::storeQuotations(const Q
 void QuoteTrade_MemoryData::noteHeldCommodities(const QStringList& commodityIDs)
 {
     if (!quoteProfile_.closesUnlistedHoldings) return;
-    QMutexLocker lock(&mutex_);
-    // Bounded like the list itself: a server naming ever new commodities starts it again.
-    if (held_.size() + commodityIDs.size() > kHeldCommoditiesKept) held_.clear();
-    for (const QString& id : commodityIDs)
-        if (!id.isEmpty() && held_.size() < kHeldCommoditiesKept) held_.insert(id);
+    const QSet<QString> listed = listedCommodities(commodityInfoArray());
+    bool unlistedNews = false;
+    {
+        QMutexLocker lock(&mutex_);
+        // Bounded like the list itself: a server naming ever new commodities starts it again.
+        if (held_.size() + commodityIDs.size() > kHeldCommoditiesKept) held_.clear();
+        for (const QString& id : commodityIDs) {
+            if (id.isEmpty() || held_.contains(id) || held_.size() >= kHeldCommoditiesKept) continue;
+            held_.insert(id);
+            unlistedNews = unlistedNews || !listed.contains(id);
+        }
+    }
+    // Quotations come as changes since the last reply: one of a commodity dropped before it
+    // was known to be held would show only when its price next moves. The next request asks
+    // for every quotation again (a reply already on its way does not undo that).
+    if (unlistedNews) quotationRefetch_.store(true);
 }
 
 QuoteTradeQuotationChanges quotationChangesSince(const QuoteTrade_MemoryData& memory, QuoteTradeQuotationMark since)

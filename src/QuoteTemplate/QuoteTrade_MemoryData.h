@@ -252,6 +252,9 @@ public:
     // The time of the last quotation reply, for a module whose server answers changes
     // since it (QuoteTradeBinaryCodec::quotationSince); 0 in a new session.
     qint64 hqLastUpdateTime() const { return hqLastUpdateTime_.load(); }
+    // Whether the next quotation request asks for every quotation (a held commodity the
+    // list lacks has just become known); answering clears it.
+    bool takeQuotationRefetch() { return quotationRefetch_.exchange(false); }
     void setHqLastUpdateTime(qint64 time, Epoch epoch);
 
     ReLogonLatch& reLogonLatch() { return reLogon_; }
@@ -303,6 +306,7 @@ private:
     ReLogonLatch reLogon_;
     std::atomic<bool> restartPending_{false};
     std::atomic<qint64> hqLastUpdateTime_{0};
+    std::atomic<bool> quotationRefetch_{false};
 
     mutable QMutex mutex_;   // guards the fields below
     QString orderLastUpdateTime_, sjholdingQueryUpdateTime_, zdholdingQueryUpdateTime_, lastBroadcastID_;

@@ -50,7 +50,8 @@ void QuoteTrade_QuotationThread::poll(const QString&)
     auto request = makeQuotationRequest(profile_);
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
-    if (profile_.codec.quotationSince) request->updateTime = memory->hqLastUpdateTime();
+    if (profile_.codec.quotationSince)
+        request->updateTime = memory->takeQuotationRefetch() ? 0 : memory->hqLastUpdateTime();
     const auto reply = s->httpTrade->sendSync<QuoteTrade_BinaryQuotationResponseVO>(request.get());
     if (!reply.ok()) return;
     if (reply->retCode != 0) {

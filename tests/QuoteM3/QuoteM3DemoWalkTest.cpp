@@ -422,6 +422,61 @@ TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
     EXPECT_TRUE(host.received().isEmpty());
 }
 
+// A holding of a commodity the market no longer lists (the exchange's Q999, a buy of 2):
+// its row shows the quoted close price, a panel closes one lot and the row's whole close
+// the other; the centre takes both and the row goes.
+TEST_F(QuoteM3DemoStillWalkTest, HoldingOffTheListClosesAtItsQuote)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    auto* main = qobject_cast<Quote_MainViewController*>(openMain(*trader));
+    ASSERT_NE(main, nullptr) << alerts().join(u' ').toStdString();
+    Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    window->setRootViewController(new NavigationController(main));
+    settle();
+    const auto memory = Quote_MemoryData::GetInstance();
+    const QString delisted = QStringLiteral("Q999");
+    ASSERT_FALSE(memory->getCommodityInfoWith(delisted));
+    main->tabs()->goToTargetPageWithIndex(0);
+    settle();
+    auto* open = qobject_cast<Quote_SJJC_ViewController*>(main->tabs()->pageController(0));
+    ASSERT_TRUE(open);
+    const auto row = [&]() -> int {
+        for (int i = 0; i < open->holdings().size(); ++i)
+            if (open->holdings().at(i)->commodityID == delisted) return i;
+        return -1;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return row() >= 0; }, 20000)) << "the delisted holding is listed";
+    // Its quotations are kept once the trader is known to hold it, from the next request.
+    ASSERT_TRUE(pumpUntil([&] { auto q = memory->quotationOf(delisted); return q && q->sellPrice > 0; }, 30000));
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* cell = open->holdingCell(row());
+        return cell && cell->pingCangjia()->text() != QStringLiteral("0.00");
+    }, 15000)) << "the row shows the quoted close price";
+
+    ASSERT_TRUE(pumpUntil([&] {
+        if (row() >= 0 && open->openSection() != row() + 1) open->togglePanel(row() + 1);
+        settle();
+        return row() >= 0 && open->holdingCell(row()) && open->holdingCell(row())->orderView();
+    }, 15000));
+    auto* panel = open->holdingCell(row())->orderView();
+    EXPECT_EQ(panel->labelHandsRange()->text(), QStringLiteral("(1-2)"));
+    panel->txHands()->setText(QStringLiteral("1"));
+    panel->orderClick();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("sjCloseSuccess")));
+    ASSERT_TRUE(pumpUntil([&] { return row() >= 0 && open->holdings().at(row())->heldQuantity() == 1; }, 20000));
+    settle();
+
+    ASSERT_TRUE(pumpUntil([&] { return open->holdingCell(row()) != nullptr; }, 15000));
+    open->holdingCell(row())->quickPingCang();
+    ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
+    card()->okbuttonCilck();
+    ASSERT_TRUE(alertSaid(text("closeOrdersubmit_success")));
+    EXPECT_TRUE(pumpUntil([&] { return row() < 0; }, 20000)) << "the holding is gone";
+}
+
 // After trading, the query tab: funds, commodity parameters, holdings, holding details of
 // one commodity, the day's orders and the trades paged both ways, each from the menu.
 TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)

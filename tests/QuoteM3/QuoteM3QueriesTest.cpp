@@ -185,6 +185,29 @@ TEST_F(QuoteM3QueriesTest, HoldingDetailCardTexts)
     }
 }
 
+// A held commodity the list does not name keeps its quotations now (its holding can be
+// closed at them), yet its detail card still tells no figure: the four live values stay
+// 0.00 in the even colour, quoted or not.
+TEST_F(QuoteM3QueriesTest, HoldingDetailOffTheListQuotedShowsNoFigures)
+{
+    server.script(QStringLiteral("holding_detail_query"),
+                  {m3QueryDetailsReply(QStringLiteral("<REC><H_ID>5</H_ID><CO_I>C9</CO_I><TY>1</TY><O_QTY>4</O_QTY>"
+                                                      "<C_QTY>3</C_QTY><PR>100</PR><H_P>120</H_P></REC>"))});
+    auto* screen = show(new Quote_HoldingDetailsQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 1 && !screen->isActivityIndicatorShown(); }));
+    quote(130, 129, QStringLiteral("C9"));
+    ASSERT_TRUE(memory->quotationOf(QStringLiteral("C9")));
+    settle();
+    auto* card = screen->card(0);
+    ASSERT_TRUE(card);
+    card->handleData();
+    for (const char* key : {"pingcangPrice", "floatProfit", "holdingProfit", "allProfit"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(card->label(QLatin1String(key))->text(), QStringLiteral("0.00"));
+    }
+    EXPECT_EQ(card->label(QStringLiteral("floatProfit"))->textColor(), QColor(51, 51, 51));
+}
+
 // Deals: -202 is no deals, without an alert; another code goes to the presenter.
 TEST_F(QuoteM3QueriesTest, DealsAnswers)
 {

@@ -166,6 +166,57 @@ TEST_F(QuoteM3ServletTest, HoldingDetailsEndWithACommodityOutsideTheList)
     EXPECT_FALSE(one.all(QStringLiteral("CO_I")).contains(demo::QuoteM3Servlet::kDelistedHolding));
 }
 
+// The holdings end with the delisted commodity too, and its quotations keep coming: the
+// centre takes a close of it (a sale of at most what is held), which lowers the holding in
+// both lists until it is gone; a new position in it or a close of more than is held is
+// refused with the centre's reason.
+TEST_F(QuoteM3ServletTest, DelistedHoldingIsQuotedAndClosable)
+{
+    const QString delisted = demo::QuoteM3Servlet::kDelistedHolding;
+    const auto heldOf = [&](const char* protocol, const char* quantity) {
+        const auto reply = signedIn(QLatin1String(protocol), {{QStringLiteral("COMMODITY_ID"), QString()}});
+        const QStringList ids = reply.all(QStringLiteral("CO_I"));
+        const qsizetype at = ids.indexOf(delisted);
+        return at < 0 ? QString() : reply.all(QLatin1String(quantity)).value(at);
+    };
+    EXPECT_EQ(heldOf("holding_query", "QTY"), QStringLiteral("2"));
+    EXPECT_EQ(heldOf("holding_detail_query", "C_QTY"), QStringLiteral("2"));
+
+    QDataStream in(quotations(0, session));
+    qint16 type = 0;
+    qint64 code = 0, time = 0;
+    in >> type >> code;
+    readText(in);
+    qint32 n = 0;
+    in >> time >> n;
+    QStringList quoted;
+    for (int i = 0; i < n; ++i) {
+        quoted << readText(in);
+        double p[5];
+        for (double& v : p) in >> v;
+        readText(in);
+    }
+    EXPECT_TRUE(quoted.contains(delisted));
+
+    const auto order = [&](const char* side, const char* basis, const char* quantity) {
+        return signedIn(QStringLiteral("order_s"), {{QStringLiteral("BUY_SELL"), QLatin1String(side)},
+                                                    {QStringLiteral("COMMODITY_ID"), delisted},
+                                                    {QStringLiteral("PRICE"), QStringLiteral("1530")},
+                                                    {QStringLiteral("QTY"), QLatin1String(quantity)},
+                                                    {QStringLiteral("SETTLE_BASIS"), QLatin1String(basis)},
+                                                    {QStringLiteral("DOT_DIFF"), QStringLiteral("1000")},
+                                                    {QStringLiteral("CLOSEMODE"), QStringLiteral("1")}});
+    };
+    EXPECT_EQ(order("2", "1", "1").code(), -1) << "no new position";
+    EXPECT_EQ(order("2", "2", "3").code(), -1) << "more than is held";
+    EXPECT_EQ(order("2", "2", "1").code(), 0);
+    EXPECT_EQ(heldOf("holding_query", "QTY"), QStringLiteral("1"));
+    EXPECT_EQ(heldOf("holding_detail_query", "C_QTY"), QStringLiteral("1"));
+    EXPECT_EQ(order("2", "2", "1").code(), 0);
+    EXPECT_EQ(heldOf("holding_query", "QTY"), QString()) << "closed: gone from the list";
+    EXPECT_EQ(heldOf("holding_detail_query", "C_QTY"), QString());
+}
+
 // Type 16: every quotation at time 0; with the time it answered, only what moved since.
 TEST_F(QuoteM3ServletTest, QuotationsSinceATime)
 {
@@ -179,7 +230,7 @@ TEST_F(QuoteM3ServletTest, QuotationsSinceATime)
     EXPECT_EQ(type, 16);
     EXPECT_EQ(code, 0);
     EXPECT_GT(time, 0);
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 4) << "the three listed commodities and the delisted one";
 
     QDataStream again(quotations(time + 1000000, session));
     again >> type >> code;

@@ -167,6 +167,8 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
                        name == QLatin1String("trade_query");
     if (books) book_.matchBook(m6);
     XmlReply reply(req.protocol);
+    if (name == QLatin1String("orders") && m6.value(QStringLiteral("COI")) == kDelistedHolding)
+        return closeDelisted(m6, req.protocol);
     if (name == QLatin1String("commodity_query")) reply = book_.commodities(m6);
     else if (name == QLatin1String("firm_info")) reply = book_.firmInfo(m6);
     else if (name == QLatin1String("hold_query")) reply = book_.holdings(m6);
@@ -188,12 +190,31 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
     if (code.toLongLong() == QuoteTradeServlet::kSessionLost)
         return XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
 
-    const bool wholeDetails = name == QLatin1String("holddetail_query") && m6.value(QStringLiteral("COI")).isEmpty();
-    if (wholeDetails && code.toLongLong() == QuoteTradeServlet::kNoHoldings) {
+    const bool wholeDetails = name == QLatin1String("holddetail_query") && m6.value(QStringLiteral("COI")).isEmpty() &&
+                              delistedHeld(m6.value(QStringLiteral("U"))) > 0;
+    const bool wholeHoldings = name == QLatin1String("hold_query") && m6.value(QStringLiteral("COI")).isEmpty() &&
+                               delistedHeld(m6.value(QStringLiteral("U"))) > 0;
+    if ((wholeDetails || wholeHoldings) && code.toLongLong() == QuoteTradeServlet::kNoHoldings) {
         // The trader holds nothing the market lists, but still the holding below.
         reply = XmlReply::success(req.protocol);
         reply.result(QStringLiteral("TTLREC"), QStringLiteral("0"));
         code = QStringLiteral("0");
+    }
+    if (wholeHoldings && code.toLongLong() == 0) {
+        // The same holding, summed up: a buy of what is still held at its opening price.
+        const QString held = QString::number(delistedHeld(m6.value(QStringLiteral("U"))));
+        reply.row({{QStringLiteral("COI"), kDelistedHolding},
+                   {QStringLiteral("MAR"), QStringLiteral("3041")},
+                   {QStringLiteral("BS"), QStringLiteral("1")},
+                   {QStringLiteral("HQ"), held},
+                   {QStringLiteral("OA"), QStringLiteral("1520.5")},
+                   {QStringLiteral("AH"), QStringLiteral("1520.5")},
+                   {QStringLiteral("FQ"), QStringLiteral("0")},
+                   {QStringLiteral("COMM"), QStringLiteral("0.00")}});
+        reply.editResult([](XmlFields& fields) {
+            for (auto& f : fields)
+                if (f.first == QLatin1String("TTLREC")) f.second = QString::number(f.second.toLongLong() + 1);
+        });
     }
     if (wholeDetails && code.toLongLong() == 0) {
         // A holding in a commodity the market has stopped listing: the trader still holds
@@ -202,8 +223,8 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
                    {QStringLiteral("TN"), QStringLiteral("1000")},
                    {QStringLiteral("COI"), kDelistedHolding},
                    {QStringLiteral("BS"), QStringLiteral("1")},
-                   {QStringLiteral("OQ"), QStringLiteral("2")},
-                   {QStringLiteral("HQ"), QStringLiteral("2")},
+                   {QStringLiteral("OQ"), QString::number(kDelistedQuantity)},
+                   {QStringLiteral("HQ"), QString::number(delistedHeld(m6.value(QStringLiteral("U"))))},
                    {QStringLiteral("OP"), QStringLiteral("1520.5")},
                    {QStringLiteral("HP"), QStringLiteral("1520.5")},
                    {QStringLiteral("OT"), QStringLiteral("2026-12-01 09:30:00")},
@@ -247,21 +268,50 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
     return reply;
 }
 
+qint64 QuoteM3Servlet::delistedHeld(const QString& trader) const
+{
+    QMutexLocker lock(&mutex_);
+    return delistedHeld_.value(trader, kDelistedQuantity);
+}
+
+XmlReply QuoteM3Servlet::closeDelisted(const XmlRequest& m6, const QString& protocol)
+{
+    const QString trader = m6.value(QStringLiteral("U"));
+    if (sessions_.traderOfSession(m6.value(QStringLiteral("SI"))) != trader)
+        return XmlReply::failure(protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
+    // The market takes no new position in it; a close sells the buy holding.
+    if (m6.value(QStringLiteral("OS")) != QLatin1String("2") || m6.value(QStringLiteral("BS")) != QLatin1String("2"))
+        return XmlReply::failure(protocol, -1, QStringLiteral("该商品已摘牌，只能平仓"));
+    bool ok = false;
+    const qint64 quantity = m6.value(QStringLiteral("OQ")).toLongLong(&ok);
+    QMutexLocker lock(&mutex_);
+    const qint64 held = delistedHeld_.value(trader, kDelistedQuantity);
+    if (!ok || quantity < 1 || quantity > held) return XmlReply::failure(protocol, -1, QStringLiteral("平仓数量超过持仓"));
+    delistedHeld_.insert(trader, held - quantity);
+    return XmlReply::success(protocol);
+}
+
 QByteArray QuoteM3Servlet::quotations(const QString& commodity, qint64 since)
 {
     QMutexLocker lock(&mutex_);
     // A quote that moved since its last look takes the next stamp.
     bool moved = false;
+    const auto look = [&](const QString& code, double buy, double sell, double high, double low, double price) {
+        Seen& s = seen_[code];
+        if (s.changed == 0 || s.buy != buy || s.sell != sell || s.high != high || s.low != low) {
+            if (!moved) ++stamp_;
+            moved = true;
+            s = Seen{buy, sell, high, low, price, stamp_};
+        }
+    };
     for (const QuoteCommodity& c : market_()) {
         double buy = 0, sell = 0;
         if (!book_.quoteNow(c.code, &buy, &sell)) continue;
-        Seen& s = seen_[c.code];
-        if (s.changed == 0 || s.buy != buy || s.sell != sell || s.high != c.high || s.low != c.low) {
-            if (!moved) ++stamp_;
-            moved = true;
-            s = Seen{buy, sell, c.high, c.low, c.price, stamp_};
-        }
+        look(c.code, buy, sell, c.high, c.low, c.price);
     }
+    // The delisted commodity is still quoted, in steps of 0.5 a minute around 1530.
+    const double step = 0.5 * (QTime::currentTime().minute() % 5);
+    look(kDelistedHolding, 1530.5 + step, 1530 + step, 1535, 1525, 1530 + step);
     QByteArray reply;
     QDataStream out(&reply, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);

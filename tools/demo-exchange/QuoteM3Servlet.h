@@ -28,8 +28,12 @@ class TraderSessions;
 
 class QuoteM3Servlet {
 public:
-    // The commodity of a holding the market no longer lists (the holding details end with it).
+    // The commodity of a holding the market no longer lists: the holdings and the holding
+    // details end with it (a buy of 2 at 1520.5, while the trader still holds some), the
+    // quotations carry it, and a close of it (a sale of at most what is held) is accepted and
+    // lowers the holding; any other order of it is refused.
     static inline const QString kDelistedHolding = QStringLiteral("Q999");
+    static constexpr qint64 kDelistedQuantity = 2;
 
     QuoteM3Servlet(QuoteTradeServlet& book, const TraderSessions& sessions,
                    std::function<QList<QuoteCommodity>()> market);
@@ -57,6 +61,10 @@ private:
         qint64 changed = 0;
     };
     QHash<QString, Seen> seen_;
+    // What each trader still holds of the delisted commodity (kDelistedQuantity until closed).
+    QHash<QString, qint64> delistedHeld_;
+    qint64 delistedHeld(const QString& trader) const;
+    XmlReply closeDelisted(const XmlRequest& m6, const QString& protocol);
     qint64 stamp_ = 0;
     quint8 status_ = 1;
 };
