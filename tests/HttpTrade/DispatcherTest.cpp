@@ -14,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -224,13 +227,38 @@ TEST_F(DispatcherTest, RequestWithoutReplyClassGivesNilReply)
 
 TEST_F(DispatcherTest, CallbacksFollowTheOrderOfCompletion)
 {
-    server.setHandler([](const qorv::test::RecordedRequest& r) {
-        return r.body.contains("<U>slow</U>") ? logoffReply("1", 600) : logoffReply("2");
+    // The slow reply is held until the fast one has been called back: however late the
+    // second request leaves, the first completes last.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        void release()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                open = true;
+            }
+            opened.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    struct Release {
+        std::shared_ptr<Gate> gate;
+        ~Release() { gate->release(); }
+    } release{gate};
+    server.setHandler([gate](const qorv::test::RecordedRequest& r) {
+        if (!r.body.contains("<U>slow</U>")) return logoffReply("2");
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->open; });
+        return logoffReply("1");
     });
     HttpTrade dispatcher(server.url());
     auto delegate = std::make_shared<RecordingDelegate>();
     dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("slow")), delegate);
     dispatcher.sendAsynchronousRequestVO(logoffRequest(QStringLiteral("fast")), delegate);
+    ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
+    gate->release();
     ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 2; }));
     EXPECT_EQ(delegate->calls[0].code, 2);
     EXPECT_EQ(delegate->calls[1].code, 1);

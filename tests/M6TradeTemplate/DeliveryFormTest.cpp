@@ -358,7 +358,7 @@ TEST_F(DeliveryFormTest, PropertiesFollowTheLatestCommodityOnly)
             reply.body = resultOnly("breed_prop_query", -1, QStringLiteral("unscripted"));
         }
         return reply;
-    });
+    }, FakeHttpServer::Recorded::OnArrival);
     struct Release {
         std::shared_ptr<QSemaphore> gate;
         ~Release() { gate->release(1); }

@@ -313,7 +313,7 @@ TEST_F(QuotationHistoryFileTest, RequestsDuringADownloadKeepOnlyTheNewest)
             released.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
         }
         return zipReply(kTwoBarsZlib);
-    });
+    }, FakeHttpServer::Recorded::OnArrival);
     Quotation_HttpThread* thread = memory()->httpThread();
     thread->start();
     thread->askForData(dayRequest(QStringLiteral("A")));

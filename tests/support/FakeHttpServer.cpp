@@ -16,11 +16,7 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>())
         r.path = QString::fromStdString(req.path);
         for (const auto& [k, v] : req.headers) r.headers.insert(QString::fromStdString(k).toLower(), QString::fromStdString(v));
         r.body = QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size()));
-        {
-            QMutexLocker l(&mutex_);
-            requests_.append(r);
-        }
-        FakeReply reply = answer(r);
+        FakeReply reply = answerAndRecord(r);
         if (reply.delayMs > 0) {
             std::unique_lock<std::mutex> lock(stopMutex_);
             if (stopWake_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopping_; })) {
@@ -74,10 +70,11 @@ void FakeHttpServer::setReply(const QString& path, const FakeReply& reply)
     routes_.insert(path, reply);
 }
 
-void FakeHttpServer::setHandler(std::function<FakeReply(const RecordedRequest&)> handler)
+void FakeHttpServer::setHandler(std::function<FakeReply(const RecordedRequest&)> handler, Recorded recorded)
 {
     QMutexLocker l(&mutex_);
     handler_ = std::move(handler);
+    handlerRecorded_ = recorded;
 }
 
 void FakeHttpServer::setReplySequence(const QList<FakeReply>& replies)
@@ -86,17 +83,30 @@ void FakeHttpServer::setReplySequence(const QList<FakeReply>& replies)
     sequence_ = replies;
 }
 
-FakeReply FakeHttpServer::answer(const RecordedRequest& req)
+FakeReply FakeHttpServer::answerAndRecord(const RecordedRequest& req)
 {
     std::function<FakeReply(const RecordedRequest&)> handler;
+    Recorded recorded = Recorded::WithReply;
     {
         QMutexLocker l(&mutex_);
-        if (!sequence_.isEmpty()) return sequence_.size() > 1 ? sequence_.takeFirst() : sequence_.first();
-        if (routes_.contains(req.path)) return routes_.value(req.path);
+        if (!sequence_.isEmpty()) {
+            requests_.append(req);
+            return sequence_.size() > 1 ? sequence_.takeFirst() : sequence_.first();
+        }
+        if (routes_.contains(req.path) || !handler_) {
+            requests_.append(req);
+            return routes_.contains(req.path) ? routes_.value(req.path) : default_;
+        }
         handler = handler_;
-        if (!handler) return default_;
+        recorded = handlerRecorded_;
+        if (recorded == Recorded::OnArrival) requests_.append(req);
     }
-    return handler(req);
+    FakeReply reply = handler(req);
+    if (recorded == Recorded::WithReply) {
+        QMutexLocker l(&mutex_);
+        requests_.append(req);
+    }
+    return reply;
 }
 
 QList<RecordedRequest> FakeHttpServer::requests() const

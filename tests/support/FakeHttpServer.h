@@ -2,6 +2,11 @@
 // A fake HTTP server on 127.0.0.1 (port 0). It records every request and answers with
 // what the test scripted: literal bytes, a delay, a status, headers, or a dropped
 // connection.
+//
+// A request is recorded once its reply is picked, in the same step: a test that has seen
+// a request and then scripts another reply changes what the next requests get, never the
+// reply of the one it saw. Only a handler that holds requests until the test lets them go
+// has them recorded as they arrive (Recorded::OnArrival), so the test sees them held.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -47,8 +52,12 @@ public:
     // The answer for every request (any method, any path) unless a route matches.
     void setDefaultReply(const FakeReply& reply);
     void setReply(const QString& path, const FakeReply& reply);
+    enum class Recorded {
+        WithReply,   // once the handler has answered
+        OnArrival,   // before the handler runs: for a handler that holds the request
+    };
     // Computes the answer from the request.
-    void setHandler(std::function<FakeReply(const RecordedRequest&)> handler);
+    void setHandler(std::function<FakeReply(const RecordedRequest&)> handler, Recorded recorded = Recorded::WithReply);
     // Answers each request with the next reply of the list (the last one repeats).
     void setReplySequence(const QList<FakeReply>& replies);
 
@@ -64,7 +73,8 @@ public:
     static int closedPort();
 
 private:
-    FakeReply answer(const RecordedRequest& req);
+    // Picks the reply and records the request, in the order the handler's kind asks.
+    FakeReply answerAndRecord(const RecordedRequest& req);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -75,6 +85,7 @@ private:
     QMap<QString, FakeReply> routes_;
     QList<FakeReply> sequence_;
     std::function<FakeReply(const RecordedRequest&)> handler_;
+    Recorded handlerRecorded_ = Recorded::WithReply;
     // Delayed answers wait here, so stopping the server does not wait out their delays.
     std::mutex stopMutex_;
     std::condition_variable stopWake_;

@@ -28,7 +28,7 @@ public:
             FakeReply reply;
             reply.body = body;
             return reply;
-        });
+        }, FakeHttpServer::Recorded::OnArrival);
     }
     ~HeldExchange() { release(); }
 

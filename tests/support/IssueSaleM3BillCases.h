@@ -623,7 +623,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     EXPECT_EQ(this->alertMessage(), t("注册成功"));
     EXPECT_FALSE(form->chosenHolding()) << "the form starts anew";
     EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
-    EXPECT_GT(this->servlet.count(QStringLiteral("firm_holding_commodity_query")), holdingQueries);
+    // The form asks its holdings again on a worker: the request reaches the servlet later.
+    EXPECT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("firm_holding_commodity_query")) > holdingQueries; },
+                          10000))
+        << "the holdings are asked again";
     EXPECT_EQ(this->servlet.count(QStringLiteral("trade_fund_query")), 0);
 }
 
