@@ -297,12 +297,13 @@ void BankM6_ContractSignOstravelkinVC::setSelectedBankWithVO(const BankRow& bank
         branchBankIDStarLabel->setText(enterpriseShown() ? kSignStar : QString());
         smsShown_ = true;
         phoneShown_ = false;
+        if (extras_.mobileForSmsBankOnly) cellPhoneStarLabel->setText(kSignStar);
     } else {
         branchBankTitleLabel->setText(text(QStringLiteral("branchBankID")));
         branchShown_ = !bankM6FlagIs(bank->askNetworkID, 1);
         branchBankIDStarLabel->setText(branchShown_ ? kSignStar : QString());
         smsShown_ = false;
-        cellPhoneStarLabel->setText(kSignStar);
+        cellPhoneStarLabel->setText(extras_.mobileForSmsBankOnly ? QString() : kSignStar);
         phoneShown_ = true;
     }
     bankPasswordTitleLabel->setText(bank->bankPasswordName);

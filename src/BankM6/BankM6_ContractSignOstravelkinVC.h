@@ -41,8 +41,11 @@ public:
         bool openBankSearch = true;    // opening bank, keyword and branch pickers, all required
         bool contactRow = true;        // a contact person for an enterprise
         bool signedBankPanel = true;   // signed banks listed; choosing one shows the status panel
+        // The mobile is required for the SMS bank alone, whose code goes to it; otherwise
+        // it is required for every other bank.
+        bool mobileForSmsBankOnly = false;
     };
-    static Extras genericExtras() { return {false, false, false}; }
+    static Extras genericExtras() { return {false, false, false, true}; }
     const Extras& extras() const { return extras_; }
 
     // The banks that can be signed (and, with signedToo, those signed already), in

@@ -49,14 +49,23 @@ void BankM6_InFundOstravelkinVC::viewWillAppear(bool animated)
 bool BankM6_InFundOstravelkinVC::queryRegestInfo()
 {
     QPointer<BankM6_InFundOstravelkinVC> self(this);
-    return sendRequest<BankM6_RegestInfoQueryResponseVO>(
-        std::make_shared<BankM6_RegestInfoQueryRequestVO>(), [self](TypedReply<BankM6_RegestInfoQueryResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###签约信息请求出错:%@")) return;
+    const quint64 ask = ++asks_;
+    const bool sent = sendQuery<BankM6_RegestInfoQueryResponseVO>(
+        std::make_shared<BankM6_RegestInfoQueryRequestVO>(),
+        [self, ask](TypedReply<BankM6_RegestInfoQueryResponseVO> reply) {
+            if (!self) return;
+            // Only the newest ask speaks for the tab: an older reply is dropped.
+            const bool newest = ask == self->asks_;
+            if (newest) self->answered_ = ask;
+            if (!self->acceptReply(reply, "###签约信息请求出错:%@") || !newest) return;
             if (!reply->resultList || reply->resultList->RECs.isEmpty() || !reply->resultList->RECs.first()) return;
             const QString account = reply->resultList->RECs.first()->receiptAccount;
             self->receiptAccountL = account;
             self->accountLab->setText(account);
         });
+    // With no channel nothing is out, so nothing is awaited.
+    if (!sent) answered_ = ask;
+    return sent;
 }
 
 void BankM6_InFundOstravelkinVC::nameCopyClick()

@@ -3,7 +3,9 @@
 // to the payee and receipt account shown here. Each time the tab comes into view it asks
 // the server for the trader's contract rows and shows the first row's receipt account;
 // the two copy buttons put the name or the account on the clipboard and say so. Before
-// any account has arrived the account button copies nothing.
+// any account has arrived the account button copies nothing. The ask is a quiet query: no
+// indicator covers the tab, and a showing while an earlier ask is out asks again; the
+// newest ask's reply is the one shown.
 #include "BankM6/BankM6_BaseVC.h"
 
 namespace qorv {
@@ -18,6 +20,8 @@ public:
 
     // Asks for the receipt account; false when nothing went out.
     bool queryRegestInfo();
+    // Whether the newest ask is still unanswered.
+    bool isAskingReceiptAccount() const { return answered_ != asks_; }
     void nameCopyClick();
     void accountCopyClick();
 
@@ -36,6 +40,8 @@ protected:
 private:
     Label* nameCaption_;
     Label* accountCaption_;
+    quint64 asks_ = 0;
+    quint64 answered_ = 0;
     void copied(const QString& text);
 };
 

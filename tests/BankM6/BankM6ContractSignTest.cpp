@@ -589,6 +589,11 @@ TEST_F(BankM6ContractSignTest, GenericPageHasNoneOfTheExtras)
     EXPECT_EQ(page->userTypeTF->text(), QStringLiteral("企业"));
     EXPECT_FALSE(page->contactShown());
     EXPECT_EQ(page->formFailure(), QStringLiteral("请选择银行"));
+    // Here the mobile is required only by the bank that sends its SMS code to it.
+    for (const auto& [id, star] : {std::pair{"10500", ""}, std::pair{"13600", "*"}, std::pair{"30100", ""}}) {
+        choose(id);
+        EXPECT_EQ(page->cellPhoneStarLabel->text(), QString::fromUtf8(star)) << id;
+    }
 
     struct Case {
         const char* name;

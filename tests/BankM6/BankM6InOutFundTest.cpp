@@ -97,9 +97,8 @@ TEST_F(BankM6InOutTest, FrameKeepsItsTabScreens)
     frame->buttonTitleClicked(1);
     settle();
     EXPECT_EQ(frame->titleBottomLineView()->geometry(), QRect(140, 37, 110, 2));
-    // Funds in sends nothing while its own query is out: its first reply is in first.
     auto* fundsIn = qobject_cast<BankM6_InFundOstravelkinVC*>(pages[0]);
-    ASSERT_TRUE(pumpUntil([&] { return !fundsIn->requestLock().isLocked(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !fundsIn->isAskingReceiptAccount(); }));
     const int askedBefore = bank.count(QStringLiteral("regest_info_query"));
     frame->buttonTitleClicked(0);
     settle();
@@ -153,6 +152,24 @@ TEST_F(BankM6InOutTest, FundsInShowsTheFirstReceiptAccount)
     EXPECT_EQ(bank.count(QStringLiteral("regest_info_query")), 2);
 }
 
+// The ask is a quiet query: no indicator covers the tab, and a showing while an earlier ask
+// is still out asks again; the newest ask's reply is the one shown.
+TEST_F(BankM6InOutTest, FundsInAsksAgainWhileAnEarlierAskIsOut)
+{
+    bank.script(QStringLiteral("regest_info_query"), {regestRows({QStringLiteral("6222020000022222")})});
+    bank.hold(QStringLiteral("name='regest_info_query'"));
+    auto* screen = push(new BankM6_InFundOstravelkinVC);
+    ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == 1; }));
+    EXPECT_FALSE(screen->isActivityIndicatorShown());
+    push(new ViewController);
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == 2; }));
+    EXPECT_FALSE(screen->isActivityIndicatorShown());
+    bank.release();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isAskingReceiptAccount(); }));
+    EXPECT_EQ(screen->accountLab->text(), QStringLiteral("6222020000022222"));
+}
+
 // The payee's name and the receipt account are copied into a bank's form by hand: both show
 // whole at the phone's width.
 TEST_F(BankM6InOutTest, PayeeAndAccountShowWhole)
@@ -183,7 +200,7 @@ TEST_F(BankM6InOutTest, FundsInWithoutRows)
 
     bank.script(QStringLiteral("regest_info_query"), {regestRows({})});
     bank.release();
-    ASSERT_TRUE(pumpUntil([&] { return !screen->requestLock().isLocked(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isAskingReceiptAccount(); }));
     settle();
     EXPECT_EQ(screen->accountLab->text(), placeholder);
     QApplication::clipboard()->setText(QStringLiteral("before"));
