@@ -1,6 +1,6 @@
 #include "BankM3/YR_BankGallery.h"
 
-#include "BankKit/BankKit_GalleryExchange.h"
+#include "TradeKit/GalleryExchange.h"
 #include "BankM3/YR_BankFundInterface.h"
 #include "BankM3/YR_BankFundsFlowVC.h"
 #include "BankM3/YR_BankMoneyVCs.h"
@@ -150,7 +150,7 @@ QWidget* passwordPage(bool formAlert)
 void registerBankM3Gallery()
 {
     YR_BankFundInterface::registerScreens();
-    BankKit_GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM3GalleryAnswer);
+    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM3GalleryAnswer);
     const QString library = QStringLiteral("BankM3");
     Gallery::add({library, QStringLiteral("YR_BankInMoneyVC"), [] {
                       return pickerTab<YR_BankInMoneyVC>(0, [](YR_BankInMoneyVC* in) {

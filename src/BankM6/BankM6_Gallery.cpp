@@ -22,7 +22,7 @@
 #include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleEntries.h"
-#include "BankKit/BankKit_GalleryExchange.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -374,7 +374,7 @@ QWidget* welcomeScreen(bool loggedOn)
 void registerBankM6Gallery()
 {
     YR_BankFundM6Interface::registerScreens();
-    BankKit_GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer);
+    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer);
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
@@ -396,7 +396,7 @@ void registerBankM6Gallery()
                       auto* page = new BankM6_InOutWebVC;
                       page->bankName = QStringLiteral("提示出金银行");
                       // Loopback with no server: the page shows its frame and title, nothing leaves the machine.
-                      page->bankWebURL = QStringLiteral("http://127.0.0.1:9/webbank/index.html?orderNo=1027&amount=300.00");
+                      page->bankWebURL = Gallery::webAddress(QStringLiteral("webbank/index.html?orderNo=1027&amount=300.00"));
                       return bankM6GalleryWindow(page);
                   }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_ChangeFundPasswordVC"),
@@ -412,7 +412,7 @@ void registerBankM6Gallery()
                       auto* page = new BankM6_ContractWebVC;
                       page->bankName = QStringLiteral("网点银行");
                       // Loopback with no server: the page shows its frame and title, nothing leaves the machine.
-                      page->bankWebURL = QStringLiteral("http://127.0.0.1:9/webbank/index.html?contractBank=10500");
+                      page->bankWebURL = Gallery::webAddress(QStringLiteral("webbank/index.html?contractBank=10500"));
                       return bankM6GalleryWindow(page);
                   }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundTransferMainTraderVC"),

@@ -242,7 +242,7 @@ void registerDirectSellM3QueryGallery()
         r.todayFee = QStringLiteral("86.6");
         screen->reloadFirmInfoWith(r);
     });
-    addScreen<DirectSellM3_FirmInfoQueryVC>(QStringLiteral("DirectSellM3_FirmInfoQueryVC-empty"), "0", [](auto*) {});
+    addScreen<DirectSellM3_FirmInfoQueryVC>(QStringLiteral("DirectSellM3_FirmInfoQueryVC-noFigures"), "0", [](auto*) {});
     addList<DirectSellM3_PendingOrderInfoVC>(QStringLiteral("DirectSellM3_PendingOrderInfoVC"), orders);
     addList<DirectSellM3_PickOrderInfoVC>(QStringLiteral("DirectSellM3_PickOrderInfoVC"), orders);
     addList<DirectSellM3_PendingOrderDealDetailVC>(QStringLiteral("DirectSellM3_PendingOrderDealDetailVC"), deals);

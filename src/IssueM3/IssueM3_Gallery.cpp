@@ -16,7 +16,11 @@ namespace qorv {
 
 namespace {
 
-// A demo session for the title bar: no server is asked.
+// The module's two commodities of the day, in the session and in the sample replies.
+const issueSaleGallery::SampleBook kIssueM3Book{{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
+                                                {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}};
+
+// A demo session for the title bar: the gallery's exchange answers its requests.
 void issueM3DemoSession()
 {
     const auto memory = Issue_MemoryData::GetInstance();
@@ -27,13 +31,11 @@ void issueM3DemoSession()
     session.tradeModelID = QStringLiteral("1");
     session.sessionID = 1;
     // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
-    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/mobileHttpServlet"));
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/issue-m3-frontend-trade/mobileHttpServlet"));
     session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
-    issueSaleGallery::publishDemoDay(memory,
-                                     {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
-                                      {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}},
+    issueSaleGallery::publishDemoDay(memory, {kIssueM3Book.a, kIssueM3Book.b},
                                      {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
     // The holding as this server states it: sold and sellable quantities, margin, profit.
     auto held = std::make_shared<Issue_HoldingInfo>();
@@ -94,6 +96,8 @@ void addIssueM3BillPage(const char* name, std::function<void(Page&)> prepare)
 void registerIssueM3Gallery()
 {
     linkIssueM3Records();
+    // A day of orders, deals, holdings and subscriptions behind the pictures.
+    issueSaleGallery::installM3Samples(QStringLiteral("http://127.0.0.1:9/issue-m3-frontend-trade/"), kIssueM3Book);
     // The containers make their pages from the storyboards: without them each tab would
     // show a stand-in named after the page's class.
     registerIssueM3TradeScreens();
@@ -129,13 +133,13 @@ void registerIssueM3Gallery()
     };
     issueSaleGallery::addM3BillPages<BillPages>(
         {QStringLiteral("IssueM3"), issueM3DemoSession, QStringLiteral("110001"), QStringLiteral("青花瓷瓶")});
-    // The web page at an address that does not answer: the page's failure text.
+    // The delivery site as the gallery serves it on the machine itself.
     addIssueM3BillPage<Issue_DeliveryWebViewController>("Issue_DeliveryWebViewController",
                                                         [](Issue_DeliveryWebViewController& p) {
                                                             const auto memory = Issue_MemoryData::GetInstance();
                                                             IssueSaleSession session = *memory->session();
                                                             session.deliveryURL =
-                                                                QStringLiteral("http://127.0.0.1:9/bill/index.html");
+                                                                Gallery::webAddress(QStringLiteral("bill/index.html"));
                                                             session.moduleID = QStringLiteral("1");
                                                             memory->publish(IssueSale_MemoryData::kSession,
                                                                             std::move(session));

@@ -15,7 +15,11 @@ namespace qorv {
 
 namespace {
 
-// A demo session for the title bar: no server is asked.
+// The module's two commodities of the day, in the session and in the sample replies.
+const issueSaleGallery::SampleBook kIssueM6Book{{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
+                                                {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}};
+
+// A demo session for the title bar: the gallery's exchange answers its requests.
 void issueM6DemoSession()
 {
     const auto memory = IssueM6_MemoryData::GetInstance();
@@ -29,9 +33,7 @@ void issueM6DemoSession()
     session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
-    issueSaleGallery::publishDemoDay(memory,
-                                     {{"110001", "青花瓷瓶", "141.35", "115.65", "128.50"},
-                                      {"110002", "紫砂茶壶", "61.82", "50.58", "56.20"}},
+    issueSaleGallery::publishDemoDay(memory, {kIssueM6Book.a, kIssueM6Book.b},
                                      {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
 }
 
@@ -59,6 +61,8 @@ void registerIssueM6Gallery()
 {
     // The gallery draws screens that describe and send the module's own records.
     linkIssueM6Records();
+    // A day of orders, deals, a holding, subscriptions and bills behind the pictures.
+    issueSaleGallery::installM6Samples(QStringLiteral("http://127.0.0.1:9/issue-frontend-trade/"), kIssueM6Book);
     addIssueM6Screen("IssueM6_IssueOrderVC", [] {
         auto row = std::make_shared<IssueM6_IssueCommodityInfo>();
         row->planID = QStringLiteral("IP2026");

@@ -5,6 +5,7 @@
 #include "ListingKit/Board/Listing_Listing.h"
 #include "ListingKit/Board/Listing_PriceHistory.h"
 
+#include <QString>
 #include <initializer_list>
 #include <memory>
 
@@ -40,6 +41,22 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
 // prices ending today, for the listings page and its chart.
 QList<Listing_Listing> demoListings(int count, const char* commodityID, const char* commodityName);
 QList<Listing_PriceHistory::Day> demoYear();
+
+// The two commodities of the day the gallery's sample replies are about.
+struct SampleBook {
+    DemoCommodity a;
+    DemoCommodity b;
+};
+// The sample reply (the inside of REP) of an M6 issue or sale servlet to protocol: a day of
+// orders, deals, holdings, subscriptions and bills of the book's commodities; an empty
+// success for a protocol without a sample.
+QString m6SampleReply(const QString& protocol, const SampleBook& book);
+// The same day as an M3 issue or sale servlet states it.
+QString m3SampleReply(const QString& protocol, const SampleBook& book);
+// Answers every request to url (a prefix) with the generation's sample reply, in front of
+// the exchange in place.
+void installM6Samples(const QString& url, const SampleBook& book);
+void installM3Samples(const QString& url, const SampleBook& book);
 
 } // namespace issueSaleGallery
 } // namespace qorv

@@ -251,7 +251,7 @@ void registerQuotationGallery()
                           Quotation_ChartSample::fill(*m);
                           Quotation_NSUserDefaultsTools::setGuidePageTapped(state.guideSeen);
                           m->showF10 = state.f10;
-                          m->fsUrl = state.f10 ? QStringLiteral("http://127.0.0.1:9/") : QString();
+                          m->fsUrl = state.f10 ? Gallery::webAddress(QString()) : QString();
                           auto* window = new MainWindow;
                           window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
                           return static_cast<QWidget*>(window);

@@ -15,6 +15,9 @@ namespace qorv {
 
 namespace {
 
+// The module's two listed commodities, in the session and in the sample replies.
+const issueSaleGallery::SampleBook kSaleM3Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}};
+
 // A demo session for the title bar and the rights of the trading tabs: two listed
 // commodities, one holding and a listing quote; the gallery's exchange answers.
 void saleM3DemoSession(bool sellingOnly)
@@ -27,15 +30,13 @@ void saleM3DemoSession(bool sellingOnly)
     session.tradeModelID = QStringLiteral("10");
     session.sessionID = 1;
     // The gallery's exchange answers the pages' requests at this address; nothing leaves the machine.
-    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/sale-m3-frontend-trade/mobileHttpServlet"));
     session.billHttpTrade = session.httpTrade;
     session.mainTrader.isHaveBuy = !sellingOnly;
     session.mainTrader.batchGet = sellingOnly ? QStringLiteral("2") : QStringLiteral("1");
     session.mainTrader.tradeMarketID = QStringLiteral("0");
     memory->refill(session);
-    issueSaleGallery::publishDemoDay(memory,
-                                     {{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}},
-                                     {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
+    issueSaleGallery::publishDemoDay(memory, {kSaleM3Book.a, kSaleM3Book.b}, {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
     auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
     quote->commodityID = QStringLiteral("S1");
     quote->commodityName = QStringLiteral("普洱");
@@ -86,6 +87,8 @@ void saleM3GalleryDemoSession(bool sellingOnly)
 void registerSaleM3Gallery()
 {
     linkSaleM3Records();
+    // A day of orders, deals, holdings and subscriptions behind the pictures.
+    issueSaleGallery::installM3Samples(QStringLiteral("http://127.0.0.1:9/sale-m3-frontend-trade/"), kSaleM3Book);
     registerSaleM3TradeGallery();
     registerSaleM3WebPagesGallery();
     // The subscription and bill containers make their pages from the storyboards.

@@ -98,7 +98,7 @@ void registerSaleM3TradeGallery()
                       order.tradeMarketID = QStringLiteral("0");
                       panel->setOneOrderVO(order);
                       // No server behind the picture: the panel's requests fail at once.
-                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/mobileHttpServlet"));
+                      panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/sale-m3-frontend-trade/mobileHttpServlet"));
                       root->addChildViewController(panel);
                       panel->setParent(root);
                       panel->setGeometry(0, 300, 390, 240);

@@ -17,7 +17,7 @@ void registerSaleM3WebPages()
 
 namespace {
 
-// The page of a demo session at an address that does not answer: its failure text.
+// The page of a demo session, as the gallery serves it on the machine itself.
 void addSaleM3WebPage(const char* state, bool isTrade)
 {
     QString name = QStringLiteral("SaleM3_DeliveryWebViewController");
@@ -26,8 +26,8 @@ void addSaleM3WebPage(const char* state, bool isTrade)
                       saleM3GalleryDemoSession(false);
                       const auto memory = SaleM3_MemoryData::GetInstance();
                       IssueSaleSession session = *memory->session();
-                      session.deliveryURL = isTrade ? QStringLiteral("http://127.0.0.1:9/sale-delivery/index.html")
-                                                    : QStringLiteral("http://127.0.0.1:9/sale-store/index.html");
+                      session.deliveryURL = Gallery::webAddress(isTrade ? QStringLiteral("sale-delivery/index.html")
+                                                                        : QStringLiteral("sale-store/index.html"));
                       session.moduleID = QStringLiteral("10");
                       memory->publish(IssueSale_MemoryData::kSession, std::move(session));
                       auto* page = new SaleM3_DeliveryWebViewController;

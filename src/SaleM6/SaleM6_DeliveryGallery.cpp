@@ -81,14 +81,14 @@ SaleM6_AddressModel saleM6DemoAddress(const char* id, const char* name, bool isD
     return a;
 }
 
-// The web page at an address that does not answer: the page's failure text.
+// The delivery site as the gallery serves it on the machine itself.
 void addSaleM6WebPage(const char* name, bool isTrade)
 {
     Gallery::add({QStringLiteral("SaleM6"), QLatin1String(name), [isTrade] {
                       saleM6BillDemoSession();
                       const auto memory = SaleM6_MemoryData::GetInstance();
                       IssueSaleSession session = *memory->session();
-                      session.deliveryURL = QStringLiteral("http://127.0.0.1:9/sale-delivery/index.html");
+                      session.deliveryURL = Gallery::webAddress(QStringLiteral("sale-delivery/index.html"));
                       session.moduleID = QStringLiteral("10");
                       memory->publish(IssueSale_MemoryData::kSession, std::move(session));
                       auto* page = new SaleM6_DeliveryWebViewController;

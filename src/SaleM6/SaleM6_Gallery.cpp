@@ -14,6 +14,9 @@ namespace qorv {
 
 namespace {
 
+// The module's two listed commodities, in the session and in the sample replies.
+const issueSaleGallery::SampleBook kSaleM6Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}};
+
 // The sale rights a picture shows: the market's trade market, batch picking and buy right.
 struct SaleM6DemoRights {
     QString tradeMarketID;
@@ -38,9 +41,7 @@ void saleM6DemoSession(const SaleM6DemoRights& rights)
     session.mainTrader.batchGet = rights.batchGet;
     session.mainTrader.tradeMarketID = rights.tradeMarketID;
     memory->refill(session);
-    issueSaleGallery::publishDemoDay(memory,
-                                     {{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}},
-                                     {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
+    issueSaleGallery::publishDemoDay(memory, {kSaleM6Book.a, kSaleM6Book.b}, {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
     auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
     quote->commodityID = QStringLiteral("S1");
     quote->commodityName = QStringLiteral("普洱");
@@ -107,6 +108,8 @@ void saleM6GalleryDemoSession(bool sellingOnly)
 
 void registerSaleM6Gallery()
 {
+    // A day of orders, deals, holdings, listings, subscriptions and bills behind the pictures.
+    issueSaleGallery::installM6Samples(QStringLiteral("http://127.0.0.1:9/sale-frontend-trade/"), kSaleM6Book);
     // Over the trading container, the first two listings chosen.
     Gallery::add({QStringLiteral("SaleM6"), QStringLiteral("SaleM6_OrderListQuityVC"), [] {
                       saleM6DemoSession(false);

@@ -173,7 +173,7 @@ void registerTradeManagerGallery()
         m->updateLogonTrader(m->currentTraderInfo()->getKey(), [](TradeManager_CurrentTraderInfoVO& t) {
             t.tradeServerDic.insert(QStringLiteral("6"), QStringLiteral("http://127.0.0.1:9/bank-frontend/mobileHttpServlet"));
         });
-        m->setWebBankUrl(QStringLiteral("http://127.0.0.1:9/webbank/index.html"));
+        m->setWebBankUrl(Gallery::webAddress(QStringLiteral("webbank/index.html")));
     });
     add<TradeManager_TradeMainPageVC>(QStringLiteral("m3"), [] {
         sampleTrader("3087", {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("9")});

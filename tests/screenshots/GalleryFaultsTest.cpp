@@ -1,7 +1,13 @@
 // How the gallery tells a spoilt picture: a spinner left turning, a network-error alert in
-// place of the content, a stand-in page named after a class, or a first-use guide over the
-// screen; and how it photographs a screen as a trader who has seen its guide meets it.
+// place of the content, a stand-in page named after a class, a first-use guide over the
+// screen, an empty list, a web page that failed to load or a blank page; how a picture's
+// name says it is meant to show one of these; and how it photographs a screen as a trader
+// who has seen its guide meets it.
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WebPage.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
@@ -11,7 +17,10 @@
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -45,6 +54,31 @@ protected:
 private:
     const bool goesOnTap_;
 };
+
+// Stands for a screen with content: no line of it is of one colour, as on no blank page.
+class ContentScreen : public ViewController {
+public:
+    explicit ContentScreen(QWidget* parent) : ViewController(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, Qt::darkBlue);
+        g.setColorAt(1, Qt::yellow);
+        p.fillRect(rect(), g);
+    }
+};
+
+// A window of phone size holding one screen with content.
+std::unique_ptr<QWidget> windowWithContent()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(390, 844);
+    (new ContentScreen(window.get()))->resize(390, 844);
+    return window;
+}
 
 } // namespace
 
@@ -118,28 +152,167 @@ TEST_F(GalleryFaultsTest, GuidesAreToldAndTappedAwayUnlessThePictureIsOfThem)
 
     const struct {
         const char* name;
-        bool keepGuides, goesOnTap, spoilt;
+        const char* picture;
+        bool goesOnTap, spoilt;
         int stepsSeen;
     } cases[] = {
-        {"a screen under a guide shows without it", false, true, false, 2},
-        {"a picture of the guide keeps it", true, true, true, 0},
-        {"a guide that stays is reported", false, false, true, 0},
+        {"a screen under a guide shows without it", "QuoteM6_QueryCommodityVC", true, false, 2},
+        {"a picture of the guide keeps it", "QuoteM6_QueryCommodityVC-guide", true, true, 0},
+        {"a guide that stays is reported", "QuoteM6_QueryCommodityVC", false, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto window = std::make_unique<QWidget>();
-        window->resize(390, 844);
-        auto* screen = new ViewController(window.get());
-        screen->resize(390, 844);
+        auto window = windowWithContent();
         auto* guide = new TwoStepGuide(window.get(), c.goesOnTap);
         window->show();
         settle();
         ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
         EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("guide"))) << qPrintable(Gallery::faultsAtCapture().first());
 
-        const QStringList faults = settleForPicture(window.get(), c.keepGuides);
+        const QStringList faults = settleForPicture(window.get(), QLatin1String(c.picture));
         EXPECT_EQ(faults.size(), c.spoilt ? 1 : 0) << qPrintable(faults.join(u'\n'));
         EXPECT_EQ(guide->stepsSeen, c.stepsSeen);
         EXPECT_EQ(guide->isVisible(), c.spoilt);
+    }
+}
+
+// An empty list, the kit's band or a label with the no-data text, is told where it shows;
+// one on a page out of sight, or hidden because the list has rows, is not.
+TEST_F(GalleryFaultsTest, AnEmptyListIsToldWhereItShows)
+{
+    auto window = windowWithContent();
+    auto* screen = new ContentScreen(window.get());
+    screen->resize(390, 844);
+    auto* band = NoDataView::over(screen, Bundle(QStringLiteral("YR_IssueM6Bundle")));
+    window->show();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+
+    band->showForRowCount(0);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    EXPECT_EQ(Gallery::faultsAtCapture().first(), QStringLiteral("empty list in qorv::ViewController"));
+
+    // A page of a pager lies beside the window, out of sight.
+    screen->move(390, 0);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    screen->move(0, 0);
+    band->showForRowCount(3);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // A list that writes the no-data text in a label of its own.
+    auto* own = new Label(QStringLiteral("暂无数据"), screen);
+    own->setGeometry(0, 200, 390, 40);
+    own->show();
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("empty list"))) << qPrintable(Gallery::faultsAtCapture().first());
+    own->setText(QStringLiteral("暂无数据的说明"));
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+}
+
+// A web page whose load failed is told, also after its screen wrote a failure text of its
+// own in the page; a web address that loads clears it.
+TEST_F(GalleryFaultsTest, AWebPageThatFailedToLoadIsTold)
+{
+    auto window = windowWithContent();
+    auto* page = new FakeWebPage(window.get());
+    page->widget()->setGeometry(0, 100, 390, 600);
+    window->show();
+    settle();
+    page->load(QUrl(QStringLiteral("http://127.0.0.1:9/bill/index.html?sessionID=7")));
+    page->finishLoad(false);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
+    // The address without its query: a session number is no part of a report.
+    EXPECT_EQ(Gallery::faultsAtCapture().first(), QStringLiteral("load failure in a window: http://127.0.0.1:9/bill/index.html"));
+
+    page->loadHtml(QStringLiteral("<p>交收页面加载失败</p>"));
+    page->finishLoad(true);
+    settle();
+    EXPECT_EQ(Gallery::faultsAtCapture().size(), 1);
+
+    page->load(QUrl(QStringLiteral("http://127.0.0.1:8088/bill/index.html")));
+    page->finishLoad(true);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+}
+
+// A picture whose lines are nearly all of one colour is blank, a title bar and a line over
+// an empty page included; a page of captions, rows or frames is not.
+TEST_F(GalleryFaultsTest, ABlankPictureIsTold)
+{
+    // A title bar with its title, and lines of text: a caption at the left of each line.
+    const auto picture = [](bool titleBar, int linesOfText, bool framed) {
+        QImage image(390, 844, QImage::Format_RGB32);
+        image.fill(QColor(0xf8, 0xf7, 0xf7));
+        QPainter p(&image);
+        if (titleBar) {
+            p.fillRect(0, 0, 390, 44, QColor(0xd0, 0x43, 0x3a));
+            p.fillRect(160, 12, 70, 20, Qt::white);
+        }
+        for (int i = 0; i < linesOfText; ++i) p.fillRect(16, 58 + 28 * i, 70, 18, QColor(0x66, 0x66, 0x66));
+        if (framed) p.drawRect(5, 300, 380, 235);
+        return image;
+    };
+    const struct {
+        const char* name;
+        QImage image;
+        bool blank;
+    } cases[] = {
+        {"a page of one colour", picture(false, 0, false), true},
+        {"a title bar over an empty page", picture(true, 0, false), true},
+        {"a title bar and one line", picture(true, 1, false), true},
+        {"a menu of three lines", picture(true, 3, false), false},
+        {"a form of a dozen captions", picture(true, 12, false), false},
+        {"a framed panel on an empty page", picture(false, 0, true), false},
+        {"no picture at all", QImage(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString told = blankness(c.image);
+        EXPECT_EQ(told.startsWith(QLatin1String("blank")), c.blank) << qPrintable(told);
+    }
+}
+
+// A picture whose name says it shows an empty list, a failure or a blank page is not
+// spoilt by it, but must show it.
+TEST_F(GalleryFaultsTest, APictureNamedForItsFaultMustShowIt)
+{
+    EXPECT_EQ(meantFaults(QStringLiteral("SaleM6_OrderCancelVC-empty")), QStringList{QStringLiteral("empty list")});
+    EXPECT_EQ(meantFaults(QStringLiteral("Issue_DeliveryWebViewController-web-failed")),
+              QStringList{QStringLiteral("load failure")});
+    EXPECT_TRUE(meantFaults(QStringLiteral("SaleM6_OrderCancelVC")).isEmpty());
+    // The class name is no state: a screen called after emptiness is still judged.
+    EXPECT_TRUE(meantFaults(QStringLiteral("empty-list")).isEmpty());
+
+    const struct {
+        const char* name;
+        const char* picture;
+        bool showsEmptyList;
+        const char* fault;   // the one fault reported, or none
+    } cases[] = {
+        {"an empty list nobody asked for", "IssueM6_OrderQueryVC", true, "empty list"},
+        {"an empty list the name asks for", "IssueM6_OrderQueryVC-empty", true, nullptr},
+        {"a name that asks for an empty list the picture lacks", "IssueM6_OrderQueryVC-empty", false,
+         "not as named: no empty list"},
+        {"rows as asked", "IssueM6_OrderQueryVC-filled", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = windowWithContent();
+        auto* screen = new ContentScreen(window.get());
+        screen->resize(390, 844);
+        NoDataView::over(screen, Bundle(QStringLiteral("YR_IssueM6Bundle")))->showForRowCount(c.showsEmptyList ? 0 : 5);
+        const QStringList faults = settleForPicture(window.get(), QLatin1String(c.picture));
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        } else {
+            ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));
+            EXPECT_TRUE(faults.first().startsWith(QLatin1String(c.fault))) << qPrintable(faults.first());
+        }
     }
 }

@@ -1,6 +1,6 @@
 // The whole gallery, as the renderer draws it: every screen the modules register for
-// navigation has a picture, and no picture is spoilt by a spinner, a network alert or a
-// stand-in page. The sweep runs one library's pictures per ctest entry (see
+// navigation has a picture, and no picture is spoilt by a spinner, a network alert, a
+// stand-in page, an empty list, a failed web page or a blank page its name does not ask for. The sweep runs one library's pictures per ctest entry (see
 // tests/CMakeLists.txt), so a long gallery spreads over the machine's cores.
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "HttpTrade/HttpExchange.h"
@@ -117,15 +117,114 @@ namespace {
 
 class GallerySweepTest : public QorvTest, public ::testing::WithParamInterface<QString> {};
 
-// Pictures whose subject is what spoils others: the kit's loading indicator itself, and the
-// first-use guides photographed as a new trader meets them. Each must still show it, so the
+// Pictures whose subject is what spoils others: the kit's loading indicator and empty-list
+// view themselves, and the first-use guides photographed as a new trader meets them. Each must still show it, so the
 // picture cannot hide another fault behind the exemption.
 const struct {
     const char* picture;
     const char* fault;
 } kSubjectIsTheFault[] = {{"SharedUI-loading", "spinner"},
+                          {"SharedUI-empty-list", "empty list"},
                           {"Quotation-Quotation_CommodityDetailVC-guide", "guide"},
                           {"QuoteM6-QuoteM6_QueryCommodityVC-guide", "guide"}};
+
+// Pictures not yet as the gallery means them, most of them screens that ask for samples the
+// gallery's exchange does not give yet: each still shows the fault named (a picture that no
+// longer does fails until it leaves the list), so the list only shrinks and hides no other
+// fault of the picture.
+const struct {
+    const char* picture;
+    const char* fault;
+} kNotYetFilled[] = {
+    {"DirectSellM3-DirectSellM3_BuyOrderVC", "empty list"},
+    {"DirectSellM3-DirectSellM3_MainQueryVC", "empty list"},
+    {"DirectSellM3-DirectSellM3_MainTradeVC", "empty list"},
+    {"DirectSellM3-DirectSellM3_MainTradeVC-buyOnly", "empty list"},
+    {"DirectSellM3-DirectSellM3_MainTradeVC-sellOnly", "empty list"},
+    {"DirectSellM3-DirectSellM3_MainTradeVC-sellOnlyBatch", "empty list"},
+    {"DirectSellM3-DirectSellM3_SearchVC", "blank"},
+    {"DirectSellM3-DirectSellM3_SellOrderVC", "empty list"},
+    {"DirectSellM6-DirectSellM6_BottomWindowVC", "blank"},
+    {"DirectSellM6-DirectSellM6_BuyOrderVC-both-batch", "empty list"},
+    {"DirectSellM6-DirectSellM6_BuyOrderVC-buying", "empty list"},
+    {"DirectSellM6-DirectSellM6_BuyOrderVC-selling-batch", "empty list"},
+    {"DirectSellM6-DirectSellM6_InventoryVC", "blank"},
+    {"DirectSellM6-DirectSellM6_MainFrameVC-both", "empty list"},
+    {"DirectSellM6-DirectSellM6_MainFrameVC-buying", "empty list"},
+    {"DirectSellM6-DirectSellM6_MainFrameVC-selling", "empty list"},
+    {"DirectSellM6-DirectSellM6_MainFrameVC-selling-batch", "empty list"},
+    {"DirectSellM6-DirectSellM6_SearchVC", "blank"},
+    {"DirectSellM6-DirectSellM6_SellOrderVC-both", "empty list"},
+    {"DirectSellM6-DirectSellM6_SellOrderVC-buying-batch", "empty list"},
+    {"DirectSellM6-DirectSellM6_SellOrderVC-selling", "empty list"},
+    {"DirectSellM6-DirectSellM6_WithdrawOrderVC", "blank"},
+    {"IssueM3-Issue_SearchViewController", "blank"},
+    {"IssueM6-IssueM6_SearchViewController", "blank"},
+    {"IssueM6-IssueM6_TrustplanOrderplanVC", "empty list"},
+    {"Quotation-Quotation_BreedMultiQuoteIssueVC", "blank"},
+    {"Quotation-Quotation_BreedMultiQuoteQuoteVC", "blank"},
+    {"Quotation-Quotation_BreedMultiQuoteTimebargainVC", "blank"},
+    {"Quotation-Quotation_ShareViewController", "blank"},
+    {"QuoteM3-Quote_SearchViewController", "blank"},
+    {"ReactM6-ReactM6_SearchViewController", "blank"},
+    {"ReactM6-ReactM6_ZDPC_ViewController", "blank"},
+    {"SaleM3-SaleM3_AllCommodityMainViewController", "empty list"},
+    {"SaleM3-SaleM3_AllCommodityMainViewController-filled", "empty list"},
+    {"SaleM3-SaleM3_AllCommodityMainViewController-own", "empty list"},
+    {"SaleM3-SaleM3_AllCommodityVC", "empty list"},
+    {"SaleM3-SaleM3_GetOrderViewController", "empty list"},
+    {"SaleM3-SaleM3_OrderQueryVC", "blank"},
+    {"SaleM3-SaleM3_OrderQueryVC", "empty list"},
+    {"SaleM3-SaleM3_OrderSaleQueryVC", "blank"},
+    {"SaleM3-SaleM3_OrderSaleQueryVC", "empty list"},
+    {"SaleM3-SaleM3_OrderSaleQueryVC-NoBuyRight", "blank"},
+    {"SaleM3-SaleM3_OrderSaleQueryVC-NoBuyRight", "empty list"},
+    {"SaleM3-SaleM3_PickTradeViewController", "empty list"},
+    {"SaleM3-SaleM3_SearchViewController", "blank"},
+    {"SaleM3-SaleM3_TradeSumTradeVC", "blank"},
+    {"SaleM3-SaleM3_TradeSumTradeVC", "empty list"},
+    {"SaleM6-SaleM6_AddressVC", "empty list"},
+    {"SaleM6-SaleM6_AddressVC-filled", "empty list"},
+    {"SaleM6-SaleM6_GetOrderViewController", "empty list"},
+    {"SaleM6-SaleM6_OrderQueryVC", "blank"},
+    {"SaleM6-SaleM6_OrderQueryVC", "empty list"},
+    {"SaleM6-SaleM6_OrderSaleQueryVC", "blank"},
+    {"SaleM6-SaleM6_OrderSaleQueryVC", "empty list"},
+    {"SaleM6-SaleM6_PickTradeViewController", "empty list"},
+    {"SaleM6-SaleM6_PickTradeViewController-NoBuyRight", "empty list"},
+    {"SaleM6-SaleM6_ReissueCommodityVC", "empty list"},
+    {"SaleM6-SaleM6_SearchViewController", "blank"},
+    {"SaleM6-SaleM6_TrustplanOrderplanVC", "empty list"},
+    {"SharedUI-notification-banner", "blank"},
+    {"SharedUI-server-name", "blank"},
+    {"TimebargainM3-YR_TimeBargainMainTradeVC", "empty list"},
+    {"TimebargainM3-YR_TimebargainBuyOrderVC", "empty list"},
+    {"TimebargainM3-YR_TimebargainConditionOrderVC", "empty list"},
+    {"TimebargainM3-YR_TimebargainSellOrderVC", "empty list"},
+    {"TimebargainM6-TimebargainM6_BottomWindowVC", "blank"},
+    {"TimebargainM6-TimebargainM6_BuyOrderVC", "empty list"},
+    {"TimebargainM6-TimebargainM6_MainFrameVC", "empty list"},
+    {"TimebargainM6-TimebargainM6_SellOrderVC", "empty list"},
+    {"YR_CustomMarketFramework-CustomMarket_IntroducePageVC", "blank"},
+    {"YR_CustomMarketFramework-CustomMarket_ModifyProtectionQuestionsVC-first", "blank"},
+    {"YR_CustomMarketFramework-CustomMarket_NoticeDetilVC", "blank"},
+    {"YR_CustomMarketFramework-CustomMarket_NoticeDetilVC-share", "blank"},
+    {"YR_CustomMarketFramework-CustomMarket_OpenAcountOnlineVC", "blank"},
+    {"YR_CustomMarketFramework-CustomMarket_WelcomeViewController", "network alert"},
+    {"YR_CustomMarketFramework-Framework_MainPageRemoteNotificationVC-failed", "blank"},
+    {"YR_CustomMarketFramework-Framework_MainPageRemoteNotificationVC-failed", "not as named"},
+    {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
+    {"YR_TradeManager-TradeManager_MainPageWkWebVCViewController-retry", "blank"},
+    {"YR_TradeManager-TradeManager_MyDirectVC-empty", "not as named"},
+    {"YR_TurnDate-YR_TurnDateBuyOrderVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateConditionOrderQueryVC", "blank"},
+    {"YR_TurnDate-YR_TurnDateDelayCancelVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateDelayQueryVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateDelayVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateMainQueryVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateMainTradeVC", "empty list"},
+    {"YR_TurnDate-YR_TurnDateSellOrderVC", "empty list"},
+};
 
 // The pictures of one library, each made, shown and settled as the renderer does it.
 void sweep(const QString& group)
@@ -139,12 +238,18 @@ void sweep(const QString& group)
         SCOPED_TRACE(qPrintable(picture));
         std::unique_ptr<QWidget> window(e.make());
         ASSERT_NE(window, nullptr);
-        QStringList faults = settleForPicture(window.get(), isGuidePicture(e.name));
+        QStringList faults = settleForPicture(window.get(), e.name);
         for (const auto& subject : kSubjectIsTheFault) {
             if (picture != QLatin1String(subject.picture)) continue;
             ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));
             EXPECT_TRUE(faults.first().startsWith(QLatin1String(subject.fault))) << qPrintable(faults.first());
             faults.clear();
+        }
+        for (const auto& waiting : kNotYetFilled) {
+            if (picture != QLatin1String(waiting.picture)) continue;
+            const qsizetype before = faults.size();
+            faults.removeIf([&](const QString& f) { return f.startsWith(QLatin1String(waiting.fault)); });
+            EXPECT_LT(faults.size(), before) << "no " << waiting.fault << " any more: take it off the list";
         }
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
         window.reset();

@@ -3,6 +3,7 @@
 // offers one, in a phone window; the pick sheet of sale M3 is photographed under its own name.
 #include "screenshots/WholeGallery.h"
 
+#include "DirectSellM3/DirectSellM3_Board.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
@@ -10,13 +11,18 @@
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
+#include "TradeKit/BottomWindowVC.h"
+#include "TradeKit/CustomAlertVC.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+
+#include <QLabel>
 
 #include <QPointer>
 
@@ -45,8 +51,6 @@ const RegisteredScreen kScreens[] = {
     {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_IntroducePageVC", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "quotationNavigationController", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "myCommodityNavigationController", noSession},
-    {"DirectSellM3", "DirectSellM3_BottomWindowPage", "DirectSellM3_BottomWindowVC", noSession},
-    {"DirectSellM3", "DirectSellM3_CustomAlertPage", "DirectSellM3_CustomAlertVC", noSession},
     {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", noSession},
     {"DirectSellM6", "DirectSellM6_BottomWindowPage", "DirectSellM6_BottomWindowVC", directSellM6Session},
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteIssueVC", noSession},
@@ -90,6 +94,47 @@ QWidget* saleM3PickSheet()
     return window;
 }
 
+// Direct-sell M3's bottom sheet as a pick brings it up: the pick panel of a listing of
+// 120008 over the window, ten lots typed.
+QWidget* directSellM3PickWindow()
+{
+    auto* sheet = qobject_cast<BottomWindowVC*>(
+        Storyboard::instantiate(QStringLiteral("DirectSellM3_BottomWindowPage"), QStringLiteral("DirectSellM3_BottomWindowVC")));
+    if (!sheet) return nullptr;
+    QWidget* window = inWindow(sheet);
+    auto* panel = new DirectSellM3_PickOrderDetailView;
+    sheet->initBottomWindowWith(panel, Listing_PickSheetView::kHeight);
+    const Listing_Listing listing = issueSaleGallery::demoListings(1, "120008", "铂金").first();
+    const std::pair<const char*, QString> lines[] = {{"commodityNameLabel", listing.commodityName},
+                                                     {"commodityIDLabel", listing.commodityID},
+                                                     {"pendingOrderPriceLabel", listing.orderPrice},
+                                                     {"surplusPendingOrderCountLabel", listing.surplusOrderCount},
+                                                     {"pendingOrderTimeLabel", listing.orderTime},
+                                                     {"pengdingOrderNumLabel", listing.orderNum},
+                                                     {"pengdingOrderCodeLabel", listing.pengdingOrderCode},
+                                                     {"minChangeQualityLabel", QStringLiteral("1")}};
+    for (const auto& [name, text] : lines)
+        if (Label* label = panel->label(QLatin1String(name))) label->setText(text);
+    if (auto* count = panel->findChild<TextField*>()) count->setText(QStringLiteral("10"));
+    sheet->showBottomWindow();
+    return window;
+}
+
+// Direct-sell M3's confirmation sheet as a pick asks it.
+QWidget* directSellM3ConfirmWindow()
+{
+    auto* sheet = qobject_cast<CustomAlertVC*>(
+        Storyboard::instantiate(QStringLiteral("DirectSellM3_CustomAlertPage"), QStringLiteral("DirectSellM3_CustomAlertVC")));
+    if (!sheet) return nullptr;
+    QWidget* window = inWindow(sheet);
+    sheet->loadViewIfNeeded();
+    auto* content = new QLabel(QStringLiteral("确认摘牌此挂牌？"));
+    content->setAlignment(Qt::AlignCenter);
+    sheet->initBaseViewWithTitle(QStringLiteral("摘牌确认"), QStringLiteral("确定"), QColor(0xe6, 0x3c, 0x3c),
+                                 QStringLiteral("取消"), content, 60);
+    return window;
+}
+
 } // namespace
 
 void registerRegisteredScreensGallery()
@@ -102,6 +147,8 @@ void registerRegisteredScreensGallery()
                       }});
     }
     Gallery::add({QStringLiteral("SaleM3"), QStringLiteral("SaleM3_PickOrderViewController"), &saleM3PickSheet});
+    Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_BottomWindowVC"), &directSellM3PickWindow});
+    Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_CustomAlertVC"), &directSellM3ConfirmWindow});
 }
 
 } // namespace qorv

@@ -1,6 +1,7 @@
 #include "screenshots/WholeGallery.h"
+#include "screenshots/GalleryWebServer.h"
 
-#include "BankKit/BankKit_GalleryExchange.h"
+#include "TradeKit/GalleryExchange.h"
 #include "BankM3/YR_BankGallery.h"
 #include "BankM6/BankM6_Gallery.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/Style.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -80,30 +83,99 @@ bool isGuidePicture(const QString& name)
     return name.endsWith(QLatin1String("-guide"));
 }
 
-QStringList settleForPicture(QWidget* window, bool keepGuides)
+QStringList meantFaults(const QString& name)
 {
+    static const QList<std::pair<QLatin1String, QLatin1String>> words = {
+        {QLatin1String("empty"), QLatin1String("empty list")},
+        {QLatin1String("failed"), QLatin1String("load failure")},
+        {QLatin1String("blank"), QLatin1String("blank")}};
+    // The class name comes first; the state is what follows its first dash.
+    const QStringList state = name.section(u'-', 1).split(u'-', Qt::SkipEmptyParts);
+    QStringList kinds;
+    for (const auto& [word, kind] : words)
+        if (state.contains(word)) kinds << kind;
+    return kinds;
+}
+
+QString blankness(const QImage& picture)
+{
+    // A page that came up empty, with at most a title bar and a line over it: nearly every
+    // line of the picture is one colour across. Text, fields, rows and frames break lines,
+    // so even a sparse form of a few captions has far more broken lines than that.
+    constexpr double kBlankShare = 0.95;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || image.height() == 0) return QStringLiteral("blank: no picture");
+    int plain = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bool one = true;
+        for (int x = 1; x < image.width() && one; ++x) one = line[x] == line[0];
+        if (one) ++plain;
+    }
+    const double share = double(plain) / double(image.height());
+    if (share < kBlankShare) return QString();
+    return QStringLiteral("blank: %1% of the picture's lines are of one colour").arg(qRound(share * 100));
+}
+
+namespace {
+
+// What spoils the picture now, those its name asks for left out.
+QStringList unmeantFaults(QWidget* window, const QStringList& meant)
+{
+    QStringList faults = Gallery::faultsAtCapture();
+    const QString blank = blankness(window->grab().toImage());
+    if (!blank.isEmpty()) faults << blank;
+    QStringList out;
+    for (const QString& fault : faults) {
+        bool isMeant = false;
+        for (const QString& kind : meant) isMeant = isMeant || fault.startsWith(kind);
+        if (!isMeant) out << fault;
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList settleForPicture(QWidget* window, const QString& name)
+{
+    const bool keepGuides = isGuidePicture(name);
+    const QStringList meant = meantFaults(name);
     if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
     pumpEvents(700);
-    // A screen still waiting for its gallery exchange gets longer (a web page's refused
-    // load can take seconds on a loaded machine); one that is still spoilt then is reported,
-    // never hidden. Sound pictures do not wait for it. A guide gets a few taps: one that
-    // stays up after them is a fault of its own.
+    // A screen still waiting for its gallery exchange gets longer (a web page's load can
+    // take seconds on a loaded machine); one that is still spoilt then is reported, never
+    // hidden. Sound pictures do not wait for it. A guide gets a few taps: one that stays up
+    // after them is a fault of its own.
     int taps = 0;
-    for (int waited = 0; waited < 10000 && !Gallery::faultsAtCapture().isEmpty(); waited += 100) {
+    QStringList faults = unmeantFaults(window, meant);
+    for (int waited = 0; waited < 10000 && !faults.isEmpty(); waited += 100) {
         if (!keepGuides && taps < 4 && tapGuides()) ++taps;
         pumpEvents(100);
+        faults = unmeantFaults(window, meant);
     }
-    return Gallery::faultsAtCapture();
+    // A picture named for an empty list, a failure or a blank page shows it.
+    if (!meant.isEmpty()) {
+        QStringList all = Gallery::faultsAtCapture();
+        all << blankness(window->grab().toImage());
+        for (const QString& kind : meant) {
+            bool shown = false;
+            for (const QString& fault : all) shown = shown || fault.startsWith(kind);
+            if (!shown) faults << QStringLiteral("not as named: no %1").arg(kind);
+        }
+    }
+    return faults;
 }
 
 void registerWholeGallery()
 {
+    // Web pages of the pictures come from the machine itself, at a port the engine loads.
+    GalleryWebServer::serveGalleryPages();
     // Behind every library's own gallery answers, any request of a picture gets an empty
     // success: a screen whose library writes no sample reply for a protocol shows its empty
     // state instead of a network alert, and nothing leaves the machine. Installed first, so
     // the libraries' exchanges put in later answer before it.
-    BankKit_GalleryExchange::install(QString(), [](const QString&) {
+    GalleryExchange::install(QString(), [](const QString& protocol, const QString&) {
         return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
     });
     registerSharedUIGallery();

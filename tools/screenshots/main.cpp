@@ -61,9 +61,9 @@ int main(int argc, char** argv)
         }
         const QString path = out + u'/' + file + QStringLiteral(".png");
         QSet<QString> kinds;
-        for (const QString& fault : qorv::settleForPicture(w, qorv::isGuidePicture(e.name))) {
+        for (const QString& fault : qorv::settleForPicture(w, e.name)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
-            for (const char* kind : {"spinner", "network alert", "placeholder", "guide"})
+            for (const char* kind : {"spinner", "network alert", "placeholder", "guide", "empty list", "load failure", "blank", "not as named"})
                 if (fault.startsWith(QLatin1String(kind))) kinds.insert(QLatin1String(kind));
         }
         for (const QString& kind : kinds) ++spoilt[kind];

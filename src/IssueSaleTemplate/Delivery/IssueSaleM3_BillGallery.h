@@ -1,8 +1,7 @@
 #pragma once
 // The M3 bill pages in the screen gallery, for every module of the generation: each page
 // at the root of a navigation stack in a window, named after the module's class, over the
-// module's demo session. No server stands behind the pictures: the pages that ask at once
-// show their empty or unavailable state.
+// module's demo session; the gallery's exchange answers what the pages ask.
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Label.h"
@@ -78,18 +77,22 @@ void addM3BillPages(const M3BillDemo& demo)
         p->takeBill(bill());
         return p;
     });
-    // The list and the costs: an empty list.
+    // The list and the costs, as the sample replies fill them.
     add([] { return new typename Pages::List; });
     add([] { return new typename Pages::Costs; });
-    // The registration form asks the server at once: it shows under the unavailable
-    // network's alert, as the bill list does.
+    // The registration form with the commodities held, as the server names them.
     add([] { return new typename Pages::Register; });
     add([bill] {
         auto* p = new typename Pages::Numbers;
         p->takeBill(bill());
         return p;
     });
-    add([] { return new typename Pages::Detail; });
+    // The distribution detail of the bill the list hands it.
+    add([bill] {
+        auto* p = new typename Pages::Detail;
+        p->takeBill(bill());
+        return p;
+    });
 }
 
 } // namespace qorv::issueSaleGallery

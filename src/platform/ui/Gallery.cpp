@@ -2,9 +2,12 @@
 
 #include "platform/ui/AlertController.h"
 #include "platform/ui/FirstUseGuide.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/WebPage.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 
@@ -12,6 +15,21 @@ namespace qorv {
 
 namespace {
 QMutex mutex;
+
+// The screen a widget belongs to, by its class, for a fault's line.
+QString screenOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->inherits("qorv::ViewController")) return QString::fromLatin1(p->metaObject()->className());
+    return QStringLiteral("a window");
+}
+
+// Whether any of w shows on screen: visible, and not clipped away by a pager or scroll view.
+bool showsOnScreen(const QWidget* w)
+{
+    return w->isVisible() && !w->visibleRegion().isEmpty();
+}
+
 QList<GalleryEntry>& list()
 {
     static QList<GalleryEntry> l;
@@ -31,6 +49,58 @@ void Gallery::add(const GalleryEntry& entry)
     list().append(entry);
 }
 
+namespace {
+// Before a program serves the pages, their addresses lead nowhere, as they did when the
+// gallery served none.
+QUrl& root()
+{
+    static QUrl r(QStringLiteral("http://127.0.0.1:9/"));
+    return r;
+}
+QHash<QString, QString>& pages()
+{
+    static QHash<QString, QString> p;
+    return p;
+}
+QString pathKey(const QString& path)
+{
+    QString key = path.section(u'?', 0, 0);
+    while (key.startsWith(u'/')) key.remove(0, 1);
+    return key;
+}
+} // namespace
+
+void Gallery::setWebRoot(const QUrl& r)
+{
+    QMutexLocker l(&mutex);
+    root() = r;
+}
+
+QUrl Gallery::webRoot()
+{
+    QMutexLocker l(&mutex);
+    return root();
+}
+
+QString Gallery::webAddress(const QString& path)
+{
+    QString base = webRoot().toString();
+    if (!base.endsWith(u'/')) base += u'/';
+    return base + (path.startsWith(u'/') ? path.mid(1) : path);
+}
+
+void Gallery::addWebPage(const QString& path, const QString& html)
+{
+    QMutexLocker l(&mutex);
+    pages().insert(pathKey(path), html);
+}
+
+QString Gallery::webPage(const QString& path)
+{
+    QMutexLocker l(&mutex);
+    return pages().value(pathKey(path));
+}
+
 QList<GalleryEntry> Gallery::entries()
 {
     QMutexLocker l(&mutex);
@@ -48,6 +118,8 @@ QStringList Gallery::faultsAtCapture()
     QStringList faults;
     // "当前网络不可用", "网络繁忙" and the like: what a failed request tells the trader.
     static const QRegularExpression networkText(QStringLiteral("网络"));
+    // The text of every module's no-data key, where a list shows it without the kit's view.
+    static const QString noData = QStringLiteral("暂无数据");
     // A stand-in titled "Issue_BuyOrderVC" or "SaleM3_PickOrderViewController" names the
     // class that should be there.
     static const QRegularExpression className(QStringLiteral(
@@ -73,7 +145,21 @@ QStringList Gallery::faultsAtCapture()
             } else if (w->inherits("qorv::PlaceholderViewController")) {
                 const QString title = static_cast<ViewController*>(w)->title();
                 if (className.match(title).hasMatch()) faults << QStringLiteral("placeholder: %1").arg(title);
+            } else if (w->inherits("qorv::NoDataView")) {
+                // The list's own empty-state band ("empty list in ..."); its label is not told again.
+                if (showsOnScreen(w)) faults << QStringLiteral("empty list in %1").arg(screenOf(w));
+            } else if (auto* label = qobject_cast<Label*>(w); label && label->text().trimmed() == noData) {
+                const QWidget* band = label->parentWidget();
+                if (showsOnScreen(label) && !(band && band->inherits("qorv::NoDataView")))
+                    faults << QStringLiteral("empty list in %1").arg(screenOf(w));
             }
+        }
+        // A web page whose load failed ("load failure: ..."), even when its screen then put
+        // a failure text of its own in the page.
+        for (WebPage* page : window->findChildren<WebPage*>()) {
+            if (page->widget() && page->widget()->isVisible() && page->loadFailed())
+                faults << QStringLiteral("load failure in %1: %2")
+                              .arg(screenOf(page->widget()), page->failedUrl().toString(QUrl::RemoveQuery));
         }
     }
     return faults;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -28,10 +29,22 @@ public:
     static QList<GalleryEntry> entries();
     static void clear();
 
+    // Web pages of the pictures, served by the program that draws the gallery on the
+    // machine itself: webAddress("bill/index.html") is that page's address there (a port
+    // the web engine accepts). addWebPage gives the page served at a path (without query);
+    // a path with none gets a plain sample page.
+    static void setWebRoot(const QUrl& root);
+    static QUrl webRoot();
+    static QString webAddress(const QString& path);
+    static void addWebPage(const QString& path, const QString& html);
+    static QString webPage(const QString& path);   // null: none given
+
     // What spoils a picture, read from the widget tree as it is photographed: a loading
-    // spinner still turning, a network-error alert standing in for the content, or a
-    // stand-in page titled with a screen's class name. One line per fault, each starting
-    // with its kind ("spinner", "network alert", "placeholder"); empty for a sound picture.
+    // spinner still turning, a network-error alert standing in for the content, a stand-in
+    // page titled with a screen's class name, a list showing its no-data view instead of
+    // rows, or a web page whose load failed. One line per fault, each starting with its kind
+    // ("spinner", "network alert", "placeholder", "guide", "empty list", "load failure");
+    // empty for a sound picture.
     // Looks at every visible window, since alerts and some indicators are windows of their own.
     static QStringList faultsAtCapture();
 };

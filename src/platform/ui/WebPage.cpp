@@ -31,6 +31,15 @@ bool WebPage::isWebAddress(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
+WebPage::WebPage(QObject* parent) : QObject(parent)
+{
+    connect(this, &WebPage::loadFinished, this, [this](bool ok) {
+        const QUrl at = url();
+        if (!ok) failedUrl_ = at.isEmpty() ? QUrl(QStringLiteral("about:blank")) : at;
+        else if (isWebAddress(at)) failedUrl_.clear();
+    });
+}
+
 bool WebPage::allowNavigation(const QUrl& url)
 {
     const bool allowed = !policy_ || policy_(url);

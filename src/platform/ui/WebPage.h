@@ -50,6 +50,12 @@ public:
     // Runs a script in the page; the result arrives later on the GUI thread.
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> callback) = 0;
 
+    // Whether the last load of a web address failed (the engine's error page, a refused
+    // port, a time-out), and that address. A page a screen then writes in its place does
+    // not clear it; a web address that loads does.
+    bool loadFailed() const { return !failedUrl_.isEmpty(); }
+    QUrl failedUrl() const { return failedUrl_; }
+
     void setNavigationPolicy(Policy policy) { policy_ = std::move(policy); }
     // Asks the policy and reports the request; true: the navigation goes ahead.
     bool allowNavigation(const QUrl& url);
@@ -61,10 +67,11 @@ signals:
     void navigationRequested(const QUrl& url, bool allowed);
 
 protected:
-    explicit WebPage(QObject* parent = nullptr) : QObject(parent) {}
+    explicit WebPage(QObject* parent = nullptr);
 
 private:
     Policy policy_;
+    QUrl failedUrl_;
 };
 
 // The test double: records every load, and lets a test finish loads, set the title,

@@ -1,5 +1,5 @@
 #pragma once
-// The screen gallery's stand-in for a bank server: a request to the gallery's address is
+// The screen gallery's stand-in for a server: a request to the gallery's address is
 // answered at once with the sample document the module writes for its protocol (the
 // inside of REP); every other request goes on to the exchange that was in place. Nothing
 // leaves the machine, and the pictures show sample data instead of transport alerts.
@@ -11,15 +11,18 @@
 
 namespace qorv {
 
-class BankKit_GalleryExchange : public HttpExchange {
+class GalleryExchange : public HttpExchange {
 public:
-    using Answer = std::function<QString(const QString& protocol)>;
+    // The protocol's name and the request document as sent (a sample may follow a field
+    // of the request: the page asked for, the commodity, the kind of list).
+    using Answer = std::function<QString(const QString& protocol, const QString& request)>;
 
-    BankKit_GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next);
+    GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next);
     HttpResponse perform(const HttpRequest& request) override;
 
     // Puts a gallery exchange for url in front of the current one.
     static void install(const QString& url, Answer answer);
+    static void install(const QString& url, QString (*answer)(const QString& protocol));
 
 private:
     const QString url_;
