@@ -16,7 +16,8 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
       content_(new QWidget(mainView_)),
       titleLabel_(new Label(mainView_)),
       confirm_(new Button(mainView_)),
-      cancel_(new Button(mainView_))
+      cancel_(new Button(mainView_)),
+      keyboardLift_(new KeyboardLift(mainView_, [this] { layoutSheet(); }, this))
 {
     setModalPresentationStyle(PresentationStyle::Custom);
     // The sheet lies over the screen it asks about: only the dimmed back view is drawn, not
@@ -57,10 +58,12 @@ void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& c
     Layer::of(cancel_)->setBorderWidth(1);
     sheetHeight_ = static_cast<int>(customAlertViewHeight) + kChromeHeight;
     layoutSheet();
+    customView_ = customAlertView;
     if (customAlertView) {
         customAlertView->setParent(content_);
         customAlertView->setGeometry(content_->rect());
         customAlertView->show();
+        keyboardLift_->watchFields();
     }
 }
 
@@ -68,9 +71,12 @@ void CustomAlertVC::layoutSheet()
 {
     backView_->setGeometry(rect());
     const int w = qMax(0, width() - 40);
-    mainView_->setGeometry(20, qMax(0, (height() - sheetHeight_) / 2), w, sheetHeight_);
+    mainView_->setGeometry(20, qMax(0, (height() - sheetHeight_) / 2) - qRound(keyboardLift_->lift()), w, sheetHeight_);
     titleLabel_->setGeometry(0, 10, w, 30);
     content_->setGeometry(0, 47, w, qMax(0, sheetHeight_ - kChromeHeight));
+    // Laid out for the sheet's width of the moment it was given, the content would keep it
+    // and be cut at the sheet's right edge once the window settles narrower.
+    if (customView_) customView_->setGeometry(content_->rect());
     const int buttonWidth = (w - 30) / 2;
     cancel_->setGeometry(10, sheetHeight_ - 50, buttonWidth, 40);
     confirm_->setGeometry(20 + buttonWidth, sheetHeight_ - 50, buttonWidth, 40);
