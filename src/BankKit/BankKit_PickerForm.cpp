@@ -361,7 +361,10 @@ void BankKit_PickerForm::relayout()
         y += kPickerFormRowHeight;
         row(ableMoneyNameLabel, ableMoneyLabel, y + kPickerFormMargin);
     }
-    y += hasPoolRow() ? amountRowTop(isPoolChosen() && spec_.poolAmountRow) : amountRowTop(false);
+    // The pool's available amount has its line from the start: the rows under it never
+    // move while the trader works down the form (a click aimed at the password landed in
+    // the amount once a chosen pool had pushed the rows down).
+    y += amountRowTop(hasPoolRow() && spec_.poolAmountRow);
     row(moneyNameLabel, moneyTF, y);
     moneyNameLabel->setVisible(spec_.amountRow);
     moneyTF->setVisible(spec_.amountRow);

@@ -107,9 +107,9 @@ public:
         int fundRowTop = 15;
     };
     static RowLayout rowLayout(const QString& askFund, const QString& askBank);
-    // The amount row's top below the pool row: higher once a pool is chosen, so that the
-    // pool's available amount has a line.
-    static int amountRowTop(bool poolChosen) { return poolChosen ? 60 : 15; }
+    // The amount row's top below the pool row: lower where the pool's available amount has
+    // a line (kept whether or not a pool is chosen yet).
+    static int amountRowTop(bool poolAmountLine) { return poolAmountLine ? 60 : 15; }
     static bool asks(const QString& flag) { return flag == QLatin1String("0"); }
 
     // The banks the form offers, in the catalogue's order.

@@ -36,6 +36,7 @@ BankM6_FlowQueryVC::BankM6_FlowQueryVC(QWidget* parent) : BankM6_BaseVC(parent)
     spec.refuse = [this](const QString& message) { tools().showFormCheckFailure(message, this); };
     spec.send = [this](const DateRangeList::Criteria& c) { return queryFundsFlow(c); };
     spec.pullDownSearches = false;
+    spec.pageSize = kQueryInfoNum.toInt();
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
 }

@@ -17,6 +17,7 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
     spec.refuse = [this](const QString& message) { tools().showFormCheckFailure(message, this); };
     spec.send = [this](const DateRangeList::Criteria& c) { return fundsTransferFlowQuery(c); };
     spec.pullDownSearches = false;
+    spec.pageSize = kQueryInfoNum.toInt();
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
     list_->tableView()->setRefreshHeader([this] { headerRereshing(); });

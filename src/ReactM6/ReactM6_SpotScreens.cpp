@@ -637,13 +637,22 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
     const bool offered = partTradeOffered();
     btnDirect_->setVisible(offered);
     labDirect_->setVisible(offered);
-    addToolbarToKeyboard();
+    keyboardLift_ = new KeyboardLift(form_, [this] { resizeEvent(nullptr); }, this);
     QPointer<ReactM6_SpotDelistingVC> self(this);
     if (showsCounterpart())
         fetchCounterpart(this, [self](const QString& id) {
             if (self) self->otherID_->setText(id);
         });
     QuoteOrderSupport::followQuotations(profile(), this, [this] { onQuotation(); });
+}
+
+void ReactM6_SpotDelistingVC::viewWillAppear(bool animated)
+{
+    ReactM6_BaseVC::viewWillAppear(animated);
+    if (keyboardAttached_ || !keyboardLift_) return;
+    keyboardAttached_ = true;
+    addToolbarToKeyboard();
+    keyboardLift_->watchFields();
 }
 
 void ReactM6_SpotDelistingVC::showQuote(bool buy)
@@ -724,7 +733,7 @@ void ReactM6_SpotDelistingVC::resizeEvent(QResizeEvent* event)
     cancel_->setGeometry(15, y, w / 2 - 20, 40);
     submit_->setGeometry(w / 2 + 5, y, w / 2 - 20, 40);
     y += 50;
-    form_->setGeometry(0, height() - y, w, y);
+    form_->setGeometry(0, height() - y - (keyboardLift_ ? qRound(keyboardLift_->lift()) : 0), w, y);
 }
 
 void ReactM6_SpotDelistingVC::paintEvent(QPaintEvent* event)

@@ -17,6 +17,7 @@
 #include "ReactM6/ReactM6_Classes.h"
 #include "ReactM6/ReactM6_SpotRules.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/KeyboardLift.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -217,6 +218,8 @@ public:
 protected:
     explicit ReactM6_SpotDelistingVC(QWidget* parent = nullptr);
     void viewDidLoad() override;
+    // The keyboard's toolbar goes on every field once the screen's own fields exist too.
+    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -252,6 +255,9 @@ private:
           *handsRange_ = nullptr, *labDirect_ = nullptr;
     TextField* hands_ = nullptr;
     Button *sub_ = nullptr, *add_ = nullptr, *btnDirect_ = nullptr, *submit_ = nullptr, *cancel_ = nullptr;
+    // The form rises onto the keyboard while one of its fields is edited.
+    KeyboardLift* keyboardLift_ = nullptr;
+    bool keyboardAttached_ = false;
 };
 
 class ReactM6_SJZPViewController : public ReactM6_SpotDelistingVC {

@@ -2,16 +2,15 @@
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/InputView.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
 #include <QEvent>
-#include <QTimer>
 
 namespace qorv {
 
 BottomWindowVC::BottomWindowVC(QWidget* parent)
-    : ViewController(parent), background_(new QWidget(this)), bottom_(new QWidget(this))
+    : ViewController(parent), background_(new QWidget(this)), bottom_(new QWidget(this)),
+      lift_(new KeyboardLift(bottom_, [this] { place(shown_); }, this))
 {
     background_->setObjectName(QStringLiteral("backgroundView"));
     bottom_->setObjectName(QStringLiteral("bottomView"));
@@ -27,7 +26,7 @@ void BottomWindowVC::place(qreal shown)
     alpha_ = 0.5 * shown;
     Layer::of(background_)->setBackgroundColor(QColor(0, 0, 0, qRound(255 * alpha_)));
     background_->setGeometry(rect());
-    bottom_->setGeometry(0, height() - qRound(height_ * shown) - qRound(liftNow_), width(), height_);
+    bottom_->setGeometry(0, height() - qRound(height_ * shown) - qRound(lift_->lift()), width(), height_);
     if (content_) content_->setGeometry(0, 0, bottom_->width(), height_);
 }
 
@@ -37,52 +36,18 @@ void BottomWindowVC::initBottomWindowWith(QWidget* view, double height)
     content_ = view;
     view->setParent(bottom_);
     view->show();
-    watchFields(view);
+    lift_->watchFields();
     place(0);
-}
-
-void BottomWindowVC::watchFields(QWidget* view)
-{
-    // The desktop's keyboard is the input panel that opens along the window's bottom while
-    // a field is edited: its height, read once the field has begun editing, is the lift.
-    for (TextField* field : view->findChildren<TextField*>()) {
-        const QPointer<TextField> guarded(field);
-        connect(field, &TextField::didBeginEditing, this, [this, guarded] {
-            QWidget* panel = InputViews::activePanel();
-            if (guarded && panel && InputViews::activeField() == guarded) keyboardWasShown(panel->height());
-        });
-        connect(field, &TextField::didEndEditing, this, [this] {
-            // Looked at once the focus has settled: a tap on the keyboard's own controls or
-            // on another field of the panel keeps the panel where it stands.
-            QTimer::singleShot(0, this, [this] {
-                QWidget* editing = InputViews::activeField();
-                if (!editing || !bottom_->isAncestorOf(editing)) recoverViewFrame();
-            });
-        });
-    }
 }
 
 void BottomWindowVC::keyboardWasShown(int keyboardHeight)
 {
-    liftTo(qMax(0, keyboardHeight));
+    lift_->keyboardAt(mapTo(window(), QPoint(0, height())).y() - qMax(0, keyboardHeight));
 }
 
 void BottomWindowVC::recoverViewFrame()
 {
-    liftTo(0);
-}
-
-void BottomWindowVC::liftTo(int lift)
-{
-    if (lift == lift_ && qFuzzyCompare(liftNow_ + 1, lift + 1)) return;
-    lift_ = lift;
-    const qreal from = liftNow_;
-    Animation::run(this, kKeyboardMs, [this, from, lift](qreal t) {
-        // A later lift took over this one.
-        if (lift != lift_) return;
-        liftNow_ = Animation::lerp(from, lift, t);
-        place(shown_);
-    });
+    lift_->recover();
 }
 
 void BottomWindowVC::viewDidAppear(bool animated)

@@ -1,6 +1,7 @@
 #pragma once
 // The bottom sheet of delivery and listing screens.
 #include "platform/ui/ViewController.h"
+#include "TradeKit/KeyboardLift.h"
 
 #include <QPointer>
 #include <functional>
@@ -36,7 +37,7 @@ public:
     // The panel goes back to the window's bottom.
     void recoverViewFrame();
     // How far the panel stands above the window's bottom for a keyboard now.
-    int keyboardLift() const { return lift_; }
+    int keyboardLift() const { return lift_->target(); }
 
 protected:
     void viewDidAppear(bool animated) override;
@@ -45,8 +46,6 @@ protected:
 
 private:
     void place(qreal shown);
-    void liftTo(int lift);
-    void watchFields(QWidget* view);
 
     QWidget* background_;
     QWidget* bottom_;
@@ -54,8 +53,7 @@ private:
     int height_ = 0;
     qreal shown_ = 0;   // 0: below the window, 1: in place
     qreal alpha_ = 0;
-    int lift_ = 0;        // where the panel is going for the keyboard
-    qreal liftNow_ = 0;   // where it stands on the way
+    KeyboardLift* lift_;
 };
 
 } // namespace qorv

@@ -21,7 +21,8 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
       content_(new QWidget(mainView_)),
       titleLabel_(new Label(mainView_)),
       confirm_(new Button(mainView_)),
-      cancel_(new Button(mainView_))
+      cancel_(new Button(mainView_)),
+      keyboardLift_(new KeyboardLift(mainView_, [this] { layoutSheet(); }, this))
 {
     setModalPresentationStyle(PresentationStyle::Custom);
     // The sheet lies over the screen it asks about: only the dimmed back view is drawn, not
@@ -63,10 +64,12 @@ void CustomAlertVC::initBaseViewWithTitle(const QString& title, const QString& c
     Layer::of(cancel_)->setBorderWidth(1);
     sheetHeight_ = static_cast<int>(customAlertViewHeight) + kChromeHeight;
     layoutSheet();
+    customView_ = customAlertView;
     if (customAlertView) {
         customAlertView->setParent(content_);
         customAlertView->setGeometry(content_->rect());
         customAlertView->show();
+        keyboardLift_->watchFields();
     }
 }
 
@@ -78,9 +81,12 @@ void CustomAlertVC::layoutSheet()
     // cut at the bottom and the buttons stay in sight (while shown at all, height() > 0).
     constexpr int kMargin = 10;
     const int h = height() > 0 ? qMin(sheetHeight_, qMax(kChromeHeight, height() - 2 * kMargin)) : sheetHeight_;
-    mainView_->setGeometry(20, qMax(0, (height() - h) / 2), w, h);
+    mainView_->setGeometry(20, qMax(0, (height() - h) / 2) - qRound(keyboardLift_->lift()), w, h);
     titleLabel_->setGeometry(0, 10, w, 30);
     content_->setGeometry(0, 47, w, qMax(0, h - kChromeHeight));
+    // Laid out for the sheet's width of the moment it was given, the content would keep it
+    // and be cut at the sheet's right edge once the window settles narrower.
+    if (customView_) customView_->setGeometry(content_->rect());
     const int buttonWidth = (w - 30) / 2;
     cancel_->setGeometry(10, h - 50, buttonWidth, 40);
     confirm_->setGeometry(20 + buttonWidth, h - 50, buttonWidth, 40);

@@ -3,6 +3,7 @@
 // a confirm button in the caller's colour and a cancel button, over a dimmed background.
 // Confirm runs its block and leaves the sheet up (the block dismisses it when done); cancel
 // and a tap on the background run the cancel block and dismiss the sheet.
+#include "TradeKit/KeyboardLift.h"
 #include "TradeKit/ModuleBaseVC.h"
 
 #include <functional>
@@ -51,6 +52,9 @@ private:
     Label* titleLabel_;
     Button* confirm_;
     Button* cancel_;
+    // The caller's content: it follows the sheet's width whenever the sheet is laid out.
+    QPointer<QWidget> customView_;
+    KeyboardLift* keyboardLift_;
     int sheetHeight_ = kChromeHeight;
 };
 

@@ -86,6 +86,7 @@ DateRangeList::DateRangeList(Spec spec, QWidget* parent)
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     if (spec_.pullDownSearches) table_->setRefreshHeader([this] { search(); });
     if (spec_.pages) table_->setRefreshFooter([this] { loadMore(); });
+    offerMore();
 
     noData_ = NoDataView::over(table_, spec_.bundle);
     noData_->label()->setText(spec_.bundle.localizedString(spec_.noDataKey));
@@ -170,8 +171,17 @@ bool DateRangeList::applyPage(const Criteria& sent, const QList<QVariantMap>& pa
 {
     endRefreshing();
     if (!paged_.apply(sent.generation, sent.marker, page, nextMarker)) return false;
+    lastPageFull_ = spec_.pageSize <= 0 || page.size() >= spec_.pageSize;
+    offerMore();
     showRows();
     return true;
+}
+
+void DateRangeList::offerMore()
+{
+    // As the listing boards do: the pull-up's row says "加载更多" only where a next page may
+    // hold rows (not before the first search either); otherwise it keeps a bare mark.
+    if (RefreshControl* footer = table_->refreshFooter()) footer->setStateTextHidden(!searched_ || !lastPageFull_);
 }
 
 void DateRangeList::endRefreshing()

@@ -92,6 +92,10 @@ public:
         bool pullDownSearches = true;
         // Whether a pull-up asks for the next page (a list answered whole has none).
         bool pages = true;
+        // The rows a full page holds (0: unknown). "加载更多" is offered only after a full
+        // page: a shorter one was the last, and the offer under it promised rows that do
+        // not exist.
+        int pageSize = 0;
     };
 
     static inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
@@ -141,6 +145,8 @@ private:
     void didSelectRow(PickerView*, int row, int) override { selectFilter(row); }
     bool sendWith(Criteria criteria);
     void showRows();
+    // Offers the next page exactly when it may hold rows.
+    void offerMore();
 
     const Spec spec_;
     PagedRows paged_;
@@ -155,6 +161,8 @@ private:
     NoDataView* noData_;
     int filter_ = 0;
     bool searched_ = false;
+    // Whether the last page applied came back full (so there may be more).
+    bool lastPageFull_ = false;
     Criteria lastSearch_;
 };
 

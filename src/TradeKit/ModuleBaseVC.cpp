@@ -112,6 +112,9 @@ void ModuleBaseVC::packUpKeyboard()
 {
     if (editTextField_) InputViews::resignFirstResponder(editTextField_);
     if (editTextView_) InputViews::resignFirstResponder(editTextView_);
+    // A screen that never said which input it edits still has its keyboard closed: the
+    // done item ends whatever editing lies inside the screen.
+    InputViews::endEditing(this);
 }
 
 bool ModuleBaseVC::stringContainsEmoji(const QString& text)

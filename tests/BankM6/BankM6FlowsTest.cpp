@@ -166,6 +166,35 @@ TEST_F(BankM6FlowQueryTest, EmptyViewComesAndGoes)
     EXPECT_FALSE(empty->isVisible());
 }
 
+// "加载更多" stands under the list only while a next page may hold rows: not before the
+// first search, not under a page shorter than the twenty asked for (the last one), again
+// under a full page. Two rows came with "加载更多" under them.
+TEST_F(BankM6FlowQueryTest, LoadMoreOnlyUnderAFullPage)
+{
+    QStringList twenty;
+    for (int i = 1; i <= 20; ++i) twenty << QString::number(i);
+    bank.script(QStringLiteral("m_inout_fundsflow_query"), {inoutPage({"1", "2"}), inoutPage(twenty), inoutPage({"21"})});
+    const auto loadMoreShown = [&] {
+        for (auto* b : screen->list()->tableView()->findChildren<Button*>())
+            if (b->isVisibleTo(screen) && b->title() == QStringLiteral("加载更多")) return true;
+        return false;
+    };
+    settle();
+    EXPECT_FALSE(loadMoreShown());
+    screen->searchBtnClicked();
+    waitForRows({"1", "2"});
+    settle();
+    EXPECT_FALSE(loadMoreShown());
+    screen->searchBtnClicked();
+    waitForRows(twenty);
+    settle();
+    EXPECT_TRUE(loadMoreShown());
+    screen->list()->tableView()->refreshFooter()->trigger();
+    waitForRows(twenty + QStringList{"21"});
+    settle();
+    EXPECT_FALSE(loadMoreShown());
+}
+
 // A refusal keeps the rows and ends the pull.
 TEST_F(BankM6FlowQueryTest, RefusalKeepsTheRows)
 {

@@ -277,6 +277,43 @@ TEST_F(BankM6OutFundTest, ATapOnAFieldReachesIt)
     }
 }
 
+// The fields stand still while the trader works down the form: choosing a pool (which
+// shows its withdrawable amount), another pool or the placeholder again moves neither the
+// amount nor the passwords nor the buttons, so a click aimed at the fund password never
+// lands in the amount. The amount's line is kept from the start. Choosing a pool pushed
+// the rows 45 points down.
+TEST_F(BankM6OutFundTest, ChoosingAPoolMovesNoField)
+{
+    screen->chooseBank(bankRow("02500"));
+    settle();
+    const QList<QWidget*> fields{screen->moneyTF, screen->fundPasswordTF, screen->resetBtn, screen->submitBtn};
+    const auto places = [&] {
+        QList<QRect> out;
+        for (QWidget* w : fields) out << QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+        return out;
+    };
+    const QList<QRect> before = places();
+    for (int pool : {1, 2, 0}) {
+        SCOPED_TRACE(pool);
+        const int asked = bank.count(QStringLiteral("fundspool_fundinfo_query"));
+        screen->choosePool(pool);
+        if (pool > 0) {
+            ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("fundspool_fundinfo_query")) == asked + 1; }));
+        }
+        settle();
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(screen->ableMoneyLabel->isVisible(), pool > 0);
+        // The amount's line lies between the pool and the amount, clear of both.
+        const QRect line(screen->ableMoneyLabel->mapTo(screen, QPoint(0, 0)), screen->ableMoneyLabel->size());
+        EXPECT_LE(line.bottom(), before.at(0).top());
+        EXPECT_GE(line.top(), screen->selectSystemTF->mapTo(screen, QPoint(0, screen->selectSystemTF->height())).y());
+    }
+    // A click on the fund password reaches the fund password after the pool was chosen.
+    screen->choosePool(1);
+    settle();
+    EXPECT_EQ(screen->childAt(screen->fundPasswordTF->geometry().center()), screen->fundPasswordTF);
+}
+
 // The checks in order; the first failing one shows in the info frame and nothing goes out.
 TEST_F(BankM6OutFundTest, ValidationOrder)
 {

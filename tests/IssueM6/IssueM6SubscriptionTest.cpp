@@ -2,6 +2,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "IssueM6FeatureFixture.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
@@ -502,6 +503,39 @@ TEST_F(IssueM6SubscriptionTest, TakeUpFromTheRatioList)
     ASSERT_TRUE(pumpUntil([&] { return issueSaleFieldText(*list->dataArray().value(0), "turnType") == QLatin1String("1"); }, 10000));
     settle();
     EXPECT_EQ(allotOffered(), (QList<bool>{false, false})) << "taken up: no second take-up offered";
+}
+
+// A ratio allotment taken up in part reads as an offer and a take-up: the offered quantity
+// (sent as received, and the bound of a take-up) is captioned as the offer, beside the
+// quantity allotted and the state. It was captioned "可配售量" (what may still be taken up),
+// so an offer of 100 taken up by 50 read as 100 more to take.
+TEST_F(IssueM6SubscriptionTest, TakenUpAllotmentReadsAsOfferAndTakeUp)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_query"),
+                   {listReply("issue_ratioassign_query",
+                              QStringLiteral("<REC><AI>880</AI><COI>9001</COI><CON>新茶</CON><SD>2026-12-10</SD>"
+                                             "<ED>2026-12-18</ED><PAQ>100</PAQ><AQ>50</AQ><IS>1</IS></REC>"))});
+    auto* list = show(new IssueM6_IssueRatioassignVC);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    list->cardList()->buttonShowLongCellClick(0);
+    settle();
+    auto* card = qobject_cast<ListCard*>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(card);
+    // The caption nearest left of a value, on its line.
+    const auto captionOf = [&](const char* key) {
+        const Label* value = card->label(QLatin1String(key));
+        const Label* nearest = nullptr;
+        for (const Label* c : card->captionLabels())
+            if (value && c->geometry().center().y() == value->geometry().center().y() && c->x() < value->x() &&
+                (!nearest || c->x() > nearest->x()))
+                nearest = c;
+        return nearest ? nearest->text() : QString();
+    };
+    EXPECT_EQ(card->label(QStringLiteral("advanceRationQuantity"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(captionOf("advanceRationQuantity"), QStringLiteral("预配售量"));
+    EXPECT_EQ(card->label(QStringLiteral("relityRationQuantity"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(captionOf("relityRationQuantity"), QStringLiteral("实配数量"));
+    EXPECT_EQ(card->label(QStringLiteral("turnType"))->text(), text("issueRatioAllotted"));
 }
 
 // A failed maximum query leaves the field and label empty; the trader may still type and

@@ -11,11 +11,14 @@
 #include "platform/ui/TabBarController.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -120,6 +123,64 @@ TEST_F(CommodityDetailTest, ThePageFollowsTheScrollOffset)
     }
     EXPECT_TRUE(screen->billMainView());
     EXPECT_EQ(screen->billMainView()->geometry(), QRect(2 * w, 0, w, screen->pageHeight()));
+}
+
+// A mouse drag on a chart does what a finger's drag of the paged area does: sideways, the
+// pages follow the mouse, and a drag of a swipe's distance turns to the next page in its
+// direction (the minute line, the K-line, the ticks); a shorter one goes back. A drag up or
+// down, and a hold before the drag (which moves the chart's cursor), turn no page. The mouse
+// drag did nothing.
+TEST_F(CommodityDetailTest, AMouseDragOnAChartTurnsThePage)
+{
+    open();
+    const int w = screen->pageWidth();
+    const auto send = [](QWidget* view, QEvent::Type type, const QPointF& at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    // Press, move in steps to `by`, release; checks the pages halfway.
+    const auto drag = [&](Quotation_PaintMainView* view, QPointF by, bool holdFirst = false) {
+        const QPointF from(view->width() / 2.0, view->height() / 3.0);
+        send(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        if (holdFirst) EXPECT_TRUE(pumpUntil([&] { return view->prePanPoint() == from; }));
+        const int start = screen->contentOffset();
+        for (int step = 1; step <= 4; ++step) {
+            send(view, QEvent::MouseMove, from + by * step / 4.0, Qt::LeftButton);
+            if (step == 2 && !holdFirst && std::abs(by.x()) > std::abs(by.y()))
+                EXPECT_EQ(screen->contentOffset(), std::clamp(start - qRound(by.x() / 2), 0, 2 * w)) << "the pages follow";
+        }
+        send(view, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+        settle();
+    };
+    const struct {
+        const char* name;
+        int fromIndex;
+        QPointF by;
+        bool holdFirst;
+        int pageType, index;
+    } rows[] = {
+        {"left on the minute line: the K-line", 0, {-120, 6}, false, 2, 1},
+        {"left on the K-line: the ticks", 1, {-120, 0}, false, 4, 2},
+        {"left on the ticks: still the ticks", 2, {-120, 0}, false, 4, 2},
+        {"right on the ticks: the K-line", 2, {140, 10}, false, 2, 1},
+        {"a short drag goes back", 1, {-20, 0}, false, 2, 1},
+        {"a drag down turns no page", 1, {10, 120}, false, 2, 1},
+        {"a hold, then a drag: the cursor, not the page", 1, {-120, 0}, true, 2, 1},
+        {"right on the K-line: the minute line", 1, {120, 0}, false, 1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Quotation_PaintMainView* views[] = {screen->minLineMainView(), screen->kLineMainView(), screen->billMainView()};
+        Quotation_PaintMainView* view = views[row.fromIndex];
+        ASSERT_TRUE(view);
+        ASSERT_EQ(screen->pageIndex(), row.fromIndex);
+        drag(view, row.by, row.holdFirst);
+        EXPECT_EQ(screen->currentPageType(), row.pageType);
+        EXPECT_EQ(screen->pageIndex(), row.index);
+        EXPECT_EQ(screen->contentOffset(), row.index * w);
+        ASSERT_TRUE(screen->getCurMainView());
+        EXPECT_EQ(memory()->commodityDetailVC()->currentPage(), row.pageType);
+    }
 }
 
 TEST_F(CommodityDetailTest, WheelAndTrackMovesOfTheBarSettleOnAPage)

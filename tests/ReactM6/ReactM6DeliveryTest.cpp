@@ -7,7 +7,9 @@
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Bundle.h"
+#include "SharedUI/UIKeyboardCustomView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
@@ -690,4 +692,77 @@ TEST_F(ReactDeliveryTest, OpenedFromTheListingsAndTheDetail)
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isbuy());
     EXPECT_EQ(screen->info()->listingMemberID, QStringLiteral("M8"));
+}
+
+// ------------------------------------------------------------------------------ the sheets and the keyboard
+
+namespace {
+// Where a widget lies in its window.
+QRect inWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+} // namespace
+
+// Every delisting sheet of the market, with each of its fields: a click on the field opens
+// the keyboard with its done bar, and the sheet stands on the bar, its buttons and the field
+// in sight; the bar's done item ends the editing and takes the sheet back down. The bar lay
+// over 取消 and the submit button, and its done item did not end the editing; the fields a
+// sheet adds to the shared ones had no bar at all.
+TEST_F(ReactDeliveryTest, EachSheetStandsOnTheKeyboardWhileAFieldIsEdited)
+{
+    const struct {
+        const char* sheet;
+        bool buy;
+        QStringList fields;
+    } sheets[] = {
+        {ReactM6SpotScreens::kMarketDelisting, true, {"txHands", "txMaxDiffer"}},
+        {ReactM6SpotScreens::kMarketDelisting, false, {"txHands", "txMaxDiffer"}},
+        {ReactM6SpotScreens::kLimitDelisting, true, {"txHands", "tf_price", "theEffective"}},
+        {ReactM6SpotScreens::kDeliveryDelisting, true, {"txHands", "txMaxDiffer"}},
+    };
+    for (const auto& s : sheets) {
+        for (const QString& name : s.fields) {
+            SCOPED_TRACE(std::string(s.sheet) + (s.buy ? " buy " : " sell ") + name.toStdString());
+            ReactM6SpotScreens::presentDelisting(host, s.sheet, s.buy,
+                                                 QLatin1String(s.sheet) == QLatin1String(ReactM6SpotScreens::kDeliveryDelisting)
+                                                     ? listingOf("A1", "2", "12", "5", "12.5", "M7")
+                                                     : nullptr);
+            settle();
+            auto* sheet = qobject_cast<ViewController*>(host->presentedViewController());
+            ASSERT_NE(sheet, nullptr);
+            QWidget* form = sheet->findChild<QWidget*>(QStringLiteral("mainView"));
+            auto* field = sheet->findChild<TextField*>(name);
+            ASSERT_NE(form, nullptr);
+            ASSERT_NE(field, nullptr);
+            // A locked field (the price difference until its box is ticked) opens by its box.
+            if (auto* box = sheet->findChild<Button*>(QStringLiteral("btnAllowMassage")); box && name == "txMaxDiffer")
+                box->click();
+            settle();
+            const int windowBottom = window->height();
+            ASSERT_EQ(inWindow(form).bottom() + 1, windowBottom);
+
+            tapOnTop(field, QPoint(5, 5));
+            settle();
+            QWidget* keyboard = InputViews::activePanel();
+            ASSERT_NE(keyboard, nullptr);
+            EXPECT_EQ(InputViews::activeField(), field);
+            auto* bar = keyboard->findChild<UIKeyboardCustomView*>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(inWindow(form).bottom() + 1, inWindow(keyboard).top());
+            for (const char* button : {"cancelButton", "quickbutton"}) {
+                auto* b = sheet->findChild<Button*>(QLatin1String(button));
+                ASSERT_NE(b, nullptr) << button;
+                EXPECT_FALSE(inWindow(b).intersects(inWindow(keyboard))) << button;
+            }
+            EXPECT_FALSE(inWindow(field).intersects(inWindow(keyboard)));
+
+            bar->toolbarButtonTap(bar->doneItem());
+            settle();
+            EXPECT_EQ(InputViews::activePanel(), nullptr);
+            EXPECT_EQ(inWindow(form).bottom() + 1, windowBottom);
+            sheet->dismissViewController(false);
+            settle();
+        }
+    }
 }

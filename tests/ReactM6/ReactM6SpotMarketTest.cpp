@@ -1015,6 +1015,29 @@ TEST_F(ReactSpotTest, DetailOfAnUnlistedCommodity)
     EXPECT_EQ(detail->label(QStringLiteral("lastCount"))->text(), QStringLiteral("4"));
 }
 
+// The close tab's holding card: the commodity's ID reads whole beside the module's own
+// action (交收申请) and the quotation button, clear of both. "310001" ran into 交收申请.
+TEST_F(ReactSpotTest, HoldingCardIDStandsClearOfItsButtons)
+{
+    auto detail = std::make_shared<QuoteTrade_HoldingDetailsInfo>();
+    detail->holdingID = QStringLiteral("H1");
+    detail->commodityID = QStringLiteral("310001");
+    detail->holdingQuantity = QStringLiteral("2");
+    detail->isBuySell = QStringLiteral("1");
+    for (int width : {390, 320}) {
+        SCOPED_TRACE(width);
+        QuoteTrade_ZDPC_HoldingCell cell(reactM6Profile());
+        cell.resize(width, QuoteTrade_ZDPC_HoldingCell::kHeight);
+        cell.matchaData(detail);
+        ASSERT_FALSE(cell.extraAction()->isHidden());
+        EXPECT_EQ(cell.extraAction()->title(), profile.module.bundle().localizedString(QStringLiteral("tradeApply")));
+        const QRect id = cell.commodityID()->geometry();
+        EXPECT_EQ(cell.commodityID()->text(), QStringLiteral("310001"));
+        EXPECT_GE(id.width(), cell.commodityID()->fontMetrics().horizontalAdvance(QStringLiteral("310001")));
+        for (Button* b : {cell.extraAction(), cell.btnQuotation()}) EXPECT_FALSE(id.intersects(b->geometry())) << b->title().toStdString();
+    }
+}
+
 // React's holding details: the wheel starts on react's own placeholder, then the sorted
 // commodities; a commodity keeps its holdings alone, the placeholder brings all back.
 TEST_F(ReactSpotTest, HoldingDetailsFilterByCommodity)

@@ -2,6 +2,10 @@
 // pick orders run in the sale twins' shared cases): the holdings' buttons, the funds, the
 // holding details and the trade summary.
 #include "SaleM6/SaleM6_Board.h"
+#include "SaleM6/SaleM6_OrderScreens.h"
+#include "TradeKit/NoDataView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "SaleM6/SaleM6_Queries.h"
 #include "SaleM6Twin.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -333,4 +337,23 @@ TEST(SaleM6CommodityLabelsTest, TheCommodityQueryWritesEachParameterAsTheMarketS
         EXPECT_EQ(textOf(info, c.outlet), c.shown);
     }
     EXPECT_NE(bundle.localizedString(QStringLiteral("willDownStory")), "willDownStory") << "the third status has its text";
+}
+
+// The withdraw page with nothing to withdraw shows the empty-list picture with its text, as
+// the module's other lists do: the module's folder keeps only its own captions and shows its
+// twin's pictures. The page showed the text alone.
+TEST_F(SaleM6QueriesTest, EmptyWithdrawPageShowsTheEmptyListPicture)
+{
+    servlet.script(QStringLiteral("my_order_query"),
+                   {protocolReply(QStringLiteral("my_order_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>0</TC><UT>9</UT></RESULT>"))});
+    ASSERT_TRUE(openTrading(true));
+    auto* page = push(new SaleM6_OrderCancelVC);
+    ASSERT_TRUE(pumpUntil([&] { return page->headerView() && page->headerView()->isVisibleTo(page); }, 10000));
+    settle();
+    EXPECT_TRUE(page->dataArray().isEmpty());
+    const QPixmap picture = page->headerView()->imageView()->image();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.deviceIndependentSize().width(), 10);
+    EXPECT_FALSE(page->headerView()->label()->text().isEmpty());
 }

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -237,6 +239,38 @@ TEST_F(ModuleScreensTest, TheCustomAlertSheetLeavesTheScreenInSight)
     EXPECT_LT(beside.green(), 160) << "dimmed";
     EXPECT_EQ(beside.red(), 0);
     EXPECT_EQ(beside.blue(), 0);
+    root->dismissViewController(false);
+    settle();
+}
+
+// The content a screen hands the sheet follows the sheet's width: a message centred in it
+// stays whole inside the sheet when the window settles narrower than it was when the sheet
+// was filled ("确认摘牌此挂牌？" was cut at the sheet's right edge), and wider again.
+TEST_F(ModuleScreensTest, TheCustomAlertContentFollowsTheSheetsWidth)
+{
+    auto* root = new ViewController;
+    window->resize(640, 844);
+    window->setRootViewController(root);
+    settle();
+    auto* sheet = new CustomAlertVC(kModule, {});
+    root->presentViewController(sheet, false);
+    settle();
+    auto* message = new QLabel(QStringLiteral("确认摘牌此挂牌？"));
+    message->setAlignment(Qt::AlignCenter);
+    sheet->initBaseViewWithTitle(QStringLiteral("摘牌确认"), QStringLiteral("确定"), QColor(233, 50, 51),
+                                 QStringLiteral("取消"), message, 60);
+    for (int width : {390, 320, 640}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        settle();
+        ASSERT_EQ(sheet->width(), width);
+        EXPECT_EQ(message->geometry(), sheet->alertContentView()->rect());
+        // The text's own extent, centred in the content, lies inside the sheet.
+        const int textWidth = message->fontMetrics().horizontalAdvance(message->text());
+        const QPoint left = message->mapTo(sheet->mainView(), QPoint((message->width() - textWidth) / 2, 0));
+        EXPECT_GE(left.x(), 0);
+        EXPECT_LE(left.x() + textWidth, sheet->mainView()->width());
+    }
     root->dismissViewController(false);
     settle();
 }

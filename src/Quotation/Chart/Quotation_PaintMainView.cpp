@@ -216,6 +216,7 @@ void Quotation_PaintMainView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     pressed_ = true;
     dragging_ = false;
+    sideDrag_ = false;
     longPress_ = false;
     pressAt_ = event->position();
     holdTimer_.start(kLongPressMs);
@@ -229,10 +230,17 @@ void Quotation_PaintMainView::mouseMoveEvent(QMouseEvent* event)
         pan(PanChanged, at);
         return;
     }
-    if ((at - pressAt_).manhattanLength() > kAllowableMovement) {
+    const QPointF d = at - pressAt_;
+    if (!dragging_ && d.manhattanLength() > kAllowableMovement) {
         dragging_ = true;
         holdTimer_.stop();
+        // The first movement says what the drag is: sideways it moves the pages.
+        if (std::abs(d.x()) > std::abs(d.y())) {
+            sideDrag_ = true;
+            emit sideDragged(PanBegan, 0);
+        }
     }
+    if (sideDrag_) emit sideDragged(PanChanged, d.x());
 }
 
 void Quotation_PaintMainView::mouseReleaseEvent(QMouseEvent* event)
@@ -253,6 +261,13 @@ void Quotation_PaintMainView::mouseReleaseEvent(QMouseEvent* event)
     if (dragging_) {
         dragging_ = false;
         const QPointF d = at - pressAt_;
+        if (sideDrag_) {
+            sideDrag_ = false;
+            emit sideDragged(PanEnded, d.x());
+            if (std::abs(d.x()) >= kSwipeDistance)
+                swipe(d.x() < 0 ? Quotation_PageMain::SwipeLeft : Quotation_PageMain::SwipeRight);
+            return;
+        }
         if (std::abs(d.y()) >= kSwipeDistance && std::abs(d.y()) > std::abs(d.x()))
             swipe(d.y() < 0 ? Quotation_PageMain::SwipeUp : Quotation_PageMain::SwipeDown);
         return;

@@ -13,6 +13,9 @@
 //   double tap     a double click (never also a tap)
 //   pinch          a touch pinch, or Ctrl+wheel: one step per gesture
 //   swipes         a vertical drag, PageUp/PageDown, the arrow keys
+//   side drag      a horizontal drag: the finger's drag of the area that holds the chart
+//                  pages (sideDragged follows it; its owner scrolls), and a left or right
+//                  swipe for the page once it went kSwipeDistance
 //   long press     holding 0.2 s, then dragging; the release ends it where it is
 #include <QImage>
 #include <QMutex>
@@ -67,6 +70,11 @@ public:
     // the release).
     QPointF prePanPoint() const { return prePan_; }
 
+signals:
+    // A horizontal drag on the chart: PanBegan (dx 0), PanChanged and PanEnded with the
+    // distance moved since the press. A hold that became a long press never sends it.
+    void sideDragged(int state, qreal dx);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +106,7 @@ private:
     QPointF prePan_;
     bool pressed_ = false;
     bool dragging_ = false;
+    bool sideDrag_ = false;
     bool longPress_ = false;
     bool swallowRelease_ = false;
 };

@@ -298,6 +298,7 @@ Quotation_PaintMainView* Quotation_CommodityDetailVC::minLineMainViewWithFrame(c
 {
     if (!minLineMainView_) {
         minLineMainView_ = new Quotation_PaintMainView(frame, content_);
+        followSideDrags(minLineMainView_);
         minLineMainView_->directTOPage(1);
     }
     minLineMainView_->setGeometry(frame);
@@ -312,6 +313,7 @@ void Quotation_CommodityDetailVC::initDetailPageWithDetailScrollView()
     auto make = [&](QPointer<Quotation_PaintMainView>& view, int column, int page) {
         if (view) return;
         view = new Quotation_PaintMainView(QRect(column * w, 0, w, h), content_);
+        followSideDrags(view);
         view->show();
         view->directTOPage(page);
     };
@@ -365,6 +367,33 @@ void Quotation_CommodityDetailVC::scrollViewDidEndDragging(bool decelerate)
     if (snapped <= 0) settle(1, 0);
     else if (snapped <= w) settle(2, 1);
     else settle(4, 2);
+}
+
+void Quotation_CommodityDetailVC::followSideDrags(Quotation_PaintMainView* view)
+{
+    connect(view, &Quotation_PaintMainView::sideDragged, this, [this](int state, qreal dx) { sideDrag(state, dx); });
+}
+
+void Quotation_CommodityDetailVC::sideDrag(int state, qreal dx)
+{
+    const int w = pageWidth();
+    if (w <= 0) return;
+    if (state == Quotation_PaintMainView::PanBegan) {
+        sideDragStart_ = contentOffset();
+        // As a drag of the area begins: the page shown stops asking until the pages settle.
+        if (Quotation_PaintMainView* view = getCurMainView())
+            if (view->mainGraph()) view->mainGraph()->threadClose();
+        return;
+    }
+    if (state == Quotation_PaintMainView::PanChanged) {
+        setContentOffset(std::clamp(sideDragStart_ - qRound(dx), 0, 2 * w));
+        return;
+    }
+    int page = std::clamp((sideDragStart_ + w / 2) / w, 0, 2);
+    if (dx <= -Quotation_PaintMainView::kSwipeDistance) ++page;
+    else if (dx >= Quotation_PaintMainView::kSwipeDistance) --page;
+    setContentOffset(std::clamp(page, 0, 2) * w);
+    scrollViewDidEndDragging(false);
 }
 
 void Quotation_CommodityDetailVC::settle(int pageType, int index)

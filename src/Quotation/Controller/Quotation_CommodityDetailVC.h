@@ -128,6 +128,12 @@ private:
     // Makes the screen's own commodity current again; true when another one was.
     bool restoreCommodity();
     void settle(int pageType, int index);
+    // A chart view made: its sideways drags move the pages.
+    void followSideDrags(Quotation_PaintMainView* view);
+    // A sideways drag on a chart, as a finger drags the paged area: the pages follow it, and
+    // its end turns to the next page in its direction once it went a swipe's distance (else
+    // back to the page it started on).
+    void sideDrag(int state, qreal dx);
     void publishPage();
     bool landscape() const;
     void flash(quint64 buyOrSell);
@@ -163,6 +169,8 @@ private:
     // Wheel, track and arrow moves of the bar come without a press and a release: the page
     // settles once they pause.
     QTimer* barMoveSettle_ = nullptr;
+    // The offset a sideways drag on a chart started from.
+    int sideDragStart_ = 0;
     Quotation_DetailBottomView* bottomMenuView_ = nullptr;
     bool isMyCommodity_ = false;
     QPointer<ViewController> oneprderViewController_;

@@ -150,10 +150,16 @@ void QuoteTrade_ZDPC_HoldingCell::resizeEvent(QResizeEvent* event)
     TableViewCell::resizeEvent(event);
     const int w = width(), half = (w - 20) / 2;
     buySellImageView_->setGeometry(10, 10, 16, 16);
-    commodityName_->setGeometry(32, 6, half - 30, 24);
-    commodityID_->setGeometry(10 + half, 6, half / 2, 24);
     btnQuotation_->setGeometry(w - 70, 6, 60, 24);
     extraAction_->setGeometry(w - 136, 6, 60, 24);
+    // The ID keeps clear of the buttons beside it (a module's extra action stands left of
+    // the quotation button): where its column is too narrow it moves left, into the name's
+    // room, rather than run into the extra button's caption.
+    const int idRight = (extraAction_->isHidden() ? btnQuotation_->x() : extraAction_->x()) - 6;
+    const int idText = commodityID_->fontMetrics().horizontalAdvance(commodityID_->text());
+    const int idX = qMax(32, qMin(10 + half, idRight - idText));
+    commodityID_->setGeometry(idX, 6, qMax(0, qMin(idRight - idX, qMax(half / 2, idText))), 24);
+    commodityName_->setGeometry(32, 6, qMax(0, qMin(half - 30, idX - 4 - 32)), 24);
     const QList<Label*> values = {floatProfit_, allProfit_, quantity_, price_, pingCangPrice_, stopLoss_, stopup_};
     for (int i = 0; i < values.size(); ++i) {
         const int x = 10 + (i % 2) * half, y = 34 + (i / 2) * 24;

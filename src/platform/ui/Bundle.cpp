@@ -109,12 +109,10 @@ QString Bundle::path(const QString& file) const
     return QFileInfo::exists(p) ? p : QString();
 }
 
-QPixmap Bundle::image(const QString& name) const
+namespace {
+// The picture named in one bundle folder, or none.
+QPixmap imageInFolder(const QString& dir, const QString& name)
 {
-    if (name.isEmpty() || leavesFolder(name)) return QPixmap();
-    const QString dir = directory();
-    if (dir.isEmpty()) return QPixmap();
-
     const QFileInfo info(name);
     const QString suffix = info.suffix().toLower();
     const bool hasExtension = suffix == QStringLiteral("png") || suffix == QStringLiteral("jpg") ||
@@ -138,6 +136,29 @@ QPixmap Bundle::image(const QString& name) const
             QPixmapCache::insert(p, pm);
             return pm;
         }
+    }
+    return QPixmap();
+}
+} // namespace
+
+QPixmap Bundle::image(const QString& name) const
+{
+    if (name.isEmpty() || leavesFolder(name)) return QPixmap();
+    QString dir = directory();
+    // A twin's folder that names its first twin in "Localizable.fallback" shows the first
+    // twin's pictures too, as it shows its captions: it keeps only what differs.
+    for (int hop = 0; hop <= kMaxFallbacks && !dir.isEmpty(); ++hop) {
+        const QPixmap found = imageInFolder(dir, name);
+        if (!found.isNull()) return found;
+        QString next;
+        {
+            QMutexLocker l(&tableMutex);
+            auto it = tables.find(dir);
+            if (it == tables.end()) it = tables.insert(dir, loadTable(dir));
+            next = it->fallback;
+        }
+        if (next.isEmpty()) break;
+        dir = Bundle(next).directory();
     }
     return QPixmap();
 }

@@ -25,7 +25,8 @@ public:
     // the key itself when that is empty, so an untranslated key still shows something readable.
     QString localizedString(const QString& key, const QString& defaultValue = QString()) const;
 
-    // A picture by name, with or without extension; a null pixmap when there is none.
+    // A picture by name, with or without extension, from this folder or the bundles its
+    // "Localizable.fallback" names in turn; a null pixmap when there is none.
     QPixmap image(const QString& name) const;
     // The absolute path of a file of the bundle; null when absent or when the name
     // tries to leave the bundle ("..", absolute paths).
