@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QThreadPool>
+#include <cmath>
 
 namespace qorv {
 
@@ -337,9 +338,10 @@ void IssueSale_MemoryData::setHoldingArray(const HoldingRows& rows, const QStrin
     HoldingRows kept;
     kept.reserve(rows.size());
     for (const auto& row : rows) {
-        // A held quantity that does not read keeps its row: the trader holds something the
-        // reply could not say, and its figures show "--".
-        const bool keep = !AmountFormat::readsAsFigure(row->holdingQuerty) ||
+        // A held quantity naming no finite number keeps its row: the trader holds something
+        // the reply could not say, and its figures show "--". (Rows of a module whose
+        // profile decides by other quantities may carry no held quantity at all.)
+        const bool keep = std::isnan(AmountFormat::readNumber(row->holdingQuerty)) ||
                           (profile_.keepsHolding ? profile_.keepsHolding(*row)
                                                  : !AmountFormat::isClosedQuantity(row->holdingQuerty));
         if (keep) kept.append(row);

@@ -5,14 +5,22 @@
 // path on an M3 market; on this one the M6 protocols must still hold.
 //
 // The system-time poller asks every 30 ticks of the clock; the walk drives the clock.
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/RequestVO.h"
+#include "HttpTrade/ResponseVO.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+#include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderFormCell.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "support/DemoControl.h"
 #include "support/DemoWalk.h"
+#include "support/FigureSweep.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
@@ -25,6 +33,37 @@ using namespace qorv::test;
 
 namespace {
 
+// An order placed at the demo as another screen of the trader would place it; written from
+// the demo's protocol, not borrowed from the module.
+class WalkOrderResponseVO : public ResponseVO {
+    QORV_RECORD(WalkOrderResponseVO, ResponseVO)
+public:
+    std::shared_ptr<ResponseResultVO> result;
+};
+class WalkOrderRequestVO : public RequestVO {
+    QORV_RECORD(WalkOrderRequestVO, RequestVO)
+    QORV_REQUEST("order", WalkOrderResponseVO)
+public:
+    QString userID, sessionID, commodityID, side, openClose, price, quantity;
+};
+QORV_FIELDS(WalkOrderResponseVO, QORV_R("RESULT", result))
+QORV_FIELDS(WalkOrderRequestVO, QORV_S("U", userID), QORV_S("SI", sessionID), QORV_S("COI", commodityID),
+            QORV_S("BS", side), QORV_S("OC", openClose), QORV_S("OP", price), QORV_S("OQ", quantity))
+
+bool buyTwoLotsOfGold(const QString& url, const QString& session)
+{
+    WalkOrderRequestVO order;
+    order.userID = QStringLiteral("demo001");
+    order.sessionID = session;
+    order.commodityID = QStringLiteral("410001");
+    order.side = order.openClose = QStringLiteral("1");
+    order.price = QStringLiteral("452.35");
+    order.quantity = QStringLiteral("2");
+    HttpTrade transport(url);
+    const auto reply = transport.sendSync<WalkOrderResponseVO>(&order);
+    return reply.ok() && reply->result && reply->result->retCode() == 0;
+}
+
 class TimebargainM6DemoWalkTest : public DemoWalkTest {
 protected:
     void SetUp() override
@@ -32,11 +71,12 @@ protected:
         DemoWalkTest::SetUp();
         // Before the module starts: its pollers sleep on this clock.
         Clock::setCurrent(clock);
-        ASSERT_TRUE(startDemo());
+        ASSERT_TRUE(startDemo(50, demoArguments()));
         TimebargainM6_TradeInterface::registerScreens();
         url = servlet("timebargain-frontend-trade");
     }
     void logoutModules() override { TimebargainM6_TradeInterface().logout(); }
+    virtual QStringList demoArguments() const { return {}; }
 
     std::optional<TraderVO> logon() const
     {
@@ -92,4 +132,57 @@ TEST_F(TimebargainM6DemoWalkTest, MainKeysOpenTheirPagesAndTheNextTradeDayRestar
     EXPECT_FALSE(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(host.received().isEmpty()) << host.received().join(u' ').toStdString();
+}
+
+namespace {
+
+// The exchange answering every query figure as "NaN" (a broken centre).
+class TimebargainM6NaNFiguresWalkTest : public TimebargainM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--nan-figures")}; }
+};
+
+} // namespace
+
+// demo001 buys two lots of gold; with every figure of the answers unreadable, the holdings
+// page still lists the holding (no "暂无数据"), its figures "--", and neither it nor the
+// buy page shows "nan" or "inf".
+TEST_F(TimebargainM6NaNFiguresWalkTest, HoldingsAndTheBuyFormKeepTheHoldingAndShowUnknownFigures)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID));
+
+    const int holdingsKey = 3;
+    ViewController* opened =
+        runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(holdingsKey), &host); });
+    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
+    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
+    window->setRootViewController(new NavigationController(frame));
+    settle();
+    M6Trade_OrderVC* holdings = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (auto* page : window->findChildren<M6Trade_OrderVC*>())
+            if (page->cardList().rows().size() == 1) holdings = page;
+        return holdings != nullptr;
+    }, 60000)) << "the held lots are listed";
+    EXPECT_EQ(holdings->cardList().rows().first().value(QStringLiteral("positionQuantity")).toString(), QStringLiteral("--"));
+    EXPECT_FALSE(holdings->noDataView()->isVisibleTo(holdings));
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+
+    frame->goToTargetPageWithIndex(0);
+    settle();
+    OrderFormCell* form = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (auto* f : window->findChildren<OrderFormCell*>())
+            if (f->isVisibleTo(window.get())) form = f;
+        return form != nullptr;
+    }, 60000)) << "the buy form is shown";
+    // No last price reads, so none is filled in: the limit-up button gives one, and the
+    // orderable quantity is asked for it.
+    form->highestBtnClicked();
+    ASSERT_TRUE(pumpUntil([&] { return form->ableLabel()->text() == QStringLiteral("--"); }, 60000))
+        << "the orderable quantity is unknown, not \"" << form->ableLabel()->text().toStdString() << "\"";
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

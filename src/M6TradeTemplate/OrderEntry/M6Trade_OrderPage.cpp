@@ -76,7 +76,7 @@ void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPosition
     sign_->setText(bundle_.localizedString(buy ? QStringLiteral("buy") : QStringLiteral("sell")));
     View::setBackgroundColor(sign_, buy ? QColor(255, 11, 18) : QColor(70, 145, 241));
     name_->setText(line.commodityName);
-    margin_->setText(line.deposit);
+    margin_->setText(AmountFormat::figureOrDash(line.deposit));
     const double pl = readNumber(line.positionPL);
     profit_->setText(fixedDecimals(pl, 2));
     profit_->setTextColor(profitColour(pl));
@@ -84,7 +84,7 @@ void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPosition
     ratio_->setTextColor(profitColour(pl));
     // Held / available to close.
     quantity_->setText(QStringLiteral("%1/%2").arg(
-        line.positionQuantity,
+        AmountFormat::figureOrDash(line.positionQuantity),
         fixedDecimals(readNumber(line.positionQuantity) - readNumber(line.frozenQuantity), 0)));
     average_->setText(fixedDecimals(readNumber(line.positionAveragePrice), 2));
 }
