@@ -30,6 +30,7 @@ class BankM6Servlet {
 public:
     BankM6Servlet()
     {
+        // Requests are seen as they arrive, held ones too, in the order they were sent.
         server.setHandler([this](const RecordedRequest& r) {
             const QString body = decodeGB18030(r.body);
             static const QRegularExpression name(QStringLiteral("name='([a-z_]+)'"));
@@ -65,7 +66,7 @@ public:
             return FakeReply{200, encodeGB18030(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE>"
                                                                "<REP name='%1'>%2</REP></DWIK_MOBILE>")
                                                     .arg(protocol, inner))};
-        });
+        }, FakeHttpServer::Recorded::OnArrival);
     }
     ~BankM6Servlet() { release(); }
 

@@ -146,6 +146,7 @@ QString quoteProtocolOf(const RecordedRequest& request)
 
 QuoteTradeServer::QuoteTradeServer()
 {
+    // Requests are seen as they arrive, a held one too: a test waits for the request held.
     server.setHandler([this](const RecordedRequest& request) {
         const QString protocol = quoteProtocolOf(request);
         FakeReply reply;
@@ -167,7 +168,7 @@ QuoteTradeServer::QuoteTradeServer()
         }
         if (protocol.startsWith(QLatin1String("bin"))) reply.contentType = QStringLiteral("application/octet-stream");
         return reply;
-    });
+    }, FakeHttpServer::Recorded::OnArrival);
 }
 
 void QuoteTradeServer::hold(const QString& protocol)

@@ -613,7 +613,9 @@ TYPED_TEST_P(SaleOrderPageScreens, HoldingsAskedAgainAfterEachNoticeOnTheInjecte
         const int before = page->holdingQueries();
         n.post();
         if (delay > 0) {
-            pumpFor(60);
+            // The notice reaches the page through the main queue, which schedules the query
+            // on the clock: all of it has run before the clock moves, however slow the machine.
+            drainMainQueue();
             this->clock->advance(delay - 1);
             pumpFor(60);
             EXPECT_EQ(page->holdingQueries(), before) << "still waiting";
