@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace qorv;
@@ -304,10 +305,11 @@ TEST(QuoteM3Records, Readers)
         {"-", 0, 0, false, false, 0},
         {"1,5", 1, 1, true, true, 1},
         {"0x1A", 0, 0, false, false, 0},
-        {"inf", 0, 0, false, false, 0},
-        {"nan", 0, 0, false, false, 0},
-        {"1e400", 1, 1, true, true, std::numeric_limits<double>::infinity()},
-        {"-1e400", -1, -1, true, false, -std::numeric_limits<double>::infinity()},
+        {"inf", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
+        {"nan", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
+        // A text naming no finite number reads as NaN, so nothing computed from it passes for a figure.
+        {"1e400", 1, 1, true, true, std::numeric_limits<double>::quiet_NaN()},
+        {"-1e400", -1, -1, true, false, std::numeric_limits<double>::quiet_NaN()},
         {"1e-400", 1, 1, true, true, 0},
     };
     for (const auto& c : cases) {
@@ -317,7 +319,11 @@ TEST(QuoteM3Records, Readers)
         EXPECT_EQ(QuoteTradeRead::asShort(text), c.asShort);
         EXPECT_EQ(QuoteTradeRead::asPermission(text), c.flag);
         EXPECT_EQ(QuoteTradeRead::asBuy(text), c.buy);
-        EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(text), c.asDouble);
+        if (std::isnan(c.asDouble)) {
+            EXPECT_TRUE(std::isnan(QuoteTradeRead::asDouble(text)));
+        } else {
+            EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(text), c.asDouble);
+        }
     }
 }
 
