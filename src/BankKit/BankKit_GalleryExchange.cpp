@@ -11,7 +11,7 @@ BankKit_GalleryExchange::BankKit_GalleryExchange(QString url, Answer answer, std
 {
 }
 
-HttpResponse BankKit_GalleryExchange::perform(const HttpRequest& request)
+HttpResponse BankKit_GalleryExchange::exchange(const HttpRequest& request)
 {
     if (!request.url.startsWith(url_)) return next_->perform(request);
     static const QRegularExpression name(QStringLiteral("name='([a-z_]+)'"));

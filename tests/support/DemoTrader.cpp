@@ -4,6 +4,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "support/WorkerDoor.h"
 
 // The demo exchange's control requests for a listing market's settings, answered with a
 // bare result.
@@ -43,7 +44,7 @@ QString demoTraderSession(const QString& url, const QString& userID, const QStri
     LogonReqVO request;
     request.userID = userID;
     request.password = password;
-    const auto reply = transport.sendSync<LogonRepVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
     // The servlet answers a refused logon with a code of 0 or below; a positive code is the
     // session.
     if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
