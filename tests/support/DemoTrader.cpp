@@ -62,7 +62,7 @@ bool demoSaleRights(const QString& url, const QString& buyRight, const QString& 
     request.buyRight = buyRight;
     request.batchGet = batchGet;
     request.tradeMarket = tradeMarket;
-    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
@@ -72,7 +72,7 @@ bool demoListingMode(const QString& url, const QString& mode, const QString& bat
     DemoListingMode_RequestVO request;
     request.mode = mode;
     request.batch = batch;
-    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
