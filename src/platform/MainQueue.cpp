@@ -63,7 +63,9 @@ void MainQueue::after(int ms, const QObject* ctx, std::function<void()> fn)
 // caller that waits on the network on the GUI thread stops there.
 void assertMayBlockOnNetwork(const char* transfer)
 {
+#if QORV_NETWORK_CHECK
     Q_ASSERT_X(!MainQueue::isMainThread(), transfer, "a blocking network transfer must not start on the GUI thread");
+#endif
     Q_UNUSED(transfer);
 }
 

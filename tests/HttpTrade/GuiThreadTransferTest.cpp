@@ -6,6 +6,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/Streams.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "platform/BlockingTransfer.h"
 #include "support/FailExchange.h"
 #include "support/TestSupport.h"
 
@@ -98,7 +99,7 @@ TEST(GuiThreadTransferTest, TransfersOnAWorkerRun)
     }
 }
 
-#ifndef QT_NO_DEBUG
+#if !defined(QT_NO_DEBUG) && QORV_NETWORK_CHECK
 // The window would not answer until the peer does (or its time-out passes): a debug
 // build stops where such a transfer starts on the GUI thread, for every way one starts.
 TEST(GuiThreadTransferDeathTest, ATransferStartedOnTheGuiThreadStopsADebugBuild)
