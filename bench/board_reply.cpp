@@ -23,6 +23,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <thread>
+
 using namespace qorv;
 
 namespace {
@@ -30,7 +32,9 @@ namespace {
 class CannedExchange : public HttpExchange {
 public:
     explicit CannedExchange(QByteArray body) : body_(std::move(body)) {}
-    HttpResponse perform(const HttpRequest&) override
+
+protected:
+    HttpResponse exchange(const HttpRequest&) override
     {
         HttpResponse r;
         r.status = 200;
@@ -89,7 +93,9 @@ void BM_WholeBoardReply(benchmark::State& state)
             bench::HeapPeak heap;
             Listing_CommodityQuoteQueryRequestVO request;
             request.counter = QStringLiteral("0");
-            auto reply = transport.sendSync<Listing_CommodityQuoteQueryResponseVO>(&request);
+            // Sent from a worker, as the board's poller does: the GUI thread never waits on the network.
+            TypedReply<Listing_CommodityQuoteQueryResponseVO> reply;
+            std::thread([&] { reply = transport.sendSync<Listing_CommodityQuoteQueryResponseVO>(&request); }).join();
             refused = reply.ok() ? 0 : 1;
             if (reply.ok()) {
                 QList<std::shared_ptr<Listing_QuoteTable::Row>> rows;

@@ -31,7 +31,9 @@ namespace {
 class CannedExchange : public HttpExchange {
 public:
     explicit CannedExchange(QByteArray body) : body_(std::move(body)) {}
-    HttpResponse perform(const HttpRequest&) override
+
+protected:
+    HttpResponse exchange(const HttpRequest&) override
     {
         HttpResponse r;
         r.status = 200;

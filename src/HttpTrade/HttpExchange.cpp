@@ -2,6 +2,7 @@
 
 #include "HttpTrade/CurlGlobal.h"
 #include "HttpTrade/Replaceable.h"
+#include "platform/BlockingTransfer.h"
 #include "platform/PollingThread.h"
 #include "platform/Settings.h"
 
@@ -121,7 +122,13 @@ qint64 HttpExchange::maxBodyBytes(const HttpRequest& request)
     return ok && value > 0 ? value : kDefaultMaxBodyBytes;
 }
 
-HttpResponse CurlExchange::perform(const HttpRequest& request)
+HttpResponse HttpExchange::perform(const HttpRequest& request)
+{
+    assertMayBlockOnNetwork("HttpExchange::perform");
+    return exchange(request);
+}
+
+HttpResponse CurlExchange::exchange(const HttpRequest& request)
 {
     HttpResponse response;
     ensureCurlGlobal();

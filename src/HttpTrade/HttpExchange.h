@@ -60,7 +60,9 @@ struct HttpResponse {
 class HttpExchange {
 public:
     virtual ~HttpExchange() = default;
-    virtual HttpResponse perform(const HttpRequest& request) = 0;
+    // Every HTTP transfer of the client starts here, whichever exchange is installed: a
+    // debug build stops where one starts on the GUI thread (platform/BlockingTransfer.h).
+    HttpResponse perform(const HttpRequest& request);
 
     // The exchange every caller uses; nullptr restores the libcurl one.
     static std::shared_ptr<HttpExchange> current();
@@ -74,6 +76,10 @@ public:
     static constexpr int kDefaultConnectTimeoutMs = 15000;
     static constexpr int kDefaultTimeoutMs = 60000;
     static constexpr qint64 kDefaultMaxBodyBytes = 64LL * 1024 * 1024;
+
+protected:
+    // The transfer itself, blocking until the reply has arrived whole or failed.
+    virtual HttpResponse exchange(const HttpRequest& request) = 0;
 };
 
 // The real exchange over libcurl: one easy handle per exchange, no signals, only http
@@ -81,8 +87,8 @@ public:
 // (PollingThread::currentThreadStopRequested) the transfer gives up within about a
 // second, whatever its time-out.
 class CurlExchange : public HttpExchange {
-public:
-    HttpResponse perform(const HttpRequest& request) override;
+protected:
+    HttpResponse exchange(const HttpRequest& request) override;
 };
 
 // Workers for exchanges that belong to no dispatcher (the configuration fetch) and for

@@ -1,6 +1,7 @@
 #include "HttpTrade/Streams.h"
 
 #include "HttpTrade/ReplyFieldBound.h"
+#include "platform/BlockingTransfer.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -53,6 +54,7 @@ void SocketHandle::invalidate()
 
 void SocketOutputStream::write(const QByteArray& bytes)
 {
+    assertMayBlockOnNetwork("SocketOutputStream::write");
     const std::shared_ptr<SocketHandle> socket = socket_.lock();
     if (!socket || !socket->isValid()) {
         failed_ = true;
@@ -76,6 +78,7 @@ void SocketOutputStream::write(const QByteArray& bytes)
 qint64 SocketInputStream::getBytes(char* buffer, qint64 length)
 {
     if (length <= 0) return 0;
+    assertMayBlockOnNetwork("SocketInputStream::getBytes");
     qint64 received = 0;
     while (received < length) {
         if (!socket_ || !socket_->isValid()) {
@@ -98,6 +101,7 @@ BufferedSocketInputStream::BufferedSocketInputStream(std::shared_ptr<SocketHandl
 
 void BufferedSocketInputStream::fill()
 {
+    assertMayBlockOnNetwork("BufferedSocketInputStream::fill");
     for (;;) {
         if (!socket_ || !socket_->isValid()) {
             socket_.reset();

@@ -5,6 +5,7 @@
 #include "Quotation/Thread/Quotation_HttpThread.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 
+#include "platform/BlockingTransfer.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
@@ -280,6 +281,8 @@ qint64 Quotation_MemoryData::nowMs() const
 
 std::shared_ptr<SocketHandle> Quotation_MemoryData::connectTo(const QString& host, int port)
 {
+    // The name look-up and the connect block up to the connect time-out.
+    assertMayBlockOnNetwork("Quotation_MemoryData::connectTo");
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

@@ -11,7 +11,7 @@ GalleryExchange::GalleryExchange(QString url, Answer answer, std::shared_ptr<Htt
 {
 }
 
-HttpResponse GalleryExchange::perform(const HttpRequest& request)
+HttpResponse GalleryExchange::exchange(const HttpRequest& request)
 {
     if (!request.url.startsWith(url_)) return next_->perform(request);
     static const QRegularExpression name(QStringLiteral("name='([A-Za-z0-9_]+)'"));

@@ -18,11 +18,13 @@ public:
     using Answer = std::function<QString(const QString& protocol, const QString& request)>;
 
     GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next);
-    HttpResponse perform(const HttpRequest& request) override;
 
     // Puts a gallery exchange for url in front of the current one.
     static void install(const QString& url, Answer answer);
     static void install(const QString& url, QString (*answer)(const QString& protocol));
+
+protected:
+    HttpResponse exchange(const HttpRequest& request) override;
 
 private:
     const QString url_;

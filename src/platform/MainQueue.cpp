@@ -1,5 +1,7 @@
 #include "platform/MainQueue.h"
 
+#include "platform/BlockingTransfer.h"
+
 #include "platform/NotificationCenter.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,16 @@ void MainQueue::after(int ms, const QObject* ctx, std::function<void()> fn)
         if (!guard) return;
         QTimer::singleShot(ms, const_cast<QObject*>(guard.data()), fn);
     });
+}
+
+// Modelled on guardFor: the tests and the demo walks run debug and sanitizer builds, so a
+// caller that waits on the network on the GUI thread stops there.
+void assertMayBlockOnNetwork(const char* transfer)
+{
+#if QORV_NETWORK_CHECK
+    Q_ASSERT_X(!MainQueue::isMainThread(), transfer, "a blocking network transfer must not start on the GUI thread");
+#endif
+    Q_UNUSED(transfer);
 }
 
 bool MainQueue::isMainThread()

@@ -254,7 +254,7 @@ TEST_F(BankM6EntryTest, PasswordChangeForTradeManagement)
     const QString oldCipher = QStringLiteral("kIhylYS1HjY=");   // 111111
     const QString newCipher = QStringLiteral("NMaegWPg14U=");   // 123456
     bank.answers[QStringLiteral("change_funds_password")] = QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE>ok</MESSAGE></RESULT>");
-    EXPECT_TRUE(entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()).isNull());
+    EXPECT_TRUE(runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()); }).isNull());
     EXPECT_EQ(bank.lastBody(),
               QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='change_funds_password'>"
                              "<U>T0101</U><OP>kIhylYS1HjY=</OP><NP>NMaegWPg14U=</NP><SI>7731</SI></REQ></DWIK_MOBILE>"));
@@ -262,10 +262,10 @@ TEST_F(BankM6EntryTest, PasswordChangeForTradeManagement)
 
     bank.answers[QStringLiteral("change_funds_password")] =
         QStringLiteral("<RESULT><RETCODE>-101</RETCODE><MESSAGE>原资金密码错误</MESSAGE></RESULT>");
-    EXPECT_EQ(entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()), QStringLiteral("原资金密码错误"));
+    EXPECT_EQ(runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()); }), QStringLiteral("原资金密码错误"));
 
     const QString unreachable = QStringLiteral("http://127.0.0.1:%1/bank").arg(FakeHttpServer::closedPort());
-    const QString text = entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, unreachable, trader());
+    const QString text = runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, unreachable, trader()); });
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(text, HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
 

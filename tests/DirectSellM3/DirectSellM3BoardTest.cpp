@@ -10,6 +10,7 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -55,7 +56,7 @@ TEST_F(DirectSellM3BoardTest, APickIsAnOrderSubmitOfOrderModeTwoNamingTheListing
         SCOPED_TRACE(std::string(c.side) + "/" + c.kind);
         servlet.script(u("order_submit"), {protocolResult(u("order_submit"), 0, u("委托成功"))});
         const auto request = profile.makePickOrder(pick(c.side, c.kind));
-        const auto reply = transport.sendSync<ResponseVO>(request.get());
+        const auto reply = runOnWorker([&] { return transport.sendSync<ResponseVO>(request.get()); });
         ASSERT_TRUE(reply.ok());
         const ResponseResultVO* result = profile.pickOrderResult(*reply.reply);
         ASSERT_NE(result, nullptr) << "the module's order reply";

@@ -8,6 +8,7 @@
 #include "platform/ui/AlertController.h"
 
 #include <QPointer>
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -57,7 +58,7 @@ protected:
     // The module's memory after the entry's set-up for trader().
     std::shared_ptr<M3Trade_MemoryData> setUp(DirectSellM3_TradeInterface& entry)
     {
-        EXPECT_TRUE(entry.setMemoryDataByTraderVO(trader(), url(), &host));
+        EXPECT_TRUE(runOnWorker([&] { return entry.setMemoryDataByTraderVO(trader(), url(), &host); }));
         return M3Trade_MemoryData::existingFor(directSellM3Profile());
     }
 

@@ -22,6 +22,7 @@
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -64,7 +65,7 @@ protected:
         request.orderPrice = price;
         request.orderQuantitiy = QStringLiteral("1");
         request.orderMode = QStringLiteral("1");
-        const auto reply = transport.sendSync<M3Trade_OrderSubmitResponseVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<M3Trade_OrderSubmitResponseVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() < 0) return QString();
         return reply->result->retCodeText;
     }

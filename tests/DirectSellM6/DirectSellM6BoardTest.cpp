@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -56,7 +57,7 @@ TEST_F(DirectSellM6BoardTest, APickIsAnOrderOfOrderModeTwoNamingTheListing)
     for (const char* kind : {"1", "2"}) {
         SCOPED_TRACE(kind);
         const auto request = profile.makePickOrder(pick(kind));
-        const auto reply = transport.sendSync<ResponseVO>(request.get());
+        const auto reply = runOnWorker([&] { return transport.sendSync<ResponseVO>(request.get()); });
         ASSERT_TRUE(reply.ok());
         const ResponseResultVO* result = profile.pickOrderResult(*reply.reply);
         ASSERT_NE(result, nullptr) << "the module's order reply";

@@ -5,6 +5,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "HttpTrade/BinaryRecord.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ using namespace qorv;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
 using qorv::test::RecordedRequest;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -73,7 +76,7 @@ TEST_F(BinaryExchangeTest, RecordRoundTripsThroughTheDispatcher)
     MemberQuoteReqVO req;
     req.memberID = QStringLiteral("M1");
     req.commodityID = QStringLiteral("银");
-    const auto rep = std::dynamic_pointer_cast<MemberQuoteRepVO>(dispatcher.sendSynchronousBinaryRequestVO(&req));
+    const auto rep = std::dynamic_pointer_cast<MemberQuoteRepVO>(runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(&req); }));
     ASSERT_TRUE(rep);
     EXPECT_FALSE(rep->error);
     EXPECT_EQ(rep->protocolType, 21);
@@ -106,7 +109,7 @@ TEST_F(BinaryExchangeTest, CutReplyFailsWithErrorFour)
         SCOPED_TRACE(c.name);
         server.setDefaultReply(octets(c.body));
         MemberQuoteReqVO req;
-        const auto rep = dispatcher.sendSynchronousBinaryRequestVO(&req);
+        const auto rep = runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(&req); });
         ASSERT_TRUE(rep);
         EXPECT_EQ(std::dynamic_pointer_cast<MemberQuoteRepVO>(rep), nullptr) << "a plain record, not a half-read reply";
         ASSERT_TRUE(rep->error);

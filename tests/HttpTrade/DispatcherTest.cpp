@@ -10,6 +10,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "HttpTrade/BinaryRecord.h"
+#include "support/WorkerDoor.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -27,6 +28,8 @@ using qorv::test::FakeReply;
 using qorv::test::ScopedExchange;
 using qorv::test::pumpFor;
 using qorv::test::pumpUntil;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -151,7 +154,7 @@ TEST_F(DispatcherTest, ErrorsArriveOnTheMainThreadAfterTheSendReturns)
             if (form == 0) {
                 dispatcher.sendAsynchronousRequestVO(req, delegate);
             } else {
-                dispatcher.sendSynchronousRequestVO(req.get(), delegate);
+                runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
                 // The exchange has ended, but its callback waits for the main queue.
             }
             EXPECT_TRUE(delegate->calls.empty()) << label;
@@ -174,7 +177,7 @@ TEST_F(DispatcherTest, ReplyArrivesThroughEachForm)
     auto req = logoffRequest(QStringLiteral("T01"));
 
     auto delegate = std::make_shared<RecordingDelegate>();
-    dispatcher.sendSynchronousRequestVO(req.get(), delegate);
+    runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
     EXPECT_EQ(server.requestCount(), 1);   // the exchange ran inside the call
     EXPECT_TRUE(delegate->calls.empty());
     ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
@@ -183,7 +186,7 @@ TEST_F(DispatcherTest, ReplyArrivesThroughEachForm)
     EXPECT_EQ(delegate->calls[0].code, -17);
     EXPECT_TRUE(delegate->calls[0].onMainThread);
 
-    auto rep = std::dynamic_pointer_cast<LogoffRepVO>(dispatcher.sendSynchronousRequestVO(req.get()));
+    auto rep = std::dynamic_pointer_cast<LogoffRepVO>(runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get()); }));
     ASSERT_TRUE(rep && rep->result);
     EXPECT_FALSE(rep->error);
     EXPECT_EQ(rep->result->retCode(), -17);
@@ -198,7 +201,7 @@ TEST_F(DispatcherTest, ReplyReturningFormAnswersAPlainRecordWithTheError)
     Settings::setValue(QString::fromLatin1(SettingKeys::kProbeUrl), page.url());
     HttpTrade dispatcher(closedUrl);
     auto req = logoffRequest(QStringLiteral("T01"));
-    std::shared_ptr<ResponseVO> rep = dispatcher.sendSynchronousRequestVO(req.get());
+    std::shared_ptr<ResponseVO> rep = runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get()); });
     ASSERT_TRUE(rep);
     EXPECT_EQ(std::dynamic_pointer_cast<LogoffRepVO>(rep), nullptr);
     ASSERT_TRUE(rep->error);
@@ -297,7 +300,7 @@ TEST_F(DispatcherTest, DestroyedDelegateGetsNothing)
 
     // A live QObject screen is called.
     ScreenDelegate living;
-    dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T04")).get(), &living);
+    runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T04")).get(), &living); });
     ASSERT_TRUE(pumpUntil([&] { return living.calls.size() == 1; }));
 }
 
@@ -339,11 +342,11 @@ TEST_F(DispatcherTest, DroppingAnIdleDispatcherLeavesCallbacksAlreadyDeliveredAl
     auto delegate = std::make_shared<RecordingDelegate>();
     {
         HttpTrade dispatcher(server.url());
-        dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T01")).get(), delegate);
+        runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T01")).get(), delegate); });
         ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
         // The exchange ended inside the call, but the callback is still queued when the
         // dispatcher goes: it is dropped with it.
-        dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T02")).get(), delegate);
+        runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T02")).get(), delegate); });
     }
     pumpFor(100);
     ASSERT_EQ(delegate->calls.size(), 1u);
@@ -413,18 +416,18 @@ TEST_F(DispatcherTest, BinaryFormsDeliverRepliesAndErrorFour)
     auto req = std::make_shared<TickBinaryReqVO>();
     auto delegate = std::make_shared<BinaryDelegate>();
     dispatcher.sendAsynchronousBinaryRequestVO(req, delegate);
-    dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate);
+    runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate); });
     EXPECT_TRUE(delegate->volumes.empty());
     ASSERT_TRUE(pumpUntil([&] { return delegate->volumes.size() == 2; }));
     EXPECT_EQ(delegate->volumes, (std::vector<qint64>{258, 258}));
     EXPECT_EQ(server.lastRequest().body, QByteArray("\x00\x03\xFF\xFE", 4));
 
-    auto rep = dispatcher.sendSynchronousBinaryRequestVO(req.get());
+    auto rep = runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(req.get()); });
     ASSERT_TRUE(rep);
     EXPECT_EQ(rep->retCode, -1);
 
     HttpTrade down(closedUrl);
-    auto failed = down.sendSynchronousBinaryRequestVO(req.get());
+    auto failed = runOnWorker([&] { return down.sendSynchronousBinaryRequestVO(req.get()); });
     ASSERT_TRUE(failed && failed->error);
     EXPECT_EQ(std::dynamic_pointer_cast<TickBinaryRepVO>(failed), nullptr);
     EXPECT_EQ(failed->error->code, 4);

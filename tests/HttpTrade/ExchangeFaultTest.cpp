@@ -11,6 +11,7 @@
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,8 @@ using qorv::test::FailExchange;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
 using qorv::test::ScopedExchange;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -75,13 +78,13 @@ TEST_F(ExchangeFaultTest, XmlBodyCutShortIsErrorFourAndNoRecord)
         HTTPCommunicate transport(server.url());
         auto req = logoffRequest();
         std::optional<QorvError> error;
-        EXPECT_EQ(transport.getResponseVOByRequestVO(req.get(), &error), nullptr);
+        EXPECT_EQ(runOnWorker([&] { return transport.getResponseVOByRequestVO(req.get(), &error); }), nullptr);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->code, HttpTrade::ErrorNetworkUnavailable);
 
         // Through the dispatcher the caller gets a plain record with the error.
         HttpTrade dispatcher(server.url());
-        const auto rep = dispatcher.sendSynchronousRequestVO(req.get());
+        const auto rep = runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get()); });
         ASSERT_TRUE(rep && rep->error);
         EXPECT_EQ(std::dynamic_pointer_cast<LogoffRepVO>(rep), nullptr);
         EXPECT_EQ(rep->error->code, HttpTrade::ErrorNetworkUnavailable);
@@ -89,7 +92,7 @@ TEST_F(ExchangeFaultTest, XmlBodyCutShortIsErrorFourAndNoRecord)
     // The uncut reply reads, so the cases above fail for the cut alone.
     ScopedExchange whole(FailExchange::answering(kLogoffPadded));
     HttpTrade dispatcher(server.url());
-    const auto rep = dispatcher.sendSync<LogoffRepVO>(logoffRequest().get());
+    const auto rep = runOnWorker([&] { return dispatcher.sendSync<LogoffRepVO>(logoffRequest().get()); });
     ASSERT_TRUE(rep.ok());
     EXPECT_EQ(rep->result->retMessage, QStringLiteral("ok"));
 }
@@ -107,7 +110,7 @@ TEST_F(ExchangeFaultTest, StalledReplyMeetsTheTransportTimeOut)
     QElapsedTimer timer;
     timer.start();
     std::optional<QorvError> error;
-    EXPECT_EQ(transport.getResponseVOByRequestVO(req.get(), &error), nullptr);
+    EXPECT_EQ(runOnWorker([&] { return transport.getResponseVOByRequestVO(req.get(), &error); }), nullptr);
     const qint64 took = timer.elapsed();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, HttpTrade::ErrorNetworkUnavailable);
@@ -129,8 +132,10 @@ TEST_F(ExchangeFaultTest, StalledDownloadMeetsTheSettingAndStoresNothing)
 
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/a.png")), Paths::documents() + "/images",
-                                                  QStringLiteral("a.png")));
+    EXPECT_FALSE(runOnWorker([&] {
+        return NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/a.png")), Paths::documents() + "/images",
+                                                QStringLiteral("a.png"));
+    }));
     EXPECT_GE(timer.elapsed(), 250);
     EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_EQ(HttpExchange::timeoutMs(stalled->lastRequest()), 300);
@@ -159,7 +164,7 @@ TEST_F(ExchangeFaultTest, BodyOverTheCapFailsCleanly)
         HTTPCommunicate transport(server.url());
         auto req = logoffRequest();
         std::optional<QorvError> error;
-        const auto rep = transport.getResponseVOByRequestVO(req.get(), &error);
+        const auto rep = runOnWorker([&] { return transport.getResponseVOByRequestVO(req.get(), &error); });
         EXPECT_EQ(rep != nullptr, c.taken);
         EXPECT_EQ(error.has_value(), !c.taken);
         // The server answered: too much, not an unreachable network.
@@ -168,7 +173,7 @@ TEST_F(ExchangeFaultTest, BodyOverTheCapFailsCleanly)
         }
 
         const QString folder = Paths::documents() + QStringLiteral("/capped");
-        EXPECT_EQ(NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f.bin")), folder, QStringLiteral("f.bin")), c.taken);
+        EXPECT_EQ(runOnWorker([&] { return NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f.bin")), folder, QStringLiteral("f.bin")); }), c.taken);
         EXPECT_EQ(filesUnder(folder).size(), c.taken ? 1 : 0);
         QDir(folder).removeRecursively();
     }
@@ -210,7 +215,7 @@ TEST_F(ExchangeFaultTest, RealExchangeReportsItsFailureKinds)
         request.url = c.url;
         request.timeoutMs = c.timeoutMs;
         request.maxBodyBytes = c.cap;
-        const HttpResponse reply = exchange.perform(request);
+        const HttpResponse reply = runOnWorker([&] { return exchange.perform(request); });
         EXPECT_EQ(reply.failure, c.failure) << reply.errorText.toStdString();
         EXPECT_EQ(reply.status, c.status);
         EXPECT_EQ(reply.ok(), reply.errorText.isEmpty());

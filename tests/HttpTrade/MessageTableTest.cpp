@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -200,7 +203,7 @@ TEST_F(MessageTableTest, ReplyWithoutMessageGetsTheShippedTextThroughARealExchan
         server.setDefaultReply(reply);
         LogoffReqVO req;
         req.userID = QStringLiteral("T01");
-        const auto rep = std::dynamic_pointer_cast<LogoffRepVO>(dispatcher.sendSynchronousRequestVO(&req));
+        const auto rep = std::dynamic_pointer_cast<LogoffRepVO>(runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(&req); }));
         ASSERT_TRUE(rep);
         ASSERT_FALSE(rep->error);
         ASSERT_TRUE(rep->result);

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,8 @@
 using namespace qorv;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -75,7 +78,7 @@ TEST_F(NetWorkFileTest, ImageIsFetchedOnceThenReadFromTheCache)
     EXPECT_TRUE(NetWorkFile::getLocalImageWithURL(url).isNull()) << "never downloaded yet";
     EXPECT_EQ(server.requestCount(), 0) << "the local form never downloads";
 
-    const QImage first = NetWorkFile::getImageWithUrl(url);
+    const QImage first = runOnWorker([&] { return NetWorkFile::getImageWithUrl(url); });
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.size(), QSize(1, 1));
     EXPECT_EQ(first.pixelColor(0, 0), QColor(255, 0, 0));
@@ -95,7 +98,7 @@ TEST_F(NetWorkFileTest, NamedFolderKeepsItsOwnFiles)
 {
     server.setReply(QStringLiteral("/ad/welcome.png"), bytesReply(kBluePng));
     const QString url = server.url(QStringLiteral("/ad/welcome.png"));
-    const QImage image = NetWorkFile::getImageWithUrl(url, QStringLiteral("ADImages"));
+    const QImage image = runOnWorker([&] { return NetWorkFile::getImageWithUrl(url, QStringLiteral("ADImages")); });
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(2, 1));
     EXPECT_EQ(NetWorkFile::getLocalImageWithURL(url, QStringLiteral("ADImages")), image);
@@ -120,8 +123,8 @@ TEST_F(NetWorkFileTest, FailedDownloadGivesPlaceholderOrNilAndStoresNothing)
     server.setReply(QStringLiteral("/logo/empty.png"), bytesReply(QByteArray()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NetWorkFile::getImageWithUrl(c.url), placeholder);
-        EXPECT_TRUE(NetWorkFile::getImageWithUrl(c.url, QStringLiteral("ADImages")).isNull());
+        EXPECT_EQ(runOnWorker([&] { return NetWorkFile::getImageWithUrl(c.url); }), placeholder);
+        EXPECT_TRUE(runOnWorker([&] { return NetWorkFile::getImageWithUrl(c.url, QStringLiteral("ADImages")); }).isNull());
         EXPECT_TRUE(NetWorkFile::getLocalImageWithURL(c.url).isNull());
     }
     EXPECT_TRUE(NetWorkFile::getImageWithUrl(QString()).isNull());
@@ -133,8 +136,8 @@ TEST_F(NetWorkFileTest, UrlsThatEndInTheSameNameKeepTheirOwnImages)
 {
     server.setReply(QStringLiteral("/market/a/logo.png"), bytesReply(kRedPng));
     server.setReply(QStringLiteral("/market/b/logo.png"), bytesReply(kBluePng));
-    const QImage a = NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/market/a/logo.png")));
-    const QImage b = NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/market/b/logo.png")));
+    const QImage a = runOnWorker([&] { return NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/market/a/logo.png"))); });
+    const QImage b = runOnWorker([&] { return NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/market/b/logo.png"))); });
     EXPECT_EQ(a.size(), QSize(1, 1));
     EXPECT_EQ(b.size(), QSize(2, 1));
     EXPECT_EQ(NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/market/a/logo.png"))), a);
@@ -147,7 +150,7 @@ TEST_F(NetWorkFileTest, HistoryMirrorsTheServerFoldersAndCanBeDeleted)
     server.setReply(QStringLiteral("/hq/kline/day/AG01.zip"), bytesReply(zipped));
     const QString url = server.url(QStringLiteral("/hq/kline/day/AG01.zip"));
 
-    EXPECT_EQ(NetWorkFile::getNetWorkCacheFileInputStream(url), zipped);
+    EXPECT_EQ(runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(url); }), zipped);
     const QString stored = Paths::documents() + QStringLiteral("/KlineHistory/hq/kline/day/AG01.zip");
     EXPECT_EQ(NetWorkFile::historyCachePath(url), stored);
     EXPECT_EQ(qorv::test::readFile(stored), zipped);
@@ -157,12 +160,12 @@ TEST_F(NetWorkFileTest, HistoryMirrorsTheServerFoldersAndCanBeDeleted)
 
     NetWorkFile::deleteErrorZipWithUrl(url);
     EXPECT_FALSE(QFileInfo::exists(stored));
-    EXPECT_EQ(NetWorkFile::getNetWorkCacheFileInputStream(url), zipped);
+    EXPECT_EQ(runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(url); }), zipped);
     EXPECT_EQ(server.requestCount(), 2);
 
     EXPECT_FALSE(NetWorkFile::getNetWorkCacheFileInputStream(QString()));
-    EXPECT_FALSE(NetWorkFile::getNetWorkCacheFileInputStream(unreachable(QStringLiteral("/hq/x.zip"))));
-    EXPECT_FALSE(NetWorkFile::getNetWorkCacheFileInputStream(server.url(QStringLiteral("/hq/missing.zip"))));
+    EXPECT_FALSE(runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(unreachable(QStringLiteral("/hq/x.zip"))); }));
+    EXPECT_FALSE(runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(server.url(QStringLiteral("/hq/missing.zip"))); }));
 }
 
 TEST_F(NetWorkFileTest, HostilePathsStayInsideTheirFolder)
@@ -184,17 +187,19 @@ TEST_F(NetWorkFileTest, HostilePathsStayInsideTheirFolder)
         const QString h = NetWorkFile::historyCachePath(url);
         if (!h.isNull()) {
             EXPECT_TRUE(QDir::cleanPath(h).startsWith(history)) << h.toStdString();
-            NetWorkFile::getNetWorkCacheFileInputStream(url);
+            runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(url); });
         }
         const QString i = NetWorkFile::imageCachePath(url);
         ASSERT_FALSE(i.isNull());
         EXPECT_TRUE(QDir::cleanPath(i).startsWith(images)) << i.toStdString();
         EXPECT_EQ(QFileInfo(i).path(), QDir::cleanPath(images));
-        NetWorkFile::getImageWithUrl(url);
+        runOnWorker([&] { return NetWorkFile::getImageWithUrl(url); });
     }
     // A caller-given name cannot climb out either.
-    EXPECT_TRUE(NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f")), Paths::documents() + QStringLiteral("/dl"),
-                                                 QStringLiteral("../../outside")));
+    EXPECT_TRUE(runOnWorker([&] {
+        return NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f")), Paths::documents() + QStringLiteral("/dl"),
+                                                QStringLiteral("../../outside"));
+    }));
     for (const QString& f : allFiles()) {
         EXPECT_TRUE(f.startsWith(QStringLiteral("Documents/KlineHistory/")) || f.startsWith(QStringLiteral("Documents/images/"))
                     || f.startsWith(QStringLiteral("Documents/dl/")))
@@ -228,7 +233,7 @@ TEST_F(NetWorkFileTest, DroppedConnectionLeavesNoPartialFile)
     drop.dropConnection = true;
     server.setDefaultReply(drop);
     const QString dir = Paths::documents() + QStringLiteral("/KlineHistory");
-    EXPECT_FALSE(NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f.zip")), dir, QStringLiteral("f.zip")));
+    EXPECT_FALSE(runOnWorker([&] { return NetWorkFile::downloadFileWithUrl(server.url(QStringLiteral("/f.zip")), dir, QStringLiteral("f.zip")); }));
     EXPECT_EQ(allFiles(), QStringList());
 }
 
@@ -238,8 +243,8 @@ TEST_F(NetWorkFileTest, CachedFilesAndTheirFoldersAreTheUsersAlone)
                                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     server.setReply(QStringLiteral("/img/red.png"), bytesReply(kRedPng));
     server.setReply(QStringLiteral("/hist/2026/k.zip"), bytesReply("zip bytes"));
-    ASSERT_FALSE(NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/img/red.png"))).isNull());
-    ASSERT_TRUE(NetWorkFile::getNetWorkCacheFileInputStream(server.url(QStringLiteral("/hist/2026/k.zip"))));
+    ASSERT_FALSE(runOnWorker([&] { return NetWorkFile::getImageWithUrl(server.url(QStringLiteral("/img/red.png"))); }).isNull());
+    ASSERT_TRUE(runOnWorker([&] { return NetWorkFile::getNetWorkCacheFileInputStream(server.url(QStringLiteral("/hist/2026/k.zip"))); }));
 
     const QString image = NetWorkFile::imageCachePath(server.url(QStringLiteral("/img/red.png")));
     const QString history = NetWorkFile::historyCachePath(server.url(QStringLiteral("/hist/2026/k.zip")));

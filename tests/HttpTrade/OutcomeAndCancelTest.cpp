@@ -10,6 +10,7 @@
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ using qorv::test::FailExchange;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
 using qorv::test::ScopedExchange;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST_F(OutcomeAndCancelTest, AFailureSaysWhetherTheRequestHadGoneOut)
         HTTPCommunicate transport(c.serverUp ? server.url() : closed, 1);
         auto req = logoff();
         std::optional<QorvError> error;
-        EXPECT_EQ(transport.getResponseVOByRequestVO(req.get(), &error), nullptr);
+        EXPECT_EQ(runOnWorker([&] { return transport.getResponseVOByRequestVO(req.get(), &error); }), nullptr);
         ASSERT_TRUE(error);
         EXPECT_EQ(HttpTrade::requestWasSent(*error), c.sent);
         // The code and text stay what they were: only the sender decides what to say.

@@ -11,6 +11,7 @@
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -21,6 +22,8 @@
 using namespace qorv;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -134,7 +137,7 @@ TEST_F(ReplyBoundsTest, RefusalReachesTheSenderAsItsOwnError)
         server.setDefaultReply(reply);
         HttpTrade trade(server.url());
         Bound_RequestVO req;
-        const auto typed = trade.sendSync<Bound_ResponseVO>(&req);
+        const auto typed = runOnWorker([&] { return trade.sendSync<Bound_ResponseVO>(&req); });
         ASSERT_EQ(typed.ok(), !c.code.has_value());
         if (!c.code) {
             EXPECT_EQ(typed->resultList->recs.size(), 3);

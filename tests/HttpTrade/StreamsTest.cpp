@@ -1,5 +1,6 @@
 #include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/Streams.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 using namespace qorv;
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -334,64 +336,73 @@ struct SocketPair {
 
 TEST(SocketStreamsTest, MessageCrossesInPiecesAndReadsWhole)
 {
-    SocketPair pair;
-    // Larger than a socket buffer, so the reader sees it in several receives.
-    const QString big(200000, u'行');
-    std::thread writer([&] {
-        SocketOutputStream sink(pair.a);
-        DataOutputStream out(sink);
-        out.writeShort(-2);
-        out.writeLong(1234567890123LL);
-        out.writeUTF(QStringLiteral("沪铜"));
-        out.flush();
-        // A second message of raw bytes in small sends.
-        QByteArray bytes = big.toUtf8();
-        for (qsizetype i = 0; i < bytes.size(); i += 4096) sink.write(bytes.mid(i, 4096));
+    // A socket blocks its reader: the test reads on a worker, as the quotation threads do.
+    runOnWorker([&] {
+        SocketPair pair;
+        // Larger than a socket buffer, so the reader sees it in several receives.
+        const QString big(200000, u'行');
+        std::thread writer([&] {
+            SocketOutputStream sink(pair.a);
+            DataOutputStream out(sink);
+            out.writeShort(-2);
+            out.writeLong(1234567890123LL);
+            out.writeUTF(QStringLiteral("沪铜"));
+            out.flush();
+            // A second message of raw bytes in small sends.
+            QByteArray bytes = big.toUtf8();
+            for (qsizetype i = 0; i < bytes.size(); i += 4096) sink.write(bytes.mid(i, 4096));
+        });
+        SocketInputStream source(pair.b);
+        DataInputStream in(source);
+        EXPECT_EQ(in.readShort(), -2);
+        EXPECT_EQ(in.readLong(), 1234567890123LL);
+        EXPECT_EQ(in.readUTF(), QStringLiteral("沪铜"));
+        QByteArray rest(big.toUtf8().size(), Qt::Uninitialized);
+        in.readFully(rest.data(), rest.size());
+        EXPECT_EQ(QString::fromUtf8(rest), big);
+        writer.join();
     });
-    SocketInputStream source(pair.b);
-    DataInputStream in(source);
-    EXPECT_EQ(in.readShort(), -2);
-    EXPECT_EQ(in.readLong(), 1234567890123LL);
-    EXPECT_EQ(in.readUTF(), QStringLiteral("沪铜"));
-    QByteArray rest(big.toUtf8().size(), Qt::Uninitialized);
-    in.readFully(rest.data(), rest.size());
-    EXPECT_EQ(QString::fromUtf8(rest), big);
-    writer.join();
 }
 
 TEST(SocketStreamsTest, PeerCloseMidMessageRaises)
 {
-    SocketPair pair;
-    SocketOutputStream sink(pair.a);
-    sink.write(hex("0001" "0000"));   // a short and half of an int
-    pair.a.reset();                   // the peer goes away
-    SocketInputStream source(pair.b);
-    DataInputStream in(source);
-    EXPECT_EQ(in.readShort(), 1);
-    try {
-        in.readInt();
-        FAIL() << "no exception";
-    } catch (const IllegalArgumentException& e) {
-        EXPECT_EQ(e.reason(), QStringLiteral("接收数据失败！"));
-    }
+    // A socket blocks its reader: the test reads on a worker, as the quotation threads do.
+    runOnWorker([&] {
+        SocketPair pair;
+        SocketOutputStream sink(pair.a);
+        sink.write(hex("0001" "0000"));   // a short and half of an int
+        pair.a.reset();                   // the peer goes away
+        SocketInputStream source(pair.b);
+        DataInputStream in(source);
+        EXPECT_EQ(in.readShort(), 1);
+        try {
+            in.readInt();
+            FAIL() << "no exception";
+        } catch (const IllegalArgumentException& e) {
+            EXPECT_EQ(e.reason(), QStringLiteral("接收数据失败！"));
+        }
+    });
 }
 
 TEST(SocketStreamsTest, InvalidatingWakesABlockedReaderAndTheSocketIsReleasedOnce)
 {
-    SocketPair pair;
-    std::weak_ptr<SocketHandle> watch = pair.b;
-    auto source = std::make_unique<SocketInputStream>(pair.b);
-    std::thread invalidator([socket = pair.b] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        socket->invalidate();   // the quotation module closing the connection
+    // A socket blocks its reader: the test reads on a worker, as the quotation threads do.
+    runOnWorker([&] {
+        SocketPair pair;
+        std::weak_ptr<SocketHandle> watch = pair.b;
+        auto source = std::make_unique<SocketInputStream>(pair.b);
+        std::thread invalidator([socket = pair.b] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            socket->invalidate();   // the quotation module closing the connection
+        });
+        char c;
+        EXPECT_THROW(source->getBytes(&c, 1), IllegalArgumentException);
+        invalidator.join();
+        // The module gives the socket up; the source has already let it go on the next read.
+        EXPECT_THROW(source->getBytes(&c, 1), IllegalArgumentException);
+        pair.b.reset();
+        EXPECT_TRUE(watch.expired()) << "the source released its reference";
     });
-    char c;
-    EXPECT_THROW(source->getBytes(&c, 1), IllegalArgumentException);
-    invalidator.join();
-    // The module gives the socket up; the source has already let it go on the next read.
-    EXPECT_THROW(source->getBytes(&c, 1), IllegalArgumentException);
-    pair.b.reset();
-    EXPECT_TRUE(watch.expired()) << "the source released its reference";
 }
 
 TEST(SocketStreamsTest, ZeroBytesAnswersZeroAtOnce)
@@ -404,14 +415,17 @@ TEST(SocketStreamsTest, ZeroBytesAnswersZeroAtOnce)
 
 TEST(SocketStreamsTest, WriteToAGonePeerNeitherRaisesNorSignals)
 {
-    SocketPair pair;
-    SocketOutputStream sink(pair.a);
-    pair.b.reset();
-    // Without protection the second send on a closed stream kills the process (SIGPIPE).
-    sink.write(QByteArray(1024, 'x'));
-    sink.write(QByteArray(1024, 'x'));
-    // A sink whose socket was given up writes nothing.
-    pair.a.reset();
-    sink.write(QByteArrayLiteral("after"));
-    SUCCEED();
+    // A socket blocks its reader: the test reads on a worker, as the quotation threads do.
+    runOnWorker([&] {
+        SocketPair pair;
+        SocketOutputStream sink(pair.a);
+        pair.b.reset();
+        // Without protection the second send on a closed stream kills the process (SIGPIPE).
+        sink.write(QByteArray(1024, 'x'));
+        sink.write(QByteArray(1024, 'x'));
+        // A sink whose socket was given up writes nothing.
+        pair.a.reset();
+        sink.write(QByteArrayLiteral("after"));
+        SUCCEED();
+    });
 }

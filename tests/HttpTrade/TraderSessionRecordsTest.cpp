@@ -4,12 +4,15 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -203,7 +206,7 @@ TEST_F(TraderSessionExchangeTest, MemberCheckSendsAnEmptyIcThroughADispatcher)
     CheckTraderAndMemberRalationRequestVO req;
     req.userID = QStringLiteral("T01");
     req.password = QStringLiteral("x");
-    auto rep = std::dynamic_pointer_cast<CheckTraderAndMemberRalationResponseVO>(dispatcher.sendSynchronousRequestVO(&req));
+    auto rep = std::dynamic_pointer_cast<CheckTraderAndMemberRalationResponseVO>(runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(&req); }));
     ASSERT_TRUE(rep && rep->result);
     EXPECT_EQ(rep->result->b_MemberID, QStringLiteral("M0086"));
     EXPECT_EQ(server.lastRequest().body,

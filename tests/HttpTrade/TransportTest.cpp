@@ -14,6 +14,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "HttpTrade/BinaryRecord.h"
+#include "support/WorkerDoor.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -24,6 +25,8 @@
 using namespace qorv;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -75,7 +78,7 @@ protected:
         LogoffReqVO req;
         req.userID = QStringLiteral("T01");
         req.sessionID = QStringLiteral("88");
-        return transport.getResponseVOByRequestVO(&req, error);
+        return runOnWorker([&] { return transport.getResponseVOByRequestVO(&req, error); });
     }
 
     FakeHttpServer server;
@@ -90,7 +93,7 @@ TEST_F(TransportTest, PostsTheDocumentInGB18030WithExactHeaders)
     req.userID = QStringLiteral("交易员01");
     req.password = QStringLiteral("p&w");
     std::optional<QorvError> error;
-    auto rep = std::dynamic_pointer_cast<LogonRepVO>(transport.getResponseVOByRequestVO(&req, &error));
+    auto rep = std::dynamic_pointer_cast<LogonRepVO>(runOnWorker([&] { return transport.getResponseVOByRequestVO(&req, &error); }));
     ASSERT_FALSE(error) << error->localizedDescription.toStdString();
     ASSERT_TRUE(rep && rep->result);
     EXPECT_EQ(rep->result->retCode(), 1234567);
@@ -108,7 +111,7 @@ TEST_F(TransportTest, PostsTheDocumentInGB18030WithExactHeaders)
     EXPECT_FALSE(sent.headers.contains(QStringLiteral("cookie")));
 
     transport.setAllowBlankLabel(true);
-    transport.getResponseVOByRequestVO(&req, &error);
+    runOnWorker([&] { return transport.getResponseVOByRequestVO(&req, &error); });
     EXPECT_TRUE(server.lastRequest().body.endsWith("</PASSWORD><IC></IC><RANDOM_KEY></RANDOM_KEY></REQ></DWIK_MOBILE>"));
 }
 
@@ -403,7 +406,7 @@ TEST_F(TransportTest, FailureLogLineMasksSecrets)
     req.password = QStringLiteral("hunter2");
     req.randomKey = QStringLiteral("RK-secret");
     std::optional<QorvError> error;
-    transport.getResponseVOByRequestVO(&req, &error);
+    runOnWorker([&] { return transport.getResponseVOByRequestVO(&req, &error); });
     QorvLog::flush();
     QorvLog::setConsoleSink(nullptr);
     const QString text = QString::fromUtf8(console);
@@ -538,7 +541,7 @@ TEST_F(TransportTest, BinaryExchangePostsOctetsAndReadsTheEnvelope)
     PriceBinaryReqVO req;
     req.code = QStringLiteral("AG99");
     std::optional<QorvError> error;
-    auto rep = std::dynamic_pointer_cast<PriceBinaryRepVO>(transport.getResponseVOByBinaryRequestVO(&req, &error));
+    auto rep = std::dynamic_pointer_cast<PriceBinaryRepVO>(runOnWorker([&] { return transport.getResponseVOByBinaryRequestVO(&req, &error); }));
     ASSERT_FALSE(error);
     ASSERT_TRUE(rep);
     EXPECT_EQ(rep->protocolType, 7);
@@ -571,7 +574,7 @@ TEST_F(TransportTest, BinaryFailuresAreErrorFourWithoutProbe)
         transport.setNetworkProbe(probe);
         PriceBinaryReqVO req;
         std::optional<QorvError> error;
-        EXPECT_EQ(transport.getResponseVOByBinaryRequestVO(&req, &error), nullptr) << c.name;
+        EXPECT_EQ(runOnWorker([&] { return transport.getResponseVOByBinaryRequestVO(&req, &error); }), nullptr) << c.name;
         ASSERT_TRUE(error) << c.name;
         EXPECT_EQ(error->code, 4) << c.name;
     }
@@ -604,7 +607,7 @@ TEST_F(TransportTest, BinaryBodyCutAfterItsFieldsIsErrorFour)
     {
         HTTPCommunicate transport(server.url());
         std::optional<QorvError> error;
-        auto whole = std::dynamic_pointer_cast<PriceBinaryRepVO>(transport.getResponseVOByBinaryRequestVO(&req, &error));
+        auto whole = std::dynamic_pointer_cast<PriceBinaryRepVO>(runOnWorker([&] { return transport.getResponseVOByBinaryRequestVO(&req, &error); }));
         ASSERT_TRUE(whole) << "the uncut reply reads";
         EXPECT_EQ(whole->price, 12345);
     }
@@ -614,7 +617,7 @@ TEST_F(TransportTest, BinaryBodyCutAfterItsFieldsIsErrorFour)
     qorv::test::ScopedExchange scoped(cut);
     HTTPCommunicate transport(server.url());
     std::optional<QorvError> error;
-    EXPECT_EQ(transport.getResponseVOByBinaryRequestVO(&req, &error), nullptr);
+    EXPECT_EQ(runOnWorker([&] { return transport.getResponseVOByBinaryRequestVO(&req, &error); }), nullptr);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, HttpTrade::ErrorNetworkUnavailable);
     EXPECT_EQ(server.requestCount(), 2);

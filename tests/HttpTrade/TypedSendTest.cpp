@@ -5,6 +5,7 @@
 #include "platform/MainQueue.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
 using qorv::test::pumpFor;
 using qorv::test::pumpUntil;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -84,8 +87,8 @@ TEST_F(TypedSendTest, ReplyOrOneErrorThroughBothForms)
         server.setDefaultReply(body(c.reply));
         HttpTrade dispatcher(c.serverUp ? server.url() : closed);
 
-        const Outcome sync = c.expect == Expect::Logoff ? outcomeOf(dispatcher.sendSync<LogoffRepVO>(logoff().get()))
-                                                        : outcomeOf(dispatcher.sendSync<LogonRepVO>(logoff().get()));
+        const Outcome sync = c.expect == Expect::Logoff ? outcomeOf(runOnWorker([&] { return dispatcher.sendSync<LogoffRepVO>(logoff().get()); }))
+                                                        : outcomeOf(runOnWorker([&] { return dispatcher.sendSync<LogonRepVO>(logoff().get()); }));
         std::optional<Outcome> async;
         bool onMain = false;
         auto record = [&](Outcome o) {

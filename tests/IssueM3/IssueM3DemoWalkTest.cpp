@@ -101,7 +101,7 @@ protected:
         LogonReqVO request;
         request.userID = QStringLiteral("demo001");
         request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("3086");
@@ -118,7 +118,7 @@ protected:
         DemoControlRequestVO request;
         request.protocol = QLatin1String(protocol);
         request.text = text;
-        const auto reply = transport.sendSync<IssueSale_FirmInfoResponseVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
         ASSERT_TRUE(reply.ok() && reply->result) << protocol;
         EXPECT_EQ(reply->result->retCode(), 0) << protocol;
     }
@@ -340,7 +340,7 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
         DemoSeedDealsRequestVO seed;
         seed.userID = QStringLiteral("demo001");
         seed.count = QStringLiteral("30");
-        const auto reply = transport.sendSync<IssueSale_FirmInfoResponseVO>(&seed);
+        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&seed); });
         ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() == 0);
     }
     auto* deals = new Issue_TradeQueryVC;

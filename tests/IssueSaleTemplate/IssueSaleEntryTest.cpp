@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "support/WorkerDoor.h"
 
 #include <thread>
 
@@ -212,7 +213,7 @@ TEST_F(IssueSaleEntryTest, FundsAddUpTheHoldingsMarketValues)
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("firm_info"), {c.firm});
         servlet.script(QStringLiteral("hold_query"), {c.hold});
-        const auto fund = entry.getFundByTrader(traderOf(QStringLiteral("t1")), url);
+        const auto fund = runOnWorker([&] { return entry.getFundByTrader(traderOf(QStringLiteral("t1")), url); });
         ASSERT_EQ(fund.has_value(), c.marketValue.has_value());
         if (!fund) continue;
         EXPECT_DOUBLE_EQ(fund->marketValue, *c.marketValue);
@@ -310,7 +311,7 @@ TEST_F(IssueSaleEntryTest, SuccessRulesAndFundsFormulaAreTheProfiles)
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("firm_info"), {c.firm});
         servlet.script(QStringLiteral("hold_query"), {c.hold});
-        const auto fund = funds.getFundByTrader(traderOf(QStringLiteral("t1")), url);
+        const auto fund = runOnWorker([&] { return funds.getFundByTrader(traderOf(QStringLiteral("t1")), url); });
         ASSERT_EQ(fund.has_value(), c.realfunds.has_value());
         if (!fund) continue;
         EXPECT_DOUBLE_EQ(fund->realfunds, *c.realfunds);

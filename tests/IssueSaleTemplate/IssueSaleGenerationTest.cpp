@@ -10,6 +10,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "support/WorkerDoor.h"
 
 #include <atomic>
 
@@ -128,7 +129,7 @@ protected:
         auto memory = IssueSale_MemoryData::forProfile(use);
         memory->refill(sessionOf(QStringLiteral("t1")));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { return memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first beat";
         return memory;
     }
@@ -244,7 +245,7 @@ TEST_F(IssueSaleGenerationTest, ExtraCachesBelongToOneTrader)
     auto memory = IssueSale_MemoryData::forProfile(cached);
     memory->refill(sessionOf(QStringLiteral("t1")));
     int sleeps = clock->sleepsBegun();
-    memory->initData();
+    runOnWorker([&] { return memory->initData(); });
     ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
 
     const auto quote = [](const char* id, const char* name) {

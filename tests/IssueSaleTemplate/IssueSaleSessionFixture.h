@@ -70,7 +70,7 @@ protected:
         auto memory = IssueSale_MemoryData::forProfile(profile);
         memory->refill(sessionOf(traderID));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { return memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
         return memory;
     }

@@ -2,6 +2,7 @@
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleSettings.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,7 +215,7 @@ TEST_F(IssueSaleStoreTest, AFailedLoadRaisesAndPublishesNothingOfTheDay)
         auto memory = IssueSale_MemoryData::forProfile(profile);
         memory->refill(sessionOf(QStringLiteral("t1")));
         try {
-            memory->initData();
+            runOnWorker([&] { return memory->initData(); });
             ADD_FAILURE() << "the load passed";
         } catch (const IssueSaleLoadFailure& e) {
             EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));

@@ -5,6 +5,7 @@
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ protected:
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
     }
-    PendingOrderMode ask() { return queryPendingOrderMode(kioskBoardProfile(), servlet.url(QStringLiteral("/kiosk"))); }
+    PendingOrderMode ask() { return runOnWorker([&] { return queryPendingOrderMode(kioskBoardProfile(), servlet.url(QStringLiteral("/kiosk"))); }); }
 
     ProtocolServlet servlet;
 };

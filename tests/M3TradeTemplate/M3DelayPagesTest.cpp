@@ -29,6 +29,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 namespace qorv {
 
@@ -222,7 +223,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(u("t1")));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
     }
     void TearDown() override

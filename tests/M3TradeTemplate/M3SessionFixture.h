@@ -13,6 +13,7 @@
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -136,7 +137,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(traderID, marketID));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
         return memory;
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -157,7 +158,7 @@ TEST_F(M3TradeMemoryTest, AFailedStartRaisesAndStartsNothing)
         memory->initializeData();
         memory->setSession(sessionOf(QStringLiteral("t1")));
         try {
-            memory->initData();
+            runOnWorker([&] { memory->initData(); });
             ADD_FAILURE() << "the start went through";
         } catch (const M3TradeLoadFailure& e) {
             if (c.reason.isEmpty()) { EXPECT_FALSE(e.reason().isEmpty()); }
@@ -190,7 +191,7 @@ TEST_F(M3TradeMemoryTest, ARefusedBreedListGoesToTheToolsAndTheStartGoesOnUnless
     memory = M3Trade_MemoryData::forProfile(profile);
     memory->initializeData();
     memory->setSession(sessionOf(QStringLiteral("t1")));
-    memory->initData();
+    runOnWorker([&] { memory->initData(); });
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("请重新登录")});
     EXPECT_TRUE(memory->isDisposed());
@@ -380,7 +381,7 @@ TEST_F(M3TradeMemoryTest, ASetUpWritesThePreviousTradersCachesToThatTradersOwnFi
     servlet.script(QStringLiteral("query_commodity"), {QByteArray()});
     memory->initializeData();
     memory->setSession(sessionOf(QStringLiteral("t2")));
-    EXPECT_THROW(memory->initData(), M3TradeLoadFailure);
+    EXPECT_THROW(runOnWorker([&] { memory->initData(); }), M3TradeLoadFailure);
     memory->dispose();
     const QDir dir(bufferDir());
     EXPECT_TRUE(QFile::exists(dir.filePath(fileOf(profile.module, {"m1", "t1", "orderBuffer", "20260105"}))));

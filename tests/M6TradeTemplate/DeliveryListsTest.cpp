@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST_F(DeliveryListsTest, RefreshRuleOnTheClock)
     };
     EXPECT_EQ(away(20999, 1), 1) << "20 whole seconds";
     EXPECT_EQ(away(21000, 2), 2);
-    NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification());
+    runOnWorker([&] { return NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification()); });
     settle();
     pumpFor(50);
     EXPECT_EQ(server.count(QStringLiteral("dlvr_order_query")), 4) << "a notification only marks the page";

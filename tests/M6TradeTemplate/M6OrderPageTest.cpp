@@ -16,6 +16,7 @@
 #include "platform/ui/TextField.h"
 
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "support/WorkerDoor.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -162,9 +163,10 @@ TEST_F(M6OrderPageTest, BroadcastsReachOnlyThePageShownLast)
     pumpFor(1200);
     EXPECT_EQ(server.count(t("hold_query")), before + 1) << "one page queries: the current one";
 
-    // A new trade day empties every loaded page's stamp, the quiet one's too.
-    NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification());
-    EXPECT_TRUE(buy->maxUpdateTime().isEmpty());
+    // A new trade day empties every loaded page's stamp, the quiet one's too. The day is
+    // announced by the system-time thread, off the GUI thread.
+    runOnWorker([&] { return NotificationCenter::defaultCenter().post(profile.tradeDayChangedNotification()); });
+    EXPECT_TRUE(waitFor([&] { return buy->maxUpdateTime().isEmpty(); }));
 }
 
 TEST_F(M6OrderPageTest, SearchResultChangesTheFormsAndRemembersIt)

@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QPointer>
 #include <thread>
@@ -68,7 +69,7 @@ protected:
 TEST_F(M6TradeEntryTest, RecordChecksInOrderLeaveTheSessionAsItWas)
 {
     // A running session of another trader.
-    ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     waitForFirstPoll();
     const int requestsBefore = server.server.requestCount();
 
@@ -109,7 +110,7 @@ TEST_F(M6TradeEntryTest, ASessionWithAnEmptySessionIDStarts)
 {
     TraderVO t = trader();
     t.sessionID = QStringLiteral("");
-    EXPECT_TRUE(keep(entry.gotoMainViewByTraderVO(t, tradeURL(), 0, &facade)));
+    EXPECT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, tradeURL(), 0, &facade); })));
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_EQ(server.element(QStringLiteral("systime_query"), QStringLiteral("SI"), 0), QStringLiteral(""));
 }
@@ -151,7 +152,7 @@ TEST_F(M6TradeEntryTest, CalledFromAWorkerTheStartRunsThereAndTheFrameIsTheGuiTh
 
 TEST_F(M6TradeEntryTest, CommodityListsAreSortedAndSettleableOnesPicked)
 {
-    ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     QStringList ids, settleable;
     for (const auto& c : *memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray)) ids.append(c->commodityID);
     for (const auto& c : *memory()->snapshot(M6Trade_MemoryData::kCanSettlementcommodityArray))
@@ -180,7 +181,7 @@ TEST_F(M6TradeEntryTest, ServletAddressesFollowTheProfilesRule)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(profile.servletURLs(c.url), qMakePair(c.url, c.deliveryURL));
     }
-    ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     EXPECT_EQ(memory()->httpTrade()->communicateURL(), tradeURL());
     EXPECT_EQ(memory()->settlementHttpTrade()->communicateURL(), server.url(delivery));
 }
@@ -219,7 +220,7 @@ TEST_F(M6TradeEntryTest, FailuresOfTheStartShowOneAlertAndOpenNothingUnsafe)
         FakeTradeServer local;
         local.scriptStart(QStringLiteral("20260105"), kCommodities, kDirect);
         local.script(QLatin1String(c.protocol), {c.document});
-        ViewController* screen = keep(entry.gotoMainViewByTraderVO(trader(), local.url(QString::fromLatin1(kAlphaTradePath)), 0, &facade));
+        ViewController* screen = keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), local.url(QString::fromLatin1(kAlphaTradePath)), 0, &facade); }));
         settle();
         EXPECT_EQ(screen != nullptr, c.screen);
         EXPECT_EQ(alertMessages(), QStringList{QString::fromUtf8(c.alert)}) << "one alert, once";
@@ -249,7 +250,7 @@ TEST_F(M6TradeEntryTest, TheTradeEntryOpensThePageOfTheIntent)
         static_cast<TraderVO&>(order) = trader();
         order.commodityID = QStringLiteral("A3");
         order.buyOrSell = c.buyOrSell;
-        auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(keep(entry.gotoTradeViewByTraderVO(order, tradeURL(), &facade)));
+        auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(keep(runOnWorker([&] { return entry.gotoTradeViewByTraderVO(order, tradeURL(), &facade); })));
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->firstPageIndex(), c.page);
         EXPECT_EQ(M6Trade_NSUserDefaultsTools(profile).isFromQuotation(), c.stored ? QString::fromLatin1(c.stored) : QString());
@@ -262,7 +263,7 @@ TEST_F(M6TradeEntryTest, AKeyOutsideTheFramesPagesOpensNothingAndAsksNothing)
     EXPECT_EQ(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 3, &facade)), nullptr);
     EXPECT_EQ(keep(entry.gotoSettlementViewByTraderVO(trader(), tradeURL(), 1, &facade)), nullptr);
     EXPECT_EQ(server.server.requestCount(), 0);
-    auto* delivery = qobject_cast<M6Trade_TitleTabFrameVC*>(keep(entry.gotoSettlementViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    auto* delivery = qobject_cast<M6Trade_TitleTabFrameVC*>(keep(runOnWorker([&] { return entry.gotoSettlementViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     ASSERT_TRUE(delivery);
     EXPECT_EQ(delivery->pageCount(), 1);
     EXPECT_EQ(keep(entry.gotoPickBillViewByTraderVO(trader(), tradeURL(), 0, &facade)), nullptr);
@@ -270,7 +271,7 @@ TEST_F(M6TradeEntryTest, AKeyOutsideTheFramesPagesOpensNothingAndAsksNothing)
 
 TEST_F(M6TradeEntryTest, LogoutEndsTheSessionAndTheNextEntryStartsAFreshOne)
 {
-    ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     const auto first = memory();
     const auto thread = first->systemTimeThread();
     ASSERT_TRUE(thread);
@@ -280,7 +281,7 @@ TEST_F(M6TradeEntryTest, LogoutEndsTheSessionAndTheNextEntryStartsAFreshOne)
     EXPECT_TRUE(thread->isCancelled());
     EXPECT_TRUE(waitFor([&] { return thread->isFinished(); }));
     EXPECT_TRUE(first->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
-    ASSERT_TRUE(keep(entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), tradeURL(), 0, &facade); })));
     EXPECT_NE(memory(), first);
     EXPECT_EQ(memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->size(), 3);
 }

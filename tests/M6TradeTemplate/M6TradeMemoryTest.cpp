@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Errors.h"
 #include "platform/UserDefaults.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,7 +346,7 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
 
     server.scriptStart(QStringLiteral("20260105"), commodityRows(), QString());
     memory = sessionAt(server.url(QString::fromLatin1(kAlphaTradePath)));
-    memory->initData();   // returns with the buffer still unread
+    runOnWorker([&] { return memory->initData(); });   // returns with the buffer still unread
     EXPECT_FALSE(memory->waitForRestore(0));
     bool served = false;
     MainQueue::post([&] { served = true; });

@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "support/UiTestSupport.h"
 #include "FrameworkInterface/HandOffTypes.h"
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -51,7 +52,7 @@ protected:
         s.settlementHttpTrade = std::make_shared<HttpTrade>(server.url(QString::fromLatin1(kAlphaDeliveryPath)));
         memory->setSession(s);
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { return memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
         EXPECT_TRUE(memory->waitForRestore()) << "the day's buffers read";
         return memory;

@@ -4,6 +4,7 @@
 #include "HttpTrade/NetworkProbe.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -337,7 +338,7 @@ TEST_F(RegistrationRecordsTest, GetNumAnswerExchangesWithTheGivenServer)
     reply.body = replyDocument("getnum", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM>2718</NUM></RESULT>").toUtf8();
     server.setDefaultReply(reply);
 
-    const QString answer = CustomMarket_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC1"), server.url(QStringLiteral("/p/m")));
+    const QString answer = runOnWorker([&] { return CustomMarket_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC1"), server.url(QStringLiteral("/p/m"))); });
     EXPECT_EQ(answer, QStringLiteral("37d547bd3c750995c176aaa0676c2dda"));
     ASSERT_EQ(server.requestCount(), 1);
     const auto sent = server.lastRequest();
@@ -349,5 +350,5 @@ TEST_F(RegistrationRecordsTest, GetNumAnswerIsNilWhenTheServerCannotBeReached)
 {
     NetworkProbe::setCurrent(std::make_shared<FixedProbe>(true));
     const QString url = QStringLiteral("http://127.0.0.1:%1/p").arg(qorv::test::FakeHttpServer::closedPort());
-    EXPECT_TRUE(CustomMarket_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC1"), url).isNull());
+    EXPECT_TRUE(runOnWorker([&] { return CustomMarket_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC1"), url); }).isNull());
 }

@@ -3,6 +3,7 @@
 #include "Quotation/Quotation_Messages.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeQuotationServer.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -190,7 +191,7 @@ TEST_F(QuotationConnectionTest, AddressesAreTriedInOrderUntilOneConnects)
 TEST_F(QuotationConnectionTest, NoServerNoConnection)
 {
     memory()->initDataWithIP(QStringLiteral("127.0.0.1"), FakeHttpServer::closedPort(), 0);
-    EXPECT_FALSE(memory()->createSocket());
+    EXPECT_FALSE(runOnWorker([&] { return memory()->createSocket(); }));
     FakeQuotationServer server;
     server.stopListening();
     memory()->initDataWithIP(QStringLiteral("127.0.0.1"), server.port(), 0);

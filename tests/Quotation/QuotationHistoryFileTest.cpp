@@ -8,6 +8,7 @@
 
 #include "HttpTrade/NetWorkFile.h"
 #include "support/FakeHttpServer.h"
+#include "support/WorkerDoor.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(QuotationHistoryFileTest, FilesAreReadOrRefusedByTheirBytes)
                            c.cap ? c.cap : QuotationSettingKeys::kHistoryMaxInflatedBytesDefault);
         server.setReply(path("day", n), zipReply(c.bytes));
         bool downloaded = false;
-        const auto records = Quotation_HistoryFile::getHistoryData(fileUrl(Quotation_HistoryFile::Kind::Day, n), &downloaded);
+        const auto records = runOnWorker([&] { return Quotation_HistoryFile::getHistoryData(fileUrl(Quotation_HistoryFile::Kind::Day, n), &downloaded); });
         EXPECT_TRUE(downloaded);
         if (c.records < 0) {
             EXPECT_FALSE(records.has_value());
@@ -177,7 +178,7 @@ TEST_F(QuotationHistoryFileTest, InflatingEdges)
     // A failed download: no bytes, reported as such.
     server.setReply(path("day", 9), notFound());
     bool downloaded = true;
-    const auto failed = Quotation_HistoryFile::getHistoryData(fileUrl(Quotation_HistoryFile::Kind::Day, 9), &downloaded);
+    const auto failed = runOnWorker([&] { return Quotation_HistoryFile::getHistoryData(fileUrl(Quotation_HistoryFile::Kind::Day, 9), &downloaded); });
     EXPECT_FALSE(downloaded);
     ASSERT_TRUE(failed.has_value());
     EXPECT_TRUE(failed->isEmpty());
@@ -206,10 +207,10 @@ TEST_F(QuotationHistoryFileTest, DayFilesWalkDownToMinusOneAndMergeIntoTheDayLin
     server.setReply(path("day", 1), zipReply(kOlderBarsGzip));
 
     Quotation_HttpThread* thread = memory()->httpThread();
-    thread->getDayLine(*dayRequest());
+    runOnWorker([&] { return thread->getDayLine(*dayRequest()); });
     EXPECT_EQ(data()->preDayKLineFileNo, 1);
     EXPECT_EQ(dates(data()->dayKLine), (QList<qint64>{20250102, 20250103, 20250106}));
-    thread->getDayLine(*dayRequest());
+    runOnWorker([&] { return thread->getDayLine(*dayRequest()); });
     // The last file: the counter passes 0 and stops at -1 at once.
     EXPECT_EQ(data()->preDayKLineFileNo, -1);
     const QList<Quotation_KLineData> bars = data()->dayKLine;
@@ -227,7 +228,7 @@ TEST_F(QuotationHistoryFileTest, DayFilesWalkDownToMinusOneAndMergeIntoTheDayLin
     // Another commodity on screen, or no K-line page: no repaint.
     storeCounters(1, 0, QStringLiteral("G2"));
     server.setReply(path("day", 1, "G2"), zipReply(kTwoBarsZlib));
-    thread->getDayLine(*dayRequest(QStringLiteral("G2")));
+    runOnWorker([&] { return thread->getDayLine(*dayRequest(QStringLiteral("G2"))); });
     EXPECT_EQ(host->repaints.load(), 2);
 }
 
@@ -236,7 +237,7 @@ TEST_F(QuotationHistoryFileTest, FiveMinuteFilesFillBalancePricesAndLeaveTheCoun
     storeCounters(0, 1);
     server.setReply(path("5min", 1), zipReply(kFiveMinuteZlib));
     Quotation_HttpThread* thread = memory()->httpThread();
-    thread->get5MinLine(*fiveMinuteRequest());
+    runOnWorker([&] { return thread->get5MinLine(*fiveMinuteRequest()); });
     const auto d = data();
     EXPECT_EQ(d->preMin5KLineFileNo, 0);
     ASSERT_EQ(d->min5KLine.size(), 3);
@@ -271,14 +272,14 @@ TEST_F(QuotationHistoryFileTest, AFailedDownloadIsAskedAgainAndAnUnreadableFileI
     Quotation_HttpThread* thread = memory()->httpThread();
     const QString cached = NetWorkFile::historyCachePath(fileUrl(Quotation_HistoryFile::Kind::Day, 5));
     server.setReply(path("day", 5), notFound());
-    thread->getDayLine(*dayRequest());
+    runOnWorker([&] { return thread->getDayLine(*dayRequest()); });
     EXPECT_EQ(data()->preDayKLineFileNo, 5);
     EXPECT_FALSE(QFileInfo::exists(cached));
 
     // Delivered but not a compressed file: skipped, and its cached copy removed so a
     // repaired file is fetched afresh.
     server.setReply(path("day", 5), zipReply(kTwoBarsPlain));
-    thread->getDayLine(*dayRequest());
+    runOnWorker([&] { return thread->getDayLine(*dayRequest()); });
     EXPECT_EQ(data()->preDayKLineFileNo, 4);
     EXPECT_FALSE(QFileInfo::exists(cached));
     EXPECT_TRUE(data()->dayKLine.isEmpty());
@@ -289,7 +290,7 @@ TEST_F(QuotationHistoryFileTest, ASecondReadComesFromTheCache)
 {
     server.setReply(path("day", 3), zipReply(kTwoBarsGzip));
     const QString url = fileUrl(Quotation_HistoryFile::Kind::Day, 3);
-    ASSERT_EQ(Quotation_HistoryFile::getHistoryData(url)->size(), 2);
+    ASSERT_EQ(runOnWorker([&] { return Quotation_HistoryFile::getHistoryData(url); })->size(), 2);
     EXPECT_TRUE(QFileInfo::exists(NetWorkFile::historyCachePath(url)));
     server.setReply(path("day", 3), notFound());
     const auto again = Quotation_HistoryFile::getHistoryData(url);

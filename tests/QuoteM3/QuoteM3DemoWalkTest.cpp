@@ -30,6 +30,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -82,7 +83,7 @@ protected:
         LogonReqVO request;
         request.userID = QStringLiteral("demo001");
         request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("31");
@@ -207,7 +208,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     const auto counterpart = memory->getOtherFirmInfo();
     ASSERT_TRUE(counterpart);
     order.otherID = counterpart->eMemberID;
-    const auto placed = memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order);
+    const auto placed = runOnWorker([&] { return memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order); });
     ASSERT_TRUE(placed.ok());
     ASSERT_TRUE(placed->result);
     ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
@@ -227,7 +228,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     const QString today = memory->curTradeDay();
     HttpTrade control(url);
     QuoteM3NextDayRequestVO nextDay;
-    ASSERT_TRUE(control.sendSync<ResponseVO>(&nextDay).ok());
+    ASSERT_TRUE(runOnWorker([&] { return control.sendSync<ResponseVO>(&nextDay).ok(); }));
     EXPECT_TRUE(pumpUntil([&] { return memory->curTradeDay() != today && !memory->curTradeDay().isEmpty(); }, 20000))
         << "the day follows the exchange";
 
@@ -507,7 +508,7 @@ TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
         order.dotDiff = QStringLiteral("1000");
         order.closeMode = QStringLiteral("1");
         order.otherID = counterpart->eMemberID;
-        const auto placed = memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order);
+        const auto placed = runOnWorker([&] { return memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order); });
         ASSERT_TRUE(placed.ok() && placed->result);
         ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
     }

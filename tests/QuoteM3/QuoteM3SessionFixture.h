@@ -5,6 +5,7 @@
 #include "QuoteM3/QuoteM3_Classes.h"
 
 #include <QtEndian>
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -102,7 +103,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(traderID, marketID));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 2)) << "both pollers' first ticks";
         return memory;
     }

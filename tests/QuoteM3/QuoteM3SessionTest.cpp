@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -122,7 +123,7 @@ TEST_F(QuoteM3Session, SetUpFailures)
         memory->initializeData();
         memory->setSession(sessionOf(QStringLiteral("t1")));
         try {
-            memory->initData();
+            runOnWorker([&] { memory->initData(); });
             ADD_FAILURE() << "not refused";
         } catch (const QuoteTradeRefusal& e) {
             EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));

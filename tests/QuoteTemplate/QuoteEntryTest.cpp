@@ -4,6 +4,7 @@
 #include "QuoteTemplate/QuoteTrade_TradeInterface.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/MainWindow.h"
+#include "support/WorkerDoor.h"
 
 #include <atomic>
 #include <thread>
@@ -258,7 +259,7 @@ TEST_F(QuoteEntryTest, Funds)
         QuoteTradeServer fresh;
         fresh.script(QStringLiteral("firm_info"), c.firm);
         fresh.script(QStringLiteral("hold_query"), c.hold);
-        const auto fund = entry.getFundByTrader(trader(), fresh.url());
+        const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), fresh.url()); });
         ASSERT_EQ(fund.has_value(), c.expected.has_value());
         if (fund) {
             EXPECT_DOUBLE_EQ(fund->realfunds, c.expected->realfunds);
@@ -274,7 +275,7 @@ TEST_F(QuoteEntryTest, Funds)
         }
     }
     // No transport at all: nothing, and nothing else happens.
-    EXPECT_FALSE(entry.getFundByTrader(trader(), QStringLiteral("http://127.0.0.1:%1/x").arg(FakeHttpServer::closedPort())));
+    EXPECT_FALSE(runOnWorker([&] { return entry.getFundByTrader(trader(), QStringLiteral("http://127.0.0.1:%1/x").arg(FakeHttpServer::closedPort())); }));
     EXPECT_FALSE(SessionStore::existing(profile.module));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/KeyedArchive.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "support/WorkerDoor.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,12 +170,14 @@ TEST_F(QuoteMemoryTest, SetUpFailures)
         s.sessionID = c.sessionID;
         s.httpTrade = std::make_shared<HttpTrade>(fresh.url());
         memory->setSession(s);
-        try {
-            memory->initData();
-            ADD_FAILURE() << "the set-up did not fail";
-        } catch (const IllegalArgumentException& e) {
-            EXPECT_EQ(e.reason(), c.reason);
-        }
+        runOnWorker([&] {
+            try {
+                memory->initData();
+                ADD_FAILURE() << "the set-up did not fail";
+            } catch (const IllegalArgumentException& e) {
+                EXPECT_EQ(e.reason(), c.reason);
+            }
+        });
         EXPECT_EQ(fresh.server.requestCount(), c.requests);
         EXPECT_FALSE(memory->quotationThread());
         EXPECT_FALSE(memory->tradeTimeThread());
@@ -384,8 +387,8 @@ TEST_F(QuoteMemoryTest, CounterpartMember)
                   {quoteResult("otherfirm_query", -3, QStringLiteral("无")),
                    quoteReply("otherfirm_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
                                                                 "<RESULTLIST><REC><EMID>M9</EMID></REC></RESULTLIST>"))});
-    EXPECT_FALSE(memory->getOtherFirmInfo());
-    const auto member = memory->getOtherFirmInfo();
+    EXPECT_FALSE(runOnWorker([&] { return memory->getOtherFirmInfo(); }));
+    const auto member = runOnWorker([&] { return memory->getOtherFirmInfo(); });
     ASSERT_TRUE(member);
     EXPECT_EQ(member->eMemberID, QStringLiteral("M9"));
     EXPECT_EQ(memory->getOtherFirmInfo(), member);
@@ -395,8 +398,8 @@ TEST_F(QuoteMemoryTest, CounterpartMember)
     EXPECT_TRUE(alertMessages().isEmpty());
 
     server.script(QStringLiteral("otherfirm_query"), {QByteArray()});
-    memory->refreshOtherFirmInfo();
-    EXPECT_FALSE(memory->getOtherFirmInfo());
+    runOnWorker([&] { return memory->refreshOtherFirmInfo(); });
+    EXPECT_FALSE(runOnWorker([&] { return memory->getOtherFirmInfo(); }));
     EXPECT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); }));
     EXPECT_EQ(alertMessages().first(), HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
 }
@@ -417,7 +420,7 @@ TEST_F(QuoteMemoryTest, TwinHooksOfTheSetUp)
     auto twin = QuoteTrade_MemoryData::forProfile(alerting);
     twin->initializeData();
     twin->setSession(sessionOf(QStringLiteral("t1")));
-    EXPECT_NO_THROW(twin->initData());
+    EXPECT_NO_THROW(runOnWorker([&] { return twin->initData(); }));
     EXPECT_EQ(steps, QStringList{QStringLiteral("20261214")});
     EXPECT_TRUE(twin->commodityInfoArray()->isEmpty());
     EXPECT_TRUE(pumpUntil([] { return alertMessages() == QStringList{QStringLiteral("无权限")}; }));
@@ -430,12 +433,14 @@ TEST_F(QuoteMemoryTest, TwinHooksOfTheSetUp)
     auto refused = QuoteTrade_MemoryData::forProfile(failing);
     refused->initializeData();
     refused->setSession(sessionOf(QStringLiteral("t1")));
-    try {
-        refused->initData();
-        ADD_FAILURE() << "the extra step's failure did not fail the set-up";
-    } catch (const IllegalArgumentException& e) {
-        EXPECT_EQ(e.reason(), QStringLiteral("额外步骤失败"));
-    }
+    runOnWorker([&] {
+        try {
+            refused->initData();
+            ADD_FAILURE() << "the extra step's failure did not fail the set-up";
+        } catch (const IllegalArgumentException& e) {
+            EXPECT_EQ(e.reason(), QStringLiteral("额外步骤失败"));
+        }
+    });
     EXPECT_FALSE(refused->quotationThread());
 }
 

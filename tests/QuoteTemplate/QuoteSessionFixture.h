@@ -9,6 +9,7 @@
 #include "support/FailExchange.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QPointer>
 #include <atomic>
@@ -72,7 +73,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(traderID, marketID));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { return memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 2)) << "both pollers' first ticks";
         return memory;
     }

@@ -28,6 +28,7 @@
 #include <QTime>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -79,7 +80,7 @@ protected:
         LogonReqVO request;
         request.userID = QStringLiteral("demo001");
         request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return std::nullopt;
         TraderVO t;
         t.marketID = QStringLiteral("61");
@@ -643,7 +644,7 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
         DemoDeliveryAdvanceRequestVO advance;
         advance.userID = QStringLiteral("demo001");
         advance.number = paid;
-        const auto reply = delivery.sendSync<ReactM6_PaymentResponseVO>(&advance);
+        const auto reply = runOnWorker([&] { return delivery.sendSync<ReactM6_PaymentResponseVO>(&advance); });
         ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() >= 0);
     }
     const auto stateOf = [&](const QString& number) {

@@ -3,6 +3,7 @@
 // it, on a step clock; react's byte replies written by hand.
 #include "../QuoteTemplate/QuoteSessionFixture.h"
 #include "ReactM6/ReactM6_Classes.h"
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -79,7 +80,7 @@ protected:
         auto session = sessionOf(traderID, marketID);
         memory->setSession(session);
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + kPollers)) << "the pollers' first ticks";
         return memory;
     }

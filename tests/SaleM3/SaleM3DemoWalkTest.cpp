@@ -91,7 +91,7 @@ protected:
         LogonReqVO request;
         request.userID = QStringLiteral("demo001");
         request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return nullptr;
         TraderVO t;
         t.marketID = QStringLiteral("3086");
@@ -107,7 +107,7 @@ protected:
         HttpTrade transport(url);
         DemoControlRequestVO request;
         fill(request);
-        const auto reply = transport.sendSync<IssueSale_FirmInfoResponseVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
         ASSERT_TRUE(reply.ok() && reply->result) << request.protocol.toStdString();
         EXPECT_EQ(reply->result->retCode(), 0) << request.protocol.toStdString();
     }

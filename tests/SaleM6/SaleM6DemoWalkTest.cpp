@@ -115,7 +115,7 @@ protected:
         query.startID = t("1");
         query.endID = t("1");
         query.updataTime = t("0");
-        const auto listed = transport.sendSync<Listing_MyPendingOrderQueryResponseVO>(&query);
+        const auto listed = runOnWorker([&] { return transport.sendSync<Listing_MyPendingOrderQueryResponseVO>(&query); });
         if (!listed.ok() || !listed->result) return false;
         const auto rows = Listing_SaleListings::read(listed->result->changeData, kTea, QString());
         if (!rows || rows->isEmpty()) return false;
@@ -128,7 +128,7 @@ protected:
         order.quantity = QString::number(count);
         order.sessionID = trader.sessionID;
         order.openType = t("2");
-        const auto placed = transport.sendSync<IssueSale_OrderSubmitResponseVO>(&order);
+        const auto placed = runOnWorker([&] { return transport.sendSync<IssueSale_OrderSubmitResponseVO>(&order); });
         return placed.ok() && placed->result && placed->result->retCode() >= 0;
     }
 
@@ -441,7 +441,7 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         SaleM6Walk_RenameRequestVO rename;
         rename.commodityID = kTea;
         rename.commodityName = t("改名普洱");
-        const auto renamed = transport.sendSync<SaleM6Walk_RenameResponseVO>(&rename);
+        const auto renamed = runOnWorker([&] { return transport.sendSync<SaleM6Walk_RenameResponseVO>(&rename); });
         ASSERT_TRUE(renamed.ok() && renamed->result && renamed->result->retCode() == 0);
     }
     const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");

@@ -64,7 +64,7 @@ protected:
         request.orderPrice = kRestingPrice;
         request.orderQuantitiy = QStringLiteral("2");
         request.orderType = QStringLiteral("1");
-        const auto reply = transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     // Moves the clock until done() holds, at most two polls on.

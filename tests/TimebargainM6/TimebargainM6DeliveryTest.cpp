@@ -11,6 +11,7 @@
 #include "platform/ui/Storyboard.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QPointer>
 #include <QStringEncoder>
@@ -108,7 +109,7 @@ TEST_F(TimebargainM6DeliveryTest, TheEntryOpensTheFrameOnTheKeysPage)
 {
     TimebargainM6_TradeInterface entry;
     auto* frame = qobject_cast<TimebargainM6_SettlementDeclarationFrameVC*>(
-        entry.gotoSettlementViewByTraderVO(trader(), server.url(kTradePath), 2, nullptr));
+        runOnWorker([&] { return entry.gotoSettlementViewByTraderVO(trader(), server.url(kTradePath), 2, nullptr); }));
     ASSERT_TRUE(frame);
     window = std::make_unique<MainWindow>();
     window->setRootViewController(new NavigationController(frame));

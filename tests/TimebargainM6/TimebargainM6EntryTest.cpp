@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -180,7 +181,7 @@ TEST_F(TimebargainM6EntryTest, AQuotationReplyIsHeardUnderEitherName)
 TEST_F(TimebargainM6EntryTest, TheDaysDealsAndOrdersComeBackAsTheModulesRows)
 {
     TimebargainM6_TradeInterface entry;
-    QPointer<ViewController> first = entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr);
+    QPointer<ViewController> first = runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr); });
     ASSERT_TRUE(first);
     screens.append(first);
     auto memory = TimebargainM6_MemoryData::getInstance();
@@ -199,7 +200,7 @@ TEST_F(TimebargainM6EntryTest, TheDaysDealsAndOrdersComeBackAsTheModulesRows)
     memory->cacheOrderArray(orders);
     entry.logout();   // writes the day's buffers
 
-    screens.append(entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr));
+    screens.append(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), server.url(kTradePath), 0, nullptr); }));
     memory = TimebargainM6_MemoryData::getInstance();
     // The day's buffers are read on a worker and published whole.
     ASSERT_TRUE(memory->waitForRestore());

@@ -5,6 +5,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -188,10 +189,10 @@ TEST_F(TradeHeartbeatTest, BroadcastsGoOutAsOneNotificationEachTextFollowedByTwo
 {
     answer({ok("20260105", 3, QStringLiteral("<BCRS><BCS><BC>交割通知A</BC></BCS><BCS><BC>B</BC></BCS></BCRS>")),
             ok("20260105", 3, QStringLiteral("<BCRS></BCRS>"))});
-    make().beat();
+    runOnWorker([&] { return make().beat(); });
     settle();
     EXPECT_EQ(notices, QStringList{QStringLiteral("broadcast_message|交割通知A\n\nB\n\n")});
-    heartbeat->beat();
+    runOnWorker([&] { return heartbeat->beat(); });
     settle();
     EXPECT_EQ(notices.size(), 1) << "no broadcasts, no notification";
 }
@@ -215,7 +216,7 @@ TEST_F(TradeHeartbeatTest, ATradeTotalAboveTheCountPostsOnceAndTheCountFollowsTh
         SCOPED_TRACE(c.name);
         const int before = heard.own;
         answer({ok("20260105", c.total)});
-        heartbeat->beat();
+        runOnWorker([&] { return heartbeat->beat(); });
         EXPECT_EQ(heard.own - before, c.posts);
         EXPECT_EQ(memory->tradeCount(), c.countAfter);
     }
@@ -229,10 +230,10 @@ TEST_F(TradeHeartbeatTest, TradeMessagesOfCommoditiesNotListedAreSkipped)
     const QString mixed = QStringLiteral("<TDRP><TDS><OR_N>9002</OR_N><CO_I>C9</CO_I><TDQTY>1</TDQTY></TDS>"
                                          "<TDS><OR_N>9003</OR_N><CO_I>C1</CO_I><TDQTY>12</TDQTY></TDS></TDRP>");
     answer({ok("20260105", 3, unlisted), ok("20260105", 3, mixed)});
-    make().beat();
+    runOnWorker([&] { return make().beat(); });
     settle();
     EXPECT_TRUE(notices.isEmpty()) << "only an unlisted commodity: no notification";
-    heartbeat->beat();
+    runOnWorker([&] { return heartbeat->beat(); });
     settle();
     EXPECT_EQ(notices, QStringList{QStringLiteral("tradeBack_message|9003 12 C1 白银\n\n")});
 }
@@ -243,8 +244,8 @@ TEST_F(TradeHeartbeatTest, ANewTradeDayIsPostedOnceForTheModule)
     Heard heard;
     listen(heartbeat->tradeDayChangedNotification(), &heard);
     answer({ok("20260106", 3)});
-    heartbeat->beat();
-    heartbeat->beat();
+    runOnWorker([&] { return heartbeat->beat(); });
+    runOnWorker([&] { return heartbeat->beat(); });
     EXPECT_EQ(heard.own, 1);
     EXPECT_EQ(heard.twin, 0);
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
@@ -273,8 +274,8 @@ TEST_F(TradeHeartbeatTest, ABeatThatNamesNoTradeDayKeepsTheDay)
         SCOPED_TRACE(c.name);
         memory->setCurTradeDay(c.known);
         answer({c.answer});
-        heartbeat->beat();
-        heartbeat->beat();
+        runOnWorker([&] { return heartbeat->beat(); });
+        runOnWorker([&] { return heartbeat->beat(); });
         EXPECT_EQ(heard.own, 0);
         EXPECT_EQ(memory->curTradeDay(), c.known);
         EXPECT_EQ(memory->nowDate, QStringLiteral("2026-01-06")) << "the rest of the reply is still read";
@@ -306,7 +307,7 @@ TEST_F(TradeHeartbeatTest, AReLogonCodeIsReportedOnceAndThenNothingIsPolled)
     // if one were) reports nothing more.
     answer({reply(QStringLiteral("<RETCODE>%1</RETCODE><MESSAGE>again</MESSAGE>").arg(kReLogon))});
     TradeHeartbeat second({gammaModule(), {kReLogon}, 30, {}, {}}, memory, clock);
-    second.beat();
+    runOnWorker([&] { return second.beat(); });
     settle();
     EXPECT_EQ(memory->reLogons.size(), 1);
     EXPECT_EQ(memory->ends.load(), 1);
@@ -317,12 +318,12 @@ TEST_F(TradeHeartbeatTest, OtherErrorCodesAndTransportFailuresChangeNothingAndPo
     answer({reply(QStringLiteral("<RETCODE>-5</RETCODE><MESSAGE>忙</MESSAGE><TD_TTL>9</TD_TTL><DAY>20260107</DAY>")),
             QByteArray(), ok("20260105", 3)});
     make();
-    heartbeat->beat();
-    heartbeat->beat();
+    runOnWorker([&] { return heartbeat->beat(); });
+    runOnWorker([&] { return heartbeat->beat(); });
     EXPECT_EQ(memory->tradeCount(), 3);
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260105"));
     EXPECT_TRUE(memory->reLogons.isEmpty());
-    heartbeat->beat();
+    runOnWorker([&] { return heartbeat->beat(); });
     EXPECT_EQ(server.requestCount(), 3);
     EXPECT_EQ(memory->nowDate, QStringLiteral("2026-01-06"));
 }

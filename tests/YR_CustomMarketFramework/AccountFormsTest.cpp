@@ -9,7 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextField.h"
+
+#include <QSemaphore>
+#include <atomic>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -348,3 +352,36 @@ TEST_F(AccountTest, UserIDRecoveryMessagesAndTheIDBetweenTheTwoTexts)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- waiting for the platform
+
+// The platform answers when it will: the window goes on serving events meanwhile, and an
+// indicator over the screen takes its touches until the answer is handled.
+TEST_F(AccountTest, AnAwaitedPlatformAnswerLeavesTheWindowLiveAndTheScreenLocked)
+{
+    QSemaphore answer;
+    std::atomic<int> asked{0};
+    std::atomic<int> overdue{0};
+    server.setHandler([&](const RecordedRequest& r) {
+        ++asked;
+        if (!answer.tryAcquire(1, 5000)) ++overdue;
+        FakeReply reply;
+        reply.body = platformReply(protocolOf(decodeGB18030(r.body)),
+                                   QStringLiteral("<RETCODE>-1</RETCODE><MESSAGE>用户不存在</MESSAGE>"));
+        return reply;
+    });
+    auto* s = show(new CustomMarket_BackPwdWithPhoneOrQuestionVC);
+    s->userID()->setText(QStringLiteral("u1"));
+    GuiHeartbeat heartbeat;
+    s->validateUserNameBtnClick();
+    EXPECT_TRUE(pumpUntil([&] { return asked.load() == 1; }));
+    EXPECT_TRUE(heartbeat.keepsBeating());
+    EXPECT_EQ(ProgressHUD::indicators(s).size(), 1);
+    EXPECT_EQ(alertMessage(), QString());
+
+    answer.release();
+    settle();
+    EXPECT_EQ(overdue.load(), 0);
+    EXPECT_EQ(alertMessage(), QStringLiteral("用户不存在"));
+    EXPECT_TRUE(ProgressHUD::indicators(s).isEmpty());
+}

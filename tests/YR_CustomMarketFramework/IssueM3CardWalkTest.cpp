@@ -29,6 +29,7 @@
 #include <QPointer>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 namespace qorv::issue_card_walk {
 
@@ -116,7 +117,7 @@ protected:
         LogonReqVO request;
         request.userID = QStringLiteral("demo001");
         request.password = QStringLiteral("111111");
-        const auto reply = transport.sendSync<LogonRepVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
         if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
         return QString::number(reply->result->retCode());
     }
@@ -150,7 +151,7 @@ protected:
         DemoControlRequestVO request;
         request.protocol = QLatin1String(protocol);
         request.text = text;
-        const auto reply = transport.sendSync<IssueSale_FirmInfoResponseVO>(&request);
+        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
         ASSERT_TRUE(reply.ok() && reply->result) << protocol;
         EXPECT_EQ(reply->result->retCode(), 0) << protocol;
     }

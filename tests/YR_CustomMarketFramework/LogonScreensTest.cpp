@@ -342,8 +342,8 @@ TEST_F(ActivateTest, AccountWithoutAPhoneChecksTheTypedOneAndCountsDown)
     screen->phoneTF()->setText(QStringLiteral("13900000002"));
     screen->getVerifyCodeClick();
     EXPECT_TRUE(CustomMarket_AccountScreen::isLocked(screen->phoneTF()));
-    EXPECT_EQ(elementOf(lastSent(QStringLiteral("getactivecode")), QStringLiteral("PHONE")), QStringLiteral("13900000002"));
     settle();
+    EXPECT_EQ(elementOf(lastSent(QStringLiteral("getactivecode")), QStringLiteral("PHONE")), QStringLiteral("13900000002"));
     EXPECT_EQ(alertMessage(), accountText(QStringLiteral("active_success")));
     closeAlerts();
     ASSERT_TRUE(pumpUntil([&] { return screen->countDownLabel()->text() == QStringLiteral("180秒重新获取"); }));

@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 // The demo exchange's control request for the market's sale settings.
 namespace qorv {
@@ -69,7 +70,7 @@ protected:
         request.buyRight = QStringLiteral("1");
         request.batchGet = t(batchGet);
         request.tradeMarket = t(tradeMarket);
-        return transport.sendSync<SaleDetailWalk_RightsResponseVO>(&request).ok();
+        return runOnWorker([&] { return transport.sendSync<SaleDetailWalk_RightsResponseVO>(&request).ok(); });
     }
     static QStringList alerts()
     {

@@ -4,10 +4,12 @@
 // timings so nothing waits for seconds.
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/UiTestSupport.h"
 
 #include "Quotation/Quotation_MemoryData.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_WelcomeViewController.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
@@ -26,6 +28,17 @@ namespace qorv::test {
 
 class ShellTest : public QorvTest {
 protected:
+    // Runs what the main queue holds, after what the account screens sent from their
+    // worker has been answered (an answer may send again).
+    static void settle()
+    {
+        for (;;) {
+            while (!platformRequestQueue().waitForDone(5)) pumpFor(5);
+            test::settle();
+            if (platformRequestQueue().waitForDone(0)) return;
+        }
+    }
+
     void SetUp() override
     {
         QorvTest::SetUp();

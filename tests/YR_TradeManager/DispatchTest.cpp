@@ -8,10 +8,13 @@
 #include "platform/Clock.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -292,7 +295,7 @@ TEST_F(DispatchTest, NoSessionCheckWithinThirtySecondsOfTheLastOne)
 
     const auto openOrderMode = [&] {
         TradeVO trade = request("3087", "4");
-        return keep(TradeManager_M3M6Chooser().getTradeVC(trade)) != nullptr;
+        return keep(runOnWorker([&] { return TradeManager_M3M6Chooser().getTradeVC(trade); })) != nullptr;
     };
     ASSERT_TRUE(openOrderMode());
     EXPECT_EQ(test::requestsOf(server, "check_user").size(), 1);

@@ -7,10 +7,13 @@
 #include "support/FakeHttpServer.h"
 #include "support/FakeModuleEntry.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -200,7 +203,7 @@ protected:
         test::QorvTest::TearDown();
     }
     void makeM6() { TradeManager_MemoryData::getInstance()->allMarketInfoArray.first()->isM6 = QStringLiteral("Y"); }
-    std::shared_ptr<TradeManager_FundItemVO> compute() { return TradeManager_FundAmountTools().getFundItem(trader, record); }
+    std::shared_ptr<TradeManager_FundItemVO> compute() { return runOnWorker([&] { return TradeManager_FundAmountTools().getFundItem(trader, record); }); }
 
     test::FakeHttpServer report, platform;
     std::shared_ptr<test::ScriptedSessionGate> gate;

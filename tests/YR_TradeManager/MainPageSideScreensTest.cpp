@@ -18,6 +18,7 @@
 #include "platform/ui/WebPage.h"
 
 #include "TradeManagerFixture.h"
+#include "support/WorkerDoor.h"
 
 #include <QSet>
 #include <cmath>
@@ -248,7 +249,7 @@ TEST_F(MainPageSideScreensTest, TheRealNameReplyPromptsOnlyAnUnauthenticatedTrad
         TradeManager_UserQuthinfoQueryRequestVO request;
         request.userID = QStringLiteral("T0001");
         request.sessionID = QStringLiteral("5501");
-        const auto answer = http.sendSynchronousRequestVO(&request);
+        const auto answer = runOnWorker([&] { return http.sendSynchronousRequestVO(&request); });
         EXPECT_EQ(protocolOf(trade.lastRequest()), QStringLiteral("user_authinfo_query"));
         EXPECT_EQ(element(trade.lastRequest(), "U"), QStringLiteral("T0001"));
         EXPECT_EQ(TradeManager_RealNamePrompt::handleReply(answer, nav), c.prompts);
@@ -269,7 +270,7 @@ TEST_F(MainPageSideScreensTest, TheRealNameReplyPromptsOnlyAnUnauthenticatedTrad
     trade.setReply(QStringLiteral("/auth"), reply(xml("user_authinfo_query", "<RETCODE>0</RETCODE><RST>0</RST>")));
     HttpTrade http(trade.url(QStringLiteral("/auth")));
     TradeManager_UserQuthinfoQueryRequestVO request;
-    ASSERT_TRUE(TradeManager_RealNamePrompt::handleReply(http.sendSynchronousRequestVO(&request), nav));
+    ASSERT_TRUE(TradeManager_RealNamePrompt::handleReply(runOnWorker([&] { return http.sendSynchronousRequestVO(&request); }), nav));
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     AlertController::topAlert()->pressAction(QStringLiteral("确定"));
     ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() != root.data(); }));

@@ -15,11 +15,14 @@
 #include "platform/ui/Storyboard.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QMutex>
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -473,7 +476,7 @@ TEST_F(QuickDispatchCheckTest, NoSecondCheckInsideThirtySecondsAndTheRepliesMess
     order.tradeModeID = QStringLiteral("4");
     for (int i = 0; i < 2; ++i) {
         TradeVO t = order;
-        ViewController* panel = TradeManager_M3M6Chooser().getQuickTraderView(t, nullptr, who, {});
+        ViewController* panel = runOnWorker([&] { return TradeManager_M3M6Chooser().getQuickTraderView(t, nullptr, who, {}); });
         ASSERT_NE(panel, nullptr) << i;
         panels.emplace_back(panel);
         clock->advance(20000);
@@ -485,7 +488,7 @@ TEST_F(QuickDispatchCheckTest, NoSecondCheckInsideThirtySecondsAndTheRepliesMess
     clock->advance(20000);
     trade.setDefaultReply(test::reply(test::coded("check_user", -5, "系统繁忙")));
     TradeVO t = order;
-    EXPECT_EQ(TradeManager_M3M6Chooser().getQuickTraderView(t, nullptr, who, {}), nullptr);
+    EXPECT_EQ(runOnWorker([&] { return TradeManager_M3M6Chooser().getQuickTraderView(t, nullptr, who, {}); }), nullptr);
     EXPECT_EQ(test::requestsOf(trade, "check_user").size(), 2);
     EXPECT_EQ(alertMessage(), QStringLiteral("系统繁忙"));
 }

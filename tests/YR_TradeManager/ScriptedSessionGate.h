@@ -12,6 +12,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QWaitCondition>
+#include <QDeadlineTimer>
 
 namespace qorv::test {
 
@@ -24,6 +26,19 @@ public:
     void setMessage(const QString& mode, const QString& message) { QMutexLocker l(&m_); messages_[mode] = message; }
     // "prepare <market> <mode> <member> <trader>", "check <url> <member> <market> <trader> <mode>", ...
     QStringList questions() const { QMutexLocker l(&m_); return asked_; }
+    // A server that does not answer yet: questions of the kind ("prepare", "check", ...)
+    // wait until release(). One still held after holdLimitMs goes on and is counted as
+    // overdue, so that a caller holding the GUI thread ends and its test fails.
+    void hold(const QString& kind) { QMutexLocker l(&m_); held_ = kind; }
+    void release()
+    {
+        QMutexLocker l(&m_);
+        held_.clear();
+        wake_.wakeAll();
+    }
+    int waiting() const { QMutexLocker l(&m_); return waiting_; }
+    int overdue() const { QMutexLocker l(&m_); return overdue_; }
+    static constexpr unsigned long holdLimitMs = 5000;
 
     QString prepareTradeServer(const QString& market, const QString& mode, const QString& member,
                                const QString& trader) override
@@ -64,7 +79,20 @@ public:
     }
 
 private:
-    void note(const QStringList& q) { QMutexLocker l(&m_); asked_.append(q.join(QLatin1Char(' '))); }
+    void note(const QStringList& q)
+    {
+        QMutexLocker l(&m_);
+        asked_.append(q.join(QLatin1Char(' ')));
+        if (held_.isEmpty() || q.value(0) != held_) return;
+        ++waiting_;
+        const QDeadlineTimer limit(holdLimitMs);
+        while (held_ == q.value(0))
+            if (!wake_.wait(&m_, limit)) {
+                ++overdue_;
+                break;
+            }
+        --waiting_;
+    }
     QString urlFor(const QString& mode) const
     {
         QMutexLocker l(&m_);
@@ -77,6 +105,10 @@ private:
     QMap<QString, qint64> codes_;
     QMap<QString, QString> messages_;
     QStringList asked_;
+    QWaitCondition wake_;
+    QString held_;
+    int waiting_ = 0;
+    int overdue_ = 0;
 };
 
 // A market record; m6 "Y" for the newer generation.

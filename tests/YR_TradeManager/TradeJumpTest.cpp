@@ -12,7 +12,9 @@
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/ProgressHUD.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
 
@@ -114,6 +116,12 @@ protected:
         }
         return out;
     }
+    // The logon and the module's start run on a worker behind the window's indicator:
+    // done once it is gone.
+    static bool workDone()
+    {
+        return test::pumpUntil([] { return ProgressHUD::indicators(nullptr).isEmpty(); });
+    }
     TradeManager_TraderFilterVC* presentedFilter() const
     {
         return qobject_cast<TradeManager_TraderFilterVC*>(window->rootViewController()->presentedViewController());
@@ -198,6 +206,7 @@ TEST_F(TradeJumpTest, OneLoggedOnTraderBecomesCurrentAndTheModuleOpensOverTheMai
     const int logouts = world->fakes[QStringLiteral("IssueTrade")]->logoutCount();
 
     NavigationController* nav = facade->gotoTradeView(request("3087"));
+    ASSERT_TRUE(workDone());
     EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->getKey(), QStringLiteral("3087+A1"));
     EXPECT_EQ(world->fakes[QStringLiteral("IssueTrade")]->logoutCount(), logouts + 1);
     EXPECT_EQ(main->calls, QStringList{QStringLiteral("initData")});
@@ -222,6 +231,7 @@ TEST_F(TradeJumpTest, OneBoundTraderIsLoggedOnAndAFailedLogonLeavesTheStack)
     logonsSucceed = false;
 
     facade->gotoTradeView(request("3087"));
+    ASSERT_TRUE(workDone());
     EXPECT_EQ(logonsAsked, QStringList{QStringLiteral("3087 E1 pw")});
     EXPECT_EQ(root->viewControllers(), (QList<ViewController*>{main, above}));
     EXPECT_TRUE(main->calls.isEmpty());
@@ -245,6 +255,7 @@ TEST_F(TradeJumpTest, SeveralTradersOpenTheFilterAndThePickOpensTheModule)
     EXPECT_EQ(filter->modalPresentationStyle(), ViewController::PresentationStyle::OverCurrentContext);
     ASSERT_EQ(filter->cells().size(), 2);
     filter->didSelectRowAtIndexPath(1);   // C1 in trader-ID order
+    ASSERT_TRUE(workDone());
     test::settle();
 
     EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->getKey(), QStringLiteral("3087+C1"));
@@ -269,6 +280,7 @@ TEST_F(TradeJumpTest, SubscriptionParksInItsOwnSlotAndOpensTheSubscription)
     asked.buyOrSell = 1;   // dropped by the facade: only market, commodity and mode go on
     const int logouts = world->fakes[QStringLiteral("IssueTrade")]->logoutCount();
     NavigationController* nav = facade->gotoIssueView(asked);
+    ASSERT_TRUE(workDone());
     EXPECT_EQ(world->fakes[QStringLiteral("IssueTrade")]->logoutCount(), logouts);
     ASSERT_EQ(nav->viewControllers().size(), 2);
     EXPECT_EQ(nav->viewControllers().first(), main);
@@ -294,6 +306,7 @@ TEST_F(TradeJumpTest, QuickRequestWithOneTraderMakesItCurrentAndGivesThePanel)
     loggedOn("3087", "A1");
     QList<ViewController*> panels;
     facade->getQuickTradeViewByTradeVO(request("3087"), [&](ViewController* p) { panels << p; });
+    ASSERT_TRUE(workDone());
     ASSERT_EQ(panels.size(), 1);
     ASSERT_NE(panels.first(), nullptr);
     std::unique_ptr<ViewController> owned(panels.first());
@@ -319,6 +332,7 @@ TEST_F(TradeJumpTest, QuickPickOfTheFilterLeavesTheCurrentTraderAsItIs)
     EXPECT_EQ(filter->objectName(), QStringLiteral("TradeManager_QuotationAndSubscribeTraderFilterVC"));
     ASSERT_EQ(filter->cells().size(), 3);
     filter->didSelectRowAtIndexPath(2);   // C1, logged on
+    ASSERT_TRUE(workDone());
     test::settle();
     ASSERT_EQ(panels.size(), 1);
     std::unique_ptr<ViewController> owned(panels.first());
@@ -330,3 +344,53 @@ TEST_F(TradeJumpTest, QuickPickOfTheFilterLeavesTheCurrentTraderAsItIs)
 }
 
 } // namespace
+
+// While the trade server does not answer, the window stays live behind an indicator that
+// takes its touches; the module's screen or panel is placed once the answer comes.
+TEST_F(TradeJumpTest, TheWindowStaysLiveWhileTheServerHoldsItsAnswer)
+{
+    struct Row {
+        const char* name;
+        int traders;   // 1 goes straight on, 2 through the filter's pick
+        bool quick;
+    };
+    const Row rows[] = {
+        {"trade view, one trader", 1, false},
+        {"quick panel, one trader", 1, true},
+        {"trade view, picked trader", 2, false},
+        {"quick panel, picked trader", 2, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* main = mainAtRoot();
+        loggedOn("3087", "A1");
+        if (row.traders == 2) loggedOn("3087", "C1");
+        world->gate->hold(QStringLiteral("prepare"));
+
+        QList<ViewController*> panels;
+        NavigationController* nav = nullptr;
+        if (row.quick) facade->getQuickTradeViewByTradeVO(request("3087"), [&](ViewController* p) { panels << p; });
+        else nav = facade->gotoTradeView(request("3087"));
+        if (row.traders == 2) {
+            test::settle();
+            ASSERT_NE(presentedFilter(), nullptr);
+            presentedFilter()->didSelectRowAtIndexPath(0);
+        }
+
+        bool served = false;
+        MainQueue::post([&] { served = true; });
+        EXPECT_TRUE(test::pumpUntil([&] { return served && world->gate->waiting() == 1; }));
+        EXPECT_EQ(ProgressHUD::indicators(nullptr).size(), 1);
+        EXPECT_EQ(main->calls.isEmpty(), row.quick);   // initData before the module, for a panel after it
+        world->gate->release();
+        ASSERT_TRUE(workDone());
+        EXPECT_EQ(world->gate->overdue(), 0);
+        if (row.quick) {
+            ASSERT_EQ(panels.size(), 1);
+            delete panels.first();
+        } else {
+            ASSERT_EQ(nav->viewControllers().size(), 2);
+            EXPECT_TRUE(qobject_cast<PlaceholderViewController*>(nav->topViewController()));
+        }
+    }
+}

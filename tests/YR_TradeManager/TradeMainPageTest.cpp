@@ -7,11 +7,13 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "platform/Clock.h"
+#include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressHUD.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
@@ -412,6 +414,37 @@ TEST_F(TradeMainPageTest, PendingRequestOfTheSameMarketOpensOfAnotherIsDropped)
     test::settle();
     EXPECT_EQ(nav->viewControllers().size(), 1);
     EXPECT_EQ(fakes[QStringLiteral("QuoteTrade")]->calls().size(), calls.size());
+}
+
+// The parked request's module asks its server on a worker: the page stays live behind an
+// indicator until the answer comes, then the module's screen is pushed.
+TEST_F(TradeMainPageTest, PendingRequestWaitsForItsServerWithTheWindowLive)
+{
+    for (const bool subscription : {false, true}) {
+        SCOPED_TRACE(subscription ? "subscription" : "trade");
+        TradeVO pending;
+        pending.marketID = QStringLiteral("3087");
+        pending.tradeModeID = subscription ? QStringLiteral("1") : QStringLiteral("3");
+        pending.commodityID = QStringLiteral("C100");
+        auto m = TradeManager_MemoryData::getInstance();
+        if (subscription) m->setIssueCommodityVO(pending);
+        else m->setTradeCommodityVO(pending);
+        logOn("3087", {QStringLiteral("1"), QStringLiteral("3")});
+        gate->hold(QStringLiteral("prepare"));
+        open();
+
+        bool served = false;
+        MainQueue::post([&] { served = true; });
+        EXPECT_TRUE(test::pumpUntil([&] { return served && gate->waiting() == 1; }));
+        EXPECT_FALSE(ProgressHUD::indicators(nullptr).isEmpty());
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        gate->release();
+        ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+        EXPECT_TRUE(test::pumpUntil([] { return ProgressHUD::indicators(nullptr).isEmpty(); }));
+        EXPECT_EQ(gate->overdue(), 0);
+        window.reset();
+        test::settle();
+    }
 }
 
 TEST_F(TradeMainPageTest, PendingSubscriptionOfTheSameMarketOpensTheSubscription)

@@ -9,6 +9,7 @@
 #include "platform/ui/TextField.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -127,7 +130,7 @@ TEST_F(TradeManagerBaseVCTest, LogoAddressIsTrimmedAndServedFromTheCache)
     test::FakeHttpServer files;
     files.setDefaultReply(pngReply(Qt::red));
     const QString url = files.url(QStringLiteral("/logo/3086.png"));
-    ASSERT_FALSE(NetWorkFile::getImageWithUrl(url).isNull());
+    ASSERT_FALSE(runOnWorker([&] { return NetWorkFile::getImageWithUrl(url); }).isNull());
     ASSERT_EQ(files.requestCount(), 1);
 
     TradeManagerBaseVC::setImageWithImageView(screen->image, QStringLiteral("/3086.png \n"), files.url(QStringLiteral("/logo")));

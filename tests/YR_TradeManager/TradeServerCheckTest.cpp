@@ -5,6 +5,7 @@
 #include "support/FakeModuleEntry.h"
 
 #include "TradeManagerFixture.h"
+#include "support/WorkerDoor.h"
 
 #include <QUrl>
 
@@ -65,8 +66,8 @@ TEST_F(TradeServerCheckTest, TheThirtySecondWindow)
         if (row.secondsAgo >= 0) t.checkTimeDic.insert(QStringLiteral("4"), nowText(row.secondsAgo));
         TradeManager_MemoryData::getInstance()->setLogonTrader(t);
         const int before = checks();
-        EXPECT_TRUE(Prepare::checkUserWithTradeServer(trade.url(QStringLiteral("/m4")), QString(), QStringLiteral("3087"),
-                                                      QStringLiteral("1001"), QStringLiteral("4")));
+        EXPECT_TRUE(runOnWorker([&] { return Prepare::checkUserWithTradeServer(trade.url(QStringLiteral("/m4")), QString(), QStringLiteral("3087"),
+                                                      QStringLiteral("1001"), QStringLiteral("4")); }));
         EXPECT_EQ(checks() - before, row.asks ? 1 : 0);
     }
     // The dispatch check sends the entrance module, and a confirmation opens a new window.
@@ -86,16 +87,16 @@ TEST_F(TradeServerCheckTest, AConfirmedCheckKeepsItsServerAndARefusedOneKeepsThe
     loggedOn("1001");
     trade.setDefaultReply(reply(checkOk()));
     const QString other = trade.url(QStringLiteral("/other"));
-    ASSERT_TRUE(Prepare::checkUserWithTradeServer(other, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
-                                                  QStringLiteral("3")));
+    ASSERT_TRUE(runOnWorker([&] { return Prepare::checkUserWithTradeServer(other, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
+                                                  QStringLiteral("3")); }));
     EXPECT_EQ(stored()->tradeServerDic.value(QStringLiteral("3")), other);
     const QString confirmed = stored()->checkTimeDic.value(QStringLiteral("3"));
     EXPECT_EQ(confirmed, nowText(0));
 
     clock->advance(31'000);
     trade.setDefaultReply(reply(coded("check_user", -5, "系统繁忙")));
-    EXPECT_FALSE(Prepare::checkUserWithTradeServer(other, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
-                                                   QStringLiteral("3")));
+    EXPECT_FALSE(runOnWorker([&] { return Prepare::checkUserWithTradeServer(other, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
+                                                   QStringLiteral("3")); }));
     EXPECT_EQ(stored()->checkTimeDic.value(QStringLiteral("3")), confirmed);
 }
 
@@ -123,8 +124,8 @@ TEST_F(TradeServerCheckTest, ARefusalRaisesTheAlertItsEntryClassCallsFor)
         if (row.entryClass) test::FakeModuleEntry::registered(QString::fromLatin1(row.entryClass))->setLogonAgainCodes({-201});
         market(row.isM6, {QString::fromLatin1(row.mode)});
         loggedOn("1001");
-        EXPECT_FALSE(Prepare::checkUserWithTradeServer(trade.url(QStringLiteral("/m")), QString(), QStringLiteral("3087"),
-                                                       QStringLiteral("1001"), QString::fromLatin1(row.mode)));
+        EXPECT_FALSE(runOnWorker([&] { return Prepare::checkUserWithTradeServer(trade.url(QStringLiteral("/m")), QString(), QStringLiteral("3087"),
+                                                       QStringLiteral("1001"), QString::fromLatin1(row.mode)); }));
         test::settle();
         ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
         EXPECT_EQ(AlertController::topAlert()->title(), QString::fromUtf8(row.title));
@@ -138,8 +139,8 @@ TEST_F(TradeServerCheckTest, TransportFailureShowsTheTransportTextAndAnswersNo)
     market(true, {"4"});
     loggedOn("1001");
     const QString dead = QStringLiteral("http://127.0.0.1:%1/x").arg(test::FakeHttpServer::closedPort());
-    EXPECT_FALSE(Prepare::checkUserWithTradeServer(dead, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
-                                                   QStringLiteral("4")));
+    EXPECT_FALSE(runOnWorker([&] { return Prepare::checkUserWithTradeServer(dead, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
+                                                   QStringLiteral("4")); }));
     test::settle();
     EXPECT_FALSE(alertMessage().isEmpty());
     EXPECT_TRUE(stored()->checkTimeDic.isEmpty());
@@ -173,7 +174,7 @@ TEST_F(TradeServerCheckTest, AMissingServerIsFetchedOnceAndChosenByGeneration)
         TradeManager_MemoryData::getInstance()->setLogonTrader(t);
         const int before = platform.requestCount();
         const QString mode = QString::fromLatin1(row.mode);
-        EXPECT_EQ(Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), mode, QString(), QStringLiteral("1001")),
+        EXPECT_EQ(runOnWorker([&] { return Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), mode, QString(), QStringLiteral("1001")); }),
                   row.url);
         EXPECT_EQ(Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), mode, QString(), QStringLiteral("1001")),
                   row.url);
@@ -194,8 +195,8 @@ TEST_F(TradeServerCheckTest, PreparationFailures)
     t.tradeServerDic.clear();
     TradeManager_MemoryData::getInstance()->setLogonTrader(t);
     auto prepare = [] {
-        return Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), QStringLiteral("6"), QString(),
-                                                       QStringLiteral("1001"));
+        return runOnWorker([&] { return Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), QStringLiteral("6"), QString(),
+                                                       QStringLiteral("1001")); });
     };
     // A bank list of web-bank servers alone counts as empty: the alert, an empty URL.
     platform.setDefaultReply(reply(serverList({{"2", QStringLiteral("http://w.invalid/")}})));
@@ -224,8 +225,8 @@ TEST_F(TradeServerCheckTest, QuotationCheckCodes)
     loggedOn("1001");
     const QString url = trade.url(QStringLiteral("/q"));
     auto check = [&] {
-        return Prepare::quotationCheckUserWithTradeServer(url, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
-                                                          QStringLiteral("3"));
+        return runOnWorker([&] { return Prepare::quotationCheckUserWithTradeServer(url, QString(), QStringLiteral("3087"), QStringLiteral("1001"),
+                                                          QStringLiteral("3")); });
     };
     trade.setDefaultReply(reply(coded("check_user", -7, "其他错误")));
     EXPECT_EQ(check(), -7);
@@ -255,18 +256,18 @@ TEST_F(TradeServerCheckTest, FundsPreparationAndCheck)
     const QString zero = QStringLiteral("http://zero.invalid:9/z");
     // Servers of kind "0" win; the URL keeps its own path; other kinds take no part.
     platform.setDefaultReply(reply(serverList({{"7", QStringLiteral("http://seven.invalid/")}, {"1", QStringLiteral("http://one.invalid/")}, {"0", zero}})));
-    EXPECT_EQ(FundPrepare::fundPrepareTradeServerWithMarketID(QStringLiteral("3087"), QStringLiteral("6"),
-                                                              QStringLiteral("1001")),
+    EXPECT_EQ(runOnWorker([&] { return FundPrepare::fundPrepareTradeServerWithMarketID(QStringLiteral("3087"), QStringLiteral("6"),
+                                                              QStringLiteral("1001")); }),
               zero);
 
     trade.setDefaultReply(reply(coded("check_user", -9, "拒绝")));
     const QString url = trade.url(QStringLiteral("/f"));
-    EXPECT_EQ(FundPrepare::fundCheckUserWithTradeServer(url, QStringLiteral("3087"), QStringLiteral("1001"), QStringLiteral("6")),
+    EXPECT_EQ(runOnWorker([&] { return FundPrepare::fundCheckUserWithTradeServer(url, QStringLiteral("3087"), QStringLiteral("1001"), QStringLiteral("6")); }),
               -9);
     test::settle();
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
     trade.setDefaultReply(reply(coded("check_user", 4, "")));
-    EXPECT_EQ(FundPrepare::fundCheckUserWithTradeServer(url, QStringLiteral("3087"), QStringLiteral("1001"), QStringLiteral("6")),
+    EXPECT_EQ(runOnWorker([&] { return FundPrepare::fundCheckUserWithTradeServer(url, QStringLiteral("3087"), QStringLiteral("1001"), QStringLiteral("6")); }),
               4);
     EXPECT_EQ(stored()->tradeServerDic.value(QStringLiteral("6")), url);
     // Inside the window the funds check answers 1000, not the server's code.

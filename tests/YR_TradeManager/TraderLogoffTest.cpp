@@ -10,12 +10,15 @@
 #include "support/FakeModuleEntry.h"
 #include "support/TestSupport.h"
 #include "FrameworkInterface/HandOffRecords.h"
+#include "support/WorkerDoor.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <thread>
 
 using namespace qorv;
+
+using qorv::test::runOnWorker;
 
 namespace {
 
@@ -69,7 +72,7 @@ TEST_F(TraderLogoffTest, OneRequestPerServerThenTheUserCentreOfTheTradersOwnHost
     test::FakeHttpServer server;
     server.setDefaultReply(logoffReply());
     const QString host = server.url(QString());
-    TradeManager_TraderLogonOffTools::logonOffWithTrader(trader(host, "1001"));
+    runOnWorker([&] { return TradeManager_TraderLogonOffTools::logonOffWithTrader(trader(host, "1001")); });
     QStringList got = paths(server);
     ASSERT_EQ(got.size(), 4);
     EXPECT_EQ(got.last(), QStringLiteral("/uic-frontend/mobileHttpServlet"));
@@ -89,7 +92,7 @@ TEST_F(TraderLogoffTest, TransportFailureEndsTheWholeLogoff)
     // Every server of the record is unreachable; the user centre would answer, but is
     // never asked.
     t.entranceTradeServerURL = server.url(QStringLiteral("/x"));
-    TradeManager_TraderLogonOffTools::logonOffWithTrader(t);
+    runOnWorker([&] { return TradeManager_TraderLogonOffTools::logonOffWithTrader(t); });
     EXPECT_EQ(server.requestCount(), 0);
 }
 

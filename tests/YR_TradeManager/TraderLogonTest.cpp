@@ -13,6 +13,7 @@
 #include "platform/ui/Storyboard.h"
 
 #include "TradeManagerFixture.h"
+#include "support/WorkerDoor.h"
 
 #include <QUrl>
 
@@ -40,7 +41,7 @@ protected:
         auto tools = std::make_shared<TradeManager_CheckTraderLogonTools>();
         tools->memberID = QStringLiteral("M9");
         tools->isLogonList = logonList;
-        tools->chectTraderLogonWithMarketID(QStringLiteral("3087"), trader, QStringLiteral("pw,1"), refresh);
+        runOnWorker([&] { return tools->chectTraderLogonWithMarketID(QStringLiteral("3087"), trader, QStringLiteral("pw,1"), refresh); });
         test::settle();
         return tools;
     }
@@ -410,21 +411,21 @@ TEST_F(TraderLogonTest, ChallengeAnswerSeedsAndRefusals)
 
     // The member's own market takes the start record's seeds, even without a table.
     Paths::setResources(tempPath());
-    auto own = TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("5000"));
+    auto own = runOnWorker([&] { return TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("5000")); });
     ASSERT_TRUE(own);
     EXPECT_EQ(own->pinscode, QStringLiteral("C9"));
     EXPECT_EQ(own->protectAnswer, UtilProtectiveShieldAlgorithm::protectiveShieldAlgorithm(QStringLiteral("321"), 11, 13));
     // Without a readable table another market answers with seeds 0 and 0.
-    auto unread = TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("3087"));
+    auto unread = runOnWorker([&] { return TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("3087")); });
     ASSERT_TRUE(unread);
     EXPECT_EQ(unread->protectAnswer, UtilProtectiveShieldAlgorithm::protectiveShieldAlgorithm(QStringLiteral("321"), 0, 0));
     Paths::setResources(QString());
 
     // A market the table lacks gets no answer.
-    EXPECT_FALSE(TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("9999")));
+    EXPECT_FALSE(runOnWorker([&] { return TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("9999")); }));
     // An empty number is no challenge, whatever the return code.
     platform.setDefaultReply(reply(xml("getnum", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE><NUM></NUM><ID>C9</ID>")));
-    EXPECT_FALSE(TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("5000")));
+    EXPECT_FALSE(runOnWorker([&] { return TradeManager_UtilGetNumQuestion::getNumAnswer(QStringLiteral("PC"), url, QStringLiteral("5000")); }));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/TextField.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -84,7 +85,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(u("t1")));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
         EXPECT_TRUE(waitFor([&] { return memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->size() == 3; }));
     }

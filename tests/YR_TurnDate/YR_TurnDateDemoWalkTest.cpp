@@ -32,6 +32,7 @@
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 namespace qorv {
 
@@ -106,7 +107,7 @@ protected:
         r.orderQuantitiy = u(quantity);
         r.orderType = u("1");
         r.specialOrder = u("0");
-        const auto reply = transport.sendSync<M3Trade_OrderSubmitResponseVO>(&r);
+        const auto reply = runOnWorker([&] { return transport.sendSync<M3Trade_OrderSubmitResponseVO>(&r); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     bool nextTradeDay(const TraderVO& t)
@@ -115,7 +116,7 @@ protected:
         WalkNextTradeDayRequest r;
         r.userID = t.traderID;
         r.sessionID = t.sessionID;
-        const auto reply = transport.sendSync<YR_TurnDateOrderSubmitNoResponseVO>(&r);
+        const auto reply = runOnWorker([&] { return transport.sendSync<YR_TurnDateOrderSubmitNoResponseVO>(&r); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     static QStringList alerts()

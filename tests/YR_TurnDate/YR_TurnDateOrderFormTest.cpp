@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <utility>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -82,7 +83,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(u("t1")));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
     }
     void TearDown() override

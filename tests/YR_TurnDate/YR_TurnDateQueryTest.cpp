@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -50,7 +51,7 @@ protected:
         memory->initializeData();
         memory->setSession(sessionOf(u("t1")));
         const int sleeps = clock->sleepsBegun();
-        memory->initData();
+        runOnWorker([&] { memory->initData(); });
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the heartbeat's first tick";
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
+#include "support/WorkerDoor.h"
 
 namespace qorv::test {
 
@@ -39,7 +40,7 @@ namespace {
 std::shared_ptr<DemoControlResultVO> control(const QString& url, RequestVO* request)
 {
     HttpTrade transport(url);
-    const auto reply = transport.sendSync<DemoControlResponseVO>(request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControlResponseVO>(request); });
     if (!reply.ok() || !reply->result || reply->result->retCode() != 0) return nullptr;
     return reply->result;
 }

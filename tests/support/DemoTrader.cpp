@@ -4,6 +4,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "support/WorkerDoor.h"
 
 // The demo exchange's control requests for a listing market's settings, answered with a
 // bare result.
@@ -43,7 +44,7 @@ QString demoTraderSession(const QString& url, const QString& userID, const QStri
     LogonReqVO request;
     request.userID = userID;
     request.password = password;
-    const auto reply = transport.sendSync<LogonRepVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<LogonRepVO>(&request); });
     // The servlet answers a refused logon with a code of 0 or below; a positive code is the
     // session.
     if (!reply.ok() || !reply->result || reply->result->retCode() <= 0) return QString();
@@ -61,7 +62,7 @@ bool demoSaleRights(const QString& url, const QString& buyRight, const QString& 
     request.buyRight = buyRight;
     request.batchGet = batchGet;
     request.tradeMarket = tradeMarket;
-    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
@@ -71,7 +72,7 @@ bool demoListingMode(const QString& url, const QString& mode, const QString& bat
     DemoListingMode_RequestVO request;
     request.mode = mode;
     request.batch = batch;
-    const auto reply = transport.sendSync<DemoControl_ResponseVO>(&request);
+    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 

@@ -100,7 +100,7 @@ FailExchange::Held FailExchange::hold(int ms)
     return held;
 }
 
-HttpResponse FailExchange::perform(const HttpRequest& request)
+HttpResponse FailExchange::exchange(const HttpRequest& request)
 {
     Fault fault;
     qint64 amount;

@@ -59,7 +59,8 @@ public:
     int returned() const;
     HttpRequest lastRequest() const;
 
-    HttpResponse perform(const HttpRequest& request) override;
+protected:
+    HttpResponse exchange(const HttpRequest& request) override;
 
 private:
     enum class Held { Released, TimedOut, Cancelled };

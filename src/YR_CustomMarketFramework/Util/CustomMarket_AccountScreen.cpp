@@ -14,6 +14,12 @@
 
 namespace qorv {
 
+DispatchQueue& platformRequestQueue()
+{
+    static DispatchQueue queue(QStringLiteral("platform account requests"), 1);
+    return queue;
+}
+
 CustomMarket_LogonUserInfoVO loggedOnUser()
 {
     auto memory = CustomMarket_MemoryData::GetInstance();

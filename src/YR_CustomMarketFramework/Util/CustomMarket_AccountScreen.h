@@ -1,16 +1,19 @@
 #pragma once
 // The base of the platform account screens: a form laid out top to bottom, and the way
-// they send to the platform server. A send blocks the screen for the exchange (the user
-// cannot act twice), then the reply (or the transport failure) is handled after the
-// sending call has returned, with the activity indicator shown in between.
+// they send to the platform server. A send goes out from a worker while the screen waits
+// behind its indicator (the user cannot act twice); the reply (or the transport failure)
+// is handled on the GUI thread.
 #include "HttpTrade/HttpTrade.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
+#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/ProgressHUD.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -22,20 +25,33 @@ class Button;
 class Label;
 class TextField;
 
-// Sends on the shell's platform dispatcher. onReply gets the reply as Reply; a failed
+// The queue the account screens' requests are sent from, one at a time in the order given.
+DispatchQueue& platformRequestQueue();
+
+// Sends on the shell's platform dispatcher, from platformRequestQueue: the window stays
+// live while the platform answers, and a loading indicator over the screen takes its
+// touches meanwhile (the user cannot act twice). onReply gets the reply as Reply; a failed
 // exchange goes through reportTransportFailure. Both run on the main queue after this
-// returns, and not at all once `screen` is gone.
+// returns, and not at all once `screen` is gone. Called on the GUI thread.
 template <typename Reply, typename Request>
 void sendPlatformRequest(QObject* screen, const Request& request, std::function<void(Reply&)> onReply,
                          std::function<void()> showIndicator, std::function<void()> hideIndicator)
 {
     auto dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
-    auto result = std::make_shared<TypedReply<Reply>>(dispatcher->template sendSync<Reply>(&request));
+    auto sent = std::make_shared<Request>(request);
+    QPointer<QObject> alive(screen);
+    QPointer<ProgressHUD> indicator = ProgressHUD::showLoading(qobject_cast<QWidget*>(screen));
     if (showIndicator) showIndicator();
-    MainQueue::post(screen, [screen, result, onReply = std::move(onReply), hideIndicator = std::move(hideIndicator)] {
-        if (hideIndicator) hideIndicator();
-        if (result->ok()) onReply(*result->reply);
-        else reportTransportFailure(screen, *result->error);
+    platformRequestQueue().async([dispatcher, sent, alive, indicator, onReply = std::move(onReply),
+                                  hideIndicator = std::move(hideIndicator)] {
+        auto result = std::make_shared<TypedReply<Reply>>(dispatcher->template sendSync<Reply>(sent.get()));
+        MainQueue::post([alive, indicator, result, onReply, hideIndicator] {
+            if (indicator) indicator->dismiss();
+            if (!alive) return;
+            if (hideIndicator) hideIndicator();
+            if (result->ok()) onReply(*result->reply);
+            else reportTransportFailure(alive.data(), *result->error);
+        });
     });
 }
 

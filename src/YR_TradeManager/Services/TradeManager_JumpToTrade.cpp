@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
+#include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -183,12 +184,7 @@ NavigationController* TradeManager_JumpToTrade::jump(const TradeVO& trade, Road 
     if (traders.size() == 1) {
         if (road == Road::Trade) cleanModules();
         else nav->popToRootViewController(false);
-        logonTraderAndRefreshData(*traders.first());
-        if (!isLogonSuccess) return nav;
-        if (auto* page = mainPageOf(main)) page->initData();
-        TradeVO request = trade;
-        ViewController* screen = road == Road::Trade ? getTradeVC(request) : getSubscribeVC(request);
-        arrangeWithModule(nav, main, screen);
+        openWith(traders.first(), trade, road, main, tab, false);
         return nav;
     }
 
@@ -196,17 +192,61 @@ NavigationController* TradeManager_JumpToTrade::jump(const TradeVO& trade, Road 
     auto self = shared_from_this();
     presentFilter("TradeManager_MemberTradeFilterVC", traders, true, [self, trade, road, main, tab](Trader picked) {
         if (!picked || !tab) return;
-        self->logonTraderAndRefreshData(*picked);
-        if (!self->isLogonSuccess) return;
-        if (auto* page = mainPageOf(main)) {
-            page->initData();
-            page->fundAmount();
-        }
-        TradeVO request = trade;
-        ViewController* screen = road == Road::Trade ? self->getTradeVC(request) : self->getSubscribeVC(request);
-        arrangeWithModule(tab, main, screen);
+        self->openWith(picked, trade, road, main, tab, true);
     });
     return nav;
+}
+
+void TradeManager_JumpToTrade::openWith(const Trader& trader, const TradeVO& trade, Road road,
+                                        QPointer<ViewController> main, QPointer<NavigationController> tab,
+                                        bool refreshFunds)
+{
+    auto self = shared_from_this();
+    awayFromWindow<bool>(
+        [self, trader] {
+            self->logonTraderAndRefreshData(*trader);
+            return self->isLogonSuccess;
+        },
+        [self, trade, road, main, tab, refreshFunds](bool loggedOn) {
+            if (!loggedOn || !tab) return;
+            if (auto* page = mainPageOf(main)) {
+                page->initData();
+                if (refreshFunds) page->fundAmount();
+            }
+            awayFromWindow<ViewController*>(
+                [self, trade, road] {
+                    TradeVO request = trade;
+                    return road == Road::Trade ? self->getTradeVC(request) : self->getSubscribeVC(request);
+                },
+                [main, tab](ViewController* screen) {
+                    if (!tab) {
+                        delete screen;
+                        return;
+                    }
+                    arrangeWithModule(tab, main, screen);
+                });
+        });
+}
+
+void TradeManager_JumpToTrade::quickPanelWith(const Trader& trader, const TradeVO& trade, QPointer<ViewController> main,
+                                              const ViewBlock& block, bool keepCurrent)
+{
+    auto self = shared_from_this();
+    awayFromWindow<ViewController*>(
+        [self, trader, trade, main, block, keepCurrent]() -> ViewController* {
+            if (keepCurrent) self->fastlogonTraderAndRefreshData(*trader);
+            else self->logonTraderAndRefreshData(*trader);
+            if (!self->isLogonSuccess) return nullptr;
+            TradeVO request = trade;
+            return self->getQuickTraderView(request, main, *trader, block);
+        },
+        [main, block, keepCurrent](ViewController* panel) {
+            if (!panel) return;
+            if (!keepCurrent)
+                if (auto* page = mainPageOf(main)) page->initData();
+            if (block) block(panel);
+            else delete panel;
+        });
 }
 
 NavigationController* TradeManager_JumpToTrade::quotationJumpTrade(const TradeVO& trade)
@@ -232,28 +272,14 @@ void TradeManager_JumpToTrade::QuickTrade(const TradeVO& trade, const ViewBlock&
     }
     QPointer<ViewController> main = nav->viewControllers().value(0);
     if (traders.size() == 1) {
-        logonTraderAndRefreshData(*traders.first());
-        if (!isLogonSuccess) return;
-        TradeVO request = trade;
-        ViewController* panel = getQuickTraderView(request, main, *traders.first(), block);
-        if (!panel) return;
-        if (auto* page = mainPageOf(main)) page->initData();
-        if (block) block(panel);
-        else delete panel;
+        quickPanelWith(traders.first(), trade, main, block, false);
         return;
     }
 
     auto self = shared_from_this();
     presentFilter("TradeManager_QuotationAndSubscribeTraderFilterVC", traders, false,
                   [self, trade, main, block](Trader picked) {
-                      if (!picked) return;
-                      self->fastlogonTraderAndRefreshData(*picked);
-                      if (!self->isLogonSuccess) return;
-                      TradeVO request = trade;
-                      ViewController* panel = self->getQuickTraderView(request, main, *picked, block);
-                      if (!panel) return;
-                      if (block) block(panel);
-                      else delete panel;
+                      if (picked) self->quickPanelWith(picked, trade, main, block, true);
                   });
 }
 

@@ -9,8 +9,8 @@
 //             module opens over the main page
 //   several   a trader filter over the window lets the user pick, then as for one
 // The quick variant hands the panel to its block instead and, with no trader, asks the
-// shell to show the trade tab. GUI thread only: a bound trader's logon and the dispatch
-// behind it block it, as they block the phone's.
+// shell to show the trade tab. Called on the GUI thread; the logon and the module's start
+// ask servers on a worker, and the screens are placed on the GUI thread when they answer.
 //
 // One instance serves one request; the facade makes it shared, and a filter's block
 // keeps it until the user picks or closes the filter.
@@ -18,6 +18,7 @@
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,13 @@ private:
     NavigationController* jump(const TradeVO& trade, Road road);
     // Parks the request and puts the logon screen in the tab.
     void arrangeForLogon(NavigationController* nav, const TradeVO& trade, Road road);
+    // The trader is logged on (or made current) and the module's screen is placed over the
+    // main page; refreshFunds also asks the page for the funds (after a pick).
+    void openWith(const Trader& trader, const TradeVO& trade, Road road, QPointer<ViewController> main,
+                  QPointer<NavigationController> tab, bool refreshFunds);
+    // The same for a quick panel, handed to block; keepCurrent leaves the current trader.
+    void quickPanelWith(const Trader& trader, const TradeVO& trade, QPointer<ViewController> main,
+                        const ViewBlock& block, bool keepCurrent);
     // Presents a filter screen of the storyboard over the window's root screen.
     void presentFilter(const char* identifier, const QList<Trader>& traders, bool animated,
                        std::function<void(Trader)> picked);

@@ -5,6 +5,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
+#include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -64,20 +65,28 @@ void setRetMessage(const QString& key, const QString& message)
         key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
 }
 
+// The quick path runs on a worker (it asks the trade server); its alerts are built and
+// shown on the GUI thread before the path goes on.
 void showErrorAlert(const QString& traderKey, const QString& message)
 {
-    auto* alert = new AlertController(QString::fromUtf8(kInfoTitle),
-                                      message.isEmpty() ? QString::fromUtf8(kNetworkText) : message);
-    alert->addAction(tmText("confirmButtonTitile"), AlertAction::Style::Default,
-                     [traderKey](AlertAction*) { setRetMessage(traderKey, QStringLiteral("")); });
-    AlertController::presentOnKeyWindow(alert);
+    MainQueue::sync([&] {
+        auto* alert = new AlertController(QString::fromUtf8(kInfoTitle),
+                                          message.isEmpty() ? QString::fromUtf8(kNetworkText) : message);
+        alert->addAction(tmText("confirmButtonTitile"), AlertAction::Style::Default,
+                         [traderKey](AlertAction*) { setRetMessage(traderKey, QStringLiteral("")); });
+        AlertController::presentOnKeyWindow(alert);
+    });
 }
 
 void showRightsAlert(const char* messageKey)
 {
-    auto* alert = new AlertController(Bundle::main().localizedString(QStringLiteral("promptInfo")), tmText(messageKey));
-    alert->addAction(Bundle::main().localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert);
+    MainQueue::sync([&] {
+        auto* alert =
+            new AlertController(Bundle::main().localizedString(QStringLiteral("promptInfo")), tmText(messageKey));
+        alert->addAction(Bundle::main().localizedString(QStringLiteral("confirmButtonTitile")),
+                         AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(alert);
+    });
 }
 
 void park(const TradeVO& trade)
@@ -305,9 +314,16 @@ void TradeManager_M3M6Chooser::showQuickTradeAlertControlMainVC(ViewController* 
                     store->setTradeCommodityVO(std::nullopt);
                     store->setIssueCommodityVO(std::nullopt);
                     if (auto* hooks = dynamic_cast<TradeManager_MainPageHooks*>(page.data())) hooks->initData();
-                    TradeVO again = trade;
-                    ViewController* panel = TradeManager_M3M6Chooser().getQuickTraderView(again, page, *bound, block);
-                    if (block) block(panel);
+                    // The panel again asks the trade server: on a worker, handed over here.
+                    awayFromWindow<ViewController*>(
+                        [page, trade, bound, block] {
+                            TradeVO again = trade;
+                            return TradeManager_M3M6Chooser().getQuickTraderView(again, page, *bound, block);
+                        },
+                        [block](ViewController* panel) {
+                            if (block) block(panel);
+                            else delete panel;
+                        });
                 });
             });
             return;

@@ -5,6 +5,7 @@
 #include "YR_TradeManager/Controller/MainPage/TradeManager_RealNamePrompt.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/Services/TradeManager_FundAmountTools.h"
+#include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "HttpTrade/QorvLog.h"
@@ -316,8 +317,19 @@ void TradeManager_TradeMainPageVC::haveCommodityInfoGotoTrade()
         std::optional<TradeVO> pending = store->tradeCommodityVO();
         store->setTradeCommodityVO(std::nullopt);
         if (!pending || !self->selectedMarket || pending->marketID != self->selectedMarket->marketID) return;
-        if (ViewController* screen = self->getTradeVC(*pending))
-            if (auto* nav = self->navigationController()) nav->pushViewController(screen, true);
+        // The module's start asks its server: on a worker, the screen pushed here.
+        const TradeVO request = *pending;
+        awayFromWindow<ViewController*>(
+            [self, request]() -> ViewController* {
+                TradeVO asked = request;
+                return self ? self->getTradeVC(asked) : nullptr;
+            },
+            [self](ViewController* screen) {
+                NavigationController* nav = self ? self->navigationController() : nullptr;
+                if (!screen) return;
+                if (nav) nav->pushViewController(screen, true);
+                else delete screen;
+            });
     });
 }
 
@@ -330,8 +342,19 @@ void TradeManager_TradeMainPageVC::haveCommodityInfoGotoIssue()
         std::optional<TradeVO> pending = store->issueCommodityVO();
         store->setIssueCommodityVO(std::nullopt);
         if (!pending || !self->selectedMarket || pending->marketID != self->selectedMarket->marketID) return;
-        if (ViewController* screen = self->getSubscribeVC(*pending))
-            if (auto* nav = self->navigationController()) nav->pushViewController(screen, true);
+        // The module's start asks its server: on a worker, the screen pushed here.
+        const TradeVO request = *pending;
+        awayFromWindow<ViewController*>(
+            [self, request]() -> ViewController* {
+                TradeVO asked = request;
+                return self ? self->getSubscribeVC(asked) : nullptr;
+            },
+            [self](ViewController* screen) {
+                NavigationController* nav = self ? self->navigationController() : nullptr;
+                if (!screen) return;
+                if (nav) nav->pushViewController(screen, true);
+                else delete screen;
+            });
     });
 }
 
