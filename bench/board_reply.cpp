@@ -18,6 +18,7 @@
 
 #include "BenchMain.h"
 #include "BenchProfile.h"
+#include "CannedExchange.h"
 #include "HeapPeak.h"
 
 #include <QCoreApplication>
@@ -28,24 +29,6 @@
 using namespace qorv;
 
 namespace {
-
-class CannedExchange : public HttpExchange {
-public:
-    explicit CannedExchange(QByteArray body) : body_(std::move(body)) {}
-
-protected:
-    HttpResponse exchange(const HttpRequest&) override
-    {
-        HttpResponse r;
-        r.status = 200;
-        r.requestSent = true;
-        r.body = body_;
-        return r;
-    }
-
-private:
-    QByteArray body_;
-};
 
 // A board of rows commodities whose names are nameChars characters long, about megabytes
 // in all, as GB18030 bytes.

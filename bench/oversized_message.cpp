@@ -18,6 +18,7 @@
 #include "platform/ui/ViewController.h"
 
 #include "BenchMain.h"
+#include "CannedExchange.h"
 #include "HeapPeak.h"
 
 #include <QApplication>
@@ -27,24 +28,6 @@
 using namespace qorv;
 
 namespace {
-
-class CannedExchange : public HttpExchange {
-public:
-    explicit CannedExchange(QByteArray body) : body_(std::move(body)) {}
-
-protected:
-    HttpResponse exchange(const HttpRequest&) override
-    {
-        HttpResponse r;
-        r.status = 200;
-        r.requestSent = true;
-        r.body = body_;
-        return r;
-    }
-
-private:
-    QByteArray body_;
-};
 
 QByteArray refusedLogon(qint64 messageBytes)
 {
