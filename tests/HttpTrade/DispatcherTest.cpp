@@ -179,7 +179,7 @@ TEST_F(DispatcherTest, ReplyArrivesThroughEachForm)
     auto delegate = std::make_shared<RecordingDelegate>();
     runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
     EXPECT_EQ(server.requestCount(), 1);   // the exchange ran inside the call
-    EXPECT_TRUE(delegate->calls.empty());
+    // The delegate hears on the GUI thread (which may have served it while the worker waited).
     ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
     // A negative return code is the server's answer, not a transport failure.
     EXPECT_FALSE(delegate->calls[0].failed);
@@ -395,9 +395,11 @@ public:
     {
         auto tick = std::dynamic_pointer_cast<TickBinaryRepVO>(responseVO);
         volumes.push_back(tick ? tick->volume : -1);
+        onGuiThread.push_back(MainQueue::isMainThread());
     }
     void didFailWithError(const QorvError& error) override { errors.push_back(error.code); }
     std::vector<qint64> volumes;
+    std::vector<bool> onGuiThread;
     std::vector<qint64> errors;
 };
 
@@ -417,9 +419,11 @@ TEST_F(DispatcherTest, BinaryFormsDeliverRepliesAndErrorFour)
     auto delegate = std::make_shared<BinaryDelegate>();
     dispatcher.sendAsynchronousBinaryRequestVO(req, delegate);
     runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate); });
-    EXPECT_TRUE(delegate->volumes.empty());
     ASSERT_TRUE(pumpUntil([&] { return delegate->volumes.size() == 2; }));
     EXPECT_EQ(delegate->volumes, (std::vector<qint64>{258, 258}));
+    // Both replies reach the delegate on the GUI thread, the synchronous one sent from a
+    // worker included (while that worker waited, the GUI thread may already have served them).
+    EXPECT_EQ(delegate->onGuiThread, (std::vector<bool>{true, true}));
     EXPECT_EQ(server.lastRequest().body, QByteArray("\x00\x03\xFF\xFE", 4));
 
     auto rep = runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(req.get()); });
