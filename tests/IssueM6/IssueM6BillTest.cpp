@@ -20,12 +20,15 @@
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QListWidget>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -357,6 +360,61 @@ TEST_F(IssueM6BillTest, DeliveryApplicationThroughThePage)
     EXPECT_FALSE(form->chosenHolding());
     EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) >= 3; }, 10000))
         << "load, again, and the reset";
+}
+
+// Another commodity drops the warehouse chosen for the one before at once: when the new
+// warehouse list fails (or is still out), the form cannot apply for the new commodity in the
+// old one's warehouse.
+TEST_F(IssueM6BillTest, AnotherCommodityDropsTheWarehouseChosenBefore)
+{
+    auto* form = deliveryForm();
+    form->chooseCommodity(0);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    ASSERT_EQ(form->tx_warehouse->text(), QStringLiteral("一号库"));
+
+    servlet.script(QStringLiteral("issue_warehouse_query"),
+                   {billResult("issue_warehouse_query", -1, QStringLiteral("仓库暂不可查"))});
+    form->chooseCommodity(1);
+    EXPECT_FALSE(form->chosenWarehouse());
+    EXPECT_TRUE(form->warehouses().isEmpty());
+    EXPECT_TRUE(form->tx_warehouse->text().isEmpty());
+    ASSERT_TRUE(waitAlert()) << "the refused warehouse list";
+    AlertController::dismissPresentedAlerts();
+
+    form->tx_deliveryRate->setText(QStringLiteral("2"));
+    form->tx_deliveryDate->setText(QStringLiteral("2026-12-15"));
+    form->subRegisterBillClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("tx_warehouse_nil"));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_delivery_fund_apply")), 0);
+}
+
+// The warehouse list of a commodity the trader has left lists nothing: it lands after the
+// choice moved on (here the new commodity's own list fails), and would otherwise offer the
+// first commodity's warehouses for the second.
+TEST_F(IssueM6BillTest, LateWarehouseListOfTheCommodityBeforeListsNothing)
+{
+    auto* form = deliveryForm();
+    servlet.script(QStringLiteral("issue_warehouse_query"),
+                   {billList("issue_warehouse_query",
+                             QStringLiteral("<REC><COI>110001</COI><WHI>WH01</WHI><WHN>一号库</WHN><Q>300</Q></REC>")),
+                    QByteArray()});
+    form->chooseCommodity(0);
+    // The first list is on its way back; the screen has not taken it in yet (no event is
+    // handled meanwhile) when the trader picks the other commodity.
+    QDeadlineTimer deadline(10000);
+    while (servlet.count(QStringLiteral("issue_warehouse_query")) < 1 && !deadline.hasExpired())
+        std::this_thread::yield();
+    ASSERT_EQ(servlet.count(QStringLiteral("issue_warehouse_query")), 1);
+    form->chooseCommodity(1);
+    ASSERT_TRUE(waitAlert()) << "the second list fails";
+    AlertController::dismissPresentedAlerts();
+    settle();
+    EXPECT_TRUE(form->warehouses().isEmpty());
+    EXPECT_FALSE(form->chosenWarehouse());
+    EXPECT_NE(form->tx_warehouse->text(), text("tx_warehouse_defaultText"));
 }
 
 // An empty message shows the fallback; a cancellation on the records screen resets the form.

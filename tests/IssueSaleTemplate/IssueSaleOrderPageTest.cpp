@@ -10,10 +10,12 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
 
 #include <QScopeGuard>
 
@@ -263,6 +265,37 @@ TEST_F(IssueSaleOrderPageTest, ClosingTheListRestoresThePreviousCommodity)
     // A commodity the day does not list is ignored by the list's choice.
     page->didSelectRowWithInfo(nullptr);
     EXPECT_EQ(form->info()->commodityID, t("C2"));
+}
+
+// A maximum asked for one commodity and answered after the trader chose another is not
+// offered for the other: the label, the plus button and the keypad's position keys would
+// otherwise work from the first commodity's quantity.
+TEST_F(IssueSaleOrderPageTest, AMaximumAnsweredAfterAnotherCommodityWasChosenIsDropped)
+{
+    IssueSale_OrderPage* page = show(IssueSaleSide::Buy);
+    IssueSale_OrderFormCell* form = page->buyCell();
+    page->didSelectRowWithInfo(commodity("C1"));
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='query_buyorsell_quantity'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    form->priceTF()->setText(QStringLiteral("10.00"));
+    form->searchBSQuanrity();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+
+    page->didSelectRowWithInfo(commodity("C2"));
+    ASSERT_EQ(form->commodityIDTF()->text(), t("C2"));
+    const int returned = exchange->returned();
+    exchange->release();
+    ASSERT_TRUE(exchange->waitUntilReturned(returned + 1));
+    settle();
+    EXPECT_EQ(form->bsQuantityLabel()->text(), QString());
+    EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+
+    // The commodity's own answer still shows.
+    form->priceTF()->setText(QStringLiteral("20.00"));
+    form->searchBSQuanrity();
+    ASSERT_TRUE(pumpUntil([&] { return form->bsQuantityLabel()->text() == t("10"); }, 30000));
 }
 
 TEST_F(IssueSaleOrderPageTest, HoldingRowButtonsHiddenForStatusOne)

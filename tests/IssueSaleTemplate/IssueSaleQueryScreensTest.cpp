@@ -286,6 +286,31 @@ TEST_F(IssueSaleQueryScreensTest, CancelPageNoDataViewComesAndGoes)
 
 // ---------------------------------------------------------------- the holdings page
 
+// A commodity that the commodity query finds renamed shows under its new name on the cancel
+// page the trader comes back to, without waiting for the page's next query.
+TEST_F(IssueSaleQueryScreensTest, CancelPageShowsACommodityRenamedMeanwhile)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"), {orderReply(orderRow("10", "1"))});
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+    const auto title = [&] {
+        const auto* cell = qobject_cast<IssueSale_QueryCell*>(page->tableView()->shownCellForRowAtIndexPath({0, 0}));
+        return cell ? cell->label(QStringLiteral("titleCommodityNameLab"))->text() : QString();
+    };
+    ASSERT_EQ(title(), t("商品1"));
+
+    servlet.script(QStringLiteral("commodity_query"),
+                   {omegaCommodities(QStringLiteral("<REC><COI>C1</COI><CON>%1</CON></REC>").arg(t("新名")))});
+    auto* query = new IssueSale_QueryCommodityVC(profile, {});
+    nav->pushViewController(query, false);
+    ASSERT_TRUE(pumpUntil([&] { return memory->getCommodityNameWith(QStringLiteral("C1")) == t("新名"); }));
+    nav->popViewController(false);
+    settle();
+    EXPECT_EQ(title(), t("新名"));
+    EXPECT_EQ(servlet.count(QStringLiteral("my_order_query")), 1) << "no query of its own";
+}
+
 TEST_F(IssueSaleQueryScreensTest, HoldingsTotalsHandOverAndButtons)
 {
     memory = startSession(QStringLiteral("20261214"), omegaCommodityRows(3, {{3, QStringLiteral("1")}}));

@@ -357,7 +357,17 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     if (chosen_->unit) unitKnown(*chosen_->unit);
     else if (hooks_.unitOf) hooks_.unitOf(*this, id, unitKnown);
     else unitKnown(billFormTableUnit(issueProfile(), id));
-    if (hooks_.kind == Kind::Delivery) getFirmHoldingWarehouseByCommodityID(id);
+    if (hooks_.kind == Kind::Delivery) {
+        // The warehouses belong to the commodity before: waiting for the new list would
+        // leave one of them chosen while it is out, or for good when it fails, and an
+        // application could then name this commodity in another's warehouse.
+        warehouses_.clear();
+        warehouseHeld_.clear();
+        warehouse_.reset();
+        if (tx_warehouse) tx_warehouse->clear();
+        if (pickView_warehouse) pickView_warehouse->setDataArray({});
+        getFirmHoldingWarehouseByCommodityID(id);
+    }
 }
 
 void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& commodityID)
@@ -368,7 +378,9 @@ void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& c
     call.screen = this;
     IssueSale_FeatureSender::send(
         issueProfile(), std::move(call),
-        [this](const std::shared_ptr<ResponseVO>& reply) {
+        [this, commodityID](const std::shared_ptr<ResponseVO>& reply) {
+            // The list of a commodity no longer chosen lists nothing.
+            if (!chosen_ || chosen_->commodityID != commodityID) return;
             tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
             warehouses_.clear();
             warehouseHeld_.clear();

@@ -348,13 +348,19 @@ void IssueSale_OrderFormCell::searchBSQuanrity()
     r->commodityID = commodityTF_->text();
     r->price = priceTF_->text();
     r->direction = side_.sign;
-    // Only the latest query's answer is shown.
+    // Only the latest query's answer is shown, and only while the form still holds what it
+    // asked about: a maximum of the commodity (or, where it depends on it, the price) the
+    // trader has left would offer another commodity's quantity.
     const quint64 query = ++quantityQuery_;
+    const QString askedCommodity = r->commodityID, askedPrice = r->price;
     QPointer<IssueSale_OrderFormCell> self(this);
     s->httpTrade->sendAsync<IssueSale_QueryBSQuantityResponseVO>(
         std::shared_ptr<const IssueSale_QueryBSQuantityRequestVO>(std::move(r)), LifetimeGuard(this),
-        [self, query](TypedReply<IssueSale_QueryBSQuantityResponseVO> reply) {
+        [self, query, askedCommodity, askedPrice](TypedReply<IssueSale_QueryBSQuantityResponseVO> reply) {
             if (!self || query != self->quantityQuery_) return;
+            if (reply.ok() && (self->commodityTF_->text() != askedCommodity
+                               || (self->side_.quantityQueryNeedsPrice && self->priceTF_->text() != askedPrice)))
+                return;
             if (reply.ok()) self->showQuantity(*reply.reply);
             else self->requestFailed(*reply.error, false);
         });
