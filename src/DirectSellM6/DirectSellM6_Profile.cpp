@@ -224,6 +224,11 @@ const M6TradeProfile& directSellM6Profile()
                                                                  side == OrderSide::Sell);
             return M6OrderButtons{offered.submit, offered.pick, QStringLiteral("hangOrder")};
         };
+        // Both order pages merge by their stamps; news of trades asks the whole list next;
+        // a page's own form asks its holdings at once.
+        p.orderPages.sellPageMerges = true;
+        p.orderPages.tradeNewsForgetsStamp = true;
+        p.orderPages.ownRefreshAtOnce = true;
         p.orderForm.openQuantityNeedsPrice = true;
         p.orderForm.holdingQuantityKey = QStringLiteral("commodityQuantityFromHolding");
         p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");

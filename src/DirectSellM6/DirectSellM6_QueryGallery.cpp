@@ -4,6 +4,7 @@
 #include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -22,6 +23,8 @@ using directSellM6Gallery::inWindow;
 void sampleSession()
 {
     directSellM6Gallery::demoSession("0", true);
+    // The pictures show the screens, not their first-visit guides.
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoCommodityInfoQuery(true);
     const auto memory = DirectSellM6_MemoryData::getInstance();
     M6Trade_MemoryData::CommodityRows commodities;
     const char* names[][3] = {{"120001", "大红袍茶饼", "1"}, {"120002", "普洱熟茶", "1"}, {"120003", "东北大米", "100"}};

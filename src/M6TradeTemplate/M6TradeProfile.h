@@ -140,6 +140,15 @@ struct M6TradeProfile {
         std::function<SetUp(HttpTrade& transport, OrderSide side)> setUp;
     } quickOrder;
 
+    // The order pages' holdings: whether the sell page keeps its stamp and merges as the buy
+    // page does (else it asks the whole list each time), whether trade management's news of
+    // trades makes the next query a whole one as a new trade day does, and whether a page
+    // asks at once on its own form's refresh (else a second later, as on every other notice).
+    struct OrderPages {
+        bool sellPageMerges = false;
+        bool tradeNewsForgetsStamp = false;
+        bool ownRefreshAtOnce = false;
+    } orderPages;
     // The order pages' first guide step shows a picture chosen by the market (empty
     // answer: the text alone). Empty: no picture.
     std::function<QString(const M6Trade_MemoryData&)> orderGuidePicture;

@@ -3,6 +3,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -15,6 +16,8 @@ namespace {
 // (the session has no transport).
 std::shared_ptr<M6Trade_MemoryData> sampleSession()
 {
+    // The pictures show the screens, not their first-visit guides.
+    M6Trade_NSUserDefaultsTools(timebargainM6Profile()).setIsFirstGotoCommodityInfoQuery(true);
     const auto memory = TimebargainM6_MemoryData::getInstance();
     M6TradeSession session;
     session.marketID = QStringLiteral("m6");

@@ -195,6 +195,38 @@ TEST_F(DirectSellM6PagesTest, HoldingLinesCarryTheHoldingsFormatsAndCloseAtQuant
     EXPECT_EQ(lines(page), QStringList({QStringLiteral("G3 2")})) << "a merged line of 0 is closed";
 }
 
+// The sell page keeps its holdings as the buy page does: by its stamp, merging the changes;
+// news of trades makes the next question a whole one; the form's own refresh asks at once.
+TEST_F(DirectSellM6PagesTest, TheSellPageMergesByItsStampAndNewsOfTradesAsksTheWholeList)
+{
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    servlet.script(kHold, {holdReply(holdRow("G1", "1", "10.5", "100", "30", "12.5") + holdRow("G3", "2", "10", "5", "0", "-3"),
+                                     "s1"),
+                           holdReply(holdRow("G1", "1", "10.5", "60", "0", "2"), "s2"),
+                           holdReply(holdRow("G3", "2", "10", "5", "0", "-3"), "s3"), holdReply(QString(), "s4")});
+    auto* page = show<DirectSellM6_SellOrderVC>();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s1"); }));
+    page->queryHoldings();
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s2"); }));
+    EXPECT_EQ(servlet.element(kHold, QStringLiteral("UT")), QStringLiteral("s1")) << "the sell page sends its stamp";
+    ASSERT_EQ(lines(page), QStringList({QStringLiteral("G1 1"), QStringLiteral("G3 2")})) << "the changes merge";
+    EXPECT_EQ(page->positionInfoArray().at(0).positionQuantity, QStringLiteral("60"));
+
+    NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6"));
+    EXPECT_TRUE(page->maxUpdateTime().isEmpty()) << "news of trades forgets the stamp";
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s3"); }));
+    EXPECT_EQ(servlet.element(kHold, QStringLiteral("UT")), QString()) << "the whole list is asked";
+    EXPECT_EQ(lines(page), QStringList({QStringLiteral("G3 2")})) << "and replaces the lines";
+
+    const ModuleProfile& module = directSellM6Profile().module;
+    ModuleNotifications::post(module, module.notificationName(QStringLiteral("sell_refresh")));
+    settle();
+    // Asked within the turn that handled the notice: out, or answered already.
+    EXPECT_TRUE(page->isQueryingHoldings() || page->maxUpdateTime() == QLatin1String("s4"))
+        << "the form's own refresh asks at once";
+    EXPECT_TRUE(waitFor([&] { return page->maxUpdateTime() == QLatin1String("s4"); }));
+}
+
 TEST_F(DirectSellM6PagesTest, TheWithdrawPageShowsTheWholeOrderTimeAndRefreshesOnOrdersAndTradeBacks)
 {
     const QString query = QStringLiteral("my_order_query");

@@ -4,6 +4,7 @@
 // and the holding bills.
 #include "DirectSellM6SessionFixture.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/TextField.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -407,6 +410,63 @@ TEST_F(DirectSellM6QueriesTest, CommodityInformationKeepsItsDisplayOnAReplyWitho
     ASSERT_TRUE(requests(QStringLiteral("commodity_query"), before + 1));
     pumpFor(200);
     EXPECT_EQ(info->dataDictionary(), shown);
+}
+
+// The trader opens the commodity terms on the first commodity, reaches another one through
+// the search button of the bar, and a search closed without a choice changes nothing. The
+// first visit on the device is guided once.
+TEST_F(DirectSellM6QueriesTest, CommodityInformationSearchesAnotherCommodityAndGuidesTheFirstVisit)
+{
+    const QString kQuery = QStringLiteral("commodity_query");
+    const auto reply = [&](const char* id, const char* name) {
+        return protocolReply(kQuery, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                                    "<REC><COI>%1</COI><CON>%2</CON><CS>0</CS></REC></RESULTLIST>")
+                                         .arg(QLatin1String(id), QString::fromUtf8(name)));
+    };
+    servlet.script(kQuery, {reply("G1", "绿茶"), reply("G3", "黑茶")});
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoCommodityInfoQuery(false);
+    auto* info = push<DirectSellM6_CommodityInfoVC>();
+    ASSERT_TRUE(waitFor([&] { return info->dataDictionary().value(QStringLiteral("commodityID")) == QLatin1String("G1"); }));
+    ASSERT_TRUE(info->guideView()) << "the first visit is guided";
+    info->tapGuide();
+    EXPECT_FALSE(info->guideView());
+
+    ASSERT_EQ(info->navigationItem()->rightBarButtonItems().size(), 1) << "the bar offers the search";
+    BarButtonItem* search = info->navigationItem()->rightBarButtonItems().first();
+    search->trigger();
+    settle();
+    auto* searchVC = qobject_cast<M6Trade_SearchVC*>(info->presentedViewController());
+    ASSERT_TRUE(searchVC);
+    const int asked = servlet.count(kQuery);
+    searchVC->closeSearchView();
+    settle();
+    pumpFor(100);
+    EXPECT_EQ(servlet.count(kQuery), asked) << "no choice, no question";
+    EXPECT_EQ(info->currentCommodityID(), QStringLiteral("G1"));
+
+    search->trigger();
+    settle();
+    searchVC = qobject_cast<M6Trade_SearchVC*>(info->presentedViewController());
+    ASSERT_TRUE(searchVC);
+    ASSERT_TRUE(waitFor([&] { return searchVC->keysReady(); }));
+    searchVC->searchBar()->setText(QStringLiteral("G3"));
+    searchVC->searchTextDidChange(QStringLiteral("G3"));
+    ASSERT_TRUE(waitFor([&] {
+        if (!searchVC->shownCommodities().isEmpty()) return true;
+        std::static_pointer_cast<ManualClock>(Clock::current())->advance(M6Trade_SearchVC::kDebounceMs);
+        return false;
+    }));
+    searchVC->chooseRow(0);
+    ASSERT_TRUE(requests(kQuery, asked + 1));
+    EXPECT_EQ(servlet.element(kQuery, QStringLiteral("COI")), QStringLiteral("G3"));
+    ASSERT_TRUE(waitFor([&] { return info->dataDictionary().value(QStringLiteral("commodityID")) == QLatin1String("G3"); }));
+
+    // Guided once on the device.
+    nav->popViewController(false);
+    settle();
+    auto* again = push<DirectSellM6_CommodityInfoVC>();
+    EXPECT_FALSE(again->guideView());
+    EXPECT_EQ(again->currentCommodityID(), QStringLiteral("G3")) << "the trader's commodity is remembered";
 }
 
 } // namespace

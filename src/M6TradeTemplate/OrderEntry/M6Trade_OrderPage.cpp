@@ -238,10 +238,22 @@ void M6Trade_OrderPage::viewWillDisappear(bool animated)
 
 void M6Trade_OrderPage::recvBcast(const QString& name)
 {
-    if (name == profile().tradeDayChangedNotification()) maxUpdateTime_.clear();
+    const M6TradeProfile::OrderPages& rules = profile().orderPages;
+    if (name == profile().tradeDayChangedNotification()
+        || (rules.tradeNewsForgetsStamp && name == QLatin1String("receiveTradeBackM6")))
+        maxUpdateTime_.clear();
     if (currentBuySellVC(profile()) != this) return;
     reload();
+    if (rules.ownRefreshAtOnce && name == profile().module.notificationName(sideTable().refreshName)) {
+        MainQueue::post(this, [this] { queryHoldings(); });
+        return;
+    }
     MainQueue::after(1000, this, [this] { queryHoldings(); });
+}
+
+bool M6Trade_OrderPage::keepsStamp() const
+{
+    return sideTable().side == M6OrderSide::Buy || profile().orderPages.sellPageMerges;
 }
 
 void M6Trade_OrderPage::queryHoldings()
@@ -251,7 +263,7 @@ void M6Trade_OrderPage::queryHoldings()
     auto request = profile().makeRecord<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    if (sideTable().side == M6OrderSide::Buy) request->maxUpdateTime = maxUpdateTime_;
+    if (keepsStamp()) request->maxUpdateTime = maxUpdateTime_;
     holdingQueryOut_ = true;
     m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
@@ -275,7 +287,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
         direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
     }
     // A request without a stamp asks for the whole list: its reply replaces the lines.
-    const bool full = sideTable().side == M6OrderSide::Sell || maxUpdateTime_.isEmpty();
+    const bool full = !keepsStamp() || maxUpdateTime_.isEmpty();
     lines_.apply(M6PositionLines::fromReply(*reply, table, direct, profile().holdingLinesFormatted), full);
     reload();
     maxUpdateTime_ = reply->result ? reply->result->maxUpdateTime : QString();

@@ -87,6 +87,8 @@ public:
     M6Trade_OrderCell* orderCell() const;
     const QList<Line>& positionInfoArray() const { return lines_.lines(); }
     QString maxUpdateTime() const { return maxUpdateTime_; }
+    // Whether a holdings query is on its way.
+    bool isQueryingHoldings() const { return holdingQueryOut_; }
 
     // What the trader does.
     void searchCommodity() override;
@@ -117,6 +119,8 @@ protected:
 private:
     std::shared_ptr<M6Trade_MemoryData> memory() const;
     void recvBcast(const QString& name);
+    // Whether this page's query carries its stamp and its replies merge.
+    bool keepsStamp() const;
     // A quotation of a commodity held: the lines' profit follows the market, so the shown
     // page asks for its holdings again (one question at a time).
     void quotationArrived(const QString& commodityID, const QString& lastPrice);

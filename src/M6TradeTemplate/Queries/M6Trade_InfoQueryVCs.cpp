@@ -4,6 +4,7 @@
 
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/BarButtonItem.h"
@@ -44,9 +45,13 @@ M6Trade_QueryListVC::M6Trade_QueryListVC(const M6TradeProfile& profile, QWidget*
 // ---------------------------------------------------------------- commodity information
 
 M6Trade_CommodityInfoVC::M6Trade_CommodityInfoVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this))
+    : M6Trade_QueryScreen(std::move(profile), parent), table_(new TableView(this)),
+      guide_(this->profile().module, this->profile().randomKeyService, QStringLiteral("commodityInfoGuide"), QString())
 {
     table_->setObjectName(QStringLiteral("commodityInfoTableView"));
+    const M6Trade_NSUserDefaultsTools tools(this->profile());
+    guide_.setFlag([tools] { return tools.isFirstGotoCommodityInfoQuery(); },
+                   [tools] { tools.setIsFirstGotoCommodityInfoQuery(true); });
 }
 
 M6Trade_CommodityInfoVC::~M6Trade_CommodityInfoVC()
@@ -62,6 +67,13 @@ void M6Trade_CommodityInfoVC::viewDidLoad()
     table_->setDataSource(this);
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
+    // The trader reaches every other commodity's terms through the search.
+    auto* search = new BarButtonItem(profile().module.bundle().image(QStringLiteral("search.png")),
+                                     BarButtonItem::Style::Plain, navigationItem());
+    if (search->image().isNull()) search->setTitle(QStringLiteral("搜索"));
+    search->setTintColor(Qt::white);
+    search->setAction([this](BarButtonItem*) { searchCommodityInfo(); });
+    navigationItem()->setRightBarButtonItem(search);
     const auto commodities = memory()->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
     currentCommodityID_ = M6Trade_AccountTexts::chooseCommodity(
         M6Trade_NSUserDefaultsTools(profile()).commodityInfoDicForCommodityInfoQuery(), memory()->traderID(), *commodities);
@@ -73,6 +85,29 @@ void M6Trade_CommodityInfoVC::resizeEvent(QResizeEvent* event)
 {
     M6Trade_QueryScreen::resizeEvent(event);
     table_->setGeometry(rect());
+}
+
+void M6Trade_CommodityInfoVC::viewDidAppear(bool animated)
+{
+    M6Trade_QueryScreen::viewDidAppear(animated);
+    // The guide covers the window the screen is in by now.
+    guide_.showOver(this);
+}
+
+void M6Trade_CommodityInfoVC::searchCommodityInfo()
+{
+    QPointer<M6Trade_CommodityInfoVC> self(this);
+    M6Trade_SearchVC::presentOver(this, profile(), [self](const M6Trade_SearchVC::Commodity& c) {
+        if (self) self->searchFinished(c);
+    });
+}
+
+void M6Trade_CommodityInfoVC::searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity)
+{
+    // A search closed without a choice leaves the screen as it was.
+    if (!commodity) return;
+    currentCommodityID_ = commodity->commodityID;
+    query();
 }
 
 void M6Trade_CommodityInfoVC::viewWillDisappear(bool animated)

@@ -6,6 +6,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_QueryScreen.h"
 #include "TradeKit/FieldGrid.h"
 #include "TradeKit/NoDataView.h"
+#include "TradeKit/OrderPageSupport.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 
@@ -44,6 +45,12 @@ public:
     void query() override;
     void queryCommodityInfoData() { query(); }
     void reloadCommodityInfoDataWith(const M6Trade_CommodityInfoResponseRecVO& commodity);
+    // The search screen over this one; a choice shows that commodity, none changes nothing.
+    void searchCommodityInfo();
+    void searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity);
+    // The first-visit guide over the window (nullptr when none shows) and a tap on it.
+    QWidget* guideView() const { return guide_.view(); }
+    void tapGuide() { guide_.tap(); }
 
     int numberOfSectionsInTableView(TableView*) override { return 2; }
     int numberOfRowsInSection(TableView*, int) override { return 1; }
@@ -53,6 +60,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -60,6 +68,7 @@ private:
     TableView* table_;
     QString currentCommodityID_ = QStringLiteral("");
     QVariantMap data_;
+    OrderPageGuide guide_;
 };
 
 class M6Trade_FundInfoVC : public M6Trade_QueryScreen {
