@@ -2,9 +2,11 @@
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -139,6 +141,45 @@ TEST_F(QuoteCancelTabTest, CancelledConfirmationAndRefusal)
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("已成交，不能撤单")); }));
     EXPECT_EQ(holdStatusPosts, 0);
     EXPECT_FALSE(screen->cell(0)->isCancelInFlight());
+}
+
+// A cancel's outcome reaches the trader, and the lists hear of it, even when the row that
+// sent it has left the table meanwhile (the order filled and a reply emptied the list).
+TEST_F(QuoteCancelTabTest, CancelOutcomeOutlivesItsRow)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;   // empty: the connection drops after the cancel went out
+        QString alert;
+        int statusPosts;
+    } cases[] = {
+        {"accepted", quoteResult("order_wd", 0, {}), QStringLiteral("cancelOrderSuccess"), 1},
+        {"refused", quoteResult("order_wd", -8, QStringLiteral("已成交，不能撤单")), QStringLiteral("已成交，不能撤单"), 0},
+        {"dropped", QByteArray(), Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey), 1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString number = QString::number(70 + n++);
+        auto* screen = open({ordersQueryReply(0, "U1", orderRow(number, "1")), ordersQueryReply(0, "U2", orderRow(number, "2"))});
+        ASSERT_EQ(numbers(screen), QStringList{number});
+        QPointer<QuoteTrade_OrderCancelCell> row = screen->cell(0);
+        ASSERT_TRUE(row);
+        server.script(QStringLiteral("order_wd"), {c.reply});
+        server.hold(QStringLiteral("order_wd"));
+        const int sent = server.count(QStringLiteral("order_wd"));
+        const int postsBefore = holdStatusPosts;
+        row->orderCancelClick();
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order_wd")) == sent + 1; }));
+        requery(screen);
+        ASSERT_TRUE(numbers(screen).isEmpty());
+        ASSERT_TRUE(pumpUntil([&] { return !row; })) << "the row that sent the cancel is retired";
+        server.release();
+        EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(c.alert); })) << alertMessages().join('|').toStdString();
+        EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts - postsBefore == c.statusPosts; }));
+        AlertController::dismissPresentedAlerts();
+    }
 }
 
 // ------------------------------------------------------------------------------ quick screen

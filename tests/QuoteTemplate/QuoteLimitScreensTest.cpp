@@ -624,6 +624,31 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseStopOutcomeShownAfterItsPanelClosed
     EXPECT_EQ(server.count(QStringLiteral("set_loss_profit")), 1);
 }
 
+// A stop's cancel whose card leaves the list while it is out (the holding closed
+// meanwhile): its outcome is still shown and the lists are still asked again.
+TEST_F(QuoteLimitScreensTest, StopWithdrawalOutcomeOutlivesItsCard)
+{
+    auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "1", "2", "9.5", "13")));
+    QPointer<QuoteTrade_ZDPC_HoldingCell> row = screen->holdingCell(0);
+    ASSERT_TRUE(row);
+    server.script(QStringLiteral("withdraw_loss_profit"), {quoteResult("withdraw_loss_profit", 0, {})});
+    server.hold(QStringLiteral("withdraw_loss_profit"));
+    row->chexiaozhisunBtnClick();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("withdraw_loss_profit")) == 1; }));
+
+    server.script(QStringLiteral("holddetail_query"), {detailsReply(0, "D2", detailRow("9", "C1", "1", "0"))});
+    screen->queryHoldingCommodityData();
+    answerDetailsQuery(screen);
+    ASSERT_TRUE(numbers(screen).isEmpty());
+    ASSERT_TRUE(pumpUntil([&] { return !row; })) << "the card that sent the cancel is retired";
+
+    const int posts = holdStatusPosts;
+    server.release();
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("stopLossProfitSucceed")); }));
+    EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts == posts + 1; })) << "the lists ask again";
+}
+
 // Live and total profit with and without a quote; the cancel buttons by the stops set.
 TEST_F(QuoteLimitScreensTest, DesignatedCloseCardFigures)
 {

@@ -274,6 +274,31 @@ TEST_F(QuoteOpenTabTest, HoldingsMerge)
     EXPECT_EQ(element(server.bodies(QStringLiteral("hold_query")).first(), "UT"), QString());
 }
 
+// A quick close whose row leaves the list while it is out (a reply removed the holding
+// meanwhile): its outcome is still shown and the lists are still asked again.
+TEST_F(QuoteOpenTabTest, QuickCloseOutcomeOutlivesItsRow)
+{
+    auto* screen = open({holdingsReply(0, "S1", holdingRow("C1", "1", "3"))});
+    QPointer<QuoteTrade_HoldingCell> row = screen->holdingCell(0);
+    ASSERT_TRUE(row);
+    server.script(QStringLiteral("orders"), {ordersReply(0)});
+    server.hold(QStringLiteral("orders"));
+    row->quickPingCang();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) == 1; }));
+
+    server.script(QStringLiteral("hold_query"), {holdingsReply(0, "S2", holdingRow("C1", "1", "0"))});
+    screen->queryHoldingCommodityData();
+    ASSERT_TRUE(pumpUntil([&] { return screen->holdings().isEmpty() && !screen->isActivityIndicatorShown(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !row; })) << "the row that sent the close is retired";
+
+    const int posts = orderStatusPosts;
+    server.release();
+    EXPECT_TRUE(pumpUntil([&] { return alerts().contains(QStringLiteral("closeOrdersubmit_success")); }));
+    EXPECT_TRUE(pumpUntil([&] { return orderStatusPosts == posts + 1; })) << "the lists ask again";
+}
+
 // One close panel at a time: opening another closes the first, tapping the open one
 // closes it.
 TEST_F(QuoteOpenTabTest, OnePanelAtATime)

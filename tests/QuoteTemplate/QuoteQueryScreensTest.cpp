@@ -236,6 +236,51 @@ TEST_F(QuoteQueryScreensTest, HoldingsFilterAndOnePanel)
     EXPECT_FALSE(screen->cell(2)->orderView());
 }
 
+// An open close panel belongs to the holding it was opened on: when a filter or a reply
+// moves that holding, the panel moves with it, and when the holding leaves the list shown
+// the panel closes instead of opening under another holding.
+TEST_F(QuoteQueryScreensTest, HoldingsPanelStaysWithItsHolding)
+{
+    server.script(QStringLiteral("hold_query"),
+                  {listReply("hold_query", 0, "S1", holdRow("C1", true, 2) + holdRow("C1", false, 3) + holdRow("C2", false, 1)),
+                   // C1 long closed: C2 sell moves up a row.
+                   listReply("hold_query", 0, "S2", holdRow("C1", true, 0))});
+    auto* screen = show(new QuoteTrade_HoldingQueryVC(profile));
+    ASSERT_EQ(holdingKeys(screen->dataArray()), (QStringList{"C1B2", "C1S3", "C2S1"}));
+    const auto openRow = [&]() -> int {
+        int open = -1;
+        for (int i = 0; i < screen->dataArray().size(); ++i)
+            if (screen->cell(i) && screen->cell(i)->orderView()) open = open < 0 ? i : -2;
+        return open;
+    };
+    screen->shiJiaPingCangBtnClick(2);   // C2 sell
+    settle();
+    ASSERT_EQ(openRow(), 2);
+
+    screen->filter()->lcSetViewWithDidSelectRow({0, 2});   // sell only: C1S3, C2S1
+    settle();
+    EXPECT_EQ(screen->selectDic(), QStringList{"1"});
+    EXPECT_EQ(openRow(), 1);
+
+    screen->filter()->lcSetViewWithDidSelectRow({0, 0});   // all again
+    settle();
+    EXPECT_EQ(openRow(), 2);
+    screen->queryHoldingCommodityData();
+    waitFor(screen, QStringLiteral("hold_query"), 2);
+    ASSERT_EQ(holdingKeys(screen->dataArray()), (QStringList{"C1S3", "C2S1"}));
+    EXPECT_EQ(screen->selectDic(), QStringList{"1"});
+    EXPECT_EQ(openRow(), 1);
+
+    // Buy only: C2 sell is not shown, so no panel is open, now or when it shows again.
+    screen->filter()->lcSetViewWithDidSelectRow({0, 1});
+    settle();
+    EXPECT_TRUE(screen->selectDic().isEmpty());
+    screen->filter()->lcSetViewWithDidSelectRow({0, 0});
+    settle();
+    EXPECT_TRUE(screen->selectDic().isEmpty());
+    EXPECT_EQ(openRow(), -1);
+}
+
 // The live figures per side, without a quote and for a commodity the list lacks.
 TEST_F(QuoteQueryScreensTest, HoldingRowFigures)
 {

@@ -175,6 +175,10 @@ void QuoteTradeServer::hold(const QString& protocol)
 {
     QMutexLocker lock(&mutex_);
     held_ = protocol;
+    // What an earlier release let through and nothing took must not let this hold's
+    // requests through.
+    while (gate_.tryAcquire()) {
+    }
 }
 
 void QuoteTradeServer::release()

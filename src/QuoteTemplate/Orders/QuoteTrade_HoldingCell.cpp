@@ -198,15 +198,18 @@ void QuoteTrade_HoldingCell::senderOrder()
     const QuoteTradeProfile profile = profile_;
     QPointer<QuoteTrade_HoldingCell> self(this);
     const auto holding = holding_;
-    QuoteOrderSupport::sendSessionOrder(profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")),
-                                        order, [profile, self, holding] {
-                                            // The whole holding is closed: the row never offers
-                                            // its quick close again (the list asks anew).
-                                            QuoteTrade_MemoryData::forProfile(profile)->noteHoldingClosed(holding);
-                                            if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
-                                            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(
-                                                                                      QStringLiteral("closeOrdersubmit_success")));
-                                        });
+    // Heard while the list showing the row lives, though a reply may retire the row meanwhile.
+    QuoteOrderSupport::sendSessionOrder(
+        profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")), order,
+        [profile, self, holding] {
+            // The whole holding is closed: the row never offers its quick close again (the
+            // list asks anew).
+            if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteHoldingClosed(holding);
+            if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
+            QuoteOrderSupport::showAlert(profile,
+                                         profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
+        },
+        host_);
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingCell::initShiJiaPingCangView()

@@ -132,17 +132,23 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
     request->sessionID = session->sessionText();
     const QuoteTradeProfile profile = profile_;
     QPointer<QuoteTrade_OrderCancelCell> self(this);
-    lock_.send<QuoteTrade_OrderCancelResponseVO>(
-        *session->httpTrade, std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, profile, orderNO](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
-            if (!self) return;
+    // The cell's lock keeps a second tap out. The answer is not tied to the cell: a list
+    // reply meanwhile (the order filled) may retire the row, and the trader must still
+    // hear the outcome and the lists still ask again.
+    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
+    if (!ticket) return;
+    session->httpTrade->sendAsync<QuoteTrade_OrderCancelResponseVO>(
+        std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), LifetimeGuard::unwatched(),
+        [self, ticket, profile, orderNO](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
+            if (self) self->lock_.release(*ticket);
+            QObject* poster = self.data();
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
                 const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("OrderCancelCell")), message);
                 tool.processNSError(message);
                 if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, static_cast<QObject*>(self));
+                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
@@ -152,9 +158,9 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
             }
             // Accepted: the order is gone whatever the next query brings, and its row never
             // offers the cancel again.
-            QuoteTrade_MemoryData::forProfile(profile)->noteOrderWithdrawn(orderNO);
-            self->showWithdrawable();
-            ModuleNotifications::post(profile.module, profile.holdStatusNotification, static_cast<QObject*>(self));
+            if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteOrderWithdrawn(orderNO);
+            if (self) self->showWithdrawable();
+            ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
             QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
         });
 }

@@ -117,10 +117,10 @@ QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& erro
 
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
-               std::function<void(OrderReply)> done)
+               std::function<void(OrderReply)> done, QObject* listener)
 {
     return sendLocked<QuoteTrade_OrderSSubmitResponseVO, QuoteTrade_OrderSSubmitRequestVO>(
-        lock, receiver, std::move(transport), std::move(build), std::move(done));
+        lock, receiver, std::move(transport), std::move(build), std::move(done), listener);
 }
 
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
@@ -144,7 +144,7 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 }
 
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted)
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile);
     const auto session = memory->session();
@@ -161,7 +161,8 @@ bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObj
         },
         [profile, sender, poster, accepted = std::move(accepted)](OrderReply reply) {
             answerOrder(profile, sender, poster.data(), reply, accepted);
-        });
+        },
+        listener);
 }
 
 } // namespace qorv::QuoteOrderSupport

@@ -66,9 +66,17 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
     request->type = QString::number(int(type));
     const QString sender = poster ? QString::fromLatin1(poster->metaObject()->className()) : QString();
     QPointer<QObject> guard(poster);
-    return lock.send<QuoteTrade_WithdrawLossProfitResponseVO>(
-        *session->httpTrade, std::shared_ptr<const QuoteTrade_WithDrawLossProfitRequestVO>(std::move(request)),
-        LifetimeGuard(poster), [profile, sender, guard, accepted](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply) {
+    // The poster's lock keeps a second tap out. The answer is not tied to the poster: a list
+    // reply meanwhile (the holding closed) may retire its card, and the trader must still
+    // hear the outcome and the lists still ask again. The lock is the poster's own, so it is
+    // given back only while the poster lives.
+    const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
+    if (!ticket) return false;
+    InFlightLock* held = &lock;
+    session->httpTrade->sendAsync<QuoteTrade_WithdrawLossProfitResponseVO>(
+        std::shared_ptr<const QuoteTrade_WithDrawLossProfitRequestVO>(std::move(request)), LifetimeGuard::unwatched(),
+        [profile, sender, guard, held, ticket, accepted](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply) {
+            if (guard) held->release(*ticket);
             const QuoteTrade_ProcessErrorTool tool(profile);
             if (!reply.ok()) {
                 // Once the withdrawal went out the server may have made it: the outcome is
@@ -91,6 +99,7 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
             tool.processMessage(tool.text(QStringLiteral("stopLossProfitSucceed")));
             if (accepted) accepted();
         });
+    return true;
 }
 
 // ------------------------------------------------------------------------------ the card

@@ -35,7 +35,8 @@ class QuoteTrade_StopPanel;
 // "withdraw_loss_profit", after the trader confirms. The holding is the one given at the
 // tap. A refusal shows the server's message; a re-logon code ends the session through the
 // module's error presenter. An accepted cancel posts the hold-status notification (poster
-// as its object) and shows the success text.
+// as its object) and shows the success text. The lock is the poster's (a card's) own; the
+// outcome is told even when the poster is gone by then.
 class QuoteTrade_StopWithdrawal {
 public:
     enum Type { StopLoss = 1, StopProfit = 2 };

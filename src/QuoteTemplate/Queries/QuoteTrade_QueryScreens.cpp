@@ -463,11 +463,37 @@ void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryRe
     filterRows();
 }
 
+namespace {
+
+QString holdingPanelKey(const QuoteTrade_HoldingQueryVC::Holding& h)
+{
+    return h ? h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")) : QString();
+}
+
+} // namespace
+
 void QuoteTrade_HoldingQueryVC::filterRows()
 {
     dataArray_.clear();
+    bool openShown = false;
     for (const Holding& h : stationArray_.lines())
-        if (filter_->passes(h->isBuy())) dataArray_.append(h);
+        if (filter_->passes(h->isBuy())) {
+            dataArray_.append(h);
+            openShown = openShown || holdingPanelKey(h) == openHolding_;
+        }
+    if (!openShown) openHolding_.clear();
+}
+
+bool QuoteTrade_HoldingQueryVC::isOpen(int section) const
+{
+    return !openHolding_.isEmpty() && holdingPanelKey(dataArray_.value(section)) == openHolding_;
+}
+
+QStringList QuoteTrade_HoldingQueryVC::selectDic() const
+{
+    for (int i = 0; i < dataArray_.size(); ++i)
+        if (isOpen(i)) return {QString::number(i)};
+    return {};
 }
 
 void QuoteTrade_HoldingQueryVC::finish()
@@ -480,8 +506,7 @@ void QuoteTrade_HoldingQueryVC::finish()
 
 qreal QuoteTrade_HoldingQueryVC::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    return selectDic_.contains(QString::number(indexPath.section)) ? QuoteTrade_HoldingTableviewCell::kOpenHeight
-                                                                  : QuoteTrade_HoldingTableviewCell::kHeight;
+    return isOpen(indexPath.section) ? QuoteTrade_HoldingTableviewCell::kOpenHeight : QuoteTrade_HoldingTableviewCell::kHeight;
 }
 
 QWidget* QuoteTrade_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -498,7 +523,7 @@ QWidget* QuoteTrade_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, cons
     cell->removePanel();
     cell->setTag(indexPath.section);
     cell->matchaData(dataArray_.value(indexPath.section));
-    if (selectDic_.contains(QString::number(indexPath.section)) && cell->initShiJiaPingCangView()) addToolbarToKeyboard();
+    if (isOpen(indexPath.section) && cell->initShiJiaPingCangView()) addToolbarToKeyboard();
     return cell;
 }
 
@@ -509,10 +534,9 @@ QuoteTrade_HoldingTableviewCell* QuoteTrade_HoldingQueryVC::cell(int section) co
 
 void QuoteTrade_HoldingQueryVC::shiJiaPingCangBtnClick(int section)
 {
-    const QString key = QString::number(section);
+    if (section < 0 || section >= dataArray_.size()) return;
     // One panel at a time: opening a row's closes any other; the same row's button closes it.
-    if (selectDic_.contains(key)) selectDic_.removeAll(key);
-    else selectDic_ = {key};
+    openHolding_ = isOpen(section) ? QString() : holdingPanelKey(dataArray_.at(section));
     table_->reloadData();
 }
 

@@ -161,7 +161,8 @@ public:
     const QList<Holding>& dataArray() const { return dataArray_; }
     const QList<Holding>& stationArray() const { return stationArray_.lines(); }
     QString hzholdingQueryUpdateTime() const { return updateTime_; }
-    QStringList selectDic() const { return selectDic_; }
+    // The section whose panel is open (none: empty).
+    QStringList selectDic() const;
     QuoteTrade_SideFilter* filter() const { return filter_; }
     TableView* holdingQueryTableView() const { return table_; }
     QuoteTrade_HoldingTableviewCell* cell(int section) const;
@@ -180,12 +181,16 @@ protected:
 private:
     void filterRows();
     void finish();
+    bool isOpen(int section) const;
 
     QList<Holding> dataArray_;
     // Every holding with a quantity, by commodity ID (compared as text).
     HoldingList<Holding> stationArray_;
     QString updateTime_;
-    QStringList selectDic_;   // the section whose panel is open, at most one
+    // The holding (commodity and side) whose panel is open, at most one: the panel stays
+    // with its holding when a filter or a reply moves it to another row, and closes when
+    // the holding is no longer shown, so it never opens under another holding.
+    QString openHolding_;
     QuoteTrade_SideFilter* filter_ = nullptr;
     TableView* table_ = nullptr;
 };
