@@ -153,7 +153,13 @@ protected:
     ViewController* openModule()
     {
         // The page logs the modules out and asks for the funds as it appears; the walk taps
-        // once that is over, as a trader who sees the page does.
+        // once that is over, as a trader who sees the page does. It has appeared only once
+        // the navigation's posted end of the transition ran: a tap before it would start a
+        // module whose memory the page's appearance then logs out.
+        EXPECT_TRUE(pumpUntil([this] {
+            TradeManager_TradeMainPageVC* shown = mainPage();
+            return shown && shown->isAppeared();
+        })) << "the main page never appeared";
         while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
         TradeManager_TradeMainPageVC* page = mainPage();
         TradeManager_TradeMainCardView* card = page ? page->card(GetParam().card) : nullptr;
