@@ -344,6 +344,8 @@ const M3TradeProfile& directSellM3Profile()
         p.orderForm.acceptsPositiveCodes = true;
         p.orderForm.openQuantityNeedsPrice = true;
         p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+        p.orderForm.requeryAfterEveryOrder = true;
+        p.orderForm.quantityRefusalsShown = true;
 
         // The condition form hears its own poller: the order forms' notification carries
         // the board's news.

@@ -254,6 +254,12 @@ struct M3TradeProfile {
         QString holdingQuantityKey;
         // The success text of a pick; empty: "orderSuccess" for every order.
         QString pickSuccessKey;
+        // Closing the success alert of any order, an open too, asks the maximum again and
+        // has the page re-query its holdings; else only that of a close does.
+        bool requeryAfterEveryOrder = false;
+        // A refused maximum-quantity query goes to the module's error tool (its message, or
+        // the re-logon road); else the maximum is only emptied.
+        bool quantityRefusalsShown = false;
         // Three kind buttons (open, close today's, close earlier holdings) in place of open
         // and close with close modes; kinds should then answer close mode "2" with each
         // holding time (M3OrderKindTable::turnDate()).
