@@ -350,6 +350,7 @@ const M3TradeProfile& directSellM3Profile()
         // The condition form hears its own poller: the order forms' notification carries
         // the board's news.
         p.conditionQuotationEvent = QStringLiteral("broadcast_condition_commodity_hq");
+        p.conditionKindClearsFields = true;
 
         // The quick panel leaves unset elements out and asks the market's configuration on
         // its own transport before it offers buttons; it reads batch support as BD equal to

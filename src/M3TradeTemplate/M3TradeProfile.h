@@ -203,6 +203,9 @@ struct M3TradeProfile {
         bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
     };
     QList<ConditionKind> conditionKinds;
+    // A kind button empties the condition price, the price and the quantity: what was typed
+    // for one side and kind is not carried to another.
+    bool conditionKindClearsFields = false;
     // The event the condition form's own quotation poller posts its replies under, with the
     // module's prefix. Empty: "broadcast_commodity_hq", the order forms' (a module whose
     // order forms hear another poller under that name gives the condition form its own).

@@ -362,6 +362,46 @@ TEST_F(DirectSellM3OrderEntryTest, ConditionFormHearsItsOwnQuotationPoller)
     form->VCWillDisappear();
 }
 
+// Each kind button of the condition form empties what was typed: a contract then waits
+// for its price before asking the maximum, a transfer asks at once.
+TEST_F(DirectSellM3OrderEntryTest, ConditionKindButtonsEmptyTheTypedFields)
+{
+    startMarket("0", "0");
+    auto* holder = new ViewController;
+    keep(holder);
+    auto* form = new DirectSellM3_ConditionOrderCell(holder);
+    form->VCWillAppear();
+    const struct {
+        const char* name;
+        int kind;
+        bool asks;
+    } cases[] = {
+        {"sell contract", 1, false},
+        {"buy transfer", 2, true},
+        {"buy contract", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->conditionPriceTF()->setText(u("10"));
+        form->priceTF()->setText(u("10.05"));
+        form->quantityTF()->setText(u("4"));
+        const int before = servlet.count(u("query_buy_or_sell_quantity"));
+        form->kindClicked(c.kind);
+        EXPECT_TRUE(form->conditionPriceTF()->text().isEmpty());
+        EXPECT_TRUE(form->priceTF()->text().isEmpty());
+        EXPECT_TRUE(form->quantityTF()->text().isEmpty());
+        if (c.asks) {
+            EXPECT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("30"); }));
+            EXPECT_EQ(servlet.count(u("query_buy_or_sell_quantity")), before + 1);
+        } else {
+            settle();
+            EXPECT_EQ(form->ableTradeLabel()->text(), u("--"));
+            EXPECT_EQ(servlet.count(u("query_buy_or_sell_quantity")), before);
+        }
+    }
+    form->VCWillDisappear();
+}
+
 namespace {
 
 // The quick panel over a host screen, on its own transport to the fake server.
