@@ -351,6 +351,9 @@ const M3TradeProfile& directSellM3Profile()
         // the board's news.
         p.conditionQuotationEvent = QStringLiteral("broadcast_condition_commodity_hq");
         p.conditionKindClearsFields = true;
+        p.withdrawalTexts.orderWithdrawn = QStringLiteral("trade_is_cancle_sure");
+        p.withdrawalTexts.conditionSure = QStringLiteral("orderCancelConditionSure");
+        p.withdrawalTexts.conditionWithdrawn = QStringLiteral("cancelConditionOrderSuccess");
 
         // The quick panel leaves unset elements out and asks the market's configuration on
         // its own transport before it offers buttons; it reads batch support as BD equal to

@@ -203,6 +203,13 @@ struct M3TradeProfile {
         bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
     };
     QList<ConditionKind> conditionKinds;
+    // The string keys of the withdrawal alerts a module names for itself; the defaults are
+    // the time-bargain keys.
+    struct WithdrawalTexts {
+        QString orderWithdrawn = QStringLiteral("cancelOrderSuccess");            // withdraw page, success
+        QString conditionSure = QStringLiteral("orderCancelSure");                // condition page, asking
+        QString conditionWithdrawn = QStringLiteral("cancelOrderSuccess");        // condition page, success
+    } withdrawalTexts;
     // A kind button empties the condition price, the price and the quantity: what was typed
     // for one side and kind is not carried to another.
     bool conditionKindClearsFields = false;

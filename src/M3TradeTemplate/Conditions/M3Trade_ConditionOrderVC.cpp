@@ -247,7 +247,8 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
                                                       cancel->result ? cancel->result->retMessage : QString());
         return;
     }
-    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), [this] { queryOrderData(); });
+    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), profile().withdrawalTexts.conditionWithdrawn,
+                                 [this] { queryOrderData(); });
 }
 
 void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
@@ -296,7 +297,7 @@ void M3Trade_ConditionOrderVC::cancelBtnClicked(int row)
     // The order is the one tapped now, whatever a refresh does to the rows before the
     // trader confirms.
     tapped_ = rows_[row];
-    M3Trade_Withdrawal::confirm(this, QStringLiteral("orderCancelSure"), [this] { submitOrderCancel(); });
+    M3Trade_Withdrawal::confirm(this, profile().withdrawalTexts.conditionSure, [this] { submitOrderCancel(); });
 }
 
 void M3Trade_ConditionOrderVC::submitOrderCancel()

@@ -163,7 +163,7 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
     if (!cancel || !accepted(cancel.get(), cancel->result.get())) return;
-    withdrawalAccepted(QStringLiteral("broadcast_order"));
+    withdrawalAccepted(QStringLiteral("broadcast_order"), profile().withdrawalTexts.orderWithdrawn);
 }
 
 QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
