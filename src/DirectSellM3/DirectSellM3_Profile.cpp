@@ -352,6 +352,7 @@ const M3TradeProfile& directSellM3Profile()
         p.conditionQuotationEvent = QStringLiteral("broadcast_condition_commodity_hq");
         p.conditionKindClearsFields = true;
         p.withdrawalTexts.orderWithdrawn = QStringLiteral("trade_is_cancle_sure");
+        p.withdrawCardShowsKind = true;
         p.withdrawalTexts.conditionSure = QStringLiteral("orderCancelConditionSure");
         p.withdrawalTexts.conditionWithdrawn = QStringLiteral("cancelConditionOrderSuccess");
 

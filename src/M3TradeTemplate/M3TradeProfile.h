@@ -203,6 +203,8 @@ struct M3TradeProfile {
         bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
     };
     QList<ConditionKind> conditionKinds;
+    // The withdraw page's cards mark an order's kind (open or close) beside its side.
+    bool withdrawCardShowsKind = false;
     // The string keys of the withdrawal alerts a module names for itself; the defaults are
     // the time-bargain keys.
     struct WithdrawalTexts {
