@@ -159,6 +159,8 @@ void M3Trade_ConditionOrderVC::viewWillAppear(bool animated)
     // The form made with the table has appeared already; later showings appear it again.
     if (form_ && !formFresh_) form_->VCWillAppear();
     formFresh_ = false;
+    // The rows stay until the answer: they are the cache that answer merges into, so
+    // emptying them first would only flash an empty list.
     MainQueue::post(this, [this] { queryOrderData(); });
 }
 
