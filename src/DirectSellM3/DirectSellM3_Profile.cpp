@@ -344,10 +344,17 @@ const M3TradeProfile& directSellM3Profile()
         p.orderForm.acceptsPositiveCodes = true;
         p.orderForm.openQuantityNeedsPrice = true;
         p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+        p.orderForm.requeryAfterEveryOrder = true;
+        p.orderForm.quantityRefusalsShown = true;
 
         // The condition form hears its own poller: the order forms' notification carries
         // the board's news.
         p.conditionQuotationEvent = QStringLiteral("broadcast_condition_commodity_hq");
+        p.conditionKindClearsFields = true;
+        p.withdrawalTexts.orderWithdrawn = QStringLiteral("trade_is_cancle_sure");
+        p.withdrawCardShowsKind = true;
+        p.withdrawalTexts.conditionSure = QStringLiteral("orderCancelConditionSure");
+        p.withdrawalTexts.conditionWithdrawn = QStringLiteral("cancelConditionOrderSuccess");
 
         // The quick panel leaves unset elements out and asks the market's configuration on
         // its own transport before it offers buttons; it reads batch support as BD equal to

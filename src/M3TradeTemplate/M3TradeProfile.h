@@ -203,6 +203,18 @@ struct M3TradeProfile {
         bool operator==(const ConditionKind& o) const { return side == o.side && opening == o.opening; }
     };
     QList<ConditionKind> conditionKinds;
+    // The withdraw page's cards mark an order's kind (open or close) beside its side.
+    bool withdrawCardShowsKind = false;
+    // The string keys of the withdrawal alerts a module names for itself; the defaults are
+    // the time-bargain keys.
+    struct WithdrawalTexts {
+        QString orderWithdrawn = QStringLiteral("cancelOrderSuccess");            // withdraw page, success
+        QString conditionSure = QStringLiteral("orderCancelSure");                // condition page, asking
+        QString conditionWithdrawn = QStringLiteral("cancelOrderSuccess");        // condition page, success
+    } withdrawalTexts;
+    // A kind button empties the condition price, the price and the quantity: what was typed
+    // for one side and kind is not carried to another.
+    bool conditionKindClearsFields = false;
     // The event the condition form's own quotation poller posts its replies under, with the
     // module's prefix. Empty: "broadcast_commodity_hq", the order forms' (a module whose
     // order forms hear another poller under that name gives the condition form its own).
@@ -254,6 +266,12 @@ struct M3TradeProfile {
         QString holdingQuantityKey;
         // The success text of a pick; empty: "orderSuccess" for every order.
         QString pickSuccessKey;
+        // Closing the success alert of any order, an open too, asks the maximum again and
+        // has the page re-query its holdings; else only that of a close does.
+        bool requeryAfterEveryOrder = false;
+        // A refused maximum-quantity query goes to the module's error tool (its message, or
+        // the re-logon road); else the maximum is only emptied.
+        bool quantityRefusalsShown = false;
         // Three kind buttons (open, close today's, close earlier holdings) in place of open
         // and close with close modes; kinds should then answer close mode "2" with each
         // holding time (M3OrderKindTable::turnDate()).

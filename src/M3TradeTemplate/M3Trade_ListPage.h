@@ -76,7 +76,7 @@ protected:
     void confirmWithdrawal(const QString& messageKey, std::function<void()> submit);
     // An accepted withdrawal: the module's notification (named by its event, the page as
     // poster), then the success alert, whose button has the page query again.
-    void withdrawalAccepted(const QString& event);
+    void withdrawalAccepted(const QString& event, const QString& messageKey);
 
 public:
     // Card layout: captioned values in two columns from (left, top), each line lineHeight

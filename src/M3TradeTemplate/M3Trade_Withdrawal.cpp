@@ -21,12 +21,11 @@ void confirm(M3Trade_BaseVC* page, const QString& messageKey, std::function<void
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void accepted(M3Trade_BaseVC* page, const QString& event, std::function<void()> requery)
+void accepted(M3Trade_BaseVC* page, const QString& event, const QString& messageKey, std::function<void()> requery)
 {
     const ModuleProfile& module = page->profile().module;
     ModuleNotifications::post(module, module.notificationName(event), static_cast<QObject*>(page));
-    auto* alert =
-        new AlertController(page->text(QStringLiteral("promptInfo")), page->text(QStringLiteral("cancelOrderSuccess")));
+    auto* alert = new AlertController(page->text(QStringLiteral("promptInfo")), page->text(messageKey));
     const QPointer<M3Trade_BaseVC> self(page);
     alert->addAction(page->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self, requery = std::move(requery)](AlertAction*) {

@@ -35,8 +35,9 @@ bool send(const M3TradeProfile& profile, const std::shared_ptr<M3Trade_MemoryDat
 }
 
 // An accepted withdrawal: the module's notice (named by its event, the page as poster),
-// then the success alert, whose button runs requery while the page lives.
-void accepted(M3Trade_BaseVC* page, const QString& event, std::function<void()> requery);
+// then the success alert (the message of messageKey), whose button runs requery while the
+// page lives.
+void accepted(M3Trade_BaseVC* page, const QString& event, const QString& messageKey, std::function<void()> requery);
 
 } // namespace M3Trade_Withdrawal
 

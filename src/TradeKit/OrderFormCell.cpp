@@ -740,6 +740,7 @@ void OrderFormCell::showQuantity(const ResponseVO& reply)
     if (!quantity) {
         ableLabel_->setText(QString());
         hiddenKeyboard();
+        if (behaviour_.quantityRefusalShown) processErrorResponse(reply);
     } else {
         // A quantity that does not read (a reply's "NaN") is unknown, not a number to offer.
         ableLabel_->setText(AmountFormat::figureOrDash(*quantity));

@@ -88,6 +88,9 @@ public:
         // Closing the success alert asks the maximum again (and has the page re-query)
         // only after a close, not after an open.
         bool requeryOnlyAfterClose = false;
+        // A refused maximum-quantity query also goes to the module's error tool (its
+        // message, or the re-logon road); else the maximum is only emptied.
+        bool quantityRefusalShown = false;
         // Empty levels a side before the first quotation ("--" in every column).
         int startLevels = 0;
         // An open asks the maximum only once it has a price (a close asks it always).

@@ -196,8 +196,9 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     ASSERT_TRUE(pumpUntil([&] { return conditions->dataArray().size() == 1; }, 15000));
     conditions->cancelBtnClicked(0);
     ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(), bundleText("orderCancelConditionSure"));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
-    ASSERT_TRUE(alertShows(bundleText("cancelOrderSuccess"))) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(alertShows(bundleText("cancelConditionOrderSuccess"))) << alerts().join(u' ').toStdString();
     ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
     EXPECT_TRUE(pumpUntil([&] { return conditions->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
     AlertController::dismissPresentedAlerts();
@@ -211,7 +212,7 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     withdraw->btnClickHandle(0);
     ASSERT_TRUE(AlertController::topAlert());
     ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
-    ASSERT_TRUE(alertShows(bundleText("cancelOrderSuccess"))) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(alertShows(bundleText("trade_is_cancle_sure"))) << alerts().join(u' ').toStdString();
     ASSERT_TRUE(AlertController::topAlert()->pressAction(bundleText("confirmButtonTitile")));
     EXPECT_TRUE(pumpUntil([&] { return int(withdraw->dataArray().size()) == open - 1; }, 15000))
         << alerts().join(u' ').toStdString();

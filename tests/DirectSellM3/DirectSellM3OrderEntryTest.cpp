@@ -282,6 +282,53 @@ TEST_F(DirectSellM3OrderEntryTest, OrderCodesFromZeroUpAreSuccesses)
     EXPECT_FALSE(form->isOrderInFlight());
 }
 
+// Closing the success alert of a contract order, not only of a transfer, has the page
+// re-query its holdings.
+TEST_F(DirectSellM3OrderEntryTest, ClosingTheSuccessOfAContractRefreshesThePage)
+{
+    startMarket("0", "1");
+    int refreshes = 0;
+    QObject context;
+    ModuleNotifications::observe(directSellM3Profile().module, u("DirectSellM3_buy_refresh"), &context,
+                                 [&](const Notification&) { ++refreshes; });
+    auto* form = makeForm<DirectSellM3_BuyOrderCell>();
+    form->priceTF()->setText(u("10.05"));
+    form->quantityTF()->setText(u("4"));
+    form->submitOrderClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(text("orderSuccess")); }));
+    ASSERT_EQ(form->delegateType(), u("1"));
+    settle();
+    const int before = refreshes;
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")));
+    settle();
+    EXPECT_EQ(refreshes, before + 1);
+}
+
+// A refused maximum-quantity query speaks: its message, or the module's re-logon road;
+// the maximum is emptied either way.
+TEST_F(DirectSellM3OrderEntryTest, RefusedQuantityQueriesTakeTheModulesRoad)
+{
+    servlet.script(u("query_buy_or_sell_quantity"),
+                   {protocolResult(u("query_buy_or_sell_quantity"), -20, u("无可转让持仓")),
+                    protocolResult(u("query_buy_or_sell_quantity"), -103, u("会话失效"))});
+    startMarket("0", "1");
+    auto* form = makeForm<DirectSellM3_SellOrderCell>();
+    form->ableLabel()->setText(u("30"));
+    form->closeClicked();
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("无可转让持仓")); }));
+    EXPECT_TRUE(form->ableLabel()->text().isEmpty());
+    EXPECT_TRUE(host.received().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    form->closeClicked();
+    ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
+    EXPECT_EQ(host.received(), QStringList{u("会话失效")});
+    EXPECT_FALSE(alertMessages().contains(u("会话失效")));
+}
+
 // The condition form hears its own poller's "commodity_data_query" answers, under the
 // condition notification; the board's notice (the order forms') moves nothing on it.
 TEST_F(DirectSellM3OrderEntryTest, ConditionFormHearsItsOwnQuotationPoller)
@@ -312,6 +359,46 @@ TEST_F(DirectSellM3OrderEntryTest, ConditionFormHearsItsOwnQuotationPoller)
         << "the form's poller answers under the condition notification";
     EXPECT_EQ(form->quotationThread()->objectName(), u("DirectSellM3_ConditionCommodityHQThread"));
     EXPECT_EQ(form->buy1PriceLabel()->text(), u("10.05"));
+    form->VCWillDisappear();
+}
+
+// Each kind button of the condition form empties what was typed: a contract then waits
+// for its price before asking the maximum, a transfer asks at once.
+TEST_F(DirectSellM3OrderEntryTest, ConditionKindButtonsEmptyTheTypedFields)
+{
+    startMarket("0", "0");
+    auto* holder = new ViewController;
+    keep(holder);
+    auto* form = new DirectSellM3_ConditionOrderCell(holder);
+    form->VCWillAppear();
+    const struct {
+        const char* name;
+        int kind;
+        bool asks;
+    } cases[] = {
+        {"sell contract", 1, false},
+        {"buy transfer", 2, true},
+        {"buy contract", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->conditionPriceTF()->setText(u("10"));
+        form->priceTF()->setText(u("10.05"));
+        form->quantityTF()->setText(u("4"));
+        const int before = servlet.count(u("query_buy_or_sell_quantity"));
+        form->kindClicked(c.kind);
+        EXPECT_TRUE(form->conditionPriceTF()->text().isEmpty());
+        EXPECT_TRUE(form->priceTF()->text().isEmpty());
+        EXPECT_TRUE(form->quantityTF()->text().isEmpty());
+        if (c.asks) {
+            EXPECT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("30"); }));
+            EXPECT_EQ(servlet.count(u("query_buy_or_sell_quantity")), before + 1);
+        } else {
+            settle();
+            EXPECT_EQ(form->ableTradeLabel()->text(), u("--"));
+            EXPECT_EQ(servlet.count(u("query_buy_or_sell_quantity")), before);
+        }
+    }
     form->VCWillDisappear();
 }
 

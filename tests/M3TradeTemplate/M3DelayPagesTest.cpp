@@ -456,7 +456,7 @@ TEST_F(M3DelayPagesTest, AnnouncementsRebuildTheGridOnTheGuiThread)
 
 // ---------------------------------------------------------------- declaring
 
-TEST_F(M3DelayPagesTest, TheStatusChoosesTheFormAndTheSubmitButtonFollowsTheQuantity)
+TEST_F(M3DelayPagesTest, TheStatusChoosesTheFormAndTheSubmitButtonFollowsQuantityAndPrice)
 {
     servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
     auto* page = showDelay(priced);
@@ -477,8 +477,14 @@ TEST_F(M3DelayPagesTest, TheStatusChoosesTheFormAndTheSubmitButtonFollowsTheQuan
 
     for (const char* key : {"1", "a", "2"}) form->quantityField()->insertText(u(key));
     EXPECT_EQ(form->quantityField()->text(), u("12")) << "digits only";
+    EXPECT_EQ(form->submitBtn()->backgroundColor(), QColor(166, 166, 166)) << "a priced declaration without its price";
+    EXPECT_FALSE(form->submitBtn()->isEnabled());
+    form->priceField()->insertText(u("9"));
     EXPECT_EQ(form->submitBtn()->backgroundColor(), QColor(231, 47, 46));
     EXPECT_TRUE(form->submitBtn()->isEnabled());
+    form->priceField()->clear();
+    EXPECT_FALSE(form->submitBtn()->isEnabled()) << "the price taken away again";
+    form->priceField()->insertText(u("9"));
     page->sellClicked();
     EXPECT_EQ(form->submitBtn()->backgroundColor(), QColor(70, 145, 241));
     EXPECT_EQ(form->submitBtn()->title(), u("sellFlag"));
@@ -492,6 +498,9 @@ TEST_F(M3DelayPagesTest, TheStatusChoosesTheFormAndTheSubmitButtonFollowsTheQuan
     EXPECT_EQ(page->buySellType(), u("2"));
     EXPECT_FALSE(page->zSubmitView()->submitBtn()->isEnabled());
     page->zSubmitView()->quantityField()->insertText(u("4"));
+    EXPECT_FALSE(page->zSubmitView()->submitBtn()->isEnabled()) << "a priced declaration without its price";
+    page->zSubmitView()->priceField()->insertText(u("9"));
+    EXPECT_TRUE(page->zSubmitView()->submitBtn()->isEnabled());
     EXPECT_EQ(page->zSubmitView()->submitBtn()->backgroundColor(), QColor(231, 47, 46));
 
     // A refused status goes to the error tool alone: one alert, no form change.

@@ -551,3 +551,33 @@ TEST_F(M3OrderPagesTest, WithdrawCardsShowTheSideWithoutAPicture)
     EXPECT_EQ(sides, expected) << "each card its own order's side";
     EXPECT_NE(expected[0], expected[1]) << "one of each side";
 }
+
+// A module whose withdraw cards mark the kind tells an open from a close of one side; an
+// unknown kind leaves the side alone.
+TEST_F(M3OrderPagesTest, WithdrawCardsOfAModuleMarkingKindsShowSideAndKind)
+{
+    const auto row = [](const char* number, const char* bs, const char* kind) {
+        return QStringLiteral("<REC><OR_N>%1</OR_N><TIME>2026-01-05 10:20:30</TIME><STA>1</STA><TYPE>%2</TYPE>"
+                              "<SE_F>%3</SE_F><TR_I>t1</TR_I><CO_I>C1</CO_I><PRI>10.05</PRI><QTY>3</QTY><BAL>2</BAL></REC>")
+            .arg(QLatin1String(number), QLatin1String(bs), QLatin1String(kind));
+    };
+    servlet.script(u("my_order_query"), {orders(row("9", "1", "2") + row("8", "2", "1") + row("7", "1", "5"), "100")});
+    M3TradeProfile marking = profile;
+    marking.withdrawCardShowsKind = true;
+    auto* page = new M3Trade_OrderCancelVC(marking);
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 3; }));
+    const Bundle bundle = profile.module.bundle();
+    const QString buy = bundle.localizedString(u("buyFlag")), sell = bundle.localizedString(u("sellFlag"));
+    const QStringList expected{buy + QStringLiteral("\n") + bundle.localizedString(u("transfer")),
+                               sell + QStringLiteral("\n") + bundle.localizedString(u("contract")), buy};
+    QStringList marks;
+    for (int section = 0; section < 3; ++section) {
+        auto* card = qobject_cast<M3Trade_OrderCancelCell*>(
+            page->cellForRowAtIndexPath(page->mainTableView(), IndexPath{section, 0}));
+        ASSERT_TRUE(card);
+        marks.append(card->bsFlagText()->text());
+    }
+    EXPECT_EQ(marks, expected);
+}

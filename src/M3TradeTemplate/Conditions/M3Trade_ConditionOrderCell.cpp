@@ -461,6 +461,7 @@ void M3Trade_ConditionOrderCell::kindClicked(int index)
     if (index < 0 || index >= kinds_.size()) return;
     kind_ = kinds_[index];
     changeViewColor();
+    if (profile_.conditionKindClearsFields) clearClicked();
     // A close asks what may be closed at once; an open only once there is a price.
     if (!kind_.opening || TradeValidatorRules::isDoubleValue(priceTF_->text())) {
         searchBSQuanrity();

@@ -159,6 +159,8 @@ void M3Trade_ConditionOrderVC::viewWillAppear(bool animated)
     // The form made with the table has appeared already; later showings appear it again.
     if (form_ && !formFresh_) form_->VCWillAppear();
     formFresh_ = false;
+    // The rows stay until the answer: they are the cache that answer merges into, so
+    // emptying them first would only flash an empty list.
     MainQueue::post(this, [this] { queryOrderData(); });
 }
 
@@ -247,7 +249,8 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
                                                       cancel->result ? cancel->result->retMessage : QString());
         return;
     }
-    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), [this] { queryOrderData(); });
+    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), profile().withdrawalTexts.conditionWithdrawn,
+                                 [this] { queryOrderData(); });
 }
 
 void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
@@ -296,7 +299,7 @@ void M3Trade_ConditionOrderVC::cancelBtnClicked(int row)
     // The order is the one tapped now, whatever a refresh does to the rows before the
     // trader confirms.
     tapped_ = rows_[row];
-    M3Trade_Withdrawal::confirm(this, QStringLiteral("orderCancelSure"), [this] { submitOrderCancel(); });
+    M3Trade_Withdrawal::confirm(this, profile().withdrawalTexts.conditionSure, [this] { submitOrderCancel(); });
 }
 
 void M3Trade_ConditionOrderVC::submitOrderCancel()

@@ -205,7 +205,7 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_DelayOrderCancelResponseVO>(responseVO);
     if (!cancel || kind_ != Kind::Withdraw || !accepted(cancel.get(), cancel->result.get())) return;
-    withdrawalAccepted(QStringLiteral("broadcast_delayOrder"));
+    withdrawalAccepted(QStringLiteral("broadcast_delayOrder"), QStringLiteral("cancelOrderSuccess"));
 }
 
 void M3Trade_DelayListVC::logFailure(const QString& text) const

@@ -43,6 +43,14 @@ void greyBorder(QWidget* view)
     Layer::of(view)->setBorderColor(M3DelayRows::kIdleGrey);
 }
 
+// What the form offers to declare: its quantity, or nothing while a priced declaration
+// still lacks its price.
+QString offeredQuantity(const M3Trade_DelayForm& form)
+{
+    if (form.priceField() && form.priceField()->text().isEmpty()) return QString();
+    return form.quantityField()->text();
+}
+
 } // namespace m3delay
 
 // ---------------------------------------------------------------- quotation card
@@ -361,6 +369,8 @@ void M3Trade_DelayVC::openForm()
     }
     connect(form->closeBtn(), &Button::clicked, this, &M3Trade_DelayVC::closeSubmitViewClicked);
     connect(form, &M3Trade_DelayForm::quantityChanged, this, &M3Trade_DelayVC::changeSubmitBtn);
+    if (TextField* price = form->priceField())
+        connect(price, &QLineEdit::textChanged, this, &M3Trade_DelayVC::changeSubmitBtn);
     for (TextField* field : {form->quantityField(), form->priceField()}) {
         if (!field) continue;
         connect(field, &TextField::didBeginEditing, this, [this, field] { adaptKeyboardHeightByTextField(field); });
@@ -405,15 +415,14 @@ void M3Trade_DelayVC::sellClicked()
 void M3Trade_DelayVC::changeSubmitBtn(const QString&)
 {
     if (pForm_) {
-        const QString quantity = pForm_->quantityField()->text();
-        const auto state = M3DelayRows::deliverySubmit(buySellType_, quantity);
+        const auto state = M3DelayRows::deliverySubmit(buySellType_, m3delay::offeredQuantity(*pForm_));
         pForm_->submitBtn()->setTitle(text(buySellType_ == QLatin1String("2") ? QStringLiteral("sellFlag")
                                                                               : QStringLiteral("buyFlag")));
         pForm_->submitBtn()->setBackgroundColor(state.colour);
         pForm_->submitBtn()->setEnabled(state.enabled && !lock_.isLocked());
     }
     if (zForm_) {
-        const auto state = M3DelayRows::neutralSubmit(zForm_->quantityField()->text());
+        const auto state = M3DelayRows::neutralSubmit(m3delay::offeredQuantity(*zForm_));
         zForm_->submitBtn()->setBackgroundColor(state.colour);
         zForm_->submitBtn()->setEnabled(state.enabled && !lock_.isLocked());
     }

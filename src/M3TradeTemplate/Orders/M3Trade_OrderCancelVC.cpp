@@ -23,6 +23,7 @@ namespace qorv {
 M3Trade_OrderCancelCell::M3Trade_OrderCancelCell(const M3TradeProfile& profile, QWidget* parent)
     : TableViewCell(QStringLiteral("commodityCell"), parent),
       bundle_(profile.module.bundle()),
+      showsKind_(profile.withdrawCardShowsKind),
       mark_(this, QStringLiteral("bsFlagView"), QStringLiteral("bsFlagText"))
 {
     setObjectName(profile.module.className(QStringLiteral("OrderCancelCell")));
@@ -56,8 +57,19 @@ void M3Trade_OrderCancelCell::matchaData(const M3WithdrawRow& r)
 {
     // The side's picture, or the side written out where the bundle has none, so that no
     // card leaves the trader to guess which side an order withdrawn is.
-    mark_.show(bundle_, r.bsCode, QString(),
-               r.bsCode == QLatin1String("1") ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
+    if (!showsKind_) {
+        mark_.show(bundle_, r.bsCode, QString(),
+                   r.bsCode == QLatin1String("1") ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
+    } else {
+        // The side with the kind: an open and a close of one side are told apart. A kind
+        // of no known code leaves the side alone, never the card without it.
+        const bool known = r.kindCode == QLatin1String("1") || r.kindCode == QLatin1String("2");
+        const QString picture = QStringLiteral("%1_%2").arg(r.bsCode == QLatin1String("1") ? QStringLiteral("buy")
+                                                                                           : QStringLiteral("sell"),
+                                                             r.kindCode == QLatin1String("1") ? QStringLiteral("contract")
+                                                                                              : QStringLiteral("transfer"));
+        mark_.show(bundle_, r.bsCode, known ? r.kindCode : QString(), known ? picture : QString());
+    }
     commodityNameLabel()->setText(r.commodityName);
     commodityIDLabel()->setText(r.commodityID);
     priceLabel()->setText(r.price);
@@ -163,7 +175,7 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     }
     const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
     if (!cancel || !accepted(cancel.get(), cancel->result.get())) return;
-    withdrawalAccepted(QStringLiteral("broadcast_order"));
+    withdrawalAccepted(QStringLiteral("broadcast_order"), profile().withdrawalTexts.orderWithdrawn);
 }
 
 QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)

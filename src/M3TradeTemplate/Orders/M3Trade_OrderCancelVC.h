@@ -45,6 +45,7 @@ protected:
 
 private:
     const Bundle bundle_;
+    const bool showsKind_;
     DirectionMark mark_;
     QList<Label*> labels_, captions_;
     Button *cancel_, *quote_;

@@ -26,7 +26,8 @@ OrderFormCell::Behaviour behaviour(const M3TradeProfile::OrderForm& form, OrderS
     b.quantityQueryOnOpen = false;
     b.closeGap = 40;
     b.closeFieldGap = 75;
-    b.requeryOnlyAfterClose = true;
+    b.requeryOnlyAfterClose = !form.requeryAfterEveryOrder;
+    b.quantityRefusalShown = form.quantityRefusalsShown;
     b.startLevels = 3;
     b.quotationReply = [](const Notification& n) -> std::shared_ptr<const ResponseVO> {
         const auto* reply = n.objectAs<std::shared_ptr<M3Trade_CommodityDataQueryResponseVO>>();

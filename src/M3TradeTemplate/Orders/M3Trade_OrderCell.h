@@ -7,8 +7,8 @@
 //
 // The quotation header compares with the commodity's reference price (lastPrice): the
 // change is shown as received; its ratio is worked out here. An open sends no quantity
-// query; closing the success alert of a close asks the maximum again and has the page
-// re-query its holdings.
+// query; closing the success alert of a close (of any order, where the module's profile
+// says so) asks the maximum again and has the page re-query its holdings.
 //
 // A module changes the form through its profile's order form: the kinds of order its
 // choices send, extra checks, a quote area in place of the five levels, and the submit

@@ -56,6 +56,7 @@ QList<M3WithdrawRow> M3WithdrawRows::build(const QList<std::shared_ptr<const Rec
         r.quantity = numberText(o->quantity);
         r.balance = numberText(o->balance);
         r.bsCode = o->bsFlag;
+        r.kindCode = o->orderType;
         r.bsFlag = bsTexts(o->bsFlag);
         r.orderType = typeTexts(o->orderType);
         r.orderStatus = stateTexts(o->orderStatus);

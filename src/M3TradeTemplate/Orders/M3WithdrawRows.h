@@ -19,6 +19,7 @@ struct M3WithdrawRow {
     QString balance;
     QString bsFlag, orderType, orderStatus;   // the items' texts, "" for an unknown code
     QString bsCode;                           // "1" buy, "2" sell (the card's mark)
+    QString kindCode;                         // "1" open, "2" close, as received
     QString orderTime;  // the time of day: what follows the first space, "" without one
 };
 
