@@ -344,6 +344,58 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
 }
 
+// The list follows the bills changed elsewhere: back after 21 whole seconds away it asks
+// again, and so it does after one of the module's bill notifications however short the
+// absence; a post while the list is seen waits for the next return, another module's post
+// does nothing.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillListAskedAgainAfterAwayOrABillChange)
+{
+    using Twin = TypeParam;
+    const QString query = QStringLiteral("bill_loading_query");
+    this->servlet.script(query, {billList({{{"B1", "2024-03-01", "0", "0"}}})});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    ASSERT_EQ(this->servlet.count(query), 1);
+    const auto awayAndBack = [&](qint64 ms, const std::function<void()>& meanwhile = {}) {
+        this->nav->pushViewController(new ViewController, false);
+        settle();
+        this->clock->advance(ms);
+        if (meanwhile) meanwhile();
+        this->nav->popViewController(false);
+        settle();
+    };
+    ModuleProfile other = Twin::profile().module;
+    other.classPrefix = QStringLiteral("Other_");
+    const struct {
+        const char* name;
+        qint64 awayMs;
+        std::function<void()> meanwhile;
+        int queries;   // in all, after coming back
+    } steps[] = {
+        {"20.999 s away is 20 whole seconds", 20999, {}, 1},
+        {"21 s away", 21000, {}, 2},
+        {"another module's bill post", 1000,
+         [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
+        {"the module's bill post", 1000,
+         [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
+        {"the post was used up", 1000, {}, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        awayAndBack(step.awayMs, step.meanwhile);
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == step.queries; }, 10000));
+        settle();
+        EXPECT_EQ(this->servlet.count(query), step.queries);
+    }
+
+    // A post while the list is in view asks nothing until the list comes back.
+    ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
+    settle();
+    EXPECT_EQ(this->servlet.count(query), 3);
+    awayAndBack(1000);
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == 4; }, 10000));
+}
+
 // An open card lays its action buttons clear of its fields, the registration and delivery
 // dates above all, at either open height (172 with chosen numbers, 140 for a registered
 // bill) and with a full row of buttons: a tap on a date must not hit an action.
@@ -913,7 +965,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
-                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions,
+                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
