@@ -146,3 +146,44 @@ TEST_F(SaleM3SellPageTest, AChosenHoldingShowsItsSellableQuantityAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+class SaleM3QuickOrderTest : public saleorders::SaleOrderFormScreens<SaleM3Twin> {};
+
+// A price tapped in the quotation fills the quick order's price and asks at once how much
+// may be traded at it: the figure shown was for the old price, and plus and the stock check
+// go by it.
+TEST_F(SaleM3QuickOrderTest, ATappedPriceAsksTheQuantityAtIt)
+{
+    load(saleorders::rights("0", "1", true));
+    const QString quantity = QLatin1String(SaleM3Twin::kQuantity);
+    const int before = servlet.count(quantity);
+    auto* quick = new SaleM3_OneOrderViewController;
+    OneOrderVO order;
+    order.traderID = t("q1");
+    order.sessionID = t("77");
+    order.commodityID = t("S1");
+    order.buyOrSell = 1;   // a sale asks its quantity at the start, price or not
+    quick->setOneOrderVO(order);
+    quick->setCommodityURL(url());
+    ViewController* root = window->rootViewController();
+    root->addChildViewController(quick);
+    quick->setParent(root);
+    quick->setGeometry(0, 300, 390, 240);
+    quick->show();
+    ASSERT_TRUE(waitFor([&] { return quick->info() != nullptr && servlet.count(quantity) == before + 1; }));
+    settle();
+    const int asked = before + 1;
+
+    NotificationCenter::defaultCenter().post(QStringLiteral("quotationSenderPrice"), QStringLiteral("12.34"));
+    drainMainQueue();
+    EXPECT_EQ(quick->priceTF()->text(), t("12.34"));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(quantity) == asked + 1; }));
+    EXPECT_EQ(servlet.element(quantity, QLatin1String(SaleM3Twin::kQuantityPrice)), t("12.34"));
+    EXPECT_EQ(servlet.element(quantity, QStringLiteral("COMMODITY_ID")), t("S1"));
+    quick->buttonCancelClick();
+    settle();
+}
+
+} // namespace
