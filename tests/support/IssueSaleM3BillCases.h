@@ -583,6 +583,40 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
     EXPECT_FALSE(form->tx_commdityName->isEnabled());
 }
 
+// A commodity never goes with another commodity's warehouse: choosing one drops the
+// warehouse chosen for the last at once, before its own warehouses come (or fail to come),
+// so a registration sent meanwhile is refused for want of a warehouse instead of naming a
+// warehouse that holds none of its goods.
+TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityChanges)
+{
+    using Twin = TypeParam;
+    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
+    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    this->servlet.script(QStringLiteral("bill_loading_register"),
+                         {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+    auto* form = this->template push<typename Twin::Register>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    form->chooseCommodity(0);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    ASSERT_TRUE(form->chosenWarehouse());
+
+    // The other commodity, and the form sent before its warehouses are in.
+    form->chooseCommodity(1);
+    EXPECT_FALSE(form->chosenWarehouse());
+    EXPECT_EQ(form->tx_warehouse->text(), Twin::text("tx_warehouse_defaultText"));
+    form->tx_deliveryRate->setText(QStringLiteral("3"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    form->tx_deliveryDate->setText(QStringLiteral("2026-12-20"));
+    form->subRegisterBillClick();
+    settle();
+    EXPECT_EQ(this->alertMessage(), Twin::text("tx_warehouse_nil"));
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0);
+}
+
 // The checks in their order send nothing; the lot count is held against the goods held,
 // not the placeholder's maximum. A passing form asks with an alert, no quotation: cancelled
 // it sends nothing; confirmed it registers the lots and their quantity once, posts the
@@ -968,7 +1002,7 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
-                            RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
+                            RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,
                             NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
                             RangeCheckedBeforeItGoesOut, CostsSearchedAgainAfterAwayOrABillChange);
 

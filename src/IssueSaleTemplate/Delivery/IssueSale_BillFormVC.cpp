@@ -357,7 +357,22 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     if (chosen_->unit) unitKnown(*chosen_->unit);
     else if (hooks_.unitOf) hooks_.unitOf(*this, id, unitKnown);
     else unitKnown(billFormTableUnit(issueProfile(), id));
-    if (hooks_.kind == Kind::Delivery) getFirmHoldingWarehouseByCommodityID(id);
+    if (hooks_.kind == Kind::Delivery) {
+        // The warehouse chosen belongs to the commodity before: it goes now, not when this
+        // commodity's warehouses come, so a form sent meanwhile (or after that query failed)
+        // never names it.
+        forgetWarehouses();
+        getFirmHoldingWarehouseByCommodityID(id);
+    }
+}
+
+void IssueSale_BillFormVC::forgetWarehouses()
+{
+    tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
+    warehouses_.clear();
+    warehouseHeld_.clear();
+    warehouse_.reset();
+    tx_deliveryQty->setPlaceholderText(QString());
 }
 
 void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& commodityID)
@@ -369,11 +384,7 @@ void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& c
     IssueSale_FeatureSender::send(
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<ResponseVO>& reply) {
-            tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
-            warehouses_.clear();
-            warehouseHeld_.clear();
-            warehouse_.reset();
-            tx_deliveryQty->setPlaceholderText(QString());
+            forgetWarehouses();
             if (hooks_.readWarehouses) {
                 for (const Warehouse& w : hooks_.readWarehouses(reply)) {
                     if (!w.row) continue;
