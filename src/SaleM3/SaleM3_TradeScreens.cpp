@@ -1,5 +1,6 @@
 #include "SaleM3/SaleM3_TradeScreens.h"
 
+#include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleOrderRules.h"
 #include "SaleM3/SaleM3_Classes.h"
@@ -36,6 +37,10 @@ std::shared_ptr<const IssueSaleOrderHooks> SaleM3_OrderRules::hooks()
         // The M3 server states the change against the previous clearing price.
         h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue(); };
         h->hidesHoldingButtons = &hidesHoldingButtons;
+        h->holdingSellable = [](const IssueSale_HoldingInfo& holding) {
+            const auto* row = dynamic_cast<const IssueSaleM3_HoldingInfo*>(&holding);
+            return row ? QString::number(row->sellVHoldingValue()) : QString();
+        };
         h->sellListKeeps = [](const IssueSale_CommodityQueryInfo& c) { return sellListKeeps(c.statusValue()); };
         // The holdings are asked again at once after a trade notice or an order change.
         h->holdingRequeryDelayMs = 0;

@@ -892,6 +892,38 @@ TEST_F(QuoteM3QuickScreenTest, ClosableQuantities)
     }
 }
 
+// The commodity's holdings come whole: after a close, a side the new list no longer names
+// (or a list of none, -202) holds nothing, and the screen offers no close of what was there.
+TEST_F(QuoteM3QuickScreenTest, ClosableQuantitiesFollowTheListAfterAClose)
+{
+    struct Case {
+        const char* name;
+        QByteArray after;
+    } cases[] = {
+        {"no holdings left", m3HoldingsReply(-202, {})},
+        {"only the other side's holding left", m3HoldingsReply(0, m3HoldingRow("C1", "2", "4"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("order_s"), {quoteResult("order_s", 0, {})});
+        auto screen = open(1);   // sells, closing the 3 bought
+        ASSERT_EQ(screen->closable(), 3);
+        server.script(QStringLiteral("holding_query"), {c.after});
+        const int answers = screen->holdingsAnswers();
+        screen->ZJJCButtonClick();
+        screen->txHands()->setText(QStringLiteral("3"));
+        screen->btnSJJCorSJPCClick();
+        ASSERT_TRUE(card());
+        card()->okbuttonCilck();
+        ASSERT_TRUE(pumpUntil([&] { return screen && screen->holdingsAnswers() > answers; }));
+        EXPECT_EQ(screen->closable(), 0);
+        EXPECT_EQ(screen->labelHandsRange()->text(), QStringLiteral("(0-0)"));
+        AlertController::dismissPresentedAlerts();
+        if (screen) screen->btnCancelButtonCilck();
+        settle();
+    }
+}
+
 // Quick open and close: the documents with the price label's text; accepted shows
 // "orderSuccess" and closes on its button; a presenter re-logon code closes the screen at
 // once (trade management told), -7 is an ordinary refusal that keeps it.

@@ -112,3 +112,78 @@ TEST_F(SaleM3TradeFormTest, TheListingsGoneRefusalDropsTheChoiceAfterItsAlert)
         settle();
     }
 }
+
+namespace {
+
+class SaleM3SellPageTest : public saleorders::SaleOrderPageScreens<SaleM3Twin> {};
+
+// A holding chosen on the sell page offers its sellable quantity as the most that may be
+// sold at once, while the server's own answer is out, and keeps it when the server will not
+// say: the label is what the plus button and the stock check go by.
+TEST_F(SaleM3SellPageTest, AChosenHoldingShowsItsSellableQuantityAtOnce)
+{
+    servlet.script(QStringLiteral("holding_query"),
+                   {protocolReply(QStringLiteral("holding_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC></RESULT><RESULTLIST>"
+                                                 "<REC><CO_I>S1</CO_I><SE_H>10</SE_H><S_V_H>7</S_V_H><MV>110</MV></REC>"
+                                                 "</RESULTLIST>"))});
+    const QString quantity = QLatin1String(SaleM3Twin::kQuantity);
+    servlet.script(quantity, {protocolReply(quantity, QStringLiteral("<RESULT><RETCODE>-1</RETCODE><MESSAGE>busy</MESSAGE></RESULT>"))});
+    load(saleorders::rights("0", "1", true));
+    auto* page = new SaleM3Twin::SellPage;
+    window->setRootViewController(new NavigationController(page));
+    ASSERT_TRUE(waitFor([&] { return page->holdingArray().size() == 1; }));
+    settle();
+    const int asked = servlet.count(quantity);
+
+    page->holderCellButtonClick(0);
+    ASSERT_TRUE(page->buyCell()->info());
+    EXPECT_EQ(page->buyCell()->info()->commodityID, t("S1"));
+    EXPECT_EQ(page->buyCell()->bsQuantityLabel()->text(), t("7"));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(quantity) > asked; }));
+    settle();
+    EXPECT_EQ(page->buyCell()->bsQuantityLabel()->text(), t("7")) << "a refused answer leaves the holding's figure";
+}
+
+} // namespace
+
+namespace {
+
+class SaleM3QuickOrderTest : public saleorders::SaleOrderFormScreens<SaleM3Twin> {};
+
+// A price tapped in the quotation fills the quick order's price and asks at once how much
+// may be traded at it: the figure shown was for the old price, and plus and the stock check
+// go by it.
+TEST_F(SaleM3QuickOrderTest, ATappedPriceAsksTheQuantityAtIt)
+{
+    load(saleorders::rights("0", "1", true));
+    const QString quantity = QLatin1String(SaleM3Twin::kQuantity);
+    const int before = servlet.count(quantity);
+    auto* quick = new SaleM3_OneOrderViewController;
+    OneOrderVO order;
+    order.traderID = t("q1");
+    order.sessionID = t("77");
+    order.commodityID = t("S1");
+    order.buyOrSell = 1;   // a sale asks its quantity at the start, price or not
+    quick->setOneOrderVO(order);
+    quick->setCommodityURL(url());
+    ViewController* root = window->rootViewController();
+    root->addChildViewController(quick);
+    quick->setParent(root);
+    quick->setGeometry(0, 300, 390, 240);
+    quick->show();
+    ASSERT_TRUE(waitFor([&] { return quick->info() != nullptr && servlet.count(quantity) == before + 1; }));
+    settle();
+    const int asked = before + 1;
+
+    NotificationCenter::defaultCenter().post(QStringLiteral("quotationSenderPrice"), QStringLiteral("12.34"));
+    drainMainQueue();
+    EXPECT_EQ(quick->priceTF()->text(), t("12.34"));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(quantity) == asked + 1; }));
+    EXPECT_EQ(servlet.element(quantity, QLatin1String(SaleM3Twin::kQuantityPrice)), t("12.34"));
+    EXPECT_EQ(servlet.element(quantity, QStringLiteral("COMMODITY_ID")), t("S1"));
+    quick->buttonCancelClick();
+    settle();
+}
+
+} // namespace

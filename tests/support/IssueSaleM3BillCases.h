@@ -344,6 +344,58 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
 }
 
+// The list follows the bills changed elsewhere: back after 21 whole seconds away it asks
+// again, and so it does after one of the module's bill notifications however short the
+// absence; a post while the list is seen waits for the next return, another module's post
+// does nothing.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillListAskedAgainAfterAwayOrABillChange)
+{
+    using Twin = TypeParam;
+    const QString query = QStringLiteral("bill_loading_query");
+    this->servlet.script(query, {billList({{{"B1", "2024-03-01", "0", "0"}}})});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+    ASSERT_EQ(this->servlet.count(query), 1);
+    const auto awayAndBack = [&](qint64 ms, const std::function<void()>& meanwhile = {}) {
+        this->nav->pushViewController(new ViewController, false);
+        settle();
+        this->clock->advance(ms);
+        if (meanwhile) meanwhile();
+        this->nav->popViewController(false);
+        settle();
+    };
+    ModuleProfile other = Twin::profile().module;
+    other.classPrefix = QStringLiteral("Other_");
+    const struct {
+        const char* name;
+        qint64 awayMs;
+        std::function<void()> meanwhile;
+        int queries;   // in all, after coming back
+    } steps[] = {
+        {"20.999 s away is 20 whole seconds", 20999, {}, 1},
+        {"21 s away", 21000, {}, 2},
+        {"another module's bill post", 1000,
+         [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
+        {"the module's bill post", 1000,
+         [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
+        {"the post was used up", 1000, {}, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        awayAndBack(step.awayMs, step.meanwhile);
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == step.queries; }, 10000));
+        settle();
+        EXPECT_EQ(this->servlet.count(query), step.queries);
+    }
+
+    // A post while the list is in view asks nothing until the list comes back.
+    ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
+    settle();
+    EXPECT_EQ(this->servlet.count(query), 3);
+    awayAndBack(1000);
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == 4; }, 10000));
+}
+
 // An open card lays its action buttons clear of its fields, the registration and delivery
 // dates above all, at either open height (172 with chosen numbers, 140 for a registered
 // bill) and with a full row of buttons: a tap on a date must not hit an action.
@@ -529,6 +581,40 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
     ASSERT_TRUE(pumpUntil([&] { return form->holdings().isEmpty(); }, 10000));
     EXPECT_EQ(form->tx_commdityID->text(), Twin::noHoldingsText());
     EXPECT_FALSE(form->tx_commdityName->isEnabled());
+}
+
+// A commodity never goes with another commodity's warehouse: choosing one drops the
+// warehouse chosen for the last at once, before its own warehouses come (or fail to come),
+// so a registration sent meanwhile is refused for want of a warehouse instead of naming a
+// warehouse that holds none of its goods.
+TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityChanges)
+{
+    using Twin = TypeParam;
+    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
+    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+    this->servlet.script(QStringLiteral("bill_loading_register"),
+                         {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+    auto* form = this->template push<typename Twin::Register>();
+    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    form->chooseCommodity(0);
+    ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+    form->chooseWarehouse(0);
+    form->textFieldDidEndEditing(form->tx_warehouse);
+    ASSERT_TRUE(form->chosenWarehouse());
+
+    // The other commodity, and the form sent before its warehouses are in.
+    form->chooseCommodity(1);
+    EXPECT_FALSE(form->chosenWarehouse());
+    EXPECT_EQ(form->tx_warehouse->text(), Twin::text("tx_warehouse_defaultText"));
+    form->tx_deliveryRate->setText(QStringLiteral("3"));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    form->tx_deliveryDate->setText(QStringLiteral("2026-12-20"));
+    form->subRegisterBillClick();
+    settle();
+    EXPECT_EQ(this->alertMessage(), Twin::text("tx_warehouse_nil"));
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0);
 }
 
 // The checks in their order send nothing; the lot count is held against the goods held,
@@ -913,10 +999,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
-                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions,
+                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
-                            RegisterChecksThenConfirmsByAlert, NumberIntervalsFromTheBillsRange,
+                            RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,
                             NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
                             RangeCheckedBeforeItGoesOut, CostsSearchedAgainAfterAwayOrABillChange);
 

@@ -141,7 +141,11 @@ IssueSaleM3_BillListVC::~IssueSaleM3_BillListVC()
 
 void IssueSaleM3_BillListVC::viewDidLoad()
 {
-    setRefreshRule(std::make_unique<RefreshRule>());
+    // A bill changed elsewhere (password, registration, numbers, distribution, or this list's
+    // own actions) shows when the list is next seen, not while the trader reads it.
+    auto rule = std::make_unique<RefreshRule>();
+    rule->observe(issueProfile().module, this, {issueProfile().notificationName(kBillChanged)});
+    setRefreshRule(std::move(rule));
     IssueSale_FeatureListVC::viewDidLoad();
     setLogoTitle(text(QStringLiteral("billQueryTitle")));
 }

@@ -358,16 +358,22 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     else if (hooks_.unitOf) hooks_.unitOf(*this, id, unitKnown);
     else unitKnown(billFormTableUnit(issueProfile(), id));
     if (hooks_.kind == Kind::Delivery) {
-        // The warehouses belong to the commodity before: waiting for the new list would
-        // leave one of them chosen while it is out, or for good when it fails, and an
-        // application could then name this commodity in another's warehouse.
-        warehouses_.clear();
-        warehouseHeld_.clear();
-        warehouse_.reset();
-        if (tx_warehouse) tx_warehouse->clear();
-        if (pickView_warehouse) pickView_warehouse->setDataArray({});
+        // The warehouse chosen belongs to the commodity before: it goes now, not when this
+        // commodity's warehouses come, so a form sent meanwhile (or after that query failed)
+        // never names it.
+        forgetWarehouses();
         getFirmHoldingWarehouseByCommodityID(id);
     }
+}
+
+void IssueSale_BillFormVC::forgetWarehouses()
+{
+    tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
+    warehouses_.clear();
+    warehouseHeld_.clear();
+    warehouse_.reset();
+    tx_deliveryQty->setPlaceholderText(QString());
+    if (pickView_warehouse) pickView_warehouse->setDataArray({});
 }
 
 void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& commodityID)
@@ -381,11 +387,7 @@ void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& c
         [this, commodityID](const std::shared_ptr<ResponseVO>& reply) {
             // The list of a commodity no longer chosen lists nothing.
             if (!chosen_ || chosen_->commodityID != commodityID) return;
-            tx_warehouse->setText(text(QStringLiteral("tx_warehouse_defaultText")));
-            warehouses_.clear();
-            warehouseHeld_.clear();
-            warehouse_.reset();
-            tx_deliveryQty->setPlaceholderText(QString());
+            forgetWarehouses();
             if (hooks_.readWarehouses) {
                 for (const Warehouse& w : hooks_.readWarehouses(reply)) {
                     if (!w.row) continue;

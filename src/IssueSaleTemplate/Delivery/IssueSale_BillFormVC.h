@@ -172,6 +172,8 @@ private:
     void confirm(const QList<IssueSale_BillAlertVC::Line>& lines);
     void setHoldings(QList<Holding> rows);
     void lockCommodityFields(bool locked);
+    // No warehouse listed or chosen: the field shows its prompt again.
+    void forgetWarehouses();
     // The placeholders and the quantity again after the unit changed.
     void unitChanged();
     QString quantityWithoutCount() const;

@@ -143,8 +143,14 @@ struct IssueSaleOrderHooks {
     std::function<QString(const QString& key)> textKey;
     // Whether a holding row's buttons are hidden for this commodity status.
     std::function<bool(const QString& status)> hidesHoldingButtons;
+    // The sellable quantity a holding chosen on the sell page shows as the most that may be
+    // sold until the server's own answer comes (empty or unset: the label waits for it).
+    std::function<QString(const IssueSale_HoldingInfo& holding)> holdingSellable;
     // Whether a holding's commodity may be offered in the sell list.
     std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> sellListKeeps;
+    // Whether a price tapped in the quotation makes the quick order ask again how much may
+    // be traded: the figure shown was for the old price.
+    bool tappedPriceAsksQuantity = false;
     // The pause before the pages query the holdings after an order's notification.
     // Kept on the page's injected clock (a sale module waits 1000).
     qint64 holdingRequeryDelayMs = 0;

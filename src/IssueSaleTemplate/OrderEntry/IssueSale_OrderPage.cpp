@@ -369,7 +369,13 @@ void IssueSale_OrderPage::holderCellButtonClick(int row)
     }
     giveFormInfo(c);
     table_->setContentOffset(QPoint(0, 0));
-    if (side_.side == IssueSaleSide::Sell) form_->searchBSQuanrity();
+    if (side_.side != IssueSaleSide::Sell) return;
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
+    if (hooks.holdingSellable) {
+        const QString sellable = hooks.holdingSellable(*holdings_.at(row));
+        if (!sellable.isEmpty()) form_->bsQuantityLabel()->setText(sellable);
+    }
+    form_->searchBSQuanrity();
 }
 
 void IssueSale_OrderPage::goQuotation(int row)

@@ -297,6 +297,12 @@ void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList
     if (!profile().isSuccess(code) && code != -202) {
         holdNumberDic_[sideKey()] = 0;
     } else {
+        // A whole list names every holding of the commodity: a side it leaves out (a close
+        // just took it all, or "no holdings", -202) holds nothing now, not what it held.
+        if (profile().holdingsWithoutUpdateMark) {
+            holdNumberDic_[QStringLiteral("BUY")] = 0;
+            holdNumberDic_[QStringLiteral("SELL")] = 0;
+        }
         for (const auto& h : rows) {
             if (!h || h->commodityID != oneOrder_.commodityID) continue;
             // A buy holding is closed by a sell order.
