@@ -167,6 +167,20 @@ TEST_F(IssueM6CustodyTest, AgreementOpensTheFormOnlyWhenTicked)
     EXPECT_EQ(servlet.element(QStringLiteral("warehouse_query"), QStringLiteral("COI")), QStringLiteral("9001"));
 }
 
+// The warehouse field shows its caption beside it on screen, left of the field it names.
+TEST_F(IssueM6CustodyTest, WarehouseFieldShowsItsCaption)
+{
+    auto* form = formWithWarehouses();
+    auto* caption = form->findChild<Label*>(QStringLiteral("houseCaption"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), text("trustHouseCaption"));
+    EXPECT_FALSE(caption->text().isEmpty());
+    const QRect field = form->houseTextField->geometry(), label = caption->geometry();
+    EXPECT_LE(label.right(), field.left());
+    EXPECT_GT(label.width(), 0);
+}
+
 // The warehouse picker: ending the field's editing before the warehouses came does
 // nothing; after, with nothing picked, the placeholder shows and no bill query goes out;
 // the rows are the placeholder then "name(ID)"; a pick fills the field and the end of
