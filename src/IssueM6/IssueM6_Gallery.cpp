@@ -117,6 +117,7 @@ void registerIssueM6Gallery()
         plan->commodityName = QStringLiteral("青花瓷瓶");
         auto* form = new IssueM6_TrustplanOrderplanVC;
         form->setDataInfo(plan);
+        issueSaleGallery::pickFirstWarehouseAndBill(form);
         return form;
     });
     // The two pages over the window's root screen, as the plan list and the form lay them.

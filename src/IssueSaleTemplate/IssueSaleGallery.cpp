@@ -1,7 +1,10 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
+#include "IssueSaleTemplate/Custody/IssueSale_CustodyScreens.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "platform/Clock.h"
+
+#include <QTimer>
 
 #include <cmath>
 
@@ -26,6 +29,8 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
     }
     memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
     memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    memory->publish(IssueSale_MemoryData::kCommodityHistoryArray,
+                    IssueSale_MemoryData::CommodityRows(rows.crbegin(), rows.crend()));
     auto held = std::make_shared<IssueSale_HoldingInfo>();
     held->commodityID = QString::fromUtf8(holding.id);
     held->commodityName = QString::fromUtf8(holding.name);
@@ -34,6 +39,28 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
     held->holdFund = QString::fromUtf8(holding.fund);
     held->mv = QString::fromUtf8(holding.value);
     memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
+}
+
+void pickFirstWarehouseAndBill(IssueSale_TrustplanOrderplanVC* form)
+{
+    // The lists come back from the exchange on the main queue; the form is looked at until
+    // each has come, and the timer goes with the form.
+    auto* timer = new QTimer(form);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, form, [form, timer, picked = false]() mutable {
+        if (!picked) {
+            // Row 0 is the form's own "请选择".
+            if (form->houseArray().size() < 2) return;
+            form->pickRow(1);
+            form->textFieldDidEndEditing();
+            picked = true;
+            return;
+        }
+        if (form->dataArray().isEmpty()) return;
+        form->selecButtonClick(0);
+        timer->stop();
+    });
+    timer->start();
 }
 
 } // namespace qorv::issueSaleGallery

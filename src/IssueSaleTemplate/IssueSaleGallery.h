@@ -12,6 +12,7 @@
 namespace qorv {
 
 class IssueSale_MemoryData;
+class IssueSale_TrustplanOrderplanVC;
 
 namespace issueSaleGallery {
 
@@ -33,7 +34,8 @@ struct DemoHolding {
     const char* value;
 };
 
-// Publishes the commodities (tick 0.01, status "0") in their order and the holding.
+// Publishes the commodities (tick 0.01, status "0") in their order, the holding, and the
+// commodities as the trader's search history (the last first), as a trader who chose them before.
 void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::initializer_list<DemoCommodity> commodities,
                     const DemoHolding& holding);
 
@@ -42,10 +44,17 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
 QList<Listing_Listing> demoListings(int count, const char* commodityID, const char* commodityName);
 QList<Listing_PriceHistory::Day> demoYear();
 
-// The two commodities of the day the gallery's sample replies are about.
+// The custody application form as a trader fills it: once the warehouses are listed, the
+// first is picked, and the first of the bills it lists is chosen.
+void pickFirstWarehouseAndBill(IssueSale_TrustplanOrderplanVC* form);
+
+// The two commodities of the day the gallery's sample replies are about, and whether the
+// market is a sale market (its orders and deals name their listing or pick mode, and it keeps
+// delivery addresses).
 struct SampleBook {
     DemoCommodity a;
     DemoCommodity b;
+    bool saleMarket = false;
 };
 // The sample reply (the inside of REP) of an M6 issue or sale servlet to protocol: a day of
 // orders, deals, holdings, subscriptions and bills of the book's commodities; an empty

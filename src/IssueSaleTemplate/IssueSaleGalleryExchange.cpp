@@ -58,10 +58,6 @@ const QHash<QString, Sample>& m6Samples()
            "TF=11.57;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30901;ON=20396;TI={D-1} 14:20:05;TY=1;COI={A};TP={AP};TQ=70;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
            "TF=26.99;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
-        {QStringLiteral("trade_sum_query"),
-         {"",
-          {"COI={A};BQ=100;BF=38.56;BUA={AP};SQ=0;SF=0.00;SEA=0.00;WF=0.00;IF=0.00;TF=0.00",
-           "COI={B};BQ=0;BF=0.00;BUA=0.00;SQ=6;SF=1.01;SEA={BP};WF=0.00;IF=0.00;TF=0.00"}}},
         {QStringLiteral("issue_commodity_query"),
          {"",
           {"IPI=IP2026A;COI={A};CON={AN};IP={AP};IQ=200000;MAPQ=1000;MIPQ=10;MIPCQ=10;ISD={D-3};IED={D+7}",
@@ -113,6 +109,10 @@ const QHash<QString, Sample>& m6Samples()
           {"TPI=9;COI={A};CON={AN};SD={D-5};ED={D+25};FR=2.00;TP={AP};TPR=0.8;OFR=0.5;OFD=30",
            "TPI=10;COI={B};CON={BN};SD={D-1};ED={D+29};FR=1.00;TP={BP};TPR=0.8;OFR=0.5;OFD=30"}}},
         {QStringLiteral("warehouse_query"), {"", {"WI=WH01;WN=北京一号库", "WI=WH02;WN=上海二号库"}}},
+        {QStringLiteral("issue_trust_bill_query"),
+         {"",
+          {"BI=B2026001;CQ=120;UT=件;CT={D-6} 10:20:00", "BI=B2026002;CQ=80;UT=件;CT={D-3} 14:45:00",
+           "BI=B2026003;CQ=35;UT=件;CT={D-1} 09:05:00"}}},
         {QStringLiteral("issue_trustapply_query"),
          {"",
           {"AI=5101;COI={A};AQ=150;TQ=150;TSD={D-5};TED={D+25};TF=300.00;ODF=0.00;AS=2;WHI=WH01;WHN=北京一号库;"
@@ -127,10 +127,6 @@ const QHash<QString, Sample>& m6Samples()
         {QStringLiteral("trusttrade_query"),
          {"",
           {"TN=6301;PI=6200;COI={A};CON={AN};SD={D-8};ED={D-2};TP={AP};TQ=10;TT={D-2} 15:00:00;IC=1285.00;TF=3.86"}}},
-        {QStringLiteral("sell_commodity_query"),
-         {"",
-          {"COI={A};CON={AN};LP={AP};HP={AU};Q=135;BLP={AL};BHP={AP};BQ=80;MQ=1;BHPC=1;SLPC=2",
-           "COI={B};CON={BN};LP={BP};HP={BU};Q=60;BLP={BL};BHP={BP};BQ=25;MQ=1;BHPC=2;SLPC=1"}}},
     };
     return samples;
 }
@@ -209,6 +205,72 @@ const QHash<QString, Sample>& m3Samples()
     return samples;
 }
 
+// Protocols both generations answer with the same records: the sale board's listing prices
+// and the deal sums.
+const QHash<QString, Sample>& bothGenerationsSamples()
+{
+    static const QHash<QString, Sample> samples = {
+        {QStringLiteral("trade_sum_query"),
+         {"",
+          {"COI={A};BQ=100;BF=38.56;BUA={AP};SQ=0;SF=0.00;SEA=0.00;WF=0.00;IF=0.00;TF=0.00",
+           "COI={B};BQ=0;BF=0.00;BUA=0.00;SQ=6;SF=1.01;SEA={BP};WF=0.00;IF=0.00;TF=0.00"}}},
+        {QStringLiteral("sell_commodity_query"),
+         {"",
+          {"COI={A};CON={AN};LP={AP};HP={AU};Q=135;BLP={AL};BHP={AP};BQ=80;MQ=1;BHPC=1;SLPC=2",
+           "COI={B};CON={BN};LP={BP};HP={BU};Q=60;BLP={BL};BHP={BP};BQ=25;MQ=1;BHPC=2;SLPC=1"}}},
+    };
+    return samples;
+}
+
+// What the sale markets answer otherwise than the issue markets: orders that name their mode
+// (OPT "1" a listing, "2" a pick), deals that name the mode of the trader's order (OT), and
+// the delivery address book.
+const QHash<QString, Sample>& m6SaleSamples()
+{
+    static const QHash<QString, Sample> samples = {
+        {QStringLiteral("my_order_query"),
+         {"TC=4;UT=4",
+          {"ON=20404;OT={D} 10:21:09;OS=1;BS=2;OPT=1;COI={A};OP={AU};OQ=20;BAL=20;WDT=",
+           "ON=20403;OT={D} 10:02:45;OS=2;BS=2;OPT=1;COI={B};OP={BP};OQ=10;BAL=4;WDT=",
+           "ON=20402;OT={D} 09:47:13;OS=3;BS=1;OPT=2;COI={A};OP={AP};OQ=30;BAL=0;WDT=",
+           "ON=20401;OT={D} 09:31:02;OS=4;BS=1;OPT=2;COI={B};OP={BP};OQ=15;BAL=0;WDT={D} 09:35:40"}}},
+        {QStringLiteral("trade_query"),
+         {"TTLREC=3;REW=1",
+          {"TN=30903;ON=20403;TI={D} 10:03:12;TY=2;OT=1;COI={B};TP={BP};TQ=6;TPM={BP};OP={BP};CPL=0.00;CAT=0.00;"
+           "TF=1.01;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+           "TN=30902;ON=20402;TI={D} 09:48:30;TY=1;OT=2;COI={A};TP={AP};TQ=30;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
+           "TF=11.57;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+           "TN=30901;ON=20396;TI={D-1} 14:20:05;TY=1;OT=2;COI={A};TP={AP};TQ=70;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
+           "TF=26.99;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
+        {QStringLiteral("delivery_address_query"),
+         {"",
+          {"ADI=301;RVN=林小满;RID=11010519491231002X;RVP=13800138000;RVAD=福建省武夷山市星村镇茶博园路8号;RVPC=354300;IDAD=1",
+           "ADI=302;RVN=陈一舟;RID=35010219800101123X;RVP=13900139000;RVAD=福建省福州市鼓楼区五四路88号;RVPC=350001;IDAD=0"}}},
+    };
+    return samples;
+}
+
+const QHash<QString, Sample>& m3SaleSamples()
+{
+    static const QHash<QString, Sample> samples = {
+        {QStringLiteral("my_order_query"),
+         {"TTLREC=4;UT=4",
+          {"OR_N=20404;TIME={D} 10:21:09;STA=1;TYPE=2;OPT=1;CO_I={A};PRI={AU};QTY=20;BAL=20;WD_T=",
+           "OR_N=20403;TIME={D} 10:02:45;STA=2;TYPE=2;OPT=1;CO_I={B};PRI={BP};QTY=10;BAL=4;WD_T=",
+           "OR_N=20402;TIME={D} 09:47:13;STA=3;TYPE=1;OPT=2;CO_I={A};PRI={AP};QTY=30;BAL=0;WD_T=",
+           "OR_N=20401;TIME={D} 09:31:02;STA=4;TYPE=1;OPT=2;CO_I={B};PRI={BP};QTY=15;BAL=0;WD_T={D} 09:35:40"}}},
+        {QStringLiteral("query_trade"),
+         {"TTLREC=3;REW=1",
+          {"TR_N=30903;OR_N=20403;TI={D} 10:03:12;TY=2;OT=1;CO_I={B};PR={BP};QTY=6;O_PR={BP};LIQPL=0.00;COMM=1.01;"
+           "PI=880000000030;PON=",
+           "TR_N=30902;OR_N=20402;TI={D} 09:48:30;TY=1;OT=2;CO_I={A};PR={AP};QTY=30;O_PR={AP};LIQPL=0.00;COMM=11.57;"
+           "PI=880000000030;PON=",
+           "TR_N=30901;OR_N=20396;TI={D-1} 14:20:05;TY=1;OT=2;CO_I={A};PR={AP};QTY=70;O_PR={AP};LIQPL=0.00;COMM=26.99;"
+           "PI=880000000030;PON="}}},
+    };
+    return samples;
+}
+
 // The commodity's fields of a sample ({A}, {AN}, {AP}, {AU}, {AL}) and the days around today.
 QString expand(QString text, const SampleBook& book)
 {
@@ -241,11 +303,20 @@ QString elements(const QString& fields)
     return out;
 }
 
-QString sampleReply(const QHash<QString, Sample>& samples, const QString& protocol, const SampleBook& book)
+// The first table with a sample for protocol answers.
+QString sampleReply(std::initializer_list<const QHash<QString, Sample>*> tables, const QString& protocol,
+                    const SampleBook& book)
 {
-    const auto found = samples.constFind(protocol);
+    const Sample* found = nullptr;
+    for (const auto* table : tables) {
+        const auto at = table->constFind(protocol);
+        if (at != table->constEnd()) {
+            found = &*at;
+            break;
+        }
+    }
     QString reply = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>");
-    if (found == samples.constEnd()) return reply + QStringLiteral("</RESULT>");
+    if (!found) return reply + QStringLiteral("</RESULT>");
     reply += elements(expand(QString::fromUtf8(found->result), book)) + QStringLiteral("</RESULT>");
     if (!found->rows.isEmpty()) {
         reply += QStringLiteral("<RESULTLIST>");
@@ -260,12 +331,14 @@ QString sampleReply(const QHash<QString, Sample>& samples, const QString& protoc
 
 QString m6SampleReply(const QString& protocol, const SampleBook& book)
 {
-    return sampleReply(m6Samples(), protocol, book);
+    if (book.saleMarket) return sampleReply({&m6SaleSamples(), &bothGenerationsSamples(), &m6Samples()}, protocol, book);
+    return sampleReply({&bothGenerationsSamples(), &m6Samples()}, protocol, book);
 }
 
 QString m3SampleReply(const QString& protocol, const SampleBook& book)
 {
-    return sampleReply(m3Samples(), protocol, book);
+    if (book.saleMarket) return sampleReply({&m3SaleSamples(), &bothGenerationsSamples(), &m3Samples()}, protocol, book);
+    return sampleReply({&bothGenerationsSamples(), &m3Samples()}, protocol, book);
 }
 
 void installM6Samples(const QString& url, const SampleBook& book)

@@ -5,7 +5,9 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillGallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "SaleM3/SaleM3_BillScreens.h"
+#include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Listing_QuoteTable.h"
+#include "SaleM3/SaleM3_Board.h"
 #include "HttpTrade/HttpTrade.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -16,7 +18,7 @@ namespace qorv {
 namespace {
 
 // The module's two listed commodities, in the session and in the sample replies.
-const issueSaleGallery::SampleBook kSaleM3Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}};
+const issueSaleGallery::SampleBook kSaleM3Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}, true};
 
 // A demo session for the title bar and the rights of the trading tabs: two listed
 // commodities, one holding and a listing quote; the gallery's exchange answers.
@@ -49,14 +51,17 @@ void saleM3DemoSession(bool sellingOnly)
     SaleM3_NSUserDefaultsTools().setIsGuidePageTappedTrade(true);
 }
 
-// A container at the root of a navigation stack in a window, on the tab of key.
+// A container at the root of a navigation stack in a window, on the tab of key; favourites
+// are the commodities the trader marked on the board before.
 template <typename Container>
-void addSaleM3Container(const char* name, const char* state = nullptr, quint64 key = 0, bool sellingOnly = false)
+void addSaleM3Container(const char* name, const char* state = nullptr, quint64 key = 0, bool sellingOnly = false,
+                        QStringList favourites = {})
 {
     QString screen = QLatin1String(name);
     if (state) screen += QLatin1Char('-') + QLatin1String(state);
-    Gallery::add({QStringLiteral("SaleM3"), screen, [key, sellingOnly] {
+    Gallery::add({QStringLiteral("SaleM3"), screen, [key, sellingOnly, favourites] {
                       saleM3DemoSession(sellingOnly);
+                      Listing_CustomCommodities::store(saleM3BoardProfile(), favourites);
                       auto* container = new Container;
                       container->setSelectWithE_IssueM6FunctionKey(key);
                       auto* window = new MainWindow;
@@ -100,7 +105,9 @@ void registerSaleM3Gallery()
     // second tab shown.
     addSaleM3Container<SaleM3_TradeMainViewController>("SaleM3_TradeMainViewController", "SellingOnly", 1, true);
     addSaleM3Container<SaleM3_AllCommodityMainViewController>("SaleM3_AllCommodityMainViewController");
-    addSaleM3Container<SaleM3_AllCommodityMainViewController>("SaleM3_AllCommodityMainViewController", "own", 6);
+    // The favourites' tab of a trader who marked both commodities.
+    addSaleM3Container<SaleM3_AllCommodityMainViewController>("SaleM3_AllCommodityMainViewController", "own", 6, false,
+                                                              {QStringLiteral("S1"), QStringLiteral("S3")});
     addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController");
     addSaleM3Container<SaleM3_QueryMainViewController>("SaleM3_QueryMainViewController", "restock", 8);
     addSaleM3Container<SaleM3_BillMainViewController>("SaleM3_BillMainViewController");

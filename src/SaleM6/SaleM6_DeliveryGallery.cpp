@@ -157,19 +157,8 @@ void registerSaleM6DeliveryGallery()
                        line("freezeHostingFund", "billCol_freezeHostingFund", "4.00"),
                        line("freezeDeliveryFund", "billCol_freezeDeliveryFund", "17.00")},
                       nullptr);
-    // The address book empty and filled, and its edit screen.
-    addSaleM6BillScreen("SaleM6_AddressVC", [] {
-        auto* book = new SaleM6_AddressVC;
-        book->loadViewIfNeeded();
-        book->showAddresses({});
-        return book;
-    });
-    addSaleM6BillScreen("SaleM6_AddressVC-filled", [] {
-        auto* book = new SaleM6_AddressVC;
-        book->loadViewIfNeeded();
-        book->showAddresses({saleM6DemoAddress("301", "林小满", true), saleM6DemoAddress("302", "陈一舟", false)});
-        return book;
-    });
+    // The address book as the market lists it, and its edit screen.
+    addSaleM6BillScreen("SaleM6_AddressVC", [] { return new SaleM6_AddressVC; });
     addSaleM6BillScreen("SaleM6_AddOrSetAddressVC", [] {
         auto* edit = new SaleM6_AddOrSetAddressVC;
         edit->isAdd = false;

@@ -15,7 +15,7 @@ namespace qorv {
 namespace {
 
 // The module's two listed commodities, in the session and in the sample replies.
-const issueSaleGallery::SampleBook kSaleM6Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}};
+const issueSaleGallery::SampleBook kSaleM6Book{{"S1", "普洱", "13.75", "11.25", "12.50"}, {"S3", "白茶", "33.00", "27.00", "30.00"}, true};
 
 // The sale rights a picture shows: the market's trade market, batch picking and buy right.
 struct SaleM6DemoRights {

@@ -1,4 +1,5 @@
 #include "HttpTrade/HttpTrade.h"
+#include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
@@ -119,7 +120,8 @@ void registerSaleM6SubscriptionGallery()
     addSaleM6SubscriptionRoot<SaleM6_IssueTradeQueryVC>("SaleM6_IssueTradeQueryVC");
     addSaleM6SubscriptionRoot<SaleM6_IssueRatioassignVC>("SaleM6_IssueRatioassignVC");
     addSaleM6SubscriptionRoot<SaleM6_IssueRatioassignQueryVC>("SaleM6_IssueRatioassignQueryVC");
-    addSaleM6SubscriptionRoot<SaleM6_ReissueCommodityVC>("SaleM6_ReissueCommodityVC");
+    // The reissue list asks the market nothing and lists nothing: its empty state is all it shows.
+    addSaleM6SubscriptionRoot<SaleM6_ReissueCommodityVC>("SaleM6_ReissueCommodityVC-empty");
     addSaleM6SubscriptionRoot<SaleM6_IssuepecassignOrderVC>("SaleM6_IssuepecassignOrderVC");
     addSaleM6SubscriptionRoot<SaleM6_IssuepecassignOrderQueryVC>("SaleM6_IssuepecassignOrderQueryVC");
     addSaleM6SubscriptionRoot<SaleM6_TrustplanVC>("SaleM6_TrustplanVC");
@@ -135,6 +137,7 @@ void registerSaleM6SubscriptionGallery()
         plan->commodityName = QStringLiteral("普洱饼茶");
         auto* form = new SaleM6_TrustplanOrderplanVC;
         form->setDataInfo(plan);
+        issueSaleGallery::pickFirstWarehouseAndBill(form);
         return form;
     });
     addSaleM6CustodyOverlay("SaleM6_TrustplanPromiseVC", [] { return new SaleM6_TrustplanPromiseVC; });

@@ -167,6 +167,35 @@ TEST_F(IssueM6CustodyTest, AgreementOpensTheFormOnlyWhenTicked)
     EXPECT_EQ(servlet.element(QStringLiteral("warehouse_query"), QStringLiteral("COI")), QStringLiteral("9001"));
 }
 
+// The warehouse field shows its caption beside it on screen, left of the field it names,
+// pushed over a list as the agreement opens it and at the root of a stack of its own.
+TEST_F(IssueM6CustodyTest, WarehouseFieldShowsItsCaption)
+{
+    servlet.script(QStringLiteral("warehouse_query"), {listReply("warehouse_query", QString())});
+    const auto captionShown = [this](IssueM6_TrustplanOrderplanVC* form) {
+        auto* caption = form->findChild<Label*>(QStringLiteral("houseCaption"));
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->text(), text("trustHouseCaption"));
+        EXPECT_FALSE(caption->text().isEmpty());
+        EXPECT_GT(caption->width(), 0);
+        EXPECT_LE(caption->geometry().right(), form->houseTextField->geometry().left());
+    };
+    auto* pushed = new IssueM6_TrustplanOrderplanVC;
+    pushed->setDataInfo(plan());
+    show(pushed);
+    captionShown(pushed);
+
+    auto* root = new IssueM6_TrustplanOrderplanVC;
+    root->setDataInfo(plan());
+    MainWindow own;
+    own.setRootViewController(new NavigationController(root));
+    own.resize(390, 844);
+    own.show();
+    settle();
+    captionShown(root);
+}
+
 // The warehouse picker: ending the field's editing before the warehouses came does
 // nothing; after, with nothing picked, the placeholder shows and no bill query goes out;
 // the rows are the placeholder then "name(ID)"; a pick fills the field and the end of

@@ -250,6 +250,9 @@ IssueSale_TrustplanOrderplanVC::IssueSale_TrustplanOrderplanVC(IssueSaleProfile 
     houseBar_ = new QWidget(this);
     houseTextField = new TextField(houseBar_);
     houseTextField->setObjectName(QStringLiteral("houseTextField"));
+    // Made with the bar, as the field is: a child added once the bar is on screen would stay hidden.
+    auto* houseCaption = new Label(QString(), houseBar_);
+    houseCaption->setObjectName(QStringLiteral("houseCaption"));
     pickerView = new PickerView;
     pickerView->setObjectName(QStringLiteral("pickerView"));
     pickerView->setDataSource(this);
@@ -288,8 +291,8 @@ void IssueSale_TrustplanOrderplanVC::viewDidLoad()
     houseTextField->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid rgb(200, 199, 204); border-radius: 4px; "
                                                  "padding-left: 8px; }"));
     houseTextField->setPlaceholderText(text(QStringLiteral("trustHousePlaceholder")));
-    auto* houseCaption = new Label(text(QStringLiteral("trustHouseCaption")), houseBar_);
-    houseCaption->setObjectName(QStringLiteral("houseCaption"));
+    if (auto* caption = houseBar_->findChild<Label*>(QStringLiteral("houseCaption")))
+        caption->setText(text(QStringLiteral("trustHouseCaption")));
     submitButton->setTitle(text(QStringLiteral("trustSubmit")));
     submitButton->setTitleColor(Qt::white);
     submitButton->setBackgroundColor(QColor(70, 145, 238));
