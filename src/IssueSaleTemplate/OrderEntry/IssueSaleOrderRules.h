@@ -187,6 +187,9 @@ struct IssueSaleOrderHooks {
     // Its titles: the side's key in (order button, price and quantity placeholders, the
     // maximum's caption), the key shown out. Unset: the side's keys.
     std::function<QString(IssueSaleSide side, const QString& key)> quickTitleKey;
+    // Whether a price handed over from the quotation asks the maximum quantity again at it
+    // (a sale module's does; the issue module's only fills the field).
+    bool quickPriceHandOverQueries = false;
     // Its order-type buttons for the handed-over order: the first is the order button, a
     // second takes the place of the close button. Unset or empty: the order button names no
     // type and the second button closes the screen.

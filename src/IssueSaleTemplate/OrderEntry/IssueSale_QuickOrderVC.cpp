@@ -286,6 +286,7 @@ void IssueSale_QuickOrderVC::changPrice(const QString& price)
     // Every positive price fills the field as received, one below 1 as well.
     if (isClosed() || !(AmountFormat::readNumber(price) > 0)) return;
     priceTF_->setText(price.trimmed());
+    if (IssueSaleOrderHooks::of(issueProfile()).quickPriceHandOverQueries) queryQuantity();
 }
 
 void IssueSale_QuickOrderVC::lowButtonCilck()
