@@ -73,7 +73,7 @@ TEST_F(SaleM6QueriesTest, HoldingButtonsFollowTheStatusAndTheQuotationFlag)
 }
 
 // A deal reaches the module as trade management's notice: the holdings, both order lists
-// and the deals list shown ask again at once and show the answer. (The trading tabs under
+// and the deal lists shown ask again at once and show the answer. (The trading tabs under
 // them ask too, into the caches the lists share: a list shows what it asked itself.)
 TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
 {
@@ -88,7 +88,7 @@ TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
             .arg(QLatin1String(no), QLatin1String(type));
     };
     const QString deal = QStringLiteral("<REC><TN>%1</TN><ON>14</ON><TT>2026-12-14 11:00:00</TT><BS>1</BS><COI>S1</COI>"
-                                        "<TP>12.50</TP><TQ>10</TQ><OT>1</OT></REC>");
+                                        "<TP>12.50</TP><TQ>10</TQ><OT>%2</OT></REC>");
     const QString held = QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>10</HQ><HF>100</HF><MV>110</MV></REC>");
     const struct {
         const char* name;
@@ -106,8 +106,16 @@ TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
         {"pick orders", [] { return new SaleM6_OrderSaleQueryVC; }, "my_order_query", reply("my_order_query", order("13", "2")),
          reply("my_order_query", order("16", "2")),
          [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
-        {"deals", [] { return new SaleM6_TradeQueryVC; }, "trade_query", reply("trade_query", deal.arg("T1")),
-         reply("trade_query", deal.arg("T1") + deal.arg("T2")),
+        {"deals", [] { return new SaleM6_TradeQueryVC; }, "trade_query", reply("trade_query", deal.arg("101", "9")),
+         reply("trade_query", deal.arg("101", "9") + deal.arg("102", "9")),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"listing deals", [] { return new SaleM6_GetOrderViewController; }, "trade_query",
+         reply("trade_query", deal.arg("103", SaleM6_Board::kGetOrderType)),
+         reply("trade_query", deal.arg("103", SaleM6_Board::kGetOrderType) + deal.arg("104", SaleM6_Board::kGetOrderType)),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"pick deals", [] { return new SaleM6_PickTradeViewController; }, "trade_query",
+         reply("trade_query", deal.arg("105", SaleM6_Board::kPickTradeType)),
+         reply("trade_query", deal.arg("105", SaleM6_Board::kPickTradeType) + deal.arg("106", SaleM6_Board::kPickTradeType)),
          [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
     };
     for (const auto& s : screens) {
