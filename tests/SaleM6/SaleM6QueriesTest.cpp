@@ -132,6 +132,30 @@ TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
     }
 }
 
+// The commodity query renames a commodity in the day's table: the withdraw page shown
+// under it names its orders' commodity anew.
+TEST_F(SaleM6QueriesTest, TheWithdrawPageShowsARenamedCommodityAtOnce)
+{
+    ASSERT_TRUE(openTrading(true));
+    auto* cancel = push(new SaleM6_OrderCancelVC);
+    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty() && !cancel->isActivityIndicatorShown(); }, 10000));
+    settle();
+    const auto shownName = [&] {
+        auto* cell = qobject_cast<IssueSale_QueryCell*>(cancel->tableView()->shownCellForRowAtIndexPath({0, 0}));
+        return cell ? cell->label(QStringLiteral("titleCommodityNameLab"))->text() : QString();
+    };
+    const QString id = cancel->dataArray().at(0)->commodityID;
+    const auto known = SaleM6_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(id);
+    ASSERT_TRUE(known);
+    ASSERT_EQ(shownName(), known->commodityName);
+
+    auto renamed = std::make_shared<IssueSale_CommodityQueryInfo>(*known);
+    renamed->commodityName = QStringLiteral("新名普洱");
+    SaleM6_QueryCommodityVC query;
+    query.upDateCommodityInfo(renamed);
+    EXPECT_TRUE(pumpUntil([&] { return shownName() == QStringLiteral("新名普洱"); }, 5000));
+}
+
 // A holding detail's quotation jump and the label beside it stand or go together: gone for
 // a commodity whose status is anything but 0 (1 suspended, 2 another state) and for a
 // trader whose quotation flag is "2"; a commodity the day does not list keeps them.

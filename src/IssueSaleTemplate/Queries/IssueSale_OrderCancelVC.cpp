@@ -8,6 +8,7 @@
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "HttpTrade/QorvLog.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -39,6 +40,11 @@ void IssueSale_OrderCancelVC::viewDidLoad()
         for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
         useRefreshRule(names, spec_.queriesWhileHidden);
     }
+    // A commodity renamed by the commodity query shows here at once.
+    ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
+                                 [this](const Notification&) {
+                                     MainQueue::post(this, [this] { tableView()->reloadData(); });
+                                 });
 }
 
 void IssueSale_OrderCancelVC::query()
