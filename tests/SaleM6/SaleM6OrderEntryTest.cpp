@@ -98,27 +98,37 @@ TEST(SaleM6CounterpartChoice, PickNumbersRunFromTheLastChosenToTheFirst)
 }
 
 // The form's tests with the module's names and fixtures.
-class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<SaleM6Twin> {};
+class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<SaleM6Twin> {
+protected:
+    // The quick order panel trade management gets for S1 of a listing market, embedded in
+    // the window as the quotation's detail screen embeds it (buyOrSell 0 buys).
+    SaleM6_OneOrderViewController* openQuickOrder(int buyOrSell)
+    {
+        // Trade management finds the quick order screen in the module's storyboard.
+        SaleM6_Trade::registerScreens();
+        load(rights("0", "1", true));
+        OneOrderVO order;
+        static_cast<TraderVO&>(order) = trader();
+        order.tradeMarketID = t("0");
+        order.batchGet = t("1");
+        order.isHaveBuy = true;
+        order.commodityID = t("S1");
+        order.buyOrSell = buyOrSell;
+        auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+        if (!panel) return nullptr;
+        auto* root = window->rootViewController();
+        root->addChildViewController(panel);
+        panel->setParent(root);
+        panel->setGeometry(0, 300, 390, 240);
+        panel->show();
+        return panel;
+    }
+};
 
 TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAndSendsAPick)
 {
-    // Trade management finds the quick order screen in the module's storyboard.
-    SaleM6_Trade::registerScreens();
-    load(rights("0", "1", true));
-    OneOrderVO order;
-    static_cast<TraderVO&>(order) = trader();
-    order.tradeMarketID = t("0");
-    order.batchGet = t("1");
-    order.isHaveBuy = true;
-    order.commodityID = t("S1");
-    order.buyOrSell = 0;
-    auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+    SaleM6_OneOrderViewController* panel = openQuickOrder(0);
     ASSERT_TRUE(panel);
-    auto* root = window->rootViewController();
-    root->addChildViewController(panel);
-    panel->setParent(root);
-    panel->setGeometry(0, 300, 390, 240);
-    panel->show();
     ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr; }, 30000));
     settle();
     EXPECT_EQ(panel->buttonBuy()->title(), t("挂单"));
@@ -146,22 +156,9 @@ TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAnd
 // maximum shown was asked at the old price.
 TEST_F(SaleM6OrderFormTest, APriceHandedOverFromTheQuotationAsksTheMaximumAtIt)
 {
-    SaleM6_Trade::registerScreens();
-    load(rights("0", "1", true));
-    OneOrderVO order;
-    static_cast<TraderVO&>(order) = trader();
-    order.tradeMarketID = t("0");
-    order.batchGet = t("1");
-    order.isHaveBuy = true;
-    order.commodityID = t("S1");
-    order.buyOrSell = 1;   // a sell asks its maximum on opening, price or not
-    auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+    // A sell asks its maximum on opening, price or not.
+    SaleM6_OneOrderViewController* panel = openQuickOrder(1);
     ASSERT_TRUE(panel);
-    auto* root = window->rootViewController();
-    root->addChildViewController(panel);
-    panel->setParent(root);
-    panel->setGeometry(0, 300, 390, 240);
-    panel->show();
     const QString quantity = QLatin1String(SaleM6Twin::kQuantity);
     // The opening queries are done: the maximum is the last of them.
     ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr && servlet.count(quantity) == 1; }, 30000));
