@@ -70,7 +70,11 @@ namespace {
 
 IssueSale_ListQueryVC::Member saleM6DealMember(const char* titleKey, const char* cellRole, const QString& orderType)
 {
-    return IssueSale_SaleQueries::dealMember(IssueSale_ListQueryVC::dealMember(), titleKey, cellRole, orderType);
+    IssueSale_ListQueryVC::Member m =
+        IssueSale_SaleQueries::dealMember(IssueSale_ListQueryVC::dealMember(), titleKey, cellRole, orderType);
+    // The deals come to the client as trade management's notice.
+    m.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
+    return m;
 }
 
 } // namespace

@@ -10,7 +10,10 @@ namespace {
 
 IssueSale_ListQueryVC::Member saleM6OrderMember(const char* titleKey, const QString& orderType)
 {
-    return IssueSale_SaleQueries::orderMember(IssueSale_ListQueryVC::orderMember(), titleKey, orderType);
+    IssueSale_ListQueryVC::Member m = IssueSale_SaleQueries::orderMember(IssueSale_ListQueryVC::orderMember(), titleKey, orderType);
+    // A deal that trade management learns of fills or ends an order.
+    m.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
+    return m;
 }
 
 } // namespace
@@ -24,6 +27,8 @@ IssueSale_HoldingQueryVC::Spec SaleM6_HoldingQueryVC::spec()
     };
     // A loss or gain on nothing paid has no ratio.
     s.ratioWithoutAmount = QStringLiteral("--");
+    // A deal that trade management learns of changes what is held.
+    s.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
     return s;
 }
 
@@ -85,8 +90,16 @@ SaleM6_OrderSaleQueryVC::SaleM6_OrderSaleQueryVC(QWidget* parent)
 {
 }
 
+IssueSale_ListQueryVC::Member SaleM6_TradeQueryVC::member()
+{
+    Member m = dealMember();
+    // The deals come to the client as trade management's notice.
+    m.hostNotifications = {QStringLiteral("receiveTradeBackM6")};
+    return m;
+}
+
 SaleM6_TradeQueryVC::SaleM6_TradeQueryVC(QWidget* parent)
-    : IssueSale_ListQueryVC(saleM6Profile(), dealMember(), SaleM6_SearchViewController::opener(), parent)
+    : IssueSale_ListQueryVC(saleM6Profile(), member(), SaleM6_SearchViewController::opener(), parent)
 {
 }
 

@@ -58,6 +58,7 @@ public:
 class SaleM6_TradeQueryVC : public IssueSale_ListQueryVC {
     Q_OBJECT
 public:
+    static Member member();
     explicit SaleM6_TradeQueryVC(QWidget* parent = nullptr);
 };
 

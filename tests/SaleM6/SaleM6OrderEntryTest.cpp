@@ -2,6 +2,7 @@
 // trader's sale settings, the counterpart listings offered before an order and the PN they
 // make, the listing quotes over the form, and the pages' and withdraw page's buttons.
 #include "SaleM6Twin.h"
+#include "platform/NotificationCenter.h"
 
 #include "ListingKit/Listing_BestPriceView.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -97,27 +98,37 @@ TEST(SaleM6CounterpartChoice, PickNumbersRunFromTheLastChosenToTheFirst)
 }
 
 // The form's tests with the module's names and fixtures.
-class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<SaleM6Twin> {};
+class SaleM6OrderFormTest : public saleorders::SaleOrderFormScreens<SaleM6Twin> {
+protected:
+    // The quick order panel trade management gets for S1 of a listing market, embedded in
+    // the window as the quotation's detail screen embeds it (buyOrSell 0 buys).
+    SaleM6_OneOrderViewController* openQuickOrder(int buyOrSell)
+    {
+        // Trade management finds the quick order screen in the module's storyboard.
+        SaleM6_Trade::registerScreens();
+        load(rights("0", "1", true));
+        OneOrderVO order;
+        static_cast<TraderVO&>(order) = trader();
+        order.tradeMarketID = t("0");
+        order.batchGet = t("1");
+        order.isHaveBuy = true;
+        order.commodityID = t("S1");
+        order.buyOrSell = buyOrSell;
+        auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+        if (!panel) return nullptr;
+        auto* root = window->rootViewController();
+        root->addChildViewController(panel);
+        panel->setParent(root);
+        panel->setGeometry(0, 300, 390, 240);
+        panel->show();
+        return panel;
+    }
+};
 
 TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAndSendsAPick)
 {
-    // Trade management finds the quick order screen in the module's storyboard.
-    SaleM6_Trade::registerScreens();
-    load(rights("0", "1", true));
-    OneOrderVO order;
-    static_cast<TraderVO&>(order) = trader();
-    order.tradeMarketID = t("0");
-    order.batchGet = t("1");
-    order.isHaveBuy = true;
-    order.commodityID = t("S1");
-    order.buyOrSell = 0;
-    auto* panel = qobject_cast<SaleM6_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, trader().tradeURL));
+    SaleM6_OneOrderViewController* panel = openQuickOrder(0);
     ASSERT_TRUE(panel);
-    auto* root = window->rootViewController();
-    root->addChildViewController(panel);
-    panel->setParent(root);
-    panel->setGeometry(0, 300, 390, 240);
-    panel->show();
     ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr; }, 30000));
     settle();
     EXPECT_EQ(panel->buttonBuy()->title(), t("挂单"));
@@ -139,6 +150,26 @@ TEST_F(SaleM6OrderFormTest, TheQuickOrdersPickButtonWaitsForAnAcceptableOrderAnd
     EXPECT_EQ(sentOrder("PN"), QString(""));
     ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
     EXPECT_EQ(AlertController::topAlert()->message(), t("摘单成功"));
+}
+
+// A price tapped in the quotation fills the panel and asks the maximum quantity at it: the
+// maximum shown was asked at the old price.
+TEST_F(SaleM6OrderFormTest, APriceHandedOverFromTheQuotationAsksTheMaximumAtIt)
+{
+    // A sell asks its maximum on opening, price or not.
+    SaleM6_OneOrderViewController* panel = openQuickOrder(1);
+    ASSERT_TRUE(panel);
+    const QString quantity = QLatin1String(SaleM6Twin::kQuantity);
+    // The opening queries are done: the maximum is the last of them.
+    ASSERT_TRUE(pumpUntil([&] { return panel->info() != nullptr && servlet.count(quantity) == 1; }, 30000));
+    settle();
+    ASSERT_EQ(servlet.count(quantity), 1);
+    NotificationCenter::defaultCenter().post(QStringLiteral("quotationSenderPrice"), QStringLiteral("12.70"));
+    drainMainQueue();
+    EXPECT_EQ(panel->priceTF()->text(), t("12.70"));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(quantity) == 2; }));
+    EXPECT_EQ(servlet.element(quantity, QLatin1String(SaleM6Twin::kQuantityPrice)), t("12.70"));
+    ASSERT_TRUE(waitFor([&] { return panel->bsQuantityLabel()->text() == t("40"); }));
 }
 
 } // namespace

@@ -72,6 +72,90 @@ TEST_F(SaleM6QueriesTest, HoldingButtonsFollowTheStatusAndTheQuotationFlag)
     }
 }
 
+// A deal reaches the module as trade management's notice: the holdings, both order lists
+// and the deal lists shown ask again at once and show the answer. (The trading tabs under
+// them ask too, into the caches the lists share: a list shows what it asked itself.)
+TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
+{
+    const auto reply = [](const char* protocol, const QString& rows) {
+        return protocolReply(QLatin1String(protocol),
+                             QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>9</TC><UT>200</UT></RESULT><RESULTLIST>") + rows +
+                                 QStringLiteral("</RESULTLIST>"));
+    };
+    const auto order = [](const char* no, const char* type) {
+        return QStringLiteral("<REC><ON>%1</ON><OT>2026-12-14 11:00:00</OT><OS>1</OS><BS>1</BS><COI>S1</COI>"
+                              "<OP>12.50</OP><OQ>10</OQ><BAL>10</BAL><OPT>%2</OPT></REC>")
+            .arg(QLatin1String(no), QLatin1String(type));
+    };
+    const QString deal = QStringLiteral("<REC><TN>%1</TN><ON>14</ON><TT>2026-12-14 11:00:00</TT><BS>1</BS><COI>S1</COI>"
+                                        "<TP>12.50</TP><TQ>10</TQ><OT>%2</OT></REC>");
+    const QString held = QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>10</HQ><HF>100</HF><MV>110</MV></REC>");
+    const struct {
+        const char* name;
+        std::function<ModuleBaseVC*()> make;
+        const char* protocol;
+        QByteArray first, after;
+        std::function<int(ModuleBaseVC*)> rows;
+    } screens[] = {
+        {"holdings", [] { return new SaleM6_HoldingQueryVC; }, "hold_query", reply("hold_query", held.arg("S1")),
+         reply("hold_query", held.arg("S1") + held.arg("S2")),
+         [](ModuleBaseVC* s) { return int(static_cast<SaleM6_HoldingQueryVC*>(s)->dataArray().size()); }},
+        {"listing orders", [] { return new SaleM6_OrderQueryVC; }, "my_order_query", reply("my_order_query", order("14", "1")),
+         reply("my_order_query", order("15", "1")),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"pick orders", [] { return new SaleM6_OrderSaleQueryVC; }, "my_order_query", reply("my_order_query", order("13", "2")),
+         reply("my_order_query", order("16", "2")),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"deals", [] { return new SaleM6_TradeQueryVC; }, "trade_query", reply("trade_query", deal.arg("101", "9")),
+         reply("trade_query", deal.arg("101", "9") + deal.arg("102", "9")),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"listing deals", [] { return new SaleM6_GetOrderViewController; }, "trade_query",
+         reply("trade_query", deal.arg("103", SaleM6_Board::kGetOrderType)),
+         reply("trade_query", deal.arg("103", SaleM6_Board::kGetOrderType) + deal.arg("104", SaleM6_Board::kGetOrderType)),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+        {"pick deals", [] { return new SaleM6_PickTradeViewController; }, "trade_query",
+         reply("trade_query", deal.arg("105", SaleM6_Board::kPickTradeType)),
+         reply("trade_query", deal.arg("105", SaleM6_Board::kPickTradeType) + deal.arg("106", SaleM6_Board::kPickTradeType)),
+         [](ModuleBaseVC* s) { return static_cast<IssueSale_ListQueryVC*>(s)->rowCount(); }},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        const QString protocol = QLatin1String(s.protocol);
+        servlet.script(protocol, {s.first});
+        ASSERT_TRUE(openTrading(true));
+        ModuleBaseVC* screen = push(s.make());
+        ASSERT_TRUE(pumpUntil([&] { return s.rows(screen) == 1 && !screen->isActivityIndicatorShown(); }, 10000));
+        settle();
+        servlet.script(protocol, {s.after});
+        NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6"));
+        EXPECT_TRUE(pumpUntil([&] { return s.rows(screen) == 2; }, 10000));
+    }
+}
+
+// The commodity query renames a commodity in the day's table: the withdraw page shown
+// under it names its orders' commodity anew.
+TEST_F(SaleM6QueriesTest, TheWithdrawPageShowsARenamedCommodityAtOnce)
+{
+    ASSERT_TRUE(openTrading(true));
+    auto* cancel = push(new SaleM6_OrderCancelVC);
+    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty() && !cancel->isActivityIndicatorShown(); }, 10000));
+    settle();
+    const auto shownName = [&] {
+        auto* cell = qobject_cast<IssueSale_QueryCell*>(cancel->tableView()->shownCellForRowAtIndexPath({0, 0}));
+        return cell ? cell->label(QStringLiteral("titleCommodityNameLab"))->text() : QString();
+    };
+    const QString id = cancel->dataArray().at(0)->commodityID;
+    const auto known = SaleM6_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(id);
+    ASSERT_TRUE(known);
+    ASSERT_EQ(shownName(), known->commodityName);
+
+    auto renamed = std::make_shared<IssueSale_CommodityQueryInfo>(*known);
+    renamed->commodityName = QStringLiteral("新名普洱");
+    SaleM6_QueryCommodityVC query;
+    query.upDateCommodityInfo(renamed);
+    EXPECT_TRUE(pumpUntil([&] { return shownName() == QStringLiteral("新名普洱"); }, 5000));
+}
+
 // A holding detail's quotation jump and the label beside it stand or go together: gone for
 // a commodity whose status is anything but 0 (1 suspended, 2 another state) and for a
 // trader whose quotation flag is "2"; a commodity the day does not list keeps them.

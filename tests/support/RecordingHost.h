@@ -1,8 +1,9 @@
 #pragma once
 // Trade management as a module sees it, recording the re-logon messages it is handed and
-// answering every other call with nothing. Header-only: it needs the callback contracts,
+// the quotations it is asked for, and answering every call with nothing. Header-only: it needs the callback contracts,
 // which the support library itself does not link.
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "FrameworkInterface/HandOffTypes.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -17,7 +18,12 @@ public:
     ViewController* gotoMyFundView() override { return nullptr; }
     NavigationController* gotoTradeView(const TradeVO&) override { return nullptr; }
     NavigationController* gotoIssueView(const TradeVO&) override { return nullptr; }
-    ViewController* gotoQuotation(const TradeVO&) override { return nullptr; }
+    ViewController* gotoQuotation(const TradeVO& trade) override
+    {
+        QMutexLocker lock(&mutex_);
+        quotations_.append(trade);
+        return nullptr;
+    }
     void exitTradeManagerwithTradeError(const QString& message) override
     {
         QMutexLocker lock(&mutex_);
@@ -34,9 +40,17 @@ public:
         return messages_;
     }
 
+    // The quotations asked for so far, oldest first (any thread).
+    QList<TradeVO> quotations() const
+    {
+        QMutexLocker lock(&mutex_);
+        return quotations_;
+    }
+
 private:
     mutable QMutex mutex_;
     QStringList messages_;
+    QList<TradeVO> quotations_;
 };
 
 } // namespace qorv::test

@@ -595,6 +595,22 @@ TYPED_TEST_P(SaleOrderPageScreens, HoldingButtonsByStatusAndTheQuotationFlag)
     }
 }
 
+// The quotation asked for from a holding row names the sale market's trade mode, not the
+// issue market's: the host opens its quotation screen by that mode.
+TYPED_TEST_P(SaleOrderPageScreens, AHoldingsQuotationButtonAsksForTheSaleQuotation)
+{
+    this->load(rights("0", "1", true));
+    IssueSale_OrderPage* page = this->showPage();
+    const int row = page->holdingArray().at(0)->commodityID == t("S1") ? 0 : 1;
+    ASSERT_EQ(page->holdingArray().at(row)->commodityID, t("S1"));
+    page->goQuotation(row);
+    const QList<TradeVO> asked = this->host.quotations();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).tradeModeID, t("10"));
+    EXPECT_EQ(asked.at(0).commodityID, t("S1"));
+    EXPECT_FALSE(asked.at(0).marketID.isEmpty());
+}
+
 TYPED_TEST_P(SaleOrderPageScreens, HoldingsAskedAgainAfterEachNoticeOnTheInjectedClock)
 {
     this->load(rights("0", "1", true));
@@ -662,6 +678,7 @@ TYPED_TEST_P(SaleOrderPageScreens, TheWithdrawPageHidesTheQuotationButtonForAMar
 }
 
 REGISTER_TYPED_TEST_SUITE_P(SaleOrderPageScreens, HoldingButtonsByStatusAndTheQuotationFlag,
+                            AHoldingsQuotationButtonAsksForTheSaleQuotation,
                             HoldingsAskedAgainAfterEachNoticeOnTheInjectedClock, TheSellChooserOffersListedHoldingsOnly,
                             TheWithdrawPageHidesTheQuotationButtonForAMarketWithoutQuotations);
 

@@ -149,7 +149,8 @@ struct IssueSaleOrderHooks {
     // Whether a holding's commodity may be offered in the sell list.
     std::function<bool(const IssueSale_CommodityQueryInfo& commodity)> sellListKeeps;
     // Whether a price tapped in the quotation makes the quick order ask again how much may
-    // be traded: the figure shown was for the old price.
+    // be traded: the figure shown was for the old price (a sale module's does; the issue
+    // module's only fills the field).
     bool tappedPriceAsksQuantity = false;
     // The pause before the pages query the holdings after an order's notification.
     // Kept on the page's injected clock (a sale module waits 1000).

@@ -387,7 +387,9 @@ void IssueSale_OrderPage::goQuotation(int row)
     const auto s = m->session();
     if (!s->tradeManagerCommunicate) return;
     TradeVO trade;
-    trade.tradeModeID = QStringLiteral("1");
+    // The host opens the quotation of the module's own market kind: a sale commodity is
+    // not found among the issue market's.
+    trade.tradeModeID = issueProfile().module.tradeModeID;
     trade.marketID = s->marketID;
     trade.commodityID = holdings_.at(row)->commodityID;
     // A host without a quotation screen answers none: nothing is pushed.

@@ -55,7 +55,9 @@ void IssueSale_HoldingQueryVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("holdingQueryTitle")));
     addList(this);
     query();
-    refreshOnModule(spec_.notifications);
+    QStringList names = spec_.hostNotifications;
+    for (const QString& n : spec_.notifications) names.append(issueProfile().module.notificationName(n));
+    useRefreshRule(names);
     // A commodity renamed by the commodity query shows here at once.
     ModuleNotifications::observe(issueProfile().module, issueProfile().notificationName("Commodity_Change"), this,
                                  [this](const Notification&) {

@@ -29,6 +29,8 @@ public:
         // The key the change-child request carries for the sell page.
         qint64 sellKey = 1;
         QStringList notifications{QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_order_status")};
+        // Trade management's notices that ask again too, named as they are.
+        QStringList hostNotifications;
         QString guideName = QStringLiteral("FirstLoadView");
         // The card's ratio when its holding amount is 0 but its profit or loss is not (no
         // divisor); null: the row view's text.

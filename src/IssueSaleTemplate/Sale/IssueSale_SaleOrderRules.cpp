@@ -156,6 +156,7 @@ std::shared_ptr<IssueSaleOrderHooks> IssueSale_SaleOrderRules::hooks(const Setup
         lookUpCounterparts(setup, screen, side, ticket, owner, std::move(proceed));
     };
     h->quickOrderTypes = &quickOrderTypes;
+    // A buy's maximum depends on the price: one tapped in the quotation asks it again.
     h->tappedPriceAsksQuantity = true;
     h->quoteArea = [profile, board, holdQuotes = setup.holdQuotes](QWidget* parent, std::function<void(const QString&)> tapped) {
         const auto memory = IssueSale_MemoryData::existingFor(profile());
