@@ -195,8 +195,6 @@ const struct {
     {"SaleM6-SaleM6_ReissueCommodityVC", "empty list"},
     {"SaleM6-SaleM6_SearchViewController", "blank"},
     {"SaleM6-SaleM6_TrustplanOrderplanVC", "empty list"},
-    {"SharedUI-notification-banner", "blank"},
-    {"SharedUI-server-name", "blank"},
     {"TimebargainM3-YR_TimeBargainMainTradeVC", "empty list"},
     {"TimebargainM3-YR_TimebargainBuyOrderVC", "empty list"},
     {"TimebargainM3-YR_TimebargainConditionOrderVC", "empty list"},
