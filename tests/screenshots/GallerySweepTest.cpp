@@ -209,8 +209,6 @@ const struct {
     {"YR_CustomMarketFramework-CustomMarket_NoticeDetilVC-share", "blank"},
     {"YR_CustomMarketFramework-CustomMarket_OpenAcountOnlineVC", "blank"},
     {"YR_CustomMarketFramework-CustomMarket_WelcomeViewController", "network alert"},
-    {"YR_CustomMarketFramework-Framework_MainPageRemoteNotificationVC-failed", "blank"},
-    {"YR_CustomMarketFramework-Framework_MainPageRemoteNotificationVC-failed", "not as named"},
     {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
     {"YR_TradeManager-TradeManager_MainPageWkWebVCViewController-retry", "blank"},
     {"YR_TradeManager-TradeManager_MyDirectVC-empty", "not as named"},
