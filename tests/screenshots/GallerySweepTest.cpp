@@ -210,7 +210,6 @@ const struct {
     {"YR_CustomMarketFramework-CustomMarket_OpenAcountOnlineVC", "blank"},
     {"YR_CustomMarketFramework-CustomMarket_WelcomeViewController", "network alert"},
     {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
-    {"YR_TradeManager-TradeManager_MainPageWkWebVCViewController-retry", "blank"},
     {"YR_TradeManager-TradeManager_MyDirectVC-empty", "not as named"},
     {"YR_TurnDate-YR_TurnDateBuyOrderVC", "empty list"},
     {"YR_TurnDate-YR_TurnDateConditionOrderQueryVC", "blank"},
