@@ -146,7 +146,9 @@ void registerSharedUIGallery()
         return static_cast<QWidget*>(p.window);
     }});
     Gallery::add({kGroup, QStringLiteral("server-name"), [] {
+        // The name shows over the screen a trader is using, not over an empty page.
         Phone p = phone(QStringLiteral("行情"));
+        addForm(p.screen);
         ServerName::showServerName(QStringLiteral("行情服务器: 华东一区"), p.window);
         return static_cast<QWidget*>(p.window);
     }});
@@ -162,7 +164,9 @@ void registerSharedUIGallery()
         return static_cast<QWidget*>(p.window);
     }});
     Gallery::add({kGroup, QStringLiteral("notification-banner"), [] {
+        // A notification drops over the screen a trader is using, not over an empty page.
         Phone p = phone(QStringLiteral("交易"));
+        addForm(p.screen);
         QORVUtilLocalNotification::sendNotificationWithTitle(QStringLiteral("消息详情"), QStringLiteral("您的委托单 1002 已全部成交，成交价 398.50，数量 10。"));
         return static_cast<QWidget*>(p.window);
     }});

@@ -253,9 +253,12 @@ void registerTradeManagerGallery()
                           return static_cast<QWidget*>(window);
                       }});
     }
-    add<TradeManager_MainPageWkWebVCViewController>(QStringLiteral("retry"), [] { sampleTrader("3086", {QStringLiteral("6")}); },
+    // The page's retry offer after a load the web engine itself failed (it refuses the discard
+    // port outright), as a trader meets it when the market's page cannot be reached: one line
+    // over an otherwise empty page, which the name says.
+    add<TradeManager_MainPageWkWebVCViewController>(QStringLiteral("retry-failed-blank"), [] { sampleTrader("3086", {QStringLiteral("6")}); },
                                                      [](TradeManager_MainPageWkWebVCViewController* s) {
-                                                         s->loadurl = QStringLiteral("file:///etc/hosts");
+                                                         s->loadurl = QStringLiteral("http://127.0.0.1:9/bank");
                                                          s->marketName = QStringLiteral("网上银行");
                                                      });
 

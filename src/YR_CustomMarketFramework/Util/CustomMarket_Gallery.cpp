@@ -136,9 +136,12 @@ void registerCustomMarketGallery()
     });
     add<CustomMarket_NoticeDetilVC>(QString(), {});
     add<CustomMarket_NoticeDetilVC>(QStringLiteral("share"), {}, [](CustomMarket_NoticeDetilVC* s) { s->navigationBar(); });
+    // A page whose load fails in the engine itself (it refuses the discard port outright), so
+    // the picture shows the failure it is named for: an address the screen refuses to load
+    // never reaches the engine.
     add<Framework_MainPageRemoteNotificationVC>(QStringLiteral("failed"), {}, [](Framework_MainPageRemoteNotificationVC* s) {
         s->setPresented(true);
-        s->setUrlStrFromRemote(QStringLiteral("ftp://demo-exchange.invalid/ad"));
+        s->setUrlStrFromRemote(QStringLiteral("http://127.0.0.1:9/ad"));
         s->loadLink();
     });
     // A banner over the user centre, as it slides in and once the trader expanded it.
