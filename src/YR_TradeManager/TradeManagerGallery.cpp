@@ -26,7 +26,11 @@
 #include "platform/ui/TextField.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <thread>
 
 namespace qorv {
 
@@ -277,8 +281,23 @@ void registerTradeManagerGallery()
                       trader.sessionID = QStringLiteral("1");
                       trader.tradeURL = QStringLiteral("http://127.0.0.1:5012/directsell-frontend-trade/mobileHttpServlet");
                       auto entry = ModuleRegistry::frameTrade(QStringLiteral("DirectSellM6_TradeInterface"));
-                      ViewController* screen =
-                          entry ? entry->gotoMainViewByTraderVO(trader, trader.tradeURL, 2, nullptr) : nullptr;
+                      // Entered as the card enters it: the module's start asks its server,
+                      // so it runs on a worker while the GUI thread builds the screens the
+                      // entry hands it.
+                      ViewController* screen = nullptr;
+                      std::exception_ptr thrown;
+                      std::atomic<bool> entered{false};
+                      std::thread worker([&] {
+                          try {
+                              if (entry) screen = entry->gotoMainViewByTraderVO(trader, trader.tradeURL, 2, nullptr);
+                          } catch (...) {
+                              thrown = std::current_exception();
+                          }
+                          entered = true;
+                      });
+                      while (!entered) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                      worker.join();
+                      if (thrown) std::rethrow_exception(thrown);
                       auto* window = new MainWindow;
                       if (screen) window->setRootViewController(new NavigationController(screen));
                       return static_cast<QWidget*>(window);

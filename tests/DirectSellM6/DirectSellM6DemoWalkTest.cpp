@@ -32,6 +32,7 @@
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
     ASSERT_TRUE(trader) << "the demo trader logs on";
 
     // The card's board key: the board frame on all commodities.
-    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host));
+    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host); }));
     ASSERT_NE(board, nullptr);
     auto* nav = new NavigationController(board);
     window->setRootViewController(nav);
@@ -220,7 +221,7 @@ TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
     // the summary and the frame's sell page takes the tea with all that is not yet offered.
     nav->popToRootViewController(false);
     settle();
-    auto* main = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(*trader, url, 0, &host));
+    auto* main = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, 0, &host); }));
     ASSERT_NE(main, nullptr);
     nav->pushViewController(main, false);
     settle();
@@ -251,7 +252,7 @@ TEST_F(DirectSellM6DemoWalkTest, DeliveryDelistDeclareWithdrawAndQuery)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
-    auto* frame = qobject_cast<DirectSellM6_SettlementDeclarationFrameVC*>(entry.gotoSettlementViewByTraderVO(*trader, url, 10, &host));
+    auto* frame = qobject_cast<DirectSellM6_SettlementDeclarationFrameVC*>(runOnWorker([&] { return entry.gotoSettlementViewByTraderVO(*trader, url, 10, &host); }));
     ASSERT_NE(frame, nullptr);
     auto* nav = new NavigationController(frame);
     window->setRootViewController(nav);

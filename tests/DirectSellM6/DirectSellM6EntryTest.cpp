@@ -13,6 +13,7 @@
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -107,7 +108,7 @@ protected:
 TEST_F(DirectSellM6Test, TheSessionLearnsTheMarketAfterItsCommoditiesAndListsOnlyTradableOnes)
 {
     market("2", "0");
-    auto* frame = kept<DirectSellM6_MainFrameVC>(entry.gotoMainViewByTraderVO(trader(), url(kDeliveryPath), 0, &host));
+    auto* frame = kept<DirectSellM6_MainFrameVC>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(kDeliveryPath), 0, &host); }));
     ASSERT_TRUE(frame);
     EXPECT_EQ(protocolsSent().mid(0, 4), QStringList({"systime_query", "commodity_query", "clientconfig_query",
                                                        "directfirm_commodity_query"}));
@@ -146,7 +147,7 @@ TEST_P(DirectSellM6FrameCases, TheMainFrameShowsThePagesTheMarketsModeAllows)
 {
     const FrameCase& c = GetParam();
     market(c.ps, c.bd);
-    ViewController* screen = entry.gotoMainViewByTraderVO(trader(), url(), c.key, &host);
+    ViewController* screen = runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), c.key, &host); });
     if (c.firstPage < 0) {
         EXPECT_FALSE(screen) << "a key outside the page set opens nothing";
         delete screen;
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DirectSellM6Test, AFailedConfigurationQueryLeavesBothSidesNotAFrameWithoutPages)
 {
     servlet.script(QStringLiteral("clientconfig_query"), {QByteArray()});
-    auto* frame = kept<DirectSellM6_MainFrameVC>(entry.gotoMainViewByTraderVO(trader(), url(), 1, &host));
+    auto* frame = kept<DirectSellM6_MainFrameVC>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 1, &host); }));
     ASSERT_TRUE(frame);
     frame->loadViewIfNeeded();
     EXPECT_EQ(frame->pageCount(), 5);
@@ -192,12 +193,12 @@ TEST_F(DirectSellM6Test, AFailedConfigurationQueryLeavesBothSidesNotAFrameWithou
 
 TEST_F(DirectSellM6Test, BoardDeliveryAndTradeViewOpenByTheirKeysAndTheMode)
 {
-    auto* board = kept<DirectSellM6_AllOrCustomCommodityFrameVC>(entry.gotoPickBillViewByTraderVO(trader(), url(), 6, &host));
+    auto* board = kept<DirectSellM6_AllOrCustomCommodityFrameVC>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(trader(), url(), 6, &host); }));
     ASSERT_TRUE(board) << "key 6 opens the module's board frame";
     EXPECT_EQ(board->firstPageIndex(), 1) << "on the custom commodities";
     for (quint64 key : {quint64(4), quint64(7)}) EXPECT_FALSE(entry.gotoPickBillViewByTraderVO(trader(), url(), key, &host)) << key;
 
-    auto* delivery = kept<DirectSellM6_SettlementDeclarationFrameVC>(entry.gotoSettlementViewByTraderVO(trader(), url(), 10, &host));
+    auto* delivery = kept<DirectSellM6_SettlementDeclarationFrameVC>(runOnWorker([&] { return entry.gotoSettlementViewByTraderVO(trader(), url(), 10, &host); }));
     ASSERT_TRUE(delivery);
     EXPECT_EQ(delivery->firstPageIndex(), 3);
     EXPECT_FALSE(entry.gotoSettlementViewByTraderVO(trader(), url(), 3, &host));
@@ -208,14 +209,14 @@ TEST_F(DirectSellM6Test, BoardDeliveryAndTradeViewOpenByTheirKeysAndTheMode)
     static_cast<TraderVO&>(order) = trader();
     order.commodityID = QStringLiteral("G1");
     order.buyOrSell = 1;
-    auto* frame = kept<DirectSellM6_MainFrameVC>(entry.gotoTradeViewByTraderVO(order, url(), &host));
+    auto* frame = kept<DirectSellM6_MainFrameVC>(runOnWorker([&] { return entry.gotoTradeViewByTraderVO(order, url(), &host); }));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->firstPageIndex(), 0);
     EXPECT_EQ(DirectSellM6_NSUserDefaultsTools().isFromQuotation(), QStringLiteral("Trade_Buy"));
     EXPECT_EQ(DirectSellM6_MemoryData::getInstance()->commodityID(), QStringLiteral("G1"));
 
     market("0", "0");
-    frame = kept<DirectSellM6_MainFrameVC>(entry.gotoTradeViewByTraderVO(order, url(), &host));
+    frame = kept<DirectSellM6_MainFrameVC>(runOnWorker([&] { return entry.gotoTradeViewByTraderVO(order, url(), &host); }));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->firstPageIndex(), 1);
     EXPECT_EQ(DirectSellM6_NSUserDefaultsTools().isFromQuotation(), QStringLiteral("Trade_Sell"));
@@ -226,9 +227,9 @@ TEST_F(DirectSellM6Test, TradeManagementAsksTheModeThroughTheRegisteredEntry)
     const auto registered = ModuleRegistry::frameTrade(QStringLiteral("DirectSellM6_TradeInterface"));
     ASSERT_TRUE(std::dynamic_pointer_cast<DirectSellM6_TradeInterface>(registered)) << "no placeholder any more";
     market("2", "1");
-    EXPECT_EQ(registered->queryPendingOrderModeWithUrl(url()).mode, QStringLiteral("0"));
+    EXPECT_EQ(runOnWorker([&] { return registered->queryPendingOrderModeWithUrl(url()); }).mode, QStringLiteral("0"));
     market("2", "0");
-    const PendingOrderMode answer = registered->queryPendingOrderModeWithUrl(url());
+    const PendingOrderMode answer = runOnWorker([&] { return registered->queryPendingOrderModeWithUrl(url()); });
     EXPECT_TRUE(answer.ok());
     EXPECT_EQ(answer.mode, QStringLiteral("2"));
 }
@@ -245,7 +246,7 @@ TEST_F(DirectSellM6Test, NineReLogonCodesHandTheSessionBackOnce)
     std::sort(ours.begin(), ours.end());
     EXPECT_EQ(known, ours);
 
-    kept<ViewController>(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host));
+    kept<ViewController>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); }));
     const DirectSellM6_SystemTools tools;
     tools.processErrorResponse(nullptr, -310300085000, QStringLiteral("会话超时"));
     tools.processErrorResponse(nullptr, -102130040002, QStringLiteral("会话超时"));
@@ -258,7 +259,7 @@ TEST_F(DirectSellM6Test, NineReLogonCodesHandTheSessionBackOnce)
 
 TEST_F(DirectSellM6Test, CommoditiesReloadOnTheModulesOwnPostsOnlyAndNeverAfterTheSessionEnded)
 {
-    kept<ViewController>(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host));
+    kept<ViewController>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); }));
     const auto memory = DirectSellM6_MemoryData::getInstance();
     const int before = servlet.count(QStringLiteral("commodity_query"));
 
@@ -272,7 +273,8 @@ TEST_F(DirectSellM6Test, CommoditiesReloadOnTheModulesOwnPostsOnlyAndNeverAfterT
     // Its own poller's post reloads; an empty reply empties the list, and the lookup and the
     // delivery list keep what they held.
     servlet.script(QStringLiteral("commodity_query"), {commodityReply(QString())});
-    ModuleNotifications::post(directSellM6Profile().module, kReload);
+    // Posted as the board poller posts it, from its worker.
+    runOnWorker([] { ModuleNotifications::post(directSellM6Profile().module, kReload); });
     EXPECT_EQ(servlet.count(QStringLiteral("commodity_query")), before + 1);
     EXPECT_TRUE(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
     EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kCommodityInfoDic)->size(), 3);
@@ -287,7 +289,7 @@ TEST_F(DirectSellM6Test, CommoditiesReloadOnTheModulesOwnPostsOnlyAndNeverAfterT
 
 TEST_F(DirectSellM6Test, TheModulesBoardPollerMergesIntoItsSessionAndRefusalsReachTheErrorTool)
 {
-    kept<ViewController>(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host));
+    kept<ViewController>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); }));
     const QString board = QStringLiteral("commodity_bid_query");
     servlet.script(board, {protocolReply(board, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><C>8</C>"
                                                                "</RESULT><RESULTLIST><REC><COI>G1</COI><CON>绿茶</CON>"

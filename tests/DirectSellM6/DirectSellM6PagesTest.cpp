@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/InputView.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -278,7 +279,7 @@ TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnIt
     t.sessionID = QStringLiteral("6601");
     t.marketName = QStringLiteral("购销市场");
     // The frame opens on the buy page and makes the sell page, unseen, with it.
-    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host));
+    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
     ASSERT_TRUE(mainFrame);
     window->setRootViewController(new NavigationController(mainFrame));
     settle();

@@ -13,6 +13,7 @@
 #include "platform/ui/MainWindow.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <QPointer>
 
@@ -46,7 +47,7 @@ protected:
         t.traderID = QStringLiteral("ds01");
         t.sessionID = QStringLiteral("6601");
         t.marketName = QStringLiteral("购销市场");
-        frame = entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host);
+        frame = runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
         ASSERT_TRUE(frame);
         memory = DirectSellM6_MemoryData::getInstance();
         ASSERT_TRUE(memory);

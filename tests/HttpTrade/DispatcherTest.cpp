@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,16 @@ using qorv::test::pumpUntil;
 using qorv::test::runOnWorker;
 
 namespace {
+
+// Runs send on a thread of its own and waits for it without serving the GUI thread, so
+// that what the send queued for the main queue is still queued when this returns. (The
+// GUI thread never starts a transfer itself; it only waits for the thread that does.)
+template <typename Send>
+void sendFromAnotherThread(Send&& send)
+{
+    std::thread sender(std::forward<Send>(send));
+    sender.join();
+}
 
 FakeReply logoffReply(const char* retCode, int delayMs = 0)
 {
@@ -154,7 +165,7 @@ TEST_F(DispatcherTest, ErrorsArriveOnTheMainThreadAfterTheSendReturns)
             if (form == 0) {
                 dispatcher.sendAsynchronousRequestVO(req, delegate);
             } else {
-                runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
+                sendFromAnotherThread([&] { dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
                 // The exchange has ended, but its callback waits for the main queue.
             }
             EXPECT_TRUE(delegate->calls.empty()) << label;
@@ -177,9 +188,9 @@ TEST_F(DispatcherTest, ReplyArrivesThroughEachForm)
     auto req = logoffRequest(QStringLiteral("T01"));
 
     auto delegate = std::make_shared<RecordingDelegate>();
-    runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
+    sendFromAnotherThread([&] { dispatcher.sendSynchronousRequestVO(req.get(), delegate); });
     EXPECT_EQ(server.requestCount(), 1);   // the exchange ran inside the call
-    // The delegate hears on the GUI thread (which may have served it while the worker waited).
+    EXPECT_TRUE(delegate->calls.empty());
     ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
     // A negative return code is the server's answer, not a transport failure.
     EXPECT_FALSE(delegate->calls[0].failed);
@@ -346,7 +357,7 @@ TEST_F(DispatcherTest, DroppingAnIdleDispatcherLeavesCallbacksAlreadyDeliveredAl
         ASSERT_TRUE(pumpUntil([&] { return delegate->calls.size() == 1; }));
         // The exchange ended inside the call, but the callback is still queued when the
         // dispatcher goes: it is dropped with it.
-        runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T02")).get(), delegate); });
+        sendFromAnotherThread([&] { dispatcher.sendSynchronousRequestVO(logoffRequest(QStringLiteral("T02")).get(), delegate); });
     }
     pumpFor(100);
     ASSERT_EQ(delegate->calls.size(), 1u);
@@ -418,11 +429,11 @@ TEST_F(DispatcherTest, BinaryFormsDeliverRepliesAndErrorFour)
     auto req = std::make_shared<TickBinaryReqVO>();
     auto delegate = std::make_shared<BinaryDelegate>();
     dispatcher.sendAsynchronousBinaryRequestVO(req, delegate);
-    runOnWorker([&] { return dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate); });
+    sendFromAnotherThread([&] { dispatcher.sendSynchronousBinaryRequestVO(req.get(), delegate); });
+    EXPECT_TRUE(delegate->volumes.empty());
     ASSERT_TRUE(pumpUntil([&] { return delegate->volumes.size() == 2; }));
     EXPECT_EQ(delegate->volumes, (std::vector<qint64>{258, 258}));
-    // Both replies reach the delegate on the GUI thread, the synchronous one sent from a
-    // worker included (while that worker waited, the GUI thread may already have served them).
+    // Both replies reach the delegate on the GUI thread, the one sent from another thread included.
     EXPECT_EQ(delegate->onGuiThread, (std::vector<bool>{true, true}));
     EXPECT_EQ(server.lastRequest().body, QByteArray("\x00\x03\xFF\xFE", 4));
 

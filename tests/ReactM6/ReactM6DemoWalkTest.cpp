@@ -136,7 +136,7 @@ protected:
     {
         trader = logon();
         ASSERT_TRUE(trader) << "the demo trader logs on";
-        main = qobject_cast<ReactM6_MainViewController*>(entry.gotoMainTradeViewByTradeVO(*trader, 0, url, &host));
+        main = qobject_cast<ReactM6_MainViewController*>(runOnWorker([&] { return entry.gotoMainTradeViewByTradeVO(*trader, 0, url, &host); }));
         ASSERT_NE(main, nullptr) << alerts().join(u' ').toStdString();
         nav = new NavigationController(main);
         window->setRootViewController(nav);

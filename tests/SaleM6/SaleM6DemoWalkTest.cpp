@@ -88,7 +88,7 @@ protected:
                                          const char* buyRight = "1")
     {
         EXPECT_TRUE(demoSaleRights(url, t(buyRight), t(batchGet), t(tradeMarket)));
-        return entry.getBillManagementWebURL(trader, url);
+        return runOnWorker([&] { return entry.getBillManagementWebURL(trader, url); });
     }
     // The trading container opened by the card's first trading key, shown; its buy page.
     SaleM6_BuyOrderVC* openTrading(const TraderVO& trader)

@@ -6,6 +6,7 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Storyboard.h"
+#include "support/WorkerDoor.h"
 
 #include <QSet>
 
@@ -284,7 +285,7 @@ TEST_F(SaleM6EntryTest, ListingSettingsFillTheTradersSaleRights)
         servlet.script(QStringLiteral("pendingstyle_query"), {c.reply});
         TraderVO empty;
         empty.traderName = QStringLiteral("kept");
-        const auto filled = entry.getBillManagementWebURL(empty, url);
+        const auto filled = runOnWorker([&] { return entry.getBillManagementWebURL(empty, url); });
         ASSERT_EQ(bool(filled), c.answers);
         if (!filled) continue;
         EXPECT_EQ(filled->isHaveBuy, c.isHaveBuy);
@@ -347,7 +348,7 @@ TEST_F(SaleM6EntryTest, FundsAreTheHoldingsMarketValueAndRefreshPostsTheTradeBac
                    {protocolReply(QStringLiteral("hold_query"),
                                   QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>S1</COI>"
                                                  "<MV>100.5</MV></REC><REC><COI>S3</COI><MV>200</MV></REC></RESULTLIST>"))});
-    const auto fund = entry.getFundByTrader(trader(), servlet.url(kSaleTradePath));
+    const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), servlet.url(kSaleTradePath)); });
     ASSERT_TRUE(fund);
     EXPECT_DOUBLE_EQ(fund->marketValue, 300.5);
     EXPECT_DOUBLE_EQ(fund->realfunds + fund->capital + fund->holdfunds + fund->floatPL, 0.0);

@@ -1,4 +1,5 @@
 #include "SaleM6TestSession.h"
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -28,7 +29,7 @@ protected:
     void openBoard()
     {
         const int sleeps = clock->sleepsBegun();
-        ASSERT_TRUE(entry.isAllowLogin(trader(), servlet.url(kSaleTradePath), &host));
+        ASSERT_TRUE(runOnWorker([&] { return entry.isAllowLogin(trader(), servlet.url(kSaleTradePath), &host); }));
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
     }
     QString lowPrice(const char* id) const

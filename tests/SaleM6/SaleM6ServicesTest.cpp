@@ -1,6 +1,7 @@
 #include "SaleM6TestSession.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "support/WorkerDoor.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -22,7 +23,7 @@ protected:
             log += QString::fromUtf8(bytes);
         });
         const int sleeps = clock->sleepsBegun();
-        ASSERT_TRUE(entry.isAllowLogin(trader(), servlet.url(kSaleTradePath), &host));
+        ASSERT_TRUE(runOnWorker([&] { return entry.isAllowLogin(trader(), servlet.url(kSaleTradePath), &host); }));
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
     }
     void TearDown() override

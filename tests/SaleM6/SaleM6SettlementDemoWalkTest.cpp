@@ -177,7 +177,7 @@ TEST_F(SaleM6SettlementDemoWalkTest, DefaultAddressSelfPickUpDeliveryAndWebSite)
     SaleM6SettlementWalk_SiteRequestVO site;
     site.tradeHaveH5 = QStringLiteral("http://127.0.0.1:%1/sale-delivery/index.html").arg(demo.tradePort);
     ASSERT_TRUE(runOnWorker([&] { return control.sendSync<SaleM6SettlementWalk_SiteResponseVO>(&site).ok(); }));
-    const std::shared_ptr<TraderVO> rights = entry.getBillManagementWebURL(*trader, tradeURL);
+    const std::shared_ptr<TraderVO> rights = runOnWorker([&] { return entry.getBillManagementWebURL(*trader, tradeURL); });
     ASSERT_TRUE(rights);
     EXPECT_EQ(rights->tradeHaveH5, site.tradeHaveH5);
     WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });

@@ -93,7 +93,7 @@ protected:
         t.isHaveBuy = settings.isHaveBuy;
         t.quotation = settings.quotation;
         const int sleeps = clock->sleepsBegun();
-        ASSERT_TRUE(entry.isAllowLogin(t, servlet.url(kSaleTradePath), &host));
+        ASSERT_TRUE(runOnWorker([&] { return entry.isAllowLogin(t, servlet.url(kSaleTradePath), &host); }));
         ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
     }
 

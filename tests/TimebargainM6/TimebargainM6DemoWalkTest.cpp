@@ -60,7 +60,7 @@ bool buyTwoLotsOfGold(const QString& url, const QString& session)
     order.price = QStringLiteral("452.35");
     order.quantity = QStringLiteral("2");
     HttpTrade transport(url);
-    const auto reply = transport.sendSync<WalkOrderResponseVO>(&order);
+    const auto reply = runOnWorker([&] { return transport.sendSync<WalkOrderResponseVO>(&order); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 
