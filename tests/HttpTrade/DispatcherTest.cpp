@@ -367,12 +367,24 @@ TEST_F(DispatcherTest, DroppingAnIdleDispatcherLeavesCallbacksAlreadyDeliveredAl
 
 TEST_F(DispatcherTest, SynchronousSendsFromSeveralThreadsDoNotWaitForEachOther)
 {
-    server.setDefaultReply(logoffReply("0", 300));
+    // The server answers none of the three until all three are in: sends that waited for
+    // each other would leave it holding one until its patience ran out.
+    std::mutex gate;
+    std::condition_variable changed;
+    int arrived = 0;
+    int mostAtOnce = 0;
+    const FakeReply answer = logoffReply("0");
+    server.setHandler([&](const RecordedRequest&) {
+        std::unique_lock<std::mutex> lock(gate);
+        ++arrived;
+        mostAtOnce = std::max(mostAtOnce, arrived);
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return arrived >= 3; });
+        return answer;
+    });
     HttpTrade dispatcher(server.url());
     std::atomic<int> done{0};
     std::vector<std::unique_ptr<QThread>> threads;
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < 3; ++i) {
         threads.emplace_back(QThread::create([&] {
             auto req = logoffRequest(QStringLiteral("T"));
@@ -383,7 +395,8 @@ TEST_F(DispatcherTest, SynchronousSendsFromSeveralThreadsDoNotWaitForEachOther)
     }
     for (auto& t : threads) t->wait();
     EXPECT_EQ(done.load(), 3);
-    EXPECT_LT(timer.elapsed(), 850);
+    std::lock_guard<std::mutex> lock(gate);
+    EXPECT_EQ(mostAtOnce, 3) << "the sends went out one after another";
 }
 
 // A binary record of one field each way.
