@@ -9,9 +9,8 @@
 // answer waits on a worker and hands what it built to the GUI thread (MainQueue::post, or
 // MainQueue::sync from the worker).
 
-// Whether debug builds stop at such a start. Off while the tests of some modules still
-// call blocking services on the GUI thread.
-#define QORV_NETWORK_CHECK 0
+// Whether debug builds stop at such a start.
+#define QORV_NETWORK_CHECK 1
 
 namespace qorv {
 
