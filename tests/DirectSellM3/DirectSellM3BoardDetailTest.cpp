@@ -334,10 +334,12 @@ TEST_F(DirectSellM3BoardDetailTest, BoardRowsFollowTheBoardAndThisModulesReloadR
     EXPECT_EQ(ids(custom), (QStringList{"C2", "C1"})) << "a later notice leaves the rows";
     ModuleProfile twin = module;
     twin.classPrefix = QStringLiteral("DirectSellM6_");
-    ModuleNotifications::post(twin, directSellM3BoardProfile().reloadCommoditiesNotification);
+    // The board's poller posts the reload request on its thread; the memory's reload there
+    // asks the server.
+    runOnWorker([&] { ModuleNotifications::post(twin, directSellM3BoardProfile().reloadCommoditiesNotification); });
     noticeSettles();
     EXPECT_EQ(ids(custom), (QStringList{"C2", "C1"})) << "the other generation's request is not this board's";
-    ModuleNotifications::post(module, directSellM3BoardProfile().reloadCommoditiesNotification);
+    runOnWorker([&] { ModuleNotifications::post(module, directSellM3BoardProfile().reloadCommoditiesNotification); });
     noticeSettles();
     EXPECT_EQ(ids(custom), QStringList{"C1"});
 }

@@ -34,6 +34,7 @@
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -81,11 +82,11 @@ TEST_F(DirectSellM3DemoWalkTest, TheCardLaysOutByTheMarketsListingMode)
     for (const auto& l : layouts) {
         SCOPED_TRACE(QStringLiteral("mode %1 batch %2").arg(QLatin1String(l.mode), QLatin1String(l.batch)).toStdString());
         ASSERT_TRUE(setMode(l.mode, l.batch));
-        const PendingOrderMode asked = entry.queryPendingOrderModeWithUrl(url);
+        const PendingOrderMode asked = runOnWorker([&] { return entry.queryPendingOrderModeWithUrl(url); });
         ASSERT_TRUE(asked.ok()) << asked.failure.toStdString();
         EXPECT_EQ(asked.mode, QLatin1String(l.answer));
 
-        auto* frame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(*trader, url, l.key, &host));
+        auto* frame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, l.key, &host); }));
         ASSERT_NE(frame, nullptr) << alerts().join(u' ').toStdString();
         window->setRootViewController(new NavigationController(frame));
         settle();
@@ -133,7 +134,7 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader);
     ASSERT_TRUE(setMode("0", "1"));
-    ASSERT_TRUE(entry.setMemoryDataByTraderVO(*trader, url, &host));
+    ASSERT_TRUE(runOnWorker([&] { return entry.setMemoryDataByTraderVO(*trader, url, &host); }));
     ViewController* root = window->rootViewController();
     const auto confirmCard = [&] {
         UtilTradeOrderAlertViewController* card = presentedCard(root);
@@ -229,7 +230,7 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     order.marketName = trader->marketName;
     order.commodityID = QStringLiteral("120001");
     order.buyOrSell = 0;
-    auto* panel = qobject_cast<DirectSellM3_BuyAndSellInterfaceForQuotationVC*>(entry.getQuickTradeViewByTraderVO(order, url));
+    auto* panel = qobject_cast<DirectSellM3_BuyAndSellInterfaceForQuotationVC*>(runOnWorker([&] { return entry.getQuickTradeViewByTraderVO(order, url); }));
     ASSERT_TRUE(panel);
     detail->addChildViewController(panel);
     panel->setParent(detail);
@@ -268,12 +269,12 @@ TEST_F(DirectSellM3DemoWalkTest, TheBoardMarksListingsChartAndAPickThatShrinksTh
 
     // Key 5 opens the custom page first, key 4 the all page.
     {
-        std::unique_ptr<ViewController> customFirst(entry.gotoPickBillViewByTraderVO(trader, url, 5, &host));
+        std::unique_ptr<ViewController> customFirst(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(trader, url, 5, &host); }));
         auto* frame = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(customFirst.get());
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->firstPageIndex(), 1);
     }
-    auto* board = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(trader, url, 4, &host));
+    auto* board = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(trader, url, 4, &host); }));
     ASSERT_NE(board, nullptr);
     auto* nav = new NavigationController(board);
     window->setRootViewController(nav);
@@ -353,7 +354,7 @@ TEST_F(DirectSellM3DemoWalkTest, TheBoardMarksListingsChartAndAPickThatShrinksTh
     entry.logout();
     settle();
     EXPECT_TRUE(Listing_CustomCommodities::read(directSellM3BoardProfile()).contains(tea));
-    auto* again = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(entry.gotoPickBillViewByTraderVO(trader, url, 5, &host));
+    auto* again = qobject_cast<DirectSellM3_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(trader, url, 5, &host); }));
     ASSERT_NE(again, nullptr);
     window->setRootViewController(new NavigationController(again));
     settle();
@@ -367,7 +368,7 @@ TEST_F(DirectSellM3DemoWalkTest, DeliveryRowsNameTheirCommodities)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader);
-    ASSERT_TRUE(entry.setMemoryDataByTraderVO(*trader, url, &host));
+    ASSERT_TRUE(runOnWorker([&] { return entry.setMemoryDataByTraderVO(*trader, url, &host); }));
     auto* page = new DirectSellM3_DelayVC;
     window->setRootViewController(new NavigationController(page));
     ASSERT_TRUE(pumpUntil([&] { return !page->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();

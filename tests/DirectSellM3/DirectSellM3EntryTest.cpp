@@ -71,12 +71,14 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
         // Each case a session of its own: the previous one (and its heartbeat) ended.
         entry.logout();
         scriptConfig(u(c.mode), u(c.batch));
-        ViewController* screen = nullptr;
-        switch (c.frame) {
-        case Main: screen = keep(entry.gotoMainViewByTraderVO(trader(), url(), c.key, &host)); break;
-        case Board: screen = keep(entry.gotoPickBillViewByTraderVO(trader(), url(), c.key, &host)); break;
-        case Delivery: screen = keep(entry.gotoSettlementViewByTraderVO(trader(), url(), c.key, &host)); break;
-        }
+        ViewController* screen = keep(runOnWorker([&]() -> ViewController* {
+            switch (c.frame) {
+            case Main: return entry.gotoMainViewByTraderVO(trader(), url(), c.key, &host);
+            case Board: return entry.gotoPickBillViewByTraderVO(trader(), url(), c.key, &host);
+            case Delivery: return entry.gotoSettlementViewByTraderVO(trader(), url(), c.key, &host);
+            }
+            return nullptr;
+        }));
         if (c.page < 0) {
             EXPECT_EQ(screen, nullptr);
             continue;
@@ -131,7 +133,7 @@ TEST_F(DirectSellM3EntryTest, TheTradeViewOpensByModeBeforeSide)
         static_cast<TraderVO&>(order) = trader();
         order.commodityID = u("１２０００８");
         order.buyOrSell = c.buyOrSell;
-        auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(entry.gotoTradeViewByTraderVO(order, url(), &host)));
+        auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(runOnWorker([&] { return entry.gotoTradeViewByTraderVO(order, url(), &host); })));
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->firstPageIndex(), c.page);
         EXPECT_EQ(settings.isFromQuotation(), c.handOff ? u(c.handOff) : QString());
@@ -154,7 +156,7 @@ TEST_F(DirectSellM3EntryTest, AHandOverInAOneSidedFrameShowsItsOrderPage)
         SCOPED_TRACE(QStringLiteral("%1 asks %2").arg(QLatin1String(c.mode)).arg(c.asked).toStdString());
         entry.logout();
         scriptConfig(u(c.mode), u("0"));
-        auto* frame = qobject_cast<TitleTabFrameVC*>(entry.gotoMainViewByTraderVO(trader(), url(), 2, &host));
+        auto* frame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 2, &host); }));
         ASSERT_TRUE(frame);
         window->setRootViewController(new NavigationController(frame));
         settle();
@@ -186,7 +188,7 @@ TEST_F(DirectSellM3EntryTest, ThePendingOrderModeForTradeManagement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.constData());
         servlet.script(u("clientconfig_query"), {c.reply});
-        const PendingOrderMode answer = entry.queryPendingOrderModeWithUrl(url());
+        const PendingOrderMode answer = runOnWorker([&] { return entry.queryPendingOrderModeWithUrl(url()); });
         if (c.failure) {
             EXPECT_EQ(answer.failure, u(c.failure));
         } else {
@@ -195,7 +197,7 @@ TEST_F(DirectSellM3EntryTest, ThePendingOrderModeForTradeManagement)
         }
     }
     servlet.script(u("clientconfig_query"), {QByteArray()});
-    EXPECT_FALSE(entry.queryPendingOrderModeWithUrl(url()).ok());
+    EXPECT_FALSE(runOnWorker([&] { return entry.queryPendingOrderModeWithUrl(url()); }).ok());
 }
 
 // The funds summary: the firm's funds and the holdings at their average prices; nothing
@@ -209,7 +211,7 @@ TEST_F(DirectSellM3EntryTest, TheFundsSummaryOrNothing)
                                                             "<SE_H>4</SE_H><SE_A>3.0</SE_A></REC>"));
     servlet.script(u("firm_info"), {firm});
     servlet.script(u("holding_query"), {holdings});
-    const auto fund = entry.getFundByTrader(trader(), url());
+    const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), url()); });
     ASSERT_TRUE(fund);
     EXPECT_DOUBLE_EQ(fund->realfunds, 1200.5);
     EXPECT_DOUBLE_EQ(fund->capital, 3000);
@@ -230,7 +232,7 @@ TEST_F(DirectSellM3EntryTest, TheFundsSummaryOrNothing)
         SCOPED_TRACE(f.name);
         servlet.script(u("firm_info"), {f.firmReply});
         servlet.script(u("holding_query"), {f.holdingReply});
-        EXPECT_FALSE(entry.getFundByTrader(trader(), url()));
+        EXPECT_FALSE(runOnWorker([&] { return entry.getFundByTrader(trader(), url()); }));
     }
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << "the summary shows nothing itself";
 }
@@ -247,7 +249,7 @@ TEST_F(DirectSellM3EntryTest, AReLogonCodeInTheStartGoesToTheHost)
 {
     servlet.script(u("sys_time_query"), {protocolResult(u("sys_time_query"), -1008, u("请重新登录"))});
     DirectSellM3_TradeInterface entry;
-    EXPECT_EQ(keep(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host)), nullptr);
+    EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); })), nullptr);
     settle();
     EXPECT_EQ(host.received(), QStringList{u("请重新登录")});
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());

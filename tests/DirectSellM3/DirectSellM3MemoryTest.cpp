@@ -79,7 +79,7 @@ TEST_F(DirectSellM3MemoryTest, TheStartSurvivesWhatItReportsAboutCommoditiesAndC
         scriptStart();
         scriptConfig(u("1"), u("0"));
         servlet.script(QLatin1String(c.protocol), {c.reply});
-        auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host)));
+        auto* frame = dynamic_cast<M3Trade_MainVC*>(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); })));
         ASSERT_TRUE(frame) << "the start went on";
         settle();
         // A failed configuration is no mode: both sides. The configuration's answer may
@@ -104,7 +104,7 @@ TEST_F(DirectSellM3MemoryTest, AReLogonCodeOnTheCommoditiesEndsTheStart)
 {
     servlet.script(u("query_commodity"), {protocolResult(u("query_commodity"), -103, u("会话失效"))});
     DirectSellM3_TradeInterface entry;
-    EXPECT_EQ(keep(entry.gotoMainViewByTraderVO(trader(), url(), 0, &host)), nullptr);
+    EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); })), nullptr);
     ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
     EXPECT_EQ(host.received(), QStringList{u("会话失效")});
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
@@ -121,16 +121,17 @@ TEST_F(DirectSellM3MemoryTest, ReloadsCommoditiesOnItsOwnModulesPostOnly)
     const ModuleProfile m6{u("DirectSellM6_"), u("12"), u("DirectSell_"), u("DirectSellM6Bundle"), u("DirectSellM6"),
                            u("DirectSellM6"), {}};
     const QString reload = u("DirectSell_requery_commodity_info");
-    ModuleNotifications::post(m6, reload);
+    // Posted on a worker, as the board's poller does: the reload asks the server there.
+    runOnWorker([&] { ModuleNotifications::post(m6, reload); });
     EXPECT_EQ(servlet.count(u("query_commodity")), 1);
 
     servlet.script(u("query_commodity"), {betaRows("query_commodity", commodity("C9", "新商品", "0"))});
-    ModuleNotifications::post(directSellM3Profile().module, reload);
+    runOnWorker([&] { ModuleNotifications::post(directSellM3Profile().module, reload); });
     EXPECT_EQ(servlet.count(u("query_commodity")), 2) << "on the posting thread, before the post returns";
     EXPECT_EQ(listedIDs(*memory), QStringList{u("C9")});
 
     memory->dispose();
-    ModuleNotifications::post(directSellM3Profile().module, reload);
+    runOnWorker([&] { ModuleNotifications::post(directSellM3Profile().module, reload); });
     EXPECT_EQ(servlet.count(u("query_commodity")), 2) << "an ended session asks nothing";
 }
 

@@ -120,7 +120,7 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     ASSERT_TRUE(setMode("0", "0"));
 
     // The main frame on its query page (key 4 in a market listing both sides).
-    ViewController* frameScreen = entry.gotoMainViewByTraderVO(*trader, url, 4, &host);
+    ViewController* frameScreen = runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, 4, &host); });
     ASSERT_NE(frameScreen, nullptr) << alerts().join(u' ').toStdString();
     auto* frame = dynamic_cast<M3Trade_MainVC*>(frameScreen);
     ASSERT_TRUE(frame);
@@ -243,7 +243,7 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     back(nav);
 
     // The card's declaration key opens the frame on the declaration page.
-    ViewController* delivery = entry.gotoSettlementViewByTraderVO(*trader, url, 6, &host);
+    ViewController* delivery = runOnWorker([&] { return entry.gotoSettlementViewByTraderVO(*trader, url, 6, &host); });
     ASSERT_NE(delivery, nullptr);
     auto* dnav = new NavigationController(delivery);
     window->setRootViewController(dnav);

@@ -201,7 +201,7 @@ TEST_F(IssueM3DemoWalkTest, BothModesOpenEveryContainerAndTheHeartbeatFollowsThe
     // The funds line: the firm's current funds and equity, the holding's market value.
     const std::optional<TraderVO> trader = logon(QStringLiteral("1"));
     ASSERT_TRUE(trader);
-    const auto fund = entry.getFundByTrader(*trader, url);
+    const auto fund = runOnWorker([&] { return entry.getFundByTrader(*trader, url); });
     ASSERT_TRUE(fund);
     EXPECT_DOUBLE_EQ(fund->realfunds, 500000.0);
     EXPECT_GT(fund->marketValue, 0.0) << "every demo trader starts holding the first commodity";

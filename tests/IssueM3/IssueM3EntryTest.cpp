@@ -239,7 +239,7 @@ TEST_F(IssueM3EntryTest, FundsLineFromFirmAndHoldings)
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("firm_info"), {c.firm});
         servlet.script(QStringLiteral("holding_query"), {c.holdings});
-        const auto fund = entry.getFundByTrader(trader(), url());
+        const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), url()); });
         ASSERT_EQ(fund.has_value(), c.fund.has_value());
         if (!fund) continue;
         EXPECT_DOUBLE_EQ(fund->realfunds, c.fund->realfunds);
@@ -278,7 +278,7 @@ TEST_F(IssueM3EntryTest, AddressProbeAnswersTheWebPageOnlyForAWebLink)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("get_delivery_type"), {c.reply});
-        EXPECT_EQ(entry.webDeliveryAddress(trader(), url()), c.address ? QString::fromLatin1(c.address) : QString());
+        EXPECT_EQ(runOnWorker([&] { return entry.webDeliveryAddress(trader(), url()); }), c.address ? QString::fromLatin1(c.address) : QString());
         ViewController* screen = open([&] { return entry.gotoBillManagementViewByByTraderVO(trader(), 9, url(), &host); });
         ASSERT_TRUE(screen);
         if (c.address) {

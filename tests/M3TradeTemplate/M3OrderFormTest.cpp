@@ -360,7 +360,8 @@ TEST_F(M3OrderFormTest, TradeDayChangeKeepsAListedCommodity)
 {
     M3Trade_OrderCell* form = makeForm();
     form->didSelectRow(form->commodityPickerView(), 1, 0);
-    ModuleNotifications::post(profile.module, profile.tradeDayChangedNotification());
+    // The heartbeat's poller posts it; the memory's restart there asks the server.
+    runOnWorker([&] { ModuleNotifications::post(profile.module, profile.tradeDayChangedNotification()); });
     settle();
     EXPECT_EQ(form->info()->commodityID, u("C2"));
     EXPECT_EQ(form->commodityTF()->text(), u("C2(黄金)"));

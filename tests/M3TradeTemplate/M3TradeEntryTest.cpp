@@ -104,7 +104,7 @@ TEST_F(M3TradeEntryTest, EachSetUpFailureGivesOneHostCallOrOneAlertAndNoFrame)
         M3TradeProfile p = profile;
         p.setUpFailure = c.policy;
         M3Trade_TradeInterface entry(p);
-        EXPECT_EQ(keep(entry.gotoMainTradeViewByTraderVO(t, url(), 0, &caseHost)), nullptr);
+        EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(t, url(), 0, &caseHost); })), nullptr);
         settle();
         EXPECT_EQ(caseHost.received(), c.hostMessage.isEmpty() ? QStringList() : QStringList{c.hostMessage});
         const QStringList alerts = alertMessages();
@@ -124,7 +124,7 @@ TEST_F(M3TradeEntryTest, ConfirmingTheFailureAlertHandsTheTraderBackAndEndsTheSe
     servlet.script(QStringLiteral("query_commodity"),
                    {protocolResult(QStringLiteral("query_commodity"), -5, QStringLiteral("暂停交易"))});
     M3Trade_TradeInterface entry(profile);
-    EXPECT_EQ(entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host), nullptr);
+    EXPECT_EQ(runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host); }), nullptr);
     settle();
     AlertController* alert = AlertController::topAlert();
     ASSERT_TRUE(alert);
@@ -143,7 +143,7 @@ TEST_F(M3TradeEntryTest, WithNoHostAReLogonCodeShowsItsMessageAndEndsTheSession)
     servlet.script(QStringLiteral("query_commodity"),
                    {protocolResult(QStringLiteral("query_commodity"), kBetaReLogon, QStringLiteral("请重新登录"))});
     M3Trade_TradeInterface entry(profile);
-    EXPECT_EQ(keep(entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), 5)), nullptr);
+    EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), 5); })), nullptr);
     EXPECT_TRUE(waitFor([] { return alertMessages() == QStringList{QStringLiteral("请重新登录")}; }));
     const auto memory = M3Trade_MemoryData::existingFor(profile);
     EXPECT_TRUE(!memory || memory->isDisposed());
@@ -165,8 +165,10 @@ TEST_F(M3TradeEntryTest, KeysOpenTheirFramesAtTheirPages)
     M3Trade_TradeInterface entry(profile);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ViewController* screen = c.delivery ? entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), c.key)
-                                            : entry.gotoMainTradeViewByTraderVO(trader(), url(), c.key, &host);
+        ViewController* screen = runOnWorker([&] {
+            return c.delivery ? entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), c.key)
+                              : entry.gotoMainTradeViewByTraderVO(trader(), url(), c.key, &host);
+        });
         M3Trade_MainVC* frame = frameOf(screen);
         if (c.page < 0) {
             EXPECT_EQ(screen, nullptr);
@@ -204,7 +206,7 @@ TEST_F(M3TradeEntryTest, AQuotationsOrderOpensItsSideAndLeavesItsModulesOwnHandO
     static_cast<TraderVO&>(order) = trader();
     order.commodityID = QStringLiteral("C2");
     order.buyOrSell = 1;
-    M3Trade_MainVC* frame = frameOf(entry.gotoTradeViewByTraderVO(order, url(), &host));
+    M3Trade_MainVC* frame = frameOf(runOnWorker([&] { return entry.gotoTradeViewByTraderVO(order, url(), &host); }));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->firstPageIndex(), 1);
     EXPECT_EQ(M3Trade_NSUserDefaultsTools(profile).isFromQuotation(), QStringLiteral("Trade_Sell"));
@@ -240,7 +242,7 @@ TEST_F(M3TradeEntryTest, Funds)
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("firm_info"), {c.firm});
         servlet.script(QStringLiteral("holding_query"), {c.holdings});
-        const auto fund = entry.getFundByTraderVO(trader(), url());
+        const auto fund = runOnWorker([&] { return entry.getFundByTraderVO(trader(), url()); });
         ASSERT_EQ(fund.has_value(), c.holdfunds.has_value());
         if (!fund) continue;
         EXPECT_DOUBLE_EQ(fund->realfunds, 1200.5);
@@ -256,7 +258,7 @@ TEST_F(M3TradeEntryTest, Funds)
 TEST_F(M3TradeEntryTest, LogoutEndsTheSessionAndItsHeartbeat)
 {
     M3Trade_TradeInterface entry(profile);
-    ASSERT_TRUE(keep(entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host)));
+    ASSERT_TRUE(keep(runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host); })));
     const auto memory = M3Trade_MemoryData::existingFor(profile);
     ASSERT_TRUE(memory && memory->heartbeat() && memory->heartbeat()->isRunning());
     entry.logout();

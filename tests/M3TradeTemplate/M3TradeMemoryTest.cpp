@@ -485,9 +485,10 @@ TEST_F(M3TradeMemoryTest, AReLogonCodeOfTheHeartbeatIsReportedOnceAndEndsTheSess
 TEST_F(M3TradeMemoryTest, AnotherModulesTradeDayPostRestartsNothing)
 {
     auto memory = startSession();
-    ModuleNotifications::post(betaM6Module(), QStringLiteral("Beta_broadcast_change_tradeday"));
+    // Posted on a worker, as the heartbeat's poller does: the restart asks the server.
+    runOnWorker([] { ModuleNotifications::post(betaM6Module(), QStringLiteral("Beta_broadcast_change_tradeday")); });
     EXPECT_EQ(servlet.count(QStringLiteral("query_commodity")), 1);
-    ModuleNotifications::post(profile.module, QStringLiteral("Beta_broadcast_change_tradeday"));
+    runOnWorker([&] { ModuleNotifications::post(profile.module, QStringLiteral("Beta_broadcast_change_tradeday")); });
     EXPECT_EQ(servlet.count(QStringLiteral("query_commodity")), 2);
 }
 

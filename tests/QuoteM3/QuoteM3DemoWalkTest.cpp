@@ -205,7 +205,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     order.settleBasis = QStringLiteral("1");
     order.dotDiff = QStringLiteral("100");
     order.closeMode = QStringLiteral("1");
-    const auto counterpart = memory->getOtherFirmInfo();
+    const auto counterpart = runOnWorker([&] { return memory->getOtherFirmInfo(); });
     ASSERT_TRUE(counterpart);
     order.otherID = counterpart->eMemberID;
     const auto placed = runOnWorker([&] { return memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order); });
@@ -220,7 +220,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     // The funds summary, as trade management's funds line asks it.
     const auto registered = ModuleRegistry::quote(QStringLiteral("QuoteTrade"));
     ASSERT_TRUE(registered);
-    const std::optional<FundVO> fund = registered->getFundByTrader(*trader, url);
+    const std::optional<FundVO> fund = runOnWorker([&] { return registered->getFundByTrader(*trader, url); });
     ASSERT_TRUE(fund);
     EXPECT_GT(fund->capital, 0);
     EXPECT_GT(fund->holdfunds, 0) << "the bought lot is held";
@@ -493,7 +493,7 @@ TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
     ASSERT_TRUE(memory->commodityInfo());
     const QString chosen = memory->commodityInfo()->commodityID;
     ASSERT_TRUE(pumpUntil([&] { auto q = memory->quotationOf(chosen); return q && q->buyPrice > 0; }, 15000));
-    const auto counterpart = memory->getOtherFirmInfo();
+    const auto counterpart = runOnWorker([&] { return memory->getOtherFirmInfo(); });
     ASSERT_TRUE(counterpart);
     // Three market buys, whatever the quote has moved to.
     for (int i = 0; i < 3; ++i) {

@@ -190,7 +190,7 @@ TEST_F(QuoteM3Entry, Funds)
         QuoteTradeServer fresh;
         fresh.script(QStringLiteral("firm_info"), c.firm);
         fresh.script(QStringLiteral("holding_query"), c.hold);
-        const auto fund = entry.getFundByTrader(trader(), fresh.url());
+        const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), fresh.url()); });
         ASSERT_EQ(fund.has_value(), c.expected.has_value());
         if (fund) {
             EXPECT_DOUBLE_EQ(fund->realfunds, c.expected->realfunds);

@@ -44,7 +44,7 @@ protected:
     SaleM3_DetilCommodityVC* openListings()
     {
         // The session alone, as a card's logon check loads it: no trading page asks anything.
-        EXPECT_TRUE(entry.isAllowLogin(trader(), url(), &host));
+        EXPECT_TRUE(runOnWorker([&] { return entry.isAllowLogin(trader(), url(), &host); }));
         EXPECT_TRUE(clock->waitForSleeps(1));
         const auto memory = SaleM3_MemoryData::GetInstance();
         auto q = std::make_shared<Listing_SellCommodityQueryInfo>();

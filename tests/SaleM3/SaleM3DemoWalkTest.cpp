@@ -100,7 +100,7 @@ protected:
         t.sessionID = QString::number(reply->result->retCode());
         t.tradeModelID = QStringLiteral("10");
         t.tradeURL = url;
-        return entry.getBillManagementWebURL(t, url);
+        return runOnWorker([&] { return entry.getBillManagementWebURL(t, url); });
     }
     void control(const std::function<void(DemoControlRequestVO&)>& fill)
     {
@@ -251,7 +251,7 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
     EXPECT_GT(store->curTradeDay(), before);
 
     // The funds line: the firm's current funds and equity over the sale holdings.
-    const auto fund = entry.getFundByTrader(*trader, url);
+    const auto fund = runOnWorker([&] { return entry.getFundByTrader(*trader, url); });
     ASSERT_TRUE(fund);
     EXPECT_GT(fund->realfunds, 0.0);
     EXPECT_DOUBLE_EQ(fund->capital, fund->realfunds + fund->marketValue);

@@ -239,7 +239,7 @@ TEST_F(SaleM3EntryTest, SettingsFundsAndCodes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         servlet.script(QStringLiteral("pendingstyle_query"), {c.reply});
-        const auto filled = entry.getBillManagementWebURL(TraderVO(), url());
+        const auto filled = runOnWorker([&] { return entry.getBillManagementWebURL(TraderVO(), url()); });
         ASSERT_EQ(bool(filled), c.answers);
         if (!filled) continue;
         EXPECT_EQ(filled->isHaveBuy, c.isHaveBuy);
@@ -256,7 +256,7 @@ TEST_F(SaleM3EntryTest, SettingsFundsAndCodes)
                                   QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><CO_I>S1</CO_I>"
                                                  "<SE_H>5</SE_H><MAR>10</MAR><NP_PF>-2.5</NP_PF><MV>100</MV></REC>"
                                                  "</RESULTLIST>"))});
-    const auto fund = entry.getFundByTrader(trader(), url());
+    const auto fund = runOnWorker([&] { return entry.getFundByTrader(trader(), url()); });
     ASSERT_TRUE(fund);
     EXPECT_DOUBLE_EQ(fund->realfunds, 1000.5);
     EXPECT_DOUBLE_EQ(fund->capital, 2500.25);

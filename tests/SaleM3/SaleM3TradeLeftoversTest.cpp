@@ -66,7 +66,7 @@ protected:
     {
         TraderVO t = trader();
         t.quotation = QLatin1String(quotationFlag);
-        ASSERT_TRUE(entry.isAllowLogin(t, url(), &host));
+        ASSERT_TRUE(runOnWorker([&] { return entry.isAllowLogin(t, url(), &host); }));
         ASSERT_TRUE(clock->waitForSleeps(1));
     }
     template <typename Screen>

@@ -14,6 +14,7 @@
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -49,7 +50,7 @@ protected:
         const std::optional<TraderVO> trader =
             demoTrader(url, QStringLiteral("3086"), QStringLiteral("千瓦演示交易中心"), QStringLiteral("10"));
         if (!trader) return nullptr;
-        return entry.getBillManagementWebURL(*trader, url);
+        return runOnWorker([&] { return entry.getBillManagementWebURL(*trader, url); });
     }
     SaleM3_BuyOrderVC* openTrading(const TraderVO& trader)
     {
@@ -200,7 +201,7 @@ TEST_F(SaleM3TradeWalkTest, BoardListingsPickChartAndQuickOrder)
     static_cast<TraderVO&>(order) = *trader;
     order.commodityID = kTea;
     order.buyOrSell = 0;
-    auto* quick = qobject_cast<SaleM3_OneOrderViewController*>(entry.getQuickTradeViewByTradeVO(order, url));
+    auto* quick = qobject_cast<SaleM3_OneOrderViewController*>(runOnWorker([&] { return entry.getQuickTradeViewByTradeVO(order, url); }));
     ASSERT_TRUE(quick);
     auto* root = new ViewController;
     window->setRootViewController(root);

@@ -28,6 +28,7 @@
 #include "platform/ui/TextField.h"
 #include "support/DemoControl.h"
 #include "support/StepClock.h"
+#include "support/WorkerDoor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -317,7 +318,8 @@ TEST_P(M3FundsLineTest, FundsLineAddsTheFundsOfEveryModeOfTheTrader)
         const QString mode = QLatin1String(m);
         const QString url = record->tradeServerDic.value(mode);
         ASSERT_FALSE(url.isEmpty()) << m << ": the line reached the mode's server";
-        const std::optional<FundVO> funds = moduleFunds(mode, trader, url);
+        // Asked from a worker, as the funds line asks it.
+        const std::optional<FundVO> funds = runOnWorker([&] { return moduleFunds(mode, trader, url); });
         ASSERT_TRUE(funds) << m << ": the module answers funds";
         EXPECT_GT(funds->capital, 0.0) << m;
         capital += funds->capital;

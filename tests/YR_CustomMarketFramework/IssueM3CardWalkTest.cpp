@@ -254,9 +254,9 @@ TEST_F(IssueM3CardWalkTest, TheIssueCardOpensEveryContainerInBothModesAndTheFund
     trader.traderID = QStringLiteral("demo001");
     trader.sessionID = session;
     trader.modelID = QStringLiteral("1");
-    const auto direct = IssueTrade().getFundByTrader(trader, url);
+    const auto direct = runOnWorker([&] { return IssueTrade().getFundByTrader(trader, url); });
     ASSERT_TRUE(direct);
-    const auto item = TradeManager_FundAmountTools().getFundItem(trader, record);
+    const auto item = runOnWorker([&] { return TradeManager_FundAmountTools().getFundItem(trader, record); });
     ASSERT_TRUE(item) << alerts().join(u' ').toStdString();
     EXPECT_TRUE(item->isSuccess);
     EXPECT_DOUBLE_EQ(item->currentCapital, direct->capital);

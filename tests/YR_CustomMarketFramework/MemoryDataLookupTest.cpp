@@ -1,8 +1,10 @@
-// The memory data's look-ups against a fake platform server with hand-written replies.
+// The memory data's look-ups against a fake platform server with hand-written replies,
+// asked from a worker: they wait for the platform.
 #include "ShellFixture.h"
 
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryDataCacheTools.h"
 #include "platform/Errors.h"
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -35,14 +37,14 @@ TEST_F(LookupTest, QuotationServerIsCachedAfterSuccessAndAskedAgainAfterAFailure
                            "<RESULTLIST><REC><IP>127.0.0.9</IP><NAME>q</NAME><SOCKETPORT>9</SOCKETPORT><HTTPPORT>99</HTTPPORT></REC></RESULTLIST></REP>")),
     });
     auto memory = memoryOn(server.url(QStringLiteral("/platform")));
-    EXPECT_FALSE(memory->quotationServerInfoDic());
-    const auto dic = memory->quotationServerInfoDic();
+    EXPECT_FALSE(runOnWorker([&] { return memory->quotationServerInfoDic(); }));
+    const auto dic = runOnWorker([&] { return memory->quotationServerInfoDic(); });
     ASSERT_TRUE(dic);
     EXPECT_EQ(dic->value(QStringLiteral("ip")), QStringLiteral("127.0.0.9"));
     EXPECT_EQ(dic->value(QStringLiteral("httpPort")), QStringLiteral("99"));
     EXPECT_EQ(dic->value(QStringLiteral("httpType")), QStringLiteral(""));
     EXPECT_TRUE(dic->contains(QStringLiteral("httpType")));
-    EXPECT_EQ(memory->quotationServerInfoDic(), dic);
+    EXPECT_EQ(runOnWorker([&] { return memory->quotationServerInfoDic(); }), dic);
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_TRUE(server.lastRequest().body.contains("<TYPE>1</TYPE>"));
 }
@@ -50,8 +52,8 @@ TEST_F(LookupTest, QuotationServerIsCachedAfterSuccessAndAskedAgainAfterAFailure
 TEST_F(LookupTest, TransportFailureAnswersNothingOnceAndThenTheEmptyValue)
 {
     auto memory = memoryOn(QStringLiteral("http://127.0.0.1:%1/platform").arg(FakeHttpServer::closedPort()));
-    EXPECT_FALSE(memory->quotationServerInfoDic());
-    const auto again = memory->quotationServerInfoDic();
+    EXPECT_FALSE(runOnWorker([&] { return memory->quotationServerInfoDic(); }));
+    const auto again = runOnWorker([&] { return memory->quotationServerInfoDic(); });
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isEmpty());
     EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
@@ -65,14 +67,14 @@ TEST_F(LookupTest, FileServersFillTheAddressesOrRaise)
         xml(QStringLiteral("<REP name='getsa'><RESULT><RETCODE>-9</RETCODE><MESSAGE>没有权限</MESSAGE></RESULT></REP>")),
     });
     auto memory = memoryOn(server.url(QStringLiteral("/platform")));
-    memory->queryFileServer();
+    runOnWorker([&] { memory->queryFileServer(); });
     EXPECT_EQ(memory->quilvr_fileServer, QStringLiteral("http://f/"));
     EXPECT_EQ(memory->quilvr_news_notice_tradewebServer, QStringLiteral("http://is/"));
     EXPECT_EQ(memory->fileServer, QStringLiteral("http://mus/"));
     EXPECT_EQ(memory->shareUrl, QStringLiteral("http://qr/"));
     EXPECT_EQ(memory->quilvr_detailURL, QStringLiteral(""));   // no DS in the reply
     try {
-        memory->queryFileServer();
+        runOnWorker([&] { memory->queryFileServer(); });
         FAIL() << "no exception";
     } catch (const QorvException& e) {
         EXPECT_EQ(e.name(), QStringLiteral("IllegalArgumentException"));
@@ -85,12 +87,12 @@ TEST_F(LookupTest, GradingsAreParsedArchivedAndReadBackWithoutAsking)
     server.setDefaultReply(xml(QStringLiteral("<REP name='cxhyzhpf'><RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                               "<FS>;m1:A;bad;m2:B;</FS></RESULT></REP>")));
     auto memory = memoryOn(server.url(QStringLiteral("/platform")));
-    const auto gradings = memory->memberGradingDic();
+    const auto gradings = runOnWorker([&] { return memory->memberGradingDic(); });
     ASSERT_TRUE(gradings);
     EXPECT_EQ(*gradings, (QMap<QString, QString>{{QStringLiteral("m1"), QStringLiteral("A")}, {QStringLiteral("m2"), QStringLiteral("B")}}));
     CustomMarket_MemoryData::cleanInstance();
     auto fresh = CustomMarket_MemoryData::GetInstance();
-    EXPECT_EQ(fresh->memberGradingDic(), gradings);
+    EXPECT_EQ(runOnWorker([&] { return fresh->memberGradingDic(); }), gradings);
     EXPECT_EQ(server.requestCount(), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/WebPage.h"
+#include "support/WorkerDoor.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -158,7 +159,7 @@ TEST_F(NoticeListTest, GapsArePlaceholdersThatHistoryPassesOver)
     EXPECT_EQ(stored(1, 100), (QStringList{"10Y", "9N", "8N", "7Y", "6Y"}));
     // A walk from 10: 9 and 8 passed over, 7 and 6 from the store, the rest from the server.
     replyRows({});
-    const auto page = list->queryHistoryDataWithMarketID(QStringLiteral("88"), 10, 10);
+    const auto page = runOnWorker([&] { return list->queryHistoryDataWithMarketID(QStringLiteral("88"), 10, 10); });
     ASSERT_TRUE(page);
     EXPECT_EQ(numbers(*page), (QStringList{"7", "6"}));
     EXPECT_EQ(asked().last(), QStringLiteral("6/-8/3086"));
@@ -172,7 +173,7 @@ TEST_F(NoticeListTest, AWideGapStoresNoPlaceholders)
     EXPECT_EQ(stored(0, 2000000), (QStringList{"1000000Y", "1Y"}));
     // Nothing stands for 999999, so a walk from the top asks the server at once.
     replyRows({row(999999), row(999998)});
-    const auto page = list->queryHistoryDataWithMarketID(QStringLiteral("88"), 1000000, 10);
+    const auto page = runOnWorker([&] { return list->queryHistoryDataWithMarketID(QStringLiteral("88"), 1000000, 10); });
     ASSERT_TRUE(page);
     EXPECT_EQ(numbers(*page), (QStringList{"999999", "999998"}));
     EXPECT_EQ(asked().last(), QStringLiteral("1000000/-10/3086"));
@@ -380,7 +381,7 @@ TEST_F(NoticePageTest, ToolsSortNumbersAndAskForNoticeMarkets)
     }
     CustomMarket_MemoryData::GetInstance()->setAllMarketInfoArray(markets);
     answer(QStringLiteral("supportnoticemarket"), QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><MLIST>9,88,9,100</MLIST>"));
-    const auto found = News_NoticeTools::getNoticeAvailableMarket();
+    const auto found = runOnWorker([] { return News_NoticeTools::getNoticeAvailableMarket(); });
     ASSERT_TRUE(found);
     QStringList ids;
     for (const auto& m : *found) ids << m->marketID;
@@ -389,7 +390,7 @@ TEST_F(NoticePageTest, ToolsSortNumbersAndAskForNoticeMarkets)
     EXPECT_EQ(elementOf(doc, QStringLiteral("SESSIONID")), QStringLiteral("4242"));
 
     answer(QStringLiteral("supportnoticemarket"), QStringLiteral("<RETCODE>-1</RETCODE><MESSAGE>x</MESSAGE>"));
-    EXPECT_FALSE(News_NoticeTools::getNoticeAvailableMarket().has_value());
+    EXPECT_FALSE(runOnWorker([] { return News_NoticeTools::getNoticeAvailableMarket(); }).has_value());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "YR_CustomMarketFramework/Controller/Logon/CustomMarket_LogonVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyPasswordVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_ModifyProtectionQuestionsVC.h"
+#include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_OptionsListTableViewController.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_SecuritySettingsTableViewVC.h"
 #include "YR_CustomMarketFramework/Controller/Mine/CustomMarket_UserCenterVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_CheckLogonThread.h"
@@ -21,6 +22,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "FrameworkInterface/HandOffTypes.h"
+#include "platform/MainQueue.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -111,7 +117,9 @@ TEST_F(SessionTest, TearDownRunsInOrderAndLeavesAFreshMemoryData)
         if (c.loggedOn) logOn();
         startFacades(c.quotation);
         const auto before = CustomMarket_MemoryData::GetInstance();
-        CustomMarket_DestoryManager::Destory();
+        bool done = false;
+        CustomMarket_DestoryManager::Destory([&] { done = true; });
+        ASSERT_TRUE(pumpUntil([&] { return done; })) << c.name;
         EXPECT_EQ(journal.entries, c.order) << c.name;
         const auto after = CustomMarket_MemoryData::GetInstance();
         EXPECT_NE(after.get(), before.get()) << c.name;
@@ -129,9 +137,78 @@ TEST_F(SessionTest, RefusedLogoutIsLoggedAndTheUserForgotten)
     ConsoleCapture console;
     answer(QStringLiteral("logout"), QStringLiteral("<RETCODE>-7</RETCODE><MESSAGE>会话不存在</MESSAGE>"));
     logOn();
-    CustomMarket_DestoryManager::Logout();
+    bool done = false;
+    CustomMarket_DestoryManager::Logout([&] { done = true; });
     EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_TRUE(console.text().contains(QStringLiteral("退出时发生错误，错误信息:会话不存在"))) << console.text().toStdString();
+}
+
+// Leaving the account (the settings list's exit button) waits for the platform's answer to
+// "logout" off the GUI thread: the window goes on serving (a posted function runs) while
+// the answer is held, and the tear-down goes on in its order once it comes.
+TEST_F(SessionTest, TheWindowAnswersWhileLeavingTheAccountWaitsForThePlatform)
+{
+    std::mutex gate;
+    std::condition_variable changed;
+    bool arrived = false, released = false;
+    server.setHandler(
+        [&](const RecordedRequest& r) {
+            const QString protocol = protocolOf(decodeGB18030(r.body));
+            {
+                QMutexLocker journalLock(&answersMutex);
+                journal.entries << protocol;
+            }
+            std::unique_lock<std::mutex> lock(gate);
+            if (protocol == QLatin1String("logout")) {
+                arrived = true;
+                changed.notify_all();
+                // Long enough that a tear-down holding the GUI thread shows as one.
+                changed.wait_for(lock, std::chrono::seconds(20), [&] { return released; });
+            }
+            FakeReply reply;
+            reply.body = platformReply(protocol, QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"));
+            return reply;
+        },
+        FakeHttpServer::Recorded::OnArrival);
+    const auto holding = [&] {
+        std::lock_guard<std::mutex> lock(gate);
+        return arrived && !released;
+    };
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(gate);
+        released = true;
+        changed.notify_all();
+    };
+    logOn();
+    // The new welcome screen finds no configuration server.
+    Settings::setValue(QLatin1String(SettingKeys::kConfigUrl),
+                       QStringLiteral("http://127.0.0.1:%1/web/com.html").arg(FakeHttpServer::closedPort()));
+    auto* list = show(new CustomMarket_OptionsListTableViewController);
+    list->loadViewIfNeeded();
+    startFacades(true);
+    QPointer<ViewController> oldRoot = window->rootViewController();
+    list->exitButton()->click();
+
+    bool ran = false, heldWhenPostedRan = false;
+    QStringList journalWhenPostedRan;
+    ASSERT_TRUE(pumpUntil([&] { return holding() || oldRoot.isNull(); })) << "no logout was sent";
+    MainQueue::post([&] {
+        ran = true;
+        heldWhenPostedRan = holding();
+        {
+            QMutexLocker journalLock(&answersMutex);
+            journalWhenPostedRan = journal.entries;
+        }
+        release();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return ran && oldRoot.isNull(); }));
+    EXPECT_TRUE(heldWhenPostedRan) << "the posted function ran only after the logout had its answer";
+    EXPECT_EQ(journalWhenPostedRan, (QStringList{"quotation logout", "logout"}))
+        << "trade management logs out only after the platform's answer";
+    EXPECT_EQ(journal.entries, (QStringList{"quotation logout", "logout", "exitLogonTrader"}));
+    EXPECT_TRUE(qobject_cast<CustomMarket_WelcomeViewController*>(window->rootViewController()));
+    EXPECT_FALSE(CustomMarket_MemoryData::GetInstance()->logonUserInfo);
 }
 
 TEST_F(SessionTest, PasswordChangeChecksThenTearsDownAndRestartsFromWelcome)

@@ -200,7 +200,7 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     ASSERT_TRUE(openGold(*trader, "2"));
 
     // Key 3: the main frame on its query page.
-    ViewController* frame = entry.gotoMainTradeViewByTraderVO(*trader, url, 3, &host);
+    ViewController* frame = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 3, &host); });
     ASSERT_NE(frame, nullptr) << alerts().join(u' ').toStdString();
     auto* nav = new NavigationController(frame);
     window->setRootViewController(nav);
@@ -288,7 +288,7 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 
     // A priced declaration, withdrawn, and found in the declaration query.
-    ViewController* delivery = entry.gotoMainDelayTradeViewByTraderVO(*trader, url, 5);
+    ViewController* delivery = runOnWorker([&] { return entry.gotoMainDelayTradeViewByTraderVO(*trader, url, 5); });
     ASSERT_NE(delivery, nullptr);
     auto* dnav = new NavigationController(delivery);
     window->setRootViewController(dnav);
@@ -361,7 +361,7 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     order.marketName = trader->marketName;
     order.commodityID = kGold;
     order.buyOrSell = 0;
-    auto* panel = qobject_cast<M3Trade_QuickOrderVC*>(entry.getQuickTradeViewByTraderVO(order, url));
+    auto* panel = qobject_cast<M3Trade_QuickOrderVC*>(runOnWorker([&] { return entry.getQuickTradeViewByTraderVO(order, url); }));
     ASSERT_TRUE(panel);
     auto* host_ = new ViewController;
     window->setRootViewController(host_);
@@ -390,11 +390,11 @@ TEST_F(YR_TurnDateDemoWalkTest, FormsOpenTransferAndWithdraw)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
-    const std::optional<FundVO> fundsBefore = entry.getFundByTraderVO(*trader, url);
+    const std::optional<FundVO> fundsBefore = runOnWorker([&] { return entry.getFundByTraderVO(*trader, url); });
     ASSERT_TRUE(fundsBefore);
 
     // Key 0: the main frame on its buy page.
-    ViewController* opened = entry.gotoMainTradeViewByTraderVO(*trader, url, 0, &host);
+    ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 0, &host); });
     ASSERT_NE(opened, nullptr) << alerts().join(u' ').toStdString();
     auto* frame = qobject_cast<M3Trade_MainVC*>(opened);
     ASSERT_TRUE(frame);
@@ -469,7 +469,7 @@ TEST_F(YR_TurnDateDemoWalkTest, FormsOpenTransferAndWithdraw)
     settle();
 
     // The module's funds count the holdings the walk left.
-    const std::optional<FundVO> fundsHeld = entry.getFundByTraderVO(*trader, url);
+    const std::optional<FundVO> fundsHeld = runOnWorker([&] { return entry.getFundByTraderVO(*trader, url); });
     ASSERT_TRUE(fundsHeld);
     EXPECT_GT(fundsHeld->holdfunds, fundsBefore->holdfunds);
 

@@ -101,7 +101,7 @@ TEST_F(YR_TurnDateEntryTest, EveryStartFailureGivesTheAlertAndNoFrame)
         else
             t.sessionID = u("0");
         RecordingHost caseHost;
-        EXPECT_EQ(keep(entry.gotoMainTradeViewByTraderVO(t, url(), 0, &caseHost)), nullptr);
+        EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(t, url(), 0, &caseHost); })), nullptr);
         settle();
         EXPECT_TRUE(caseHost.received().isEmpty());
         EXPECT_EQ(alertMessages(), QStringList{u(c.message)});
@@ -114,7 +114,7 @@ TEST_F(YR_TurnDateEntryTest, ConfirmingTheFailureEndsTheSessionThroughTheHost)
 {
     servlet.script(u("query_commodity"), {protocolResult(u("query_commodity"), -1008, u("请重新登录"))});
     YR_TurnDate_TradeInterface entry;
-    EXPECT_EQ(entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host), nullptr);
+    EXPECT_EQ(runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader(), url(), 0, &host); }), nullptr);
     settle();
     AlertController* alert = AlertController::topAlert();
     ASSERT_TRUE(alert);
@@ -139,8 +139,10 @@ TEST_F(YR_TurnDateEntryTest, KeysOpenTheirFramesAtTheirPages)
     YR_TurnDate_TradeInterface entry;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ViewController* screen = keep(c.delivery ? entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), c.key)
-                                                 : entry.gotoMainTradeViewByTraderVO(trader(), url(), c.key, &host));
+        ViewController* screen = keep(runOnWorker([&] {
+            return c.delivery ? entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), c.key)
+                              : entry.gotoMainTradeViewByTraderVO(trader(), url(), c.key, &host);
+        }));
         if (c.page < 0) {
             EXPECT_EQ(screen, nullptr);
             continue;
@@ -164,7 +166,7 @@ TEST_F(YR_TurnDateEntryTest, Funds)
                    {betaRows("holding_query", u("<REC><CO_I>C1</CO_I><BU_H>10</BU_H><BU_A>2.5</BU_A><H_T>1</H_T></REC>"
                                                 "<REC><CO_I>C1</CO_I><SE_H>4</SE_H><SE_A>3.0</SE_A><H_T>2</H_T></REC>"))});
     YR_TurnDate_TradeInterface entry;
-    const auto fund = entry.getFundByTraderVO(trader(), url());
+    const auto fund = runOnWorker([&] { return entry.getFundByTraderVO(trader(), url()); });
     ASSERT_TRUE(fund);
     EXPECT_DOUBLE_EQ(fund->realfunds, 1200.5);
     EXPECT_DOUBLE_EQ(fund->capital, 3000);

@@ -14,6 +14,7 @@
 #include "support/FailExchange.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,7 +66,8 @@ protected:
         t.tradeModelID = Twin::profile().module.tradeModeID;
         t.modelID = Twin::profile().module.tradeModeID;
         t.tradeURL = url;
-        return Twin::trader(entry, t, url);
+        // The card asks for the rights on its worker.
+        return runOnWorker([&] { return Twin::trader(entry, t, url); });
     }
     static QStringList alerts()
     {

@@ -63,14 +63,15 @@ void CustomMarket_ModifyPasswordVC::confirmButtonClick()
 
 void CustomMarket_ModifyPasswordVC::restartFromWelcome()
 {
-    CustomMarket_DestoryManager::Destory();
-    CustomMarket_NSUserDefaultsTools::setActiveCode(QString());
-    // The alert that called here still runs; the old root goes once it has returned.
-    MainQueue::post([] {
-        MainWindow* window = MainWindow::keyWindow();
-        if (!window) return;
-        delete window->rootViewController();
-        window->setRootViewController(Storyboard::instantiateInitial(QStringLiteral("CustomMarket_WelcomeStoryboard")));
+    CustomMarket_DestoryManager::Destory([] {
+        CustomMarket_NSUserDefaultsTools::setActiveCode(QString());
+        // The alert that called here may still run; the old root goes once it has returned.
+        MainQueue::post([] {
+            MainWindow* window = MainWindow::keyWindow();
+            if (!window) return;
+            delete window->rootViewController();
+            window->setRootViewController(Storyboard::instantiateInitial(QStringLiteral("CustomMarket_WelcomeStoryboard")));
+        });
     });
 }
 
