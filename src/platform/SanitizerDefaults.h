@@ -4,12 +4,14 @@
 // sanitizer runtimes look up.
 
 // Memory that libraries keep for the life of the process and never free is not a leak of
-// ours: fontconfig's cache of matched fonts (once a window has drawn text) and what
-// QtWebEngine's browser process sets up once per process.
+// ours: fontconfig's cache of matched fonts (once a window has drawn text), what
+// QtWebEngine's browser process sets up once per process, and the state OpenSSL keeps once
+// Qt's network has loaded it (reported at exit only in some orders of the shell's tests).
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:libQt6WebEngineCore.so\n";
+           "leak:libQt6WebEngineCore.so\n"
+           "leak:libcrypto.so\n";
 }
 
 // QtWebEngine, loaded into an instrumented process, trips the new/delete type-mismatch
