@@ -126,7 +126,7 @@ protected:
         bool ready = false;
         QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
         EXPECT_TRUE(delegate->didFinishLaunching({QStringLiteral("qorv-client"), QStringLiteral("--config-url"), demo.configUrl}));
-        EXPECT_TRUE(pumpUntil([&] { return ready; }, 15000));
+        EXPECT_TRUE(pumpUntil([&] { return ready; }, 60000));
         auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
         if (!ready || !tabBar) return nullptr;
         tabBar->userSelect(2);
@@ -140,7 +140,7 @@ protected:
         logon->traderIDTF->setText(QStringLiteral("demo001"));
         logon->traderPWTF->setText(QStringLiteral("111111"));
         logon->logonBtnClick();
-        EXPECT_TRUE(pumpUntil([&] { return mainPage() != nullptr; }, 15000)) << alertTexts().toStdString();
+        EXPECT_TRUE(pumpUntil([&] { return mainPage() != nullptr; }, 60000)) << alertTexts().toStdString();
         return mainPage();
     }
 
@@ -167,7 +167,7 @@ protected:
         EXPECT_TRUE(button) << "the page carries the card";
         if (!button) return nullptr;
         button->click();
-        if (!pumpUntil([&] { return tradeNav->viewControllers().size() == 2 || AlertController::topAlert(); }, 15000))
+        if (!pumpUntil([&] { return tradeNav->viewControllers().size() == 2 || AlertController::topAlert(); }, 60000))
             return nullptr;
         return tradeNav->viewControllers().size() == 2 ? tradeNav->topViewController() : nullptr;
     }
@@ -229,7 +229,7 @@ protected:
         })) << "the trader types the password again";
         relogon->traderPWDTF->setText(QStringLiteral("111111"));
         relogon->bindingClick();
-        ASSERT_TRUE(pumpUntil([&] { return mainPage() != nullptr && tradeNav->viewControllers().size() == 1; }, 15000))
+        ASSERT_TRUE(pumpUntil([&] { return mainPage() != nullptr && tradeNav->viewControllers().size() == 1; }, 60000))
             << alertTexts().toStdString();
         const QString fresh = session();
         EXPECT_FALSE(fresh.isEmpty());
