@@ -115,6 +115,48 @@ protected:
         AlertController* a = AlertController::topAlert();
         return a ? a->message() : QString();
     }
+    // Covers the page on top, moves the clock on while it is away, and comes back.
+    void awayAndBack(qint64 ms, const std::function<void()>& meanwhile = {})
+    {
+        nav->pushViewController(new ViewController, false);
+        settle();
+        clock->advance(ms);
+        if (meanwhile) meanwhile();
+        nav->popViewController(false);
+        settle();
+    }
+    // The refresh rule of a bill page on top, already asked once by protocol: it asks again
+    // when it shows after 21 whole seconds away or after its own module's bill post (used up
+    // once asked), never for another module's post, and a post while it is in view waits.
+    void expectAskedAgainAfterAwayOrABillChange(const QString& protocol)
+    {
+        ModuleProfile other = Twin::profile().module;
+        other.classPrefix = QStringLiteral("Other_");
+        const struct {
+            const char* name;
+            qint64 awayMs;
+            std::function<void()> meanwhile;
+            int asked;   // in all, after coming back
+        } steps[] = {
+            {"20.999 s away is 20 whole seconds", 20999, {}, 1},
+            {"21 s away", 21000, {}, 2},
+            {"another module's bill post", 1000,
+             [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
+            {"the module's bill post", 1000,
+             [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
+            {"the post was used up", 1000, {}, 3},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            awayAndBack(step.awayMs, step.meanwhile);
+            ASSERT_TRUE(pumpUntil([&] { return servlet.count(protocol) == step.asked; }, 10000));
+            settle();
+            EXPECT_EQ(servlet.count(protocol), step.asked);
+        }
+        ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
+        settle();
+        EXPECT_EQ(servlet.count(protocol), 3) << "a post while in view asked at once";
+    }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     RecordingHost host;
@@ -356,43 +398,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListAskedAgainAfterAwayOrABillChange)
     auto* list = this->template push<typename Twin::List>();
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
     ASSERT_EQ(this->servlet.count(query), 1);
-    const auto awayAndBack = [&](qint64 ms, const std::function<void()>& meanwhile = {}) {
-        this->nav->pushViewController(new ViewController, false);
-        settle();
-        this->clock->advance(ms);
-        if (meanwhile) meanwhile();
-        this->nav->popViewController(false);
-        settle();
-    };
-    ModuleProfile other = Twin::profile().module;
-    other.classPrefix = QStringLiteral("Other_");
-    const struct {
-        const char* name;
-        qint64 awayMs;
-        std::function<void()> meanwhile;
-        int queries;   // in all, after coming back
-    } steps[] = {
-        {"20.999 s away is 20 whole seconds", 20999, {}, 1},
-        {"21 s away", 21000, {}, 2},
-        {"another module's bill post", 1000,
-         [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
-        {"the module's bill post", 1000,
-         [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
-        {"the post was used up", 1000, {}, 3},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        awayAndBack(step.awayMs, step.meanwhile);
-        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == step.queries; }, 10000));
-        settle();
-        EXPECT_EQ(this->servlet.count(query), step.queries);
-    }
-
-    // A post while the list is in view asks nothing until the list comes back.
-    ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
-    settle();
-    EXPECT_EQ(this->servlet.count(query), 3);
-    awayAndBack(1000);
+    ASSERT_NO_FATAL_FAILURE(this->expectAskedAgainAfterAwayOrABillChange(query));
+    // The post made in view is asked once the list comes back.
+    this->awayAndBack(1000);
     ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == 4; }, 10000));
 }
 
@@ -914,50 +922,15 @@ TYPED_TEST_P(IssueSaleM3BillScreens, CostsSearchedAgainAfterAwayOrABillChange)
     this->servlet.script(kCost, {costList(QStringLiteral("<REC><B_ID>B1</B_ID></REC>"))});
     auto* page = this->pushCosts();
     ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 1; }, 10000));
-    const auto awayAndBack = [&](qint64 ms, const std::function<void()>& meanwhile = {}) {
-        this->nav->pushViewController(new ViewController, false);
-        settle();
-        this->clock->advance(ms);
-        if (meanwhile) meanwhile();
-        this->nav->popViewController(false);
-        settle();
-    };
-    ModuleProfile other = Twin::profile().module;
-    other.classPrefix = QStringLiteral("Other_");
-    const struct {
-        const char* name;
-        qint64 awayMs;
-        std::function<void()> meanwhile;
-        int searches;   // in all, after coming back
-    } steps[] = {
-        {"20.999 s away is 20 whole seconds", 20999, {}, 1},
-        {"21 s away", 21000, {}, 2},
-        {"another module's bill post", 1000,
-         [&] { ModuleNotifications::post(other, Twin::billNotification()); }, 2},
-        {"the module's bill post", 1000,
-         [&] { ModuleNotifications::post(Twin::profile().module, Twin::billNotification()); }, 3},
-        {"the post was used up", 1000, {}, 3},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        awayAndBack(step.awayMs, step.meanwhile);
-        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(kCost) == step.searches; }, 10000));
-        settle();
-        EXPECT_EQ(this->servlet.count(kCost), step.searches);
-    }
-
-    // A post while the page is in view asks nothing until the page comes back.
-    ModuleNotifications::post(Twin::profile().module, Twin::billNotification());
-    settle();
-    EXPECT_EQ(this->servlet.count(kCost), 3);
+    ASSERT_NO_FATAL_FAILURE(this->expectAskedAgainAfterAwayOrABillChange(kCost));
     page->list()->startDateField()->setText(QStringLiteral("2020-03-07"));
-    awayAndBack(1000);
+    this->awayAndBack(1000);
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
     EXPECT_EQ(AlertController::topAlert()->message(), QString::fromUtf8("开始日期不能晚于结束日期"));
     EXPECT_EQ(this->servlet.count(kCost), 3) << "a reversed range goes nowhere";
     AlertController::dismissPresentedAlerts();
     page->list()->startDateField()->setText(QStringLiteral("2020-03-01"));
-    awayAndBack(21000);
+    this->awayAndBack(21000);
     ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(kCost) == 4; }, 10000));
     EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("S_O_D")), QStringLiteral("2020-03-01"));
 }
