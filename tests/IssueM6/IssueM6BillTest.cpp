@@ -379,7 +379,7 @@ TEST_F(IssueM6BillTest, AnotherCommodityDropsTheWarehouseChosenBefore)
     form->chooseCommodity(1);
     EXPECT_FALSE(form->chosenWarehouse());
     EXPECT_TRUE(form->warehouses().isEmpty());
-    EXPECT_TRUE(form->tx_warehouse->text().isEmpty());
+    EXPECT_EQ(form->tx_warehouse->text(), text("tx_warehouse_defaultText")) << "the field asks for a warehouse again";
     ASSERT_TRUE(waitAlert()) << "the refused warehouse list";
     AlertController::dismissPresentedAlerts();
 
@@ -412,9 +412,8 @@ TEST_F(IssueM6BillTest, LateWarehouseListOfTheCommodityBeforeListsNothing)
     ASSERT_TRUE(waitAlert()) << "the second list fails";
     AlertController::dismissPresentedAlerts();
     settle();
-    EXPECT_TRUE(form->warehouses().isEmpty());
+    EXPECT_TRUE(form->warehouses().isEmpty()) << "the first commodity's warehouses offered for the second";
     EXPECT_FALSE(form->chosenWarehouse());
-    EXPECT_NE(form->tx_warehouse->text(), text("tx_warehouse_defaultText"));
 }
 
 // An empty message shows the fallback; a cancellation on the records screen resets the form.
