@@ -292,7 +292,9 @@ TEST_F(IssueM6BillTest, DeliveryFormOffersMaximumAndQuantity)
     form->chooseCommodity(1);
     EXPECT_EQ(form->tx_commdityName->text(), QStringLiteral("--"));
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_warehouse_query")) == 2; }, 10000));
-    ASSERT_TRUE(pumpUntil([&] { return form->tx_warehouse->text() == text("tx_warehouse_defaultText"); }, 10000));
+    // The field asks for a warehouse from the change on; the list is in once it is offered.
+    EXPECT_EQ(form->tx_warehouse->text(), text("tx_warehouse_defaultText"));
+    ASSERT_TRUE(pumpUntil([&] { return !form->warehouses().isEmpty(); }, 10000));
     form->chooseWarehouse(0);
     form->textFieldDidEndEditing(form->tx_warehouse);
     EXPECT_EQ(form->tx_deliveryRate->placeholderText(), text("billRegister_hold_rete") + QStringLiteral(":0"));
