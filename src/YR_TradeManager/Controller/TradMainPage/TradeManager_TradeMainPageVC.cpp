@@ -310,44 +310,32 @@ void TradeManager_TradeMainPageVC::viewDidAppear(bool animated)
 
 void TradeManager_TradeMainPageVC::haveCommodityInfoGotoTrade()
 {
-    QPointer<TradeManager_TradeMainPageVC> self(this);
-    MainQueue::post([self] {
-        if (!self) return;
-        auto store = memory();
-        std::optional<TradeVO> pending = store->tradeCommodityVO();
-        store->setTradeCommodityVO(std::nullopt);
-        if (!pending || !self->selectedMarket || pending->marketID != self->selectedMarket->marketID) return;
-        // The module's start asks its server: on a worker, the screen pushed here.
-        const TradeVO request = *pending;
-        awayFromWindow<ViewController*>(
-            [self, request]() -> ViewController* {
-                TradeVO asked = request;
-                return self ? self->getTradeVC(asked) : nullptr;
-            },
-            [self](ViewController* screen) {
-                NavigationController* nav = self ? self->navigationController() : nullptr;
-                if (!screen) return;
-                if (nav) nav->pushViewController(screen, true);
-                else delete screen;
-            });
-    });
+    openParkedRequest(&TradeManager_MemoryData::tradeCommodityVO, &TradeManager_MemoryData::setTradeCommodityVO,
+                      &TradeManager_TradeMainPageVC::getTradeVC);
 }
 
 void TradeManager_TradeMainPageVC::haveCommodityInfoGotoIssue()
 {
+    openParkedRequest(&TradeManager_MemoryData::issueCommodityVO, &TradeManager_MemoryData::setIssueCommodityVO,
+                      &TradeManager_TradeMainPageVC::getSubscribeVC);
+}
+
+template <typename Take, typename Clear, typename Open>
+void TradeManager_TradeMainPageVC::openParkedRequest(Take take, Clear clear, Open open)
+{
     QPointer<TradeManager_TradeMainPageVC> self(this);
-    MainQueue::post([self] {
+    MainQueue::post([self, take, clear, open] {
         if (!self) return;
         auto store = memory();
-        std::optional<TradeVO> pending = store->issueCommodityVO();
-        store->setIssueCommodityVO(std::nullopt);
+        std::optional<TradeVO> pending = ((*store).*take)();
+        ((*store).*clear)(std::nullopt);
         if (!pending || !self->selectedMarket || pending->marketID != self->selectedMarket->marketID) return;
         // The module's start asks its server: on a worker, the screen pushed here.
         const TradeVO request = *pending;
         awayFromWindow<ViewController*>(
-            [self, request]() -> ViewController* {
+            [self, request, open]() -> ViewController* {
                 TradeVO asked = request;
-                return self ? self->getSubscribeVC(asked) : nullptr;
+                return self ? ((*self).*open)(asked) : nullptr;
             },
             [self](ViewController* screen) {
                 NavigationController* nav = self ? self->navigationController() : nullptr;

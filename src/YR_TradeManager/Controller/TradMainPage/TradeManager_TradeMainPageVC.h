@@ -90,6 +90,10 @@ private:
     void initView();
     void haveCommodityInfoGotoTrade();
     void haveCommodityInfoGotoIssue();
+    // A request parked for this page (a quotation's trade or subscription jump) is taken
+    // once and opened on a worker.
+    template <typename Take, typename Clear, typename Open>
+    void openParkedRequest(Take take, Clear clear, Open open);
     void offerBindingOnce();
     void checkAllTradeModel();
     void showFunds();
