@@ -143,3 +143,19 @@ TEST_F(SaleM3BoardPickTest, APickWhoseAnswerIsLostLeavesNoCountToSendAgain)
     settle();
     EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 1);
 }
+
+// A pick sheet does not outlive its listings page: once the page leaves the screen (another
+// screen pushed over it, the module closed), the sheet goes with it instead of offering a
+// listing the trader no longer sees.
+TEST_F(SaleM3BoardPickTest, ThePickSheetLeavesWithItsListingsPage)
+{
+    SaleM3_DetilCommodityVC* page = openListings();
+    ASSERT_TRUE(page) << alertMessages().join(u' ').toStdString();
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible());
+    page->navigationController()->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000));
+    EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 0);
+}
