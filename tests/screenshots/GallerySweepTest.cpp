@@ -165,10 +165,6 @@ const struct {
     {"QuoteM3-Quote_SearchViewController", "blank"},
     {"ReactM6-ReactM6_SearchViewController", "blank"},
     {"ReactM6-ReactM6_ZDPC_ViewController", "blank"},
-    {"TimebargainM3-YR_TimeBargainMainTradeVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainBuyOrderVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainConditionOrderVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainSellOrderVC", "empty list"},
     {"TimebargainM6-TimebargainM6_BottomWindowVC", "blank"},
     {"TimebargainM6-TimebargainM6_BuyOrderVC", "empty list"},
     {"TimebargainM6-TimebargainM6_MainFrameVC", "empty list"},
@@ -181,14 +177,6 @@ const struct {
     {"YR_CustomMarketFramework-CustomMarket_WelcomeViewController", "network alert"},
     {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
     {"YR_TradeManager-TradeManager_MyDirectVC-empty", "not as named"},
-    {"YR_TurnDate-YR_TurnDateBuyOrderVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateConditionOrderQueryVC", "blank"},
-    {"YR_TurnDate-YR_TurnDateDelayCancelVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateDelayQueryVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateDelayVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateMainQueryVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateMainTradeVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateSellOrderVC", "empty list"},
 };
 
 // The pictures of one library, each made, shown and settled as the renderer does it.
