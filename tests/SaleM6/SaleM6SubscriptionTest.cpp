@@ -353,6 +353,32 @@ TEST_F(SaleM6SubscriptionTest, AnOrderWhoseAnswerIsLostKeepsNoQuantity)
     }
 }
 
+// A take-up whose answer is lost after it went out may stand: the trader hears that the
+// outcome is unknown, and the screen stays with no quantity left to send again.
+TEST_F(SaleM6SubscriptionTest, ATakeUpWhoseAnswerIsLostKeepsNoQuantity)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_sure"), {QByteArray()});
+    auto* sure = new SaleM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = QStringLiteral("100");
+    show(sure);
+    ASSERT_TRUE(pumpUntil([&] { return sure->quantityTF->text() == QLatin1String("60"); }, 10000));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+        saleM6Profile().module.bundle());
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == unknown; },
+                          10000));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_ratioassign_sure")), 1);
+    EXPECT_TRUE(sure->quantityTF->text().isEmpty()) << "nothing left to send again";
+    EXPECT_EQ(nav->topViewController(), sure) << "the screen stays";
+    pressAlert(0);
+}
+
 // A subscription order: the module's state texts, withdrawal offered until the end of its
 // last day unless it is "4", the largest number first (numbers, not text).
 TEST_F(SaleM6SubscriptionTest, OrdersStatesAndWithdrawal)
