@@ -344,10 +344,13 @@ void AlertController::relayout()
     // What the window leaves for the text once fields and buttons have their room.
     const qreal margin = sheet ? 8 : kWindowMargin;
     const qreal room = height() - 2 * margin - cancelH - fieldsBlockH - buttonsH;
-    const qreal shownTextH = qMax<qreal>(0, qMin(textH, room));
+    // In whole pixels, the same for the text and the area showing it: a text of 82.4
+    // pixels in an area rounded down to 82 would show a scroll bar for the last pixel.
+    const int wholeTextH = qCeil(textH);
+    const int shownTextH = qMax(0, qMin(wholeTextH, qFloor(room)));
 
     auto* scroll = static_cast<QScrollArea*>(textArea_);
-    scroll->widget()->resize(int(cardW), qCeil(textH));
+    scroll->widget()->resize(int(cardW), wholeTextH);
     scroll->setGeometry(QRectF(0, 0, cardW, shownTextH).toRect());
     scroll->setVisible(shownTextH > 0);
     y = shownTextH;

@@ -231,4 +231,28 @@ TEST_F(AlertControllerTest, aHugeTextScrollsInsideTheCardAndTheButtonsStayInTheW
     }
 }
 
+// A text that fits shows whole, with no scroll bar beside it, whatever fraction of a pixel
+// its lines come to ("提示 / 委托已提交" once showed one for its last pixel).
+TEST_F(AlertControllerTest, aTextThatFitsShowsWholeWithoutAScrollBar)
+{
+    window->resize(390, 844);
+    settle();
+    for (const auto style : {AlertController::Style::Alert, AlertController::Style::ActionSheet}) {
+        for (int n = 1; n <= 60; ++n) {
+            const QString message = n == 5 ? QStringLiteral("委托已提交") : QString(n, u'委');
+            SCOPED_TRACE(QStringLiteral("%1 characters, %2").arg(n).arg(style == AlertController::Style::Alert ? "alert" : "sheet").toStdString());
+            auto* alert = new AlertController(QStringLiteral("提示"), message, style);
+            alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+            AlertController::presentOnKeyWindow(alert, false);
+            settle();
+            auto* text = alert->findChild<QScrollArea*>();
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(text->height(), text->widget()->height());
+            AlertController::dismissPresentedAlerts();
+            settle();
+        }
+    }
+}
+
 } // namespace
