@@ -12,7 +12,6 @@
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
-#include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "platform/MainQueue.h"
@@ -61,7 +60,6 @@ const RegisteredScreen kScreens[] = {
     {"QuoteM3", "Quote_SearchViewController", "Quote_SearchViewController", noSession},
     {"ReactM6", "ReactM6_SearchViewController", "ReactM6_SearchViewController", noSession},
     {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
-    {"TimebargainM6", "TimebargainM6_BottomWindowStoryboard", "TimebargainM6_BottomWindowVC", timebargainM6Gallery::demoSession},
 };
 
 // A navigation or tab controller is the window's root itself; any other screen sits at the
