@@ -24,8 +24,8 @@ namespace {
 // session's commodities.
 std::shared_ptr<M3Trade_MemoryData> listingMarket(const char* mode, bool batch)
 {
-    const auto memory = m3gallery::demoMarket(directSellM3Profile());
-    memory->publish(Listing_ClientConfigQuery::key(), Listing_ClientConfig{QLatin1String(mode), batch});
+    directSellM3Gallery::demoListingMarket(mode, batch);
+    const auto memory = M3Trade_MemoryData::forProfile(directSellM3Profile());
     QList<std::shared_ptr<Listing_QuoteTable::Row>> quotes;
     for (const auto& row : *memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)) {
         auto quote = std::make_shared<Listing_QuoteTable::Row>();

@@ -2,6 +2,9 @@
 
 #include "DirectSellM6/DirectSellM6_Classes.h"
 #include "TradeKit/ModuleBaseVC.h"
+#include "HttpTrade/HttpTrade.h"
+#include "ListingKit/Board/Listing_BoardGallery.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -24,7 +27,26 @@ void demoSession(const char* mode, bool batch)
     session.marketName = QStringLiteral("示范购销市场");
     session.traderID = QStringLiteral("880000000012");
     session.sessionID = QStringLiteral("1");
+    // The gallery's exchange answers the screens' requests at this address; nothing leaves the machine.
+    session.httpTrade = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:9/directsell-frontend-trade/mobileHttpServlet"));
     memory->setSession(session);
+    // The sample day's two commodities, as the session start lists them, and the trader's
+    // look-ups of the day, the last first.
+    M6Trade_MemoryData::CommodityRows rows;
+    for (const m6TradeGallery::Commodity& c : {kBook.a, kBook.b}) {
+        auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
+        row->commodityID = QLatin1String(c.id);
+        row->commodityName = QString::fromUtf8(c.name);
+        row->yesterdaySettlePrice = QLatin1String(c.settle);
+        row->todayLowLimitPrice = QLatin1String(c.low);
+        row->todayUpLimitPrice = QLatin1String(c.up);
+        row->minChangePrice = QStringLiteral("0.01");
+        row->minChangeQuantity = QStringLiteral("1");
+        row->tradeMode = QStringLiteral("0");
+        rows.append(row);
+    }
+    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(M6Trade_MemoryData::kCommodityHistoryArray, M6Trade_MemoryData::CommodityRows(rows.crbegin(), rows.crend()));
     memory->publish(Listing_ClientConfigQuery::key(), Listing_ClientConfig{QString::fromLatin1(mode), batch});
 }
 
@@ -60,6 +82,12 @@ void registerDirectSellM6Gallery()
 {
     // The gallery draws screens that describe and send the module's own records.
     linkDirectSellM6Records();
+    // A day of holdings, orders, deals and funds and the market's board behind the pictures.
+    GalleryExchange::install(QStringLiteral("http://127.0.0.1:9/directsell-frontend-trade/"),
+                             [](const QString& protocol, const QString& request) {
+                                 if (protocol == QLatin1String("commodity_bid_query")) return listingGalleryBoardAnswer();
+                                 return m6TradeGallery::sampleAnswer(protocol, request, directSellM6Gallery::kBook);
+                             });
     const struct {
         const char* state;
         const char* mode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "M6TradeTemplate/M6TradeGallery.h"
+
 class QWidget;
 
 namespace qorv {
@@ -19,6 +21,9 @@ void registerDirectSellM6QueryGallery();
 
 class ViewController;
 namespace directSellM6Gallery {
+// The market's two commodities of the sample day, as the board pictures list them.
+inline constexpr m6TradeGallery::Book kBook{{"120001", "大红袍茶饼", "268.02", "241.20", "294.80"},
+                                            {"120002", "普洱熟茶", "158.48", "142.63", "174.33"}};
 // A demo session of a market in the listing mode, asking no server.
 void demoSession(const char* mode, bool batch);
 QWidget* inWindow(ViewController* screen);

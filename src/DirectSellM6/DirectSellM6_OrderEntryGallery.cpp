@@ -12,43 +12,32 @@ namespace qorv {
 
 namespace {
 
-// The session of directSellM6Gallery::demoSession with two commodities and their board.
+// The session of directSellM6Gallery::demoSession with its two commodities on the board.
 void directSellDemoMarket(const char* mode, bool batch)
 {
     directSellM6Gallery::demoSession(mode, batch);
     const auto memory = DirectSellM6_MemoryData::getInstance();
-    M6Trade_MemoryData::CommodityRows rows;
-    QList<std::shared_ptr<Listing_QuoteTable::Row>> quotes;
+    // The board's best prices of the sample day's two commodities.
     const struct {
-        const char* id;
-        const char* name;
+        m6TradeGallery::Commodity c;
         const char* ask;
         const char* bid;
-    } commodities[] = {{"120001", "普洱茶饼", "186.50", "184.20"}, {"120002", "铁观音", "92.10", ""}};
-    for (const auto& c : commodities) {
-        auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
-        row->commodityID = QLatin1String(c.id);
-        row->commodityName = QString::fromUtf8(c.name);
-        row->todayLowLimitPrice = QStringLiteral("80.00");
-        row->todayUpLimitPrice = QStringLiteral("220.00");
-        row->minChangePrice = QStringLiteral("0.01");
-        row->minChangeQuantity = QStringLiteral("1");
-        row->tradeMode = QStringLiteral("0");
-        rows.append(row);
+    } commodities[] = {{directSellM6Gallery::kBook.a, "268.02", "267.98"}, {directSellM6Gallery::kBook.b, "158.52", "158.48"}};
+    QList<std::shared_ptr<Listing_QuoteTable::Row>> quotes;
+    for (const auto& [c, ask, bid] : commodities) {
         auto quote = std::make_shared<Listing_QuoteTable::Row>();
-        quote->commodityID = row->commodityID;
-        quote->commodityName = row->commodityName;
-        quote->sellLowestPrice = QLatin1String(c.ask);
-        quote->sellHighestPrice = QStringLiteral("199.00");
+        quote->commodityID = QLatin1String(c.id);
+        quote->commodityName = QString::fromUtf8(c.name);
+        quote->sellLowestPrice = QLatin1String(ask);
+        quote->sellHighestPrice = QLatin1String(ask);
         quote->sellLowestPriceCount = QStringLiteral("3");
         quote->sellQuantity = QStringLiteral("420");
-        quote->buyHighestPrice = QLatin1String(c.bid);
-        quote->buyLowestPrice = QStringLiteral("170.00");
+        quote->buyHighestPrice = QLatin1String(bid);
+        quote->buyLowestPrice = QLatin1String(bid);
         quote->buyHighestPriceCount = QStringLiteral("2");
         quote->buyQuantity = QStringLiteral("150");
         quotes.append(quote);
     }
-    memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
     Listing_QuoteTable::merge(*memory, memory->epoch(), true, quotes);
 }
 
@@ -116,7 +105,7 @@ void registerDirectSellM6OrderEntryGallery()
                           panel->setParent(host);
                           panel->setGeometry(0, 844 - 64 - M6Trade_QuickOrderVC::kHeight, 390, M6Trade_QuickOrderVC::kHeight);
                           panel->show();
-                          panel->priceTF()->setText(QStringLiteral("186.50"));
+                          panel->priceTF()->setText(QStringLiteral("268.02"));
                           panel->quantityTF()->setText(QStringLiteral("2"));
                           return window;
                       }});

@@ -4,10 +4,8 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "TradeKit/GalleryExchange.h"
-#include "platform/Clock.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace qorv::issueSaleGallery {
 
@@ -271,36 +269,16 @@ const QHash<QString, Sample>& m3SaleSamples()
     return samples;
 }
 
-// The commodity's fields of a sample ({A}, {AN}, {AP}, {AU}, {AL}) and the days around today.
+// The commodity's fields of a sample ({A}, {AN}, {AP}, {AU}, {AL}); the exchange's answer
+// writes the days.
 QString expand(QString text, const SampleBook& book)
 {
-    const QDate today = Clock::current()->now().date();
-    static const QRegularExpression day(QStringLiteral("\\{D([+-]\\d+)?\\}"));
-    QString out;
-    qsizetype at = 0;
-    for (auto it = day.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out += text.mid(at, m.capturedStart() - at);
-        out += today.addDays(m.captured(1).toInt()).toString(QStringLiteral("yyyy-MM-dd"));
-        at = m.capturedEnd();
-    }
-    out += text.mid(at);
     const std::pair<const char*, const char*> fields[] = {
         {"{AN}", book.a.name}, {"{AP}", book.a.prevClear}, {"{AU}", book.a.upper}, {"{AL}", book.a.lower},
         {"{A}", book.a.id},    {"{BN}", book.b.name},      {"{BP}", book.b.prevClear}, {"{BU}", book.b.upper},
         {"{BL}", book.b.lower}, {"{B}", book.b.id}};
-    for (const auto& [mark, value] : fields) out.replace(QLatin1String(mark), QString::fromUtf8(value));
-    return out;
-}
-
-QString elements(const QString& fields)
-{
-    QString out;
-    for (const QString& field : fields.split(u';', Qt::SkipEmptyParts)) {
-        const QString name = field.section(u'=', 0, 0), value = field.section(u'=', 1);
-        out += QStringLiteral("<%1>%2</%1>").arg(name, value.toHtmlEscaped());
-    }
-    return out;
+    for (const auto& [mark, value] : fields) text.replace(QLatin1String(mark), QString::fromUtf8(value));
+    return text;
 }
 
 // The first table with a sample for protocol answers.
@@ -315,16 +293,10 @@ QString sampleReply(std::initializer_list<const QHash<QString, Sample>*> tables,
             break;
         }
     }
-    QString reply = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>");
-    if (!found) return reply + QStringLiteral("</RESULT>");
-    reply += elements(expand(QString::fromUtf8(found->result), book)) + QStringLiteral("</RESULT>");
-    if (!found->rows.isEmpty()) {
-        reply += QStringLiteral("<RESULTLIST>");
-        for (const char* row : found->rows)
-            reply += QStringLiteral("<REC>") + elements(expand(QString::fromUtf8(row), book)) + QStringLiteral("</REC>");
-        reply += QStringLiteral("</RESULTLIST>");
-    }
-    return reply;
+    if (!found) return GalleryExchange::sampleAnswer(QString());
+    QStringList rows;
+    for (const char* row : found->rows) rows << expand(QString::fromUtf8(row), book);
+    return GalleryExchange::sampleAnswer(expand(QString::fromUtf8(found->result), book), rows);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "M3TradeTemplate/M3TradeGallery.h"
 
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/GalleryExchange.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
@@ -18,7 +20,7 @@ QString text(const char* s)
 
 } // namespace
 
-std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile)
+std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, const QString& url)
 {
     const auto memory = M3Trade_MemoryData::forProfile(profile);
     M3TradeSession session;
@@ -26,6 +28,7 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile)
     session.marketName = text("示范交易市场");
     session.traderID = text("demo001");
     session.sessionID = text("1");
+    if (!url.isEmpty()) session.httpTrade = std::make_shared<HttpTrade>(url);
     memory->setSession(session);
     M3Trade_MemoryData::CommodityRows rows;
     const struct {
@@ -45,6 +48,8 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile)
         rows.append(row);
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows);
+    // The commodities the trader looked up today, the last first.
+    memory->publish(M3Trade_MemoryData::kCommodityHistoryArray, M3Trade_MemoryData::CommodityRows(rows.crbegin(), rows.crend()));
     // The code texts (sides, order types, states) as the session start builds them.
     M3Trade_SelectItemsUtil(profile).initialize(*memory, memory->epoch());
     return memory;
@@ -101,6 +106,51 @@ std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& p
         reply->resultList->recs.append(row);
     }
     return reply;
+}
+
+QString sampleAnswer(const QString& protocol, const QString& request)
+{
+    if (protocol == QLatin1String("holding_query")) {
+        return GalleryExchange::sampleAnswer(
+            QStringLiteral("TTLREC=2"),
+            {QStringLiteral("CO_I=100001;BU_H=5;SE_H=0;B_V_H=0;S_V_H=5;BU_A=398.20;SE_A=0.00;GO_Q=0;FL_P=3300.00;"
+                            "MAR=20000.00;NP_PF=3300.00"),
+             QStringLiteral("CO_I=100002;BU_H=0;SE_H=3;B_V_H=3;S_V_H=0;BU_A=0;SE_A=5080;GO_Q=0;FL_P=-240.00;"
+                            "MAR=15000.00;NP_PF=-240.00")});
+    }
+    if (protocol == QLatin1String("conditionorder_query")) {
+        // A condition waiting for its price and one whose order went in.
+        return GalleryExchange::sampleAnswer(
+            QStringLiteral("UT=2;TTLREC=2;TOTALQTY=5"),
+            {QStringLiteral("OR_N=4102;TIME={D} 10:12:05;STA=1;TYPE=1;SE_F=1;CO_I=100001;PRI=400.00;QTY=2;EMDATE={D+5};"
+                            "CONEXPIRE={D+5};CONCO_I=100001;CONPRICE=399.50;CONTYPE=1;CONOPERATOR=-1"),
+             QStringLiteral("OR_N=4101;TIME={D} 09:40:51;STA=2;TYPE=2;SE_F=2;CO_I=100002;PRI=5010;QTY=3;EMDATE={D+2};"
+                            "CONEXPIRE={D+2};CONCO_I=100002;CONPRICE=5005;CONTYPE=1;CONOPERATOR=1")});
+    }
+    if (protocol == QLatin1String("delay_hq")) {
+        // The day's delivery and deferral quantities: one side waits for neutral takers.
+        return GalleryExchange::sampleAnswer(
+            QStringLiteral("UT=3;TTLREC=3"),
+            {QStringLiteral("CO_I=100001;BQ=12;SQ=8;TTQ=20;TQ=6;PR=401.50;SQTY=4;N_F=1"),
+             QStringLiteral("CO_I=100002;BQ=5;SQ=9;TTQ=14;TQ=3;PR=5010.00;SQTY=4;N_F=0"),
+             QStringLiteral("CO_I=100003;BQ=0;SQ=0;TTQ=0;TQ=0;PR=200.00;SQTY=0;N_F=0")});
+    }
+    if (protocol == QLatin1String("commodity_data_query")) {
+        const QString id = GalleryExchange::requestValue(request, QStringLiteral("C_I"));
+        if (!id.isEmpty() && id != QLatin1String("100001")) return GalleryExchange::sampleAnswer(QStringLiteral("TTLREC=0"));
+        QString book;
+        for (int k = 0; k < 5; ++k) {
+            book += QStringLiteral("<BS><BQ>%1</BQ><BP>%2</BP><SQ>%3</SQ><SP>%4</SP></BS>")
+                        .arg(12 + 7 * k)
+                        .arg(401.40 - 0.1 * k, 0, 'f', 2)
+                        .arg(9 + 5 * k)
+                        .arg(401.60 + 0.1 * k, 0, 'f', 2);
+        }
+        return GalleryExchange::sampleAnswer(
+            QStringLiteral("TTLREC=1"),
+            {QStringLiteral("CO_I=100001;CO_N=黄金;HIGH=405.20;LOW=396.80;LAST=401.50;CHA=1.50;BSL=") + book});
+    }
+    return QString();
 }
 
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)

@@ -20,13 +20,19 @@ class ViewController;
 
 namespace m3gallery {
 
-// The module's demo session: three listed commodities and the code texts.
-std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile);
+// The module's demo session: three listed commodities, the code texts and a search history
+// of the day. With a url the session sends to it (the gallery's exchange answers there);
+// without one nothing is asked of a server.
+std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, const QString& url = {});
 // A quotation of the first commodity with `levels` levels a side around 401.
 std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels);
 // A full holding reply of two commodities, made as the module's rows; each row i carries
 // holding time times[i] (H_T) where the list names one.
 std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& profile, const QStringList& times = {});
+// The answer (the inside of REP) of the M3 trade servlet to protocol for the demo session's
+// trader: holdings, condition orders, the deferral quotations and a commodity's quotation as
+// holdings() and quotation() show them; a null string for a protocol without a sample.
+QString sampleAnswer(const QString& protocol, const QString& request);
 // A resting order and a partly filled one in the session's order cache.
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory);
 

@@ -6,6 +6,7 @@
 #include "HttpTrade/HttpExchange.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -14,7 +15,8 @@ namespace qorv {
 class GalleryExchange : public HttpExchange {
 public:
     // The protocol's name and the request document as sent (a sample may follow a field
-    // of the request: the page asked for, the commodity, the kind of list).
+    // of the request: the page asked for, the commodity, the kind of list). A null answer
+    // leaves the request to the exchange behind.
     using Answer = std::function<QString(const QString& protocol, const QString& request)>;
 
     GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next);
@@ -22,6 +24,13 @@ public:
     // Puts a gallery exchange for url in front of the current one.
     static void install(const QString& url, Answer answer);
     static void install(const QString& url, QString (*answer)(const QString& protocol));
+
+    // A successful answer written as samples are: the RESULT's elements and each row of
+    // RESULTLIST as "ELEMENT=value;ELEMENT=value". {D} names today by the clock, {D-n} and
+    // {D+n} the days around it; a value that starts with '<' is markup (a nested list).
+    static QString sampleAnswer(const QString& result, const QStringList& rows = {});
+    // The value of a request's element, empty when it is not sent.
+    static QString requestValue(const QString& request, const QString& element);
 
 protected:
     HttpResponse exchange(const HttpRequest& request) override;

@@ -4,6 +4,8 @@
 #include "screenshots/WholeGallery.h"
 
 #include "DirectSellM3/DirectSellM3_Board.h"
+#include "DirectSellM3/DirectSellM3_Gallery.h"
+#include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
@@ -38,6 +40,7 @@ struct RegisteredScreen {
 
 void noSession() {}
 void directSellM6Session() { directSellM6Gallery::demoSession("0", true); }
+void directSellM3Session() { directSellM3Gallery::demoListingMarket("0", false); }
 void saleM6Session() { saleM6GalleryDemoSession(false); }
 
 const RegisteredScreen kScreens[] = {
@@ -50,8 +53,7 @@ const RegisteredScreen kScreens[] = {
     {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_IntroducePageVC", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "quotationNavigationController", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "myCommodityNavigationController", noSession},
-    {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", noSession},
-    {"DirectSellM6", "DirectSellM6_BottomWindowPage", "DirectSellM6_BottomWindowVC", directSellM6Session},
+    {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", directSellM3Session},
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteIssueVC", noSession},
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteQuoteVC", noSession},
     {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteTimebargainVC", noSession},
@@ -92,15 +94,15 @@ QWidget* saleM3PickSheet()
     return window;
 }
 
-// Direct-sell M3's bottom sheet as a pick brings it up: the pick panel of a listing of
+// A direct-sell module's bottom sheet as a pick brings it up: the pick panel of a listing of
 // 120008 over the window, ten lots typed.
-QWidget* directSellM3PickWindow()
+template <typename Panel>
+QWidget* directSellPickWindow(const char* storyboard, const char* identifier)
 {
-    auto* sheet = qobject_cast<BottomWindowVC*>(
-        Storyboard::instantiate(QStringLiteral("DirectSellM3_BottomWindowPage"), QStringLiteral("DirectSellM3_BottomWindowVC")));
+    auto* sheet = qobject_cast<BottomWindowVC*>(Storyboard::instantiate(QLatin1String(storyboard), QLatin1String(identifier)));
     if (!sheet) return nullptr;
     QWidget* window = inWindow(sheet);
-    auto* panel = new DirectSellM3_PickOrderDetailView;
+    auto* panel = new Panel;
     sheet->initBottomWindowWith(panel, Listing_PickSheetView::kHeight);
     const Listing_Listing listing = issueSaleGallery::demoListings(1, "120008", "铂金").first();
     const std::pair<const char*, QString> lines[] = {{"commodityNameLabel", listing.commodityName},
@@ -113,9 +115,20 @@ QWidget* directSellM3PickWindow()
                                                      {"minChangeQualityLabel", QStringLiteral("1")}};
     for (const auto& [name, text] : lines)
         if (Label* label = panel->label(QLatin1String(name))) label->setText(text);
-    if (auto* count = panel->findChild<TextField*>()) count->setText(QStringLiteral("10"));
+    if (auto* count = panel->template findChild<TextField*>()) count->setText(QStringLiteral("10"));
     sheet->showBottomWindow();
     return window;
+}
+
+QWidget* directSellM3PickWindow()
+{
+    return directSellPickWindow<DirectSellM3_PickOrderDetailView>("DirectSellM3_BottomWindowPage", "DirectSellM3_BottomWindowVC");
+}
+
+QWidget* directSellM6PickWindow()
+{
+    directSellM6Session();
+    return directSellPickWindow<DirectSellM6_PickOrderDetailView>("DirectSellM6_BottomWindowPage", "DirectSellM6_BottomWindowVC");
 }
 
 // Direct-sell M3's confirmation sheet as a pick asks it.
@@ -146,6 +159,7 @@ void registerRegisteredScreensGallery()
     }
     Gallery::add({QStringLiteral("SaleM3"), QStringLiteral("SaleM3_PickOrderViewController"), &saleM3PickSheet});
     Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_BottomWindowVC"), &directSellM3PickWindow});
+    Gallery::add({QStringLiteral("DirectSellM6"), QStringLiteral("DirectSellM6_BottomWindowVC"), &directSellM6PickWindow});
     Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_CustomAlertVC"), &directSellM3ConfirmWindow});
 }
 

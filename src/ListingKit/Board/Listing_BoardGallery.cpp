@@ -6,6 +6,7 @@
 #include "ListingKit/Listing_QuoteTable.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
+#include "TradeKit/GalleryExchange.h"
 #include "TradeKit/SessionStore.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
@@ -141,6 +142,20 @@ QWidget* boardWindow(const Listing_BoardGallery& g, const QString& mode, int pag
 }
 
 } // namespace
+
+QString listingGalleryBoardAnswer(const QList<Listing_GalleryBoardRow>& extra)
+{
+    QList<Listing_GalleryBoardRow> board;
+    for (const DemoRow& r : kRows) board.append({r.id, r.name, r.slp, r.shp, r.blp, r.bhp});
+    board += extra;
+    QStringList rows;
+    for (const Listing_GalleryBoardRow& r : board) {
+        rows << QStringLiteral("COI=%1;CON=%2;MQ=1;SLP=%3;SHP=%4;SLPC=5;SQ=40;BLP=%5;BHP=%6;BHPC=3;BQ=25")
+                    .arg(QLatin1String(r.id), QString::fromUtf8(r.name), QLatin1String(r.sellLowest),
+                         QLatin1String(r.sellHighest), QLatin1String(r.buyLowest), QLatin1String(r.buyHighest));
+    }
+    return GalleryExchange::sampleAnswer(QStringLiteral("C=1"), rows);
+}
 
 void Listing_BoardGallery::registerPictures(const QString& group) const
 {

@@ -36,4 +36,17 @@ struct Listing_BoardGallery {
     void registerPictures(const QString& group) const;
 };
 
+// The board's query answered whole (the inside of REP) with the commodities and best listed
+// prices the board pictures show: the gallery's exchange gives it to a module whose session
+// asks its server. A module's own commodities join them as extra rows.
+struct Listing_GalleryBoardRow {
+    const char* id;
+    const char* name;
+    const char* sellLowest;
+    const char* sellHighest;
+    const char* buyLowest;
+    const char* buyHighest;
+};
+QString listingGalleryBoardAnswer(const QList<Listing_GalleryBoardRow>& extra = {});
+
 } // namespace qorv
