@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WebPage.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/EmptyState.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/ProgressHUD.h"
@@ -212,6 +213,24 @@ TEST_F(GalleryFaultsTest, AnEmptyListIsToldWhereItShows)
     own->setText(QStringLiteral("暂无数据的说明"));
     settle();
     EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // A screen's own "nothing here" picture in words of its own ("暂无直客"), once marked, is
+    // told as the kit's band is, once, whatever its label says; hidden, it is not.
+    auto* picture = new QWidget(screen);
+    picture->setGeometry(0, 300, 390, 200);
+    emptystate::mark(picture);
+    auto* words = new Label(QStringLiteral("暂无数据"), picture);
+    words->setGeometry(0, 120, 390, 30);
+    picture->show();
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    EXPECT_EQ(Gallery::faultsAtCapture().first(), QStringLiteral("empty list in qorv::ViewController"));
+    words->setText(QStringLiteral("暂无直客"));
+    settle();
+    EXPECT_EQ(Gallery::faultsAtCapture().size(), 1);
+    picture->hide();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
 }
 
 // A web page whose load failed is told, also after its screen wrote a failure text of its

@@ -1,6 +1,7 @@
 #include "platform/ui/Gallery.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/EmptyState.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
@@ -145,12 +146,13 @@ QStringList Gallery::faultsAtCapture()
             } else if (w->inherits("qorv::PlaceholderViewController")) {
                 const QString title = static_cast<ViewController*>(w)->title();
                 if (className.match(title).hasMatch()) faults << QStringLiteral("placeholder: %1").arg(title);
-            } else if (w->inherits("qorv::NoDataView")) {
-                // The list's own empty-state band ("empty list in ..."); its label is not told again.
+            } else if (w->inherits("qorv::NoDataView") || emptystate::isEmptyState(w)) {
+                // The kit's empty-state band or a screen's own marked one ("empty list in ..."); its
+                // label is not told again.
                 if (showsOnScreen(w)) faults << QStringLiteral("empty list in %1").arg(screenOf(w));
             } else if (auto* label = qobject_cast<Label*>(w); label && label->text().trimmed() == noData) {
                 const QWidget* band = label->parentWidget();
-                if (showsOnScreen(label) && !(band && band->inherits("qorv::NoDataView")))
+                if (showsOnScreen(label) && !(band && (band->inherits("qorv::NoDataView") || emptystate::isEmptyState(band))))
                     faults << QStringLiteral("empty list in %1").arg(screenOf(w));
             }
         }
