@@ -143,6 +143,37 @@ TEST_F(GalleryFaultsTest, FaultsAtCaptureTellEachKind)
     }
 }
 
+// A caption made on a form that is already on screen stays hidden beside its value: it is
+// told once, by name; one shown, one hidden on purpose and one under a hidden band are not.
+TEST_F(GalleryFaultsTest, APartMadeAfterItsScreenCameUpIsTold)
+{
+    auto window = windowWithContent();
+    auto* screen = new ContentScreen(window.get());
+    screen->resize(390, 844);
+    auto* form = new QWidget(screen);
+    form->setGeometry(0, 100, 390, 300);
+    auto* band = new QWidget(screen);
+    band->setGeometry(0, 500, 390, 100);
+    band->hide();
+    window->show();
+    settle();
+    ASSERT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+
+    auto* late = new Label(QStringLiteral("仓库"), form);
+    late->setObjectName(QStringLiteral("houseCaption"));
+    auto* hiddenOnPurpose = new Label(QStringLiteral("可出金额"), form);
+    hiddenOnPurpose->hide();
+    new Label(QStringLiteral("暂无"), band);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("never shown")));
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().contains(QLatin1String("houseCaption")));
+
+    late->show();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+}
+
 // A guide is a fault of the picture; the gallery taps it away through all its steps unless
 // the picture is of the guide, and one that will not go is still reported.
 TEST_F(GalleryFaultsTest, GuidesAreToldAndTappedAwayUnlessThePictureIsOfThem)

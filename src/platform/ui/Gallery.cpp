@@ -130,7 +130,16 @@ QStringList Gallery::faultsAtCapture()
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets.prepend(window);
         for (QWidget* w : widgets) {
-            if (!w->isVisible()) continue;
+            // A part added to a shown parent stays hidden until shown itself: made after its
+            // screen came up, a caption or value is missing from the picture ("never shown: ...").
+            // Parts hidden on purpose were hidden by a call, which Qt records.
+            if (!w->isVisible()) {
+                const QWidget* parent = w->parentWidget();
+                if (!w->isWindow() && parent && parent->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    faults << QStringLiteral("never shown: %1 \"%2\" in %3")
+                                  .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), screenOf(parent));
+                continue;
+            }
             // A first-use guide ("guide over ...") veils the screen the picture is of.
             if (firstuseguide::isGuide(w)) {
                 faults << QStringLiteral("guide over %1").arg(QString::fromLatin1(w->parentWidget()
