@@ -293,7 +293,8 @@ void registerTradeManagerGallery()
                       trader.marketName = QStringLiteral("千瓦演示交易中心");
                       trader.traderID = QStringLiteral("demo001");
                       trader.sessionID = QStringLiteral("1");
-                      trader.tradeURL = QStringLiteral("http://127.0.0.1:5012/directsell-frontend-trade/mobileHttpServlet");
+                      // The address the direct-sell gallery answers with its sample day.
+                      trader.tradeURL = QStringLiteral("http://127.0.0.1:9/directsell-frontend-trade/mobileHttpServlet");
                       auto entry = ModuleRegistry::frameTrade(QStringLiteral("DirectSellM6_TradeInterface"));
                       // Entered as the card enters it: the module's start asks its server,
                       // so it runs on a worker while the GUI thread builds the screens the
