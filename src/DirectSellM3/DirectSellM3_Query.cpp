@@ -113,6 +113,10 @@ M3Trade_CardQueryVC::Spec pendingOrderDeals()
     auto s = dealSpec("PendingOrderDealDetailVC", "PendingOrderDealDetail", "1");
     s.shortIdentifier = QStringLiteral("ShortPendingOrderDealDetailCell");
     s.longIdentifier = QStringLiteral("LongPendingOrderDealDetailCell");
+    // A listing trades in parts: beside the deal's number the short card names the
+    // trader's listing that traded, so the parts of one listing are told at a glance; the
+    // time waits on the long card.
+    s.shortLayout.fields.replace(s.shortLayout.fields.size() - 1, field("orderNumber", "pendingOrderNumTitle"));
     return s;
 }
 

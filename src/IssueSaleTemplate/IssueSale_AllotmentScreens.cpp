@@ -402,6 +402,8 @@ void IssueSale_ReissueCommoditySureVC::ReissueMakeSure_ok()
     call.request = request;
     call.screen = this;
     call.settled = [this, t = *ticket] { lock_.release(t); };
+    // A take-up that may stand leaves no quantity behind to be sent a second time.
+    call.outcomeUnknown = [this] { quantityTF->clear(); };
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         quantityTF->clear();
         ModuleNotifications::post(issueProfile().module, QStringLiteral("ReissueSuccess"), static_cast<QObject*>(this));

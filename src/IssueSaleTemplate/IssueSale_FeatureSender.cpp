@@ -68,8 +68,10 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
     const IssueSale_ProcessErrorTool tool(c->profile);
     if (outcome.error) {
         const QorvError& error = *outcome.error;
+        const bool unknown = !c->row.requeryNotification.isEmpty() && InFlightLock::outcomeUnknown(error);
+        if (unknown && c->call.outcomeUnknown && c->screenAlive()) c->call.outcomeUnknown();
         c->runFailure();
-        if (!c->row.requeryNotification.isEmpty() && InFlightLock::outcomeUnknown(error)) {
+        if (unknown) {
             // The server may have taken it: no invitation to send again.
             const QString text = InFlightLock::failureText(error, c->profile.module.bundle());
             c->logLine(text);

@@ -10,7 +10,8 @@
 // - transport failure (a reply that could not be read included): the failure block, then
 //   the error line with the transport's text and the error tool's alert. When the row
 //   creates something and its request had gone out whole, the outcome is unknown: the
-//   line and the alert say so and the row's list is asked to query again.
+//   line and the alert say so, the caller's `outcomeUnknown` clears what a second tap
+//   would send again, and the row's list is asked to query again.
 // Blocks belong to the calling screen: once it has gone they are dropped, while the line
 // and the error tool still run. `settled` runs before either block on every outcome (a
 // form's lock is given back there, whatever the module's hooks do with failure blocks).
@@ -42,6 +43,9 @@ public:
         // class; empty: the service class's name.
         QString logClass;
         std::function<void()> settled;
+        // Runs (before the failure block) when the row creates something, its request went
+        // out whole and the answer was lost: the form empties what it would send again.
+        std::function<void()> outcomeUnknown;
     };
 
     // False (nothing sent, nothing called) when no service class of the profile has a row

@@ -260,6 +260,8 @@ void IssueSale_IssueOrderVC::submit()
     call.request = request;
     call.screen = this;
     call.settled = [this, t = *ticket] { lock_.release(t); };
+    // An application that may stand leaves no quantity behind to be sent a second time.
+    call.outcomeUnknown = [this] { issueQuantityTF->clear(); };
     if (hooks_.prepareCall) hooks_.prepareCall(*this, call);
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         if (!hooks_.successNotification.isEmpty())

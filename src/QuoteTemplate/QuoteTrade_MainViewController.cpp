@@ -215,6 +215,9 @@ void QuoteTrade_MainViewController::chooseCommodity()
     }
     auto chosen = wanted.isNull() ? nullptr : memory->getCommodityInfoWith(wanted);
     if (!chosen) chosen = list->first();
+    // The handed-in commodity opens the frame once; coming back over a screen it pushed
+    // keeps what the trader chose meanwhile (stored when the frame went out of sight).
+    commodityID_.clear();
     memory->setCommodityInfo(chosen);
     row_ = qMax(0, static_cast<int>(list->indexOf(chosen)));
     mainPickerView_->reloadAllComponents();

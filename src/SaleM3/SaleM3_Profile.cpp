@@ -187,6 +187,8 @@ const Listing_BoardProfile& saleM3BoardProfile()
         p.listings.noHistoryByAlert = true;
         p.pickChoosesKind = false;
         p.pickSheetStaysUntilSuccess = true;
+        // A sheet left up would offer a listing its page no longer shows.
+        p.pickClosesWhenPageLeaves = true;
         p.pickClosingCodes = {SaleM3_Board::kListingGoneCode};
         // The count's step is the listing quote's MQ, not the commodity record's.
         p.pickCheck = [](const Listing_BoardProfile::PickCheck& entry) {

@@ -1,5 +1,6 @@
 #include "TimebargainM3/TimebargainM3_ConditionGallery.h"
 
+#include "M3TradeTemplate/M3DeclarationGallery.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
@@ -66,35 +67,7 @@ std::shared_ptr<M3Trade_ConditionOrderQueryResponseVO> demoConditionOrders(bool 
     reply->result->retCodeText = QStringLiteral("0");
     reply->result->updateTime = QStringLiteral("1");
     reply->resultList = std::make_shared<M3Trade_ConditionOrderQueryRepResultListVO>();
-    if (!pending) return reply;
-    const struct {
-        const char* number;
-        const char* side;
-        const char* basis;
-        const char* id;
-        const char* price;
-        const char* type;
-        const char* op;
-        const char* conPrice;
-    } orders[] = {{"7003", "1", "1", "410001", "450.00", "1", "-2", "449.5"},
-                  {"7002", "2", "2", "410003", "220.10", "3", "2", "221"},
-                  {"7001", "2", "1", "410004", "301.50", "2", "1", "302.15"}};
-    for (const auto& o : orders) {
-        auto row = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
-        row->orderNumber = QString::fromLatin1(o.number);
-        row->orderStatus = QStringLiteral("1");
-        row->bsFlag = QString::fromLatin1(o.side);
-        row->orderType = QString::fromLatin1(o.basis);
-        row->commodityID = QString::fromLatin1(o.id);
-        row->conditionID = QString::fromLatin1(o.id);
-        row->price = QString::fromLatin1(o.price);
-        row->quantity = QStringLiteral("2");
-        row->emDate = QStringLiteral("2026-01-09");
-        row->conditionType = QString::fromLatin1(o.type);
-        row->conditionOperator = QString::fromLatin1(o.op);
-        row->conditionPrice = QString::fromLatin1(o.conPrice);
-        reply->resultList->recs.append(row);
-    }
+    if (pending) reply->resultList->recs = m3gallery::conditionOrders(timebargainM3Profile());
     return reply;
 }
 
@@ -122,9 +95,10 @@ void registerTimebargainM3ConditionGallery()
                           return window;
                       }});
     }
+    // The page with and without pending orders under its form.
     for (bool pending : {false, true}) {
         Gallery::add({QStringLiteral("TimebargainM3"),
-                      QStringLiteral("YR_TimebargainConditionOrderVC") + (pending ? QStringLiteral("-pending") : QString()),
+                      QStringLiteral("YR_TimebargainConditionOrderVC") + (pending ? QStringLiteral("-pending") : QStringLiteral("-empty")),
                       [pending] {
                           demoMarket();
                           auto* page = new YR_TimebargainConditionOrderVC;

@@ -1,5 +1,6 @@
 #include "TimebargainM3/TimebargainM3_Gallery.h"
 
+#include "M3TradeTemplate/M3DeclarationGallery.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
@@ -18,7 +19,8 @@ namespace qorv {
 namespace timebargainM3Gallery {
 
 // A demo session with three commodities, their delay quotations and a day of
-// declarations; without a transport, so the screens ask no server.
+// declarations (none of either without quotations); without a transport, so the screens
+// ask no server.
 void demoSession(bool withQuotations = true)
 {
     const M3TradeProfile& profile = timebargainM3Profile();
@@ -32,7 +34,7 @@ void demoSession(bool withQuotations = true)
     memory->setSession(session);
 
     M3Trade_MemoryData::CommodityRows commodities;
-    const char* names[][2] = {{"ag1001", "白银T+D"}, {"au1001", "黄金T+D"}, {"pt1001", "铂金T+D"}};
+    const char* names[][2] = {{"au1001", "黄金T+D"}, {"ag1001", "白银T+D"}, {"pt1001", "铂金T+D"}};
     for (const auto& n : names) {
         auto c = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
         c->commodityID = QString::fromUtf8(n[0]);
@@ -43,44 +45,11 @@ void demoSession(bool withQuotations = true)
     M3Trade_SelectItemsUtil(profile).initialize(*memory, memory->epoch());
 
     if (withQuotations) {
-        M3Trade_MemoryData::Rows quotes;
-        const char* q[][6] = {{"au1001", "25", "18", "312.40", "0", "2"}, {"ag1001", "120", "96.5", "5630.00", "1", "14"},
-                              {"pt1001", "6", "9", "218.40", "0", "0"}};
-        for (const auto& r : q) {
-            auto row = std::make_shared<Timebargain_DelayHqQueryRepRecVO>();
-            row->commodityID = QString::fromUtf8(r[0]);
-            row->buyQuantity = QString::fromUtf8(r[1]);
-            row->sellQuantity = QString::fromUtf8(r[2]);
-            row->todayQuantity = QStringLiteral("340");
-            row->tradeQuantity = QStringLiteral("12");
-            row->todayPrice = QString::fromUtf8(r[3]);
-            row->neutralFlag = QString::fromUtf8(r[4]);
-            row->neutralQuantity = QString::fromUtf8(r[5]);
-            quotes.append(row);
-        }
-        memory->cacheDelayHQArray(quotes);
+        m3gallery::cacheDeclarations(profile);
     } else {
         // Quotations carry over to the market's next session: this one has none.
         memory->publish(M3Trade_MemoryData::kDelayHQArray, M3Trade_MemoryData::Rows(), memory->epoch());
     }
-
-    M3Trade_MemoryData::Rows declarations;
-    const char* d[][6] = {{"3004", "1", "1", "1", "au1001", "5"}, {"3003", "2", "2", "1", "ag1001", "10"},
-                          {"3002", "1", "1", "2", "pt1001", "3"}, {"3001", "3", "2", "1", "au1001", "2"}};
-    for (const auto& r : d) {
-        auto row = std::make_shared<Timebargain_DelayOrderQueryRepRecVO>();
-        row->orderNumber = QString::fromUtf8(r[0]);
-        row->orderStatus = QString::fromUtf8(r[1]);
-        row->bsFlag = QString::fromUtf8(r[2]);
-        row->orderType = QString::fromUtf8(r[3]);
-        row->commodityID = QString::fromUtf8(r[4]);
-        row->quantity = QString::fromUtf8(r[5]);
-        row->noQuantity = row->orderStatus == QLatin1String("3") ? QStringLiteral("0") : QString::fromUtf8(r[5]);
-        row->orderTime = QStringLiteral("2026-01-05 10:40:12");
-        row->traderID = QStringLiteral("demo001");
-        declarations.append(row);
-    }
-    memory->cacheDelayOrderArray(declarations);
 }
 
 using m3gallery::inWindow;
@@ -121,7 +90,9 @@ void registerTimebargainM3Gallery()
     Gallery::add({lib, QStringLiteral("YR_TimeBargainMainTradeVC"), [] {
         Timebargain_TradeInterface::registerScreens();
         m3gallery::demoMarket(timebargainM3Profile());
-        return inWindow(new YR_TimeBargainMainTradeVC);
+        QWidget* window = inWindow(new YR_TimeBargainMainTradeVC);
+        m3gallery::answerHoldings(window, timebargainM3Profile());
+        return window;
     }});
     Gallery::add({lib, QStringLiteral("YR_TimebargainDelayVC"), [] {
         demoSession();

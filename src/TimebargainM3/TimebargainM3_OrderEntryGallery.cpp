@@ -17,9 +17,10 @@ void registerTimebargainM3OrderEntryGallery()
     const auto add = [&group](const char* name, std::function<QWidget*()> make) {
         Gallery::add({group, QString::fromLatin1(name), std::move(make)});
     };
-    add("YR_TimebargainBuyOrderVC", [] { return page<YR_TimebargainBuyOrderVC>(timebargainM3Profile(), false, 5); });
+    // The pages of a trader holding nothing, and of one with holdings under the form.
+    add("YR_TimebargainBuyOrderVC-empty", [] { return page<YR_TimebargainBuyOrderVC>(timebargainM3Profile(), false, 5); });
     add("YR_TimebargainBuyOrderVC-holdings", [] { return page<YR_TimebargainBuyOrderVC>(timebargainM3Profile(), true, 5); });
-    add("YR_TimebargainSellOrderVC", [] { return page<YR_TimebargainSellOrderVC>(timebargainM3Profile(), false, 3); });
+    add("YR_TimebargainSellOrderVC-empty", [] { return page<YR_TimebargainSellOrderVC>(timebargainM3Profile(), false, 3); });
     add("YR_TimebargainSellOrderVC-holdings", [] {
         return page<YR_TimebargainSellOrderVC>(timebargainM3Profile(), true, 3, [](M3Trade_OrderCell* form) { form->closeClicked(); });
     });

@@ -184,6 +184,21 @@ void registerTimebargainM6DeliveryGallery()
         page->delistView()->delistCountTextField()->setText(QStringLiteral("2"));
         return static_cast<QWidget*>(window);
     }});
+    // The module's own bottom sheet as a delisting of the neutral bunker (status "4") brings
+    // it up over the delivery quotations.
+    Gallery::add({lib, QStringLiteral("TimebargainM6_BottomWindowVC"), [] {
+        registerTimebargainM6DeliveryScreens();
+        deliverySession();
+        auto* page = new TimebargainM6_SettlementInfoVC;
+        auto* window = static_cast<MainWindow*>(inWindow(page));
+        page->loadViewIfNeeded();
+        page->reloadSettlementInfoDataWith(sampleOffers());
+        window->makeKeyAndVisible();
+        page->setDelisting(1);
+        page->showBottomDelistViewWithStatus(QStringLiteral("4"));
+        page->delistView()->delistCountTextField()->setText(QStringLiteral("1"));
+        return static_cast<QWidget*>(window);
+    }});
     Gallery::add({lib, QStringLiteral("TimebargainM6_CommodityPropertyView"), [] {
         deliverySession();
         auto* page = new TimebargainM6_DeclarationQueryVC;

@@ -1,5 +1,6 @@
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 
+#include "M6TradeTemplate/M6PositionGallery.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
 #include "TimebargainM6/TimebargainM6_OrderEntry.h"
@@ -38,9 +39,10 @@ void demoMarket()
         const char* low;
         const char* up;
         const char* settle;
-    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30"},
-                       {"410002", "白银延期", "5067", "6193", "5630"},
-                       {"410003", "铂金延期", "196.55", "240.25", "218.40"}};
+        const char* unit;
+    } commodities[] = {{"410001", "黄金延期", "407.05", "497.55", "452.30", "1000"},
+                       {"410002", "白银延期", "5067", "6193", "5630", "1"},
+                       {"410003", "铂金延期", "196.55", "240.25", "218.40", "1000"}};
     for (const auto& c : commodities) {
         auto row = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
         row->commodityID = QString::fromLatin1(c.id);
@@ -48,6 +50,7 @@ void demoMarket()
         row->todayLowLimitPrice = QString::fromLatin1(c.low);
         row->todayUpLimitPrice = QString::fromLatin1(c.up);
         row->yesterdaySettlePrice = QString::fromLatin1(c.settle);
+        row->tradeUnit = QString::fromLatin1(c.unit);
         row->minChangePrice = QStringLiteral("0.05");
         row->minChangeQuantity = QStringLiteral("1");
         row->tradeMode = QStringLiteral("0");
@@ -90,7 +93,9 @@ void registerTimebargainM6Gallery()
         demoMarket();
         auto* frame = new TimebargainM6_MainFrameVC;
         frame->setFirstPageIndex(0);
-        return inWindow(frame);
+        return inWindow(frame, [frame = QPointer<TimebargainM6_MainFrameVC>(frame)] {
+            m6gallery::answerPositions(frame, *TimebargainM6_MemoryData::getInstance());
+        });
     }});
     Gallery::add({QStringLiteral("TimebargainM6"), QStringLiteral("TimebargainM6_CustomAlertVC"), [] {
         demoSession();

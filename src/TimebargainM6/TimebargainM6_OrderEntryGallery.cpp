@@ -1,6 +1,7 @@
 // The order-entry screens in the gallery, on a demo session with a few commodities and no
 // server: the buy and sell pages with their forms, the search screen, the keypad and the
 // quick order panel in a host screen.
+#include "M6TradeTemplate/M6PositionGallery.h"
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_Gallery.h"
@@ -19,14 +20,20 @@ using timebargainM6Gallery::demoMarket;
 void registerTimebargainM6OrderEntryGallery()
 {
     const QString group = QStringLiteral("TimebargainM6");
+    // The pages of a trader holding the first commodities: the holdings under the form.
     Gallery::add({group, QStringLiteral("TimebargainM6_BuyOrderVC"), [] {
         demoMarket();
-        return inWindow(new TimebargainM6_BuyOrderVC);
+        auto* page = new TimebargainM6_BuyOrderVC;
+        return inWindow(page, [page = QPointer<TimebargainM6_BuyOrderVC>(page)] {
+            m6gallery::answerPositions(page, *TimebargainM6_MemoryData::getInstance());
+        });
     }});
     Gallery::add({group, QStringLiteral("TimebargainM6_SellOrderVC"), [] {
         demoMarket();
         auto* page = new TimebargainM6_SellOrderVC;
-        QWidget* window = inWindow(page);
+        QWidget* window = inWindow(page, [page = QPointer<TimebargainM6_SellOrderVC>(page)] {
+            m6gallery::answerPositions(page, *TimebargainM6_MemoryData::getInstance());
+        });
         page->loadViewIfNeeded();
         page->orderCell()->closeClicked();
         page->orderCell()->assignPrice();

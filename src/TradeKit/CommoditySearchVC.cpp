@@ -34,11 +34,7 @@ void CommoditySearchVC::viewDidLoad()
     QStringList sources;
     for (const Commodity& c : commodities()) sources << source_.commodityID(*c) + source_.commodityName(*c);
     engine_ = new SearchEngine(Clock::current(), kDebounceMs, this);
-    connect(engine_, &SearchEngine::keysReady, this, [this] {
-        keyIndex_.clear();
-        for (int i = 0; i < engine_->itemCount(); ++i) keyIndex_.insert(engine_->keyAt(i), i);
-        keysIndexed_ = true;
-    });
+    connect(engine_, &SearchEngine::keysReady, this, [this] { keysIndexed_ = true; });
     connect(engine_, &SearchEngine::resultsReady, this, &CommoditySearchVC::resultsReady);
     if (source_.keyFunction) engine_->build(sources, source_.keyFunction);
     else engine_->build(sources, &Pinyin::initials);
@@ -125,8 +121,7 @@ void CommoditySearchVC::resultsReady(const QString& typed, const QList<int>& pos
 {
     ++searchesRun_;
     if (!typed.isEmpty()) {
-        results_.clear();
-        for (const int position : positions) results_ << engine_->keyAt(position);
+        results_ = positions;
     }
     noResult_->setVisible(results_.isEmpty() && isSearching());
     reload();
@@ -137,10 +132,8 @@ CommoditySearchVC::Commodities CommoditySearchVC::shownCommodities() const
     if (!isSearching()) return history_;
     const Commodities table = commodities();
     Commodities shown;
-    for (const QString& key : results_) {
-        const int i = keyIndex_.value(key, -1);
+    for (const int i : results_)
         if (i >= 0 && i < table.size()) shown.append(table[i]);
-    }
     return shown;
 }
 

@@ -13,7 +13,6 @@
 #include "TradeKit/ModuleBaseVC.h"
 #include "platform/ui/TableView.h"
 
-#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -99,12 +98,10 @@ private:
 
     const Source source_;
     SearchEngine* engine_ = nullptr;
-    // Each key's commodity by position in the commodity list, filled once every key is
-    // built: a repeated key names the later commodity, and a key not entered yet has no
-    // row to show.
-    QHash<QString, int> keyIndex_;
     bool keysIndexed_ = false;
-    QStringList results_;
+    // The matches by position in the commodity list: two commodities whose keys read alike
+    // (an ID differing only in signs the key drops) stay two rows, each its own commodity.
+    QList<int> results_;
     QString previousSearchText_;
     Commodities history_;
     Commodity chosen_;

@@ -31,6 +31,11 @@ OrderPage::OrderPage(ModuleBaseVC* screen, ModuleProfile module, QString randomK
 
 OrderPage::~OrderPage() = default;
 
+OrderFormCell* OrderPage::form() const
+{
+    return form_;
+}
+
 OrderPage* OrderPage::currentOrderPage(const ModuleProfile& module)
 {
     return dynamic_cast<OrderPage*>(orderpage::currentPages().value(module.moduleKey()).data());

@@ -41,7 +41,9 @@ public:
     static OrderPage* currentOrderPage(const ModuleProfile& module);
     bool isCurrentOrderPage() const { return currentOrderPage(module_) == this; }
 
-    OrderFormCell* form() const { return form_; }
+    // Out of line: the form's class is only declared here, and a QPointer reads as a
+    // pointer only where the class is complete.
+    OrderFormCell* form() const;
     TableView* gridBackgroundView() const { return table_; }
     // The empty band under the form while there are no holdings.
     QWidget* noDataView() const { return noData_; }

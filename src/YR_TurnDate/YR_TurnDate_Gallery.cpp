@@ -1,5 +1,6 @@
 #include "YR_TurnDate/YR_TurnDate_Gallery.h"
 
+#include "M3TradeTemplate/M3DeclarationGallery.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
@@ -20,19 +21,23 @@ void registerTurnDateGallery()
     add("YR_TurnDateMainTradeVC", [] {
         YR_TurnDate_TradeInterface::registerScreens();
         demoMarket(turnDateProfile());
-        return inWindow(new YR_TurnDateMainTradeVC);
+        QWidget* window = inWindow(new YR_TurnDateMainTradeVC);
+        answerHoldings(window, turnDateProfile(), {QStringLiteral("1"), QStringLiteral("2")});
+        return window;
     });
     add("YR_TurnDateMainQueryVC", [] {
         YR_TurnDate_TradeInterface::registerScreens();
         demoMarket(turnDateProfile());
+        cacheDeclarations(turnDateProfile());
         return inWindow(new YR_TurnDateMainQueryVC);
     });
     // The pages: holdings of today ("1") and of earlier days ("2") captioned apart.
     const QStringList times{QStringLiteral("1"), QStringLiteral("2")};
-    add("YR_TurnDateBuyOrderVC", [] { return page<YR_TurnDateBuyOrderVC>(turnDateProfile(), false, 5); });
+    // Without holdings the list under the form is empty.
+    add("YR_TurnDateBuyOrderVC-empty", [] { return page<YR_TurnDateBuyOrderVC>(turnDateProfile(), false, 5); });
     add("YR_TurnDateBuyOrderVC-holdings",
         [times] { return page<YR_TurnDateBuyOrderVC>(turnDateProfile(), true, 5, {}, times); });
-    add("YR_TurnDateSellOrderVC", [] { return page<YR_TurnDateSellOrderVC>(turnDateProfile(), false, 3); });
+    add("YR_TurnDateSellOrderVC-empty", [] { return page<YR_TurnDateSellOrderVC>(turnDateProfile(), false, 3); });
     add("YR_TurnDateSellOrderVC-holdings", [times] {
         return page<YR_TurnDateSellOrderVC>(
             turnDateProfile(), true, 3, [](M3Trade_OrderCell* form) { form->closeClicked(); }, times);

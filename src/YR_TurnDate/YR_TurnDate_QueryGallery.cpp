@@ -1,6 +1,7 @@
 // The turn-date screens of the query menu, the close form, the quick panel and the
 // declaration page in the screen gallery, on the demo session (no server is asked): what
 // each screen asks on appearing is answered as the server would.
+#include "M3TradeTemplate/M3DeclarationGallery.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
@@ -65,11 +66,14 @@ void add(const QString& name, std::function<QWidget*()> make)
     Gallery::add({QStringLiteral("YR_TurnDate"), name, std::move(make)});
 }
 
+// `declarations`: the session holds the day's delay quotations and declarations, as the
+// declaration pages read them on appearing.
 template <typename Screen>
-void addScreen(const QString& name, std::function<void(Screen*)> fill)
+void addScreen(const QString& name, std::function<void(Screen*)> fill, bool declarations = false)
 {
-    add(name, [fill] {
+    add(name, [fill, declarations] {
         session();
+        if (declarations) cacheDeclarations(turnDateProfile());
         auto* screen = new Screen;
         return inWindow(screen, [guard = QPointer<Screen>(screen), fill] {
             if (!guard) return;
@@ -148,11 +152,15 @@ void registerTurnDateQueryGallery()
         return inWindow(sheet);
     });
     addScreen<YR_TurnDateConditionOrderVC>(QStringLiteral("YR_TurnDateConditionOrderVC"), [](auto*) {});
-    addScreen<YR_TurnDateConditionOrderQueryVC>(QStringLiteral("YR_TurnDateConditionOrderQueryVC"), [](auto*) {});
+    addScreen<YR_TurnDateConditionOrderQueryVC>(QStringLiteral("YR_TurnDateConditionOrderQueryVC"), [](auto* s) {
+        const auto orders = conditionOrders(turnDateProfile());
+        s->filterdata(M3Trade_MemoryData::Rows(orders.cbegin(), orders.cend()));
+    });
     addScreen<YR_TurnDateCommodityInfoQueryVC>(QStringLiteral("YR_TurnDateCommodityInfoQueryVC"), [](auto*) {});
-    addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {});
-    addScreen<YR_TurnDateDelayCancelVC>(QStringLiteral("YR_TurnDateDelayCancelVC"), [](auto*) {});
-    addScreen<YR_TurnDateDelayQueryVC>(QStringLiteral("YR_TurnDateDelayQueryVC"), [](auto*) {});
+    // The declaration pages over the session's delay quotations and declarations.
+    addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {}, true);
+    addScreen<YR_TurnDateDelayCancelVC>(QStringLiteral("YR_TurnDateDelayCancelVC"), [](auto*) {}, true);
+    addScreen<YR_TurnDateDelayQueryVC>(QStringLiteral("YR_TurnDateDelayQueryVC"), [](auto*) {}, true);
     // The quick panel per side, its earlier-holdings kind chosen.
     for (quint64 side : {quint64(0), quint64(1)}) {
         add(QStringLiteral("YR_TurnDateBuyAndSellInterfaceForQuotationVC-") +

@@ -270,6 +270,39 @@ TEST_F(DirectSellM3QueryTest, DealListsByModeWithTheirPagesAroundTheCache)
     EXPECT_EQ(column(listing->cardList(), "tradeNumber"), QStringList({u("30")})) << "buy only";
 }
 
+// The short deal card of each list: a listing deal names the trader's own listing (the
+// order that traded) beside the deal number; a pick deal shows the deal's time there, the
+// listing it took waits on the long card.
+TEST_F(DirectSellM3QueryTest, ShortDealCardsShowTheNumbersOfTheirList)
+{
+    startMarket("0", "0");
+    servlet.script(u("query_trade"), {tradePage("1", deal("30", "1", "1", "0") + deal("29", "2", "2", "0", "777"))});
+    const struct {
+        const char* name;
+        std::function<M3Trade_TradeQueryVC*()> make;
+        const char* beside;    // the figure beside the deal number, and its value
+        const char* shown;
+        const char* missing;   // a figure the short card leaves to the long one
+    } lists[] = {{"listing deals", [] { return new DirectSellM3_PendingOrderDealDetailVC; }, "orderNumber", "930", "tradeTime"},
+                 {"pick deals", [] { return new DirectSellM3_PickOrderDealDetailVC; }, "tradeTime", "10:00:00", "orderNumber"}};
+    show(new ViewController);
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        M3Trade_TradeQueryVC* screen = list.make();
+        nav->pushViewController(screen, false);
+        settle();
+        ASSERT_TRUE(waitFor([&] { return screen->cardList().rows().size() == 1; }));
+        auto* card = qobject_cast<ListCard*>(screen->cardList().cellForRowAtIndexPath(screen->gridView(), {0, 0}));
+        ASSERT_TRUE(card);
+        ASSERT_FALSE(card->isLongCard());
+        const QString key = u(list.beside);
+        ASSERT_TRUE(card->label(u("tradeNumber")));
+        ASSERT_TRUE(card->label(key)) << key.toStdString();
+        EXPECT_EQ(card->label(key)->text(), u(list.shown));
+        EXPECT_EQ(card->label(u(list.missing)), nullptr);
+    }
+}
+
 // Holding detail: one card kind, the remaining days as received or "--", margin as money.
 TEST_F(DirectSellM3QueryTest, HoldingDetailShowsTheRemainingDaysOnEveryCard)
 {

@@ -83,6 +83,29 @@ TEST(M3QueryRows, OrderRowsShowWhatCameAndDashWhatDidNot)
     for (const auto& c : cases) EXPECT_EQ(rows[c.row].text(u(c.key)), u(c.shown)) << c.row << " " << c.key;
 }
 
+// Servers send an order's withdrawal time as a clock time alone ("HH:mm:ss"), unlike its
+// order time: read as the order time is, every withdrawal would show "--".
+TEST(M3QueryRows, AWithdrawalTimeSentAsAClockTimeShowsAsSent)
+{
+    const struct {
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {"10:00:01", "10:00:01"},                       // a clock time alone
+        {"2026-01-05 10:00:01", "10:00:01"},            // date and time: the time
+        {"2026-01-05  10:00:01", "--"},                 // two blanks: no time part
+        {"", "--"},
+        {nullptr, "--"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = M3QueryRows::orderRows({order({"5", "2026-01-05 09:30:15", "1", "1", "1", "C1", "1", "1", "0",
+                                                         "t", c.sent})},
+                                                 {}, texts());
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].text(u("withdrawTime")), u(c.shown)) << (c.sent ? c.sent : "absent");
+    }
+}
+
 TEST(M3QueryRows, TheFilterTestsTheSideOrTheModulesHook)
 {
     const M3QueryRows::Rows orders{order({"3", "", "1", "1", "1", "C1", "1", "1", "0", "t", ""}),

@@ -682,6 +682,26 @@ TEST_F(QuoteM3OrdersTest, LimitListFollowsTheTradersOwnOrders)
     }
 }
 
+// Any return code but 0 refuses the orders query: the refusal shows and the pending list
+// keeps what it had, even when the refusing reply carries rows.
+TEST_F(QuoteM3OrdersTest, LimitListRefusedByAnyCodeButZero)
+{
+    limitCommodity();
+    server.script(QStringLiteral("my_order_query"),
+                  {quoteReply("my_order_query", QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE>查询繁忙</MESSAGE>"
+                                                               "<UT>9</UT></RESULT><RESULTLIST>%1</RESULTLIST>")
+                                                    .arg(m3OrderRow("7")))});
+    auto* tab = new Quote_ZJJC_ViewController;
+    window->setRootViewController(new NavigationController(tab));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("my_order_query")) == 1 && !tab->isActivityIndicatorShown(); }));
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("查询繁忙")); }))
+        << alertMessages().join(u'|').toStdString();
+    EXPECT_TRUE(tab->cancelDataArray().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    settle();
+}
+
 // The first-use guide's picture ships with the module.
 TEST_F(QuoteM3OrdersTest, GuidePictureShipped)
 {

@@ -2,8 +2,10 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_HoldingCell.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "TradeKit/InFlightLock.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 
@@ -115,6 +117,29 @@ TEST_F(QuoteClosingTest, QuickClosePerSide)
         quote(10.5, 10.0);
     }
     EXPECT_EQ(orderStatusPosts, 2);
+}
+
+// A whole close whose answer is lost after it went out may have closed the holding: the
+// trader hears the outcome is unknown, the lists ask again, and the row offers no second
+// whole close of what may be gone already.
+TEST_F(QuoteClosingTest, QuickCloseWhoseAnswerIsLost)
+{
+    server.script(QStringLiteral("orders"), {QByteArray()});
+    std::unique_ptr<QuoteTrade_HoldingCell> cell(row(quoteHolding("C1", "1", "3")));
+    cell->quickPingCang();
+    ASSERT_TRUE(card());
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return orders().size() == 1 && !cell->isOrderInFlight(); }));
+    EXPECT_TRUE(pumpUntil([&] {
+        return alertMessages().contains(
+            Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey));
+    }));
+    EXPECT_EQ(orderStatusPosts, 1);
+    EXPECT_FALSE(cell->quickCloseButton()->isEnabled());
+    AlertController::dismissPresentedAlerts();
+    settle();
+    cell->quickPingCang();
+    EXPECT_EQ(card(), nullptr) << "no card offers the same close again";
 }
 
 // No whole close of a commodity the module does not know, nor of one without a quote.

@@ -136,7 +136,8 @@ protected:
 // ------------------------------------------------------------------------------ limit tab
 
 // Stops on, several days of validity: the literal document; an accepted order clears the
-// form and says so, a refused one keeps it, a re-logon code ends the session.
+// form and says so, a refused one keeps it, a re-logon code ends the session; one whose
+// answer is lost after it went out may stand, so the form is cleared as well.
 TEST_F(QuoteLimitScreensTest, LimitOrderOutcomes)
 {
     struct Case {
@@ -148,6 +149,8 @@ TEST_F(QuoteLimitScreensTest, LimitOrderOutcomes)
         {"accepted", quoteResult("orderx", 0, {}), "orderSuccess", false, true},
         {"refused", quoteResult("orderx", -5, QStringLiteral("价格无效")), "价格无效", false, false},
         {"re-logon code", quoteResult("orderx", -7001, QStringLiteral("会话失效")), "", true, false},
+        {"dropped after sending", QByteArray(),
+         Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +184,7 @@ TEST_F(QuoteLimitScreensTest, LimitOrderOutcomes)
         EXPECT_EQ(facade.reLogonMessages().mid(told), c.reLogon ? QStringList{QStringLiteral("会话失效")} : QStringList{});
         EXPECT_EQ(form->tfPrice()->text().isEmpty(), c.cleared);
         EXPECT_EQ(form->tfStopLoss()->text().isEmpty(), c.cleared);
+        EXPECT_EQ(form->tfQuantity()->text().isEmpty(), c.cleared);
         AlertController::dismissPresentedAlerts();
         window->setRootViewController(new ViewController);
         settle();

@@ -104,6 +104,26 @@ TEST_F(QuoteMainScreenTest, CommodityChoice)
     }
 }
 
+// The commodity handed in opens the frame once: the trader's own pick afterwards stays when
+// the frame shows again over a screen it pushed (a query, the quotation).
+TEST_F(QuoteMainScreenTest, ThePickOutlivesTheHandedInCommodity)
+{
+    auto memory = startSession();
+    auto* screen = new QuoteTrade_MainViewController(profile);
+    screen->setCommodityID(QStringLiteral("C2"));
+    show(screen);
+    ASSERT_EQ(chosenID(memory), QStringLiteral("C2"));
+    screen->didSelectRow(screen->mainPickerView(), 2, 0);
+    screen->confirmPickerRow();
+    ASSERT_EQ(chosenID(memory), QStringLiteral("C3"));
+    screen->navigationController()->pushViewController(new ViewController, false);
+    settle();
+    screen->navigationController()->popViewController(false);
+    settle();
+    EXPECT_EQ(chosenID(memory), QStringLiteral("C3"));
+    EXPECT_EQ(screen->txfQuoteInfoName()->text(), screen->titleForRow(screen->mainPickerView(), 2, 0));
+}
+
 // A market without commodities: an empty line, nothing chosen, and a confirmed picker
 // changes nothing.
 TEST_F(QuoteMainScreenTest, NoCommodities)

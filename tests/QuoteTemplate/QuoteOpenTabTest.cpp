@@ -141,9 +141,10 @@ TEST_F(QuoteOpenTabTest, Outcomes)
         {"accepted", ordersReply(0), "tradeSuccess", false, false, 1},
         {"refused", ordersReply(-5, QStringLiteral("资金不足")), "资金不足", false, true, 0},
         {"re-logon code", ordersReply(-7001, QStringLiteral("会话失效")), "", true, true, 0},
-        // The order went out whole: its outcome is unknown, never a plain failure.
+        // The order went out whole: its outcome is unknown, never a plain failure, and the
+        // quantity goes so that a second tap cannot send the order again.
         {"dropped", QByteArray(), Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey),
-         false, true, 1},
+         false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

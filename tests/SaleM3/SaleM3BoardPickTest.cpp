@@ -120,3 +120,42 @@ TEST_F(SaleM3BoardPickTest, TheStepComesFromTheQuoteAndTheListingGoneRefusalClos
     EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000))
         << "the listing is gone: its sheet closes with the alert";
 }
+
+// A pick whose answer is lost after it went out may have been taken: the sheet stays for
+// the trader to read the listings again, but without the count, so that a second confirm
+// cannot pick the same listing twice; the listings are asked again.
+TEST_F(SaleM3BoardPickTest, APickWhoseAnswerIsLostLeavesNoCountToSendAgain)
+{
+    SaleM3_DetilCommodityVC* page = openListings();
+    ASSERT_TRUE(page) << alertMessages().join(u' ').toStdString();
+    servlet.script(QStringLiteral("order_submit"), {QByteArray()});
+    const int listingsAsked = servlet.count(QStringLiteral("my_pending_order_query"));
+    pick(page, "10");
+    ASSERT_EQ(servlet.count(QStringLiteral("order_submit")), 1);
+    ASSERT_TRUE(page->pickSheet()) << "the sheet stays under the alert";
+    EXPECT_TRUE(page->pickSheet()->pickOrderCountTF()->text().isEmpty());
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("my_pending_order_query")) > listingsAsked; }, 10000));
+    answerAlert();
+    // Confirming again is refused for the missing count: nothing more goes out.
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    if (page->affirmSheet()) page->affirmSheet()->confirmBlock();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 1);
+}
+
+// A pick sheet does not outlive its listings page: once the page leaves the screen (another
+// screen pushed over it, the module closed), the sheet goes with it instead of offering a
+// listing the trader no longer sees.
+TEST_F(SaleM3BoardPickTest, ThePickSheetLeavesWithItsListingsPage)
+{
+    SaleM3_DetilCommodityVC* page = openListings();
+    ASSERT_TRUE(page) << alertMessages().join(u' ').toStdString();
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible());
+    page->navigationController()->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000));
+    EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 0);
+}

@@ -3,6 +3,8 @@
 // with its unit looked up on the trade servlet, the delivery records, and the transfer
 // application and records.
 #include "SaleM6BillSession.h"
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/InFlightLock.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -252,6 +254,67 @@ TEST_F(SaleM6BillTest, DeliveryApplicationAndItsNotices)
     ModuleNotifications::post(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_bill_cancel"));
     EXPECT_TRUE(form->tx_commdityID->text().isEmpty());
     EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+}
+
+// An application whose answer is lost after it went out may stand: the trader hears that
+// the outcome is unknown, the records ask again, and the form keeps nothing a second tap
+// would send again (it starts over, its holdings asked anew).
+TEST_F(SaleM6BillTest, AnApplicationWhoseAnswerIsLostEmptiesItsForm)
+{
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+        saleM6Profile().module.bundle());
+
+    // Delivery.
+    {
+        SCOPED_TRACE("delivery");
+        auto* form = deliveryForm();
+        servlet.script(QStringLiteral("commodity_query"), {saleCommodityOfUnit("10")});
+        chooseDelivery(form, 0, 0, 10);
+        form->tx_deliveryRate->setText(QStringLiteral("3"));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        form->tx_deliveryDate->setText(QStringLiteral("2026-12-15"));
+        servlet.script(QStringLiteral("issue_delivery_fund_apply"), {saleBillResult("issue_delivery_fund_apply", 0)});
+        form->subRegisterBillClick();
+        ASSERT_TRUE(pumpUntil([&] { return form->overlayPage() != nullptr; }, 10000));
+        const int statuses = observe("SaleM6_broadcast_bill_status");
+        const int holdingQueries = servlet.count(QStringLiteral("issue_enable_delivery_query"));
+        servlet.script(QStringLiteral("issue_delivery_apply"), {QByteArray()});
+        form->overlayPage()->quiteButtonClick();
+        ASSERT_TRUE(waitAlert());
+        EXPECT_EQ(alertText(), unknown);
+        EXPECT_EQ(posts(statuses), 1) << "the records ask again";
+        EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+        EXPECT_TRUE(form->tx_commdityID->text().isEmpty());
+        EXPECT_FALSE(form->chosenHolding()) << "nothing left to send again";
+        EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_delivery_query")) > holdingQueries; }, 10000));
+        AlertController::dismissPresentedAlerts();
+    }
+
+    // Transfer.
+    {
+        SCOPED_TRACE("transfer");
+        servlet.script(QStringLiteral("issue_enable_transfer_query"),
+                       {saleBillList("issue_enable_transfer_query", QStringLiteral("<REC><COI>210002</COI><TQ>100</TQ></REC>"))});
+        auto* form = show(new SaleM6_ChangBillOwnerViewController);
+        ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 1; }, 10000));
+        form->chooseCommodity(0);
+        form->tx_otherID->setText(QStringLiteral("demo002"));
+        form->tx_deliveryRate->setText(QStringLiteral("3"));
+        servlet.script(QStringLiteral("issue_transfer_fund_apply"), {saleBillResult("issue_transfer_fund_apply", 0)});
+        form->subRegisterBillClick();
+        ASSERT_TRUE(pumpUntil([&] { return form->overlayPage() != nullptr; }, 10000));
+        const int changes = observe("SaleM6_broadcast_bill_changeOwner");
+        servlet.script(QStringLiteral("issue_transfer_apply"), {QByteArray()});
+        form->overlayPage()->quiteButtonClick();
+        ASSERT_TRUE(waitAlert());
+        EXPECT_EQ(alertText(), unknown);
+        EXPECT_EQ(posts(changes), 1) << "the records ask again";
+        EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
+        EXPECT_TRUE(form->tx_otherID->text().isEmpty());
+        EXPECT_FALSE(form->chosenHolding());
+        AlertController::dismissPresentedAlerts();
+    }
 }
 
 // The delivery records' action strip over kind, chosen flag and state, the unknown kind

@@ -1,7 +1,9 @@
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
 #include "SaleM6FeatureFixture.h"
+#include "HttpTrade/HttpTrade.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
@@ -190,6 +192,40 @@ TEST_F(SaleM6CustodyTest, AnotherWarehouseDropsTheBillsAtOnce)
     settle();
     EXPECT_TRUE(form->dataArray().isEmpty()) << "the first warehouse's list came back for the second";
     EXPECT_EQ(form->houseinfo()->warehouseID, QStringLiteral("W02"));
+}
+
+// An application whose answer is lost after it went out may stand: the trader hears that
+// the outcome is unknown and the bills are asked again with none chosen, so a second tap
+// has nothing to file, even when that list fails.
+TEST_F(SaleM6CustodyTest, AnApplicationWhoseAnswerIsLostLeavesNoBillsChosen)
+{
+    const QByteArray bills =
+        saleListReply("issue_trust_bill_query", QStringLiteral("<REC><BI>B1</BI><CQ>20</CQ></REC><REC><BI>B2</BI><CQ>5</CQ></REC>"));
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {bills, protocolResult(QStringLiteral("issue_trust_bill_query"), -1, QStringLiteral("仓库繁忙"))});
+    servlet.script(QStringLiteral("issue_trust_apply"), {QByteArray()});
+    auto* form = formWithWarehouses();
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
+    form->selecButtonClick(0);
+    form->selecButtonClick(1);
+    form->submitAction();
+    settle();
+    auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+    ASSERT_TRUE(verify);
+    verify->sureButtonCilck();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), InFlightLock::failureText(HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy,
+                                                                             {{HttpTrade::kRequestSentKey, true}}),
+                                                     saleM6Profile().module.bundle()));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 1);
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_bill_query")) == 2; }, 10000))
+        << "the bills asked again";
+    ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
+    settle();
+    EXPECT_TRUE(form->selectArray().isEmpty()) << "nothing left to file again";
+    AlertController::dismissPresentedAlerts();
 }
 
 // Only an application in state "0" offers revocation, and its state, payment and goods

@@ -12,6 +12,7 @@
 #include "platform/ui/Bundle.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -170,6 +171,49 @@ TEST_F(SaleM6OrderFormTest, APriceHandedOverFromTheQuotationAsksTheMaximumAtIt)
     ASSERT_TRUE(waitFor([&] { return servlet.count(quantity) == 2; }));
     EXPECT_EQ(servlet.element(quantity, QLatin1String(SaleM6Twin::kQuantityPrice)), t("12.70"));
     ASSERT_TRUE(waitFor([&] { return panel->bsQuantityLabel()->text() == t("40"); }));
+}
+
+// The quick order's quantity typed on a hardware keyboard obeys the keypad's rule, as the
+// order form's does: one digit at a time, never a 0 in front. Keys of the keypad itself
+// still write what they write.
+TEST_F(SaleM6OrderFormTest, TheQuickOrdersQuantityTakesOneDigitAtATimeAndNoLeadingZero)
+{
+    SaleM6_OneOrderViewController* panel = openQuickOrder(0);
+    ASSERT_TRUE(panel);
+    TextField* quantity = panel->quantityTF();
+    const struct {
+        const char* name;
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"a 0 into the empty field", "", "0", ""},
+        {"a letter", "", "a", ""},
+        {"a sign", "", "-", ""},
+        {"a point", "5", ".", "5"},
+        {"two digits pasted at once", "", "12", ""},
+        {"a first digit", "", "5", "5"},
+        {"a 0 after a digit", "5", "0", "50"},
+        {"a deletion", "50", "", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quantity->setText(QString::fromUtf8(c.before));
+        quantity->setCursorPosition(quantity->text().size());
+        if (*c.typed) quantity->insertText(QString::fromUtf8(c.typed));
+        else quantity->deleteBackward();
+        EXPECT_EQ(quantity->text(), QString::fromUtf8(c.after));
+    }
+    // A 0 put in front of what is there would make the quantity start with it.
+    quantity->setText(t("5"));
+    quantity->setCursorPosition(0);
+    quantity->insertText(t("0"));
+    EXPECT_EQ(quantity->text(), t("5"));
+
+    // The keypad's keys are not typing: its "000" on an empty field stays as the keypad writes it.
+    quantity->clear();
+    panel->priceNumberView()->clickButton(210);
+    EXPECT_EQ(quantity->text(), t("000"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "SaleM6/SaleM6_CustodyScreens.h"
 #include "SaleM6/SaleM6_SubscriptionScreens.h"
 #include "SaleM6FeatureFixture.h"
+#include "HttpTrade/HttpTrade.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Label.h"
@@ -296,6 +298,85 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
         EXPECT_NE(nav->topViewController(), form) << "the form pops when the alert is answered";
     }
     EXPECT_EQ(servlet.count(QStringLiteral("issue_commodity_query")), 1) << "the list of issues observes nothing";
+}
+
+// A subscription or a custody purchase whose answer is lost after it went out may stand:
+// the trader hears that the outcome is unknown, the form stays open with no quantity left
+// that a second tap would send again.
+TEST_F(SaleM6SubscriptionTest, AnOrderWhoseAnswerIsLostKeepsNoQuantity)
+{
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
+    servlet.script(QStringLiteral("trust_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("trust_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
+    servlet.script(QStringLiteral("issue_apply"), {QByteArray()});
+    servlet.script(QStringLiteral("trust_purchase"), {QByteArray()});
+    SaleM6_TrustCommodityQueryInfo offer;
+    offer.trustplanID = QStringLiteral("16777216");
+    offer.commodityID = QStringLiteral("210001");
+    offer.maxQuantity = QStringLiteral("500");
+    offer.minQuantity = QStringLiteral("10");
+    offer.minChangeQuantity = QStringLiteral("10");
+    auto issue = std::make_shared<SaleM6_IssueCommodityInfo>();
+    issue->planID = QStringLiteral("SP1");
+    issue->issueMaxQuantity = QStringLiteral("500");
+    issue->issueMinQuantity = QStringLiteral("10");
+    issue->issueMinChangeQuantity = QStringLiteral("10");
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+        saleM6Profile().module.bundle());
+    struct Case {
+        const char* mode;
+        const char* protocol;
+        std::function<void(SaleM6_IssueOrderVC&)> give;
+    } cases[] = {
+        {"issue", "issue_apply", [&](SaleM6_IssueOrderVC& f) { f.setIssueInfo(issue); }},
+        {"custody offer", "trust_purchase",
+         [&](SaleM6_IssueOrderVC& f) { f.setTerms(SaleM6_TrustplanIssueViewController::custodyTerms(offer)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto* form = new SaleM6_IssueOrderVC;
+        c.give(*form);
+        show(form);
+        ASSERT_TRUE(pumpUntil([&] { return form->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
+        form->issueQuantityTF->setText(QStringLiteral("20"));
+        form->btnSubmitClick();
+        ASSERT_TRUE(waitAlert());
+        pressAlert(0);
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == unknown; },
+                              10000));
+        EXPECT_EQ(servlet.count(QLatin1String(c.protocol)), 1);
+        EXPECT_TRUE(form->issueQuantityTF->text().isEmpty()) << "nothing left to send again";
+        EXPECT_EQ(nav->topViewController(), form) << "the form stays open";
+        pressAlert(0);
+    }
+}
+
+// A take-up whose answer is lost after it went out may stand: the trader hears that the
+// outcome is unknown, and the screen stays with no quantity left to send again.
+TEST_F(SaleM6SubscriptionTest, ATakeUpWhoseAnswerIsLostKeepsNoQuantity)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_sure"), {QByteArray()});
+    auto* sure = new SaleM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = QStringLiteral("100");
+    show(sure);
+    ASSERT_TRUE(pumpUntil([&] { return sure->quantityTF->text() == QLatin1String("60"); }, 10000));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    pressAlert(0);
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+        saleM6Profile().module.bundle());
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == unknown; },
+                          10000));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_ratioassign_sure")), 1);
+    EXPECT_TRUE(sure->quantityTF->text().isEmpty()) << "nothing left to send again";
+    EXPECT_EQ(nav->topViewController(), sure) << "the screen stays";
+    pressAlert(0);
 }
 
 // A subscription order: the module's state texts, withdrawal offered until the end of its

@@ -72,9 +72,9 @@ TEST_F(TimebargainM3GalleryTest, PagesWithAndWithoutHoldings)
         int rows;
         int levels;
         bool closing;
-    } cases[] = {{"YR_TimebargainBuyOrderVC", 0, 5, false},
+    } cases[] = {{"YR_TimebargainBuyOrderVC-empty", 0, 5, false},
                  {"YR_TimebargainBuyOrderVC-holdings", 2, 5, false},
-                 {"YR_TimebargainSellOrderVC", 0, 3, false},
+                 {"YR_TimebargainSellOrderVC-empty", 0, 3, false},
                  {"YR_TimebargainSellOrderVC-holdings", 2, 3, true}};
     for (const auto& c : cases) {
         auto shot = shoot(c.name);

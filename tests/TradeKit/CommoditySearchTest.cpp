@@ -142,4 +142,18 @@ TEST_F(CommoditySearchTest, AChoiceReachesTheOpenerAndLeadsTheModulesHistory)
     EXPECT_EQ(saves, 1) << "closing writes the history";
 }
 
+// The key drops every sign of an ID, so two commodities can share it: each row still
+// names its own commodity, and a tap takes the one the row shows.
+TEST_F(CommoditySearchTest, CommoditiesWhoseKeysReadAlikeStayTwoRows)
+{
+    listed = {commodity("AU(T+D)", "黄金"), commodity("AUTD", "黄金"), commodity("AG02", "白银")};
+    open({});
+    ASSERT_TRUE(typeAndRest(QStringLiteral("autd")));
+    EXPECT_EQ(shownIDs(), QStringList({QStringLiteral("AU(T+D)"), QStringLiteral("AUTD")}));
+    search->chooseRow(0);
+    settle();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(static_cast<const KitSearch_CommodityVO&>(*chosen).id, QStringLiteral("AU(T+D)"));
+}
+
 } // namespace

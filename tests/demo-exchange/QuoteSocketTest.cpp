@@ -225,8 +225,18 @@ TEST_F(QuoteSocketTest, AChartPagePushesTheQuoteAndNewTicksOfItsCommodity)
 
 TEST_F(QuoteSocketTest, ANewTradeDayClearsEveryMarketAndNumbersTicksAfresh)
 {
+    // A morning of a fixed day: between midnight and the end of the night session the
+    // spot market "31" is still on the day before, so at such an hour of the real clock
+    // the socket's next step would end a day forced to the calendar's date again.
+    ::close(fd);
+    demo::QuoteOptions options;
+    options.tickMinMs = options.tickMaxMs = 20;
+    options.pushMs = 50;
+    const QDate day(2026, 1, 6);
+    options.now = [day] { return QDateTime(day, QTime(10, 0)); };
+    connectTo(options);
     readMarketList();
-    socket->startTradeDay(QDate::currentDate());
+    socket->startTradeDay(day);
     for (const char* market : {"11", "31", "41", "61", "121", "101"}) {
         EXPECT_EQ(read(1), hex("0E"));
         EXPECT_EQ(readText(), QLatin1String(market));

@@ -158,23 +158,7 @@ const struct {
     {"DirectSellM6-DirectSellM6_SellOrderVC-buying-batch", "empty list"},
     {"DirectSellM6-DirectSellM6_SellOrderVC-selling", "empty list"},
     {"DirectSellM6-DirectSellM6_WithdrawOrderVC", "blank"},
-    {"TimebargainM3-YR_TimeBargainMainTradeVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainBuyOrderVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainConditionOrderVC", "empty list"},
-    {"TimebargainM3-YR_TimebargainSellOrderVC", "empty list"},
-    {"TimebargainM6-TimebargainM6_BottomWindowVC", "blank"},
-    {"TimebargainM6-TimebargainM6_BuyOrderVC", "empty list"},
-    {"TimebargainM6-TimebargainM6_MainFrameVC", "empty list"},
-    {"TimebargainM6-TimebargainM6_SellOrderVC", "empty list"},
     {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
-    {"YR_TurnDate-YR_TurnDateBuyOrderVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateConditionOrderQueryVC", "blank"},
-    {"YR_TurnDate-YR_TurnDateDelayCancelVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateDelayQueryVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateDelayVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateMainQueryVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateMainTradeVC", "empty list"},
-    {"YR_TurnDate-YR_TurnDateSellOrderVC", "empty list"},
 };
 
 // The pictures of one library, each made, shown and settled as the renderer does it.

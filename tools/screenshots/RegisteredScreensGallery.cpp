@@ -10,7 +10,6 @@
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
-#include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "platform/MainQueue.h"
@@ -52,7 +51,6 @@ const RegisteredScreen kScreens[] = {
     {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", noSession},
     {"DirectSellM6", "DirectSellM6_BottomWindowPage", "DirectSellM6_BottomWindowVC", directSellM6Session},
     {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
-    {"TimebargainM6", "TimebargainM6_BottomWindowStoryboard", "TimebargainM6_BottomWindowVC", timebargainM6Gallery::demoSession},
 };
 
 // A navigation or tab controller is the window's root itself; any other screen sits at the

@@ -511,6 +511,12 @@ void IssueSale_TrustplanOrderplanVC::file(const House& house, const QList<Bill>&
     call.request = request;
     call.screen = this;
     call.settled = [this, t = *ticket] { lock_.release(t); };
+    // An application that may stand leaves no bills chosen to be filed a second time, even
+    // if the bills asked again do not come back.
+    call.outcomeUnknown = [this] {
+        selectArray_.clear();
+        tableView()->reloadData();
+    };
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         IssueSale_ProcessErrorTool(issueProfile())
             .processMessage(text(QStringLiteral("managed_successfully_managed_to_apply for_success")));

@@ -641,6 +641,8 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
     call.request = request;
     call.screen = this;
     call.settled = [this, t = *ticket] { lock_.release(t); };
+    // An application that may stand leaves nothing behind to be sent a second time.
+    call.outcomeUnknown = [this] { resetAllTextField(); };
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>& reply) {
         ModuleNotifications::post(issueProfile().module,
                                   issueProfile().notificationName(hooks_.successNotification.toUtf8()),

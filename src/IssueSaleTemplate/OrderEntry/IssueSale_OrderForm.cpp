@@ -106,11 +106,8 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
         news_->hide();
     }
 
-    // The quantity takes one digit at a time and never starts with 0; the price at most two
-    // decimals behind one point.
-    quantityTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, typed);
-    });
+    // The price takes at most two decimals behind one point; the quantity's keypad keeps
+    // what is typed into its field to whole numbers.
     priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
     });

@@ -2,7 +2,11 @@
 // The issue/sale order screens' quantity keypad: the trade kit's keypad whose delete key
 // repeats every 0.1 s once held (the M6 and M3 trade forms repeat faster). The keypad is
 // the quantity field's input view; the owner keeps its storehouse number up to date.
+// What is typed into its field some other way (a hardware keyboard, a paste) it lets in
+// one digit at a time, never a 0 in front; its own keys write what they write.
+#include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "platform/ui/TextField.h"
 
 namespace qorv {
 
@@ -16,6 +20,10 @@ public:
         : QuantityKeypad(field, storehouseNumber, std::move(completion), bundle, std::move(clock), parent)
     {
         setDeleteRepeatMs(kDeleteRepeatMs);
+        if (field)
+            field->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
+                return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, typed);
+            });
     }
 };
 

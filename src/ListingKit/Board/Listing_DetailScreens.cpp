@@ -975,10 +975,14 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
         if (!reply.ok()) {
             const QorvError& error = *reply.error;
             QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), HttpTrade::errorTextForCode(error.code));
-            // Once the order went out, its outcome is unknown: the listings are asked again.
+            // Once the order went out, its outcome is unknown: the listings are asked again,
+            // and a sheet left open keeps no count that a second confirm would pick again.
             const QString text = InFlightLock::failureText(error, self->profile_.module.bundle());
             if (self->session_.transportFailure) self->session_.transportFailure(error, text);
-            if (InFlightLock::outcomeUnknown(error)) self->reloadFirstPage();
+            if (InFlightLock::outcomeUnknown(error)) {
+                if (self->sheet_) self->sheet_->pickOrderCountTF()->clear();
+                self->reloadFirstPage();
+            }
             return;
         }
         const ResponseResultVO* result = self->profile_.pickOrderResult ? self->profile_.pickOrderResult(*reply.reply) : nullptr;

@@ -127,6 +127,8 @@ QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& 
             case OrderTime: return orDash(timeOfTwoParts(o.orderTime));
             case TraderID: return orDash(o.traderID);
             case OrderNumber: return orDash(o.orderNumber);
+            // Servers send the withdrawal time as a clock time alone: shown as sent, where
+            // the order time's date-and-time reading would dash every one.
             case WithdrawTime: return orDash(o.withdrawTime.contains(QLatin1Char(' ')) ? timeOfTwoParts(o.withdrawTime)
                                                                                           : o.withdrawTime);
             }

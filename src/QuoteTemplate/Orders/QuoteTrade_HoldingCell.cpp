@@ -198,18 +198,21 @@ void QuoteTrade_HoldingCell::senderOrder()
     const QuoteTradeProfile profile = profile_;
     QPointer<QuoteTrade_HoldingCell> self(this);
     const auto holding = holding_;
+    // The whole holding is closed, or may be: the row never offers its quick close again
+    // (the list asks anew, and a holding still held comes back as a row of its own).
+    const auto closed = [profile, self, holding] {
+        if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteHoldingClosed(holding);
+        if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
+    };
     // Heard while the list showing the row lives, though a reply may retire the row meanwhile.
     QuoteOrderSupport::sendSessionOrder(
         profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")), order,
-        [profile, self, holding] {
-            // The whole holding is closed: the row never offers its quick close again (the
-            // list asks anew).
-            if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteHoldingClosed(holding);
-            if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
+        [profile, closed] {
+            closed();
             QuoteOrderSupport::showAlert(profile,
                                          profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
         },
-        host_);
+        host_, closed);
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingCell::initShiJiaPingCangView()

@@ -215,7 +215,9 @@ void QuoteTrade_OrderCancelVC::sendOrdersQuery(QuoteTrade_BaseVC* screen,
 bool QuoteTrade_OrderCancelVC::cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply)
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (code < 0) {
+    // A refusal by the module's rule (for some servers any code but 0) leaves the cache as
+    // it was, whatever rows the refusing reply carries.
+    if (!profile.isSuccess(code)) {
         QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
         return false;
     }

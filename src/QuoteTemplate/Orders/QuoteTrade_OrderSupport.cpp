@@ -124,15 +124,19 @@ bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade>
 }
 
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
-                 qint64 code, const QString& message, const std::function<void()>& accepted)
+                 qint64 code, const QString& message, const std::function<void()>& accepted,
+                 const std::function<void()>& unsent)
 {
     const QuoteTrade_ProcessErrorTool tool(profile);
     if (error) {
         const QString text = orderFailureText(profile, *error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
         tool.processNSError(text);
-        if (HttpTrade::requestWasSent(*error))
+        if (HttpTrade::requestWasSent(*error)) {
             ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);
+            // The order may stand: a second tap must not send it again.
+            if (unsent) unsent();
+        }
         return;
     }
     if (!profile.isSuccess(code)) {
@@ -144,7 +148,8 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 }
 
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener)
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener,
+                      std::function<void()> unsent)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile);
     const auto session = memory->session();
@@ -159,8 +164,8 @@ bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObj
             QuoteMarketOrder::fill(*r, order, profile, trader, sessionText);
             return r;
         },
-        [profile, sender, poster, accepted = std::move(accepted)](OrderReply reply) {
-            answerOrder(profile, sender, poster.data(), reply, accepted);
+        [profile, sender, poster, accepted = std::move(accepted), unsent = std::move(unsent)](OrderReply reply) {
+            answerOrder(profile, sender, poster.data(), reply, accepted, unsent);
         },
         listener);
 }

@@ -96,18 +96,20 @@ bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade>
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
                std::function<void(OrderReply)> done, QObject* listener = nullptr);
 
-// How a form's order is answered: a transport failure logged for sender and shown (the
-// order lists asked again once the order had gone out whole), a refusal to the module's
-// error presenter (re-logon codes end the session), an acceptance posted with the
-// order-status notification (poster as its object) before accepted runs.
+// How a form's order is answered: a transport failure logged for sender and shown (once the
+// order had gone out whole, the order lists asked again and unsent run, so that the form
+// holds nothing a second tap would send again), a refusal to the module's error presenter
+// (re-logon codes end the session), an acceptance posted with the order-status
+// notification (poster as its object) before accepted runs.
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
-                 qint64 code, const QString& message, const std::function<void()>& accepted);
+                 qint64 code, const QString& message, const std::function<void()>& accepted,
+                 const std::function<void()>& unsent = {});
 template <typename Reply>
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const TypedReply<Reply>& reply,
-                 const std::function<void()>& accepted)
+                 const std::function<void()>& accepted, const std::function<void()>& unsent = {})
 {
     if (!reply.ok()) {
-        answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted);
+        answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted, unsent);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
@@ -117,7 +119,8 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 // One order of the module's session from a form (the counterpart member asked on the
 // worker), answered as answerOrder says (also once the form is gone while listener lives).
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener = nullptr);
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener = nullptr,
+                      std::function<void()> unsent = {});
 
 } // namespace QuoteOrderSupport
 

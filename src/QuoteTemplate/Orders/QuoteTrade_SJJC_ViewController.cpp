@@ -248,10 +248,16 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
     order.closeMode = QStringLiteral("1");
     const QuoteTradeProfile profile = profile_;
     QPointer<QuoteTrade_SJJC_OrderCell> self(this);
-    QuoteOrderSupport::sendSessionOrder(profile_, lock_, this, objectName(), order, [self, profile] {
-        if (self) self->txHands_->setText(QString(QLatin1String("")));
-        QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
-    });
+    QuoteOrderSupport::sendSessionOrder(
+        profile_, lock_, this, objectName(), order,
+        [self, profile] {
+            if (self) self->txHands_->setText(QString(QLatin1String("")));
+            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
+        },
+        nullptr,
+        [self] {
+            if (self) self->txHands_->setText(QString(QLatin1String("")));
+        });
 }
 
 // ------------------------------------------------------------------------------ the tab

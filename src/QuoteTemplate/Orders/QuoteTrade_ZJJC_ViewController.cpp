@@ -401,10 +401,16 @@ void QuoteTrade_ZJJC_OrderCell::submitOrder()
             return r;
         },
         [self, profile, sender](TypedReply<QuoteTrade_OrderXSubmitResponseVO> reply) {
-            QuoteOrderSupport::answerOrder(profile, sender, self.data(), reply, [self, profile] {
-                if (self) self->clearClicked();
-                QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(QStringLiteral("orderSuccess")));
-            });
+            QuoteOrderSupport::answerOrder(
+                profile, sender, self.data(), reply,
+                [self, profile] {
+                    if (self) self->clearClicked();
+                    QuoteOrderSupport::showAlert(profile,
+                                                 profile.module.bundle().localizedString(QStringLiteral("orderSuccess")));
+                },
+                [self] {
+                    if (self) self->clearClicked();
+                });
         });
 }
 
