@@ -61,9 +61,14 @@ IssueSale_IssueOrderVC::IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks h
     : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks))
 {
     form_ = new QWidget(this);
+    // Each value's caption is made with it: a caption added once the form is on screen (a
+    // screen pushed over a list loads while shown) would stay hidden beside its value.
     const auto label = [this](Label*& out, const char* name) {
         out = new Label(form_);
         out->setObjectName(QLatin1String(name));
+        auto* caption = new Label(form_);
+        caption->setObjectName(out->objectName() + QStringLiteral("Caption"));
+        caption->setTextColor(QColor(120, 120, 120));
     };
     label(commodityLabel, "commodityLabel");
     label(commodityNameLabel, "commodityNameLabel");
@@ -148,11 +153,9 @@ void IssueSale_IssueOrderVC::viewDidLoad()
         {minChangeQuantityLabel, "issueCol_issueMinChangeQuantity"}, {issueStartDate, "issueCol_startDate"},
         {issueEndDate, "issueCol_endDate"},                {maxAbleQuantityLabel, "issueCol_maxAbleQuantity"},
     };
-    for (const auto& [value, key] : captions) {
-        auto* caption = new Label(text(QLatin1String(key)), form_);
-        caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
-        caption->setTextColor(QColor(120, 120, 120));
-    }
+    for (const auto& [value, key] : captions)
+        if (auto* caption = form_->findChild<Label*>(value->objectName() + QStringLiteral("Caption")))
+            caption->setText(text(QLatin1String(key)));
     addToolbarToKeyboard();
     viewReady_ = true;
     if (hooks_.loadTerms) hooks_.loadTerms(*this);

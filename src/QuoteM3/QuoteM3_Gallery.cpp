@@ -50,6 +50,21 @@ void quoteM3DemoSession()
     memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("XAU300")));
 }
 
+// The search before typing: the commodities the trader chose before, the last first.
+QWidget* quoteM3Search()
+{
+    quoteM3DemoSession();
+    const auto memory = Quote_MemoryData::GetInstance();
+    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
+                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("XAU300")),
+                                                         memory->getCommodityInfoWith(QStringLiteral("AG100"))});
+    auto* window = new MainWindow;
+    auto* screen = new Quote_SearchViewController;
+    window->setRootViewController(screen);
+    screen->loadViewIfNeeded();
+    return window;
+}
+
 void quoteM3Quote(double buy, double sell)
 {
     const auto memory = Quote_MemoryData::GetInstance();
@@ -304,6 +319,7 @@ void registerQuoteM3Gallery()
 {
     const QString lib = QStringLiteral("QuoteM3");
     Gallery::add({lib, QStringLiteral("Quote_MainViewController"), [] { return quoteM3MainFrame(); }});
+    Gallery::add({lib, QStringLiteral("Quote_SearchViewController"), [] { return quoteM3Search(); }});
     Gallery::add({lib, QStringLiteral("Quote_SJJC_ViewController"), [] { return quoteM3OpenTab(false); }});
     Gallery::add({lib, QStringLiteral("Quote_SJPC_HoldingOrderView"), [] { return quoteM3OpenTab(true); }});
     Gallery::add({lib, QStringLiteral("Quote_ZJJC_ViewController"), [] { return quoteM3LimitTab(); }});

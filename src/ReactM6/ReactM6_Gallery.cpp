@@ -109,6 +109,46 @@ QWidget* reactM6Logon()
     return window;
 }
 
+// The holding details of the demo trader: a long and a short silver holding, the first
+// with both stops.
+ReactM6_HoldingDetailQueryResponseVO reactM6HoldingDetails()
+{
+    return quotegallery::reply<ReactM6_HoldingDetailQueryResponseVO, ReactM6_HoldingDetailQueryRequestVO>(
+        QStringLiteral("holddetail_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><HN>50003</HN><TN>50003</TN><COI>AG10</COI><BS>1</BS><OQ>2</OQ><HQ>2</HQ>"
+                       "<OP>5300.00</OP><HP>5300.00</HP><OT>2026-12-14 10:02:11</OT><MAR>1060.00</MAR>"
+                       "<SL>5250.00</SL><SP>5400.00</SP></REC>"
+                       "<REC><HN>50002</HN><TN>50002</TN><COI>AG10</COI><BS>2</BS><OQ>1</OQ><HQ>1</HQ>"
+                       "<OP>5330.00</OP><HP>5330.00</HP><OT>2026-12-14 09:41:05</OT><MAR>533.00</MAR>"
+                       "<SL>0</SL><SP>0</SP></REC></RESULTLIST>"));
+}
+
+// The designated-close tab listing the demo trader's holdings.
+QWidget* reactM6DesignatedClose()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_ZDPC_ViewController;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(reactM6HoldingDetails(), true);
+    return window;
+}
+
+// The search before typing: the commodities the trader chose before, the last first.
+QWidget* reactM6Search()
+{
+    reactM6DemoMarket();
+    const auto memory = ReactM6_MemoryData::GetInstance();
+    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
+                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("CU20")),
+                                                         memory->getCommodityInfoWith(QStringLiteral("AG10"))});
+    auto* window = new MainWindow;
+    auto* screen = new ReactM6_SearchViewController;
+    window->setRootViewController(screen);
+    screen->loadViewIfNeeded();
+    return window;
+}
+
 template <typename Screen>
 QWidget* reactM6Trading()
 {
@@ -397,7 +437,8 @@ void registerReactM6Gallery()
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZJJC_ViewController"),
                   [] { return reactM6Trading<ReactM6_ZJJC_ViewController>(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZDPC_ViewController"),
-                  [] { return reactM6Trading<ReactM6_ZDPC_ViewController>(); }});
+                  [] { return reactM6DesignatedClose(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SearchViewController"), [] { return reactM6Search(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_EnquiryViewController"),
                   [] { return reactM6Trading<ReactM6_EnquiryViewController>(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_OneOrderViewController"), [] { return reactM6QuickScreen(); }});
@@ -421,16 +462,7 @@ void registerReactM6Gallery()
                       reactM6DemoMarket();
                       auto* screen = new ReactM6_HoldingDetailsQueryVC;
                       QWidget* window = quotegallery::inWindow(screen);
-                      screen->holdingsAnswered(
-                          quotegallery::reply<ReactM6_HoldingDetailQueryResponseVO, ReactM6_HoldingDetailQueryRequestVO>(
-                              QStringLiteral("holddetail_query"),
-                              QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
-                                             "<REC><HN>50003</HN><TN>50003</TN><COI>AG10</COI><BS>1</BS><OQ>2</OQ><HQ>2</HQ>"
-                                             "<OP>5300.00</OP><HP>5300.00</HP><OT>2026-12-14 10:02:11</OT><MAR>1060.00</MAR>"
-                                             "<SL>5250.00</SL><SP>5400.00</SP></REC>"
-                                             "<REC><HN>50002</HN><TN>50002</TN><COI>AG10</COI><BS>2</BS><OQ>1</OQ><HQ>1</HQ>"
-                                             "<OP>5330.00</OP><HP>5330.00</HP><OT>2026-12-14 09:41:05</OT><MAR>533.00</MAR>"
-                                             "<SL>0</SL><SP>0</SP></REC></RESULTLIST>")));
+                      screen->holdingsAnswered(reactM6HoldingDetails());
                       return window;
                   }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_FirmInfoVC"), [] { return reactM6Funds(); }});

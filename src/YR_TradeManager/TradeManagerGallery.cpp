@@ -38,6 +38,31 @@ namespace {
 
 const QString kGroup = QStringLiteral("YR_TradeManager");
 
+} // namespace
+
+QString tradeManagerGalleryReportServlet()
+{
+    return QStringLiteral("http://127.0.0.1:9/report-frontend/");
+}
+
+QString tradeManagerGalleryReport(const QString& protocol, const QString& request)
+{
+    if (protocol != QLatin1String("my_recommend_query")) return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
+    if (!request.contains(QLatin1String("<U>demo001</U>")))
+        return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><RC>0</RC></RESULT><RESULTLIST></RESULTLIST>");
+    QString rows;
+    const char* names[] = {"张伟", "王芳", nullptr, "李娜", "刘洋"};
+    for (int i = 0; i < 5; ++i)
+        rows += QStringLiteral("<REC><UID>30860000%1</UID><UN>%2</UN><RN>%3</RN></REC>")
+                    .arg(i + 1)
+                    .arg(names[i] ? QString::fromUtf8(names[i]) : QString())
+                    .arg(i + 1);
+    return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>5</TC><RC>5</RC></RESULT><RESULTLIST>%1</RESULTLIST>")
+        .arg(rows);
+}
+
+namespace {
+
 std::shared_ptr<MarketVO> sampleMarket(const char* id, const char* name, bool m6)
 {
     auto m = std::make_shared<MarketVO>();
@@ -229,31 +254,20 @@ void registerTradeManagerGallery()
         sampleTrader("3086", {QStringLiteral("4")});
         TradeManager_MemoryData::getInstance()->myQRCodeString = QStringLiteral("http://127.0.0.1:5012/recommend?tid=");
     });
+    // The clients the trader recommended, as the report servlet lists them
+    // (tradeManagerGalleryReport): demo001's first page, and a trader who recommended nobody yet.
     for (const bool withClients : {true, false}) {
         Gallery::add({kGroup, withClients ? QStringLiteral("TradeManager_MyDirectVC") : QStringLiteral("TradeManager_MyDirectVC-empty"),
                       [withClients] {
                           TradeManagerCommunicate::registerScreens();
                           sampleTrader("3086", {QStringLiteral("4")});
+                          auto m = TradeManager_MemoryData::getInstance();
+                          TradeManager_CurrentTraderInfoVO trader = *m->currentTraderInfo();
+                          if (!withClients) trader.traderID = QStringLiteral("demo002");
+                          m->setLogonTrader(trader);
+                          m->setCurrentTraderInfo(trader);
                           auto* window = new MainWindow;
-                          auto* screen = new TradeManager_MyDirectVC;
-                          window->setRootViewController(new TraderManager_LogonRootNAV(screen));
-                          // Its first page fails (nothing listens at the sample address);
-                          // the picture shows what a served page looks like.
-                          screen->loadViewIfNeeded();
-                          // The failure's alert comes through the main queue.
-                          for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-                          AlertController::dismissPresentedAlerts();
-                          screen->directClients.clear();
-                          const char* names[] = {"张伟", "王芳", nullptr, "李娜", "刘洋"};
-                          for (int i = 0; withClients && i < 5; ++i) {
-                              auto client = std::make_shared<TradeManager_DirectClientQueryInfo>();
-                              client->traderID = QStringLiteral("30860010%1").arg(i + 1);
-                              if (names[i]) client->name = QString::fromUtf8(names[i]);
-                              screen->directClients.append(client);
-                          }
-                          screen->mainTableView->reloadData();
-                          screen->headerView->setVisible(!withClients);
-                          screen->headerView->raise();
+                          window->setRootViewController(new TraderManager_LogonRootNAV(new TradeManager_MyDirectVC));
                           return static_cast<QWidget*>(window);
                       }});
     }
@@ -279,7 +293,8 @@ void registerTradeManagerGallery()
                       trader.marketName = QStringLiteral("千瓦演示交易中心");
                       trader.traderID = QStringLiteral("demo001");
                       trader.sessionID = QStringLiteral("1");
-                      trader.tradeURL = QStringLiteral("http://127.0.0.1:5012/directsell-frontend-trade/mobileHttpServlet");
+                      // The address the direct-sell gallery answers with its sample day.
+                      trader.tradeURL = QStringLiteral("http://127.0.0.1:9/directsell-frontend-trade/mobileHttpServlet");
                       auto entry = ModuleRegistry::frameTrade(QStringLiteral("DirectSellM6_TradeInterface"));
                       // Entered as the card enters it: the module's start asks its server,
                       // so it runs on a worker while the GUI thread builds the screens the

@@ -206,6 +206,48 @@ TEST_F(IssueM6SubscriptionTest, FormAppliesOnceAndPopsOnSuccess)
     EXPECT_EQ(nav->topViewController(), list);
 }
 
+// Every value of the form shows its caption on screen, on the value's line left of it,
+// pushed over the list as the list opens it and at the root of a stack of its own.
+TEST_F(IssueM6SubscriptionTest, EveryValueOfTheFormShowsItsCaption)
+{
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>")),
+                    protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
+    const auto captionsShown = [this](IssueM6_IssueOrderVC* form) {
+        ASSERT_TRUE(form->isVisible());
+        const std::pair<Label*, const char*> rows[] = {
+            {form->commodityLabel, "issueCol_commodityID"},        {form->commodityNameLabel, "issueCol_commodityName"},
+            {form->issuePriceLabel, "issueCol_issuePrice"},        {form->issueQuantityLabel, "issueCol_issueQuantity"},
+            {form->minQuantityLabel, "issueCol_issueMinQuantity"}, {form->maxQuantityLabel, "issueCol_issueMaxQuantity"},
+            {form->minChangeQuantityLabel, "issueCol_issueMinChangeQuantity"}, {form->issueStartDate, "issueCol_startDate"},
+            {form->issueEndDate, "issueCol_endDate"},              {form->maxAbleQuantityLabel, "issueCol_maxAbleQuantity"}};
+        for (const auto& [value, key] : rows) {
+            SCOPED_TRACE(key);
+            auto* caption = form->findChild<Label*>(value->objectName() + QStringLiteral("Caption"));
+            ASSERT_TRUE(caption);
+            EXPECT_TRUE(caption->isVisible());
+            EXPECT_FALSE(caption->text().isEmpty());
+            EXPECT_EQ(caption->text(), text(key));
+            EXPECT_GT(caption->width(), 0);
+            EXPECT_LE(caption->geometry().right(), value->geometry().left());
+            EXPECT_EQ(caption->geometry().top(), value->geometry().top());
+        }
+    };
+    auto* pushed = new IssueM6_IssueOrderVC;
+    pushed->setIssueInfo(issueRow());
+    show(pushed);
+    captionsShown(pushed);
+
+    auto* root = new IssueM6_IssueOrderVC;
+    root->setIssueInfo(issueRow());
+    MainWindow own;
+    own.setRootViewController(new NavigationController(root));
+    own.resize(390, 844);
+    own.show();
+    settle();
+    captionsShown(root);
+}
+
 // A refused application keeps the typed quantity, posts nothing and stays; a failed maximum
 // query leaves the label (and so the all button's copy) empty.
 TEST_F(IssueM6SubscriptionTest, RefusedApplicationKeepsTheField)

@@ -20,9 +20,12 @@ TEST_F(ShellTest, AccountGalleryShowsEveryScreenUnderItsClassName)
         ASSERT_TRUE(shot) << e.name.toStdString();
         auto* w = qobject_cast<MainWindow*>(shot.get());
         ASSERT_TRUE(w);
-        auto* nav = qobject_cast<NavigationController*>(w->rootViewController());
-        ASSERT_TRUE(nav);
-        const QString cls = QString::fromLatin1(nav->topViewController()->metaObject()->className()).section(QStringLiteral("::"), -1);
+        // Pushed screens sit on a navigation stack; the welcome and introduction pages fill the
+        // window as the start hands it to them.
+        ViewController* shown = w->rootViewController();
+        if (auto* nav = qobject_cast<NavigationController*>(shown)) shown = nav->topViewController();
+        ASSERT_TRUE(shown) << e.name.toStdString();
+        const QString cls = QString::fromLatin1(shown->metaObject()->className()).section(QStringLiteral("::"), -1);
         EXPECT_TRUE(e.name == cls || e.name.startsWith(cls + QLatin1Char('-'))) << e.name.toStdString();
         w->show();
         settle();

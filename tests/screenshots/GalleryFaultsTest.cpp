@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WebPage.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/EmptyState.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/ProgressHUD.h"
@@ -142,6 +143,37 @@ TEST_F(GalleryFaultsTest, FaultsAtCaptureTellEachKind)
     }
 }
 
+// A caption made on a form that is already on screen stays hidden beside its value: it is
+// told once, by name; one shown, one hidden on purpose and one under a hidden band are not.
+TEST_F(GalleryFaultsTest, APartMadeAfterItsScreenCameUpIsTold)
+{
+    auto window = windowWithContent();
+    auto* screen = new ContentScreen(window.get());
+    screen->resize(390, 844);
+    auto* form = new QWidget(screen);
+    form->setGeometry(0, 100, 390, 300);
+    auto* band = new QWidget(screen);
+    band->setGeometry(0, 500, 390, 100);
+    band->hide();
+    window->show();
+    settle();
+    ASSERT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+
+    auto* late = new Label(QStringLiteral("仓库"), form);
+    late->setObjectName(QStringLiteral("houseCaption"));
+    auto* hiddenOnPurpose = new Label(QStringLiteral("可出金额"), form);
+    hiddenOnPurpose->hide();
+    new Label(QStringLiteral("暂无"), band);
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("never shown")));
+    EXPECT_TRUE(Gallery::faultsAtCapture().first().contains(QLatin1String("houseCaption")));
+
+    late->show();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+}
+
 // A guide is a fault of the picture; the gallery taps it away through all its steps unless
 // the picture is of the guide, and one that will not go is still reported.
 TEST_F(GalleryFaultsTest, GuidesAreToldAndTappedAwayUnlessThePictureIsOfThem)
@@ -212,6 +244,24 @@ TEST_F(GalleryFaultsTest, AnEmptyListIsToldWhereItShows)
     own->setText(QStringLiteral("暂无数据的说明"));
     settle();
     EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+
+    // A screen's own "nothing here" picture in words of its own ("暂无直客"), once marked, is
+    // told as the kit's band is, once, whatever its label says; hidden, it is not.
+    auto* picture = new QWidget(screen);
+    picture->setGeometry(0, 300, 390, 200);
+    emptystate::mark(picture);
+    auto* words = new Label(QStringLiteral("暂无数据"), picture);
+    words->setGeometry(0, 120, 390, 30);
+    picture->show();
+    settle();
+    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    EXPECT_EQ(Gallery::faultsAtCapture().first(), QStringLiteral("empty list in qorv::ViewController"));
+    words->setText(QStringLiteral("暂无直客"));
+    settle();
+    EXPECT_EQ(Gallery::faultsAtCapture().size(), 1);
+    picture->hide();
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
 }
 
 // A web page whose load failed is told, also after its screen wrote a failure text of its

@@ -136,21 +136,7 @@ const struct {
     const char* picture;
     const char* fault;
 } kNotYetFilled[] = {
-    {"Quotation-Quotation_BreedMultiQuoteIssueVC", "blank"},
-    {"Quotation-Quotation_BreedMultiQuoteQuoteVC", "blank"},
-    {"Quotation-Quotation_BreedMultiQuoteTimebargainVC", "blank"},
-    {"Quotation-Quotation_ShareViewController", "blank"},
-    {"QuoteM3-Quote_SearchViewController", "blank"},
-    {"ReactM6-ReactM6_SearchViewController", "blank"},
-    {"ReactM6-ReactM6_ZDPC_ViewController", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_IntroducePageVC", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_ModifyProtectionQuestionsVC-first", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_NoticeDetilVC", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_NoticeDetilVC-share", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_OpenAcountOnlineVC", "blank"},
-    {"YR_CustomMarketFramework-CustomMarket_WelcomeViewController", "network alert"},
     {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
-    {"YR_TradeManager-TradeManager_MyDirectVC-empty", "not as named"},
 };
 
 // The pictures of one library, each made, shown and settled as the renderer does it.

@@ -49,16 +49,9 @@ const RegisteredScreen kScreens[] = {
     {"YR_CustomMarketFramework", "CustomMarket_NoticeStoryboard", "CustomMarket_NoticeNavigationController", noSession},
     {"YR_CustomMarketFramework", "CustomMarket_NoticeStoryboard", "Framework_MemberShareVC", noSession},
     {"YR_CustomMarketFramework", "CustomMarket_UserCenterStoryboard", "CustomMarket_UserCenterNaviVC", noSession},
-    {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_WelcomeViewController", noSession},
-    {"YR_CustomMarketFramework", "CustomMarket_WelcomeStoryboard", "CustomMarket_IntroducePageVC", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "quotationNavigationController", noSession},
     {"YR_CustomMarketFramework", "Framework_ReplaceNullVCStoryboard", "myCommodityNavigationController", noSession},
     {"DirectSellM3", "DirectSellM3_SearchVC", "DirectSellM3_SearchVC", directSellM3Session},
-    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteIssueVC", noSession},
-    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteQuoteVC", noSession},
-    {"Quotation", "Quotation_Breed", "Quotation_BreedMultiQuoteTimebargainVC", noSession},
-    {"QuoteM3", "Quote_SearchViewController", "Quote_SearchViewController", noSession},
-    {"ReactM6", "ReactM6_SearchViewController", "ReactM6_SearchViewController", noSession},
     {"SaleM6", "SaleM6", "SaleM6_SearchViewController", saleM6Session},
 };
 

@@ -194,6 +194,7 @@ void registerWholeGallery()
     registerCustomMarketGallery();
     registerQuotationGallery();
     registerTradeManagerGallery();
+    GalleryExchange::install(tradeManagerGalleryReportServlet(), tradeManagerGalleryReport);
     registerTimebargainM3Gallery();
     registerTimebargainM3ConditionGallery();
     registerTimebargainM3OrderEntryGallery();

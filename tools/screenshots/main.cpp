@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         QSet<QString> kinds;
         for (const QString& fault : qorv::settleForPicture(w, e.name)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
-            for (const char* kind : {"spinner", "network alert", "placeholder", "guide", "empty list", "load failure", "blank", "not as named"})
+            for (const char* kind : {"spinner", "network alert", "placeholder", "guide", "empty list", "load failure", "never shown", "blank", "not as named"})
                 if (fault.startsWith(QLatin1String(kind))) kinds.insert(QLatin1String(kind));
         }
         for (const QString& kind : kinds) ++spoilt[kind];

@@ -1,6 +1,8 @@
 #include "Quotation/Controller/Quotation_ScreensGallery.h"
 
+#include "Quotation/Chart/Quotation_ChartSample.h"
 #include "Quotation/Controller/Quotation_BreedMultiQuoteVC.h"
+#include "Quotation/Controller/Quotation_CommodityDetailVC.h"
 #include "Quotation/Controller/Quotation_EditMyCommodityVC.h"
 #include "Quotation/Controller/Quotation_MarketSortVC.h"
 #include "Quotation/Controller/Quotation_MoreActionVC.h"
@@ -149,6 +151,47 @@ void registerQuotationScreensGallery()
                       container->reloadTableView();
                       return static_cast<QWidget*>(window);
                   }});
+    // Each trade type's breed page as its container shows it: the precious-metals breed of
+    // a market of that type, filled by the server's first whole window.
+    const struct {
+        const char* tradeMode;
+        const char* market;
+        const char* marketName;
+    } breedPages[] = {{"1", "11", "演示发行"}, {"3", "31", "演示挂牌"}, {"4", "41", "远期订货"}};
+    for (const auto& type : breedPages) {
+        Gallery::add({QStringLiteral("Quotation"), Quotation_BreedMultiQuoteBaseVC::identifierFor(QLatin1String(type.tradeMode)), [type] {
+                          auto m = Quotation_MemoryData::getInstance();
+                          fillMarkets(*m);
+                          const QString market = QLatin1String(type.market);
+                          m->updateMarketData(market, [&](Quotation_MarketData& d) {
+                              d.marketName = QString::fromUtf8(type.marketName);
+                              d.commodityNum = std::size(kSamples);
+                          });
+                          for (const Sample& s : kSamples) {
+                              Quotation_CommodityProperty p;
+                              p.marketID = market;
+                              p.commodityID = QLatin1String(s.code);
+                              p.commodityName = QString::fromUtf8(s.name);
+                              p.minFloat = 0.01;
+                              m->setCommodityProperty({market, p.commodityID}, std::make_shared<const Quotation_CommodityProperty>(p));
+                          }
+                          auto* page = new Quotation_BreedMultiQuoteBaseVC(QLatin1String(type.tradeMode));
+                          page->setBreedID(breeds().first().breedID);
+                          page->setHqMarketID(market);
+                          auto* window = inNavigation(page);
+                          auto reply = std::make_shared<Quotation_SortResponseVO>();
+                          reply->marketID = market;
+                          reply->sortType = 10;
+                          reply->flag = 2;
+                          reply->startNum = 1;
+                          for (const Sample& s : kSamples) reply->sortArray << quoteOf(s);
+                          for (auto& row : reply->sortArray) row.marketID = market;
+                          reply->totalNum = reply->returnNum = reply->sortArray.size();
+                          m->changePageInfo([&](Quotation_PageInfo& info) { info.sortResponseVO = reply; });
+                          page->makeDisplayData();
+                          return static_cast<QWidget*>(window);
+                      }});
+    }
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_SelectDisplayBreedVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       fillMarkets(*m);
@@ -224,9 +267,16 @@ void registerQuotationScreensGallery()
                       menu->show();
                       return static_cast<QWidget*>(window);
                   }});
+    // The share sheet over the commodity detail, whose menu offers it.
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_ShareViewController"), [] {
-                      auto* screen = new ViewController;
-                      auto* window = inNavigation(screen);
+                      auto m = Quotation_MemoryData::getInstance();
+                      m->setRhColor(std::make_shared<const Quotation_RHColor>(1));
+                      Quotation_ChartSample::fill(*m);
+                      Quotation_NSUserDefaultsTools::setGuidePageTapped(true);
+                      auto* screen = new Quotation_CommodityDetailVC;
+                      auto* window = new MainWindow;
+                      window->setRootViewController(new NavigationController(screen));
+                      window->show();
                       auto* panel = new Quotation_ShareViewController;
                       panel->setModalPresentationStyle(ViewController::PresentationStyle::OverFullScreen);
                       screen->presentViewController(panel, false);

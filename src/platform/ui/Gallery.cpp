@@ -1,6 +1,7 @@
 #include "platform/ui/Gallery.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/EmptyState.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
@@ -129,7 +130,16 @@ QStringList Gallery::faultsAtCapture()
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         widgets.prepend(window);
         for (QWidget* w : widgets) {
-            if (!w->isVisible()) continue;
+            // A part added to a shown parent stays hidden until shown itself: made after its
+            // screen came up, a caption or value is missing from the picture ("never shown: ...").
+            // Parts hidden on purpose were hidden by a call, which Qt records.
+            if (!w->isVisible()) {
+                const QWidget* parent = w->parentWidget();
+                if (!w->isWindow() && parent && parent->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    faults << QStringLiteral("never shown: %1 \"%2\" in %3")
+                                  .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), screenOf(parent));
+                continue;
+            }
             // A first-use guide ("guide over ...") veils the screen the picture is of.
             if (firstuseguide::isGuide(w)) {
                 faults << QStringLiteral("guide over %1").arg(QString::fromLatin1(w->parentWidget()
@@ -145,12 +155,13 @@ QStringList Gallery::faultsAtCapture()
             } else if (w->inherits("qorv::PlaceholderViewController")) {
                 const QString title = static_cast<ViewController*>(w)->title();
                 if (className.match(title).hasMatch()) faults << QStringLiteral("placeholder: %1").arg(title);
-            } else if (w->inherits("qorv::NoDataView")) {
-                // The list's own empty-state band ("empty list in ..."); its label is not told again.
+            } else if (w->inherits("qorv::NoDataView") || emptystate::isEmptyState(w)) {
+                // The kit's empty-state band or a screen's own marked one ("empty list in ..."); its
+                // label is not told again.
                 if (showsOnScreen(w)) faults << QStringLiteral("empty list in %1").arg(screenOf(w));
             } else if (auto* label = qobject_cast<Label*>(w); label && label->text().trimmed() == noData) {
                 const QWidget* band = label->parentWidget();
-                if (showsOnScreen(label) && !(band && band->inherits("qorv::NoDataView")))
+                if (showsOnScreen(label) && !(band && (band->inherits("qorv::NoDataView") || emptystate::isEmptyState(band))))
                     faults << QStringLiteral("empty list in %1").arg(screenOf(w));
             }
         }

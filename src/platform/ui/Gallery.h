@@ -42,8 +42,10 @@ public:
     // What spoils a picture, read from the widget tree as it is photographed: a loading
     // spinner still turning, a network-error alert standing in for the content, a stand-in
     // page titled with a screen's class name, a list showing its no-data view instead of
-    // rows, or a web page whose load failed. One line per fault, each starting with its kind
-    // ("spinner", "network alert", "placeholder", "guide", "empty list", "load failure");
+    // rows, a web page whose load failed, or a part of a shown screen that was never shown
+    // (made after the screen came up). One line per fault, each starting with its kind
+    // ("spinner", "network alert", "placeholder", "guide", "empty list", "load failure",
+    // "never shown");
     // empty for a sound picture.
     // Looks at every visible window, since alerts and some indicators are windows of their own.
     static QStringList faultsAtCapture();

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/EmptyState.h"
 #include "platform/ui/View.h"
 
 #include <QUrl>
@@ -81,6 +82,8 @@ void TradeManager_MyDirectVC::viewDidLoad()
 
     headerView = new QWidget(this);
     headerView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The list's "nothing here" is this screen's own picture, not the kit's band.
+    emptystate::mark(headerView);
     emptyLabel_ = new Label(tradeManagerText("TradeManager_no_data"), headerView);
     emptyLabel_->setAlignment(Qt::AlignHCenter);
     emptyLabel_->setTextColor(Colors::darkGray());
