@@ -128,17 +128,6 @@ const struct {
                           {"Quotation-Quotation_CommodityDetailVC-guide", "guide"},
                           {"QuoteM6-QuoteM6_QueryCommodityVC-guide", "guide"}};
 
-// Pictures not yet as the gallery means them, most of them screens that ask for samples the
-// gallery's exchange does not give yet: each still shows the fault named (a picture that no
-// longer does fails until it leaves the list), so the list only shrinks and hides no other
-// fault of the picture.
-const struct {
-    const char* picture;
-    const char* fault;
-} kNotYetFilled[] = {
-    {"YR_TradeManager-PlaceholderViewController-module-entry", "empty list"},
-};
-
 // The pictures of one library, each made, shown and settled as the renderer does it.
 void sweep(const QString& group)
 {
@@ -157,12 +146,6 @@ void sweep(const QString& group)
             ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));
             EXPECT_TRUE(faults.first().startsWith(QLatin1String(subject.fault))) << qPrintable(faults.first());
             faults.clear();
-        }
-        for (const auto& waiting : kNotYetFilled) {
-            if (picture != QLatin1String(waiting.picture)) continue;
-            const qsizetype before = faults.size();
-            faults.removeIf([&](const QString& f) { return f.startsWith(QLatin1String(waiting.fault)); });
-            EXPECT_LT(faults.size(), before) << "no " << waiting.fault << " any more: take it off the list";
         }
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
         window.reset();
