@@ -26,6 +26,29 @@ std::shared_ptr<Request> saleRequest(const char* role)
     return std::dynamic_pointer_cast<Request>(IssueSale_FeatureSender::makeRequest(saleM6Profile(), QLatin1String(role)));
 }
 
+// What the subscription form is opened with: a custody offer and an issue, each of 10 to
+// 500 in steps of 10.
+SaleM6_TrustCommodityQueryInfo custodyOffer()
+{
+    SaleM6_TrustCommodityQueryInfo offer;
+    offer.trustplanID = QStringLiteral("16777216");
+    offer.commodityID = QStringLiteral("210001");
+    offer.maxQuantity = QStringLiteral("500");
+    offer.minQuantity = QStringLiteral("10");
+    offer.minChangeQuantity = QStringLiteral("10");
+    return offer;
+}
+
+std::shared_ptr<SaleM6_IssueCommodityInfo> issueOfPlan()
+{
+    auto issue = std::make_shared<SaleM6_IssueCommodityInfo>();
+    issue->planID = QStringLiteral("SP1");
+    issue->issueMaxQuantity = QStringLiteral("500");
+    issue->issueMinQuantity = QStringLiteral("10");
+    issue->issueMinChangeQuantity = QStringLiteral("10");
+    return issue;
+}
+
 } // namespace
 
 // Every sender of the four service classes: what goes on the wire (the session filled in,
@@ -251,17 +274,8 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
         return servlet.count(QStringLiteral("issue_apply_query")) == 1 && servlet.count(QStringLiteral("issue_trade_query")) == 1;
     }, 10000));
 
-    SaleM6_TrustCommodityQueryInfo offer;
-    offer.trustplanID = QStringLiteral("16777216");
-    offer.commodityID = QStringLiteral("210001");
-    offer.maxQuantity = QStringLiteral("500");
-    offer.minQuantity = QStringLiteral("10");
-    offer.minChangeQuantity = QStringLiteral("10");
-    auto issue = std::make_shared<SaleM6_IssueCommodityInfo>();
-    issue->planID = QStringLiteral("SP1");
-    issue->issueMaxQuantity = QStringLiteral("500");
-    issue->issueMinQuantity = QStringLiteral("10");
-    issue->issueMinChangeQuantity = QStringLiteral("10");
+    const SaleM6_TrustCommodityQueryInfo offer = custodyOffer();
+    const auto issue = issueOfPlan();
     struct Case {
         const char* mode;
         const char* protocol;
@@ -311,17 +325,8 @@ TEST_F(SaleM6SubscriptionTest, AnOrderWhoseAnswerIsLostKeepsNoQuantity)
                    {protocolResult(QStringLiteral("trust_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
     servlet.script(QStringLiteral("issue_apply"), {QByteArray()});
     servlet.script(QStringLiteral("trust_purchase"), {QByteArray()});
-    SaleM6_TrustCommodityQueryInfo offer;
-    offer.trustplanID = QStringLiteral("16777216");
-    offer.commodityID = QStringLiteral("210001");
-    offer.maxQuantity = QStringLiteral("500");
-    offer.minQuantity = QStringLiteral("10");
-    offer.minChangeQuantity = QStringLiteral("10");
-    auto issue = std::make_shared<SaleM6_IssueCommodityInfo>();
-    issue->planID = QStringLiteral("SP1");
-    issue->issueMaxQuantity = QStringLiteral("500");
-    issue->issueMinQuantity = QStringLiteral("10");
-    issue->issueMinChangeQuantity = QStringLiteral("10");
+    const SaleM6_TrustCommodityQueryInfo offer = custodyOffer();
+    const auto issue = issueOfPlan();
     const QString unknown = InFlightLock::failureText(
         HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
         saleM6Profile().module.bundle());
