@@ -43,13 +43,16 @@ TEST_F(GalleryWebServerTest, ServesThePagesAtAPortTheEngineLoads)
     EXPECT_FALSE(GalleryWebServer::isRefusedPort(quint16(root.port())));
 
     // A page a library gave for its path, whatever the query; any other path gets a page too.
-    Gallery::addWebPage(QStringLiteral("bill/index.html"), QStringLiteral("<html><body>提货单</body></html>"));
-    const QByteArray given = fetch(root, "GET /bill/index.html?sessionID=7&userID=880000000001 HTTP/1.1");
+    // The page stays for the process: at a path of its own it cannot stand in for a
+    // library's page in a picture swept later (a bill page of one word drew the issue M3
+    // delivery picture blank).
+    Gallery::addWebPage(QStringLiteral("server-test/index.html"), QStringLiteral("<html><body>提货单</body></html>"));
+    const QByteArray given = fetch(root, "GET /server-test/index.html?sessionID=7&userID=880000000001 HTTP/1.1");
     EXPECT_TRUE(given.startsWith("HTTP/1.1 200 OK\r\n")) << given.constData();
     EXPECT_TRUE(given.endsWith(QStringLiteral("<html><body>提货单</body></html>").toUtf8())) << given.constData();
     const QByteArray other = fetch(root, "GET /webbank/index.html HTTP/1.1");
     EXPECT_TRUE(other.startsWith("HTTP/1.1 200 OK\r\n")) << other.constData();
     EXPECT_TRUE(other.contains("<body>")) << other.constData();
     // Only pages are served.
-    EXPECT_TRUE(fetch(root, "POST /bill/index.html HTTP/1.1").startsWith("HTTP/1.1 405"));
+    EXPECT_TRUE(fetch(root, "POST /server-test/index.html HTTP/1.1").startsWith("HTTP/1.1 405"));
 }
