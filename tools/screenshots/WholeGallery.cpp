@@ -28,7 +28,6 @@
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Style.h"
-#include "platform/ui/WebPage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -144,15 +143,13 @@ QStringList settleForPicture(QWidget* window, const QString& name)
     if (window->size().isEmpty()) window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
     pumpEvents(700);
-    // A screen still waiting for its gallery exchange gets longer; one that is still spoilt
-    // then is reported, never hidden. Sound pictures do not wait for it. A web page is drawn
-    // by the engine's own processes, which on two busy cores paint a page loaded from this
-    // machine ten seconds and more after it was asked for: a picture with a page gets a
-    // minute. A guide gets a few taps: one that stays up after them is a fault of its own.
-    const int patienceMs = window->findChildren<WebPage*>().isEmpty() ? 10000 : 60000;
+    // A screen still waiting for its gallery exchange gets longer (a web page's load can
+    // take seconds on a loaded machine); one that is still spoilt then is reported, never
+    // hidden. Sound pictures do not wait for it. A guide gets a few taps: one that stays up
+    // after them is a fault of its own.
     int taps = 0;
     QStringList faults = unmeantFaults(window, meant);
-    for (int waited = 0; waited < patienceMs && !faults.isEmpty(); waited += 100) {
+    for (int waited = 0; waited < 10000 && !faults.isEmpty(); waited += 100) {
         if (!keepGuides && taps < 4 && tapGuides()) ++taps;
         pumpEvents(100);
         faults = unmeantFaults(window, meant);
