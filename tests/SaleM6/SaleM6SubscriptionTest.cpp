@@ -49,6 +49,21 @@ std::shared_ptr<SaleM6_IssueCommodityInfo> issueOfPlan()
     return issue;
 }
 
+// The two ways the subscription form opens, each with the protocol its order goes out by.
+struct OrderMode {
+    const char* mode;
+    const char* protocol;
+    std::function<void(SaleM6_IssueOrderVC&)> give;
+};
+QList<OrderMode> orderModes()
+{
+    const auto issue = issueOfPlan();
+    const SaleM6_TrustCommodityQueryInfo offer = custodyOffer();
+    return {{"issue", "issue_apply", [issue](SaleM6_IssueOrderVC& f) { f.setIssueInfo(issue); }},
+            {"custody offer", "trust_purchase",
+             [offer](SaleM6_IssueOrderVC& f) { f.setTerms(SaleM6_TrustplanIssueViewController::custodyTerms(offer)); }}};
+}
+
 } // namespace
 
 // Every sender of the four service classes: what goes on the wire (the session filled in,
@@ -274,17 +289,7 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
         return servlet.count(QStringLiteral("issue_apply_query")) == 1 && servlet.count(QStringLiteral("issue_trade_query")) == 1;
     }, 10000));
 
-    const SaleM6_TrustCommodityQueryInfo offer = custodyOffer();
-    const auto issue = issueOfPlan();
-    struct Case {
-        const char* mode;
-        const char* protocol;
-        std::function<void(SaleM6_IssueOrderVC&)> give;
-    } cases[] = {
-        {"issue", "issue_apply", [&](SaleM6_IssueOrderVC& f) { f.setIssueInfo(issue); }},
-        {"custody offer", "trust_purchase",
-         [&](SaleM6_IssueOrderVC& f) { f.setTerms(SaleM6_TrustplanIssueViewController::custodyTerms(offer)); }},
-    };
+    const auto cases = orderModes();
     int round = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -325,20 +330,10 @@ TEST_F(SaleM6SubscriptionTest, AnOrderWhoseAnswerIsLostKeepsNoQuantity)
                    {protocolResult(QStringLiteral("trust_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
     servlet.script(QStringLiteral("issue_apply"), {QByteArray()});
     servlet.script(QStringLiteral("trust_purchase"), {QByteArray()});
-    const SaleM6_TrustCommodityQueryInfo offer = custodyOffer();
-    const auto issue = issueOfPlan();
     const QString unknown = InFlightLock::failureText(
         HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
         saleM6Profile().module.bundle());
-    struct Case {
-        const char* mode;
-        const char* protocol;
-        std::function<void(SaleM6_IssueOrderVC&)> give;
-    } cases[] = {
-        {"issue", "issue_apply", [&](SaleM6_IssueOrderVC& f) { f.setIssueInfo(issue); }},
-        {"custody offer", "trust_purchase",
-         [&](SaleM6_IssueOrderVC& f) { f.setTerms(SaleM6_TrustplanIssueViewController::custodyTerms(offer)); }},
-    };
+    const auto cases = orderModes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         auto* form = new SaleM6_IssueOrderVC;

@@ -63,6 +63,10 @@ inline QByteArray costList(const QString& rows)
                                     .arg(rows));
 }
 
+// The registration's holdings and warehouses, written below with the cases that read them.
+inline QByteArray m3Holdings();
+inline QByteArray m3Warehouses();
+
 template <typename Twin>
 class IssueSaleM3BillScreens : public QorvTest {
 protected:
@@ -108,6 +112,16 @@ protected:
         return page;
     }
     typename Twin::Costs* pushCosts() { return push<typename Twin::Costs>(); }
+    // The registration form on the day of 2026-12-14 with two holdings and their warehouses
+    // scripted, once its holdings are in (null if they never come).
+    typename Twin::Register* pushRegistration()
+    {
+        memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, memory->epoch());
+        servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
+        servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
+        auto* form = push<typename Twin::Register>();
+        return pumpUntil([&] { return form->holdings().size() == 2; }, 10000) ? form : nullptr;
+    }
     // The server's date lies away from the machine's: the cost page must follow the server.
     void serverDay() { memory->setTradeDay({QStringLiteral("20200306"), QStringLiteral("2020-03-06")}, memory->epoch()); }
     QString alertMessage() const
@@ -537,11 +551,8 @@ inline QByteArray m3Warehouses()
 TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
 {
     using Twin = TypeParam;
-    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
-    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
-    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
-    auto* form = this->template push<typename Twin::Register>();
-    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    auto* form = this->pushRegistration();
+    ASSERT_TRUE(form);
     EXPECT_EQ(form->commodityNamePicker()->dataArray().size(), 2);
 
     form->textFieldDidBeginEditing(form->tx_commdityID);
@@ -598,13 +609,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
 TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityChanges)
 {
     using Twin = TypeParam;
-    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
-    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
-    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
     this->servlet.script(QStringLiteral("bill_loading_register"),
                          {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
-    auto* form = this->template push<typename Twin::Register>();
-    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    auto* form = this->pushRegistration();
+    ASSERT_TRUE(form);
     form->chooseCommodity(0);
     ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
     form->chooseWarehouse(0);
@@ -632,13 +640,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityCh
 TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
 {
     using Twin = TypeParam;
-    this->memory->setTradeDay({QStringLiteral("20261214"), QStringLiteral("2026-12-14")}, this->memory->epoch());
-    this->servlet.script(QStringLiteral("firm_holding_commodity_query"), {m3Holdings()});
-    this->servlet.script(QStringLiteral("firm_holding_warehouse_query"), {m3Warehouses()});
     this->servlet.script(QStringLiteral("bill_loading_register"),
                    {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
-    auto* form = this->template push<typename Twin::Register>();
-    ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 2; }, 10000));
+    auto* form = this->pushRegistration();
+    ASSERT_TRUE(form);
 
     const auto fill = [&](int commodity, int warehouse, const char* lots, const char* date) {
         form->resetAllTextField();
