@@ -172,32 +172,26 @@ void registerTimebargainM6DeliveryGallery()
         page->buttonShowLongCellClick(1);
         return window;
     }});
-    Gallery::add({lib, QStringLiteral("TimebargainM6_DelistView"), [] {
+    // The delivery quotations with a delisting sheet up over the offer of row, in status,
+    // count typed.
+    const auto delisting = [](int row, const char* status, const char* count) {
         deliverySession();
         auto* page = new TimebargainM6_SettlementInfoVC;
         auto* window = static_cast<MainWindow*>(inWindow(page));
         page->loadViewIfNeeded();
         page->reloadSettlementInfoDataWith(sampleOffers());
         window->makeKeyAndVisible();
-        page->setDelisting(0);
-        page->showBottomDelistViewWithStatus(QStringLiteral("1"));
-        page->delistView()->delistCountTextField()->setText(QStringLiteral("2"));
+        page->setDelisting(row);
+        page->showBottomDelistViewWithStatus(QLatin1String(status));
+        page->delistView()->delistCountTextField()->setText(QLatin1String(count));
         return static_cast<QWidget*>(window);
-    }});
+    };
+    Gallery::add({lib, QStringLiteral("TimebargainM6_DelistView"), [delisting] { return delisting(0, "1", "2"); }});
     // The module's own bottom sheet as a delisting of the neutral bunker (status "4") brings
     // it up over the delivery quotations.
-    Gallery::add({lib, QStringLiteral("TimebargainM6_BottomWindowVC"), [] {
+    Gallery::add({lib, QStringLiteral("TimebargainM6_BottomWindowVC"), [delisting] {
         registerTimebargainM6DeliveryScreens();
-        deliverySession();
-        auto* page = new TimebargainM6_SettlementInfoVC;
-        auto* window = static_cast<MainWindow*>(inWindow(page));
-        page->loadViewIfNeeded();
-        page->reloadSettlementInfoDataWith(sampleOffers());
-        window->makeKeyAndVisible();
-        page->setDelisting(1);
-        page->showBottomDelistViewWithStatus(QStringLiteral("4"));
-        page->delistView()->delistCountTextField()->setText(QStringLiteral("1"));
-        return static_cast<QWidget*>(window);
+        return delisting(1, "4", "1");
     }});
     Gallery::add({lib, QStringLiteral("TimebargainM6_CommodityPropertyView"), [] {
         deliverySession();
