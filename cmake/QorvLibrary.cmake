@@ -209,6 +209,12 @@ function(qorv_library name)
   set_property(TARGET ${name} PROPERTY QORV_FLAT ${ARG_FLAT})
 endfunction()
 
+# Compile flags of the test executables alone, after the build type's (so "-O0" wins over
+# its -O1). scripts/test sets -O0: a test body is mostly GoogleTest's and GoogleMock's
+# inline templates, whose optimisation costs nearly half the tests' compile time and buys
+# little run time, since the run is spent in the libraries, which keep the build's level.
+set(QORV_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test executables")
+
 # One test executable per library: every .cpp below tests/<folder>/ (below the folder
 # alone with FLAT). The library under test is linked whole, so what its static registrars
 # register (records, screens) is present even when no test names it.
@@ -261,6 +267,10 @@ function(qorv_test name)
   endif()
   qorv_unity(${exe})
   qorv_use_pch(${exe})
+  if(QORV_TEST_CXX_FLAGS)
+    separate_arguments(test_flags UNIX_COMMAND "${QORV_TEST_CXX_FLAGS}")
+    target_compile_options(${exe} PRIVATE ${test_flags})
+  endif()
   # One process per executable: the tests of a library share the process the way the
   # application does, so state one test leaves behind shows up as a failure of the next.
   # The environment (offscreen platform, sanitizer options, resources) is set by the
