@@ -138,8 +138,15 @@ void M3Trade_MemoryData::initializeData()
             tradeDayObserver_ = ModuleNotifications::observe(
                 m3Profile_.module, m3Profile_.tradeDayChangedNotification(), nullptr,
                 [weak = weak_from_this()](const Notification& n) {
+                    const auto memory = weak.lock();
+                    if (!memory) return;
+                    // A day change another store's heartbeat saw belongs to the session
+                    // before (it ended while that tick was out): restarting on it would
+                    // drop what this session's start just loaded.
+                    const auto* from = n.objectAs<const HeartbeatHost*>();
+                    if (from && *from != static_cast<const HeartbeatHost*>(memory.get())) return;
                     QORV_LOG_INFO("%@切换交易日通知状态变化通知%@", n.name, n.name);
-                    if (const auto memory = weak.lock()) memory->recvBcast();
+                    memory->recvBcast();
                 });
         }
         if (!commodityReloadObserver_ && !m3Profile_.commodityReloadNotification.isEmpty()) {

@@ -171,7 +171,10 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
     if (isNewTradeDay(oldDay, result->tradeDay)) {
         QORV_LOG_INFO("切换交易日%@->%@", oldDay, result->tradeDay);
         h->setCurTradeDay(result->tradeDay);
-        ModuleNotifications::post(profile.module, tradeDayChangedNotification());
+        // The host goes with the post: a tick of a session that ended while it ran (the
+        // trader logged out and in again) reads the ended store's empty day and sees a
+        // change; the module's next session, another store, must not take it for its own.
+        ModuleNotifications::post(profile.module, tradeDayChangedNotification(), static_cast<const HeartbeatHost*>(h.get()));
     }
 
     const qint64 total = parseLenientInt64(result->tradeTotal);

@@ -492,6 +492,26 @@ TEST_F(M3TradeMemoryTest, AnotherModulesTradeDayPostRestartsNothing)
     EXPECT_EQ(servlet.count(QStringLiteral("query_commodity")), 2);
 }
 
+// A heartbeat tick still out when the trader logged out and in again reads the ended
+// store's empty day and posts a change: the next session, another store, keeps what its
+// start loaded; a change its own heartbeat saw still restarts it.
+TEST_F(M3TradeMemoryTest, ADayChangeTheSessionBeforeSawRestartsNothing)
+{
+    const auto before = startSession();
+    before->dispose();
+    const auto memory = startSession();
+    ASSERT_NE(memory, before);
+    const int loads = servlet.count(QStringLiteral("query_commodity"));
+    const auto postFrom = [&](const HeartbeatHost* host) {
+        runOnWorker([&] { ModuleNotifications::post(profile.module, profile.tradeDayChangedNotification(), host); });
+    };
+    postFrom(before.get());
+    EXPECT_EQ(servlet.count(QStringLiteral("query_commodity")), loads);
+    EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray)->size(), 2);
+    postFrom(memory.get());
+    EXPECT_EQ(servlet.count(QStringLiteral("query_commodity")), loads + 1);
+}
+
 TEST_F(M3TradeMemoryTest, PickerListsAreBuiltAtTheStartAndDroppedAtTheRestart)
 {
     auto memory = startSession();

@@ -243,12 +243,20 @@ TEST_F(TradeHeartbeatTest, ANewTradeDayIsPostedOnceForTheModule)
     make();
     Heard heard;
     listen(heartbeat->tradeDayChangedNotification(), &heard);
+    // The host goes with the post, so the module's next session can tell a late tick of
+    // the session before from its own.
+    const HeartbeatHost* poster = nullptr;
+    observers.append(ModuleNotifications::observe(gammaModule(), heartbeat->tradeDayChangedNotification(), nullptr,
+                                                  [&poster](const Notification& n) {
+                                                      if (const auto* host = n.objectAs<const HeartbeatHost*>()) poster = *host;
+                                                  }));
     answer({ok("20260106", 3)});
     runOnWorker([&] { return heartbeat->beat(); });
     runOnWorker([&] { return heartbeat->beat(); });
     EXPECT_EQ(heard.own, 1);
     EXPECT_EQ(heard.twin, 0);
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
+    EXPECT_EQ(poster, memory.get());
 }
 
 // A centre's reply without its trade day (an empty success, a cut element) says nothing of

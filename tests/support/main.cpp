@@ -13,6 +13,7 @@
 #endif
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,5 +66,12 @@ int main(int argc, char** argv)
 #endif
     qorv::test::ensureApplication();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // The leak check at exit stops every thread to read its stack, and a thread that ends
+    // meanwhile can crash that check (seen once on a loaded machine, after every test had
+    // passed). The pools' idle threads end on their own timer, at any moment: they are
+    // ended here, before the check.
+    qorv::DispatchQueue::global().waitForDone(10000);
+    QThreadPool::globalInstance()->waitForDone(10000);
+    return status;
 }
