@@ -54,15 +54,8 @@ void quoteM3DemoSession()
 QWidget* quoteM3Search()
 {
     quoteM3DemoSession();
-    const auto memory = Quote_MemoryData::GetInstance();
-    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
-                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("XAU300")),
-                                                         memory->getCommodityInfoWith(QStringLiteral("AG100"))});
-    auto* window = new MainWindow;
-    auto* screen = new Quote_SearchViewController;
-    window->setRootViewController(screen);
-    screen->loadViewIfNeeded();
-    return window;
+    return quotegallery::searchBeforeTyping<Quote_SearchViewController>(*Quote_MemoryData::GetInstance(),
+                                                {QStringLiteral("XAU300"), QStringLiteral("AG100")});
 }
 
 void quoteM3Quote(double buy, double sell)

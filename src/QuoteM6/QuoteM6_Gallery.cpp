@@ -194,14 +194,8 @@ QWidget* quoteM6HoldingDetails(bool longCard, bool panel)
 QWidget* quoteM6Search()
 {
     quoteM6DemoSession(386.10, 386.60);
-    const auto memory = QuoteM6_MemoryData::GetInstance();
-    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
-                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("AG100"))});
-    auto* window = new MainWindow;
-    auto* screen = new QuoteM6_SearchViewController;
-    window->setRootViewController(screen);
-    screen->loadViewIfNeeded();
-    return window;
+    return quotegallery::searchBeforeTyping<QuoteM6_SearchViewController>(*QuoteM6_MemoryData::GetInstance(),
+                                                {QStringLiteral("AG100")});
 }
 
 QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)

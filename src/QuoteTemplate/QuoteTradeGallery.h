@@ -2,10 +2,12 @@
 // What the quote template's galleries (quote M6 and M3, react M6) share when they draw a
 // screen with sample data: the screen in a window of its own, and a reply record read from
 // a literal document as the server would send it.
+#include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qorv::quotegallery {
 
@@ -14,6 +16,21 @@ inline QWidget* inWindow(ViewController* screen)
 {
     auto* window = new MainWindow;
     window->setRootViewController(new NavigationController(screen));
+    screen->loadViewIfNeeded();
+    return window;
+}
+
+// The search screen before typing: the commodities the trader chose before (the last
+// first) in the memory's history, the screen at the root of a window of its own.
+template <typename Screen>
+QWidget* searchBeforeTyping(QuoteTrade_MemoryData& memory, const QStringList& chosen)
+{
+    QuoteTrade_MemoryData::CommodityRows rows;
+    for (const QString& id : chosen) rows.append(memory.getCommodityInfoWith(id));
+    memory.publish(QuoteTrade_MemoryData::kCommodityHistoryArray, rows);
+    auto* window = new MainWindow;
+    auto* screen = new Screen;
+    window->setRootViewController(screen);
     screen->loadViewIfNeeded();
     return window;
 }

@@ -138,15 +138,8 @@ QWidget* reactM6DesignatedClose()
 QWidget* reactM6Search()
 {
     reactM6DemoMarket();
-    const auto memory = ReactM6_MemoryData::GetInstance();
-    memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
-                    QuoteTrade_MemoryData::CommodityRows{memory->getCommodityInfoWith(QStringLiteral("CU20")),
-                                                         memory->getCommodityInfoWith(QStringLiteral("AG10"))});
-    auto* window = new MainWindow;
-    auto* screen = new ReactM6_SearchViewController;
-    window->setRootViewController(screen);
-    screen->loadViewIfNeeded();
-    return window;
+    return quotegallery::searchBeforeTyping<ReactM6_SearchViewController>(*ReactM6_MemoryData::GetInstance(),
+                                                {QStringLiteral("CU20"), QStringLiteral("AG10")});
 }
 
 template <typename Screen>
