@@ -40,6 +40,24 @@ struct ReplyText {
         for (auto it = re.globalMatch(text); it.hasNext();) out << it.next().captured(1);
         return out;
     }
+    // The rows of the reply's lists, each its elements by name: a row that leaves an
+    // element out has no entry for it (where all() cannot tell which row a value is of).
+    QList<QMap<QString, QString>> rows() const
+    {
+        QList<QMap<QString, QString>> out;
+        const QRegularExpression rec(QStringLiteral("<REC>(.*?)</REC>"), QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression field(QStringLiteral("<([A-Za-z_0-9]+)>([^<]*)</\\1>"));
+        for (auto it = rec.globalMatch(text); it.hasNext();) {
+            QMap<QString, QString> row;
+            const QString body = it.next().captured(1);
+            for (auto f = field.globalMatch(body); f.hasNext();) {
+                const auto m = f.next();
+                row.insert(m.captured(1), m.captured(2));
+            }
+            out.append(row);
+        }
+        return out;
+    }
 };
 
 // Asks the exchange's protocol registry as the servlet at path would (the platform

@@ -7,6 +7,11 @@
 #include "SaleBillServlet.h"
 #include "SaleListingBook.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
 using namespace demo;
 using demo::test::ReplyText;
 
@@ -132,6 +137,85 @@ TEST_F(SaleListingBookTest, TheBoardAnswersWholeThenOnlyWhatChanged)
 
     // A counter the board never gave asks the whole board again.
     EXPECT_EQ(ask(QStringLiteral("sell_commodity_query"), {{"C", "999999"}}).all(QStringLiteral("COI")).size(), 3);
+}
+
+// The board sums up the members' listings that the detail lists: a board whose highest
+// sell stood above every listing, or whose quantity at the lowest price missed a listing,
+// told the trader another story than the listings. Checked on the board as a polling
+// client holds it (changes merged into the whole answer), after moves and a pick.
+TEST_F(SaleListingBookTest, TheBoardSumsUpTheListingsTheDetailShows)
+{
+    QMap<QString, QMap<QString, QString>> held;
+    const auto poll = [&](const QString& counter) {
+        const ReplyText reply = ask(QStringLiteral("sell_commodity_query"), {{"C", counter}});
+        EXPECT_EQ(reply.code(), 0);
+        for (const auto& row : reply.rows()) {
+            QMap<QString, QString>& mine = held[row.value(QStringLiteral("COI"))];
+            // A changes-only row's empty or missing value keeps the one held.
+            for (auto it = row.begin(); it != row.end(); ++it)
+                if (!it.value().isEmpty()) mine.insert(it.key(), it.value());
+        }
+        return reply.element(QStringLiteral("C"));
+    };
+    // One side of a commodity's listings: lowest, highest, quantity at the best, in all.
+    const auto side = [&](const QString& commodity, const char* bs) {
+        const ReplyText listed = ask(QStringLiteral("my_pending_order_query"),
+                                     {{"COI", commodity}, {"BS", bs}, {"SN", "1"}, {"EN", "1000"}});
+        double low = 0, high = 0;
+        qint64 total = 0;
+        // The document escapes the JSON's quotes.
+        const QString da = listed.element(QStringLiteral("DA")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        const QJsonArray rows = QJsonDocument::fromJson(da.toUtf8()).array();
+        EXPECT_FALSE(rows.isEmpty()) << commodity.toStdString() << " " << bs;
+        for (const QJsonValue& v : rows) {
+            const double price = v[QStringLiteral("OP")].toString().toDouble();
+            low = total == 0 ? price : std::min(low, price);
+            high = total == 0 ? price : std::max(high, price);
+            total += v[QStringLiteral("SQ")].toString().toLongLong();
+        }
+        const bool sell = QLatin1String(bs) == QLatin1String("2");
+        qint64 atBest = 0;
+        for (const QJsonValue& v : rows)
+            if (v[QStringLiteral("OP")].toString().toDouble() == (sell ? low : high))
+                atBest += v[QStringLiteral("SQ")].toString().toLongLong();
+        return QStringList{QString::number(low, 'f', 2), QString::number(high, 'f', 2), QString::number(atBest),
+                           QString::number(total)};
+    };
+    const auto agrees = [&](const char* when) {
+        ASSERT_EQ(held.keys(), QStringList({"210001", "210002", "210003"})) << when;
+        for (auto it = held.begin(); it != held.end(); ++it) {
+            const QMap<QString, QString>& b = it.value();
+            EXPECT_EQ((QStringList{b.value("LP"), b.value("HP"), b.value("SLPC"), b.value("Q")}), side(it.key(), "2"))
+                << when << " sells of " << it.key().toStdString();
+            EXPECT_EQ((QStringList{b.value("BLP"), b.value("BHP"), b.value("BHPC"), b.value("BQ")}), side(it.key(), "1"))
+                << when << " buys of " << it.key().toStdString();
+        }
+    };
+
+    QString counter = poll(QStringLiteral("0"));
+    agrees("the whole board");
+    // Two rounds of moves: listings below the lowest sell come and go.
+    for (int i = 0; i < 6; ++i) counter = poll(counter);
+    agrees("after the moves");
+    // The seven moves so far took back what they listed below 210002's seeds, where two
+    // members sell at the lowest price: the board counts both listings' quantities.
+    EXPECT_EQ(held.value(QStringLiteral("210002")).value(QStringLiteral("SLPC")), QStringLiteral("35"))
+        << "20 and 15 stand at the lowest price";
+
+    // A pick of the cheapest listing of 210002, in part: the board follows it.
+    const ReplyText offers = ask(QStringLiteral("order_list_query"), {{"USER_ID", kSaleTrader},
+                                                                      {"SESSION_ID", session},
+                                                                      {"CI", "210002"},
+                                                                      {"BS", "1"},
+                                                                      {"P", "100000"}});
+    ASSERT_FALSE(offers.all(QStringLiteral("NO")).isEmpty());
+    const ReplyText picked = ask(QStringLiteral("order"),
+                                 {{"COI", "210002"}, {"BS", "1"}, {"OP", offers.all(QStringLiteral("P")).at(0)},
+                                  {"OQ", "3"}, {"OPT", "2"}, {"PN", offers.all(QStringLiteral("NO")).at(0) + QLatin1Char(',')}},
+                                 true);
+    ASSERT_EQ(picked.code(), 0) << picked.message().toStdString();
+    counter = poll(counter);
+    agrees("after a pick");
 }
 
 TEST_F(SaleListingBookTest, CounterpartsAreTheOtherSidesListingsTheOrderMeetsBestFirst)

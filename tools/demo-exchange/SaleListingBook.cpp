@@ -77,21 +77,56 @@ XmlReply SaleListingBook::setRights(const XmlRequest& req)
     return XmlReply::success(req.protocol);
 }
 
-SaleListingBook::Offer& SaleListingBook::offerLocked(const IssueCommodity& commodity)
+XmlFields SaleListingBook::boardRow(const QList<MemberListing>& listings)
 {
-    auto found = offers_.find(commodity.id);
-    if (found != offers_.end()) return *found;
-    // Other members' listings around the commodity's last settlement price.
-    Offer offer;
-    offer.lowSell = commodity.prevClear * 1.02;
-    offer.highSell = commodity.prevClear * 1.12;
-    offer.lowBuy = commodity.prevClear * 0.90;
-    offer.highBuy = commodity.prevClear * 0.98;
-    offer.sellQuantity = 120 + commodity.id.right(1).toInt() * 15;
-    offer.buyQuantity = 80;
-    offer.lowSellCount = 2;
-    offer.highBuyCount = 1;
-    return *offers_.insert(commodity.id, offer);
+    struct Side {
+        double low = 0, high = 0;
+        qint64 total = 0, atBest = 0;
+    } sells, buys;
+    for (const MemberListing& l : listings) {
+        if (l.quantity <= 0) continue;
+        const bool sell = l.side == QLatin1String("2");
+        Side& s = sell ? sells : buys;
+        const bool first = s.total == 0;
+        // The best of a side is its lowest sell or its highest buy.
+        const double best = sell ? s.low : s.high;
+        const bool better = first || (sell ? l.price < best - 1e-9 : l.price > best + 1e-9);
+        if (better) s.atBest = 0;
+        if (better || std::fabs(l.price - best) <= 1e-9) s.atBest += l.quantity;
+        s.low = first ? l.price : std::min(s.low, l.price);
+        s.high = first ? l.price : std::max(s.high, l.price);
+        s.total += l.quantity;
+    }
+    return {{QStringLiteral("LP"), salePrice(sells.low)},
+            {QStringLiteral("HP"), salePrice(sells.high)},
+            {QStringLiteral("Q"), QString::number(sells.total)},
+            {QStringLiteral("BLP"), salePrice(buys.low)},
+            {QStringLiteral("BHP"), salePrice(buys.high)},
+            {QStringLiteral("BQ"), QString::number(buys.total)},
+            {QStringLiteral("MQ"), QStringLiteral("1")},
+            {QStringLiteral("BHPC"), QString::number(buys.atBest)},
+            {QStringLiteral("SLPC"), QString::number(sells.atBest)}};
+}
+
+void SaleListingBook::refreshBoardLocked()
+{
+    for (const IssueCommodity& c : trade_.commodities()) {
+        if (c.status != 0) continue;
+        const XmlFields row = boardRow(membersLocked(c));
+        auto found = board_.find(c.id);
+        if (found == board_.end()) {
+            QList<QPair<QString, BoardValue>> values;
+            for (const auto& [element, value] : row) values.append({element, BoardValue{value, counter_}});
+            board_.insert(c.id, values);
+            continue;
+        }
+        for (qsizetype i = 0; i < row.size() && i < found->size(); ++i) {
+            BoardValue& held = (*found)[i].second;
+            if (held.value == row.at(i).second) continue;
+            held.value = row.at(i).second;
+            held.changedAt = ++counter_;
+        }
+    }
 }
 
 void SaleListingBook::moveNextLocked()
@@ -101,44 +136,54 @@ void SaleListingBook::moveNextLocked()
         if (c.status == 0) listed.append(c);
     if (listed.isEmpty()) return;
     const IssueCommodity& c = listed.at(turn_ % listed.size());
-    Offer& offer = offerLocked(c);
-    // Down one step on even turns, back up on odd ones; a listing is taken or added.
+    QList<MemberListing>& listings = membersLocked(c);
+    // A member lists a little below the lowest sell on one round; on the next, that listing
+    // is taken (what a pick left of it goes too). The board and the detail move together.
     const bool down = (turn_ / listed.size()) % 2 == 0;
-    offer.lowSell += down ? -0.5 : 0.5;
-    offer.sellQuantity += down ? -5 : 5;
-    offer.changedAt = ++counter_;
     ++turn_;
+    if (!down) {
+        const qint64 number = walking_.take(c.id);
+        listings.removeIf([number](const MemberListing& l) { return l.number == number; });
+        return;
+    }
+    if (walking_.contains(c.id)) return;
+    double lowest = 0;
+    for (const MemberListing& l : listings)
+        if (l.side == QLatin1String("2") && l.quantity > 0 && (lowest == 0 || l.price < lowest)) lowest = l.price;
+    if (lowest <= 0.5) return;
+    MemberListing l;
+    l.number = nextListing_++;
+    l.member = QStringLiteral("880000000079");
+    l.memberName = QStringLiteral("武夷茶行");
+    l.commodityID = c.id;
+    l.side = QStringLiteral("2");
+    l.price = std::round((lowest - 0.5) * 100.0) / 100.0;
+    l.quantity = l.listed = 5;
+    l.time = QStringLiteral("09:%1:00").arg(10 + int(l.number % 40), 2, 10, QLatin1Char('0'));
+    listings.append(l);
+    walking_.insert(c.id, l.number);
 }
 
 XmlReply SaleListingBook::board(const XmlRequest& req)
 {
     QMutexLocker lock(&mutex_);
+    // Picks and withdrawals since the last answer first, so a counter given before them
+    // hears of them.
+    refreshBoardLocked();
     bool known = false;
     const qint64 since = req.value(QStringLiteral("C")).toLongLong(&known);
     const bool whole = !known || since <= 0 || since > counter_;
     moveNextLocked();
+    refreshBoardLocked();
     XmlReply reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("C"), QString::number(counter_));
     for (const IssueCommodity& c : trade_.commodities()) {
         if (c.status != 0) continue;
-        const Offer& o = offerLocked(c);
-        if (whole) {
-            reply.row({{QStringLiteral("COI"), c.id},
-                       {QStringLiteral("CON"), c.name},
-                       {QStringLiteral("LP"), salePrice(o.lowSell)},
-                       {QStringLiteral("HP"), salePrice(o.highSell)},
-                       {QStringLiteral("Q"), QString::number(o.sellQuantity)},
-                       {QStringLiteral("BLP"), salePrice(o.lowBuy)},
-                       {QStringLiteral("BHP"), salePrice(o.highBuy)},
-                       {QStringLiteral("BQ"), QString::number(o.buyQuantity)},
-                       {QStringLiteral("MQ"), QStringLiteral("1")},
-                       {QStringLiteral("BHPC"), QString::number(o.highBuyCount)},
-                       {QStringLiteral("SLPC"), QString::number(o.lowSellCount)}});
-        } else if (o.changedAt > since) {
-            reply.row({{QStringLiteral("COI"), c.id},
-                       {QStringLiteral("LP"), salePrice(o.lowSell)},
-                       {QStringLiteral("Q"), QString::number(o.sellQuantity)}});
-        }
+        XmlFields row{{QStringLiteral("COI"), c.id}};
+        if (whole) row.append({QStringLiteral("CON"), c.name});
+        for (const auto& [element, held] : board_.value(c.id))
+            if (whole || held.changedAt > since) row.append({element, held.value});
+        if (whole || row.size() > 1) reply.row(row);
     }
     return reply;
 }

@@ -7,11 +7,14 @@
 //   card or opening the web delivery pages. With setSitePages (the M3 market's "--sale-h5"
 //   option) DLVR and SHC name the settlement and mall sites, each until the control request
 //   sets it.
-// - "sell_commodity_query": the board of other members' listings of the listed commodities.
-//   Counter "0" (or one the board never gave) answers every row whole with the board's
-//   counter; a counter it gave answers the rows changed since, with the lowest sell price and
-//   the sell quantity only. Every answer lowers or raises one commodity's lowest sell price,
-//   in turn, so a polling client sees changes merge.
+// - "sell_commodity_query": the board of other members' listings of the listed commodities,
+//   summed up from those listings (below): lowest and highest price of each side, what
+//   stands at the best price of each side (SLPC at the lowest sell, BHPC at the highest
+//   buy) and what is listed in all. Counter "0" (or one the board never gave) answers every
+//   row whole with the board's counter; a counter it gave answers the rows changed since,
+//   each with only the values that changed. Every answer has one commodity's market move,
+//   in turn: a member lists below the lowest sell, and on the next round that listing is
+//   taken, so a polling client sees changes merge and the detail's listings agree.
 // - Other members' listings of each listed commodity, seeded around its settlement price
 //   (sells above it, buys below it, each numbered):
 //   "order_list_query" (USER_ID, SESSION_ID of a live session; CI, P, BS of the asking
@@ -80,13 +83,19 @@ public:
         QString time;
     };
 
+    // The board's row of a commodity, summed up from the members' open listings.
+    static XmlFields boardRow(const QList<MemberListing>& listings);
+
 private:
-    struct Offer {
-        double lowSell = 0, highSell = 0, lowBuy = 0, highBuy = 0;
-        qint64 sellQuantity = 0, buyQuantity = 0, lowSellCount = 0, highBuyCount = 0;
+    // The board's values of a commodity as last answered, each with the counter of its
+    // last change.
+    struct BoardValue {
+        QString value;
         qint64 changedAt = 0;
     };
-    Offer& offerLocked(const IssueCommodity& commodity);
+    // Brings every listed commodity's board values up to its listings, stamping what
+    // changed (mutex_ held).
+    void refreshBoardLocked();
     // The members' listings of a commodity, seeded on first use (mutex_ held).
     QList<MemberListing>& membersLocked(const IssueCommodity& commodity);
     // The listings of the other side that an order of side at price meets, best first
@@ -103,7 +112,8 @@ private:
     QSet<QString> setByControl_;
     qint64 counter_ = 1;
     int turn_ = 0;
-    QHash<QString, Offer> offers_;
+    QHash<QString, QList<QPair<QString, BoardValue>>> board_;   // commodity -> values in row order
+    QHash<QString, qint64> walking_;   // commodity -> the number of the listing its move added
     QHash<QString, QList<MemberListing>> members_;
     qint64 nextListing_ = 9001;
     qint64 goneListingCode_ = 0;
