@@ -6,6 +6,10 @@
 #include "DemoExchange.h"
 #include "ReplyText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
 using namespace demo;
 using demo::test::ReplyText;
 
@@ -58,6 +62,18 @@ protected:
         const ReplyText board = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
         return board.all(QStringLiteral("SQ")).value(board.all(QStringLiteral("COI")).indexOf(kTea)).toInt();
     }
+    // What the other members list for sale of the commodity at price or lower (the
+    // commodity detail's listings).
+    int marketSellQuantityUpTo(double price)
+    {
+        const ReplyText listed = ask(QStringLiteral("demo001"), QStringLiteral("pending_order_query"),
+                                     {{"COI", kTea}, {"BS", "2"}, {"SN", "1"}, {"EN", "1000"}, {"ST", "0"}});
+        const QString da = listed.element(QStringLiteral("DA")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        int quantity = 0;
+        for (const QJsonValue& v : QJsonDocument::fromJson(da.toUtf8()).array())
+            if (v[QStringLiteral("OP")].toString().toDouble() <= price + 1e-9) quantity += v[QStringLiteral("SQ")].toString().toInt();
+        return quantity;
+    }
     QString bestSell()
     {
         const ReplyText board = ask(QStringLiteral("demo001"), QStringLiteral("commodity_bid_query"), {{"C", "0"}});
@@ -104,17 +120,23 @@ TEST_F(ListingBookOrdersTest, APickNamingAListingTakesThatOneOnly)
 
 TEST_F(ListingBookOrdersTest, APickTakesTheMarketsListingAfterTheTradersAndLeavesNothingResting)
 {
-    // What the market itself lists (the other members' listings), before the trader's.
-    const int market = sellQuantity();
+    // What the market itself lists (the other members' listings) at the pick's price or
+    // better, after the trader's; dearer listings stand beside them and stay.
+    const int listed = sellQuantity();
+    const int market = marketSellQuantityUpTo(268.10);
     ASSERT_GT(market, 0);
+    ASSERT_GT(listed, market);
     const QString listing = order("demo002", "2", "1", "267.99", "5").element(QStringLiteral("ON"));
-    // 5 from the trader's listing, then the market's at 268.02; 5 are left over.
-    const ReplyText pick = order("demo001", "1", "2", "268.10", QByteArray::number(market + 10).constData());
+    // 5 from the trader's listing, then the market's up to 268.10; 10 are left over.
+    const ReplyText pick = order("demo001", "1", "2", "268.10", QByteArray::number(market + 15).constData());
     ASSERT_EQ(pick.code(), 0) << qPrintable(pick.message());
     EXPECT_EQ(status("demo002", listing), QStringLiteral("3"));
     EXPECT_EQ(status("demo001", pick.element(QStringLiteral("ON"))), QStringLiteral("5")) << "partly traded, the rest withdrawn";
     const ReplyText held = ask(QStringLiteral("demo001"), QStringLiteral("hold_query"), {{"UT", ""}});
     EXPECT_EQ(held.all(QStringLiteral("HQ")), QStringList({QString::number(market + 5)}));
+    // The listings it took are gone from the detail and the board; the dearer ones stand.
+    EXPECT_EQ(marketSellQuantityUpTo(268.10), 0);
+    EXPECT_EQ(sellQuantity(), listed - market);
 }
 
 TEST_F(ListingBookOrdersTest, DealsNameTheirOrdersModeAndTheOtherSidesTraderAndOrder)

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "DemoExchange.h"
 #include "ListingBook.h"
@@ -168,6 +169,65 @@ TEST_F(ListingBookTest, TheBoardsSellPricesAreTheListingsWhilePricesMove)
         lowestSeen.insert(slp);
     }
     EXPECT_GE(lowestSeen.size(), 2) << "the price walk still moves the board";
+}
+
+// 最低价数量 and 最高价数量 are the quantities listed at the best prices, as the board held
+// by a polling client (changes merged in) has them: a walk that moved the lowest listing onto
+// the next one's price changed the quantity there, but the changes-only row left it out.
+TEST_F(ListingBookTest, TheQuantitiesAtTheBestPricesFollowTheListings)
+{
+    QMap<QString, QMap<QString, QString>> held;
+    const auto poll = [&](const QString& counter) {
+        const ReplyText reply = board(counter);
+        for (const auto& row : reply.rows()) {
+            QMap<QString, QString>& mine = held[row.value(QStringLiteral("COI"))];
+            for (auto it = row.begin(); it != row.end(); ++it)
+                if (!it.value().isEmpty()) mine.insert(it.key(), it.value());
+        }
+        return reply.element(QStringLiteral("C"));
+    };
+    // The lowest (sell) or highest (buy) listed price and what stands there, in the
+    // commodity detail's listings.
+    const auto best = [&](const QString& id, bool sell) {
+        const ReplyText listed = ask(QStringLiteral("pending_order_query"),
+                                     {{"COI", id}, {"BS", sell ? "2" : "1"}, {"SN", "1"}, {"EN", "100"}, {"ST", "0"}});
+        const QJsonArray rows = QJsonDocument::fromJson(listingsOf(listed).toUtf8()).array();
+        double price = sell ? 1e18 : -1;
+        for (const QJsonValue& r : rows) {
+            const double p = r[QStringLiteral("OP")].toString().toDouble();
+            price = sell ? std::min(price, p) : std::max(price, p);
+        }
+        int quantity = 0;
+        for (const QJsonValue& r : rows)
+            if (std::abs(r[QStringLiteral("OP")].toString().toDouble() - price) < 1e-9)
+                quantity += r[QStringLiteral("SQ")].toString().toInt();
+        return std::pair{price, quantity};
+    };
+    const QStringList ids{QStringLiteral("120001"), QStringLiteral("120003")};
+    QString counter = QStringLiteral("0");
+    bool sharedLowest = false;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        // The listings, then the board as it stood (it takes its next step after answering).
+        QMap<QString, std::pair<std::pair<double, int>, std::pair<double, int>>> listed;
+        for (const QString& id : ids) listed.insert(id, {best(id, true), best(id, false)});
+        counter = poll(counter);
+        for (const QString& id : ids) {
+            const auto [sellPrice, sellQuantity] = listed.value(id).first;
+            const auto [buyPrice, buyQuantity] = listed.value(id).second;
+            const QMap<QString, QString> row = held.value(id);
+            EXPECT_DOUBLE_EQ(row.value(QStringLiteral("SLP")).toDouble(), sellPrice) << id.toStdString();
+            EXPECT_EQ(row.value(QStringLiteral("SLPC")).toInt(), sellQuantity) << id.toStdString();
+            EXPECT_DOUBLE_EQ(row.value(QStringLiteral("BHP")).toDouble(), buyPrice) << id.toStdString();
+            EXPECT_EQ(row.value(QStringLiteral("BHPC")).toInt(), buyQuantity) << id.toStdString();
+            // Two listings at the lowest price: the quantity of both.
+            const ReplyText first = ask(QStringLiteral("pending_order_query"),
+                                        {{"COI", id}, {"BS", "2"}, {"SN", "1"}, {"EN", "2"}, {"ST", "0"}});
+            const QJsonArray two = QJsonDocument::fromJson(listingsOf(first).toUtf8()).array();
+            if (two.size() == 2 && two[0][QStringLiteral("OP")] == two[1][QStringLiteral("OP")]) sharedLowest = true;
+        }
+    }
+    EXPECT_TRUE(sharedLowest) << "the walk meets the next listing's price";
 }
 
 TEST_F(ListingBookTest, APickFillsAtTheListingsPriceAndShrinksIt)

@@ -129,11 +129,11 @@ void ListingBook::syncWithListingsLocked(const M6Commodity& c, Listing& l)
     l.sellLowest = sells.lowest;
     l.sellHighest = sells.highest;
     l.sellQuantity = sells.quantity;
-    l.sellLowestCount = sells.bestCount;
+    l.sellLowestQuantity = sells.bestQuantity;
     l.buyHighest = buys.highest;
     l.buyLowest = buys.lowest;
     l.buyQuantity = buys.quantity;
-    l.buyHighestCount = buys.bestCount;
+    l.buyHighestQuantity = buys.bestQuantity;
 }
 
 void ListingBook::stepLocked()
@@ -153,7 +153,9 @@ void ListingBook::stepLocked()
         const double step = (counter_ % 3 == 0 ? -1 : 1) * c.tick;
         const std::optional<double> moved = orders_.moveLowestSell(c, step, l.buyHighest + c.tick);
         if (!moved) continue;
-        l.sellLowest = *moved;
+        // Moving onto the next listing's price, or off it, changes what stands at the lowest
+        // price (and, with one listing, the highest).
+        syncWithListingsLocked(c, l);
         l.changedAt = ++counter_;
         l.sellMovedOnly = true;
     }
@@ -165,14 +167,15 @@ XmlFields ListingBook::rowLocked(const M6Commodity& c, const Listing& l, bool wh
     if (whole) row.append({QStringLiteral("CON"), c.name});
     if (whole) row.append({QStringLiteral("MQ"), QStringLiteral("1")});
     row.append({QStringLiteral("SLP"), money(c, l.sellLowest)});
-    // A changes-only row that moved the lowest sell price alone sends the rest empty.
+    // A changes-only row that moved the lowest sell listing alone sends the sell prices
+    // and the quantity at the lowest, and the rest empty.
     const bool all = whole || !l.sellMovedOnly;
-    row.append({QStringLiteral("SHP"), all ? money(c, l.sellHighest) : QString()});
-    row.append({QStringLiteral("SLPC"), all ? QString::number(l.sellLowestCount) : QString()});
+    row.append({QStringLiteral("SHP"), money(c, l.sellHighest)});
+    row.append({QStringLiteral("SLPC"), QString::number(l.sellLowestQuantity)});
     row.append({QStringLiteral("SQ"), all ? QString::number(l.sellQuantity) : QString()});
     row.append({QStringLiteral("BLP"), all ? money(c, l.buyLowest) : QString()});
     row.append({QStringLiteral("BHP"), all ? money(c, l.buyHighest) : QString()});
-    row.append({QStringLiteral("BHPC"), all ? QString::number(l.buyHighestCount) : QString()});
+    row.append({QStringLiteral("BHPC"), all ? QString::number(l.buyHighestQuantity) : QString()});
     row.append({QStringLiteral("BQ"), all ? QString::number(l.buyQuantity) : QString()});
     return row;
 }

@@ -61,9 +61,10 @@ public:
 private:
     struct Listing {
         double sellLowest = 0, sellHighest = 0, buyLowest = 0, buyHighest = 0;
-        int sellQuantity = 0, buyQuantity = 0, sellLowestCount = 0, buyHighestCount = 0;
+        // At the lowest sell and the highest buy price: the quantity listed there.
+        int sellQuantity = 0, buyQuantity = 0, sellLowestQuantity = 0, buyHighestQuantity = 0;
         qint64 changedAt = 0;      // the counter of the last change
-        bool sellMovedOnly = false; // the last change moved the lowest sell price alone
+        bool sellMovedOnly = false; // the last change moved the lowest sell listing alone
     };
     // The board's rows of the listed, tradable commodities (mutex_ held).
     QList<M6Commodity> boardCommoditiesLocked() const;

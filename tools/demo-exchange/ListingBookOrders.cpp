@@ -31,29 +31,29 @@ ListingBook::Listing ListingBook::mergedLocked(const M6Commodity& c, const Listi
     bool sells = l.sellQuantity > 0, buys = l.buyQuantity > 0;
     if (!sells) {
         m.sellLowest = m.sellHighest = 0;
-        m.sellLowestCount = 0;
+        m.sellLowestQuantity = 0;
     }
     if (!buys) {
         m.buyLowest = m.buyHighest = 0;
-        m.buyHighestCount = 0;
+        m.buyHighestQuantity = 0;
     }
     for (const M6TradeBook::LiveOrder& live : trade_.book().liveOrders(c.id)) {
         const M6Order& o = live.order;
         if (!isListing(o)) continue;
         if (o.side == kBuySide) {
-            if (!buys || o.price > m.buyHighest + 1e-9) m.buyHighestCount = 0;
+            if (!buys || o.price > m.buyHighest + 1e-9) m.buyHighestQuantity = 0;
             if (!buys || o.price >= m.buyHighest - 1e-9) {
                 m.buyHighest = buys ? std::max(m.buyHighest, o.price) : o.price;
-                ++m.buyHighestCount;
+                m.buyHighestQuantity += static_cast<int>(o.resting());
             }
             m.buyLowest = buys ? std::min(m.buyLowest, o.price) : o.price;
             m.buyQuantity += static_cast<int>(o.resting());
             buys = true;
         } else {
-            if (!sells || o.price < m.sellLowest - 1e-9) m.sellLowestCount = 0;
+            if (!sells || o.price < m.sellLowest - 1e-9) m.sellLowestQuantity = 0;
             if (!sells || o.price <= m.sellLowest + 1e-9) {
                 m.sellLowest = sells ? std::min(m.sellLowest, o.price) : o.price;
-                ++m.sellLowestCount;
+                m.sellLowestQuantity += static_cast<int>(o.resting());
             }
             m.sellHighest = sells ? std::max(m.sellHighest, o.price) : o.price;
             m.sellQuantity += static_cast<int>(o.resting());
@@ -157,16 +157,16 @@ XmlReply ListingBook::placeOrder(const XmlRequest& req)
             left -= take;
         }
         if (left > 0 && pn.isEmpty() && marketMeetsLocked(*c, side, price)) {
-            Listing& l = listingLocked(*c);
+            // The market's own side is the other members' listings: the pick takes them at
+            // their prices, so the board, the detail's listings and the deals agree.
             const bool buyPick = side == kBuySide;
-            int& listed = buyPick ? l.sellQuantity : l.buyQuantity;
-            const qint64 take = std::min<qint64>(left, listed);
-            // The market's own listing has no trader or order to name.
-            if (const auto picked =
-                    trade_.book().fill(trader, placed.number, take, buyPick ? l.sellLowest : l.buyHighest, terms, day))
-                trade_.book().setDealCounterpart(trader, picked->number, QStringLiteral("2"), QString(), 0);
-            listed -= static_cast<int>(take);
-            left -= take;
+            for (const auto& [take, at] : orders_.takeBest(*c, buyPick, price, left)) {
+                // The other members' listings belong to no demo trader: no counterpart is named.
+                if (const auto picked = trade_.book().fill(trader, placed.number, take, at, terms, day))
+                    trade_.book().setDealCounterpart(trader, picked->number, QStringLiteral("2"), QString(), 0);
+                left -= take;
+            }
+            syncWithListingsLocked(*c, listingLocked(*c));
         }
         // A pick takes what it can now and leaves nothing resting.
         if (left > 0) trade_.book().withdraw(trader, placed.number);

@@ -110,8 +110,8 @@ ListingOrders::Summary ListingOrders::summary(const M6Commodity& c, bool sell)
         const bool first = out.quantity == 0;
         const double best = sell ? out.lowest : out.highest;
         const bool better = first || (sell ? l.price < best - 1e-9 : l.price > best + 1e-9);
-        if (better) out.bestCount = 0;
-        if (better || std::fabs(l.price - best) <= 1e-9) ++out.bestCount;
+        if (better) out.bestQuantity = 0;
+        if (better || std::fabs(l.price - best) <= 1e-9) out.bestQuantity += static_cast<int>(l.remaining);
         out.lowest = first ? l.price : std::min(out.lowest, l.price);
         out.highest = first ? l.price : std::max(out.highest, l.price);
         out.quantity += static_cast<int>(l.remaining);
@@ -134,6 +134,36 @@ std::optional<double> ListingOrders::moveLowestSell(const M6Commodity& c, double
         ++side.stamp;
     }
     return lowest.price;
+}
+
+QList<QPair<qint64, double>> ListingOrders::takeBest(const M6Commodity& c, bool sell, double price, qint64 quantity)
+{
+    QMutexLocker lock(&mutex_);
+    Side& side = sideLocked(c, sell);
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < side.listings.size(); ++i) {
+        const Listing& l = side.listings.at(i);
+        const bool meets = sell ? l.price <= price + 1e-9 : l.price >= price - 1e-9;
+        if (l.remaining > 0 && meets) order.append(i);
+    }
+    // The listings stand in listing order: a stable sort by price keeps the oldest first.
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const double pa = side.listings.at(a).price, pb = side.listings.at(b).price;
+        return sell ? pa < pb - 1e-9 : pa > pb + 1e-9;
+    });
+    QList<QPair<qint64, double>> takes;
+    for (qsizetype i : order) {
+        if (quantity <= 0) break;
+        Listing& l = side.listings[i];
+        const qint64 take = std::min(quantity, l.remaining);
+        takes.append({take, l.price});
+        l.remaining -= take;
+        quantity -= take;
+    }
+    if (takes.isEmpty()) return takes;
+    side.listings.removeIf([](const Listing& l) { return l.remaining <= 0; });
+    ++side.stamp;
+    return takes;
 }
 
 bool ListingOrders::isListingPick(const XmlRequest& req) const

@@ -46,11 +46,11 @@ public:
     XmlReply history(const XmlRequest& req) const;
 
     // One side of the commodity's listings as the board sums it up: its lowest and highest
-    // price, how many listings stand at the side's best (the lowest sell, the highest
+    // price, the quantity that stands at the side's best (the lowest sell, the highest
     // buy), and what remains listed in all.
     struct Summary {
         double lowest = 0, highest = 0;
-        int bestCount = 0, quantity = 0;
+        int bestQuantity = 0, quantity = 0;
     };
     Summary summary(const M6Commodity& c, bool sell);
     // The board's price walk, made on the listings themselves so the board's lowest sell
@@ -58,6 +58,10 @@ public:
     // at floor and at the next listing's price; answers its new price (none without
     // listings).
     std::optional<double> moveLowestSell(const M6Commodity& c, double step, double floor);
+    // A pick that names no listing, taken from the side's listings at price or better,
+    // best price first, oldest first, up to quantity: the listings shrink (gone at 0) and
+    // the (quantity, price) of each take is answered. sell: takes sell listings.
+    QList<QPair<qint64, double>> takeBest(const M6Commodity& c, bool sell, double price, qint64 quantity);
 
 private:
     struct Listing {
