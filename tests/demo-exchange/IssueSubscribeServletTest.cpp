@@ -82,6 +82,42 @@ TEST_F(IssueSubscribeServletTest, ApplicationsAreCheckedListedAndDeleted)
     EXPECT_EQ(ask(QStringLiteral("issue_trade_query"), {}).all(QStringLiteral("AI")), QStringList{"903"});
 }
 
+// Only an application that still waits (applied, or part dealt) is withdrawn: the list
+// offers its delete button on a fully dealt one too, and the centre refuses that one, as
+// it refuses one already withdrawn; a refusal leaves the application and the funds as they
+// were.
+TEST_F(IssueSubscribeServletTest, OnlyAWaitingApplicationIsWithdrawn)
+{
+    const struct {
+        const char* number;
+        const char* state;
+        qint64 code;
+    } cases[] = {
+        {"903", "3", -2},   // 全部成交: dealt in full, nothing left to withdraw
+        {"904", "4", -2},   // withdrawn
+        {"905", "5", -2},   // withdrawn after a part deal
+        {"901", "1", 0},    // applied, in its window
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto before = ask(QStringLiteral("issue_apply_query"), {});
+        const qsizetype row = before.all(QStringLiteral("AI")).indexOf(QLatin1String(c.number));
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(before.all(QStringLiteral("STA")).at(row), QLatin1String(c.state));
+        const double funds = exchange.issueSubscribe().availableFunds(QStringLiteral("demo001"));
+        EXPECT_EQ(ask(QStringLiteral("issue_deletepurchase"), {{QStringLiteral("PI"), QLatin1String(c.number)}}).code(), c.code);
+        const auto after = ask(QStringLiteral("issue_apply_query"), {});
+        if (c.code == 0) {
+            EXPECT_FALSE(after.all(QStringLiteral("AI")).contains(QLatin1String(c.number)));
+            EXPECT_GT(exchange.issueSubscribe().availableFunds(QStringLiteral("demo001")), funds) << "its frozen funds back";
+        } else {
+            EXPECT_EQ(after.all(QStringLiteral("STA")).value(after.all(QStringLiteral("AI")).indexOf(QLatin1String(c.number))),
+                      QLatin1String(c.state));
+            EXPECT_EQ(exchange.issueSubscribe().availableFunds(QStringLiteral("demo001")), funds);
+        }
+    }
+}
+
 // A ratio allotment offers a quantity that its take-up may not exceed; the take-up makes it
 // allotted, adds a ratio deal and cannot be repeated.
 TEST_F(IssueSubscribeServletTest, RatioTakeUpWithinTheOffer)

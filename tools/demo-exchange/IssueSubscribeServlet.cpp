@@ -253,9 +253,13 @@ XmlReply IssueSubscribeServlet::deleteApplication(const XmlRequest& req)
     for (qsizetype i = 0; i < b.applications.size(); ++i) {
         const Application& a = b.applications.at(i);
         if (a.number != number) continue;
-        if (a.state == QLatin1String("4")) return XmlReply::failure(req.protocol, -2, QStringLiteral("该申购已不能撤销"));
+        // Only what still waits is withdrawn: an application fully dealt ("3"), withdrawn
+        // ("4") or withdrawn after a part deal ("5") has nothing left to withdraw, whatever
+        // the list offers.
+        if (a.state != QLatin1String("1") && a.state != QLatin1String("2"))
+            return XmlReply::failure(req.protocol, -2, QStringLiteral("该申购已不能撤销"));
         if (QDate::currentDate() > a.end) return XmlReply::failure(req.protocol, -3, QStringLiteral("已过撤销期"));
-        if (a.state == QLatin1String("1") || a.state == QLatin1String("3")) b.frozen -= costOf(*plan(a.planID), a.quantity);
+        if (a.state == QLatin1String("1")) b.frozen -= costOf(*plan(a.planID), a.quantity);
         b.applications.removeAt(i);
         return XmlReply::success(req.protocol);
     }

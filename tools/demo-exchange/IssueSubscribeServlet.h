@@ -2,9 +2,9 @@
 // The subscription servlet of the issue market, beside its trade servlet: issue commodities
 // open for subscription with their limits, steps and periods; the largest quantity a trader
 // may still subscribe; applications checked against limits, step and funds, listed in
-// every state and deletable until a day after their end date; the deals subscriptions
-// produced; ratio allotments with their offers, maximum and take-up, and their deals;
-// targeted allotments and their deals.
+// every state and, while still waiting (applied or part dealt), deletable until a day
+// after their end date; the deals subscriptions produced; ratio allotments with their
+// offers, maximum and take-up, and their deals; targeted allotments and their deals.
 //
 // Applications and take-ups freeze the trader's issue funds (the available funds the issue
 // trade servlet starts every trader with); a deletion gives them back. Every request must
@@ -70,7 +70,7 @@ private:
         qint64 number = 0;
         QString planID;
         qint64 quantity = 0;
-        QString state;   // "1" to "5"; "4" cannot be deleted
+        QString state;   // "1" to "5"; only "1" and "2" (still waiting) can be deleted
         QDate end;
         QString time;
     };
