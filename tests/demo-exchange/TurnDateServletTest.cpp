@@ -69,6 +69,35 @@ TEST_F(TurnDateServletTest, ItsOwnCommodities)
     EXPECT_FALSE(commodities.all(QStringLiteral("CO_I")).contains(QStringLiteral("410001")));
 }
 
+// The commodity information names the margin and the fees the book charges, as
+// percentages (algorithm "1"): the page showed "--" for every one of them. A filled buy's
+// fee and the margin it holds are those percentages of the money traded.
+TEST_F(TurnDateServletTest, TheCommodityTermsAreWhatATradeCosts)
+{
+    const auto terms = askSignedIn(QStringLiteral("query_commodity"), {{"C_I", "930001"}});
+    ASSERT_EQ(terms.all(QStringLiteral("CO_I")), QStringList{QStringLiteral("930001")});
+    for (const char* algorithm : {"MA_A", "FE_A", "SFE_A"})
+        EXPECT_EQ(terms.element(QLatin1String(algorithm)), QStringLiteral("1")) << algorithm;
+    for (const char* figure : {"BMA", "SMA", "TE_T", "STE_T", "BCHFE", "SCHFE", "BCTFE", "SCTFE", "BCFFE", "SCFFE",
+                               "TM_SET", "STM_SET", "INW"}) {
+        bool number = false;
+        terms.element(QLatin1String(figure)).toDouble(&number);
+        EXPECT_TRUE(number) << figure << " " << terms.element(QLatin1String(figure)).toStdString();
+    }
+    const double unit = terms.element(QStringLiteral("CT_S")).toDouble();
+    ASSERT_GT(unit, 0);
+
+    ASSERT_EQ(order("1", "1", "497.50", "3").code(), 0);
+    const auto trades = askSignedIn(QStringLiteral("query_trade"), {{"RECCNT", "20"}});
+    ASSERT_EQ(trades.all(QStringLiteral("TR_N")).size(), 1);
+    const double money = trades.element(QStringLiteral("PR")).toDouble() * trades.element(QStringLiteral("QTY")).toDouble() * unit;
+    ASSERT_GT(money, 0);
+    EXPECT_NEAR(trades.element(QStringLiteral("COMM")).toDouble(), money * terms.element(QStringLiteral("TE_T")).toDouble() / 100,
+                0.006);
+    EXPECT_NEAR(askSignedIn(QStringLiteral("firm_info")).element(QStringLiteral("RM")).toDouble(),
+                money * terms.element(QStringLiteral("BMA")).toDouble() / 100, 0.006);
+}
+
 TEST_F(TurnDateServletTest, KindsCloseTodaysOrEarlierHoldingsOnly)
 {
     // A buy far above the market fills: today's holding.

@@ -11,6 +11,16 @@
 
 namespace demo {
 
+namespace {
+
+// A rate as the percentage figure an algorithm "1" value is (0.0005 is "0.05").
+QString percent(double rate)
+{
+    return QString::number(rate * 100.0, 'g', 10);
+}
+
+} // namespace
+
 M3TradeServlet::M3TradeServlet(const TraderSessions& sessions, M6TradeServlet& market)
     : sessions_(sessions), market_(market)
 {
@@ -70,6 +80,11 @@ XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
         // A commodity kept back is not listed yet; a suspended one is listed as status "1".
         if (c.unlisted || (!wanted.isEmpty() && c.id != wanted)) continue;
         const auto [down, up] = market_.priceLimits(c);
+        // The margin and fees the book charges (M6TradeServlet::termsOf), as percentages
+        // (algorithm "1"): every close, of today's holdings, earlier ones or a forced one,
+        // costs what an opening does; declarations cost nothing.
+        const M6Terms terms = M6TradeServlet::termsOf(c);
+        const QString margin = percent(terms.marginRate), fee = percent(terms.feeRate);
         reply.row({{QStringLiteral("CO_I"), c.id},
                    {QStringLiteral("CO_N"), c.name},
                    {QStringLiteral("L_SET"), market_.tradeDay()},
@@ -79,8 +94,27 @@ XmlReply M3TradeServlet::commodities(const XmlRequest& req) const
                    {QStringLiteral("MQ"), QString::number(c.quantityStep)},
                    {QStringLiteral("SP_U"), QString::number(up, 'f', c.decimals)},
                    {QStringLiteral("SP_D"), QString::number(down, 'f', c.decimals)},
+                   {QStringLiteral("MA_A"), QStringLiteral("1")},
+                   {QStringLiteral("BMA"), margin},
+                   {QStringLiteral("SMA"), margin},
+                   {QStringLiteral("BAS"), QStringLiteral("0")},
+                   {QStringLiteral("SAS"), QStringLiteral("0")},
                    {QStringLiteral("PR_C"), QString::number(c.settlePrice, 'f', c.decimals)},
+                   {QStringLiteral("FE_A"), QStringLiteral("1")},
+                   {QStringLiteral("TE_T"), fee},
+                   {QStringLiteral("STE_T"), fee},
+                   {QStringLiteral("BCHFE"), fee},
+                   {QStringLiteral("SCHFE"), fee},
+                   {QStringLiteral("BCTFE"), fee},
+                   {QStringLiteral("SCTFE"), fee},
+                   {QStringLiteral("BCFFE"), fee},
+                   {QStringLiteral("SCFFE"), fee},
+                   {QStringLiteral("SFE_A"), QStringLiteral("1")},
+                   {QStringLiteral("TM_SET"), QStringLiteral("0")},
+                   {QStringLiteral("STM_SET"), QStringLiteral("0")},
                    {QStringLiteral("B_T_M"), c.tradeMode},
+                   // Every commodity the market trades takes delivery declarations.
+                   {QStringLiteral("INW"), c.suspended ? QStringLiteral("0") : QStringLiteral("1")},
                    {QStringLiteral("B_I"), breedOf(c.id)}});
     }
     return reply;
