@@ -477,3 +477,38 @@ TEST(DemoExchangeStart, ATakenPortIsReported)
 }
 
 } // namespace
+
+// Every M3 funds page shows the firm as "ID(name)" from FI and FN: the trader's name, the
+// one its logon answered, where the exchange sent the trader's ID again (or no name).
+TEST(DemoExchangeFunds, EveryM3FundsReplyNamesTheTraderAsItsLogonDid)
+{
+    demo::DemoExchange exchange(demo::test::freePorts(), demo::DemoData::standardM3());
+    const struct {
+        const char* mode;
+        const char* user;
+        const char* session;
+    } cases[] = {
+        {"4", "U", "S_I"},                  // time-bargain
+        {"9", "U", "S_I"},                  // turn-date
+        {"12", "U", "S_I"},                 // direct-sell
+        {"1", "U", "S_I"},                  // issue
+        {"10", "U", "S_I"},                 // sale
+        {"3", "USER_ID", "SESSION_ID"},     // quote: the funds come as one row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString path = exchange.data().mode(QLatin1String(c.mode))->servletPath;
+        const demo::test::ReplyText logon =
+            demo::test::ask(exchange, QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}}, path);
+        ASSERT_GT(logon.code(), 0);
+        const QString name = logon.element(QStringLiteral("NAME"));
+        ASSERT_FALSE(name.isEmpty());
+        ASSERT_NE(name, QStringLiteral("demo001"));
+        const demo::test::ReplyText funds = demo::test::ask(
+            exchange, QStringLiteral("firm_info"),
+            {{QLatin1String(c.user), "demo001"}, {QLatin1String(c.session), QString::number(logon.code())}}, path);
+        ASSERT_EQ(funds.code(), 0) << funds.message().toStdString();
+        EXPECT_EQ(funds.element(QStringLiteral("FI")), QStringLiteral("demo001"));
+        EXPECT_EQ(funds.element(QStringLiteral("FN")), name);
+    }
+}

@@ -178,7 +178,7 @@ XmlReply IssueM3Servlet::firmInfo(const XmlRequest& req) const
             value += market_.lastPrice(c) * double(h->quantity);
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("FI"), trader)
-        .result(QStringLiteral("FN"), trader)
+        .result(QStringLiteral("FN"), sessions_.traderName(trader))
         .result(QStringLiteral("TP"), QStringLiteral("-1"))
         .result(QStringLiteral("IF"), QStringLiteral("500000.00"))
         .result(QStringLiteral("IN_F"), QStringLiteral("0.00"))

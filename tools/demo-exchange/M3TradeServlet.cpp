@@ -145,7 +145,7 @@ XmlReply M3TradeServlet::firmInfo(const XmlRequest& req) const
     const auto money = [](double v) { return QString::number(v, 'f', 2); };
     reply = XmlReply::success(req.protocol);
     reply.result(QStringLiteral("FI"), trader)
-        .result(QStringLiteral("FN"), trader)
+        .result(QStringLiteral("FN"), sessions_.traderName(trader))
         .result(QStringLiteral("IF"), money(funds.initial))
         .result(QStringLiteral("CM"), money(0))
         .result(QStringLiteral("CF"), money(0))

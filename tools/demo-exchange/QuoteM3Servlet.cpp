@@ -244,7 +244,9 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
         XmlReply funds = XmlReply::success(req.protocol, code.toLongLong());
         funds.result(QStringLiteral("MESSAGE"), message);
         if (code.toLongLong() == 0) {
-            XmlFields row{{QStringLiteral("FI"), m6.value(QStringLiteral("U"))}};
+            // The firm line shows the trader's ID and, in brackets, its name.
+            XmlFields row{{QStringLiteral("FI"), m6.value(QStringLiteral("U"))},
+                          {QStringLiteral("FN"), sessions_.traderName(m6.value(QStringLiteral("U")))}};
             row += renamedFields(reply.resultFields(), p->row);
             // The holdings' floating profit or loss is today's floating figure.
             for (const auto& f : reply.resultFields())

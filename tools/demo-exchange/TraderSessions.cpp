@@ -160,4 +160,10 @@ QString TraderSessions::traderOfSession(const QString& sessionId) const
     return sessions_.value(sessionId).traderId;
 }
 
+QString TraderSessions::traderName(const QString& traderId) const
+{
+    const Trader* trader = data_.trader(traderId);
+    return trader ? trader->name : QString();
+}
+
 } // namespace demo

@@ -33,6 +33,9 @@ public:
 
     // The trader of a live session, or an empty text (for later protocols that need one).
     QString traderOfSession(const QString& sessionId) const;
+    // The trader's name, as the logon answers it (NAME); empty for a trader the centre
+    // does not know. Funds replies name the trader (the firm) by it.
+    QString traderName(const QString& traderId) const;
 
 private:
     struct Session {
