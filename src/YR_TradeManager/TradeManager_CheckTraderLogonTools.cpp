@@ -6,6 +6,7 @@
 #include "PlatformRecords/AccountRecords.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_OneAlert.h"
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "YR_TradeManager/TradeManager_UtilGetNumQuestion.h"
@@ -43,9 +44,11 @@ void showPlainAlert(const QString& title, const QString& message, const QString&
 void showNoServerAlert()
 {
     // Texts of the application's own table, not the trade-manager bundle.
+    // The logon tries mode after mode: a centre without servers fails each alike.
     const Bundle mainBundle = Bundle::main();
-    showPlainAlert(mainBundle.localizedString(QStringLiteral("promptInfo")), QStringLiteral("获取服务器地址失败!"),
-                   mainBundle.localizedString(QStringLiteral("confirmButtonTitile")));
+    TradeManager_OneAlert::present(mainBundle.localizedString(QStringLiteral("promptInfo")),
+                                   QStringLiteral("获取服务器地址失败!"),
+                                   mainBundle.localizedString(QStringLiteral("confirmButtonTitile")));
 }
 
 QString logonTradersText(const TradeManager_MemoryData& store)

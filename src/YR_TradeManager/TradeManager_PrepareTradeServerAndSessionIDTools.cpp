@@ -7,11 +7,10 @@
 #include "PlatformRecords/ServerListRecords.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_OneAlert.h"
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "platform/Clock.h"
-#include "platform/MainQueue.h"
-#include "platform/ui/AlertController.h"
 #include "platform/Format.h"
 
 namespace qorv {
@@ -81,13 +80,11 @@ QString prepare(Caller caller, const QString& marketID, const QString& tradeMode
     else choice = chooseModeServers(list, tradeModelID, isM6);
     // A bank list without a logon server is as good as an empty one.
     if (!choice.logonServer) {
-        if (caller == Caller::Dispatch) {
-            MainQueue::post([] {
-                auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("获取服务器地址失败!"));
-                alert->addAction(QStringLiteral("确  定"), AlertAction::Style::Default);
-                AlertController::presentOnKeyWindow(alert, true);
-            });
-        }
+        // The main page asks for every mode in turn: a centre that names no servers would
+        // stack one alert per mode.
+        if (caller == Caller::Dispatch)
+            TradeManager_OneAlert::present(QStringLiteral("提示信息"), QStringLiteral("获取服务器地址失败!"),
+                                           QStringLiteral("确  定"));
         return QStringLiteral("");
     }
     if (bank) store->setWebBankUrl(choice.webBankServer ? choice.webBankServer->tradeUrl : QString());

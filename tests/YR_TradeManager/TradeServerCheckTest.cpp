@@ -217,6 +217,46 @@ TEST_F(TradeServerCheckTest, PreparationFailures)
     EXPECT_FALSE(stored()->tradeServerDic.contains(QStringLiteral("6")));
 }
 
+// A centre that names no server for several of the trader's modes fails each alike: the
+// main page's re-check asks for every mode in turn, and the trader closed one "获取服务器地址
+// 失败!" alert per mode. One stands for the cause; another cause still shows its own, and
+// once the trader has closed it the cause is told again when it recurs.
+TEST_F(TradeServerCheckTest, ModesWithoutServersRaiseOneAlert)
+{
+    const QStringList modes{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"),
+                            QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+    market(true, modes);
+    auto t = loggedOn("1001");
+    t.tradeServerDic.clear();
+    TradeManager_MemoryData::getInstance()->setLogonTrader(t);
+    const auto prepare = [](const QString& mode) {
+        return runOnWorker([&] {
+            return Prepare::prepareTradeServerWithMarketID(QStringLiteral("3087"), mode, QString(), QStringLiteral("1001"));
+        });
+    };
+    const auto shown = [] {
+        QStringList messages;
+        for (AlertController* alert : AlertController::presentedAlerts()) messages << alert->message();
+        return messages;
+    };
+    platform.setDefaultReply(reply(serverList({})));
+    for (const QString& mode : modes) EXPECT_EQ(prepare(mode), QStringLiteral("")) << mode.toStdString();
+    test::settle();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("获取服务器地址失败!")});
+
+    platform.setDefaultReply(reply(coded("tradeserverinfo", -3, "无此市场")));
+    EXPECT_EQ(prepare(QStringLiteral("4")), QStringLiteral(""));
+    test::settle();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("获取服务器地址失败!"), QStringLiteral("无此市场")}));
+    closeAlerts();
+
+    platform.setDefaultReply(reply(serverList({})));
+    EXPECT_EQ(prepare(QStringLiteral("4")), QStringLiteral(""));
+    EXPECT_EQ(prepare(QStringLiteral("12")), QStringLiteral(""));
+    test::settle();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("获取服务器地址失败!")});
+}
+
 TEST_F(TradeServerCheckTest, QuotationCheckCodes)
 {
     market(true, {"3"});

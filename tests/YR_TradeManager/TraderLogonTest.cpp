@@ -349,7 +349,8 @@ TEST_F(TraderLogonTest, ModeWithoutServersMovesOnAfterAnAlert)
     EXPECT_EQ(trade.requestCount(), 0);
     QStringList messages;
     for (auto* a : AlertController::presentedAlerts()) messages << a->message();
-    EXPECT_EQ(messages, (QStringList{"获取服务器地址失败!", "获取服务器地址失败!", "该交易账号在此市场没有可用的交易权限"}));
+    // Two modes without a server are one cause: one alert for both.
+    EXPECT_EQ(messages, (QStringList{"获取服务器地址失败!", "该交易账号在此市场没有可用的交易权限"}));
 }
 
 TEST_F(TraderLogonTest, BankModeOfAnM6MarketLogsOnToTheLogonServerAndKeepsTheWebBank)
