@@ -3,8 +3,11 @@
 // trader and mode, the user-centre log-off and the message service.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 
+#include "ConfigDocument.h"
 #include "DemoExchange.h"
 #include "M6TradeBook.h"
 #include "M6TradeServlet.h"
@@ -121,6 +124,48 @@ TEST_F(TradeManagerProtocolsTest, ServersOfAModeAndTheBankSplit)
     ASSERT_EQ(order.all(QStringLiteral("TRADEURL")).size(), 1);
     EXPECT_TRUE(order.all(QStringLiteral("TRADEURL")).first().endsWith(servlet("4")));
     EXPECT_LT(servers("9").code(), 0);
+}
+
+// A centre that has not set up some of its modes: the document lists them without a
+// server and "tradeserverinfo" names none for them, while the other modes keep theirs and
+// a trader still logs on in one of those.
+TEST(TradeManagerModesWithoutServers, TheDocumentAndTheServerListNameNoneForThem)
+{
+    demo::Options options;
+    options.modesWithoutServers = {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("6")};
+    demo::DemoExchange exchange(options);
+    const QJsonObject doc = demo::configDocument(exchange.data(), exchange.addresses());
+    QSet<QString> modes, served;
+    for (const QJsonValue& m : doc.value(QStringLiteral("MRESULTLIST")).toArray())
+        modes.insert(m.toObject().value(QStringLiteral("TRADEMODELID")).toString());
+    for (const QJsonValue& s : doc.value(QStringLiteral("SRESULTLIST")).toArray())
+        served.insert(s.toObject().value(QStringLiteral("TRADEMODELID")).toString());
+    EXPECT_TRUE(modes.contains(QStringLiteral("10"))) << "still a mode of the market";
+    const QSet<QString> unserved{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("6")};
+    EXPECT_EQ(served, modes - unserved);
+
+    const auto servers = [&](const char* mode) {
+        demo::XmlRequest req;
+        req.protocol = QStringLiteral("tradeserverinfo");
+        req.fields = {{"PINSCODE", ""}, {"SESSIONID", ""}, {"MARKETID", "3086"}, {"TYPE", "2"},
+                      {"TRADEMODELID", QLatin1String(mode)}};
+        req.wellFormed = true;
+        req.path = exchange.data().platformPath;
+        return Reply{exchange.protocols().answer(req).text()};
+    };
+    for (const char* mode : {"1", "10", "6"}) {
+        const Reply none = servers(mode);
+        EXPECT_EQ(none.code(), 0) << mode;
+        EXPECT_TRUE(none.all(QStringLiteral("TRADEURL")).isEmpty()) << mode;
+    }
+    EXPECT_EQ(servers("4").all(QStringLiteral("TRADEURL")).size(), 1);
+
+    demo::XmlRequest logon;
+    logon.protocol = QStringLiteral("user_login");
+    logon.fields = {{"U", "demo001"}, {"PASSWORD", "111111"}};
+    logon.wellFormed = true;
+    logon.path = exchange.data().mode(QStringLiteral("4"))->servletPath;
+    EXPECT_GT(Reply{exchange.protocols().answer(logon).text()}.code(), 0);
 }
 
 TEST_F(TradeManagerProtocolsTest, ChallengeAndCheckString)

@@ -49,6 +49,7 @@ QJsonObject configDocument(const DemoData& data, const Addresses& at)
         // An M6 centre with a web bank names no bank servers in the document: the bank card
         // learns its logon server and web bank through "tradeserverinfo".
         if (data.market.isM6 && data.webBank && m.id == QLatin1String("6")) continue;
+        if (data.modesWithoutServers.contains(m.id)) continue;
         for (int i = 1; i <= data.serversPerMode; ++i) {
             servers.append(QJsonObject{
                 {QStringLiteral("TRADEMODELID"), m.id},

@@ -74,6 +74,10 @@ struct DemoData {
     // document names the bank's logon server like any mode's, so the bank card opens the
     // bank module and a logon's forced fund change finds its server.
     bool webBank = false;
+    // Trade modes the centre names no server for: the document lists the mode without a
+    // server and "tradeserverinfo" answers an empty list, as a centre that has not set
+    // them up yet does (the client then has no address to open them with).
+    QStringList modesWithoutServers;
     QList<QuotationMarket> quotationMarkets;
     QList<QString> banks;
     QList<Trader> traders;

@@ -91,6 +91,7 @@ QString dealNotice(const M6Deal& d)
 DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_([&] {
           data.webBank = options_.webBank;
+          data.modesWithoutServers = options_.modesWithoutServers;
           return std::move(data);
       }()),
       sessions_(std::make_unique<TraderSessions>(data_)),

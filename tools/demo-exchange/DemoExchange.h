@@ -78,6 +78,8 @@ struct Options {
     QString settlementStatus = QStringLiteral("1");   // the delivery servlet's SS ("4": neutral bunker)
     // The bank mode names a web bank (DemoData::webBank).
     bool webBank = false;
+    // Trade modes named without a server (DemoData::modesWithoutServers).
+    QStringList modesWithoutServers;
     // An M3 market's issue servlet names a web delivery page ("get_delivery_type").
     bool webDelivery = false;
     // An M3 market's sale mode names its settlement (H5) and mall pick-up sites in

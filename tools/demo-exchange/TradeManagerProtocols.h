@@ -1,7 +1,8 @@
 #pragma once
 // The protocols trade management asks beside the trader sessions: the platform's
 // challenge ("getnum") and check string ("hqjmc"), the trade servers of a mode
-// ("tradeserverinfo"; the bank mode names a logon and a web-bank server), and the
+// ("tradeserverinfo"; the bank mode names a logon and a web-bank server, a mode the
+// centre serves from no server none), and the
 // message service ("message_query"), which tells a trader of each new deal once, the
 // clients a trader recommended ("my_recommend_query" on the report servlet, page by
 // page) and the web bank's pages, one of which is the server's "no session" page.
@@ -101,6 +102,7 @@ public:
         if (!mode) return XmlReply::failure(req.protocol, -1, QStringLiteral("该市场没有此交易模式"));
         const QString base = where_().tradeBase();
         XmlReply reply = XmlReply::success(req.protocol);
+        if (data_.modesWithoutServers.contains(modeId)) return reply;
         if (modeId == QLatin1String("6") && data_.market.isM6) {
             reply.row({{QStringLiteral("TRADENAME"), QStringLiteral("银行资金登录服务器")},
                        {QStringLiteral("TRADEURL"), base + mode->servletPath},

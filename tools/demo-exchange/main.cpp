@@ -44,6 +44,11 @@ int main(int argc, char* argv[])
     QCommandLineOption webBank(QStringLiteral("web-bank"),
                                QStringLiteral("Name the web bank among the bank mode's servers (the bank card then "
                                               "opens the web page instead of the bank module)."));
+    QCommandLineOption modesWithoutServers(
+        QStringLiteral("modes-without-servers"),
+        QStringLiteral("The configuration document names these trade modes (IDs, comma-separated) without a server, "
+                       "and \"tradeserverinfo\" answers none for them (a centre that has not set them up)."),
+        QStringLiteral("modes"));
     QCommandLineOption webDelivery(QStringLiteral("web-delivery"),
                                    QStringLiteral("An M3 market's issue servlet names a web delivery page."));
     QCommandLineOption saleH5(QStringLiteral("sale-h5"),
@@ -93,7 +98,8 @@ int main(int argc, char* argv[])
         QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
                        "quotations, the orderable quantity) is \"NaN\" (numbers that do not read); identifiers, "
                        "signs, codes, stamps and counts stay whole."));
-    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank, webDelivery,
+    parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
+                       modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures});
@@ -116,6 +122,8 @@ int main(int argc, char* argv[])
     options.quoteSeed = parser.value(quoteSeed).toUInt();
     options.settlementStatus = parser.value(settlementStatus);
     options.webBank = parser.isSet(webBank);
+    for (const QString& mode : parser.value(modesWithoutServers).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.modesWithoutServers.append(mode.trimmed());
     options.webDelivery = parser.isSet(webDelivery);
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
