@@ -46,7 +46,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void archiveTradeInfo(const QString& password);
+    // False when nothing could be bound (the password was not enciphered).
+    bool archiveTradeInfo(const QString& password);
+    void tellNotStored();
     void archiveBingingTradeInfo(const QString& password);
 
     bool agreed_ = true;
