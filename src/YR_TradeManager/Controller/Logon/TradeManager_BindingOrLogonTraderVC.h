@@ -23,6 +23,7 @@ public:
     bool isLogon = false;
     QString bindingPassword;
     void setTrader(const TradeManager_BaseTraderInfoVO& account, bool logon) override;
+    void setBindingPassword(const QString& protection) override { bindingPassword = protection; }
 
     TextField* traderPWDTF = nullptr;
     Button* agreeBtn = nullptr;
