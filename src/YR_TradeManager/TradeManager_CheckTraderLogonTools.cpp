@@ -197,6 +197,7 @@ void TradeManager_CheckTraderLogonTools::traderLogonWithTraderPWD(const QString&
     const qint64 code = result->retCode();
     if (code <= 0) {
         if (isNoRightCode(code)) return;
+        isRefused = true;
         if (isLogonList) gotoLogonVCMessage = result->retMessage;
         else TradeManager_SystemTools::processErrorResponse(reply.reply.get(), code, result->retMessage);
         isError = true;
@@ -250,6 +251,8 @@ void TradeManager_CheckTraderLogonTools::logonSuccessSetDataWithPWD(const QStrin
 {
     const auto result = reply && reply->result ? reply->result : std::make_shared<LogonResponseResultVO>();
     islogonSuccess = true;
+    // The centre answers again: what failed in transport before this logon is over.
+    TradeManager_SystemTools::logonSucceeded();
     traderPower_ = result->traderType;
     if (!result->traderID.isEmpty() && result->traderID != traderID) {
         traderID = result->traderID;

@@ -33,6 +33,9 @@ public:
     bool islogonSuccess = false;
     bool isError = false;
     bool needChangePwd = false;
+    // The trade server answered the logon with a refusal (a wrong or changed password,
+    // a locked account): the password given will not do, the trader must type one.
+    bool isRefused = false;
     // Set by the caller: a refused logon keeps the server's message instead of showing it.
     bool isLogonList = false;
     QString gotoLogonVCMessage;

@@ -106,6 +106,25 @@ ViewController* screen(const char* storyboard, const char* identifier)
     return Storyboard::instantiate(board, id);
 }
 
+// The bind-or-logon screen for the account, where the trader types the password. A bound
+// trader's protection password goes with it, so that the password that logs on replaces
+// the stored one.
+void openLogonScreen(const TradeManager_BaseTraderInfoVO& record, const QString& protection,
+                     QPointer<NavigationController> root)
+{
+    ViewController* vc = screen(TradeManagerScreens::kBindingStoryboard, TradeManagerScreens::kBindingOrLogon);
+    auto* taker = dynamic_cast<TradeManager_BindingOrLogonTaker*>(vc);
+    if (!taker || !root) {
+        delete vc;
+        return;
+    }
+    taker->setTrader(record, true);
+    if (!protection.isEmpty()) taker->setBindingPassword(protection);
+    asking().logonScreen = vc;
+    asking().logonRoot = root.data();
+    root->pushViewController(vc, true);
+}
+
 void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO& captured, QPointer<NavigationController> root)
 {
     cleanTradeMemoryData();
@@ -123,16 +142,21 @@ void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO&
         runInBackground([bound, protection, root] {
             const QString password = bound->tradePassword(protection);
             bool success = false;
+            // No stored password to try (the protection password not known, a damaged
+            // record), or one the server refused (changed elsewhere): the trader types it.
+            bool typeIt = password.isNull();
             if (!password.isNull()) {
                 TradeManager_CheckTraderLogonTools tools;
                 tools.memberID = bound->memberID;
                 tools.chectTraderLogonWithMarketID(bound->marketID, bound->traderID, password, true);
                 success = tools.islogonSuccess;
+                typeIt = tools.isRefused;
             }
-            MainQueue::post([success, root] {
+            MainQueue::post([success, typeIt, bound, protection, root] {
                 asking().loggingOn = false;
                 if (!success) {
                     QORV_LOG_INFO("＃＃登录失败＃＃");
+                    if (typeIt) openLogonScreen(*bound, protection, root);
                     return;
                 }
                 if (!root) return;
@@ -161,16 +185,7 @@ void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO&
             break;
         }
     }
-    ViewController* vc = screen(TradeManagerScreens::kBindingStoryboard, TradeManagerScreens::kBindingOrLogon);
-    auto* taker = dynamic_cast<TradeManager_BindingOrLogonTaker*>(vc);
-    if (!taker || !root) {
-        delete vc;
-        return;
-    }
-    taker->setTrader(record, true);
-    asking().logonScreen = vc;
-    asking().logonRoot = root.data();
-    root->pushViewController(vc, true);
+    openLogonScreen(record, QString(), root);
 }
 
 void switchAccount(QPointer<NavigationController> root)

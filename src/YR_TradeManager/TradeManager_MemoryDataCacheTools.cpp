@@ -164,6 +164,9 @@ void TradeManager_MemoryDataCacheTools::upgradeEarlierBindings(const QString& pr
 {
     QMutexLocker lock(&TradeManager_WriteToFile::lock());
     if (!QFileInfo::exists(TradeManager_WriteToFile::bindingFilePath(user()))) return;
+    // The cipher lives in the secure store: while it is closed the file stays as it is,
+    // readable with the password, and is converted at a later entry.
+    if (TradeManager_BindingCipher::isStoreClosed()) return;
     Binding list = TradeManager_WriteToFile::getBindingTradersInformation();
     bool earlier = false;
     for (const auto& r : list) earlier = earlier || !TradeManager_BindingCipher::isCurrentForm(r->traderPWD);

@@ -209,10 +209,11 @@ bool TradeManager_PrepareTradeServerAndSessionIDTools::checkUserWithTradeServer(
                                                                                  const QString& tradeModelID)
 {
     Q_UNUSED(memberID);
+    const quint64 sentAt = TradeManager_SystemTools::logonMark();
     const CheckOutcome out = runCheck(url, marketID, traderID, traderID, tradeModelID, true);
     if (out.insideWindow) return true;
     if (out.transportFailed) {
-        TradeManager_SystemTools::processNSError(&*out.error, HttpTrade::errorTextForCode(out.error->code));
+        TradeManager_SystemTools::processNSError(&*out.error, HttpTrade::errorTextForCode(out.error->code), sentAt);
         return false;
     }
     if (out.code >= 0) {
@@ -228,9 +229,10 @@ bool TradeManager_PrepareTradeServerAndSessionIDTools::checkMessageServiceUser(c
                                                                                 const QString& traderID,
                                                                                 const QString& entranceModelID)
 {
+    const quint64 sentAt = TradeManager_SystemTools::logonMark();
     const CheckOutcome out = runCheck(url, marketID, traderID, traderID, entranceModelID, false);
     if (out.transportFailed) {
-        TradeManager_SystemTools::processNSError(&*out.error, HttpTrade::errorTextForCode(out.error->code));
+        TradeManager_SystemTools::processNSError(&*out.error, HttpTrade::errorTextForCode(out.error->code), sentAt);
         return false;
     }
     if (out.code >= 0) {

@@ -46,6 +46,9 @@ class TradeManager_BindingOrLogonTaker {
 public:
     virtual ~TradeManager_BindingOrLogonTaker() = default;
     virtual void setTrader(const TradeManager_BaseTraderInfoVO& trader, bool isLogon) = 0;
+    // The protection password, for a bound trader whose stored password was refused: the
+    // stored record is enciphered again with the password that logs on.
+    virtual void setBindingPassword(const QString& protection) = 0;
 };
 
 } // namespace qorv

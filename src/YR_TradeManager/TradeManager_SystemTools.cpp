@@ -1,5 +1,6 @@
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "platform/DeviceNames.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/TabBarController.h"
 
+#include <QPointer>
+#include <atomic>
+
 namespace qorv {
 
 namespace {
@@ -20,18 +24,35 @@ QString text(const QString& key)
     return Bundle(TradeManagerCommunicate::bundleName()).localizedString(key, QStringLiteral(""));
 }
 
-// On the GUI thread: the alert with one button, unless the first tab is selected.
-void showAlert(const QString& message, AlertAction::Style style, std::function<void()> tapped)
+std::atomic<quint64> logons{0};
+
+// Transport-failure alerts on screen, with the logon count they were raised under (GUI
+// thread only).
+QList<QPair<QPointer<AlertController>, quint64>>& failuresShown()
 {
-    MainQueue::post([message, style, tapped = std::move(tapped)] {
+    static QList<QPair<QPointer<AlertController>, quint64>> shown;
+    return shown;
+}
+
+// On the GUI thread: the alert with one button, unless the first tab is selected. Returns
+// nothing; `shown` hears of the alert when there is one.
+void showAlert(const QString& message, AlertAction::Style style, std::function<void()> tapped,
+               std::function<bool()> stillDue = {}, std::function<void(AlertController*)> shown = {})
+{
+    MainQueue::post([message, style, tapped = std::move(tapped), stillDue, shown] {
         NavigationController* root = TradeManager_MemoryData::getInstance()->logonRootNav;
         TabBarController* tabs = root ? root->tabBarController() : nullptr;
         if (tabs && tabs->selectedIndex() == 0) return;
+        if (stillDue && !stillDue()) {
+            QORV_LOG_INFO("已恢复登录，不再提示：%@", message);
+            return;
+        }
         auto* alert = new AlertController(text(QStringLiteral("promptInfo")), message);
         alert->addAction(text(QStringLiteral("confirmButtonTitile")), style, [tapped](AlertAction*) {
             if (tapped) tapped();
         });
         AlertController::presentOnKeyWindow(alert, true);
+        if (shown) shown(alert);
     });
 }
 } // namespace
@@ -47,9 +68,47 @@ void TradeManager_SystemTools::processErrorResponse(const ResponseVO* response, 
 
 void TradeManager_SystemTools::processNSError(const QorvError* error, const QString& errorMsg)
 {
+    processNSError(error, errorMsg, logonMark());
+}
+
+void TradeManager_SystemTools::processNSError(const QorvError* error, const QString& errorMsg, quint64 sentAt)
+{
     Q_UNUSED(error);
-    showAlert(errorMsg, AlertAction::Style::Cancel,
-              [] { TradeManager_MemoryData::getInstance()->setBindingPassword(QString()); });
+    showAlert(
+        errorMsg, AlertAction::Style::Cancel, [] { TradeManager_MemoryData::getInstance()->setBindingPassword(QString()); },
+        [sentAt] { return logonMark() == sentAt; },
+        [sentAt](AlertController* alert) { failuresShown().append({alert, sentAt}); });
+}
+
+quint64 TradeManager_SystemTools::logonMark()
+{
+    return logons.load();
+}
+
+void TradeManager_SystemTools::logonSucceeded()
+{
+    const quint64 now = ++logons;
+    MainQueue::post([now] {
+        auto& shown = failuresShown();
+        for (auto it = shown.begin(); it != shown.end();) {
+            AlertController* alert = it->first.data();
+            if (alert && it->second >= now) {
+                ++it;
+                continue;
+            }
+            if (alert && AlertController::presentedAlerts().contains(alert)) {
+                QORV_LOG_INFO("已恢复登录，撤下提示：%@", alert->message());
+                // Taken away unanswered: its button's action is for a failure now over.
+                if (alert->presentingViewController()) {
+                    alert->dismissViewController(false);
+                } else {
+                    alert->hide();
+                    alert->deleteLater();
+                }
+            }
+            it = shown.erase(it);
+        }
+    });
 }
 
 void TradeManager_SystemTools::exitApplication()

@@ -11,8 +11,16 @@ class TradeManager_SystemTools {
 public:
     // Its button ends the application when the code is -10000.
     static void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg);
-    // Its button forgets the protection password, so it is asked again.
+    // Its button forgets the protection password, so it is asked again. A failure that a
+    // successful logon has ended since is not shown (it was raised during an outage the
+    // trader has logged on after), and one on screen is taken away by that logon.
     static void processNSError(const QorvError* error, const QString& errorMsg);
+    // The same for an exchange sent at `sentAt` (a logonMark() taken before it was sent):
+    // its failure comes late, after the time-out, and a logon may have succeeded meanwhile.
+    static void processNSError(const QorvError* error, const QString& errorMsg, quint64 sentAt);
+    // Counts successful trader logons, so a transport failure can tell whether it is stale.
+    static quint64 logonMark();
+    static void logonSucceeded();
     static void exitApplication();
 
     // The device identifier the shell also sends (one keychain item for both).

@@ -232,7 +232,7 @@ void TradeManager_WriteToFile::setFundItemsArray(const QMap<QString, std::shared
     }
     KeyedArchive root;
     root.encodeValue(kFundKey, archived);
-    if (!writeRoot(fundFilePath(currentUser()), root)) QORV_LOG_INFO("归档资产数据失败");
+    if (!writeRoot(fundFilePath(currentUser()), root)) QORV_LOG_INFO("归档资金数据失败");
 }
 
 bool TradeManager_WriteToFile::deleteFile(const QString& path, const char* failureFormat)

@@ -1,5 +1,6 @@
 #include "platform/SecureStore.h"
 
+#include "platform/MainQueue.h"
 #include "platform/Paths.h"
 #include "platform/ResetHooks.h"
 
@@ -46,10 +47,12 @@ Opened opened;
 // since it runs after the store's lock is released.
 QMutex whenLockedMutex;
 std::function<void()> whenLocked;
+std::function<void(SecureStore::Answered)> askNow;
 
 const bool secureStoreReset = ResetHooks::add("secure store", [] {
     SecureStore::close();
     SecureStore::setWhenLocked({});
+    SecureStore::setAskNow({});
 });
 
 // Runs the hook for a read or write that found the store locked.
@@ -360,6 +363,35 @@ void SecureStore::setWhenLocked(std::function<void()> ask)
 {
     QMutexLocker l(&whenLockedMutex);
     whenLocked = std::move(ask);
+}
+
+bool SecureStore::isLocked()
+{
+    QMutexLocker l(&storeMutex);
+    const QString path = filePath();
+    return isSealedBytes(readBytes(path)) && !keyFor(path);
+}
+
+void SecureStore::askForKeyNow(Answered answered)
+{
+    std::function<void(Answered)> ask;
+    {
+        QMutexLocker l(&whenLockedMutex);
+        ask = askNow;
+    }
+    if (ask) {
+        ask(std::move(answered));
+        return;
+    }
+    MainQueue::post([answered = std::move(answered)] {
+        if (answered) answered(!isLocked());
+    });
+}
+
+void SecureStore::setAskNow(std::function<void(Answered)> ask)
+{
+    QMutexLocker l(&whenLockedMutex);
+    askNow = std::move(ask);
 }
 
 QString SecureStore::setAside()

@@ -61,6 +61,18 @@ public:
     // under a key this process does not hold (its keyring was locked or silent when the
     // store was opened): whoever keeps the key asks for it again. Empty: nobody asks.
     static void setWhenLocked(std::function<void()> ask);
+
+    // True while the file at filePath() is sealed under a key this process does not hold:
+    // nothing in it can be read or changed, and an absent item proves nothing.
+    static bool isLocked();
+    // For a trader who waits on the store (a secret is needed now): asks whoever keeps the
+    // key at once, whatever pause the asks of setWhenLocked keep. `answered` runs once,
+    // later, on the GUI thread, with whether the store is open then; with nobody to ask it
+    // answers with the store as it is.
+    using Answered = std::function<void(bool open)>;
+    static void askForKeyNow(Answered answered);
+    // Who answers askForKeyNow. Empty: nobody.
+    static void setAskNow(std::function<void(Answered)> ask);
 };
 
 } // namespace qorv

@@ -13,10 +13,12 @@
 #include "HttpTrade/Crypto.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/SecureStore.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/View.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSemaphore>
 #include <QKeyEvent>
@@ -555,6 +557,53 @@ TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPass
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->bindingBtn->title(), QStringLiteral("已绑定"));
     EXPECT_FALSE(cell->bindingBtn->isEnabled());
+}
+
+// The desktop keyring locked at start leaves the secure store sealed under a key this run
+// does not hold: a trader's password cannot be enciphered then. Nothing is bound that no
+// protection password would open (each try of it would count towards the wipe), and a
+// stored record is not replaced by one.
+TEST_F(BindingScreensTest, WithTheSecureStoreClosedNothingIsBoundOrOverwritten)
+{
+    ASSERT_TRUE(SecureStore::openWith(SecureStore::newStoreId(), SecureStore::newMasterKey()));
+    SecureStore::close();
+    ASSERT_TRUE(SecureStore::isLocked());
+    const QString bindingFile = TradeManager_WriteToFile::bindingFilePath(store()->userName);
+
+    // Binding a trader.
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    store()->setBindingPassword(QStringLiteral("123456"));
+    show(new ViewController);
+    auto* list = new TradeManager_BindingListVC;
+    nav->pushViewController(list, false);
+    test::settle();
+    list->bindingBtnClick(0);
+    test::settle();
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    screen->traderPWDTF->setText(QStringLiteral("pw2"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([] { return !alertMessage().isEmpty(); }, 60000));
+    EXPECT_EQ(alertMessage(), QStringLiteral("系统钥匙环已锁定，请先解锁钥匙环再输入保护密码"));
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_FALSE(QFileInfo::exists(bindingFile));
+    EXPECT_TRUE(TradeManager_MemoryDataCacheTools::getBindingTradesArray().isEmpty());
+    closeAlerts();
+
+    // Logging a bound trader on with a new password, the protection password handed over.
+    writeBound();
+    const QByteArray boundBefore = test::readFile(bindingFile);
+    auto* logonScreen = new TradeManager_BindingOrLogonTraderVC;
+    logonScreen->trader = firstBound();
+    logonScreen->isLogon = true;
+    logonScreen->bindingPassword = QStringLiteral("123456");
+    nav->pushViewController(logonScreen, false);
+    test::settle();
+    logonScreen->traderPWDTF->setText(QStringLiteral("changed"));
+    logonScreen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }, 60000));
+    EXPECT_EQ(test::readFile(bindingFile), boundBefore);
+    EXPECT_EQ(firstBound()->tradePassword(QStringLiteral("123456")), QStringLiteral("pw2"));
 }
 
 // Binding's set-up screens are spent once a trader is bound: Back from the list leads to

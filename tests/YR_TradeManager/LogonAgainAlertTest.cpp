@@ -6,6 +6,8 @@
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_ScreenHooks.h"
 #include "YR_TradeManager/TradeManager_SystemTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "platform/Settings.h"
 #include "platform/ui/AppLifecycle.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
@@ -26,7 +28,9 @@ public:
         trader = t;
         isLogon = logon;
     }
+    void setBindingPassword(const QString& protection) override { bindingPassword = protection; }
     TradeManager_BaseTraderInfoVO trader;
+    QString bindingPassword;
     bool isLogon = false;
 };
 
@@ -227,6 +231,84 @@ TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonS
         EXPECT_EQ(screen->trader.memberID, QString::fromLatin1(row.member));
     }
     EXPECT_EQ(trade.requestCount(), 0);
+}
+
+// The stored password was changed elsewhere (the centre forgot a change, or another
+// client made one): after the server's refusal the trader is led to the password screen,
+// as a trader who is not bound is, instead of being left on a main page without a session.
+TEST_F(LogonAgainAlertTest, LogonAgainWithARefusedBoundPasswordOpensTheBindOrLogonScreen)
+{
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    auto store = TradeManager_MemoryData::getInstance();
+    store->setBindingPassword(QStringLiteral("123456"));
+    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+    b->marketID = QStringLiteral("3087");
+    b->traderID = QStringLiteral("1001");
+    b->memberID = QStringLiteral("bm");
+    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("before"),
+                                                                      QStringLiteral("123456"));
+    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
+    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    root->setViewControllers({page}, false);
+    trade.setDefaultReply(reply(coded("user_login", -1, "交易密码错误")));
+
+    ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
+    ASSERT_TRUE(test::pumpUntil([] {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("交易密码错误");
+    }));
+    EXPECT_EQ(element(requestsOf(trade, "user_login").last(), "PASSWORD"), QStringLiteral("before"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(test::pumpUntil([&] { return dynamic_cast<FakeBindingOrLogon*>(root->topViewController()); }));
+    auto* screen = dynamic_cast<FakeBindingOrLogon*>(root->topViewController());
+    EXPECT_TRUE(screen->isLogon);
+    EXPECT_EQ(screen->trader.getKey(), QStringLiteral("3087+1001"));
+    EXPECT_EQ(screen->trader.memberID, QStringLiteral("bm"));
+    EXPECT_EQ(screen->bindingPassword, QStringLiteral("123456"));
+    EXPECT_TRUE(page->calls.isEmpty());
+    // The trader is answering on that screen: a further report of the lost session waits.
+    EXPECT_EQ(raise(), nullptr);
+}
+
+// The centre restarted: the session check failed in transport meanwhile, then the trader
+// logged on again. What the outage raised does not follow the logon that ended it, whether
+// it stood on screen or comes in late (an exchange sent before the logon, timed out after).
+TEST_F(LogonAgainAlertTest, ANetworkFailureThatALaterLogonEndedIsNotShown)
+{
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    const QString network = QStringLiteral("当前网络不可用，请检查您的网络设置");
+    auto store = TradeManager_MemoryData::getInstance();
+    store->setBindingPassword(QStringLiteral("123456"));
+    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+    b->marketID = QStringLiteral("3087");
+    b->traderID = QStringLiteral("1001");
+    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("pw"), QStringLiteral("123456"));
+    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
+    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    root->setViewControllers({page}, false);
+    trade.setDefaultReply(reply(coded("user_login", 8080, "", "<MODULE_ID>16</MODULE_ID>")));
+    auto networkAlerts = [&network] {
+        int n = 0;
+        for (AlertController* a : AlertController::presentedAlerts()) n += a->message() == network;
+        return n;
+    };
+
+    const quint64 sentDuringTheOutage = TradeManager_SystemTools::logonMark();
+    TradeManager_SystemTools::processNSError(nullptr, network);
+    test::settle();
+    ASSERT_EQ(networkAlerts(), 1);
+    ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
+    ASSERT_TRUE(test::pumpUntil([&] { return page->calls.size() == 2; }));
+    test::settle();
+    EXPECT_EQ(store->currentTraderInfo()->sessionID, QStringLiteral("8080"));
+    EXPECT_EQ(networkAlerts(), 0);
+
+    TradeManager_SystemTools::processNSError(nullptr, network, sentDuringTheOutage);
+    test::settle();
+    EXPECT_EQ(networkAlerts(), 0);
+    // A failure of today's exchanges is still told.
+    TradeManager_SystemTools::processNSError(nullptr, network, TradeManager_SystemTools::logonMark());
+    test::settle();
+    EXPECT_EQ(networkAlerts(), 1);
 }
 
 // A lost session is reported by every pending request of every open module, by the

@@ -49,6 +49,8 @@ struct ScriptedLogon {
         outcome.islogonSuccess = ok;
         outcome.traderID = trader;
         if (!ok) {
+            // A scripted failure is the server refusing the password.
+            outcome.refused = true;
             if (list) outcome.gotoLogonVCMessage = message;
             return outcome;
         }

@@ -36,7 +36,9 @@ public:
         trader = t.getKey() + QStringLiteral(" ") + t.memberID;
         isLogon = logon;
     }
+    void setBindingPassword(const QString& protection) override { bindingPassword = protection; }
     QString trader;
+    QString bindingPassword;
     bool isLogon = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
+#include "support/ConsoleCapture.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
@@ -445,6 +446,51 @@ TEST_F(TraderFilesTest, TheFolderIsPrivateAndAFailedWriteKeepsTheBoundTraders)
     EXPECT_EQ(test::readFile(path), before);
     restart();
     EXPECT_EQ(TradeManager_WriteToFile::getBindingTradersInformation().size(), 2);
+}
+
+TEST_F(TraderFilesTest, AFailedWriteLogsWhichFileItLost)
+{
+    TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(history("3086", "1001", "m1"));
+    auto fund = std::make_shared<TradeManager_FundItemVO>();
+    fund->marketID = QStringLiteral("3086");
+    fund->tradeID = QStringLiteral("1001");
+    const auto boundTrader = bound("3086", "1001", QStringLiteral("p1"));   // its cipher set up before the disk fills
+    // The binding writer says what the history writer says: one text serves both.
+    const struct {
+        const char* file;
+        std::function<void()> write;
+        const char* logged;
+    } rows[] = {
+        {"history",
+         [] {
+             TradeManager_WriteToFile::setHistoryTradersInformationWithTrader(
+                 QList{history("3086", "1001", "m1"), history("3087", "2002", "m1")});
+         },
+         "归档历史数据失败"},
+        {"binding", [boundTrader] { TradeManager_WriteToFile::setBindingTradersInformationWithTrader(QList{boundTrader}); },
+         "归档历史数据失败"},
+        {"funds", [fund] { TradeManager_WriteToFile::setFundItemsArray({{QStringLiteral("3086+1001"), fund}}); },
+         "归档资金数据失败"},
+        {"market history",
+         [] {
+             auto m = std::make_shared<MarketVO>();
+             m->marketID = QStringLiteral("3086");
+             TradeManager_WriteToFile::setMarketHistoryArray(QList{m});
+         },
+         "归档市场历史数据失败"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        test::ConsoleCapture console;
+        {
+            test::FileSizeLimit full(16);
+            ASSERT_TRUE(full.active());
+            row.write();
+        }
+        const QString text = console.text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(row.logged))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("归档资产数据失败")));
+    }
 }
 
 TEST_F(TraderFilesTest, FileNamesStayInsideTheTraderFolder)

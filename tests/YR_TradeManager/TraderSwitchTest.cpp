@@ -4,7 +4,9 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TabBarController.h"
@@ -205,16 +207,19 @@ TEST_F(MainPageSwitchTest, MoreTraderPresentsTheChooserWhoseChoiceReachesThePage
 
 TEST_F(MainPageSwitchTest, BoundChoiceLogsOnSilentlyOrFallsBackToTheTraderShownBefore)
 {
+    // A stored password that does not log on sends the trader to the password screen, as a
+    // trader who is not bound goes, with the protection password that stores the new one.
     const struct {
         const char* what;
         const char* protection;
         bool logonSucceeds;
         QStringList logons;
         const char* shown;
+        bool passwordScreen;
     } rows[] = {
-        {"silent logon succeeds", "123456", true, {QStringLiteral("3087 T0002 pw2 screen")}, "T0002"},
-        {"silent logon refused", "123456", false, {QStringLiteral("3087 T0002 pw2 screen")}, "T0001"},
-        {"no protection password: a failed logon", "", true, {}, "T0001"},
+        {"silent logon succeeds", "123456", true, {QStringLiteral("3087 T0002 pw2 screen")}, "T0002", false},
+        {"silent logon refused", "123456", false, {QStringLiteral("3087 T0002 pw2 screen")}, "T0001", true},
+        {"no protection password: a failed logon", "", true, {}, "T0001", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -231,7 +236,34 @@ TEST_F(MainPageSwitchTest, BoundChoiceLogsOnSilentlyOrFallsBackToTheTraderShownB
         EXPECT_EQ(logon->taken(), row.logons);
         EXPECT_EQ(store()->currentTraderInfo()->traderID, QString::fromLatin1(row.shown));
         EXPECT_EQ(page->traderIDLabel->text(), QString::fromLatin1(row.shown));
+        auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+        ASSERT_EQ(screen != nullptr, row.passwordScreen);
+        if (!screen) continue;
+        EXPECT_TRUE(screen->isLogon);
+        EXPECT_EQ(screen->trader->getKey(), QStringLiteral("3087+T0002"));
+        EXPECT_EQ(screen->bindingPassword, QString::fromLatin1(row.protection));
     }
+}
+
+// The password changed elsewhere: the password typed on the screen logs on, and the bound
+// record keeps it from then on.
+TEST_F(MainPageSwitchTest, APasswordTypedAfterTheStoredOneWasRefusedIsStoredForTheNextSwitch)
+{
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    writeBound();
+    store()->setBindingPassword(QStringLiteral("123456"));
+    logon->succeed = false;
+    auto* page = showPage();
+    page->switchTrader(firstBound());
+    ASSERT_TRUE(test::pumpUntil([&] { return qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController()); }));
+    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    logon->succeed = true;
+    screen->traderPWDTF->setText(QStringLiteral("newpw2"));
+    screen->bindingClick();
+    ASSERT_TRUE(test::pumpUntil([&] { return topClass() == QLatin1String("qorv::TradeManager_TradeMainPageVC"); }));
+    EXPECT_EQ(store()->currentTraderInfo()->traderID, QStringLiteral("T0002"));
+    EXPECT_EQ(TradeManager_MemoryDataCacheTools::getBindingTradesArray().value(0)->tradePassword(QStringLiteral("123456")),
+              QStringLiteral("newpw2"));
 }
 
 TEST_F(MainPageSwitchTest, HistoryChoiceOpensTheLogonScreenForIt)

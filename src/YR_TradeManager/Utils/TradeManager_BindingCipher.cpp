@@ -191,6 +191,11 @@ bool TradeManager_BindingCipher::isCurrentForm(const QString& stored)
     return stored.startsWith(kRecordPrefix);
 }
 
+bool TradeManager_BindingCipher::isStoreClosed()
+{
+    return SecureStore::isLocked();
+}
+
 void TradeManager_BindingCipher::forget(const QString& user)
 {
     SecureStore::remove(kKeyService, account(user));

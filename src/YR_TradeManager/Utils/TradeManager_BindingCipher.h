@@ -42,6 +42,10 @@ public:
     static QString decipher(const QString& user, const QString& stored);
     // Whether a stored text is of this form (not of the earlier DES form).
     static bool isCurrentForm(const QString& stored);
+    // Whether the secure store that keeps the keys and hashes is closed this run (sealed
+    // under a keyring key not given yet): nothing of this form opens or changes then, and
+    // a password that does not match proves nothing.
+    static bool isStoreClosed();
     // The user's key, salt and hash go (binding ended).
     static void forget(const QString& user);
     // Passwords that matched in this run are forgotten: the next check hashes again.

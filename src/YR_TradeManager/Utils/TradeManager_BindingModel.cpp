@@ -60,6 +60,11 @@ void TradeManager_BindingModel::closed()
     store()->setBindingPassword(QString());
 }
 
+bool TradeManager_BindingModel::storeClosedFor(const TradeManager_BindingTraderInfoVO& record)
+{
+    return TradeManager_BindingCipher::isCurrentForm(record.traderPWD) && TradeManager_BindingCipher::isStoreClosed();
+}
+
 qint64 TradeManager_BindingModel::wrongEntries()
 {
     return TraderManager_NSUserDefaultTools::checkBindingPasswordCount();

@@ -14,7 +14,10 @@
 //
 // Wrong protection-password entries are counted across screens and launches; the tenth
 // in a row removes every binding. The count starts again from 0 whenever all bound
-// traders are removed, so a new binding always starts with all ten entries.
+// traders are removed, so a new binding always starts with all ten entries. An entry
+// is wrong only when it was checked: while the secure store is closed (the desktop
+// keyring locked) a record of the current form cannot be checked at all, and such an
+// entry is neither wrong nor counted, so a locked keyring never leads to the wipe.
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 
 #include <QList>
@@ -66,6 +69,9 @@ public:
     static QString openRecord(const QString& user, const TradeManager_BindingTraderInfoVO& record, const QString& entry);
     static Entry entryOpened(const QString& entry, const QString& tradePassword);
     static qint64 wrongEntries();
+    // Whether the record can be opened only with the secure store, and the store is closed
+    // this run: an entry must wait for the keyring instead of being checked.
+    static bool storeClosedFor(const TradeManager_BindingTraderInfoVO& record);
 
     // Completion of binding from the logon list: the current trader and protection
     // password are forgotten, binding closes when fewer than two traders are bound, and

@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QCoreApplication>
 #include <QDBusVariant>
 #include <QDebug>
 #include <QEventLoop>
@@ -34,12 +35,17 @@ const QString kClosedTitle = QStringLiteral("提示");
 const QString kClosedNotice = QStringLiteral("系统钥匙环已锁定或未应答，已绑定的交易账户暂时无法读取。"
                                              "解锁钥匙环后将自动恢复，无需重新绑定。");
 
-// The asks that follow a closed start: one at a time, one a minute at most.
+// The asks that follow a closed start: one at a time; those of background reads one a
+// minute at most, those of a waiting trader at once.
 struct Retry {
     QMutex mutex;
     bool asking = false;
     qint64 lastAskMs = 0;
     std::function<void(const QString&, const QString&)> notice;
+    // Who waits for the ask under way to end.
+    QList<SecureStore::Answered> waiting;
+    // Names the ask under way: a late end of an earlier one ends nothing.
+    quint64 ask = 0;
 };
 Retry& retry()
 {
@@ -54,6 +60,8 @@ const bool keyringReset = ResetHooks::add("secure store keyring", [] {
     retry().asking = false;
     retry().lastAskMs = 0;
     retry().notice = nullptr;
+    retry().waiting.clear();
+    ++retry().ask;
 });
 
 struct Answer {
@@ -167,6 +175,7 @@ Collections secretServiceCollections(int timeoutMs)
 }
 
 void askAgainLater();
+void askNow(SecureStore::Answered answered);
 
 // The keyring is locked or silent: the sealed store stays closed and whole this run.
 SecureStoreKeyring::Outcome closedThisRun(const QString& why)
@@ -176,6 +185,7 @@ SecureStoreKeyring::Outcome closedThisRun(const QString& why)
         retry().lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
     }
     SecureStore::setWhenLocked(askAgainLater);
+    SecureStore::setAskNow(askNow);
     if (saidClosed.exchange(true)) return SecureStoreKeyring::Outcome::Closed;
     saidNoKeyring = true;
     qWarning().noquote() << QStringLiteral("The keyring gave no key this run (%1): the secure store %2 is sealed and stays closed "
@@ -191,20 +201,68 @@ SecureStoreKeyring::Outcome closedThisRun(const QString& why)
     return SecureStoreKeyring::Outcome::Closed;
 }
 
-void endAsk()
+// Nobody asks once the store is open.
+void openedAgain()
 {
-    QMutexLocker l(&retry().mutex);
-    retry().asking = false;
+    SecureStore::setWhenLocked({});
+    SecureStore::setAskNow({});
+    qInfo().noquote() << QStringLiteral("The keyring gave the key of the secure store %1: it is open again")
+                             .arg(SecureStore::filePath());
+}
+
+// The ask has ended: whoever waits for it learns whether the store is open now.
+void endAsk(quint64 ask)
+{
+    QList<SecureStore::Answered> waiting;
+    {
+        QMutexLocker l(&retry().mutex);
+        if (ask != retry().ask || !retry().asking) return;
+        retry().asking = false;
+        waiting.swap(retry().waiting);
+    }
+    const bool open = !SecureStore::isLocked();
+    for (const SecureStore::Answered& answered : waiting)
+        if (answered) answered(open);
+}
+
+// How long a waiting trader waits for the keyring at most (an unlock prompt left open, a
+// service that does not answer); its answer, should it come later, still opens the store.
+constexpr int kAskWaitMs = 30000;
+
+// One read of the store's key. The keyring library keeps one queue of jobs for the process,
+// so the ask starts on the GUI thread, where every job of this process runs; nothing waits
+// for it there. Only a key that opens the store decides anything: any other answer leaves
+// it closed for the next ask or the next start, which alone may set it aside.
+void startAsk(quint64 ask)
+{
+    MainQueue::post([ask] {
+        const SecureStore::FileState file = SecureStore::inspect();
+        if (file.form != SecureStore::Form::Sealed || SecureStore::isSealed()) {
+            endAsk(ask);
+            return;
+        }
+        auto* job = new QKeychain::ReadPasswordJob(SecureStoreKeyring::service());
+        job->setKey(account(file.storeId));
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        QObject::connect(job, &QKeychain::Job::finished, [storeId = file.storeId, ask](QKeychain::Job* done) {
+            auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+            if (done->error() == QKeychain::NoError && read && !SecureStore::isSealed()
+                && SecureStore::openWith(storeId, read->binaryData()))
+                openedAgain();
+            endAsk(ask);
+        });
+        QTimer::singleShot(kAskWaitMs, QCoreApplication::instance(), [ask] { endAsk(ask); });
+        job->start();
+    });
 }
 
 // A read or write found the store closed: ask the keyring again, unless an ask is under
 // way or the last was under a minute ago (a locked desktop keyring may put up an unlock
-// prompt for each). The keyring library keeps one queue of jobs for the process, so the
-// ask starts on the GUI thread, where every job of this process runs; nothing waits for
-// it there. Only a key that opens the store decides anything: any other answer leaves it
-// closed for the next ask or the next start, which alone may set it aside.
+// prompt for each).
 void askAgainLater()
 {
+    quint64 ask = 0;
     {
         QMutexLocker l(&retry().mutex);
         Retry& r = retry();
@@ -212,27 +270,25 @@ void askAgainLater()
         if (r.asking || now - r.lastAskMs < SecureStoreKeyring::kRetryPauseMs) return;
         r.asking = true;
         r.lastAskMs = now;
+        ask = ++r.ask;
     }
-    MainQueue::post([] {
-        const SecureStore::FileState file = SecureStore::inspect();
-        if (file.form != SecureStore::Form::Sealed || SecureStore::isSealed()) {
-            endAsk();
-            return;
-        }
-        auto* job = new QKeychain::ReadPasswordJob(SecureStoreKeyring::service());
-        job->setKey(account(file.storeId));
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        QObject::connect(job, &QKeychain::Job::finished, [storeId = file.storeId](QKeychain::Job* done) {
-            endAsk();
-            auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
-            if (done->error() != QKeychain::NoError || !read || !SecureStore::openWith(storeId, read->binaryData())) return;
-            SecureStore::setWhenLocked({});
-            qInfo().noquote() << QStringLiteral("The keyring gave the key of the secure store %1: it is open again")
-                                     .arg(SecureStore::filePath());
-        });
-        job->start();
-    });
+    startAsk(ask);
+}
+
+// A trader waits for something the store keeps: ask at once (or join the ask under way).
+void askNow(SecureStore::Answered answered)
+{
+    quint64 ask = 0;
+    {
+        QMutexLocker l(&retry().mutex);
+        Retry& r = retry();
+        r.waiting.append(std::move(answered));
+        if (r.asking) return;
+        r.asking = true;
+        r.lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
+        ask = ++r.ask;
+    }
+    startAsk(ask);
 }
 
 // A new key in the keyring, and the store (empty, or today's plain items) sealed under it.
@@ -288,11 +344,7 @@ SecureStoreKeyring::Outcome SecureStoreKeyring::open(int timeoutMs)
         }
     }
     if (key.found && SecureStore::openWith(file.storeId, key.data)) {
-        if (saidClosed) {
-            SecureStore::setWhenLocked({});
-            qInfo().noquote() << QStringLiteral("The keyring gave the key of the secure store %1: it is open again")
-                                     .arg(SecureStore::filePath());
-        }
+        if (saidClosed) openedAgain();
         return Outcome::Opened;
     }
 
@@ -305,6 +357,7 @@ SecureStoreKeyring::Outcome SecureStoreKeyring::open(int timeoutMs)
                                      aside.isEmpty() ? QStringLiteral("(could not be moved)") : aside);
     if (aside.isEmpty()) return Outcome::Closed;
     SecureStore::setWhenLocked({});
+    SecureStore::setAskNow({});
     seal(false, timeoutMs);
     return Outcome::KeyGone;
 }

@@ -18,7 +18,9 @@ namespace qorv {
 // "no key this run": the sealed store stays closed and untouched, never set aside. The
 // log and the trader's notice say so once; then a read or write of the store that finds
 // it closed asks the keyring again, without waiting for the answer and at most once a
-// minute, and the store opens as soon as the keyring gives its key. Only a keyring that answers,
+// minute, and the store opens as soon as the keyring gives its key. A trader who waits on
+// the store (SecureStore::askForKeyNow) has it asked at once, and is answered once the
+// keyring has answered. Only a keyring that answers,
 // with every collection unlocked, and holds no key for the store lets the store be set
 // aside.
 class SecureStoreKeyring {

@@ -1,4 +1,4 @@
-#include "PrivateKeyring.h"
+#include "support/keyring/PrivateKeyring.h"
 
 #include "platform/Clock.h"
 #include "platform/KeychainItems.h"
@@ -341,6 +341,52 @@ TEST_F(SecureStoreKeyringTest, LockedKeyringLeavesTheSealedStoreClosedUntilItGiv
     EXPECT_EQ(log.linesWith(QStringLiteral("it is open again")).size(), 1);
     QMutexLocker l(&noticesMutex);
     EXPECT_EQ(notices.size(), 1);
+}
+
+// A trader who waits on the store (six digits typed) has the keyring asked at once, not at
+// the pace of the background asks, and hears back whether the store opened.
+TEST_F(SecureStoreKeyringTest, AWaitingTraderHasTheKeyringAskedAtOnceAndHearsWhetherItOpened)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    ASSERT_EQ(SecureStoreKeyring::open(), Outcome::Created);
+    storeSecrets();
+    const QByteArray sealed = readFile(SecureStore::filePath());
+    SecureStore::close();
+    EXPECT_TRUE(SecureStore::isLocked());
+    QString why;
+    ASSERT_TRUE(PrivateKeyring::lockLogin(&why)) << why.toStdString();
+    ASSERT_EQ(SecureStoreKeyring::open(), Outcome::Closed);
+
+    // Locked: two waiting at once share one ask, and both hear "still closed".
+    QList<bool> answers;
+    SecureStore::askForKeyNow([&](bool open) { answers << open; });
+    SecureStore::askForKeyNow([&](bool open) { answers << open; });
+    ASSERT_TRUE(qorv::test::pumpUntil([&] { return answers.size() == 2; }, 60000));
+    EXPECT_EQ(answers, (QList<bool>{false, false}));
+    EXPECT_TRUE(SecureStore::isLocked());
+    EXPECT_EQ(readFile(SecureStore::filePath()), sealed);
+
+    // Unlocked, within the minute the background asks keep: the next waiting trader's ask
+    // opens the store, and the trader hears it once the key is in.
+    ASSERT_TRUE(PrivateKeyring::unlockLogin(&why)) << why.toStdString();
+    answers.clear();
+    bool sealedWhenAnswered = false;
+    SecureStore::askForKeyNow([&](bool open) {
+        answers << open;
+        sealedWhenAnswered = SecureStore::isSealed();
+    });
+    ASSERT_TRUE(qorv::test::pumpUntil([&] { return !answers.isEmpty(); }, 60000));
+    EXPECT_EQ(answers, QList<bool>{true});
+    EXPECT_TRUE(sealedWhenAnswered);
+    EXPECT_FALSE(SecureStore::isLocked());
+    for (const Secret& s : kSecrets) EXPECT_EQ(SecureStore::get(s.service, s.account), s.value);
+
+    // An open store has nobody to ask: the answer comes at once, and says so.
+    answers.clear();
+    SecureStore::askForKeyNow([&](bool open) { answers << open; });
+    ASSERT_TRUE(qorv::test::pumpUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<bool>{true});
 }
 
 TEST_F(SecureStoreKeyringTest, WithoutAKeyringTheStoreStaysInItsPrivateFileAndSaysSoOnce)

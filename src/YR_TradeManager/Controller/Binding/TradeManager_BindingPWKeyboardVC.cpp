@@ -6,6 +6,7 @@
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/SecureStore.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -39,6 +40,11 @@ TradeManager_BindingPWKeyboardVC::TradeManager_BindingPWKeyboardVC(QWidget* pare
     forgetButton = new Button(text("forgetProtectionPassword"), panel);
     unbindingAllButton = new Button(text("unbindingAllTraders"), panel);
     for (Button* b : {forgetButton, unbindingAllButton}) b->setTitleColor(QColor(0, 122, 255));
+    keyringLockedLabel = new Label(text("keyringLockedForBinding"), panel);
+    keyringLockedLabel->setTextColor(QColor(209, 65, 57));
+    keyringLockedLabel->setAlignment(Qt::AlignHCenter);
+    keyringLockedLabel->setAdjustsFontSizeToFitWidth(true);
+    keyringLockedLabel->hide();
     connect(closeButton, &Button::clicked, this, &TradeManager_BindingPWKeyboardVC::closeBtnClick);
     connect(forgetButton, &Button::clicked, this, &TradeManager_BindingPWKeyboardVC::forgetPassword);
     connect(unbindingAllButton, &Button::clicked, this, &TradeManager_BindingPWKeyboardVC::unbindingAll);
@@ -85,6 +91,20 @@ void TradeManager_BindingPWKeyboardVC::viewWillAppear(bool animated)
 {
     TradeManagerBaseVC::viewWillAppear(animated);
     bindingPWTF()->setFocus();
+    if (!showStoreState()) return;
+    // The keyring may open now (an unlock prompt, or unlocked since the start): the line
+    // goes as soon as it does.
+    QPointer<TradeManager_BindingPWKeyboardVC> self(this);
+    SecureStore::askForKeyNow([self](bool) {
+        if (self) self->showStoreState();
+    });
+}
+
+bool TradeManager_BindingPWKeyboardVC::showStoreState()
+{
+    const bool closed = bindingTraderVO && TradeManager_BindingModel::storeClosedFor(*bindingTraderVO);
+    keyringLockedLabel->setVisible(closed);
+    return closed;
 }
 
 void TradeManager_BindingPWKeyboardVC::resizeEvent(QResizeEvent* event)
@@ -95,6 +115,7 @@ void TradeManager_BindingPWKeyboardVC::resizeEvent(QResizeEvent* event)
     panel->findChild<Label*>(QStringLiteral("keyboardTitle"))->setGeometry(44, 10, w - 88, 30);
     closeButton->setGeometry(w - 44, 10, 34, 30);
     passwordView->setGeometry(20, 55, w - 40, 50);
+    keyringLockedLabel->setGeometry(20, 103, w - 40, 20);
     forgetButton->setGeometry(20, 125, (w - 40) / 2, 40);
     unbindingAllButton->setGeometry(20 + (w - 40) / 2, 125, (w - 40) / 2, 40);
 }
@@ -111,6 +132,32 @@ void TradeManager_BindingPWKeyboardVC::entered(const QString& entry)
     checking_ = true;
     passwordView->holdUntilReset();
     showActivityIndicatorView();
+    if (!TradeManager_BindingModel::storeClosedFor(*bindingTraderVO)) {
+        openOnWorker(entry);
+        return;
+    }
+    // Checked against a closed store, the right password would fail like a wrong one and
+    // count towards the wipe: the keyring is asked first, the entry kept meanwhile.
+    QPointer<TradeManager_BindingPWKeyboardVC> self(this);
+    SecureStore::askForKeyNow([self, entry](bool) {
+        if (self) self->keyringAnswered(entry);
+    });
+}
+
+void TradeManager_BindingPWKeyboardVC::keyringAnswered(const QString& entry)
+{
+    if (!answered_ && bindingTraderVO && !showStoreState()) {
+        openOnWorker(entry);
+        return;
+    }
+    checking_ = false;
+    hideActivityIndicatorView();
+    passwordView->reset();
+    if (!answered_) tellStoreClosed();
+}
+
+void TradeManager_BindingPWKeyboardVC::openOnWorker(const QString& entry)
+{
     QPointer<TradeManager_BindingPWKeyboardVC> self(this);
     const QString user = TradeManager_MemoryData::getInstance()->userName;
     DispatchQueue::global().async([self, opener = recordOpener, user, record = *bindingTraderVO, entry] {
@@ -127,8 +174,19 @@ void TradeManager_BindingPWKeyboardVC::opened(const QString& entry, const QStrin
     hideActivityIndicatorView();
     passwordView->reset();
     if (answered_) return;   // closed another way meanwhile: the caller has had its nil
+    if (tradePassword.isNull() && showStoreState()) {
+        tellStoreClosed();
+        return;
+    }
     const QString password = checkOutBindingPWD(entry, tradePassword);
     if (!password.isNull()) finish(password);
+}
+
+void TradeManager_BindingPWKeyboardVC::tellStoreClosed()
+{
+    auto* alert = new AlertController(text("promptInfo"), text("keyringLockedForBinding"));
+    alert->addAction(text("confirmButtonTitile"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert);
 }
 
 QString TradeManager_BindingPWKeyboardVC::checkOutBindingPWD(const QString& entry, const QString& opened)

@@ -10,6 +10,12 @@
 // its loading indicator (as for a network wait) and keeps the six dots, taking no further
 // entry. The answer comes back on the GUI thread and is dropped when the keyboard has
 // gone meanwhile; nothing was shown for it, so nothing is counted.
+//
+// A record of the current form opens only with the secure store, which stays closed while
+// the desktop keyring is locked. The keyboard then says so on its panel, asks the keyring
+// when it appears and again at each entry (the trader may have unlocked it meanwhile),
+// and checks an entry only once the store is open: an entry made while it stays closed
+// is neither checked nor counted, and the trader is told to unlock the keyring.
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
@@ -45,6 +51,8 @@ public:
     Button* closeButton = nullptr;
     Button* forgetButton = nullptr;
     Button* unbindingAllButton = nullptr;
+    // Shown while the record cannot be opened because the keyring is locked.
+    Label* keyringLockedLabel = nullptr;
 
     // The keyboard from the binding storyboard for the record, presented by the presenter
     // over the current context behind the veil; false when there is no presenter.
@@ -78,7 +86,12 @@ protected:
 
 private:
     void entered(const QString& entry);
+    void openOnWorker(const QString& entry);
+    void keyringAnswered(const QString& entry);
     void opened(const QString& entry, const QString& tradePassword);
+    // Shows or hides the locked line by the store as it is; true when it is closed.
+    bool showStoreState();
+    void tellStoreClosed();
     // Ends editing, dismisses without animation and answers the caller (once).
     void finish(const QString& tradePassword);
     void confirmRemoval(const char* messageKey);

@@ -69,7 +69,8 @@ void moreTrader(TradeManager_TradeMainPageVC* page)
     presenter->presentViewController(chooser, true);
 }
 
-void gotoLogon(TradeManager_TradeMainPageVC* page, const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader)
+void gotoLogon(TradeManager_TradeMainPageVC* page, const std::shared_ptr<TradeManager_BaseTraderInfoVO>& trader,
+               const QString& bindingPassword)
 {
     auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(Storyboard::instantiate(
         QStringLiteral("TradeManager_BindingStoryboard"), QStringLiteral("TradeManager_BindingOrLogonTraderVC")));
@@ -79,6 +80,7 @@ void gotoLogon(TradeManager_TradeMainPageVC* page, const std::shared_ptr<TradeMa
     }
     screen->trader = trader;
     screen->isLogon = true;
+    screen->bindingPassword = bindingPassword;
     page->navigationController()->pushViewController(screen, true);
 }
 
@@ -101,18 +103,22 @@ void switchTrader(TradeManager_TradeMainPageVC* page, const std::shared_ptr<Trad
             // Without the protection password, or with a record it does not open, the
             // silent logon fails like a refused one.
             const QString password = protection.isEmpty() ? QString() : bound->tradePassword(protection);
-            bool success = false;
-            if (!password.isNull())
-                success = TradeManager_TraderLogon::logOn(bound->marketID, bound->traderID, password, false).islogonSuccess;
-            MainQueue::post([weakPage, success] {
+            TraderLogonOutcome outcome;
+            outcome.refused = true;
+            if (!password.isNull()) outcome = TradeManager_TraderLogon::logOn(bound->marketID, bound->traderID, password, false);
+            MainQueue::post([weakPage, outcome, bound, protection] {
                 if (!weakPage) return;
                 weakPage->hideActivityIndicatorView();
-                if (!success) {
+                if (!outcome.islogonSuccess) {
                     auto s = memory();
                     if (auto before = s->logonTrader(weakPage->oldKey)) s->setCurrentTraderInfo(*before);
                     QORV_LOG_INFO("刷新账号%@", s->currentTraderInfo()->traderID);
                 }
                 relayOut(weakPage);
+                // A stored password that does not log on (changed elsewhere since it was
+                // bound) leaves the trader where a trader who is not bound goes: the
+                // password screen, which stores the password that works.
+                if (!outcome.islogonSuccess && outcome.refused) gotoLogon(weakPage, bound, protection);
             });
         });
         return;

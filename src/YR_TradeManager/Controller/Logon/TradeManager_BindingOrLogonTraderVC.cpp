@@ -8,6 +8,7 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -162,8 +163,11 @@ void TradeManager_BindingOrLogonTraderVC::bindingClick()
             self->hideActivityIndicatorView();
             if (!outcome.islogonSuccess) return;
             if (binding) {
+                if (!self->archiveTradeInfo(password)) {
+                    self->tellNotStored();
+                    return;
+                }
                 QORV_LOG_INFO("账号%@绑定成功", self->trader->traderID);
-                self->archiveTradeInfo(password);
                 self->navigationController()->popViewController(true);
                 return;
             }
@@ -179,14 +183,27 @@ void TradeManager_BindingOrLogonTraderVC::bindingClick()
     });
 }
 
-void TradeManager_BindingOrLogonTraderVC::archiveTradeInfo(const QString& password)
+bool TradeManager_BindingOrLogonTraderVC::archiveTradeInfo(const QString& password)
 {
     auto record = std::make_shared<TradeManager_BindingTraderInfoVO>();
     record->marketID = trader->marketID;
     record->memberID = trader->memberID;
     record->traderID = trader->traderID;
     record->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(trader->traderID, password, memory()->bindingPassword());
+    // A password that could not be enciphered (the secure store closed by a locked keyring,
+    // or not writable) would be bound as a record nothing opens, and each try of it would
+    // count towards the wipe: nothing is bound.
+    if (record->traderPWD.isNull()) return false;
     TradeManager_MemoryDataCacheTools::setTraderToBindingFile(record);
+    return true;
+}
+
+void TradeManager_BindingOrLogonTraderVC::tellNotStored()
+{
+    const char* key = TradeManager_BindingCipher::isStoreClosed() ? "keyringLockedForBinding" : "bindingNotStored";
+    auto* alert = new AlertController(text("promptInfo"), text(key));
+    alert->addAction(text("confirmButtonTitile"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert);
 }
 
 void TradeManager_BindingOrLogonTraderVC::archiveBingingTradeInfo(const QString& password)
@@ -201,6 +218,9 @@ void TradeManager_BindingOrLogonTraderVC::archiveBingingTradeInfo(const QString&
     record->memberID = trader->memberID;
     record->traderID = trader->traderID;
     record->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(trader->traderID, password, bindingPassword);
+    // Not enciphered (the secure store closed): the stored record is kept rather than
+    // replaced by one that opens to nothing.
+    if (record->traderPWD.isNull()) return;
     TradeManager_MemoryDataCacheTools::replaceBindingTraderVO(record);
 }
 

@@ -23,6 +23,7 @@ public:
     bool isLogon = false;
     QString bindingPassword;
     void setTrader(const TradeManager_BaseTraderInfoVO& account, bool logon) override;
+    void setBindingPassword(const QString& protection) override { bindingPassword = protection; }
 
     TextField* traderPWDTF = nullptr;
     Button* agreeBtn = nullptr;
@@ -46,7 +47,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void archiveTradeInfo(const QString& password);
+    // False when nothing could be bound (the password was not enciphered).
+    bool archiveTradeInfo(const QString& password);
+    void tellNotStored();
     void archiveBingingTradeInfo(const QString& password);
 
     bool agreed_ = true;

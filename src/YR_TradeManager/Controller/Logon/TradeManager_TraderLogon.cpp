@@ -35,6 +35,7 @@ TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, cons
     outcome.islogonSuccess = tools.islogonSuccess;
     outcome.gotoLogonVCMessage = tools.gotoLogonVCMessage;
     outcome.traderID = tools.traderID;
+    outcome.refused = tools.isRefused;
     return outcome;
 }
 

@@ -14,6 +14,8 @@ struct TraderLogonOutcome {
     QString gotoLogonVCMessage;
     // The trader ID as the sequence stored it.
     QString traderID;
+    // The trade server refused the password given (the sequence has said why).
+    bool refused = false;
 };
 
 class TradeManager_TraderLogon {

@@ -1,4 +1,4 @@
-#include "PrivateKeyring.h"
+#include "support/keyring/PrivateKeyring.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
