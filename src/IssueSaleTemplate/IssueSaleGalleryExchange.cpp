@@ -185,7 +185,7 @@ const QHash<QString, Sample>& m3Samples()
            "RE_DATE={D-1};RE_IS_DATE={D+2};RE_LI_DATE={D+5};RE_T=1"}}},
         {QStringLiteral("bill_loading_query"),
          {"TTLREC=2",
-          {"B_ID=900001;CO_I={A};CO_N={AN};W_NAME=北京一号库;D_QU=20;D_DATE={D+10};R_DATE={D-1};B_STA=1;D_RATE=2;I_N=0",
+          {"B_ID=900001;CO_I={A};CO_N={AN};W_NAME=北京一号库;D_QU=20;D_DATE={D+10};R_DATE={D-1};B_STA=0;D_RATE=2;I_N=0",
            "B_ID=900000;CO_I={B};CO_N={BN};W_NAME=上海二号库;D_QU=10;D_DATE={D-2};R_DATE={D-9};B_STA=3;D_RATE=1;I_N=1"}}},
         {QStringLiteral("bill_loading_cost_query"),
          {"TTLREC=1",

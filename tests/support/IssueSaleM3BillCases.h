@@ -419,7 +419,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListAskedAgainAfterAwayOrABillChange)
 }
 
 // An open card lays its action buttons clear of its fields, the registration and delivery
-// dates above all, at either open height (172 with chosen numbers, 140 for a registered
+// dates above all, at either open height (172 with chosen numbers, 140 for a cancelled
 // bill) and with a full row of buttons: a tap on a date must not hit an action.
 TYPED_TEST_P(IssueSaleM3BillScreens, BillActionsStayClearOfTheBillsFields)
 {
