@@ -664,6 +664,38 @@ TEST_F(IssueM3TradeTest, FundsRefreshOnReturnAfterABroadcastOnly)
     servlet.script(QStringLiteral("firm_info"),
                    {protocolResult(QStringLiteral("firm_info"), 0, {}, t("<FI>F01</FI><FN>演示商</FN><UF>10</UF>"))});
     auto* screen = new Issue_FirmInfoVC;
+// The sell page's list offers every held commodity the day knows, a suspended one (status
+// 1) among them: the trader may choose its holding to sell.
+TEST_F(IssueM3TradeTest, TheSellListOffersASuspendedCommoditysHolding)
+{
+    IssueSale_MemoryData::CommodityRows rows;
+    IssueSale_MemoryData::CommodityDic dic;
+    for (const auto& row : *memory->snapshot(IssueSale_MemoryData::kCommodityInfoArray)) {
+        auto copy = std::make_shared<IssueSale_CommodityQueryInfo>(*row);
+        if (copy->commodityID == QStringLiteral("110002")) copy->status = QStringLiteral("1");
+        rows.append(copy);
+        dic.insert(copy->commodityID, copy);
+    }
+    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    servlet.script(QStringLiteral("holding_query"),
+                   {protocolReply(QStringLiteral("holding_query"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                                    "<REC><CO_I>110001</CO_I><SE_H>30</SE_H><S_V_H>12</S_V_H></REC>"
+                                    "<REC><CO_I>110002</CO_I><SE_H>20</SE_H><S_V_H>20</S_V_H></REC>"
+                                    "</RESULTLIST>"))});
+    auto* page = new Issue_SellOrderVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return page->commodityInputView() && page->holdingArray().size() == 2; }, 10000));
+    settle();
+    IssueSale_CommodityInputView* list = page->commodityInputView();
+    list->textBegin(page->buyCell()->commodityIDTF());
+    QStringList offered;
+    for (const auto& c : list->shownCommodities()) offered.append(c->commodityID);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("110001"), QStringLiteral("110002")}));
+}
+
     auto* nav = new NavigationController(screen);
     window->setRootViewController(nav);
     settle();
