@@ -577,7 +577,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
         form->textFieldDidEndEditing(form->tx_warehouse);
         EXPECT_EQ(form->tx_deliveryRate->placeholderText(), Twin::text("billRegister_hold_rete") + u':' + QLatin1String(c.placeholder));
         EXPECT_EQ(form->tx_deliveryQty->placeholderText(),
-                  Twin::text("billRegister_hold_quantity") + u':' + QLatin1String(c.goodsPlaceholder));
+                  Twin::text("billRegister_hold_qty") + u':' + QLatin1String(c.goodsPlaceholder));
         form->tx_deliveryRate->setText(QLatin1String(c.lots));
         form->textFieldDidEndEditing(form->tx_deliveryRate);
         EXPECT_EQ(form->tx_deliveryQty->text(), QLatin1String(c.quantity));
@@ -694,7 +694,11 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     form->subRegisterBillClick();
     settle();
     ASSERT_NE(AlertController::topAlert(), nullptr);
-    EXPECT_TRUE(this->alertMessage().contains(QStringLiteral("4000"))) << this->alertMessage().toStdString();
+    // Under the registration's own title, the lots and the quantity they make, a line each.
+    EXPECT_EQ(AlertController::topAlert()->title(), Twin::text("billRegisterTitle"));
+    EXPECT_EQ(this->alertMessage(), Twin::text("billRegister_rate") + QStringLiteral("400\n") +
+                                        Twin::text("billRegister_qty") + QStringLiteral("4000\n"));
+    EXPECT_NE(Twin::text("billRegister_rate"), QStringLiteral("billRegister_rate")) << "the module has the text";
     AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
     settle();
     EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0) << "a cancelled confirmation sends nothing";

@@ -501,22 +501,18 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
         return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete"))).arg(maximum);
     };
     h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, qint64 goods) {
-        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_quantity"))).arg(goods);
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_qty"))).arg(goods);
     };
     h.limitByHolding = true;
     h.checks = issueSaleM3RegisterChecks();
+    // The registration asks under its own title with the lots and the quantity alone.
     h.confirmsByAlert = true;
+    h.confirmTitleKey = QStringLiteral("billRegisterTitle");
     h.confirmLines = [](const IssueSale_BillFormVC& form) {
-        const auto holding = form.chosenHolding();
-        const auto warehouse = form.chosenWarehouse();
         return QList<IssueSale_BillAlertVC::Line>{
-            {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"), holding ? holding->commodityID : QString()},
-            {QStringLiteral("WareHouseID"), QStringLiteral("billCol_warehouseName"),
-             warehouse ? warehouse->wareHouseName : QString()},
-            {QStringLiteral("deliveryRecords"), QStringLiteral("billCol_deliveryRate"), form.tx_deliveryRate->text()},
-            {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"),
+            {QStringLiteral("deliveryRecords"), QStringLiteral("billRegister_rate"), form.tx_deliveryRate->text()},
+            {QStringLiteral("qurety"), QStringLiteral("billRegister_qty"),
              issueSaleM3RegisterQuantity(form.tx_deliveryRate->text(), form.chosenUnit())},
-            {QStringLiteral("deliveryDate"), QStringLiteral("billCol_deliveryDate"), form.tx_deliveryDate->text()},
         };
     };
     h.fillApply = [](const IssueSale_BillFormVC& form, RequestVO& request, const ResponseVO*) {
