@@ -312,6 +312,22 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     EXPECT_EQ(detail->shown(QStringLiteral("address")), QStringLiteral("示范路1号"));
     EXPECT_EQ(detail->shown(QStringLiteral("freight")), QStringLiteral("--"));
     EXPECT_EQ(detail->shown(QStringLiteral("sStatus")), QString::fromUtf8("已申请配送")) << "applied for, not 未配送";
+    // Every value says what it holds, and a value left empty (no receiving unit was given)
+    // reads "--" as an absent one does.
+    EXPECT_EQ(detail->shown(QStringLiteral("consignee")), QStringLiteral("--"));
+    QStringList captions;
+    for (const char* p : {"shName", "sex", "idCard", "phoneNum", "orderDate", "postCode", "consignee", "address", "freight",
+                          "sStatus"}) {
+        const Label* caption = detail->caption(QLatin1String(p));
+        const Label* value = detail->value(QLatin1String(p));
+        ASSERT_TRUE(caption && value) << p;
+        EXPECT_FALSE(caption->text().isEmpty() || caption->text().startsWith(QStringLiteral("onlineDetailCol_"))) << p;
+        EXPECT_EQ(caption->geometry().center().y(), value->geometry().center().y()) << p;
+        EXPECT_LE(caption->geometry().right(), value->x()) << p;
+        captions.append(caption->text());
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 10) << captions.join(u' ').toStdString();
     nav->popViewController(false);
     settle();
 
