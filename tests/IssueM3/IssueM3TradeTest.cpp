@@ -230,6 +230,13 @@ TEST_F(IssueM3TradeTest, TheChangeRowShowsTheServersChange)
         form->updataCommodityData(reply);
         EXPECT_EQ(form->newsView()->label(0, 1, 2)->text(), QLatin1String(c.shownChange));
         EXPECT_EQ(form->newsView()->label(0, 1, 3)->text(), QLatin1String(c.percent));
+        // The change and its ratio read at their own font: neither shrinks to fit its room,
+        // nor is cut by it.
+        for (int tag : {2, 3}) {
+            const Label* shown = form->newsView()->label(0, 1, tag);
+            EXPECT_LE(Fonts::textWidth(shown->text(), shown->labelFont()), shown->width()) << tag;
+            EXPECT_LE(QFontMetricsF(shown->labelFont()).height(), shown->height() + 1.0) << tag;
+        }
     }
 }
 
@@ -657,13 +664,6 @@ TEST_F(IssueM3TradeTest, AHoldingCardsSellHandsOverItsSellableQuantity)
     EXPECT_EQ(handedOver.value(QStringLiteral("sellVHolding")).toString(), QStringLiteral("12"));
 }
 
-// The funds screen asks once on opening; a broadcast only marks it, so it asks again when
-// it comes back into view, and not while shown.
-TEST_F(IssueM3TradeTest, FundsRefreshOnReturnAfterABroadcastOnly)
-{
-    servlet.script(QStringLiteral("firm_info"),
-                   {protocolResult(QStringLiteral("firm_info"), 0, {}, t("<FI>F01</FI><FN>演示商</FN><UF>10</UF>"))});
-    auto* screen = new Issue_FirmInfoVC;
 // The sell page's list offers every held commodity the day knows, a suspended one (status
 // 1) among them: the trader may choose its holding to sell.
 TEST_F(IssueM3TradeTest, TheSellListOffersASuspendedCommoditysHolding)
@@ -696,6 +696,13 @@ TEST_F(IssueM3TradeTest, TheSellListOffersASuspendedCommoditysHolding)
     EXPECT_EQ(offered, (QStringList{QStringLiteral("110001"), QStringLiteral("110002")}));
 }
 
+// The funds screen asks once on opening; a broadcast only marks it, so it asks again when
+// it comes back into view, and not while shown.
+TEST_F(IssueM3TradeTest, FundsRefreshOnReturnAfterABroadcastOnly)
+{
+    servlet.script(QStringLiteral("firm_info"),
+                   {protocolResult(QStringLiteral("firm_info"), 0, {}, t("<FI>F01</FI><FN>演示商</FN><UF>10</UF>"))});
+    auto* screen = new Issue_FirmInfoVC;
     auto* nav = new NavigationController(screen);
     window->setRootViewController(nav);
     settle();
