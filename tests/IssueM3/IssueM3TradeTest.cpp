@@ -216,6 +216,9 @@ TEST_F(IssueM3TradeTest, TheChangeRowShowsTheServersChange)
         {"10.00", "0.00", "0.00", "0.00%"},
     };
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    // Laid out at its size, as the page shows it.
+    form->show();
+    settle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
         auto row = std::make_shared<Issue_CommodityDataInfo>();
