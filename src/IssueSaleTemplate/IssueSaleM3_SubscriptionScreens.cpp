@@ -330,8 +330,9 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
                 QStringLiteral("listedDate"),          QStringLiteral("reissueType")};
     m.nameKey = QStringLiteral("titleCommodityName");
     m.shortFields = 5;
-    m.shortHeight = 130;
-    m.longHeight = [](const Record&) { return 300; };
+    // 100 points closed, 220 open, as the placement lists lay their cards out.
+    m.shortHeight = 100;
+    m.longHeight = [](const Record&) { return 220; };
     m.allots = true;
     m.allotsOnOpenCardOnly = true;
     m.requeryNotifications = {QStringLiteral("ReissueSuccess")};

@@ -521,6 +521,10 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTake
         settle();
         ListCard* card = list->cardList()->longCard();
         ASSERT_TRUE(card);
+        // 220 points open (100 closed), every line of it on the card.
+        EXPECT_EQ(card->height(), 220);
+        for (const Label* l : card->findChildren<Label*>())
+            if (l->isVisibleTo(card)) EXPECT_LE(l->geometry().bottom(), card->height()) << l->objectName().toStdString();
         auto* button = card->template findChild<Button*>(QStringLiteral("peishouButton"));
         ASSERT_TRUE(button);
         EXPECT_EQ(button->isVisibleTo(card), c.offered);
@@ -539,6 +543,9 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTake
         }
     }
     EXPECT_NE(this->text("reissueType0"), this->text("reissueType1"));
+    list->cardList()->buttonHideLongCellClick(1);
+    settle();
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {1, 0}), 100);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails, ContainerShowsTheSubscriptionPages, FormShowsTheTermsOfTheDetail,
