@@ -372,6 +372,13 @@ IssueSaleM3_ReissueCommodityVC::IssueSaleM3_ReissueCommodityVC(IssueSaleProfile 
 {
 }
 
+void IssueSaleM3_ReissueCommodityVC::viewDidLoad()
+{
+    IssueSale_AllotmentListVC::viewDidLoad();
+    // The list names itself as its take-up screen does.
+    setLogoTitle(text(QStringLiteral("reissueQueryTitle")));
+}
+
 IssueSale_ReissueCommoditySureVC::Hooks IssueSaleM3_ReissueCommoditySureVC::m3Hooks()
 {
     Hooks h;

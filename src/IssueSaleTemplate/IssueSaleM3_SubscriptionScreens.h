@@ -126,6 +126,9 @@ public:
     // A placement card's text of a field (formats, the type's text, the name the day knows).
     static QString placementText(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names,
                                  const IssueSale_AllotmentListVC& list, const Record& row, const QString& field);
+
+protected:
+    void viewDidLoad() override;
 };
 
 class IssueSaleM3_ReissueCommoditySureVC : public IssueSale_ReissueCommoditySureVC {

@@ -510,6 +510,7 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTake
                                                     placementRow("110002", "300", "6000.00", "30.00", "1"))});
     auto* list = this->show(new typename TypeParam::Placements);
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    EXPECT_EQ(list->title(), this->text("reissueQueryTitle"));
     const struct {
         int section;
         bool offered;
