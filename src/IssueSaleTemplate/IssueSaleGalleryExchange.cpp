@@ -185,12 +185,17 @@ const QHash<QString, Sample>& m3Samples()
            "RE_DATE={D-1};RE_IS_DATE={D+2};RE_LI_DATE={D+5};RE_T=1"}}},
         {QStringLiteral("bill_loading_query"),
          {"TTLREC=2",
-          {"B_ID=900001;CO_I={A};CO_N={AN};W_NAME=北京一号库;D_QU=20;D_DATE={D+10};R_DATE={D-1};B_STA=1;D_RATE=2;I_N=0",
+          {"B_ID=900001;CO_I={A};CO_N={AN};W_NAME=北京一号库;D_QU=20;D_DATE={D+10};R_DATE={D-1};B_STA=0;D_RATE=2;I_N=0",
            "B_ID=900000;CO_I={B};CO_N={BN};W_NAME=上海二号库;D_QU=10;D_DATE={D-2};R_DATE={D-9};B_STA=3;D_RATE=1;I_N=1"}}},
         {QStringLiteral("bill_loading_cost_query"),
          {"TTLREC=1",
           {"B_ID=900000;C_F_ID=880000000002;C_F_NAME=演示交易商二;D_DATE={D-2};R_DATE={D-9};B_STA=3;INS_F=7.50;"
            "TRU_F=3.00;ST_F=4.50;BL_F=30.00"}}},
+        // A distribution applied for: no freight quoted yet, no receiving unit given.
+        {QStringLiteral("delivery_online_detail"),
+         {"D_NAME=林小满;SEX=女;ID_CARD=350102198001011234;PHONE=13800138000;ORDERDATE={D-1};POSTCODE=354300;"
+          "CONSIGNEE=;ADDRESS=福建省武夷山市星村镇茶博园路8号;S_STA=1",
+          {}}},
         {QStringLiteral("firm_holding_commodity_query"),
          {"TTLREC=2", {"CO_I={A};CO_N={AN};S_M_Q=10;M_S_M_Q=10;S_E_D={D+1}", "CO_I={B};CO_N={BN};S_M_Q=10;M_S_M_Q=10;S_E_D={D+1}"}}},
         {QStringLiteral("firm_holding_warehouse_query"),

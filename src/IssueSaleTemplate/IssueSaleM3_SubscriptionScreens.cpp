@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -270,8 +271,9 @@ QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
 {
     if (unit.isNull()) return QStringLiteral("--");
     const double q = IssueSaleNumber::toDouble(quantity), u = IssueSaleNumber::toDouble(unit);
-    // std::round takes halves away from zero.
-    return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
+    // std::round takes halves away from zero. Grouped as the list shows the offer's money,
+    // so the whole offer reads the same on both screens.
+    return AmountFormat::amount(std::round(q * u * 100.0) / 100.0);
 }
 
 QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offered)
@@ -328,8 +330,9 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
                 QStringLiteral("listedDate"),          QStringLiteral("reissueType")};
     m.nameKey = QStringLiteral("titleCommodityName");
     m.shortFields = 5;
-    m.shortHeight = 130;
-    m.longHeight = [](const Record&) { return 300; };
+    // 100 points closed, 220 open, as the placement lists lay their cards out.
+    m.shortHeight = 100;
+    m.longHeight = [](const Record&) { return 220; };
     m.allots = true;
     m.allotsOnOpenCardOnly = true;
     m.requeryNotifications = {QStringLiteral("ReissueSuccess")};
@@ -345,6 +348,10 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
                                   list.text(QStringLiteral("commodityIsReissue")), list.text(kConfirm),
                                   AlertAction::Style::Cancel);
         return false;
+    };
+    m.takenUp = [](const Record& row) {
+        const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
+        return r && r->reissueTypeValue() == 1;
     };
     m.handOver = [](const Record& row, IssueSale_ReissueCommoditySureVC& sure) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
@@ -363,6 +370,13 @@ IssueSaleM3_ReissueCommodityVC::IssueSaleM3_ReissueCommodityVC(IssueSaleProfile 
                                                                IssueSaleM3SubscriptionNames names, QWidget* parent)
     : IssueSale_AllotmentListVC(profile, placements(profile, names), parent)
 {
+}
+
+void IssueSaleM3_ReissueCommodityVC::viewDidLoad()
+{
+    IssueSale_AllotmentListVC::viewDidLoad();
+    // The list names itself as its take-up screen does.
+    setLogoTitle(text(QStringLiteral("reissueQueryTitle")));
 }
 
 IssueSale_ReissueCommoditySureVC::Hooks IssueSaleM3_ReissueCommoditySureVC::m3Hooks()

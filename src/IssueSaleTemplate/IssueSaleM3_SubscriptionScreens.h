@@ -112,7 +112,7 @@ private:
 // offered quantity; null when nothing is offered.
 QString issueSaleM3PlacementUnit(double amount, qint64 offered);
 // The amount of a quantity text at a unit text: nearest hundredth, halves away from zero,
-// "%.2f"; "--" without a unit.
+// two decimals grouped by thousands, as the list shows money; "--" without a unit.
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit);
 // The take-up's checks: "txReissueQuantityIsNil" for empty, zero or no number;
 // "txReissueQuantityIsUpMax" above the offer (every quantity of an offer of 0).
@@ -126,6 +126,9 @@ public:
     // A placement card's text of a field (formats, the type's text, the name the day knows).
     static QString placementText(const IssueSaleProfile& profile, const IssueSaleM3SubscriptionNames& names,
                                  const IssueSale_AllotmentListVC& list, const Record& row, const QString& field);
+
+protected:
+    void viewDidLoad() override;
 };
 
 class IssueSaleM3_ReissueCommoditySureVC : public IssueSale_ReissueCommoditySureVC {

@@ -77,6 +77,7 @@ IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::ratioAllotments(con
     // An allotted row has less to show open than one still waiting for its take-up.
     m.longHeight = [](const Record& row) { return issueSaleFieldText(row, "turnType") == QLatin1String("1") ? 250 : 300; };
     m.allots = true;
+    m.takenUp = [](const Record& row) { return issueSaleFieldText(row, "turnType") == QLatin1String("1"); };
     m.requeryNotifications = {QStringLiteral("ReissueSuccess")};
     m.takeUpStoryboard = takeUpStoryboard;
     m.takeUpIdentifier = takeUpIdentifier;
@@ -212,7 +213,8 @@ void IssueSale_AllotmentListVC::query()
                 CardRow row(shared);
                 for (qsizetype f = 0; f < member_.fields.size(); ++f) row.set(f, cardText(*dataArray_.at(i), member_.fields.at(f)));
                 row.set(member_.fields.size(), QString::number(i));
-                row.set(member_.fields.size() + 1, issueSaleFieldText(*dataArray_.at(i), "turnType"));
+                const bool takenUp = member_.takenUp && member_.takenUp(*dataArray_.at(i));
+                row.set(member_.fields.size() + 1, takenUp ? QStringLiteral("1") : QStringLiteral("0"));
                 rows.append(row);
             }
             list_->setRows(std::move(rows));

@@ -38,6 +38,9 @@ public:
         bool allotsOnOpenCardOnly = false;
         // A field's text on the card; unset: the record's text.
         std::function<QString(const IssueSale_AllotmentListVC&, const Record& row, const QString& field)> text;
+        // Whether the row was taken up already: its card offers no second take-up; unset:
+        // none was.
+        std::function<bool(const Record& row)> takenUp;
         // Whether the row may be taken up (a refusal shows its own alert); unset: yes.
         std::function<bool(IssueSale_AllotmentListVC&, const Record& row)> canTakeUp;
         // Hands the row to the take-up screen; unset: the ratio allotment's fields.

@@ -115,6 +115,7 @@ IssueSale_TradeSumTradeVC::Spec SaleM3_TradeSumTradeVC::spec()
 {
     Spec s;
     s.titleKey = QStringLiteral("SaleM3_TradeSum");
+    s.shortHeight = 100;
     return s;
 }
 

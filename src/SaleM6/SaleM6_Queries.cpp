@@ -128,6 +128,7 @@ IssueSale_TradeSumTradeVC::Spec SaleM6_TradeSumTradeVC::spec()
 {
     Spec s;
     s.titleKey = QStringLiteral("SaleM6_TradeSum");
+    s.shortHeight = 100;
     s.failureKeepsEmptyView = true;
     s.pullDownOnEachAppearance = true;
     return s;

@@ -216,6 +216,9 @@ TEST_F(IssueM3TradeTest, TheChangeRowShowsTheServersChange)
         {"10.00", "0.00", "0.00", "0.00%"},
     };
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    // Laid out at its size, as the page shows it.
+    form->show();
+    settle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
         auto row = std::make_shared<Issue_CommodityDataInfo>();
@@ -230,6 +233,13 @@ TEST_F(IssueM3TradeTest, TheChangeRowShowsTheServersChange)
         form->updataCommodityData(reply);
         EXPECT_EQ(form->newsView()->label(0, 1, 2)->text(), QLatin1String(c.shownChange));
         EXPECT_EQ(form->newsView()->label(0, 1, 3)->text(), QLatin1String(c.percent));
+        // The change and its ratio read at their own font: neither shrinks to fit its room,
+        // nor is cut by it.
+        for (int tag : {2, 3}) {
+            const Label* shown = form->newsView()->label(0, 1, tag);
+            EXPECT_LE(Fonts::textWidth(shown->text(), shown->labelFont()), shown->width()) << tag;
+            EXPECT_LE(QFontMetricsF(shown->labelFont()).height(), shown->height() + 1.0) << tag;
+        }
     }
 }
 
@@ -655,6 +665,38 @@ TEST_F(IssueM3TradeTest, AHoldingCardsSellHandsOverItsSellableQuantity)
     EXPECT_EQ(handedOver.value(QStringLiteral("CommodityID")).toString(), QStringLiteral("110001"));
     EXPECT_EQ(handedOver.value(QStringLiteral("sell")).toLongLong(), 1);
     EXPECT_EQ(handedOver.value(QStringLiteral("sellVHolding")).toString(), QStringLiteral("12"));
+}
+
+// The sell page's list offers every held commodity the day knows, a suspended one (status
+// 1) among them: the trader may choose its holding to sell.
+TEST_F(IssueM3TradeTest, TheSellListOffersASuspendedCommoditysHolding)
+{
+    IssueSale_MemoryData::CommodityRows rows;
+    IssueSale_MemoryData::CommodityDic dic;
+    for (const auto& row : *memory->snapshot(IssueSale_MemoryData::kCommodityInfoArray)) {
+        auto copy = std::make_shared<IssueSale_CommodityQueryInfo>(*row);
+        if (copy->commodityID == QStringLiteral("110002")) copy->status = QStringLiteral("1");
+        rows.append(copy);
+        dic.insert(copy->commodityID, copy);
+    }
+    memory->publish(IssueSale_MemoryData::kCommodityInfoArray, rows);
+    memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+    servlet.script(QStringLiteral("holding_query"),
+                   {protocolReply(QStringLiteral("holding_query"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                                    "<REC><CO_I>110001</CO_I><SE_H>30</SE_H><S_V_H>12</S_V_H></REC>"
+                                    "<REC><CO_I>110002</CO_I><SE_H>20</SE_H><S_V_H>20</S_V_H></REC>"
+                                    "</RESULTLIST>"))});
+    auto* page = new Issue_SellOrderVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return page->commodityInputView() && page->holdingArray().size() == 2; }, 10000));
+    settle();
+    IssueSale_CommodityInputView* list = page->commodityInputView();
+    list->textBegin(page->buyCell()->commodityIDTF());
+    QStringList offered;
+    for (const auto& c : list->shownCommodities()) offered.append(c->commodityID);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("110001"), QStringLiteral("110002")}));
 }
 
 // The funds screen asks once on opening; a broadcast only marks it, so it asks again when

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -206,7 +207,8 @@ TEST_F(IssueM6CustodyTest, WarehousePickerAndBillQueries)
                    {listReply("warehouse_query",
                                 QStringLiteral("<REC><WI>W1</WI><WN>北仓</WN></REC><REC><WI>W2</WI><WN>南仓</WN></REC>"))});
     servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {listReply("issue_trust_bill_query", QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ></REC>"))});
+                   {listReply("issue_trust_bill_query",
+                              QStringLiteral("<REC><BI>B1</BI><CQ>12.7</CQ><CT>2026-12-14 09:31:02</CT></REC>"))});
     auto* form = new IssueM6_TrustplanOrderplanVC;
     form->setDataInfo(plan());
     form->loadViewIfNeeded();
@@ -239,6 +241,12 @@ TEST_F(IssueM6CustodyTest, WarehousePickerAndBillQueries)
     auto* cell = qobject_cast<IssueSale_FieldCell*>(form->tableView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->label(QStringLiteral("querty"))->text(), QStringLiteral("13")) << "12.7 shows rounded";
+    // The creation time reads whole, and the choice button stays on its card.
+    const Label* created = cell->label(QStringLiteral("creatTime"));
+    EXPECT_EQ(created->text(), QStringLiteral("2026-12-14 09:31:02"));
+    EXPECT_LE(Fonts::textWidth(created->text(), created->labelFont()), created->width());
+    EXPECT_LE(cell->button(QStringLiteral("selectBUtton"))->geometry().bottom(),
+              form->heightForRowAtIndexPath(form->tableView(), {0, 0}));
     EXPECT_FALSE(form->headerView()->isVisible());
 
     form->houseTextField->setText(QStringLiteral("北"));

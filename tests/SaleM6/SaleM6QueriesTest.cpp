@@ -3,6 +3,7 @@
 // holding details and the trade summary.
 #include "SaleM6/SaleM6_Board.h"
 #include "SaleM6/SaleM6_OrderScreens.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 #include "support/SaleQueryCases.h"
 
 #include <array>
@@ -348,6 +350,32 @@ TEST_F(SaleM6QueriesTest, TradeSummaryTakesAnyCodeNotNegativeAndKeepsItsEmptyVie
         nav->popViewController(false);
         settle();
     }
+}
+
+// The trade summary's cards are 100 points closed and 183 open, under the summary's own
+// title, and the closed card's lines all lie on it.
+TEST_F(SaleM6QueriesTest, TradeSummaryCardsAreAHundredPointsClosed)
+{
+    servlet.script(QStringLiteral("trade_sum_query"),
+                   {protocolReply(QStringLiteral("trade_sum_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST>"
+                                                 "<REC><COI>S1</COI><BQ>1500</BQ><BF>1500</BF><BUA>12.5</BUA><SQ>3</SQ>"
+                                                 "<SF>1.5</SF><SEA>13</SEA></REC></RESULTLIST>"))});
+    ASSERT_TRUE(openTrading(true));
+    auto* sum = push(new SaleM6_TradeSumTradeVC);
+    ASSERT_TRUE(pumpUntil([&] { return sum->dataArray().size() == 1; }, 10000));
+    settle();
+    EXPECT_EQ(sum->title(), QString::fromUtf8("成交汇总"));
+    EXPECT_EQ(sum->cardList()->heightForRowAtIndexPath(sum->tableView(), {0, 0}), 100);
+    auto* card = qobject_cast<ListCard*>(sum->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->height(), 100);
+    for (const Label* l : card->findChildren<Label*>())
+        if (l->isVisibleTo(card)) EXPECT_LE(l->geometry().bottom(), card->height()) << l->objectName().toStdString();
+    EXPECT_EQ(card->label(QStringLiteral("quantity"))->text(), QStringLiteral("1500"));
+    sum->cardList()->buttonShowLongCellClick(0);
+    settle();
+    EXPECT_EQ(sum->cardList()->heightForRowAtIndexPath(sum->tableView(), {0, 0}), 183);
 }
 
 TEST(SaleM6HoldingRulesTest, ACardsRatioWithoutAHoldingAmountIsADash)

@@ -419,7 +419,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListAskedAgainAfterAwayOrABillChange)
 }
 
 // An open card lays its action buttons clear of its fields, the registration and delivery
-// dates above all, at either open height (172 with chosen numbers, 140 for a registered
+// dates above all, at either open height (172 with chosen numbers, 140 for a cancelled
 // bill) and with a full row of buttons: a tap on a date must not hit an action.
 TYPED_TEST_P(IssueSaleM3BillScreens, BillActionsStayClearOfTheBillsFields)
 {
@@ -577,7 +577,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
         form->textFieldDidEndEditing(form->tx_warehouse);
         EXPECT_EQ(form->tx_deliveryRate->placeholderText(), Twin::text("billRegister_hold_rete") + u':' + QLatin1String(c.placeholder));
         EXPECT_EQ(form->tx_deliveryQty->placeholderText(),
-                  Twin::text("billRegister_hold_quantity") + u':' + QLatin1String(c.goodsPlaceholder));
+                  Twin::text("billRegister_hold_qty") + u':' + QLatin1String(c.goodsPlaceholder));
         form->tx_deliveryRate->setText(QLatin1String(c.lots));
         form->textFieldDidEndEditing(form->tx_deliveryRate);
         EXPECT_EQ(form->tx_deliveryQty->text(), QLatin1String(c.quantity));
@@ -694,7 +694,11 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     form->subRegisterBillClick();
     settle();
     ASSERT_NE(AlertController::topAlert(), nullptr);
-    EXPECT_TRUE(this->alertMessage().contains(QStringLiteral("4000"))) << this->alertMessage().toStdString();
+    // Under the registration's own title, the lots and the quantity they make, a line each.
+    EXPECT_EQ(AlertController::topAlert()->title(), Twin::text("billRegisterTitle"));
+    EXPECT_EQ(this->alertMessage(), Twin::text("billRegister_rate") + QStringLiteral("400\n") +
+                                        Twin::text("billRegister_qty") + QStringLiteral("4000\n"));
+    EXPECT_NE(Twin::text("billRegister_rate"), QStringLiteral("billRegister_rate")) << "the module has the text";
     AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
     settle();
     EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0) << "a cancelled confirmation sends nothing";
@@ -838,9 +842,19 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
     EXPECT_EQ(this->servlet.element(QStringLiteral("submit_labelled"), QStringLiteral("LD")), QStringLiteral("115"));
     ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
     EXPECT_EQ(this->alertMessage(), success);
-    AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+    // The numbers are spent: the success offers its confirmation alone, which leaves the
+    // page (a 取消 kept it open with its submit ready to send them again).
+    QStringList offered;
+    for (const AlertAction* a : AlertController::topAlert()->actions()) offered.append(a->title());
+    EXPECT_EQ(offered, QStringList{Twin::text("confirmButtonTitile")});
+    AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return this->nav->topViewController() != page; }, 10000));
     settle();
 
+    page = new typename Twin::Numbers;
+    page->takeBill(bill);
+    this->nav->pushViewController(page, false);
+    ASSERT_TRUE(pumpUntil([&] { return page->intervals().size() == 3; }, 10000));
     page->changeRadio(0);
     page->selectBillLabelClick();
     settle();

@@ -30,6 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "support/IssueSaleM3DemoWalk.h"
 #include "support/DemoExchangeProcess.h"
@@ -74,6 +75,19 @@ protected:
         this->window->setRootViewController(nav);
         settle();
         return container;
+    }
+
+    // The state a bill's card shows in the list; null when no card shows the bill.
+    template <typename List>
+    static QString stateShown(List* list, const QString& bill)
+    {
+        for (qsizetype i = 0; i < list->dataArray().size(); ++i) {
+            if (list->dataArray().at(i)->billLoadingID != bill) continue;
+            auto* card = qobject_cast<ListCard*>(list->tableView()->cellForRowAtIndexPath({int(i), 0}));
+            return card && card->label(QStringLiteral("billState")) ? card->label(QStringLiteral("billState"))->text()
+                                                                    : QString();
+        }
+        return QString();
     }
 
     NavigationController* nav = nullptr;
@@ -139,11 +153,11 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
 
     list->query();
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
-    EXPECT_TRUE(billsOf().contains(QStringLiteral("900001:3"))) << "the password set" << billsOf().join(u' ').toStdString();
+    EXPECT_TRUE(billsOf().contains(QStringLiteral("900001:2"))) << "the password set" << billsOf().join(u' ').toStdString();
     EXPECT_TRUE(billsOf().contains(QStringLiteral("900002:0"))) << "taken over";
 
     // Cancelling 900001's registration.
-    const int row = billsOf().indexOf(QStringLiteral("900001:3"));
+    const int row = billsOf().indexOf(QStringLiteral("900001:2"));
     list->cardList()->buttonShowLongCellClick(row);
     auto* cancel = this->actionButton(list, QStringLiteral("900001"), "1");
     ASSERT_TRUE(cancel);
@@ -153,6 +167,11 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     ASSERT_TRUE(pumpUntil([&] { return billsOf().contains(QStringLiteral("900001:1")); }, 10000))
         << billsOf().join(u' ').toStdString();
     AlertController::dismissPresentedAlerts();
+    // The words tell what happened to each bill: the one cancelled, the one taken over
+    // registered to its new owner.
+    settle();
+    EXPECT_EQ(this->stateShown(list, QStringLiteral("900001")), QString::fromUtf8("已注销"));
+    EXPECT_EQ(this->stateShown(list, QStringLiteral("900002")), QString::fromUtf8("已注册"));
 
     // The costs: the page opens on the server's day, then the week before lists both bills,
     // the one taken over included.
@@ -282,6 +301,8 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     list->query();
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("4"); }, 10000));
     list->cardList()->buttonHideLongCellClick(0);
+    settle();
+    EXPECT_EQ(this->stateShown(list, QStringLiteral("900001")), QString::fromUtf8("申请配送"));
     ASSERT_TRUE(openFirst({"9", "5", "6"}));
     list->cardList()->longCard()->template findChild<Button*>(QStringLiteral("billControl_9"))->click();
     settle();
@@ -290,6 +311,23 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     ASSERT_TRUE(pumpUntil([&] { return detail->shown(QStringLiteral("shName")) == QStringLiteral("林小满"); }, 10000));
     EXPECT_EQ(detail->shown(QStringLiteral("address")), QStringLiteral("示范路1号"));
     EXPECT_EQ(detail->shown(QStringLiteral("freight")), QStringLiteral("--"));
+    EXPECT_EQ(detail->shown(QStringLiteral("sStatus")), QString::fromUtf8("已申请配送")) << "applied for, not 未配送";
+    // Every value says what it holds, and a value left empty (no receiving unit was given)
+    // reads "--" as an absent one does.
+    EXPECT_EQ(detail->shown(QStringLiteral("consignee")), QStringLiteral("--"));
+    QStringList captions;
+    for (const char* p : {"shName", "sex", "idCard", "phoneNum", "orderDate", "postCode", "consignee", "address", "freight",
+                          "sStatus"}) {
+        const Label* caption = detail->caption(QLatin1String(p));
+        const Label* value = detail->value(QLatin1String(p));
+        ASSERT_TRUE(caption && value) << p;
+        EXPECT_FALSE(caption->text().isEmpty() || caption->text().startsWith(QStringLiteral("onlineDetailCol_"))) << p;
+        EXPECT_EQ(caption->geometry().center().y(), value->geometry().center().y()) << p;
+        EXPECT_LE(caption->geometry().right(), value->x()) << p;
+        captions.append(caption->text());
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 10) << captions.join(u' ').toStdString();
     nav->popViewController(false);
     settle();
 
@@ -298,6 +336,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     AlertController::topAlert()->pressAction(0);
     ASSERT_TRUE(pumpUntil([&] { return list->dataArray().first()->billLoadingStatue == QStringLiteral("5"); }, 10000));
     AlertController::dismissPresentedAlerts();
+    list->cardList()->buttonHideLongCellClick(0);
+    settle();
+    EXPECT_EQ(this->stateShown(list, QStringLiteral("900001")), QString::fromUtf8("已确认配送"));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation,

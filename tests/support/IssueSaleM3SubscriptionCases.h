@@ -14,6 +14,7 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 #include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
@@ -446,10 +447,10 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, PlacementTakeUp)
     EXPECT_EQ(sure->price, QStringLiteral("20.000000"));
     EXPECT_EQ(sure->fee, QStringLiteral("0.100000"));
     EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("300"));
-    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("6000.00"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("6,000.00"));
     EXPECT_EQ(sure->labelFee->text(), QStringLiteral("30.00"));
     sure->quantityTF->setText(QStringLiteral("150"));
-    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3000.00"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3,000.00"));
     EXPECT_EQ(sure->labelFee->text(), QStringLiteral("15.00"));
     for (const auto& [typed, key] : {std::pair<const char*, const char*>{"301", "txReissueQuantityIsUpMax"},
                                      {"", "txReissueQuantityIsNil"}, {"abc", "txReissueQuantityIsNil"}}) {
@@ -498,8 +499,58 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails)
     EXPECT_EQ(this->servlet.count(QStringLiteral("reissue_commodity")), 2);
 }
 
+// A placement taken up reads as an offer and a take-up: its open card offers no second
+// take-up, its state reads taken up, and the offered quantity and money are captioned as
+// the offer (预配), not as what may still be taken, which read as 300 more to take after
+// 100 were taken. An open placement keeps its button.
+TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTakeUp)
+{
+    this->servlet.script(QStringLiteral("reissue_commodity"),
+                   {listOf("reissue_commodity", placementRow("110001", "300", "6000.00", "30.00", "0") +
+                                                    placementRow("110002", "300", "6000.00", "30.00", "1"))});
+    auto* list = this->show(new typename TypeParam::Placements);
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    EXPECT_EQ(list->title(), this->text("reissueQueryTitle"));
+    const struct {
+        int section;
+        bool offered;
+        const char* state;
+    } cases[] = {{0, true, "reissueType0"}, {1, false, "reissueType1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        list->cardList()->buttonShowLongCellClick(c.section);
+        settle();
+        ListCard* card = list->cardList()->longCard();
+        ASSERT_TRUE(card);
+        // 220 points open (100 closed), every line of it on the card.
+        EXPECT_EQ(card->height(), 220);
+        for (const Label* l : card->findChildren<Label*>())
+            if (l->isVisibleTo(card)) EXPECT_LE(l->geometry().bottom(), card->height()) << l->objectName().toStdString();
+        auto* button = card->template findChild<Button*>(QStringLiteral("peishouButton"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isVisibleTo(card), c.offered);
+        EXPECT_EQ(card->label(QStringLiteral("reissueType"))->text(), this->text(c.state));
+        for (const char* key : {"advanceReissueQuantity", "advanceReissueMoney", "advanceReissueFees"}) {
+            // The caption nearest left of the value, on its line.
+            const Label* value = card->label(QLatin1String(key));
+            ASSERT_TRUE(value) << key;
+            const Label* caption = nullptr;
+            for (const Label* l : card->captionLabels())
+                if (l->geometry().center().y() == value->geometry().center().y() && l->x() < value->x() &&
+                    (!caption || l->x() > caption->x()))
+                    caption = l;
+            ASSERT_TRUE(caption) << key;
+            EXPECT_TRUE(caption->text().startsWith(QString::fromUtf8("预配"))) << key << ": " << caption->text().toStdString();
+        }
+    }
+    EXPECT_NE(this->text("reissueType0"), this->text("reissueType1"));
+    list->cardList()->buttonHideLongCellClick(1);
+    settle();
+    EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {1, 0}), 100);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails, ContainerShowsTheSubscriptionPages, FormShowsTheTermsOfTheDetail,
                             RecheckThenApplyOnce, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule, ListCardTexts,
-                            DateRangeLists, DateRangeNames, PlacementTakeUp);
+                            DateRangeLists, DateRangeNames, PlacementTakeUp, ATakenUpPlacementOffersNoSecondTakeUp);
 
 } // namespace qorv::test::m3subscription

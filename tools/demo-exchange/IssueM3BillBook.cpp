@@ -34,7 +34,7 @@ IssueM3BillBook::IssueM3BillBook(const TraderSessions& sessions, QDate today, Ma
                    QStringLiteral("一号交割库"), QStringLiteral("0"), 2, 20, day, today_.addDays(7).toString(kDate),
                    QString(), {}, {}});
     bills_.append({QStringLiteral("900002"), QStringLiteral("demo002"), held_[1].commodityID, held_[1].name,
-                   QStringLiteral("二号交割库"), QStringLiteral("3"), 10, 100, day, today_.addDays(7).toString(kDate),
+                   QStringLiteral("二号交割库"), QStringLiteral("2"), 10, 100, day, today_.addDays(7).toString(kDate),
                    QStringLiteral("demo002pw1"), {}, {}});
 }
 
@@ -46,15 +46,15 @@ void IssueM3BillBook::registerWith(ProtocolRegistry& registry, const QString& pa
     add("bill_loading_query", [this](const XmlRequest& r) { return bills(r); });
     add("bill_control_stauts", [this](const XmlRequest& r) { return control(r); });
     add("bill_loading_cancel", [this](const XmlRequest& r) {
-        return move(r, QStringLiteral("B_ID"), {QStringLiteral("0"), QStringLiteral("3")}, QStringLiteral("1"));
+        return move(r, QStringLiteral("B_ID"), {kRegistered, kPasswordSet}, kCancelled);
     });
-    add("makesure_outbound", [this](const XmlRequest& r) {
-        return move(r, QStringLiteral("B_ID"), {QStringLiteral("0"), QStringLiteral("3")}, QStringLiteral("5"));
-    });
+    add("makesure_outbound",
+        [this](const XmlRequest& r) { return move(r, QStringLiteral("B_ID"), {kRegistered, kPasswordSet}, kPickedUp); });
     add("makesure_online_distribution",
-        [this](const XmlRequest& r) { return move(r, QStringLiteral("B_I"), {QStringLiteral("4")}, QStringLiteral("5")); });
-    add("cancle_online_distribution",
-        [this](const XmlRequest& r) { return move(r, QStringLiteral("B_I"), {QStringLiteral("4")}, QStringLiteral("0")); });
+        [this](const XmlRequest& r) { return move(r, QStringLiteral("B_I"), {kDistributionApplied}, kDistributed); });
+    add("cancle_online_distribution", [this](const XmlRequest& r) {
+        return move(r, QStringLiteral("B_I"), {kDistributionApplied}, QString());
+    });
     add("change_bill_password", [this](const XmlRequest& r) { return setPassword(r); });
     add("change_bill_loading_detail", [this](const XmlRequest& r) { return ownerDetail(r); });
     add("change_bill_loading", [this](const XmlRequest& r) { return changeOwner(r); });
@@ -70,11 +70,20 @@ void IssueM3BillBook::registerWith(ProtocolRegistry& registry, const QString& pa
     add("delivery_online_detail", [this](const XmlRequest& r) { return distributionDetail(r); });
 }
 
+QString IssueM3BillBook::distributionState(const QString& state)
+{
+    // The distribution's own state as the client's detail page names it: "1" applied for,
+    // "2" confirmed; "0" not distributed (a withdrawn application leaves nothing behind).
+    if (state == kDistributionApplied) return QStringLiteral("1");
+    if (state == kDistributed) return QStringLiteral("2");
+    return QStringLiteral("0");
+}
+
 QString IssueM3BillBook::allowedCodes(const QString& state, bool numbersChosen)
 {
-    if (state == QLatin1String("0") || state == QLatin1String("3"))
+    if (state == kRegistered || state == kPasswordSet)
         return numbersChosen ? QStringLiteral("1,2,3,4") : QStringLiteral("1,2,3,4,7");
-    if (state == QLatin1String("4")) return QStringLiteral("5,6");
+    if (state == kDistributionApplied) return QStringLiteral("5,6");
     return QString();
 }
 
@@ -140,7 +149,9 @@ XmlReply IssueM3BillBook::move(const XmlRequest& req, const QString& element, co
 {
     return withBill(req, element, [&](Bill& b) {
         if (!from.contains(b.state)) return XmlReply::failure(req.protocol, -2, QStringLiteral("提货单当前状态不允许该操作"));
-        b.state = to;
+        // A withdrawn distribution gives the bill back as it stood before: registered, or
+        // with its password still set.
+        b.state = !to.isEmpty() ? to : b.password.isEmpty() ? kRegistered : kPasswordSet;
         return XmlReply::success(req.protocol);
     });
 }
@@ -151,10 +162,10 @@ XmlReply IssueM3BillBook::setPassword(const XmlRequest& req)
         static const QRegularExpression rule(QStringLiteral("^(?![^a-zA-Z]+$)(?!\\D+$).{8,15}$"));
         if (!rule.match(req.value(QStringLiteral("PASSWORD"))).hasMatch())
             return XmlReply::failure(req.protocol, -3, QStringLiteral("密码不符合规则"));
-        if (b.state != QLatin1String("0") && b.state != QLatin1String("3"))
+        if (b.state != kRegistered && b.state != kPasswordSet)
             return XmlReply::failure(req.protocol, -2, QStringLiteral("提货单当前状态不允许该操作"));
         b.password = req.value(QStringLiteral("PASSWORD"));
-        b.state = QStringLiteral("3");
+        b.state = kPasswordSet;
         return XmlReply::success(req.protocol);
     });
 }
@@ -193,7 +204,7 @@ XmlReply IssueM3BillBook::changeOwner(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -4, QStringLiteral("提货单号或密码错误"));
     b->owner = req.value(QStringLiteral("U"));
     b->password.clear();
-    b->state = QStringLiteral("0");
+    b->state = kRegistered;
     return XmlReply::success(req.protocol);
 }
 
@@ -241,7 +252,7 @@ XmlReply IssueM3BillBook::registerBill(const XmlRequest& req)
         return XmlReply::failure(req.protocol, -7, QStringLiteral("提货日期不能早于今日"));
     QMutexLocker lock(&mutex_);
     bills_.append({QString::number(nextId_++), req.value(QStringLiteral("U")), held->commodityID,
-                   held->name, QStringLiteral("一号交割库"), QStringLiteral("0"), lots, lots * kLot,
+                   held->name, QStringLiteral("一号交割库"), kRegistered, lots, lots * kLot,
                    today_.toString(kDate), req.value(QStringLiteral("D_D")), QString(), {}, {}});
     return XmlReply::success(req.protocol);
 }
@@ -265,7 +276,7 @@ XmlReply IssueM3BillBook::costs(const XmlRequest& req)
                    {QStringLiteral("C_F_NAME"), QString()},
                    {QStringLiteral("D_DATE"), b.deliveryDate},
                    {QStringLiteral("R_DATE"), b.registered},
-                   {QStringLiteral("B_STA"), b.state == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
+                   {QStringLiteral("B_STA"), b.state == kCancelled ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("INS_F"), QString::number(b.quantity * 0.05, 'f', 2)},
                    {QStringLiteral("TRU_F"), QString::number(b.quantity * 0.10, 'f', 2)},
                    {QStringLiteral("ST_F"), QString::number(b.quantity * 0.20, 'f', 2)},
@@ -337,12 +348,12 @@ XmlReply IssueM3BillBook::submitNumbers(const XmlRequest& req)
 XmlReply IssueM3BillBook::applyDistribution(const XmlRequest& req)
 {
     return withBill(req, QStringLiteral("B_I"), [&](Bill& b) {
-        if (b.state != QLatin1String("0") && b.state != QLatin1String("3"))
+        if (b.state != kRegistered && b.state != kPasswordSet)
             return XmlReply::failure(req.protocol, -2, QStringLiteral("提货单当前状态不允许该操作"));
         for (const char* e : {"D_N", "SEX", "ID", "P", "P_C", "C_E", "A_D"})
             b.consignee.insert(QLatin1String(e), req.value(QLatin1String(e)));
         b.consignee.insert(QStringLiteral("ORDERDATE"), today_.toString(kDate));
-        b.state = QStringLiteral("4");
+        b.state = kDistributionApplied;
         return XmlReply::success(req.protocol);
     });
 }
@@ -362,7 +373,7 @@ XmlReply IssueM3BillBook::distributionDetail(const XmlRequest& req)
             .result(QStringLiteral("POSTCODE"), c("P_C"))
             .result(QStringLiteral("CONSIGNEE"), c("C_E"))
             .result(QStringLiteral("ADDRESS"), c("A_D"))
-            .result(QStringLiteral("S_STA"), b.state == QLatin1String("5") ? QStringLiteral("2") : QStringLiteral("0"));
+            .result(QStringLiteral("S_STA"), distributionState(b.state));
     });
 }
 

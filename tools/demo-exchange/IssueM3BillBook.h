@@ -12,8 +12,10 @@
 // The sale market (mode "10") keeps its own book with its own commodities: the same
 // bills, holdings and second trader's bill over goods on sale.
 //
-// States: "0" registered, "1" cancelled, "3" password set, "4" distribution applied,
-// "5" picked up or distributed.
+// States, as the client reads them: "0" registered, "1" cancelled, "2" password set,
+// "3" picked up by the trader, "4" distribution applied for, "5" distribution confirmed.
+// A cancelled, picked-up or distributed bill allows nothing more; one applied for
+// distribution may have it confirmed or withdrawn.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -39,8 +41,17 @@ public:
     static constexpr qint64 kMaxNumber = 25;
     static constexpr qint64 kCut = 10;
 
+    static inline const QString kRegistered = QStringLiteral("0");
+    static inline const QString kCancelled = QStringLiteral("1");
+    static inline const QString kPasswordSet = QStringLiteral("2");
+    static inline const QString kPickedUp = QStringLiteral("3");
+    static inline const QString kDistributionApplied = QStringLiteral("4");
+    static inline const QString kDistributed = QStringLiteral("5");
+
     // The codes the server allows for a bill in state with numbers chosen or not.
     static QString allowedCodes(const QString& state, bool numbersChosen);
+    // The distribution detail's state ("S_STA") of a bill in state.
+    static QString distributionState(const QString& state);
 
 private:
     // What each trader holds in lots that bills may be registered from, per commodity: lots
@@ -62,6 +73,8 @@ private:
 
     XmlReply bills(const XmlRequest& req);
     XmlReply control(const XmlRequest& req);
+    // Moves a bill in one of the states from to the state to; an empty to gives a
+    // withdrawn distribution's bill back its state before it.
     XmlReply move(const XmlRequest& req, const QString& element, const QStringList& from, const QString& to);
     XmlReply setPassword(const XmlRequest& req);
     XmlReply ownerDetail(const XmlRequest& req);

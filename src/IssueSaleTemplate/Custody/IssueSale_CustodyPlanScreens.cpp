@@ -434,8 +434,10 @@ QWidget* IssueSale_TrustplanOrderplanVC::cellForRowAtIndexPath(TableView* table,
     auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
         QList<IssueSale_FieldCell::Field> fields;
-        for (const char* key : {"planID", "querty", "util", "creatTime"})
+        for (const char* key : {"planID", "querty", "util"})
             fields.append({QLatin1String(key), QStringLiteral("trustBillCol_") + QLatin1String(key)});
+        // A date and time does not fit half a line: the creation time has one of its own.
+        fields.append({QStringLiteral("creatTime"), QStringLiteral("trustBillCol_creatTime"), true});
         cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields, {QStringLiteral("selectBUtton")});
         connect(cell, &IssueSale_FieldCell::buttonTapped, this, [this](const QString&, int tag) { selecButtonClick(tag); });
     }

@@ -192,7 +192,8 @@ public:
 
     int numberOfSectionsInTableView(TableView*) override { return static_cast<int>(dataArray_.size()); }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 96; }
+    // Two lines of fields, the creation time's own line, then the choice button.
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 118; }
 
 protected:
     void viewDidLoad() override;

@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -413,14 +414,30 @@ IssueSaleM3_DistributionDetailVC::IssueSaleM3_DistributionDetailVC(IssueSaleProf
         auto* l = new Label(this);
         l->setObjectName(QLatin1String(p) + QStringLiteral("Label"));
         labels_.append({QLatin1String(p), l});
+        // Ten values read alike without their names: each line says what it holds.
+        auto* c = new Label(text(QStringLiteral("onlineDetailCol_") + QLatin1String(p)), this);
+        c->setObjectName(QLatin1String(p) + QStringLiteral("Caption"));
+        c->setTextColor(QColor(120, 120, 120));
+        captions_.insert(QLatin1String(p), c);
     }
 }
 
 QString IssueSaleM3_DistributionDetailVC::shown(const QString& property) const
 {
+    const Label* l = value(property);
+    return l ? l->text() : QString();
+}
+
+Label* IssueSaleM3_DistributionDetailVC::caption(const QString& property) const
+{
+    return captions_.value(property);
+}
+
+Label* IssueSaleM3_DistributionDetailVC::value(const QString& property) const
+{
     for (const auto& [p, l] : labels_)
-        if (p == property) return l->text();
-    return QString();
+        if (p == property) return l;
+    return nullptr;
 }
 
 void IssueSaleM3_DistributionDetailVC::viewDidLoad()
@@ -445,8 +462,10 @@ void IssueSaleM3_DistributionDetailVC::viewDidLoad()
                 {QStringLiteral("freight"), r.freight}};
             for (const auto& [p, l] : labels_) {
                 if (p == QLatin1String("sStatus")) {
-                    const QString key = QStringLiteral("billDeliveryOnlineStatus") + r.sStatus;
-                    l->setText(r.sStatus.isNull() ? QStringLiteral("--") : text(key));
+                    // A state the table lacks reads "--", never its string key.
+                    const QString state = IssueSale_SelectItemsUtil::getSelectItemsValue(
+                        IssueSale_SelectItemsUtil(issueProfile()).getBillDeliveryOnlineStatusSelectItems(), r.sStatus);
+                    l->setText(issueSaleM3DetailText(state));
                 } else {
                     l->setText(issueSaleM3DetailText(values.value(p)));
                 }
@@ -460,7 +479,8 @@ void IssueSaleM3_DistributionDetailVC::resizeEvent(QResizeEvent* event)
     IssueSale_BaseViewController::resizeEvent(event);
     int y = 16;
     for (const auto& [p, l] : labels_) {
-        l->setGeometry(16, y, width() - 32, 28);
+        if (Label* c = captions_.value(p)) c->setGeometry(16, y, 100, 28);
+        l->setGeometry(124, y, qMax(0, width() - 140), 28);
         y += 34;
     }
 }
@@ -501,22 +521,18 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
         return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete"))).arg(maximum);
     };
     h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, qint64 goods) {
-        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_quantity"))).arg(goods);
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_qty"))).arg(goods);
     };
     h.limitByHolding = true;
     h.checks = issueSaleM3RegisterChecks();
+    // The registration asks under its own title with the lots and the quantity alone.
     h.confirmsByAlert = true;
+    h.confirmTitleKey = QStringLiteral("billRegisterTitle");
     h.confirmLines = [](const IssueSale_BillFormVC& form) {
-        const auto holding = form.chosenHolding();
-        const auto warehouse = form.chosenWarehouse();
         return QList<IssueSale_BillAlertVC::Line>{
-            {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"), holding ? holding->commodityID : QString()},
-            {QStringLiteral("WareHouseID"), QStringLiteral("billCol_warehouseName"),
-             warehouse ? warehouse->wareHouseName : QString()},
-            {QStringLiteral("deliveryRecords"), QStringLiteral("billCol_deliveryRate"), form.tx_deliveryRate->text()},
-            {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"),
+            {QStringLiteral("deliveryRecords"), QStringLiteral("billRegister_rate"), form.tx_deliveryRate->text()},
+            {QStringLiteral("qurety"), QStringLiteral("billRegister_qty"),
              issueSaleM3RegisterQuantity(form.tx_deliveryRate->text(), form.chosenUnit())},
-            {QStringLiteral("deliveryDate"), QStringLiteral("billCol_deliveryDate"), form.tx_deliveryDate->text()},
         };
     };
     h.fillApply = [](const IssueSale_BillFormVC& form, RequestVO& request, const ResponseVO*) {

@@ -85,8 +85,10 @@ public:
     void takeBill(std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill) override { bill_ = std::move(bill); }
 
     // The shown texts by the reply's property (shName, sex, idCard, phoneNum, orderDate,
-    // postCode, consignee, address, freight, sStatus).
+    // postCode, consignee, address, freight, sStatus), and the caption before each.
     QString shown(const QString& property) const;
+    Label* caption(const QString& property) const;
+    Label* value(const QString& property) const;
 
 protected:
     void viewDidLoad() override;
@@ -95,6 +97,7 @@ protected:
 private:
     std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill_;
     QList<QPair<QString, Label*>> labels_;
+    QHash<QString, Label*> captions_;
 };
 
 class IssueSaleM3_BillPasswordVC : public IssueSale_BaseViewController {

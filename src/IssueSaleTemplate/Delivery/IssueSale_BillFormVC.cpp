@@ -595,10 +595,10 @@ void IssueSale_BillFormVC::confirm(const QList<IssueSale_BillAlertVC::Line>& lin
 {
     const QPointer<IssueSale_BillFormVC> self(this);
     if (hooks_.confirmsByAlert) {
-        QStringList message;
-        for (const auto& line : lines) message.append(text(line.captionKey) + QStringLiteral(":") + line.value);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                 message.join(QLatin1Char('\n')), text(QStringLiteral("confirmButtonTitile")),
+        QString message;
+        for (const auto& line : lines) message += text(line.captionKey) + line.value + QLatin1Char('\n');
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(hooks_.confirmTitleKey),
+                                 message, text(QStringLiteral("confirmButtonTitile")),
                                  text(QStringLiteral("cancelButtonTitile")), [self] {
                                      if (self) self->getBillLoadingRegister();
                                  }, {});

@@ -83,9 +83,11 @@ public:
         // empty for a transfer.
         std::optional<QString> quantityWithoutCount;
         // The confirmation page's lines from the quotation's reply; and whether the kind
-        // asks with an alert instead (then the lines are its message).
+        // asks with an alert instead, under the title's text: then its message is each
+        // line's caption text (which ends in its own colon) and value, a line apiece.
         std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&, const ResponseVO& quote)> overlayLines;
         bool confirmsByAlert = false;
+        QString confirmTitleKey = QStringLiteral("promptInfo");
         // The confirmation's lines of a form without a quotation.
         std::function<QList<IssueSale_BillAlertVC::Line>(const IssueSale_BillFormVC&)> confirmLines;
         // What follows an accepted application (by default the holdings again, the form

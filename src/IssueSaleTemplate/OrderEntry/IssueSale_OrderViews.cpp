@@ -103,8 +103,15 @@ void IssueSale_BuyOrderNewsView::resizeEvent(QResizeEvent* event)
         QWidget* cell = cells_.at(i);
         View::setFrame(cell, QRectF((i % 2) * w, (i / 2) * h, w, h));
         View::setFrame(View::viewWithTag(cell, 1), QRectF(4, 0, w * 0.3, h));
-        View::setFrame(View::viewWithTag(cell, 2), QRectF(4 + w * 0.3, 0, w * 0.4, h));
-        View::setFrame(View::viewWithTag(cell, 3), QRectF(4 + w * 0.7, 0, w * 0.3 - 6, h));
+        if (i == 1) {
+            // The change and its ratio share the value's room, one above the other: side by
+            // side the ratio had a fifth of the cell and shrank to an unreadable size.
+            View::setFrame(View::viewWithTag(cell, 2), QRectF(4 + w * 0.3, 0, w * 0.7 - 6, h / 2));
+            View::setFrame(View::viewWithTag(cell, 3), QRectF(4 + w * 0.3, h / 2, w * 0.7 - 6, h / 2));
+        } else {
+            View::setFrame(View::viewWithTag(cell, 2), QRectF(4 + w * 0.3, 0, w * 0.7 - 6, h));
+            View::setFrame(View::viewWithTag(cell, 3), QRectF(4 + w * 0.7, 0, w * 0.3 - 6, h));
+        }
     }
 }
 

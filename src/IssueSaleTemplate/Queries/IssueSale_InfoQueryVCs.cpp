@@ -460,13 +460,14 @@ IssueSale_TradeSumTradeVC::~IssueSale_TradeSumTradeVC()
 void IssueSale_TradeSumTradeVC::viewDidLoad()
 {
     IssueSale_QueryScreen::viewDidLoad();
-    setLogoTitle(text(spec_.titleKey));
+    // The summary's own plain title, not the module's logo title.
+    setTitle(text(spec_.titleKey));
     addList(nullptr);
     const Bundle bundle = issueProfile().module.bundle();
     ExpandableCardList::Spec list;
     list.shortIdentifier = issueProfile().module.className(QStringLiteral("TradeSumTradeVCCell"));
     list.longIdentifier = list.shortIdentifier + QStringLiteral("Long");
-    list.shortHeight = 150;
+    list.shortHeight = spec_.shortHeight;
     list.longHeight = 183;
     list.footerHeight = 0;
     const QPointer<IssueSale_TradeSumTradeVC> self(this);

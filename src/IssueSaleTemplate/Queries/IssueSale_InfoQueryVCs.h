@@ -147,6 +147,8 @@ public:
         bool failureKeepsEmptyView = false;
         // The pull-down control is attached again at each appearance.
         bool pullDownOnEachAppearance = false;
+        // A closed card's height (the open one is 183).
+        qreal shortHeight = 150;
     };
     using Rows = QList<std::shared_ptr<const IssueSale_TradeSumInfo>>;
 
