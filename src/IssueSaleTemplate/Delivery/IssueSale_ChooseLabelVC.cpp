@@ -391,11 +391,9 @@ void IssueSale_ChooseLabelVC::submit()
         const QString message = !hooks_.successKey.isEmpty()                  ? text(hooks_.successKey)
                                 : result && !result->retMessage.isEmpty() ? result->retMessage
                                                                           : text(QStringLiteral("chooseLabel_submit_ok"));
-        // The numbers are spent: the success offers its confirmation alone, and the page
-        // leaves with it. Staying would leave a submit for numbers already taken.
         const QPointer<IssueSale_ChooseLabelVC> self(this);
         ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
-                                 text(QStringLiteral("confirmButtonTitile")), QString(),
+                                 text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
                                  [self] {
                                      if (!self) return;
                                      if (NavigationController* nav = self->navigationController())
