@@ -4,7 +4,6 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
-#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -271,9 +270,8 @@ QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
 {
     if (unit.isNull()) return QStringLiteral("--");
     const double q = IssueSaleNumber::toDouble(quantity), u = IssueSaleNumber::toDouble(unit);
-    // std::round takes halves away from zero. Grouped as the list shows the offer's money,
-    // so the whole offer reads the same on both screens.
-    return AmountFormat::amount(std::round(q * u * 100.0) / 100.0);
+    // std::round takes halves away from zero.
+    return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
 }
 
 QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offered)

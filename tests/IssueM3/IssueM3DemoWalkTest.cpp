@@ -360,7 +360,8 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     auto* funds = new Issue_FirmInfoVC;
     window->setRootViewController(new NavigationController(funds));
     ASSERT_TRUE(pumpUntil([&] { return !funds->label(QStringLiteral("realFund"))->text().isEmpty(); }, 10000));
-    EXPECT_EQ(funds->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("demo001(demo001)"));
+    EXPECT_EQ(funds->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("demo001(演示交易员甲)"))
+        << "the trader's name, as its logon gives it";
     EXPECT_NE(funds->label(QStringLiteral("realFund"))->text(), QStringLiteral("500,000.00")) << "the trades moved the funds";
     auto* terms = new Issue_QueryCommodityVC;
     window->setRootViewController(new NavigationController(terms));

@@ -199,8 +199,8 @@ TEST(IssueM3SubscriptionRules, PlacementAmounts)
         QString unit;
         const char* shown;
     } cases[] = {
-        {"the whole offer", "300", QStringLiteral("20.000000"), "6,000.00"},
-        {"half of it", "150", QStringLiteral("20.000000"), "3,000.00"},
+        {"the whole offer", "300", QStringLiteral("20.000000"), "6000.00"},
+        {"half of it", "150", QStringLiteral("20.000000"), "3000.00"},
         {"fees of half", "150", QStringLiteral("0.100000"), "15.00"},
         {"half a cent goes up", "1", QStringLiteral("0.125000"), "0.13"},
         {"and down below zero", "-1", QStringLiteral("0.125000"), "-0.13"},

@@ -608,8 +608,18 @@ TEST_F(IssueM6BillTest, NumberSelectionSubmitsInBothModes)
     EXPECT_EQ(alertText(), QStringLiteral("选号成功"));
     pressAlert(1);
     EXPECT_EQ(nav->topViewController(), choose) << "cancel stays";
+    // The numbers are taken: the page that stays sends them no second time.
+    EXPECT_FALSE(choose->submitButton->isEnabled());
+    choose->selectBillLabelClick();
+    EXPECT_FALSE(AlertController::topAlert()) << "a spent page asks nothing";
+    EXPECT_EQ(servlet.count(QStringLiteral("submit_num")), 1);
 
     // Automatic chosen, then the switch back before confirming: the mode at confirmation holds.
+    nav->popViewController(false);
+    choose = new IssueM6_ChooseLabelViewController;
+    choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"), QStringLiteral("110001"));
+    show(choose);
+    ASSERT_TRUE(pumpUntil([&] { return choose->intervals().size() == 3; }, 10000));
     choose->changeRadio(0);
     choose->selectBillLabelClick();
     ASSERT_TRUE(waitAlert());

@@ -231,6 +231,6 @@ TEST(IssueSaleM3BillRules, DistributionChecksInOrder)
         EXPECT_EQ(issueSaleM3DistributionCheck(in), QString::fromUtf8(c.key));
     }
     EXPECT_EQ(issueSaleM3DetailText(QString()), QStringLiteral("--"));
-    EXPECT_EQ(issueSaleM3DetailText(QStringLiteral("")), QStringLiteral("--")) << "empty reads as absent";
+    EXPECT_EQ(issueSaleM3DetailText(QStringLiteral("")), QString()) << "sent empty, shown empty";
     EXPECT_EQ(issueSaleM3DetailText(QStringLiteral("12.5")), QStringLiteral("12.5"));
 }

@@ -161,7 +161,10 @@ TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder
     form->orderSubmitClicked();
     ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 15000)) << alerts().join(u' ').toStdString();
     const QPointer<SaleM6_OrderListQuityVC> offered = popup();
-    ASSERT_EQ(offered->dataArray().size(), 2) << "the two members' listings at the price";
+    // The two members' listings at the price, and a third when a member has just listed
+    // below the lowest (the exchange lists and takes one now and then, as its board shows).
+    ASSERT_GE(offered->dataArray().size(), 2) << "the members' listings at the price";
+    ASSERT_LE(offered->dataArray().size(), 3) << "only listings at the price or better";
     offered->addOrderID(0);
     offered->quityButtonClick();
     EXPECT_EQ(confirmAndAnswer(), saleText("orderSuccess"));

@@ -844,7 +844,18 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
     EXPECT_EQ(this->alertMessage(), success);
     AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
     settle();
+    // The numbers are taken: the page that stays sends them no second time.
+    EXPECT_EQ(this->nav->topViewController(), page) << "cancel stays";
+    EXPECT_FALSE(page->submitButton->isEnabled());
+    page->selectBillLabelClick();
+    settle();
+    EXPECT_FALSE(AlertController::topAlert()) << "a spent page asks nothing";
 
+    this->nav->popViewController(false);
+    page = new typename Twin::Numbers;
+    page->takeBill(bill);
+    this->nav->pushViewController(page, false);
+    ASSERT_TRUE(pumpUntil([&] { return page->intervals().size() == 3; }, 10000));
     page->changeRadio(0);
     page->selectBillLabelClick();
     settle();

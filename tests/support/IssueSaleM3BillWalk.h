@@ -312,9 +312,9 @@ TYPED_TEST_P(IssueSaleM3BillWalk, DistributionAppliedDetailedAndConfirmed)
     EXPECT_EQ(detail->shown(QStringLiteral("address")), QStringLiteral("示范路1号"));
     EXPECT_EQ(detail->shown(QStringLiteral("freight")), QStringLiteral("--"));
     EXPECT_EQ(detail->shown(QStringLiteral("sStatus")), QString::fromUtf8("已申请配送")) << "applied for, not 未配送";
-    // Every value says what it holds, and a value left empty (no receiving unit was given)
-    // reads "--" as an absent one does.
-    EXPECT_EQ(detail->shown(QStringLiteral("consignee")), QStringLiteral("--"));
+    // Every value says what it holds; a value the centre sent empty (no receiving unit was
+    // given) stays empty, and only one it did not send reads "--".
+    EXPECT_EQ(detail->shown(QStringLiteral("consignee")), QString());
     QStringList captions;
     for (const char* p : {"shName", "sex", "idCard", "phoneNum", "orderDate", "postCode", "consignee", "address", "freight",
                           "sStatus"}) {

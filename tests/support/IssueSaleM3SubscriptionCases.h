@@ -447,10 +447,10 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, PlacementTakeUp)
     EXPECT_EQ(sure->price, QStringLiteral("20.000000"));
     EXPECT_EQ(sure->fee, QStringLiteral("0.100000"));
     EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("300"));
-    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("6,000.00"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("6000.00"));
     EXPECT_EQ(sure->labelFee->text(), QStringLiteral("30.00"));
     sure->quantityTF->setText(QStringLiteral("150"));
-    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3,000.00"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3000.00"));
     EXPECT_EQ(sure->labelFee->text(), QStringLiteral("15.00"));
     for (const auto& [typed, key] : {std::pair<const char*, const char*>{"301", "txReissueQuantityIsUpMax"},
                                      {"", "txReissueQuantityIsNil"}, {"abc", "txReissueQuantityIsNil"}}) {

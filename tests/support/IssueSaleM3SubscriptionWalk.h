@@ -126,7 +126,7 @@ TYPED_TEST_P(IssueSaleM3SubscriptionWalk, SubscribesTakesUpAPlacementAndFindsBot
     auto* sure = qobject_cast<typename TypeParam::Sure*>(this->nav->topViewController());
     ASSERT_TRUE(sure);
     sure->quantityTF->setText(QStringLiteral("150"));
-    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3,000.00"));
+    EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3000.00"));
     EXPECT_EQ(sure->labelFee->text(), QStringLiteral("15.00"));
     sure->btnSubReissueMakeSureClick();
     EXPECT_EQ(this->answer(), this->text("reissue_issue_isOK"));

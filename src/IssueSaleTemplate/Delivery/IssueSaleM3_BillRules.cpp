@@ -177,7 +177,7 @@ QString issueSaleM3DistributionCheck(const IssueSaleM3DistributionInput& in)
 
 QString issueSaleM3DetailText(const QString& value)
 {
-    return value.isEmpty() ? QStringLiteral("--") : value;
+    return value.isNull() ? QStringLiteral("--") : value;
 }
 
 } // namespace qorv

@@ -88,8 +88,8 @@ struct IssueSaleM3DistributionInput {
 };
 // The first failing check's message key; empty when the form may be sent.
 QString issueSaleM3DistributionCheck(const IssueSaleM3DistributionInput& input);
-// A detail field as the detail page shows it: "--" when the server sent no such element or
-// an empty one, so every line without a value reads alike.
+// A detail field as the detail page shows it: "--" when the server sent no such element; an
+// element the server sent empty is shown as sent (empty).
 QString issueSaleM3DetailText(const QString& value);
 
 } // namespace qorv

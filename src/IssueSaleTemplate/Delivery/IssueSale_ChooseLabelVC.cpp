@@ -60,7 +60,7 @@ IssueSale_ChooseLabelVC::IssueSale_ChooseLabelVC(IssueSaleProfile profile, Hooks
     connect(tx_labelSector, &TextField::didBeginEditing, this, [this] { intervalEditingBegan(); });
     picker_ = new Util_PickerView;
     picker_->setDelegate(this);
-    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
+    lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked && !spent_); });
 }
 
 IssueSale_ChooseLabelVC::~IssueSale_ChooseLabelVC()
@@ -356,7 +356,7 @@ void IssueSale_ChooseLabelVC::addHandelLabel()
 
 void IssueSale_ChooseLabelVC::selectBillLabelClick()
 {
-    if (lock_.isLocked()) return;
+    if (lock_.isLocked() || spent_) return;
     QString message = text(QStringLiteral("chooseLabel_autoSelectLabel_submit"));
     if (mode_ == 1) {
         message = text(QStringLiteral("chooseLabel_selfSelectLabel_submit"));
@@ -387,6 +387,9 @@ void IssueSale_ChooseLabelVC::submit()
     exchange(request, [this](const ResponseVO& reply) {
         ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(hooks_.successNotification.toUtf8()),
                                   static_cast<QObject*>(this));
+        // The bill's numbers are taken: the page may stay open (取消) but sends them no more.
+        spent_ = true;
+        submitButton->setEnabled(false);
         const ResponseResultVO* result = chooseLabelResult(reply);
         const QString message = !hooks_.successKey.isEmpty()                  ? text(hooks_.successKey)
                                 : result && !result->retMessage.isEmpty() ? result->retMessage

@@ -83,6 +83,7 @@ public:
     const IssueSaleNumberChoice& choice() const { return choice_; }
     Util_PickerView* intervalPicker() const { return picker_; }
     bool isSubmitting() const { return lock_.isLocked(); }
+    bool isSpent() const { return spent_; }
 
     // The mode switch (0 automatic, 1 own).
     void changeRadio(int index);
@@ -119,6 +120,8 @@ private:
     IssueSaleNumberChoice choice_;
     QPointer<Util_PickerView> picker_;   // the window may delete it while it shows
     InFlightLock lock_;
+    // Set by an accepted submission: the bill's numbers are taken and the page sends no more.
+    bool spent_ = false;
 };
 
 } // namespace qorv
