@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 
 #include <gtest/gtest.h>
 
@@ -300,4 +301,23 @@ TEST_F(QuoteSearchTest, HistoryInTheMemory)
     QStringList history;
     for (const auto& c : *memory->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)) history << c->commodityID;
     EXPECT_EQ(history, (QStringList{"C2", "C1"}));
+}
+
+// The quote modules' search: a band of red 235, 37, 33 behind the field, and a search that
+// finds nothing says so in a header over the list's top, half the screen high plus 64.
+TEST_F(QuoteSearchTest, BandAndNoResultHeader)
+{
+    openSearch();
+    EXPECT_EQ(View::backgroundColor(search->searchBackgroundView()), QColor(235, 37, 33));
+    type(QStringLiteral("zz"));
+    ASSERT_TRUE(restUntil([&] { return search->searchesRun() == 1; }));
+    settle();
+    ASSERT_TRUE(search->noResultView()->isVisible());
+    const QRect header = search->noResultView()->geometry();
+    EXPECT_EQ(header.top(), search->historyTableView()->geometry().top());
+    EXPECT_EQ(header.height(), search->height() / 2 + 64);
+    // Emptying the field shows the history again, without the header.
+    search->searchBar()->clear();
+    search->searchTextDidChange(QString());
+    EXPECT_TRUE(restUntil([&] { return !search->noResultView()->isVisible(); }));
 }
