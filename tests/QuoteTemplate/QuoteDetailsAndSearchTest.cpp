@@ -210,6 +210,33 @@ TEST_F(QuoteDetailsTest, CancelStopLossRequeries)
     EXPECT_TRUE(alertMessages().contains(QStringLiteral("stopLossProfitSucceed")));
 }
 
+// The commodity field edits only when the trader taps it: a close panel that locks the
+// screen under it while its order is out (and so moves the focus on) must not leave the
+// focus in the field, whose end of editing would ask the list again and close its panels.
+TEST_F(QuoteDetailsTest, FocusMovedOnAsksNoSecondList)
+{
+    open(queryDetailsReply(kFourDetails));
+    ASSERT_EQ(server.count(QStringLiteral("holddetail_query")), 1);
+    window->activateWindow();
+    window->setFocus();
+    settle();
+    window->setEnabled(false);
+    settle();
+    window->setEnabled(true);
+    settle();
+    EXPECT_FALSE(screen->commodityTF()->hasFocus());
+    window->setFocus();
+    settle();
+    pumpFor(100);
+    EXPECT_EQ(server.count(QStringLiteral("holddetail_query")), 1);
+    // A tap still edits it, and its end asks with the wheel's choice.
+    screen->commodityTF()->setFocus(Qt::MouseFocusReason);
+    settle();
+    ASSERT_TRUE(screen->commodityTF()->hasFocus());
+    window->setFocus();
+    EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holddetail_query")) == 2; }));
+}
+
 // ------------------------------------------------------------------------------ search
 
 namespace {
