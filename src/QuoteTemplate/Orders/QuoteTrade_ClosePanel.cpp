@@ -211,7 +211,7 @@ void QuoteTrade_ClosePanel::orderClick()
     if (btnDirect_->isSelected()) rows.append({text(QStringLiteral("fanhandNumber")), txFanHand_->text()});
     QPointer<QuoteTrade_ClosePanel> self(this);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
-        commodity_ ? commodity_->commodityName : memory->getCommodityNameWith(strategy_.commodityID), rows,
+        memory->commodityTitleWith(strategy_.commodityID), rows,
         text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(isLong ? QStringLiteral("sellFlagPingCang") : QStringLiteral("buyFlagPingCang")),
         isLong ? kSellColour : kBuyColour, [self, confirmed = confirmedOrders(), profile = profile_] {

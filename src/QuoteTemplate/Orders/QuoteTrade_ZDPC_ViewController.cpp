@@ -203,6 +203,9 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     chexiaozhisun_->setVisible(QuoteTradeRead::asDouble(detail_->stopLoss) != 0);
     chexiaozhiying_->setVisible(QuoteTradeRead::asDouble(detail_->stopProfit) != 0);
     resizeEvent(nullptr);
+    // A reused row keeps no record of the commodity it showed before: a holding of a
+    // commodity the list lacks has no trading unit, and so no figure, on every screen.
+    if (commodity_ && commodity_->commodityID != detail_->commodityID) commodity_.reset();
     changePriceView();
 }
 
