@@ -165,7 +165,9 @@ void QuoteTrade_ZDPC_HoldingCell::resizeEvent(QResizeEvent* event)
     // the quotation button): where its column is too narrow it moves left, into the name's
     // room, rather than run into the extra button's caption.
     const int idRight = (extraAction_->isHidden() ? btnQuotation_->x() : extraAction_->x()) - 6;
-    const int idText = commodityID_->fontMetrics().horizontalAdvance(commodityID_->text());
+    // Measured in the font the label draws with (its own, not the widget's), else the ID is
+    // cut short of its last digits.
+    const int idText = commodityID_->sizeHint().width();
     const int idX = qMax(32, qMin(10 + half, idRight - idText));
     commodityID_->setGeometry(idX, 6, qMax(0, qMin(idRight - idX, qMax(half / 2, idText))), 24);
     commodityName_->setGeometry(32, 6, qMax(0, qMin(half - 30, idX - 4 - 32)), 24);
