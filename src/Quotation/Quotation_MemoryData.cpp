@@ -476,6 +476,13 @@ Quotation_MemoryData::commodityProperty(const Quotation_CommodityInfo& key) cons
     return commodityPropertyTable_.with([&](const auto& table) { return table.value(key); });
 }
 
+bool Quotation_MemoryData::isUnquoted(const Quotation_CommodityInfo& key) const
+{
+    if (commodityProperty(key)) return false;
+    const auto market = marketData(key.marketID);
+    return market && market->preGetCommodityPropertyDate >= 1;
+}
+
 QList<std::shared_ptr<const Quotation_CommodityProperty>> Quotation_MemoryData::commodityProperties() const
 {
     return commodityPropertyTable_.with([](const auto& table) { return table.values(); });

@@ -258,6 +258,10 @@ public:
     void retainMarkets(const QSet<QString>& marketIDs);
 
     std::shared_ptr<const Quotation_CommodityProperty> commodityProperty(const Quotation_CommodityInfo& key) const;
+    // Whether the commodity has no quotation here: its market's whole commodity list has
+    // come and does not hold it (a trade server may still hold positions in a commodity the
+    // quotation server no longer lists). A page of it says so instead of loading for ever.
+    bool isUnquoted(const Quotation_CommodityInfo& key) const;
     void setCommodityProperty(const Quotation_CommodityInfo& key,
                               std::shared_ptr<const Quotation_CommodityProperty> property);
     // Stores the properties of a server answer, each only for a market of the market list

@@ -684,6 +684,12 @@ QString QuoteTrade_MemoryData::getCommodityNameWith(const QString& commodityID) 
     return quoteProfile_.unknownCommodityNameNil ? QString() : commodityID;
 }
 
+QString QuoteTrade_MemoryData::commodityTitleWith(const QString& commodityID) const
+{
+    const auto row = getCommodityInfoWith(commodityID);
+    return row && !row->commodityName.isEmpty() ? row->commodityName : commodityID;
+}
+
 void QuoteTrade_MemoryData::setHqLastUpdateTime(qint64 time, Epoch epoch)
 {
     // A reply of a session that ended meanwhile would make the next one skip quotations.

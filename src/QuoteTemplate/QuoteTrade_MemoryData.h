@@ -210,6 +210,10 @@ public:
     std::shared_ptr<const QuoteTrade_CommodityQueryInfo> getCommodityInfoWith(const QString& commodityID) const;
     // The commodity's name, or the ID itself when the list does not have it.
     QString getCommodityNameWith(const QString& commodityID) const;
+    // What a screen names a commodity by where no code stands beside the name: its name,
+    // or its code where the list does not hold it (a holding of a commodity no longer
+    // listed still tells the trader what it is).
+    QString commodityTitleWith(const QString& commodityID) const;
 
     // The commodity chosen on the main screen.
     std::shared_ptr<const QuoteTrade_CommodityQueryInfo> commodityInfo() const { return *snapshot(kCommodityInfo); }

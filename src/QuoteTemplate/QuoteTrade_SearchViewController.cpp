@@ -2,6 +2,7 @@
 
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/Style.h"
 
 namespace qorv {
 
@@ -51,6 +52,14 @@ QuoteTrade_SearchViewController::QuoteTrade_SearchViewController(QuoteTradeProfi
       profile_(std::move(profile))
 {
     setObjectName(profile_.module.className(QStringLiteral("SearchViewController")));
+    Look look;
+    look.header = QColor(235, 37, 33);
+    // Half the screen under the field; a third on the old short phones (568 points, the
+    // 1136-pixel mode at their scale of 2).
+    look.noResultHeight = [](int viewHeight) {
+        return (Screen::height() < 568 ? viewHeight / 3 : viewHeight / 2) + 64;
+    };
+    setLook(std::move(look));
 }
 
 void QuoteTrade_SearchViewController::setSearchFinishBlock(FinishBlock block)

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -483,7 +485,7 @@ void ReactM6_DeliveryApplyVC::viewDidLoad()
     cancel_ = spotButton(form_, QStringLiteral("cancelButton"), text(QStringLiteral("cancelButtonTitile")));
     connect(apply_, &QAbstractButton::clicked, this, [this] { sendApply(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelButton(); });
-    lock_.setOnChange([this](bool locked) { apply_->setEnabled(!locked); });
+    lock_.setOnChange([this](bool locked) { apply_->setEnabled(!locked && !outcomeUnknown_); });
     const auto memory = ReactM6_MemoryData::GetInstance();
     commodityName_->setText(memory->getCommodityNameWith(info_.commodityID));
     holdId_->setText(info_.holdingID);
@@ -525,8 +527,9 @@ void ReactM6_DeliveryApplyVC::paintEvent(QPaintEvent* event)
 }
 
 void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, const QString& receipts,
-                                              std::function<void(const QString&)> onAccepted)
+                                              std::function<QString(const QString&)> successText)
 {
+    if (outcomeUnknown_) return;
     const SessionTexts session = sessionTexts();
     if (!session.ok) return;
     auto request = std::make_shared<ReactM6_DeliveryApplyRequestVO>();
@@ -537,15 +540,32 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
     request->orderNum = receipts;
     QPointer<ReactM6_DeliveryApplyVC> self(this);
     const QString sender = objectName();
+    // The trader may leave the screen while the application is out; its outcome is still
+    // told (the application lives as long as the program, so is the listener).
     const bool sent = QuoteOrderSupport::sendLocked<ReactM6_DeliveryApplyResponseVO, ReactM6_DeliveryApplyRequestVO>(
         lock_, this, transport(), [request] { return request; },
-        [self, sender, onAccepted = std::move(onAccepted)](TypedReply<ReactM6_DeliveryApplyResponseVO> reply) {
-            if (!self) return;
-            self->hideActivityIndicatorView();
+        [self, sender, successText = std::move(successText)](TypedReply<ReactM6_DeliveryApplyResponseVO> reply) {
+            if (self) self->hideActivityIndicatorView();
             QString message;
-            if (accepted(sender, self, reply, &message)) onAccepted(message);
-        });
+            if (accepted(sender, self, reply, &message)) {
+                const QString text = successText(message);
+                if (self) self->showSuccess(text);
+                else QuoteOrderSupport::showAlert(reactM6Profile(), text);
+                return;
+            }
+            if (reply.ok() || !HttpTrade::requestWasSent(*reply.error)) return;
+            const QuoteTradeProfile& profile = reactM6Profile();
+            ModuleNotifications::post(profile.module, profile.orderStatusNotification, self.data());
+            if (self) self->forgetApplication();
+        },
+        QCoreApplication::instance());
     if (sent) showActivityIndicatorView();
+}
+
+void ReactM6_DeliveryApplyVC::forgetApplication()
+{
+    outcomeUnknown_ = true;
+    apply_->setEnabled(false);
 }
 
 void ReactM6_DeliveryApplyVC::showSuccess(const QString& message)
@@ -563,12 +583,9 @@ ReactM6_BuyApplyViewController::ReactM6_BuyApplyViewController(QWidget* parent) 
 
 void ReactM6_BuyApplyViewController::sendApply()
 {
-    if (isApplicationInFlight()) return;
-    QPointer<ReactM6_BuyApplyViewController> self(this);
+    if (isApplicationInFlight() || isOutcomeUnknown()) return;
     // The buyer names no receipts; the server's own message tells the outcome.
-    sendApplication(QString::number(info_.hands), QString(QLatin1String("")), [self](const QString& message) {
-        if (self) self->showSuccess(message);
-    });
+    sendApplication(QString::number(info_.hands), QString(QLatin1String("")), [](const QString& message) { return message; });
 }
 
 ReactM6_SellAppleViewController::ReactM6_SellAppleViewController(QWidget* parent) : ReactM6_DeliveryApplyVC(parent)
@@ -663,9 +680,17 @@ void ReactM6_SellAppleViewController::receiptsArrived(QList<Receipt> receipts)
     resizeEvent(&resize);
 }
 
+void ReactM6_SellAppleViewController::forgetApplication()
+{
+    ReactM6_DeliveryApplyVC::forgetApplication();
+    // The receipts ticked may be taken now; what the server still offers comes again.
+    receipts_->setReceipts(receipts_->receipts());
+    queryReceipts();
+}
+
 void ReactM6_SellAppleViewController::sendApply()
 {
-    if (isApplicationInFlight()) return;
+    if (isApplicationInFlight() || isOutcomeUnknown()) return;
     const bool covered = receiptsCover(receiptSum(receipts_->ticked()), required());
     QPointer<ReactM6_SellAppleViewController> self(this);
     confirm(text(covered ? QStringLiteral("quity_Trade_Apply") : QStringLiteral("quite_tradeQuity_equal_BillQuity")),
@@ -678,10 +703,8 @@ void ReactM6_SellAppleViewController::sendApply()
 
 void ReactM6_SellAppleViewController::sendApplyQuotation()
 {
-    QPointer<ReactM6_SellAppleViewController> self(this);
-    sendApplication(QString::number(info_.hands), joinedIDs(receipts_->ticked(), QLatin1Char(';')), [self](const QString&) {
-        if (self) self->showSuccess(self->text(QStringLiteral("delivery_application_success")));
-    });
+    sendApplication(QString::number(info_.hands), joinedIDs(receipts_->ticked(), QLatin1Char(';')),
+                    [](const QString&) { return bundleText(QStringLiteral("delivery_application_success")); });
 }
 
 // ------------------------------------------------------------------------------ application list

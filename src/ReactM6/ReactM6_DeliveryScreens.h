@@ -149,6 +149,9 @@ public:
     void setInfo(const QuoteTrade_HoldingDetailsInfo& holding);
     const ReactM6_DeliveryHolding& info() const { return info_; }
     bool isApplicationInFlight() const { return lock_.isLocked(); }
+    // An application went out and its answer was lost: it may stand, so the screen offers
+    // no second one.
+    bool isOutcomeUnknown() const { return outcomeUnknown_; }
     void cancelButton();
     virtual void sendApply() = 0;
 
@@ -165,16 +168,23 @@ protected:
     std::shared_ptr<HttpTrade> transport() const override;
     // The form's own rows under the shared ones; returns the height used.
     virtual int layoutForm(int top, int width) = 0;
-    // "delivery_apply" for the holding with the receipts (empty for a buyer); accepted
-    // gets the server's message.
+    // "delivery_apply" for the holding with the receipts (empty for a buyer). The outcome
+    // is told also when the trader has left the screen meanwhile: successText makes the
+    // result from the server's message (it must not need the screen), a refusal goes to
+    // the module's error presenter (a re-logon code takes the module's re-logon road), and
+    // a lost answer after the request went out tells that the outcome is unknown and has
+    // the holdings asked again.
     void sendApplication(const QString& deliveryQuantity, const QString& receipts,
-                         std::function<void(const QString& message)> accepted);
+                         std::function<QString(const QString& message)> successText);
     // The result alert whose button closes the screen.
     void showSuccess(const QString& message);
+    // What the screen holds that a second tap would send again, forgotten after a lost answer.
+    virtual void forgetApplication();
 
     ReactM6_DeliveryHolding info_;
     QWidget* form_ = nullptr;
     InFlightLock lock_;
+    bool outcomeUnknown_ = false;
 
 private:
     Label *commodityName_ = nullptr, *holdId_ = nullptr, *holdQuity_ = nullptr;
@@ -213,6 +223,7 @@ public:
 protected:
     void viewDidLoad() override;
     int layoutForm(int top, int width) override;
+    void forgetApplication() override;
 
 private:
     void queryReceipts();

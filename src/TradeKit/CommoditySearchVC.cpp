@@ -41,7 +41,7 @@ void CommoditySearchVC::viewDidLoad()
     if (source_.storedHistory) history_ = source_.storedHistory();
     updateHistory(nullptr);
 
-    View::setBackgroundColor(searchBackground_, QColor(231, 47, 46));
+    View::setBackgroundColor(searchBackground_, look_.header);
     searchBar_->setPlaceholderText(text(QStringLiteral("searchGuide")));
     searchBar_->setKeyboardType(TextField::KeyboardType::Ascii);
     searchBar_->setClearButtonEnabled(true);
@@ -64,7 +64,7 @@ void CommoditySearchVC::viewDidLoad()
     table_->setTableFooterView(footer_);
     auto* noResult = static_cast<Label*>(noResult_);
     noResult->setText(text(QStringLiteral("noData")));
-    noResult->setAlignment(Qt::AlignHCenter);
+    noResult->setAlignment(look_.noResultHeight ? Qt::AlignCenter : Qt::AlignHCenter);
     noResult->setTextColor(QColor(178, 178, 178));
     noResult_->hide();
     reload();
@@ -80,7 +80,8 @@ void CommoditySearchVC::resizeEvent(QResizeEvent* event)
     table_->setGeometry(0, 56, w, height() - 56);
     footer_->resize(w, 30);
     clean_->setGeometry(0, 0, w, 30);
-    noResult_->setGeometry(0, 56 + height() / 4, w, 44);
+    if (look_.noResultHeight) noResult_->setGeometry(0, 56, w, look_.noResultHeight(height()));
+    else noResult_->setGeometry(0, 56 + height() / 4, w, 44);
 }
 
 bool CommoditySearchVC::keysReady() const

@@ -13,6 +13,7 @@
 #include "TradeKit/ModuleBaseVC.h"
 #include "platform/ui/TableView.h"
 
+#include <QColor>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,14 @@ public:
     // accessory hides). A cell comes back for other commodities as the list is rebuilt.
     using RowAccessory = std::function<void(TableViewCell* cell, const QString& commodityID)>;
     void setRowAccessory(RowAccessory accessory) { rowAccessory_ = std::move(accessory); }
+    // The module's look where it differs from the kit's: the band behind the search field,
+    // and the "no result" view as the list's header of a height from the screen's (none:
+    // a line a quarter down the list).
+    struct Look {
+        QColor header{231, 47, 46};
+        std::function<int(int viewHeight)> noResultHeight;
+    };
+    void setLook(Look look) { look_ = std::move(look); }
 
     // What the trader does.
     void searchTextDidChange(const QString& text);
@@ -77,6 +86,7 @@ public:
     Button* cleanButton() const { return clean_; }
     Button* closeButton() const { return close_; }
     QWidget* noResultView() const { return noResult_; }
+    QWidget* searchBackgroundView() const { return searchBackground_; }
 
     int numberOfRowsInSection(TableView* table, int section) override;
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
@@ -107,6 +117,7 @@ private:
     Commodity chosen_;
     FinishBlock finish_;
     RowAccessory rowAccessory_;
+    Look look_;
     int searchesRun_ = 0;
 
     QWidget* searchBackground_;

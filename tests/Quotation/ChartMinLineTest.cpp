@@ -405,6 +405,31 @@ TEST_F(ChartMinLineTest, WithoutAPropertyThePageShowsThePlaceholderAndAsksForIt)
     EXPECT_FALSE(canvas.hasText(text("LoadingData")));
 }
 
+// A commodity its market's whole list leaves out (a holding of one no longer quoted) has
+// no quotation to wait for: the page says so, and still asks, should it come after all.
+TEST_F(ChartMinLineTest, ACommodityItsMarketDoesNotListSaysItHasNoQuotation)
+{
+    memory()->setCommodityProperty(kAU, nullptr);
+    auto page = makePage();
+    queued();
+    Quotation_RecordingCanvas canvas;
+    page->paint(canvas);
+    EXPECT_TRUE(canvas.hasText(text("LoadingData"))) << "the list has not come yet";
+
+    memory()->updateMarketData(kAU.marketID, [](Quotation_MarketData& d) { d.preGetCommodityPropertyDate = 20261214; });
+    canvas.clear();
+    page->paint(canvas);
+    EXPECT_TRUE(canvas.hasText(text("NoQuotation")));
+    EXPECT_FALSE(canvas.hasText(text("LoadingData")));
+    EXPECT_NE(text("NoQuotation"), QStringLiteral("NoQuotation")) << "the text is in the string table";
+    EXPECT_TRUE(requests().contains(QStringLiteral("property AU")));
+
+    setProperty(0, 0.01);
+    canvas.clear();
+    page->paint(canvas);
+    EXPECT_FALSE(canvas.hasText(text("NoQuotation")));
+}
+
 TEST_F(ChartMinLineTest, ALongNameShrinksTheTitleButNeverBelowTheFloor)
 {
     const struct {

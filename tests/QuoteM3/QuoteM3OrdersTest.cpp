@@ -273,6 +273,9 @@ TEST_F(QuoteM3OrdersTest, HoldingOffTheListClosesAtItsQuote)
                                                 m3HoldingRow("C8", "1", "2"))});
     ASSERT_EQ(lines(tab), (QStringList{"C9|1", "C2|2", "C8|1"}));
     ASSERT_FALSE(memory->getCommodityInfoWith(QStringLiteral("C9")));
+    // Its name unknown, the row and both confirmations name it by its code.
+    EXPECT_EQ(tab->holdingCell(0)->commodityName()->text(), QStringLiteral("C9"));
+    EXPECT_EQ(tab->holdingCell(1)->commodityName()->text(), QString::fromUtf8("铜"));
     quote(12, 11.5, QStringLiteral("C9"));
     ASSERT_TRUE(memory->quotationOf(QStringLiteral("C9"))) << "a held commodity's quote is kept";
     tab->holdingCell(0)->changePriceView();
@@ -290,6 +293,7 @@ TEST_F(QuoteM3OrdersTest, HoldingOffTheListClosesAtItsQuote)
 
     tab->holdingCell(0)->quickPingCang();
     ASSERT_TRUE(card());
+    EXPECT_EQ(card()->headingLabel()->text(), QStringLiteral("C9"));
     card()->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == 1; }));
     EXPECT_EQ(m3Elements(sent("order_s").at(0)),
@@ -312,6 +316,7 @@ TEST_F(QuoteM3OrdersTest, HoldingOffTheListClosesAtItsQuote)
     EXPECT_EQ(panel->formFailure(), QString());
     panel->orderClick();
     ASSERT_TRUE(card());
+    EXPECT_EQ(card()->headingLabel()->text(), QStringLiteral("C9"));
     card()->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == 2; }));
     EXPECT_EQ(m3Elements(sent("order_s").at(1)),
@@ -319,6 +324,39 @@ TEST_F(QuoteM3OrdersTest, HoldingOffTheListClosesAtItsQuote)
               "<QTY>2</QTY><SETTLE_BASIS>2</SETTLE_BASIS><DOT_DIFF>0</DOT_DIFF><CLOSEMODE>1</CLOSEMODE>"
               "<HOLDING_ID></HOLDING_ID><OTHER_ID>M9</OTHER_ID>" + kM3Tail);
     EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(QStringLiteral("sjCloseSuccess"))); }));
+}
+
+// One rule for a holding's figures on every screen: without the commodity's record there is
+// no trading unit, so the designated-close row of an unlisted holding (C9) shows a profit
+// of 0.00 as the open tab's row does, also on a row that showed a listed holding before.
+TEST_F(QuoteM3OrdersTest, UnlistedDetailHasNoFigureOnAReusedRow)
+{
+    memory->noteHeldCommodities({QStringLiteral("C9")});
+    quote(12, 11.5, QStringLiteral("C9"));
+    ASSERT_TRUE(memory->quotationOf(QStringLiteral("C9")));
+    auto listed = detail("7", "1");
+    listed->price = listed->holdingPrice = QStringLiteral("9");
+    auto unlisted = detail("8", "1");
+    unlisted->commodityID = QStringLiteral("C9");
+    unlisted->holdingQuantity = QStringLiteral("2");
+    unlisted->price = unlisted->holdingPrice = QStringLiteral("1");
+    struct Case {
+        const char* name;
+        QList<std::shared_ptr<QuoteTrade_HoldingDetailsInfo>> shown;
+    } cases[] = {
+        {"a fresh row", {unlisted}},
+        {"a row that showed a listed holding", {listed, unlisted}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quote_ZDPC_HoldingCell row;
+        row.resize(390, 170);
+        for (const auto& d : c.shown) row.matchaData(d);
+        row.changePriceView();
+        EXPECT_EQ(row.commodityID()->text(), QStringLiteral("C9"));
+        EXPECT_EQ(row.floatProfit()->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(row.allProfit()->text(), QStringLiteral("0.00"));
+    }
 }
 
 // The detail panel reports each order on its own: two acceptances, two alerts, the
@@ -822,20 +860,24 @@ protected:
     }
     // The screen for a buy (0) or sell (1) of C1 over the window's root screen; the trader
     // holds 3 bought and 4 sold.
+    // Of another commodity (commodity): one the list no longer carries answers no record.
     QPointer<Quote_OneOrderViewController> open(quint64 side, const QByteArray& holdings = m3HoldingsReply(
-                                                                   0, m3HoldingRow("C1", "1", "3") + m3HoldingRow("C1", "2", "4")))
+                                                                   0, m3HoldingRow("C1", "1", "3") + m3HoldingRow("C1", "2", "4")),
+                                                const QString& commodity = QStringLiteral("C1"))
     {
+        const bool listed = commodity == QLatin1String("C1");
         server.script(QStringLiteral("commodity_query"),
-                      {m3CommodityReply(QStringLiteral("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><CT_S>10</CT_S>"
-                                                       "<P_MIN_H>2</P_MIN_H><P_M_H>10</P_M_H><U_O_D_D_MIN>1</U_O_D_D_MIN>"
-                                                       "<U_O_D_D_MAX>8</U_O_D_D_MAX><U_O_D_D_DF>5</U_O_D_D_DF></REC>"))});
+                      {m3CommodityReply(listed ? QStringLiteral("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><CT_S>10</CT_S>"
+                                                                "<P_MIN_H>2</P_MIN_H><P_M_H>10</P_M_H><U_O_D_D_MIN>1</U_O_D_D_MIN>"
+                                                                "<U_O_D_D_MAX>8</U_O_D_D_MAX><U_O_D_D_DF>5</U_O_D_D_DF></REC>")
+                                               : QString())});
         server.script(QStringLiteral("holding_query"), {holdings});
-        server.script(QStringLiteral("bin16"), {m3Quotations(4, {m3Item(QStringLiteral("C1"), 10.5, 10.0)})});
+        server.script(QStringLiteral("bin16"), {m3Quotations(4, {m3Item(commodity, 10.5, 10.0)})});
         OneOrderVO order;
         order.traderID = QStringLiteral("t1");
         order.sessionID = QStringLiteral("5001");
         order.marketName = QStringLiteral("市场一");
-        order.commodityID = QStringLiteral("C1");
+        order.commodityID = commodity;
         order.buyOrSell = side;
         const int holdsBefore = server.count(QStringLiteral("holding_query"));
         QPointer<Quote_OneOrderViewController> screen = new Quote_OneOrderViewController;
@@ -848,7 +890,8 @@ protected:
         screen->loadViewIfNeeded();
         EXPECT_TRUE(pumpUntil([&] {
             // The holdings reply taken in, not only sent: the closable quantities come from it.
-            return screen->info() && screen->hasPrice() && server.count(QStringLiteral("holding_query")) > holdsBefore &&
+            return (screen->info() || !listed) && screen->hasPrice() &&
+                   server.count(QStringLiteral("holding_query")) > holdsBefore &&
                    screen->holdingsAnswers() > 0 && server.count(QStringLiteral("other_firm_query")) > 0;
         }));
         settle();
@@ -942,6 +985,39 @@ TEST_F(QuoteM3QuickScreenTest, ClosableQuantitiesFollowTheListAfterAClose)
         if (screen) screen->btnCancelButtonCilck();
         settle();
     }
+}
+
+// A holding of a commodity the list no longer carries (C9, no record comes): its close
+// range follows the holding as the close panels' does, and its close goes out under its
+// code; an opening of it stays refused.
+TEST_F(QuoteM3QuickScreenTest, UnlistedHoldingClosesFromTheQuickScreen)
+{
+    server.script(QStringLiteral("order_s"), {quoteResult("order_s", 0, {})});
+    auto screen = open(1, m3HoldingsReply(0, m3HoldingRow("C9", "1", "2")), QStringLiteral("C9"));
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->info());
+    screen->txHands()->setText(QStringLiteral("1"));
+    EXPECT_EQ(screen->formFailure(), QuoteMarketOrder::kHandsError) << "no opening without the record";
+    screen->ZJJCButtonClick();
+    EXPECT_EQ(screen->closable(), 2);
+    EXPECT_EQ(screen->labelHandsRange()->text(), QStringLiteral("(1-2)"));
+    screen->txHands()->setText(QStringLiteral("3"));
+    EXPECT_EQ(screen->formFailure(), QuoteMarketOrder::kHandsError) << "no more than held";
+    screen->txHands()->setText(QStringLiteral("2"));
+    EXPECT_EQ(screen->formFailure(), QString());
+    screen->btnSJJCorSJPCClick();
+    ASSERT_TRUE(card());
+    EXPECT_EQ(cardValues().mid(0, 3), (QStringList{"C9", "C9", "2"}));
+    card()->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return sent("order_s").size() == 1 && (!screen || !screen->isOrderInFlight()); }));
+    EXPECT_EQ(m3Elements(sent("order_s").first()),
+              "<USER_ID>t1</USER_ID><BUY_SELL>2</BUY_SELL><COMMODITY_ID>C9</COMMODITY_ID><PRICE>10.00</PRICE><QTY>2</QTY>"
+              "<SETTLE_BASIS>2</SETTLE_BASIS><DOT_DIFF>0</DOT_DIFF><CLOSEMODE>1</CLOSEMODE><HOLDING_ID></HOLDING_ID>"
+              "<OTHER_ID>M9</OTHER_ID>" + kM3Tail);
+    EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(said(QStringLiteral("orderSuccess"))); }));
+    AlertController::dismissPresentedAlerts();
+    if (screen) screen->btnCancelButtonCilck();
+    settle();
 }
 
 // Quick open and close: the documents with the price label's text; accepted shows

@@ -337,3 +337,51 @@ TEST_F(QuoteClosingTest, PanelRefusesWithoutQuoteOrCommodity)
     }
     EXPECT_TRUE(orders().isEmpty());
 }
+
+// A close (or its reverse) whose answer is lost after it went out may stand: the panel
+// tells the outcome is unknown, the lists ask again, and the quantity typed is gone so a
+// second tap sends nothing. A refusal is an answer: the quantity stays for a correction.
+TEST_F(QuoteClosingTest, PanelForgetsTheQuantityOfAnUnknownOutcome)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    struct Case {
+        const char* name;
+        QList<QByteArray> replies;
+        bool reverse;
+        QString quantityAfter;
+        int statusPosts;
+    } cases[] = {
+        {"close lost", {QByteArray()}, false, "", 1},
+        {"reverse lost after an accepted close", {ordersReply(0), QByteArray()}, true, "", 2},
+        {"close refused", {ordersReply(-3, QStringLiteral("持仓不足"))}, false, "1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("orders"), c.replies);
+        const int before = static_cast<int>(orders().size());
+        const int posts = orderStatusPosts;
+        QuoteTrade_ClosePanel panel(profile, QuoteTrade_ClosePanel::Strategy::summary(profile, *quoteHolding("C1", "1", "5")));
+        panel.txHands()->setText(QStringLiteral("1"));
+        if (c.reverse) panel.btnOneOderClick();
+        panel.oneOrderSelect();
+        ASSERT_TRUE(pumpUntil([&] { return !panel.isSending(); }));
+        settle();
+        EXPECT_EQ(orders().size(), before + (c.reverse ? 2 : 1));
+        EXPECT_EQ(panel.txHands()->text(), c.quantityAfter);
+        EXPECT_EQ(orderStatusPosts, posts + c.statusPosts);
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert(); }));
+        EXPECT_EQ(AlertController::topAlert()->message().contains(unknown), c.quantityAfter.isEmpty())
+            << AlertController::topAlert()->message().toStdString();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (c.quantityAfter.isEmpty()) {
+            const qsizetype sent = orders().size();
+            panel.orderClick();
+            settle();
+            EXPECT_FALSE(card()) << "nothing left to send again";
+            EXPECT_EQ(alertMessages(), QStringList{kHandsError});
+            EXPECT_EQ(orders().size(), sent);
+            AlertController::dismissPresentedAlerts();
+        }
+    }
+}

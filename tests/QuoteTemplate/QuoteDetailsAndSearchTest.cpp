@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,33 @@ TEST_F(QuoteDetailsTest, CancelStopLossRequeries)
     EXPECT_TRUE(alertMessages().contains(QStringLiteral("stopLossProfitSucceed")));
 }
 
+// The commodity field edits only when the trader taps it: a close panel that locks the
+// screen under it while its order is out (and so moves the focus on) must not leave the
+// focus in the field, whose end of editing would ask the list again and close its panels.
+TEST_F(QuoteDetailsTest, FocusMovedOnAsksNoSecondList)
+{
+    open(queryDetailsReply(kFourDetails));
+    ASSERT_EQ(server.count(QStringLiteral("holddetail_query")), 1);
+    window->activateWindow();
+    window->setFocus();
+    settle();
+    window->setEnabled(false);
+    settle();
+    window->setEnabled(true);
+    settle();
+    EXPECT_FALSE(screen->commodityTF()->hasFocus());
+    window->setFocus();
+    settle();
+    pumpFor(100);
+    EXPECT_EQ(server.count(QStringLiteral("holddetail_query")), 1);
+    // A tap still edits it, and its end asks with the wheel's choice.
+    screen->commodityTF()->setFocus(Qt::MouseFocusReason);
+    settle();
+    ASSERT_TRUE(screen->commodityTF()->hasFocus());
+    window->setFocus();
+    EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holddetail_query")) == 2; }));
+}
+
 // ------------------------------------------------------------------------------ search
 
 namespace {
@@ -300,4 +328,23 @@ TEST_F(QuoteSearchTest, HistoryInTheMemory)
     QStringList history;
     for (const auto& c : *memory->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)) history << c->commodityID;
     EXPECT_EQ(history, (QStringList{"C2", "C1"}));
+}
+
+// The quote modules' search: a band of red 235, 37, 33 behind the field, and a search that
+// finds nothing says so in a header over the list's top, half the screen high plus 64.
+TEST_F(QuoteSearchTest, BandAndNoResultHeader)
+{
+    openSearch();
+    EXPECT_EQ(View::backgroundColor(search->searchBackgroundView()), QColor(235, 37, 33));
+    type(QStringLiteral("zz"));
+    ASSERT_TRUE(restUntil([&] { return search->searchesRun() == 1; }));
+    settle();
+    ASSERT_TRUE(search->noResultView()->isVisible());
+    const QRect header = search->noResultView()->geometry();
+    EXPECT_EQ(header.top(), search->historyTableView()->geometry().top());
+    EXPECT_EQ(header.height(), search->height() / 2 + 64);
+    // Emptying the field shows the history again, without the header.
+    search->searchBar()->clear();
+    search->searchTextDidChange(QString());
+    EXPECT_TRUE(restUntil([&] { return !search->noResultView()->isVisible(); }));
 }

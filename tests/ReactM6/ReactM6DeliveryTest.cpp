@@ -4,6 +4,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Bundle.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
 
 #include <gtest/gtest.h>
@@ -550,6 +552,114 @@ TEST_F(ReactDeliveryTest, SellerOfAFractionalContract)
     screen->addbuttonClick(1);
     screen->sendApply();
     EXPECT_EQ(alertMessages(), QStringList{bundle("quity_Trade_Apply")});
+}
+
+// An application whose answer comes after the trader closed its screen is still told:
+// the acceptance as its alert, a refusal as its message, a re-logon code on the module's
+// re-logon road, a lost answer as an unknown outcome with the holdings asked again.
+TEST_F(ReactDeliveryTest, ApplicationAnsweredAfterItsScreenLeft)
+{
+    // The module's own text for a lost answer, else the trade kit's.
+    const QString moduleUnknown = profile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString unknown = moduleUnknown != InFlightLock::kUnknownOutcomeKey
+                                ? moduleUnknown
+                                : Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    struct Case {
+        const char* name;
+        bool buyer;
+        QByteArray reply;
+        QStringList alerts;
+        QStringList reLogons;
+        int statusPosts;
+    } cases[] = {
+        {"buyer accepted", true, result("delivery_apply", 0, QStringLiteral("申请已受理")), {"申请已受理"}, {}, 0},
+        {"seller accepted", false, result("delivery_apply", 0), {bundle("delivery_application_success")}, {}, 0},
+        {"refused", true, result("delivery_apply", -3, QStringLiteral("持仓已冻结")), {"持仓已冻结"}, {}, 0},
+        {"answer lost", true, QByteArray(), {unknown}, {}, 1},
+        // Last: it ends the module's session.
+        {"re-logon code", true, result("delivery_apply", -102130040002, QStringLiteral("请重新登录")), {}, {"请重新登录"}, 0},
+    };
+    delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, receiptRows({{"R1", "30"}}))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int posts = orderStatusPosts;
+        const QStringList reLogonsBefore = facade.reLogonMessages();
+        delivery.script(QStringLiteral("delivery_apply"), {c.reply});
+        ReactM6Trading::openDeliveryApplication(holding("H5", "A1", "3", c.buyer), host);
+        settle();
+        QPointer<ReactM6_DeliveryApplyVC> screen = qobject_cast<ReactM6_DeliveryApplyVC*>(host->presentedViewController());
+        ASSERT_TRUE(screen);
+        const int applied = delivery.count(QStringLiteral("delivery_apply"));
+        delivery.hold(QStringLiteral("delivery_apply"));
+        if (auto* seller = qobject_cast<ReactM6_SellAppleViewController*>(screen.data())) {
+            ASSERT_TRUE(pumpUntil([&] { return seller->receiptList()->receipts().size() == 1; }));
+            seller->addbuttonClick(0);
+            seller->sendApply();
+            ASSERT_TRUE(AlertController::topAlert());
+            AlertController::topAlert()->pressAction(0);
+        } else {
+            screen->sendApply();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("delivery_apply")) == applied + 1; }));
+        screen->cancelButton();
+        ASSERT_TRUE(pumpUntil([&] { return !screen; })) << "the screen is gone before the answer";
+        delivery.release();
+        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty() || facade.reLogonMessages() != reLogonsBefore; }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(facade.reLogonMessages().mid(reLogonsBefore.size()), c.reLogons);
+        EXPECT_EQ(orderStatusPosts, posts + c.statusPosts);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// A lost answer leaves the screen open without a second application: the buyer's apply is
+// off for good, the seller's ticks are gone and the receipts asked again.
+TEST_F(ReactDeliveryTest, LostApplicationAnswerOffersNoSecond)
+{
+    for (const bool buyer : {true, false}) {
+        SCOPED_TRACE(buyer ? "buyer" : "seller");
+        delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, receiptRows({{"R1", "30"}}))});
+        delivery.script(QStringLiteral("delivery_apply"), {QByteArray()});
+        ReactM6Trading::openDeliveryApplication(holding("H5", "A1", "3", buyer), host);
+        settle();
+        auto* screen = qobject_cast<ReactM6_DeliveryApplyVC*>(host->presentedViewController());
+        ASSERT_TRUE(screen);
+        auto* seller = qobject_cast<ReactM6_SellAppleViewController*>(screen);
+        int queries = 0;
+        if (seller) {
+            ASSERT_TRUE(pumpUntil([&] { return seller->receiptList()->receipts().size() == 1; }));
+            queries = delivery.count(QStringLiteral("delivery_bill_query"));
+            seller->addbuttonClick(0);
+            seller->sendApply();
+            AlertController::topAlert()->pressAction(0);
+        } else {
+            screen->sendApply();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !screen->isApplicationInFlight() && !alertMessages().isEmpty(); }));
+        settle();
+        const int applied = delivery.count(QStringLiteral("delivery_apply"));
+        ASSERT_GE(applied, 1);
+        AlertController::dismissPresentedAlerts();
+        EXPECT_TRUE(screen->isOutcomeUnknown());
+        EXPECT_FALSE(screen->applyButton()->isEnabled());
+        if (seller) {
+            EXPECT_TRUE(seller->receiptList()->ticked().isEmpty());
+            EXPECT_EQ(seller->haveQutiy()->text(), QStringLiteral("0"));
+            EXPECT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("delivery_bill_query")) > queries; }))
+                << "the receipts are asked again";
+            seller->addbuttonClick(0);
+        }
+        screen->sendApply();
+        settle();
+        if (AlertController::topAlert()) AlertController::topAlert()->pressAction(0);
+        settle();
+        EXPECT_EQ(delivery.count(QStringLiteral("delivery_apply")), applied);
+        AlertController::dismissPresentedAlerts();
+        screen->cancelButton();
+        settle();
+    }
 }
 
 // ------------------------------------------------------------------------------ application list

@@ -1034,6 +1034,9 @@ TEST_F(ReactSpotTest, HoldingCardIDStandsClearOfItsButtons)
         const QRect id = cell.commodityID()->geometry();
         EXPECT_EQ(cell.commodityID()->text(), QStringLiteral("310001"));
         EXPECT_GE(id.width(), cell.commodityID()->fontMetrics().horizontalAdvance(QStringLiteral("310001")));
+        // Whole in the font the label draws with, which is not the widget's own: "310…" was
+        // drawn where the widget's smaller font measured room enough.
+        EXPECT_GE(id.width(), cell.commodityID()->sizeHint().width());
         for (Button* b : {cell.extraAction(), cell.btnQuotation()}) EXPECT_FALSE(id.intersects(b->geometry())) << b->title().toStdString();
     }
 }

@@ -149,7 +149,8 @@ TEST_F(QuoteM3ServletTest, QueriesInM3Names)
 }
 
 // The holding details end with a holding in a commodity the market no longer lists, whose
-// floating figure rounds to zero at two decimals; asked for one commodity, they leave it out.
+// floating figure rounds to zero at two decimals; asked for a listed commodity, they leave
+// it out.
 TEST_F(QuoteM3ServletTest, HoldingDetailsEndWithACommodityOutsideTheList)
 {
     const auto listed = signedIn(QStringLiteral("commodity_query"), {{QStringLiteral("COMMODITY_ID"), QString()}});
@@ -162,7 +163,9 @@ TEST_F(QuoteM3ServletTest, HoldingDetailsEndWithACommodityOutsideTheList)
     EXPECT_EQ(details.all(QStringLiteral("FL_P")).last(), QStringLiteral("-0.004"));
     EXPECT_EQ(details.element(QStringLiteral("TTLREC")), QString::number(commodities.size()));
 
-    const auto one = signedIn(QStringLiteral("holding_detail_query"), {{QStringLiteral("COMMODITY_ID"), commodities.first()}});
+    const QString other = listed.all(QStringLiteral("CO_I")).value(0);
+    ASSERT_FALSE(other.isEmpty());
+    const auto one = signedIn(QStringLiteral("holding_detail_query"), {{QStringLiteral("COMMODITY_ID"), other}});
     EXPECT_FALSE(one.all(QStringLiteral("CO_I")).contains(demo::QuoteM3Servlet::kDelistedHolding));
 }
 
@@ -286,4 +289,45 @@ TEST_F(QuoteM3ServletTest, FillsAnnouncedAndStatusSet)
     EXPECT_EQ(demo::test::ReplyText{ask(QStringLiteral("demo_system_status"), {{"STATUS", "3"}})}.code(), 0);
     EXPECT_EQ(sysTime(count + 1, 0).status, 3);
     EXPECT_EQ(demo::test::ReplyText{ask(QStringLiteral("demo_system_status"), {{"STATUS", "x"}})}.code(), -1);
+}
+
+// The delisted holding answers a list asked for it alone, and its close is a deal like any
+// other: the deal list carries it with its close profit (sold at the quote, opened at
+// 1520.5, ten to the lot) and the funds' closed profit moves by as much.
+TEST_F(QuoteM3ServletTest, DelistedCloseLeavesItsDealAndProfit)
+{
+    const QString delisted = demo::QuoteM3Servlet::kDelistedHolding;
+    for (const char* protocol : {"holding_query", "holding_detail_query"}) {
+        SCOPED_TRACE(protocol);
+        const auto alone = signedIn(QLatin1String(protocol), {{QStringLiteral("COMMODITY_ID"), delisted}});
+        ASSERT_EQ(alone.code(), 0);
+        EXPECT_EQ(alone.all(QStringLiteral("CO_I")), QStringList{delisted});
+    }
+    const auto funds = [&] { return signedIn(QStringLiteral("firm_info")).all(QStringLiteral("PL")).value(0).toDouble(); };
+    const double closedBefore = funds();
+    const auto deals = [&] {
+        return signedIn(QStringLiteral("tradequery"), {{QStringLiteral("LAST_TRADE_ID"), QString()}, {QStringLiteral("RECCNT"), QStringLiteral("20")}});
+    };
+    EXPECT_FALSE(deals().all(QStringLiteral("CO_I")).contains(delisted));
+
+    const auto close = signedIn(QStringLiteral("order_s"), {{QStringLiteral("BUY_SELL"), QStringLiteral("2")},
+                                                            {QStringLiteral("COMMODITY_ID"), delisted},
+                                                            {QStringLiteral("PRICE"), QStringLiteral("1530")},
+                                                            {QStringLiteral("QTY"), QStringLiteral("2")},
+                                                            {QStringLiteral("SETTLE_BASIS"), QStringLiteral("2")},
+                                                            {QStringLiteral("DOT_DIFF"), QStringLiteral("1000")},
+                                                            {QStringLiteral("CLOSEMODE"), QStringLiteral("1")}});
+    ASSERT_EQ(close.code(), 0);
+    const auto after = deals();
+    const qsizetype at = after.all(QStringLiteral("CO_I")).indexOf(delisted);
+    ASSERT_GE(at, 0) << "the close is a deal";
+    EXPECT_EQ(after.all(QStringLiteral("TY")).value(at), QStringLiteral("2"));
+    EXPECT_EQ(after.all(QStringLiteral("SE_F")).value(at), QStringLiteral("2"));
+    EXPECT_EQ(after.all(QStringLiteral("QTY")).value(at), QStringLiteral("2"));
+    const double price = after.all(QStringLiteral("PR")).value(at).toDouble();
+    EXPECT_GE(price, 1530);
+    EXPECT_LE(price, 1532);
+    const double profit = after.all(QStringLiteral("LIQPL")).value(at).toDouble();
+    EXPECT_DOUBLE_EQ(profit, (price - 1520.5) * 2 * 10);
+    EXPECT_NEAR(funds() - closedBefore, profit, 0.005);
 }

@@ -190,9 +190,12 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
     if (code.toLongLong() == QuoteTradeServlet::kSessionLost)
         return XmlReply::failure(req.protocol, kSessionLost, QStringLiteral("会话已失效，请重新登录"));
 
-    const bool wholeDetails = name == QLatin1String("holddetail_query") && m6.value(QStringLiteral("COI")).isEmpty() &&
+    // The delisted holding joins every list that asks for all commodities or for it.
+    const QString asked = m6.value(QStringLiteral("COI"));
+    const bool namesDelisted = asked.isEmpty() || asked == kDelistedHolding;
+    const bool wholeDetails = name == QLatin1String("holddetail_query") && namesDelisted &&
                               delistedHeld(m6.value(QStringLiteral("U"))) > 0;
-    const bool wholeHoldings = name == QLatin1String("hold_query") && m6.value(QStringLiteral("COI")).isEmpty() &&
+    const bool wholeHoldings = name == QLatin1String("hold_query") && namesDelisted &&
                                delistedHeld(m6.value(QStringLiteral("U"))) > 0;
     if ((wholeDetails || wholeHoldings) && code.toLongLong() == QuoteTradeServlet::kNoHoldings) {
         // The trader holds nothing the market lists, but still the holding below.
@@ -207,8 +210,8 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
                    {QStringLiteral("MAR"), QStringLiteral("3041")},
                    {QStringLiteral("BS"), QStringLiteral("1")},
                    {QStringLiteral("HQ"), held},
-                   {QStringLiteral("OA"), QStringLiteral("1520.5")},
-                   {QStringLiteral("AH"), QStringLiteral("1520.5")},
+                   {QStringLiteral("OA"), QString::number(kDelistedOpenPrice)},
+                   {QStringLiteral("AH"), QString::number(kDelistedOpenPrice)},
                    {QStringLiteral("FQ"), QStringLiteral("0")},
                    {QStringLiteral("COMM"), QStringLiteral("0.00")}});
         reply.editResult([](XmlFields& fields) {
@@ -219,14 +222,14 @@ XmlReply QuoteM3Servlet::answer(const XmlRequest& req)
     if (wholeDetails && code.toLongLong() == 0) {
         // A holding in a commodity the market has stopped listing: the trader still holds
         // it. Its number is older than any the book gives, so it lists last.
-        reply.row({{QStringLiteral("HN"), QStringLiteral("1000")},
+        reply.row({{QStringLiteral("HN"), kDelistedHoldingNumber},
                    {QStringLiteral("TN"), QStringLiteral("1000")},
                    {QStringLiteral("COI"), kDelistedHolding},
                    {QStringLiteral("BS"), QStringLiteral("1")},
                    {QStringLiteral("OQ"), QString::number(kDelistedQuantity)},
                    {QStringLiteral("HQ"), QString::number(delistedHeld(m6.value(QStringLiteral("U"))))},
-                   {QStringLiteral("OP"), QStringLiteral("1520.5")},
-                   {QStringLiteral("HP"), QStringLiteral("1520.5")},
+                   {QStringLiteral("OP"), QString::number(kDelistedOpenPrice)},
+                   {QStringLiteral("HP"), QString::number(kDelistedOpenPrice)},
                    {QStringLiteral("OT"), QStringLiteral("2026-12-01 09:30:00")},
                    {QStringLiteral("FLP"), QStringLiteral("-0.004")},
                    {QStringLiteral("MAR"), QStringLiteral("3041")},
@@ -290,7 +293,20 @@ XmlReply QuoteM3Servlet::closeDelisted(const XmlRequest& m6, const QString& prot
     const qint64 held = delistedHeld_.value(trader, kDelistedQuantity);
     if (!ok || quantity < 1 || quantity > held) return XmlReply::failure(protocol, -1, QStringLiteral("平仓数量超过持仓"));
     delistedHeld_.insert(trader, held - quantity);
+    double buy = 0, sell = 0;
+    delistedQuote(&buy, &sell);
+    lock.unlock();
+    // The deal and its close profit join the trader's deals, as a close of the book's does.
+    book_.recordOutsideClose(trader, kDelistedHolding, true, quantity, sell, kDelistedOpenPrice, kDelistedHoldingNumber);
     return XmlReply::success(protocol);
+}
+
+void QuoteM3Servlet::delistedQuote(double* buy, double* sell)
+{
+    // In steps of 0.5 a minute around 1530.
+    const double step = 0.5 * (QTime::currentTime().minute() % 5);
+    *buy = 1530.5 + step;
+    *sell = 1530 + step;
 }
 
 QByteArray QuoteM3Servlet::quotations(const QString& commodity, qint64 since)
@@ -311,9 +327,10 @@ QByteArray QuoteM3Servlet::quotations(const QString& commodity, qint64 since)
         if (!book_.quoteNow(c.code, &buy, &sell)) continue;
         look(c.code, buy, sell, c.high, c.low, c.price);
     }
-    // The delisted commodity is still quoted, in steps of 0.5 a minute around 1530.
-    const double step = 0.5 * (QTime::currentTime().minute() % 5);
-    look(kDelistedHolding, 1530.5 + step, 1530 + step, 1535, 1525, 1530 + step);
+    // The delisted commodity is still quoted.
+    double delistedBuy = 0, delistedSell = 0;
+    delistedQuote(&delistedBuy, &delistedSell);
+    look(kDelistedHolding, delistedBuy, delistedSell, 1535, 1525, delistedSell);
     QByteArray reply;
     QDataStream out(&reply, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);

@@ -31,9 +31,12 @@ public:
     // The commodity of a holding the market no longer lists: the holdings and the holding
     // details end with it (a buy of 2 at 1520.5, while the trader still holds some), the
     // quotations carry it, and a close of it (a sale of at most what is held) is accepted and
-    // lowers the holding; any other order of it is refused.
+    // lowers the holding, its deal and close profit or loss joining the trader's deals; any
+    // other order of it is refused. A list asked for that commodity alone shows it too.
     static inline const QString kDelistedHolding = QStringLiteral("Q999");
     static constexpr qint64 kDelistedQuantity = 2;
+    static constexpr double kDelistedOpenPrice = 1520.5;
+    static inline const QString kDelistedHoldingNumber = QStringLiteral("1000");
 
     QuoteM3Servlet(QuoteTradeServlet& book, const TraderSessions& sessions,
                    std::function<QList<QuoteCommodity>()> market);
@@ -65,6 +68,8 @@ private:
     QHash<QString, qint64> delistedHeld_;
     qint64 delistedHeld(const QString& trader) const;
     XmlReply closeDelisted(const XmlRequest& m6, const QString& protocol);
+    // The delisted commodity's quote now: what a buyer pays and a seller gets.
+    static void delistedQuote(double* buy, double* sell);
     qint64 stamp_ = 0;
     quint8 status_ = 1;
 };

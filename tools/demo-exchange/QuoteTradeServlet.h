@@ -107,6 +107,11 @@ public:
         qint64 held = 0;
     };
     std::optional<HeldPosition> heldPosition(const QString& trader, const QString& number) const;
+    // A filled close of a holding kept outside the book (one in a commodity the market no
+    // longer lists), opened at openedAt: its deal joins the trader's deals with its close
+    // profit or loss, so the deal lists, the polls and the funds show it as any close.
+    void recordOutsideClose(const QString& trader, const QString& commodity, bool longHolding, qint64 quantity,
+                            double price, double openedAt, const QString& holding);
 
 private:
     // One trader's book. Every change takes the next stamp.

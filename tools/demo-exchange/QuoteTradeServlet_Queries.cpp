@@ -1,6 +1,7 @@
 // The quote servlet's deals and funds, built from each trader's book.
 #include "QuoteTradeServlet.h"
 
+#include <QDateTime>
 #include <QMutexLocker>
 #include <algorithm>
 
@@ -27,6 +28,32 @@ double QuoteTradeServlet::closeProfit(const Position& p, double price, qint64 qu
 {
     // A long gains what the price rose since it opened, a short what it fell.
     return (p.buy ? price - p.price : p.price - price) * quantity * kQuoteDealUnit;
+}
+
+void QuoteTradeServlet::recordOutsideClose(const QString& trader, const QString& commodity, bool longHolding,
+                                           qint64 quantity, double price, double openedAt, const QString& holding)
+{
+    Position closed;
+    closed.buy = longHolding;
+    closed.price = openedAt;
+    QMutexLocker lock(&mutex_);
+    Book& book = bookOf(trader);
+    Order o;
+    o.number = QString::number(nextOrder_++);
+    o.commodity = commodity;
+    // A long is closed by a sale, a short by a purchase.
+    o.buy = !longHolding;
+    o.settle = 2;
+    o.type = 1;
+    o.dealType = 2;
+    o.holding = holding;
+    o.closedProfit = closeProfit(closed, price, quantity);
+    o.state = 2;
+    o.quantity = o.traded = quantity;
+    o.price = price;
+    o.time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    o.changed = ++stamp_;
+    book.orders.append(o);
 }
 
 QList<QuoteTradeServlet::Deal> QuoteTradeServlet::dealsOf(const QString&, const Book& book) const

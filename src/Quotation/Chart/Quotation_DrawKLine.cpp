@@ -104,7 +104,8 @@ bool Quotation_DrawKLine::isAllOld() const
 
 void Quotation_DrawKLine::drawLoading(Quotation_Canvas& canvas, const QRectF& rc)
 {
-    const QString text = Quotation_ChartText::text("LoadingData");
+    const bool unquoted = Quotation_MemoryData::getInstance()->isUnquoted(commodityInfo_);
+    const QString text = Quotation_ChartText::text(unquoted ? "NoQuotation" : "LoadingData");
     const QFont font = Fonts::system(14);
     const qreal width = Quotation_Canvas::textWidth(text, font);
     canvas.drawText(text, QPointF((rc.width() - width) / 2, rc.y() + rc.height() / 2), font, Colors::gray());

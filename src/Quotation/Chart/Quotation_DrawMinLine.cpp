@@ -58,7 +58,8 @@ void Quotation_DrawMinLine::lookUpSections()
 
 void Quotation_DrawMinLine::drawLoading(Quotation_Canvas& canvas, const QRectF& rc)
 {
-    const QString text = Quotation_ChartText::text("LoadingData");
+    const bool unquoted = Quotation_MemoryData::getInstance()->isUnquoted(commodityInfo_);
+    const QString text = Quotation_ChartText::text(unquoted ? "NoQuotation" : "LoadingData");
     canvas.drawText(text, QPointF((rc.width() - widthOf(text, loadingFont_)) / 2, rc.y() + rc.height() / 2),
                     loadingFont_, QColor(Qt::gray));
 }

@@ -211,7 +211,7 @@ void QuoteTrade_ClosePanel::orderClick()
     if (btnDirect_->isSelected()) rows.append({text(QStringLiteral("fanhandNumber")), txFanHand_->text()});
     QPointer<QuoteTrade_ClosePanel> self(this);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
-        commodity_ ? commodity_->commodityName : memory->getCommodityNameWith(strategy_.commodityID), rows,
+        memory->commodityTitleWith(strategy_.commodityID), rows,
         text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(isLong ? QStringLiteral("sellFlagPingCang") : QStringLiteral("buyFlagPingCang")),
         isLong ? kSellColour : kBuyColour, [self, confirmed = confirmedOrders(), profile = profile_] {
@@ -322,6 +322,7 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
             outcome.closeText = closed.text;
             // The close may have gone through: the lists are asked again.
             if (closed.unknown) postStatus();
+            outcome.unknown = closed.unknown;
         } else {
             outcome.closeText = closed.message;
             if (profile.presenterEndsSession(closed.code)) {
@@ -340,6 +341,7 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
                 } else if (!back.text.isEmpty()) {
                     outcome.reverseText = back.text;
                     if (back.unknown) postStatus();
+                    outcome.unknown = outcome.unknown || back.unknown;
                 } else if (profile.presenterEndsSession(back.code)) {
                     outcome.reLogonCode = back.code;
                     outcome.reLogonMessage = back.message;
@@ -354,6 +356,8 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
                 self->sending_ = false;
                 self->setEnabled(true);
                 if (self->parentWidget()) self->parentWidget()->setEnabled(true);
+                // The close may stand: a second tap must not send it again.
+                if (outcome.unknown) self->txHands_->setText(QString());
             }
             // Shown also when the panel has gone.
             report(profile, outcome, reverseAsked);

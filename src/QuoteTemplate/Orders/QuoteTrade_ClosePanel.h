@@ -83,6 +83,8 @@ private:
         QString reverseText;     // empty when no reverse was asked
         qint64 reLogonCode = 0;  // a close refused with a re-logon code
         QString reLogonMessage;
+        // An order went out and its answer was lost: the panel must not offer it again.
+        bool unknown = false;
     };
     // The orders the confirmation shows, kept by its card.
     struct Confirmed {

@@ -112,7 +112,7 @@ void QuoteTrade_HoldingCell::matchData(std::shared_ptr<const QuoteTrade_HoldingI
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     quickClose_->setEnabled(!memory->isHoldingClosed(holding_));
-    commodityName_->setText(memory->getCommodityNameWith(holding_->commodityID));
+    commodityName_->setText(memory->commodityTitleWith(holding_->commodityID));
     quantity_->setText(AmountFormat::readsAsFigure(holding_->quantity) ? QString::number(holding_->heldQuantity())
                                                                        : QStringLiteral("--"));
     averagePrice_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->averagePrice), 2));
@@ -160,12 +160,11 @@ void QuoteTrade_HoldingCell::quickPingCang()
     rows.append({text(isLong ? QStringLiteral("sellpriceNumber") : QStringLiteral("buypriceNumber")),
                  confirmationPrice(sent)});
     rows.append({text(isLong ? QStringLiteral("sellNumber") : QStringLiteral("buyNumber")), quantity_->text()});
-    const auto commodity = memory->getCommodityInfoWith(holding_->commodityID);
     // The price confirmed is the price sent: taken now, not at the tap on confirm.
     QPointer<QuoteTrade_HoldingCell> self(this);
     const auto holding = holding_;
     auto* card = UtilTradeOrderAlertViewController::withQuickSellMutableArray(
-        commodity ? commodity->commodityName : memory->getCommodityNameWith(holding_->commodityID), rows,
+        memory->commodityTitleWith(holding_->commodityID), rows,
         text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(isLong ? QStringLiteral("sellFlagPingCang") : QStringLiteral("buyFlagPingCang")),
         isLong ? kSellColour : kBuyColour, [self, holding, sent] {

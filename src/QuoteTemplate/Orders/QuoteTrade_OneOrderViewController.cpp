@@ -386,13 +386,21 @@ void QuoteTrade_OneOrderViewController::changeSubmitButton()
     if (!usable) QORV_LOG_ERROR("%@", text(kHandsError));
 }
 
+bool QuoteTrade_OneOrderViewController::closesWithoutRecord() const
+{
+    return !info_ && isSJJCorSJPC_ && profile().closesUnlistedHoldings;
+}
+
 QString QuoteTrade_OneOrderViewController::formFailure() const
 {
-    if (!info_) return kHandsError;
+    // A holding of a commodity the list no longer carries still closes where the module
+    // closes such holdings: its range is the holding, its price the screen's own loop.
+    if (!info_ && !closesWithoutRecord()) return kHandsError;
     // Nothing goes out before the first price of the screen's own loop.
     if (!hasPrice_) return kCannotTrade;
     const qint64 limit = isSJJCorSJPC_ ? closable() : info_->largestOrder();
-    return quickScreenFailure(Limits::of(*info_), limit, txHands_->text(), btnAllow_->isSelected(), txMaxDiffer_->text());
+    return quickScreenFailure(info_ ? Limits::of(*info_) : Limits(), limit, txHands_->text(), btnAllow_->isSelected(),
+                              txMaxDiffer_->text());
 }
 
 void QuoteTrade_OneOrderViewController::btnSJJCorSJPCClick()
@@ -410,8 +418,9 @@ void QuoteTrade_OneOrderViewController::btnSJJCorSJPCClick()
 void QuoteTrade_OneOrderViewController::showOrderVC()
 {
     UtilAlertDemoList rows;
-    rows.append({text(QStringLiteral("oneOrder_name")), info_->commodityName});
-    rows.append({text(QStringLiteral("oneOrder_code")), info_->commodityID});
+    // Without the commodity's record its code stands for the name.
+    rows.append({text(QStringLiteral("oneOrder_name")), info_ ? info_->commodityName : oneOrder_.commodityID});
+    rows.append({text(QStringLiteral("oneOrder_code")), info_ ? info_->commodityID : oneOrder_.commodityID});
     rows.append({text(QStringLiteral("oneOrder_quantity")), txHands_->text()});
     // The price confirmed is the text the order carries.
     rows.append({text(QStringLiteral("oneOrder_price")), priceText(profile().priceTexts.quickScreen,
@@ -435,10 +444,10 @@ void QuoteTrade_OneOrderViewController::showOrderVC()
 
 void QuoteTrade_OneOrderViewController::submitOrder()
 {
-    if (!info_ || !hasPrice_ || base_.isClosed()) return;
+    if ((!info_ && !closesWithoutRecord()) || !hasPrice_ || base_.isClosed()) return;
     Order order;
     order.buy = isBuy();
-    order.commodityID = info_->commodityID;
+    order.commodityID = info_ ? info_->commodityID : oneOrder_.commodityID;
     order.price = priceText(profile().priceTexts.quickScreen, QuoteTradeRead::asDouble(labPrice_->text()),
                             labPrice_->text());
     order.quantity = txHands_->text();

@@ -62,6 +62,9 @@ public:
     bool partTradeOffered() const { return partTradeOffered_; }
     // The failing key of the form, or empty.
     QString formFailure() const;
+    // Whether the screen closes a holding whose commodity record never came (the list no
+    // longer carries it) as the module's close panels do.
+    bool closesWithoutRecord() const;
     void submitOrder();
 
     // ---- what the start tasks deliver (GUI thread)

@@ -86,7 +86,7 @@ void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_Ord
     const Bundle bundle = profile_.module.bundle();
     buySellImageVIew_->setImage(bundle.image(order_->isBuy() ? QStringLiteral("redcircle.png")
                                                              : QStringLiteral("bluecircle.png")));
-    commodityName_->setText(QuoteTrade_MemoryData::forProfile(profile_)->getCommodityNameWith(order_->commodityID));
+    commodityName_->setText(QuoteTrade_MemoryData::forProfile(profile_)->commodityTitleWith(order_->commodityID));
     settleBasis_->setText(text(QuoteTradeRead::asLong(order_->settleBasis) == 1 ? QStringLiteral("settleBasis1")
                                                                                : QStringLiteral("settleBasis2")));
     quantity_->setText(QString::number(QuoteTradeRead::asLong(order_->quantity)));

@@ -165,7 +165,9 @@ void QuoteTrade_ZDPC_HoldingCell::resizeEvent(QResizeEvent* event)
     // the quotation button): where its column is too narrow it moves left, into the name's
     // room, rather than run into the extra button's caption.
     const int idRight = (extraAction_->isHidden() ? btnQuotation_->x() : extraAction_->x()) - 6;
-    const int idText = commodityID_->fontMetrics().horizontalAdvance(commodityID_->text());
+    // Measured in the font the label draws with (its own, not the widget's), else the ID is
+    // cut short of its last digits.
+    const int idText = commodityID_->sizeHint().width();
     const int idX = qMax(32, qMin(10 + half, idRight - idText));
     commodityID_->setGeometry(idX, 6, qMax(0, qMin(idRight - idX, qMax(half / 2, idText))), 24);
     commodityName_->setGeometry(32, 6, qMax(0, qMin(half - 30, idX - 4 - 32)), 24);
@@ -203,6 +205,9 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     chexiaozhisun_->setVisible(QuoteTradeRead::asDouble(detail_->stopLoss) != 0);
     chexiaozhiying_->setVisible(QuoteTradeRead::asDouble(detail_->stopProfit) != 0);
     resizeEvent(nullptr);
+    // A reused row keeps no record of the commodity it showed before: a holding of a
+    // commodity the list lacks has no trading unit, and so no figure, on every screen.
+    if (commodity_ && commodity_->commodityID != detail_->commodityID) commodity_.reset();
     changePriceView();
 }
 

@@ -208,6 +208,10 @@ void QuoteTrade_HoldingDetailsQueryVC::viewDidLoad()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     commodityArray_ = *memory->commodityInfoArray();
     commodityTF_ = new TextField(this);
+    // The field edits only when the trader taps it. Its end of editing asks the list again:
+    // a focus Qt hands on by itself (a close panel locking the screen under it while its
+    // order is out) would make a list ask twice, and a fresh list take a second answer.
+    commodityTF_->setFocusPolicy(Qt::ClickFocus);
     commodityTF_->setText(placeholder_);
     picker_ = new PickerView;
     picker_->setDataSource(this);
