@@ -156,6 +156,10 @@ TEST_F(QuotationOwnCommodityTest, QuoteRequestBytesAndNoneForAnEmptyList)
     show();
     EXPECT_TRUE(sent(19).isEmpty());
     EXPECT_TRUE(container->pageVC()->isListHidden());
+    // The column captions still span the page: a hidden list has no laid-out viewport, and
+    // the header once shrank to its size, a lone grey "代码" box.
+    EXPECT_GT(container->pageVC()->width(), 200);
+    EXPECT_EQ(container->pageVC()->header()->width(), container->pageVC()->width());
     container->pageRefreshClickHandle();
     EXPECT_TRUE(sent(19).isEmpty());
 }
