@@ -70,11 +70,11 @@ protected:
         settle();
         M6SessionTest::TearDown();
     }
-    M6Trade_QuickOrderVC* embed(quint64 buyOrSell, const QString& marketName = t("示范市场"))
+    M6Trade_QuickOrderVC* embed(quint64 buyOrSell, const QString& marketName = t("示范市场"), const QString& trader = t("q1"))
     {
         auto* panel = new M6Trade_QuickOrderVC(panelProfile);
         OneOrderVO order;
-        order.traderID = t("q1");
+        order.traderID = trader;
         order.sessionID = t("77");
         order.marketName = marketName;
         order.commodityID = t("Q1");
@@ -138,12 +138,14 @@ TEST_F(M6QuickOrderTest, StartRequestsFillThePanel)
 
 TEST_F(M6QuickOrderTest, TheTraderLineReadsWholeAndTheKeypadLeavesThePriceInSight)
 {
-    // A market whose name takes half the line, as the demo centre's does.
-    M6Trade_QuickOrderVC* panel = embed(0, t("千瓦演示交易中心"));
+    // The demo centre's market and trader: longer than half the line, where they were cut.
+    M6Trade_QuickOrderVC* panel = embed(0, t("千瓦演示交易中心"), t("demo001"));
     ASSERT_TRUE(started(panel));
     Label* trader = panel->tradeIDLabel();
-    EXPECT_EQ(trader->text(), t("千瓦演示交易中心  q1"));
-    EXPECT_GE(trader->width(), QFontMetricsF(trader->labelFont()).horizontalAdvance(trader->text())) << "not cut";
+    EXPECT_EQ(trader->text(), t("千瓦演示交易中心  demo001"));
+    const qreal needed = QFontMetricsF(trader->labelFont()).horizontalAdvance(trader->text());
+    ASSERT_GT(needed, (panel->width() - 30) / 2.0) << "the fixture needs more than half the line";
+    EXPECT_GE(trader->width(), needed) << "not cut";
     EXPECT_EQ(trader->effectiveFont(), trader->labelFont()) << "nor shrunk";
     EXPECT_LE(trader->geometry().right(), panel->width() - 10);
     EXPECT_FALSE(trader->geometry().intersects(panel->commdityNameLabel()->geometry()));
