@@ -156,12 +156,29 @@ TEST_F(QuotationOwnCommodityTest, QuoteRequestBytesAndNoneForAnEmptyList)
     show();
     EXPECT_TRUE(sent(19).isEmpty());
     EXPECT_TRUE(container->pageVC()->isListHidden());
-    // The column captions still span the page: a hidden list has no laid-out viewport, and
-    // the header once shrank to its size, a lone grey "代码" box.
-    EXPECT_GT(container->pageVC()->width(), 200);
-    EXPECT_EQ(container->pageVC()->header()->width(), container->pageVC()->width());
     container->pageRefreshClickHandle();
     EXPECT_TRUE(sent(19).isEmpty());
+}
+
+// A page built before its screen first shows (its tab not in front yet) and empty: its
+// list is hidden before it was ever laid out. The column captions still span the page; they
+// once shrank to the unlaid list's width, a lone grey "代码" box.
+TEST_F(QuotationOwnCommodityTest, AnEmptyPageBuiltOutOfSightKeepsItsCaptionsAcross)
+{
+    window = std::make_unique<MainWindow>();
+    container = new Quotation_MyCommodityVC;
+    nav = new Quotation_MyCommodityNavigationVC(container);
+    window->setRootViewController(nav);
+    container->loadViewIfNeeded();
+    settle();
+    ASSERT_TRUE(container->pageVC());
+    EXPECT_TRUE(container->pageVC()->isListHidden());
+    window->show();
+    settle();
+    Quotation_MyCommodityBaseVC* page = container->pageVC();
+    EXPECT_GT(page->width(), 200);
+    EXPECT_EQ(page->header()->width(), page->width());
+    EXPECT_TRUE(page->noMycommodityLabel()->isVisible());
 }
 
 TEST_F(QuotationOwnCommodityTest, PropertiesAreAskedOnlyForUnknownCommoditiesSpacedAndOnce)
