@@ -7,6 +7,7 @@
 #include "platform/ui/View.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace qorv {
 
@@ -388,7 +389,16 @@ void BankKit_PickerForm::relayout()
     bankPasswordTF->setVisible(layout.bankRow);
     row(fundLabel, fundPasswordTF, amountBottom + layout.fundRowTop);
     row(bankLabel, bankPasswordTF, amountBottom + layout.bankRowTop);
-    const int buttonsY = amountBottom + layout.buttonTop;
+    // The buttons stand from the start where the most demanding offered bank puts them:
+    // choosing a bank shows its password rows in room already kept, and the buttons never
+    // jump from under the pointer (they moved 60 points down once a bank was chosen).
+    int buttonTop = layout.buttonTop;
+    for (const BankKit_Bank& offered : std::as_const(banks_)) {
+        const int top = spec_.placement ? spec_.placement(offered.askFund, offered.askBank).buttonTop.value_or(0)
+                                        : rowLayout(offered.askFund, offered.askBank).buttonTop;
+        buttonTop = std::max(buttonTop, top);
+    }
+    const int buttonsY = amountBottom + buttonTop;
     const int buttonW = (w - 3 * kPickerFormMargin) / 2;
     resetBtn->setGeometry(kPickerFormMargin, buttonsY, buttonW, 40);
     submitBtn->setGeometry(2 * kPickerFormMargin + buttonW, buttonsY, buttonW, 40);

@@ -254,8 +254,11 @@ QWidget* flowQueryScreen()
 }
 
 // The deposit form: a bank asking both passwords, or the SMS bank with its code row.
-QWidget* inFundScreen(bool sms)
+enum class InFundState { Opened, Chosen, Sms };
+
+QWidget* inFundScreen(InFundState state)
 {
+    const bool sms = state == InFundState::Sms;
     bankM6DemoSession();
     auto inBank = [](const char* id, const char* name, const char* askFund, const char* passwordName) {
         auto row = std::make_shared<BankM6_BanksInfoQueryRepRecVO>();
@@ -278,6 +281,8 @@ QWidget* inFundScreen(bool sms)
     // Shown first: the form is cleared each time it comes into view.
     window->resize(int(Screen::kPhoneWidth), int(Screen::kPhoneHeight));
     window->show();
+    // As it opens: no bank chosen yet.
+    if (state == InFundState::Opened) return window;
     screen->chooseBank(sms ? 2 : 1);
     screen->choosePool(1);
     screen->moneyTF->setText(QStringLiteral("3000"));
@@ -379,8 +384,10 @@ void registerBankM6Gallery()
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC-check"), [] { return outFundScreen(true); }});
-    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC"), [] { return inFundScreen(false); }});
-    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-sms"), [] { return inFundScreen(true); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC"), [] { return inFundScreen(InFundState::Chosen); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-sms"), [] { return inFundScreen(InFundState::Sms); }});
+    Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundVC-opened"),
+                  [] { return inFundScreen(InFundState::Opened); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_BalanceQueryVC"), [] { return balanceQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FlowQueryVC"), [] { return flowQueryScreen(); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_FundsSystemFlowQueryVC"), [] {

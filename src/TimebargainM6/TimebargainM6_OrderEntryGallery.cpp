@@ -7,6 +7,7 @@
 #include "TimebargainM6/TimebargainM6_Gallery.h"
 #include "TimebargainM6/TimebargainM6_OrderEntry.h"
 #include "platform/ui/Gallery.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -53,23 +54,32 @@ void registerTimebargainM6OrderEntryGallery()
         keypad->setGeometry(0, 0, 390, 216);
         return host;
     }});
-    Gallery::add({group, QStringLiteral("TimebargainM6_BuyAndSellInterfaceForQuotationVC"), [] {
-        // Embedded along the bottom of a host screen, as a quotation screen embeds it.
-        auto* host = new ViewController;
-        QWidget* window = inWindow(host);
-        auto* panel = new TimebargainM6_BuyAndSellInterfaceForQuotationVC;
-        OneOrderVO order;
-        order.traderID = QStringLiteral("880000000001");
-        order.marketName = QStringLiteral("示范交易市场");
-        order.commodityID = QStringLiteral("410001");
-        panel->setOneOrderVO(order);
-        panel->setCommodityURL(QStringLiteral("http://127.0.0.1:9/timebargain-frontend-trade/mobileHttpServlet"));
-        host->addChildViewController(panel);
-        panel->setParent(host);
-        panel->setGeometry(0, 844 - 64 - M6Trade_QuickOrderVC::kHeight, 390, M6Trade_QuickOrderVC::kHeight);
-        panel->show();
-        return window;
-    }});
+    // Embedded along the bottom of a host screen, as a quotation screen embeds it; with the
+    // quantity keypad open, as the trader types a quantity.
+    for (const bool typing : {false, true}) {
+        Gallery::add({group, QStringLiteral("TimebargainM6_BuyAndSellInterfaceForQuotationVC") + (typing ? "-keypad" : ""),
+                      [typing] {
+                          auto* host = new ViewController;
+                          QWidget* window = inWindow(host);
+                          auto* panel = new TimebargainM6_BuyAndSellInterfaceForQuotationVC;
+                          OneOrderVO order;
+                          order.traderID = QStringLiteral("demo001");
+                          order.marketName = QStringLiteral("千瓦演示交易中心");
+                          order.commodityID = QStringLiteral("410001");
+                          panel->setOneOrderVO(order);
+                          panel->setCommodityURL(
+                              QStringLiteral("http://127.0.0.1:9/timebargain-frontend-trade/mobileHttpServlet"));
+                          host->addChildViewController(panel);
+                          panel->setParent(host);
+                          panel->setGeometry(0, 844 - 64 - M6Trade_QuickOrderVC::kHeight, 390, M6Trade_QuickOrderVC::kHeight);
+                          panel->show();
+                          if (typing) {
+                              panel->priceTF()->setText(QStringLiteral("398.50"));
+                              InputViews::becomeFirstResponder(panel->quantityTF());
+                          }
+                          return window;
+                      }});
+    }
 }
 
 } // namespace qorv

@@ -14,6 +14,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -50,8 +51,13 @@ void QuickOrderViews::setUp(const Bundle& bundle, qint64 buyOrSell, const QStrin
         quantityTF, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, bundle);
     keypad->releaseEditingRole();
     InputViews::setInputView(quantityTF, keypad);
+    // The panel sits along the bottom of the screen it is embedded in: the keypad opens above
+    // the whole panel, not over its price field just above the quantity.
+    InputViews::setInputClearance(quantityTF, nameLabel->parentWidget());
 
     traderLabel->setText(QStringLiteral("%1  %2").arg(marketName, traderID));
+    traderLabel->setAlignment(Qt::AlignRight);
+    traderLabel->setAdjustsFontSizeToFitWidth(true);
     priceTF->setAlignment(Qt::AlignCenter);
     quantityTF->setAlignment(Qt::AlignCenter);
     priceTF->setKeyboardType(TextField::KeyboardType::DecimalPad);
@@ -87,8 +93,14 @@ void QuickOrderViews::layout(qreal w, const Bundle& bundle)
 {
     const qreal half = (w - 30) / 2;
     auto place = [](QWidget* v, qreal x, qreal y, qreal width, qreal height) { View::setFrame(v, QRectF(x, y, width, height)); };
-    place(nameLabel, 10, 4, half, 24);
-    place(traderLabel, 20 + half, 4, half, 24);
+    // The market and trader are read whole, right-aligned; the commodity takes the rest of
+    // the line and shrinks its font to fit (never to less than a third of the line). Halves
+    // cut a market's name short.
+    const qreal line = w - 30;
+    const qreal traderWidth = std::clamp<qreal>(
+        std::ceil(QFontMetricsF(traderLabel->labelFont()).horizontalAdvance(traderLabel->text())) + 2, 0, line * 2 / 3);
+    place(nameLabel, 10, 4, line - traderWidth, 24);
+    place(traderLabel, w - 10 - traderWidth, 4, traderWidth, 24);
     place(rbBtn, 10, 32, half, 30);
     place(rotBtn, 20 + half, 32, half, 30);
     place(priceBox, 10, 70, w - 20, 32);

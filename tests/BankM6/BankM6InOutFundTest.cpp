@@ -314,6 +314,30 @@ TEST_F(BankM6OutFundTest, ChoosingAPoolMovesNoField)
     EXPECT_EQ(screen->childAt(screen->fundPasswordTF->geometry().center()), screen->fundPasswordTF);
 }
 
+// The buttons stand still while the trader picks a bank: each bank's password rows show in
+// room kept above them from the start. Choosing the first bank pushed them 60 points down.
+TEST_F(BankM6OutFundTest, ChoosingABankMovesNoButton)
+{
+    settle();
+    const auto places = [&] {
+        return QList<QRect>{QRect(screen->resetBtn->mapTo(screen, QPoint(0, 0)), screen->resetBtn->size()),
+                            QRect(screen->submitBtn->mapTo(screen, QPoint(0, 0)), screen->submitBtn->size())};
+    };
+    const QList<QRect> opened = places();
+    for (const char* id : {"02500", "14900", "30100", ""}) {
+        SCOPED_TRACE(id);
+        screen->chooseBank(*id ? bankRow(id) : 0);
+        settle();
+        EXPECT_EQ(places(), opened);
+        for (TextField* password : {screen->fundPasswordTF, screen->bankPasswordTF}) {
+            if (!password->isVisible()) continue;
+            EXPECT_LT(password->mapTo(screen, QPoint(0, password->height())).y(), opened.at(0).top())
+                << "above the buttons";
+            EXPECT_EQ(screen->childAt(password->geometry().center()), password);
+        }
+    }
+}
+
 // The checks in order; the first failing one shows in the info frame and nothing goes out.
 TEST_F(BankM6OutFundTest, ValidationOrder)
 {

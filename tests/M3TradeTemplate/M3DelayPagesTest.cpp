@@ -518,6 +518,12 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
     auto* page = showDelay(priced);
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
     ASSERT_TRUE(openForm(page, "0"));
+    // The delivery form asks for its price first: with neither typed, the price is named.
+    page->submitOrderClicked();
+    EXPECT_EQ(alertMessages(), QStringList{u("tfPriceIsError")});
+    EXPECT_FALSE(confirmation());
+    AlertController::dismissPresentedAlerts();
+    type(page->pSubmitView()->priceField(), "9.5");
     for (const char* refused : {"", "0", "00"}) {
         type(page->pSubmitView()->quantityField(), refused);
         page->submitOrderClicked();
@@ -525,18 +531,25 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
         EXPECT_FALSE(confirmation()) << refused;
         AlertController::dismissPresentedAlerts();
     }
+    const auto rowsOf = [](UtilTradeOrderAlertViewController* card) {
+        QStringList rows;
+        const QList<Label*> keys = card->keyLabels(), values = card->valueLabels();
+        for (int i = 0; i < keys.size() && i < values.size(); ++i) rows << keys[i]->text() + u("=") + values[i]->text();
+        return rows;
+    };
+    // The card pairs its rows two to a line: commodity beside price, quantity beside side.
     const struct {
         const char* name;
         bool sell;
         const char* title;
         const char* button;
         QColor colour;
-        QStringList values;
+        QStringList rows;
     } cases[] = {
         {"buy", false, "delayBuyTitle", "delayBuyOKAction", QColor(231, 47, 46),
-         {u("C1"), QString(), u("5"), u("buyFlag"), u("9.50")}},
+         {u("commodityID=C1"), u("betaDelayPrice=9.50"), u("commodityQuantity=5"), u("buyOrSell=buyFlag")}},
         {"sell", true, "delaySellTitle", "delaySellOKAction", QColor(70, 145, 241),
-         {u("C1"), QString(), u("5"), u("sellFlag"), u("9.50")}},
+         {u("commodityID=C1"), u("betaDelayPrice=9.50"), u("commodityQuantity=5"), u("buyOrSell=sellFlag")}},
     };
     for (const auto& c : cases) {
         if (c.sell) page->sellClicked();
@@ -549,11 +562,7 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
         EXPECT_EQ(card->headingLabel()->text(), u(c.title));
         EXPECT_EQ(card->confirmButton()->title(), u(c.button));
         EXPECT_EQ(card->confirmButton()->backgroundColor(), c.colour);
-        QStringList values, keys;
-        for (Label* l : card->valueLabels()) values << l->text();
-        for (Label* l : card->keyLabels()) keys << l->text();
-        EXPECT_EQ(values, c.values) << c.name;
-        EXPECT_EQ(keys.last(), u("betaDelayPrice")) << "the price row";
+        EXPECT_EQ(rowsOf(card), c.rows) << c.name;
         card->cancelbuttonCilck();
         settle();
     }
@@ -574,9 +583,22 @@ TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)
     EXPECT_EQ(card->headingLabel()->text(), u("deleyOrderconfirm"));
     EXPECT_EQ(card->confirmButton()->title(), u("confirmButtonTitile"));
     EXPECT_EQ(card->confirmButton()->backgroundColor(), QColor(231, 47, 46));
-    QStringList values;
-    for (Label* l : card->valueLabels()) values << l->text();
-    EXPECT_EQ(values, QStringList({u("C1"), u("7"), u("7.00")})) << "commodity, quantity, the price padded";
+    EXPECT_EQ(rowsOf(card), QStringList({u("commodityID=C1"), u("commodityQuantity=7")}))
+        << "a neutral declaration confirms commodity and quantity alone";
+    card->cancelbuttonCilck();
+    settle();
+
+    // A module whose declarations carry no price keeps a blank beside the commodity.
+    M3TradeProfile plain = priced;
+    plain.delayPriceElement.clear();
+    auto* unpriced = showDelay(plain);
+    ASSERT_TRUE(waitFor([&] { return unpriced->dataArray().size() == 1; }));
+    ASSERT_TRUE(openForm(unpriced, "0"));
+    type(unpriced->pSubmitView()->quantityField(), "3");
+    unpriced->submitOrderClicked();
+    card = confirmation();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(rowsOf(card), QStringList({u("commodityID=C1"), u("="), u("commodityQuantity=3"), u("buyOrSell=buyFlag")}));
     card->cancelbuttonCilck();
     settle();
     EXPECT_EQ(asked("delayorder"), 0) << "cancelling sends nothing";

@@ -440,6 +440,46 @@ TEST_F(M3QueryScreensTest, TradePagesNewerOlderAndBothSeams)
     EXPECT_EQ(card->label(u("transferProfit"))->textColor(), QColor(0, 153, 0));
 }
 
+// Trades numbered from `newest` down, count of them.
+QString tradeRun(int newest, int count)
+{
+    QString rows;
+    for (int n = newest; n > newest - count; --n) rows += tradeRec(QByteArray::number(n).constData());
+    return rows;
+}
+
+TEST_F(M3QueryScreensTest, ASingleTradeOffersNoOlderPage)
+{
+    // A day of one trade: the newest page comes short, so nothing older is offered.
+    servlet.script(u("query_trade"), {tradePage("1", tradeRun(1, 1))});
+    auto* screen = show(new M3Trade_TradeQueryVC(profile));
+    RefreshControl* footer = screen->gridView()->refreshFooter();
+    ASSERT_TRUE(footer) << "a pull still asks";
+    EXPECT_NE(footer->displayText(), u("加载更多")) << "before any answer";
+    ASSERT_TRUE(waitFor([&] { return screen->cardList().rows().size() == 1; }));
+    EXPECT_NE(footer->displayText(), u("加载更多"));
+    EXPECT_FALSE(screen->offersMore());
+}
+
+TEST_F(M3QueryScreensTest, TheLoadMoreRowFollowsTheOlderPages)
+{
+    // A full newest page: older trades may follow; a newer page says nothing of them; a
+    // short older page was the last.
+    servlet.script(u("query_trade"), {tradePage("1", tradeRun(120, 20)), tradePage("1", tradeRun(121, 1)),
+                                      tradePage("0", tradeRun(100, 3))});
+    auto* screen = show(new M3Trade_TradeQueryVC(profile));
+    RefreshControl* footer = screen->gridView()->refreshFooter();
+    ASSERT_TRUE(waitFor([&] { return screen->cardList().rows().size() == 20; }));
+    EXPECT_EQ(footer->displayText(), u("加载更多"));
+    screen->queryTradeData();
+    ASSERT_TRUE(waitFor([&] { return screen->cardList().rows().size() == 21; }));
+    EXPECT_EQ(footer->displayText(), u("加载更多"));
+    footer->trigger();
+    ASSERT_TRUE(waitFor([&] { return screen->cardList().rows().size() == 24; }));
+    EXPECT_EQ(servlet.element(u("query_trade"), u("RECCNT")), u("-20"));
+    EXPECT_NE(footer->displayText(), u("加载更多"));
+}
+
 // ---------------------------------------------------------------- condition orders
 
 TEST_F(M3QueryScreensTest, ConditionOrdersWithTheirConditionAndStamp)

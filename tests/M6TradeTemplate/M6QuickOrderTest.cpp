@@ -7,6 +7,7 @@
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
@@ -69,13 +70,13 @@ protected:
         settle();
         M6SessionTest::TearDown();
     }
-    M6Trade_QuickOrderVC* embed(quint64 buyOrSell)
+    M6Trade_QuickOrderVC* embed(quint64 buyOrSell, const QString& marketName = t("示范市场"), const QString& trader = t("q1"))
     {
         auto* panel = new M6Trade_QuickOrderVC(panelProfile);
         OneOrderVO order;
-        order.traderID = t("q1");
+        order.traderID = trader;
         order.sessionID = t("77");
-        order.marketName = t("示范市场");
+        order.marketName = marketName;
         order.commodityID = t("Q1");
         order.buyOrSell = buyOrSell;
         panel->setOneOrderVO(order);
@@ -133,6 +134,34 @@ TEST_F(M6QuickOrderTest, StartRequestsFillThePanel)
     // The caption and the quantity that arrived after the layout are shown whole.
     for (Label* label : {panel->canTradeNameLabel(), panel->canTradeLabel()})
         EXPECT_GE(label->width(), QFontMetricsF(label->labelFont()).horizontalAdvance(label->text())) << label->text().toStdString();
+}
+
+TEST_F(M6QuickOrderTest, TheTraderLineReadsWholeAndTheKeypadLeavesThePriceInSight)
+{
+    // The demo centre's market and trader: longer than half the line, where they were cut.
+    M6Trade_QuickOrderVC* panel = embed(0, t("千瓦演示交易中心"), t("demo001"));
+    ASSERT_TRUE(started(panel));
+    Label* trader = panel->tradeIDLabel();
+    EXPECT_EQ(trader->text(), t("千瓦演示交易中心  demo001"));
+    const qreal needed = QFontMetricsF(trader->labelFont()).horizontalAdvance(trader->text());
+    ASSERT_GT(needed, (panel->width() - 30) / 2.0) << "the fixture needs more than half the line";
+    EXPECT_GE(trader->width(), needed) << "not cut";
+    EXPECT_EQ(trader->effectiveFont(), trader->labelFont()) << "nor shrunk";
+    EXPECT_LE(trader->geometry().right(), panel->width() - 10);
+    EXPECT_FALSE(trader->geometry().intersects(panel->commdityNameLabel()->geometry()));
+    EXPECT_GT(panel->commdityNameLabel()->width(), 0);
+
+    // The panel lies along the bottom of its host: the keypad opens above it, leaving the
+    // price being typed against in sight.
+    ASSERT_TRUE(InputViews::becomeFirstResponder(panel->quantityTF()));
+    settle();
+    QWidget* keys = InputViews::activePanel();
+    ASSERT_TRUE(keys);
+    EXPECT_TRUE(panel->priceNumberView()->isVisibleTo(keys));
+    for (QWidget* field : {static_cast<QWidget*>(panel->priceTF()), static_cast<QWidget*>(panel->quantityTF())})
+        EXPECT_FALSE(keys->geometry().intersects(QRect(field->mapTo(window.get(), QPoint()), field->size())));
+    InputViews::resignFirstResponder(panel->quantityTF());
+    settle();
 }
 
 TEST_F(M6QuickOrderTest, PriceFromTheQuotation)

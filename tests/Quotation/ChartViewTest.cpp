@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QThread>
+#include <QWheelEvent>
 #include <atomic>
 #include <thread>
 
@@ -173,6 +174,16 @@ TEST_F(ChartViewTest, ALongPressDragsAndEndsAtItsFinalPosition)
     }
     EXPECT_EQ(view->prePanPoint(), QPointF(0, 0));
     EXPECT_TRUE(page->taps.isEmpty());
+}
+
+TEST_F(ChartViewTest, AWheelThePageDoesNotTakeIsLeftToTheAreaAround)
+{
+    // A page without a use for the wheel: the area around the chart (the pages' row) gets it.
+    QWheelEvent turn(QPointF(100, 100), QPointF(view->mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(0, 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.get(), &turn);
+    EXPECT_FALSE(turn.isAccepted());
+    EXPECT_EQ(page->paints.load(), 0) << "and nothing repainted";
 }
 
 TEST_F(ChartViewTest, ARepaintFromAnotherThreadReturnsOnlyAfterThePaint)

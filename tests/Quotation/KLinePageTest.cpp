@@ -11,6 +11,7 @@
 #include "support/UiTestSupport.h"
 
 #include <QListWidget>
+#include <QWheelEvent>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -205,6 +206,60 @@ TEST_F(KLinePageTest, PortraitAndLandscapeLayout)
     EXPECT_EQ(page.rcKLine(), QRectF(0, 0, 700 - W, 375));
     EXPECT_EQ(page.rcTitle().x(), 700 - W);
     EXPECT_EQ(page.drawer()->curXPos(), -1);   // turning removed the cursor
+}
+
+// A wheel turn over the chart, as the desktop delivers it; answers whether the chart took it.
+bool wheel(QWidget* chart, int turn, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint at(chart->width() / 2, chart->height() * 3 / 4);
+    QWheelEvent e(QPointF(at), QPointF(chart->mapToGlobal(at)), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart, &e);
+    return e.isAccepted();
+}
+
+TEST_F(KLinePageTest, TheWheelStepsThroughTheHistory)
+{
+    storeData(150, 0, 0);   // more day bars than fit, no older file to ask for
+    Quotation_NSUserDefaultsTools::setKLineCycle(1);
+    Quotation_PaintMainView view(QRect(0, 0, 390, 600));
+    auto made = std::make_unique<Quotation_PageKLine>(view.graphRect(), &view);
+    Quotation_PageKLine* page = made.get();
+    view.setMainGraph(std::move(made));
+    view.repaint();
+    const Quotation_IndicatorPos& pos = page->drawer()->pos();
+    ASSERT_GT(pos.maxPos, 10) << "history to move through";
+    ASSERT_EQ(pos.endPos, 0) << "the newest bars first";
+    const qint64 zoom = pos.virtualRatio;
+
+    const struct {
+        const char* name;
+        int turn;
+        Qt::KeyboardModifiers modifiers;
+        qint64 endPos, zoom;
+    } cases[] = {
+        {"a notch rolled away: one bar older", 120, Qt::NoModifier, 1, zoom},
+        {"two notches in one turn", 240, Qt::NoModifier, 3, zoom},
+        {"half a notch waits for its other half", 60, Qt::NoModifier, 3, zoom},
+        {"the other half", 60, Qt::NoModifier, 4, zoom},
+        {"rolled back: one bar newer", -120, Qt::NoModifier, 3, zoom},
+        {"with Ctrl the wheel zooms and keeps the place", 120, Qt::ControlModifier, 3, zoom + 1},
+        {"back to the newest bars", -360, Qt::NoModifier, 0, zoom + 1},
+        {"nothing newer than the newest", -120, Qt::NoModifier, 0, zoom + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(wheel(&view, c.turn, c.modifiers)) << "the chart keeps the wheel";
+        EXPECT_EQ(pos.endPos, c.endPos);
+        EXPECT_EQ(pos.virtualRatio, c.zoom);
+    }
+
+    // The oldest bar: the wheel goes no further and asks nothing, as the older button.
+    const auto asked = memory()->httpThread()->queuedRequests().size();
+    wheel(&view, 120 * int(pos.maxPos + 5));
+    EXPECT_EQ(pos.endPos, pos.maxPos);
+    EXPECT_EQ(pos.begin, 0);
+    EXPECT_EQ(memory()->httpThread()->queuedRequests().size(), asked);
 }
 
 struct Recorder : QObject, Quotation_FuncationViewDelegate {

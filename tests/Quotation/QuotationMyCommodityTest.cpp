@@ -160,6 +160,27 @@ TEST_F(QuotationOwnCommodityTest, QuoteRequestBytesAndNoneForAnEmptyList)
     EXPECT_TRUE(sent(19).isEmpty());
 }
 
+// A page built before its screen first shows (its tab not in front yet) and empty: its
+// list is hidden before it was ever laid out. The column captions still span the page; they
+// once shrank to the unlaid list's width, a lone grey "代码" box.
+TEST_F(QuotationOwnCommodityTest, AnEmptyPageBuiltOutOfSightKeepsItsCaptionsAcross)
+{
+    window = std::make_unique<MainWindow>();
+    container = new Quotation_MyCommodityVC;
+    nav = new Quotation_MyCommodityNavigationVC(container);
+    window->setRootViewController(nav);
+    container->loadViewIfNeeded();
+    settle();
+    ASSERT_TRUE(container->pageVC());
+    EXPECT_TRUE(container->pageVC()->isListHidden());
+    window->show();
+    settle();
+    Quotation_MyCommodityBaseVC* page = container->pageVC();
+    EXPECT_GT(page->width(), 200);
+    EXPECT_EQ(page->header()->width(), page->width());
+    EXPECT_TRUE(page->noMycommodityLabel()->isVisible());
+}
+
 TEST_F(QuotationOwnCommodityTest, PropertiesAreAskedOnlyForUnknownCommoditiesSpacedAndOnce)
 {
     property("31", "A", "甲一");

@@ -307,7 +307,8 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     ASSERT_TRUE(form && form->priceField()) << "a priced declaration";
     form->quantityField()->setText(u("1"));
     form->priceField()->setText(u("455.5"));
-    if (declare->pSubmitView()) declare->submitOrderClicked();
+    const bool delivering = declare->pSubmitView() != nullptr;
+    if (delivering) declare->submitOrderClicked();
     else declare->zSubmitBtnClicked();
     UtilTradeOrderAlertViewController* sheet = nullptr;
     ASSERT_TRUE(pumpUntil(
@@ -319,7 +320,10 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
         5000));
     QStringList values;
     for (Label* l : sheet->valueLabels()) values << l->text();
-    EXPECT_TRUE(values.contains(u("455.50"))) << values.join(u',').toStdString();
+    // A delivery declaration confirms its price beside the commodity; a neutral one shows
+    // commodity and quantity alone.
+    if (delivering) EXPECT_EQ(values.mid(0, 3), QStringList({kGold, u("455.50"), u("1")}));
+    else EXPECT_EQ(values, QStringList({kGold, u("1")}));
     sheet->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
     EXPECT_EQ(alerts(), QStringList{text("delaySuccess")});

@@ -10,6 +10,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -242,13 +244,21 @@ TEST_F(YR_TurnDateQueryTest, LongCardCaptionsByAge)
     M3Trade_CollectCard card(bundle, u("LongCollectCell"), ListCard::Layout(), true);
     card.resize(390, 204);
     for (const auto& c : cases) {
-        card.matchDataWith(CardRow::fromMap({{u("commodityID"), u("C1")}, {u("tradeMode"), u("0")},
+        card.matchDataWith(CardRow::fromMap({{u("commodityID"), u("100001")}, {u("tradeMode"), u("0")},
                                              {u("isDirectFirmBreed"), u("0")}, {u("historyOrToday"), u(c.age)}}));
         EXPECT_EQ(card.rotBuyBtn()->title(), c.buy) << c.age;
         EXPECT_EQ(card.rotSellBtn()->title(), c.sell) << c.age;
         EXPECT_EQ(card.todayOrHistoryLable()->isVisibleTo(&card), c.captionShown) << c.age;
         if (c.captionShown) {
             EXPECT_EQ(card.todayOrHistoryLable()->text(), c.caption) << c.age;
+            // The caption stands between the ID's text and the shortcuts, under neither.
+            const QRect caption = card.todayOrHistoryLable()->geometry();
+            const Label* id = card.label(u("commodityID"));
+            ASSERT_TRUE(id);
+            EXPECT_GE(caption.left(), id->x() + QFontMetricsF(id->labelFont()).horizontalAdvance(id->text())) << c.age;
+            EXPECT_LT(caption.right(), card.goQuotationBtn()->x()) << c.age;
+            EXPECT_GE(caption.width(), QFontMetricsF(card.todayOrHistoryLable()->labelFont())
+                                           .horizontalAdvance(card.todayOrHistoryLable()->text())) << "room for the whole caption";
         }
     }
 }

@@ -448,25 +448,39 @@ void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
         alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
         AlertController::presentOnKeyWindow(alert, true);
     };
+    const bool delivery = form == pForm_;
+    // A priced declaration goes out only with a positive decimal: the dialog shows the price
+    // that is sent, so a malformed one never reaches it. The delivery form asks for its price
+    // before its quantity, the neutral form after.
+    const auto priceRefused = [form] {
+        return form->priceField() && !TradeValidatorRules::isDoubleValue(form->priceField()->text());
+    };
+    if (delivery && priceRefused()) {
+        refuse("tfPriceIsError");
+        return;
+    }
     if (!M3DelayRows::quantityAccepted(quantity)) {
         refuse("tfQuantityIsNil");
         return;
     }
-    // A priced declaration goes out only with a positive decimal: the dialog shows the price
-    // that is sent, so a malformed one never reaches it.
-    if (form->priceField() && !TradeValidatorRules::isDoubleValue(form->priceField()->text())) {
+    if (priceRefused()) {
         refuse("tfPriceIsError");
         return;
     }
-    const bool delivery = form == pForm_;
     const bool sell = buySellType_ == QLatin1String("2");
+    // The card lays its rows out two to a line: a delivery declaration pairs the commodity with
+    // its price (a blank where the module's declarations carry none) and the quantity with the
+    // side; a neutral declaration shows commodity and quantity alone.
     UtilAlertDemoList rows{{text(QStringLiteral("commodityID")), form->commodityIDLabel()->text()}};
-    if (delivery) rows.append({QString(), QString()});
+    if (delivery) {
+        if (form->priceField())
+            rows.append({text(profile().delayPriceKey), AmountFormat::confirmedPrice(form->priceField()->text())});
+        else
+            rows.append({QString(), QString()});
+    }
     rows.append({text(QStringLiteral("commodityQuantity")), quantity});
     if (delivery)
         rows.append({text(QStringLiteral("buyOrSell")), text(sell ? QStringLiteral("sellFlag") : QStringLiteral("buyFlag"))});
-    if (form->priceField())
-        rows.append({text(profile().delayPriceKey), AmountFormat::confirmedPrice(form->priceField()->text())});
     const QPointer<M3Trade_DelayVC> self(this);
     const auto send = [self] {
         if (!self) return;

@@ -268,7 +268,8 @@ M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec(const M3TradeProfile& 
 void M3Trade_TradeQueryVC::viewDidLoad()
 {
     M3Trade_CardQueryVC::viewDidLoad();
-    gridView()->setRefreshFooter([this] { moreTradeData(); });
+    // Nothing older is promised before the first page has told how many trades there are.
+    gridView()->setRefreshFooter([this] { moreTradeData(); })->setStateTextHidden(true);
 }
 
 QString M3Trade_TradeQueryVC::getFirstTradeID() const
@@ -304,17 +305,36 @@ void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& c
     // No cached trade: the element goes empty, which asks for the newest page.
     request->lastTradeId = lastTradeID;
     request->recordCount = count;
+    // A page asked below the oldest trade, or the newest page of an empty cache, ends where
+    // the older trades end when it comes short.
+    const bool olderPage = count.startsWith(QLatin1Char('-')) || lastTradeID.isEmpty();
     send<M3Trade_QueryTradeResponseVO>(
         request,
-        [this, asked](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
+        [this, asked, olderPage](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
+            const qsizetype pageRows = reply->resultList ? reply->resultList->recs.size() : 0;
+            if (pageRows > 0) {
                 // REW says where the page goes: above 0 before the cache, else after it.
                 const auto flag = static_cast<qint16>(parseLenientInt64(reply->result ? reply->result->recordForward : QString()));
                 asked->cacheTradeArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
             }
-            filterdata(*asked->snapshot(M3Trade_MemoryData::kTradeArray));
+            const auto cached = asked->snapshot(M3Trade_MemoryData::kTradeArray);
+            offerMore(olderPage, pageRows, cached->size());
+            filterdata(*cached);
         },
         [this] { endRefreshing(); });
+}
+
+void M3Trade_TradeQueryVC::offerMore(bool olderPage, qsizetype pageRows, qsizetype cachedRows)
+{
+    if (olderPage) {
+        olderMayFollow_ = pageRows >= kPageSize;
+        olderKnown_ = true;
+    } else if (!olderKnown_) {
+        // Newer trades over a cache an earlier visit filled: older ones may lie beyond a
+        // full page of them.
+        olderMayFollow_ = cachedRows >= kPageSize;
+    }
+    if (RefreshControl* footer = gridView()->refreshFooter()) footer->setStateTextHidden(!olderMayFollow_);
 }
 
 QList<CardRow> M3Trade_TradeQueryVC::buildRows(const Rows& rows, const M3QueryRows::Passes& passes)

@@ -151,6 +151,11 @@ public:
     // The newest and the oldest cached trade's number; null with no cached trade.
     QString getFirstTradeID() const;
     QString getLastTradeID() const;
+    // Trades come in pages of this many; a shorter page of older trades was the last.
+    static constexpr int kPageSize = 20;
+    // Whether the pull-up row offers "加载更多": only while an older page may still hold
+    // trades (a bare mark otherwise, and before the first answer).
+    bool offersMore() const { return olderMayFollow_; }
 
 protected:
     void viewDidLoad() override;
@@ -158,6 +163,10 @@ protected:
 
 private:
     void sendPage(const QString& lastTradeID, const QString& count);
+    void offerMore(bool olderPage, qsizetype pageRows, qsizetype cachedRows);
+
+    bool olderMayFollow_ = false;
+    bool olderKnown_ = false;
 };
 
 // The condition orders ("conditionorder_query" by update stamp).

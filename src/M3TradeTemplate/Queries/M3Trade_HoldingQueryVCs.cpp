@@ -12,7 +12,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace qorv {
 
@@ -85,6 +87,7 @@ M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& re
     age_->setObjectName(QStringLiteral("todayOrHistoryLable"));
     age_->setTextColor(QColor(89, 52, 0));
     age_->setLabelFont(Fonts::system(12));
+    age_->setAdjustsFontSizeToFitWidth(true);
     age_->hide();
 }
 
@@ -116,6 +119,8 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
         showAge(row.text(QStringLiteral("historyOrToday")));
         resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
                                                        row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
+        // The age caption follows the ID's width and its own text.
+        resizeEvent(nullptr);
     }
 }
 
@@ -142,9 +147,13 @@ void M3Trade_CollectCard::resizeEvent(QResizeEvent* event)
     }
     for (const QString& key : {QStringLiteral("commodityName"), QStringLiteral("commodityID")})
         if (Label* l = label(key)) l->resize(qMax(40, right - l->x()), l->height());
-    // The age caption beside the commodity ID.
-    if (Label* id = label(QStringLiteral("commodityID")))
-        age_->setGeometry(id->x() + 70, id->y(), 90, id->height());
+    // The age caption just after the commodity ID, kept left of the shortcuts: its font
+    // shrinks rather than the caption running under the quotation button.
+    if (Label* id = label(QStringLiteral("commodityID"))) {
+        const int x = id->x() + qCeil(QFontMetricsF(id->labelFont()).horizontalAdvance(id->text())) + 10;
+        const int wanted = qCeil(QFontMetricsF(age_->labelFont()).horizontalAdvance(age_->text())) + 2;
+        age_->setGeometry(x, id->y(), qMax(0, qMin(wanted, right - x)), id->height());
+    }
 }
 
 // ---------------------------------------------------------------- summary

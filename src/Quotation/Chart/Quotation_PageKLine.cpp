@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QListWidget>
 #include <cmath>
+#include <cstdlib>
 
 namespace qorv {
 
@@ -359,6 +360,16 @@ bool Quotation_PageKLine::onPinch(double scale)
 bool Quotation_PageKLine::onPanVelocity(const QPointF&, const QPointF&, const QPointF&, int, const QPointF& curPoint)
 {
     return drawKLine_ ? drawKLine_->onPan(curPoint) : false;
+}
+
+bool Quotation_PageKLine::onWheelSteps(int steps)
+{
+    if (!drawKLine_) return false;
+    // The function bar's "one bar older" and "one bar newer": the same ends, messages and
+    // history requests as holding the buttons, without first finding them behind the fold.
+    constexpr qint64 kOlder = 3, kNewer = 4;
+    for (int i = 0; i < std::abs(steps); ++i) drawKLine_->funcationViewDidSelectIndex(funcationView_, steps > 0 ? kOlder : kNewer);
+    return true;
 }
 
 void Quotation_PageKLine::funcationViewDidSelectIndex(Quotation_FuncationView* view, qint64 index)

@@ -51,6 +51,9 @@ public:
     bool onPinch(double scale) override;
     bool onPanVelocity(const QPointF& velocity, const QPointF& translation, const QPointF& curTranslation, int state,
                        const QPointF& curPoint) override;
+    // The wheel steps through the history as the function bar's step buttons do: rolled
+    // away, one bar older per notch; rolled back, one bar newer.
+    bool onWheelSteps(int steps) override;
 
     // ---- the drawer's view of the page ----
     quint64 kLineCycle() const override { return kLineCycle_; }

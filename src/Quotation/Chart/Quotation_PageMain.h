@@ -71,6 +71,11 @@ public:
         return false;
     }
 
+    // The mouse wheel turned by whole notches (positive: rolled away from the trader). A
+    // page that moves through something with it answers true and shows the change itself;
+    // false leaves the wheel to the area around the chart.
+    virtual bool onWheelSteps(int steps) { Q_UNUSED(steps); return false; }
+
     // ---- the refresh thread ----
     // Creates the thread when there is none and starts it when it is not running.
     void resetThread();

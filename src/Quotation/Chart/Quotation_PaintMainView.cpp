@@ -290,11 +290,25 @@ void Quotation_PaintMainView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Quotation_PaintMainView::wheelEvent(QWheelEvent* event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    const int turn = event->angleDelta().y();
+    if (turn == 0) {
+        // A sideways wheel moves the area between the chart pages.
         event->ignore();
         return;
     }
-    pinch(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+    if (event->modifiers() & Qt::ControlModifier) {
+        pinch(turn > 0 ? 1.25 : 0.8);
+        return;
+    }
+    constexpr int kNotch = 120;   // eighths of a degree in one notch of a common wheel
+    const int rest = wheelRest_ + turn;
+    const int steps = rest / kNotch;
+    if (!page_ || !page_->onWheelSteps(steps)) {
+        wheelRest_ = 0;
+        event->ignore();
+        return;
+    }
+    wheelRest_ = rest - steps * kNotch;
 }
 
 void Quotation_PaintMainView::keyPressEvent(QKeyEvent* event)

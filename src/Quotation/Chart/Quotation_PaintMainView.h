@@ -17,6 +17,9 @@
 //                  pages (sideDragged follows it; its owner scrolls), and a left or right
 //                  swipe for the page once it went kSwipeDistance
 //   long press     holding 0.2 s, then dragging; the release ends it where it is
+//   wheel          a plain wheel turn, in whole notches, for the page to move through
+//                  (the K-line steps through its history); a page that takes none
+//                  leaves it to the area around the chart
 #include <QImage>
 #include <QMutex>
 #include <QPointF>
@@ -109,6 +112,8 @@ private:
     bool sideDrag_ = false;
     bool longPress_ = false;
     bool swallowRelease_ = false;
+    // A fine wheel's turn short of a whole notch, kept for the next event.
+    int wheelRest_ = 0;
 };
 
 } // namespace qorv

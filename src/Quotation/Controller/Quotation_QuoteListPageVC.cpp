@@ -83,8 +83,11 @@ bool Quotation_QuoteListPageVC::eventFilter(QObject* watched, QEvent* event)
 
 void Quotation_QuoteListPageVC::layoutHeader()
 {
-    // The captions are laid out for the rows' width, so each stands over its values.
-    header_->setGeometry(0, 0, table_->viewport()->width(), header_->height());
+    // The captions are laid out for the rows' width, so each stands over its values. A
+    // hidden list (nothing to show yet) lays out no viewport: the captions take the list's
+    // own width until it shows.
+    const int w = table_->isVisibleTo(this) ? table_->viewport()->width() : table_->width();
+    header_->setGeometry(0, 0, w, header_->height());
 }
 
 void Quotation_QuoteListPageVC::titleButtonClickedWithButton(const QString& key)

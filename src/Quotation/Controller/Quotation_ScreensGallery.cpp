@@ -123,6 +123,14 @@ void registerQuotationScreensGallery()
                       Quotation_ResponseProcessing::processResponseVO(*m, reply);
                       return static_cast<QWidget*>(window);
                   }});
+    // A trader without an own commodity of the trade type: the note under the captions.
+    Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MyCommodityVC-noOwnCommodity"), [] {
+                      auto m = Quotation_MemoryData::getInstance();
+                      fillMarkets(*m);
+                      m->setMyCommodityArray(Quotation_TradeType::Quote, {});
+                      Quotation_NSUserDefaultsTools::setMyCommodity(Quotation_TradeType::Quote, {});
+                      return static_cast<QWidget*>(inNavigation(new Quotation_MyCommodityVC));
+                  }});
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_EditMyCommodityVC"), [] {
                       auto m = Quotation_MemoryData::getInstance();
                       fillMarkets(*m);

@@ -45,6 +45,7 @@ public:
     }
     QPointer<QWidget> input, accessory;
     QPointer<QWidget> inputOwner, accessoryOwner;
+    QPointer<QWidget> clearance;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,7 +140,10 @@ void showPanel(QWidget* field, InputBinding* b)
     // the edited one stay visible and can be tapped. A field that low opens it above.
     const QRect fieldRect(field->mapTo(window, QPoint(0, 0)), field->size());
     int top = window->height() - y;
-    if (top <= fieldRect.bottom()) top = qMax(0, fieldRect.top() - y);
+    if (top <= fieldRect.bottom()) {
+        const QWidget* clear = b->clearance && b->clearance->isAncestorOf(field) ? b->clearance.data() : field;
+        top = qMax(0, clear->mapTo(window, QPoint(0, 0)).y() - y);
+    }
     panel->setGeometry(0, top, w, y);
     panel->raise();
     panel->show();
@@ -212,6 +216,11 @@ QWidget* InputViews::inputAccessoryView(const QWidget* field)
 {
     InputBinding* b = InputBinding::of(field, false);
     return b ? b->accessory.data() : nullptr;
+}
+
+void InputViews::setInputClearance(QWidget* field, QWidget* view)
+{
+    if (InputBinding* b = InputBinding::of(field, true)) b->clearance = view;
 }
 
 QWidget* InputViews::activePanel()

@@ -25,6 +25,11 @@ public:
     static QWidget* inputView(const QWidget* field);
     static void setInputAccessoryView(QWidget* field, QWidget* view);
     static QWidget* inputAccessoryView(const QWidget* field);
+    // The view the panel keeps clear of where the field lies too low for it at the window's
+    // bottom: it then opens above this view (one of the field's ancestors, e.g. a small
+    // form along the window's bottom whose other fields stay in sight) instead of just
+    // above the field. Unset: the field itself.
+    static void setInputClearance(QWidget* field, QWidget* view);
 
     // The panel shown now, and the field it serves (nullptr when none).
     static QWidget* activePanel();

@@ -78,6 +78,47 @@ TEST_F(InputViewTest, panelShowsAtTheBottomAndTheSharedToolbarGoesBack)
     EXPECT_EQ(keypad->parentWidget(), quantity);
 }
 
+TEST_F(InputViewTest, aLowFieldsPanelOpensAboveTheFormItKeepsClearOf)
+{
+    // A small form along the window's bottom: a price field above the quantity field.
+    auto* form = new QWidget(screen);
+    form->setGeometry(0, 560, 390, 230);
+    auto* formPrice = new TextField(form);
+    formPrice->setGeometry(10, 70, 370, 32);
+    auto* formQuantity = new TextField(form);
+    formQuantity->setGeometry(10, 128, 370, 32);
+    form->show();
+    auto* keypad = new QWidget;
+    keypad->resize(390, 216);
+    InputViews::setInputView(formQuantity, keypad);
+
+    // Just above the field, the keypad would lie over the form's price field.
+    InputViews::becomeFirstResponder(formQuantity);
+    settle();
+    ASSERT_NE(InputViews::activePanel(), nullptr);
+    EXPECT_EQ(InputViews::activePanel()->geometry(), QRect(0, 560 + 128 - 216, window->width(), 216));
+    InputViews::resignFirstResponder(formQuantity);
+    settle();
+
+    InputViews::setInputClearance(formQuantity, form);
+    InputViews::becomeFirstResponder(formQuantity);
+    settle();
+    QWidget* panel = InputViews::activePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(0, 560 - 216, window->width(), 216));
+    EXPECT_FALSE(panel->geometry().intersects(QRect(formPrice->mapTo(window.get(), QPoint()), formPrice->size())));
+    InputViews::resignFirstResponder(formQuantity);
+    settle();
+
+    // A field high enough for the bottom keeps the panel at the bottom, clearance or not.
+    InputViews::setInputView(price, new QWidget);
+    InputViews::setInputClearance(price, screen);
+    InputViews::becomeFirstResponder(price);
+    settle();
+    ASSERT_NE(InputViews::activePanel(), nullptr);
+    EXPECT_EQ(InputViews::activePanel()->geometry().bottom(), window->height() - 1);
+}
+
 TEST_F(InputViewTest, endEditingClosesThePanelOfAFieldInside)
 {
     InputViews::setInputAccessoryView(price, toolbar);
