@@ -158,7 +158,8 @@ public:
     // A chart font size scaled by the user's text size (body size / 17).
     static float GetFontSizeWithSize(float size);
     // The value with precision digits after the point ("%.<precision>f"); none and no
-    // point for 0. A negative precision counts as none given: six digits.
+    // point for 0. A negative precision counts as none given: six digits. A value that is no
+    // finite number shows "--".
     static QString StringWithDouble(double value, qint64 precision);
     // Amounts shortened with 万, 亿 and 万亿, compared in single precision.
     static QString numberShortDisplay(float amount);

@@ -90,6 +90,9 @@ float Quotation_CommonTools::GetFontSizeWithSize(float size)
 
 QString Quotation_CommonTools::StringWithDouble(double value, qint64 precision)
 {
+    // A quotation's float that is no finite number (a broken feed's NaN or infinity) is
+    // an unknown figure, shown as the quotation shows every missing one.
+    if (!std::isfinite(value)) return QStringLiteral("--");
     // printf reads a negative precision as none given.
     const int digits = precision < 0 ? -1 : static_cast<int>(std::min<qint64>(precision, 340));
     return fixed(value, digits);

@@ -67,6 +67,12 @@ QString AmountFormat::figureOrDash(const QString& text)
     return readsAsFigure(text) ? text : kDash;
 }
 
+QString AmountFormat::figureAsReceived(const QString& text)
+{
+    double value = 0.0;
+    return leadingNumber(text, &value) == Lead::NonFinite ? kDash : text;
+}
+
 bool AmountFormat::isClosedQuantity(const QString& quantity)
 {
     double value = 0.0;

@@ -18,6 +18,10 @@ double readNumber(const QString& text);
 bool readsAsFigure(const QString& text);
 // A figure shown as the server sent it: the text itself when it reads, "--" otherwise.
 QString figureOrDash(const QString& text);
+// A figure a list shows as received: "--" when its text names no finite number ("NaN",
+// "inf", "1e400"), which no screen may print; any other text as it came, an empty one
+// (a figure the reply left out) staying empty.
+QString figureAsReceived(const QString& text);
 // The closed-holding test of every holding list: the quantity reads, and as 0. A quantity
 // that does not read keeps its row (its figures show "--"): the trader still holds
 // something the reply could not say.

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 
 #include <QLocale>
+#include <cmath>
 
 
 namespace qorv::ListTexts {
@@ -26,7 +27,11 @@ QColor profitColour(const QString& value)
 
 QString shortestQuantity(const QString& text)
 {
-    return QString::number(AmountFormat::readNumber(text), 'g', QLocale::FloatingPointShortest);
+    // A text naming no finite number (NaN, inf, 1e400) is an unknown quantity: Qt would
+    // print it "nan", a reading of it would make one up.
+    const double value = AmountFormat::readNumber(text);
+    if (std::isnan(value)) return QStringLiteral("--");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString sumOfTwo(const QString& a, const QString& b)

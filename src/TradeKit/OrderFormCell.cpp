@@ -972,7 +972,8 @@ QWidget* OrderFormCell::cellForRowAtIndexPath(TableView* table, const IndexPath&
     const bool showPrice = AmountFormat::readsAsFigure(p) && readNumber(p) != 0 && !isClear_;
     price->setText(showPrice ? p : QStringLiteral("--"));
     price->setTextColor(showPrice ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
-    const bool showQuantity = !q.isEmpty() && parseLenientInt64(q) != 0 && !isClear_;
+    // A quantity that does not read as a finite number is unknown: "1e400" would read as 1.
+    const bool showQuantity = AmountFormat::readsAsFigure(q) && parseLenientInt64(q) != 0 && !isClear_;
     quantity->setText(showQuantity ? QString::number(parseLenientInt64(q)) : QStringLiteral("--"));
     quantity->setTextColor(showQuantity ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
     // Caption and quantity take what their texts need; the price, the widest value (a

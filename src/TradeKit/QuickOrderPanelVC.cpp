@@ -122,7 +122,8 @@ void QuickOrderPanelVC::takeStartPrice(const QString& price)
 void QuickOrderPanelVC::showQuantity(const std::optional<QString>& quantity)
 {
     views_.canTrade->setText(quantity ? AmountFormat::figureOrDash(*quantity) : QString());
-    if (quantity) views_.keypad->setStorehouseNumber(parseLenientInt64(*quantity));
+    // Nothing to offer from a quantity that does not read ("1e400" would offer 1).
+    if (quantity) views_.keypad->setStorehouseNumber(AmountFormat::readsAsFigure(*quantity) ? parseLenientInt64(*quantity) : 0);
     views_.layout(width(), module().bundle());
 }
 

@@ -3,6 +3,8 @@
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
+#include <cmath>
+
 namespace qorv {
 
 using AmountFormat::readNumber;
@@ -25,7 +27,11 @@ QPair<QString, QColor> QuoteLook::changeText(const QString& last, const QString&
 {
     const double l = readNumber(last);
     if (l == 0 || readNumber(infoSettlement) == 0) return {QStringLiteral("--"), Qt::black};
+    // A change is only known when every figure it comes from reads: a last price or a
+    // previous settlement of "NaN" would otherwise show as no change ("0") at all.
     const double y = readNumber(ycp);
+    if (!std::isfinite(l) || !std::isfinite(y) || !std::isfinite(readNumber(infoSettlement)))
+        return {QStringLiteral("--"), Qt::black};
     const QString text = y > 0 ? fixedDecimals(l - y, 2) : QStringLiteral("0");
     const double shown = readNumber(text);
     if (shown > 0) return {text, QColor(255, 0, 0)};

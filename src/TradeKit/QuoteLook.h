@@ -14,7 +14,8 @@ struct QuoteLook {
     static QPair<QString, QColor> priceText(const QString& price, double settlement);
     // The change of the last price against the previous settlement (ycp of the quotation;
     // infoSettlement of the commodity row): "--" when the last price or the row's
-    // settlement reads 0, "0" when the quotation's settlement is not above 0.
+    // settlement reads 0 or any of the three does not read as a finite number, "0" when the
+    // quotation's settlement is not above 0.
     static QPair<QString, QColor> changeText(const QString& last, const QString& ycp, const QString& infoSettlement);
 };
 

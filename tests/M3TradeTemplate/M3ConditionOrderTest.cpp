@@ -22,6 +22,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include "support/FigureSweep.h"
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -438,6 +440,33 @@ TEST_F(M3ConditionFormTest, QuotationOfItsCommodityOnly)
     EXPECT_EQ(form->sell1PriceLabel()->text(), u("--"));
     EXPECT_EQ(form->buy1PriceLabel()->text(), u("10")) << "equal to the reference";
     EXPECT_EQ(form->buy1PriceLabel()->textColor(), QColor(Qt::black));
+}
+
+// A quotation and an orderable quantity whose figures name no finite number: the prices
+// show "--" in black, the quantity "--", and the keypad offers nothing ("1e400" is no lot).
+TEST_F(M3ConditionFormTest, FiguresThatDoNotReadShowAsUnknown)
+{
+    M3Trade_ConditionOrderCell* form = makeForm();
+    ASSERT_TRUE(lastShown(form, "10.5"));
+    for (const char* unread : {"NaN", "inf", "-Infinity", "1e400"}) {
+        SCOPED_TRACE(unread);
+        servlet.script(u("commodity_data_query"), {conditionQuote("C1", unread, unread, unread)});
+        ASSERT_TRUE(lastShown(form, "--"));
+        for (Label* price : {form->lastPriceLabel(), form->buy1PriceLabel(), form->sell1PriceLabel()}) {
+            EXPECT_EQ(price->text(), u("--"));
+            EXPECT_EQ(price->textColor(), QColor(Qt::black));
+        }
+        servlet.script(u("query_buy_or_sell_quantity"), {conditionQuantity("40"), conditionQuantity(unread)});
+        form->kindClicked(2);
+        ASSERT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("40"); }));
+        form->kindClicked(3);
+        ASSERT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("--"); }));
+        EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+        EXPECT_EQ(unreadableFiguresShown(form).join(u(" | ")), QString());
+        // A quotation that reads again, so the next case's is seen arriving.
+        servlet.script(u("commodity_data_query"), {conditionQuote("C1", "10.5", "10.4", "10.6")});
+        ASSERT_TRUE(lastShown(form, "10.5"));
+    }
 }
 
 TEST_F(M3ConditionFormTest, TheDocumentOfEachKind)

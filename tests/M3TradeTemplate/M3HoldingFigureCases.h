@@ -63,6 +63,9 @@ inline const M3DetailFigureCase kM3DetailFigureCases[] = {
     {"elements left out", "C1", nullptr, nullptr, nullptr, nullptr, nullptr,
      {"--", "--", "--", "--", "--"},
      {"--", "--", "--", "--", "--"}},
+    {"figures naming no finite number", "C1", "NaN", "inf", "1e400", "2026-01-02", "-nan",
+     {"--", "--", "--", "2026-01-02", "--"},
+     {"--", "--", "--", "2026-01-02", "--"}},
 };
 
 inline QString m3Text(const char* s)

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +501,59 @@ TEST_F(M3QueryScreensTest, ConditionOrdersWithTheirConditionAndStamp)
     EXPECT_EQ(servlet.element(u("conditionorder_query"), u("UT")), u("12"));
     screen->lcSetViewWithDidSelectRow({0, 1});
     EXPECT_TRUE(screen->cardList().rows().isEmpty()) << "a sell order under the buy filter";
+}
+
+// ---------------------------------------------------------------- figures that do not read
+
+// A broken centre's figures ("NaN", an infinity, an overflow) on every card kind: each
+// figure shows "--", never "nan", "inf" or a number read from it; the commodity, the
+// numbers and the side stay as received, so the cards are still the trader's orders.
+TEST_F(M3QueryScreensTest, CardFiguresThatDoNotReadShowAsUnknown)
+{
+    const struct {
+        const char* name;
+        const char* protocol;
+        std::function<M3Trade_CardQueryVC*(const M3TradeProfile&)> make;
+        const char* result;   // the reply's RESULT elements beyond the code (%1: a new stamp)
+        const char* row;      // %1: every figure
+        QList<const char*> figures;
+        QList<std::pair<const char*, const char*>> whole;
+    } kinds[] = {
+        {"orders", "my_order_query", [](const M3TradeProfile& p) { return new M3Trade_OrderQueryVC(p); }, "<UT>%1</UT>",
+         "<REC><OR_N>71</OR_N><TIME>2026-01-05 10:20:30</TIME><STA>1</STA><TYPE>1</TYPE><SE_F>1</SE_F><TR_I>t1</TR_I>"
+         "<CO_I>C1</CO_I><PRI>%1</PRI><QTY>%1</QTY><BAL>%1</BAL></REC>",
+         {"price", "quantity", "balance"},
+         {{"commodityID", "C1"}, {"orderNumber", "71"}, {"bsFlag", "1"}}},
+        {"trades", "query_trade", [](const M3TradeProfile& p) { return new M3Trade_TradeQueryVC(p); },
+         "<TTLREC>1</TTLREC><REW>1</REW>",
+         "<REC><TR_N>81</TR_N><OR_N>91</OR_N><TI>2026-01-05 10:00:00</TI><TY>2</TY><SE_F>2</SE_F><CO_I>C1</CO_I>"
+         "<PR>%1</PR><QTY>%1</QTY><LIQPL>%1</LIQPL><O_PR>%1</O_PR><COMM>%1</COMM></REC>",
+         {"price", "quantity", "transferProfit", "transferPrice", "tradeFee"},
+         {{"commodityID", "C1"}, {"tradeNumber", "81"}, {"orderNumber", "91"}, {"bsFlag", "2"}}},
+        {"condition orders", "conditionorder_query",
+         [](const M3TradeProfile& p) { return new M3Trade_ConditionOrderQueryVC(p); }, "<UT>%1</UT>",
+         "<REC><OR_N>61</OR_N><STA>1</STA><TYPE>1</TYPE><SE_F>1</SE_F><CO_I>C1</CO_I><PRI>%1</PRI><QTY>%1</QTY>"
+         "<CONCO_I>C2</CONCO_I><CONPRICE>%1</CONPRICE><CONTYPE>1</CONTYPE><CONOPERATOR>2</CONOPERATOR></REC>",
+         {"price", "quantity"},
+         {{"commodityID", "C1"}, {"orderNumber", "61"}, {"bsFlag", "1"}}},
+    };
+    int stamp = 100;
+    for (const auto& kind : kinds) {
+        for (const char* unread : {"NaN", "-nan", "inf", "-Infinity", "1e400"}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + unread);
+            QString result = u(kind.result);
+            if (result.contains(u("%1"))) result = result.arg(++stamp);
+            servlet.script(u(kind.protocol), {listReply(kind.protocol, result, u(kind.row).arg(u(unread)))});
+            const int before = servlet.count(u(kind.protocol));
+            auto* screen = show(kind.make(profile));
+            ASSERT_TRUE(waitFor([&] { return servlet.count(u(kind.protocol)) > before && screen->cardList().rows().size() == 1; }));
+            pumpFor(50);
+            const CardRow row = screen->cardList().rows().first();
+            for (const char* figure : kind.figures) EXPECT_EQ(row.text(u(figure)), u("--")) << figure;
+            for (const auto& [key, value] : kind.whole) EXPECT_EQ(row.text(u(key)), u(value)) << key;
+            EXPECT_EQ(unreadableFiguresShown(window.get()).join(u(" | ")), QString());
+        }
+    }
 }
 
 // ---------------------------------------------------------------- holding summary

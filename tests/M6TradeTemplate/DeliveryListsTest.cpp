@@ -3,6 +3,7 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/Delivery/M6Trade_DeclarationListVCs.h"
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryRows.h"
+#include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -61,6 +62,51 @@ TEST(DeliveryRows, CardTexts)
     EXPECT_EQ(openQuantity(QStringLiteral("10"), QStringLiteral("4")), QStringLiteral("6"));
     EXPECT_EQ(timePart(QStringLiteral("2026-01-05 10:20:30")), QStringLiteral("10:20:30"));
     EXPECT_TRUE(timePart(QStringLiteral("10:20:30")).isNull());
+    // Figures naming no finite number are unknown: "--", never "nan", "inf" or one lot read
+    // from "1e400".
+    for (const char* unread : {"NaN", "-nan", "inf", "Infinity", "1e400"}) {
+        SCOPED_TRACE(unread);
+        const QString x = QLatin1String(unread);
+        EXPECT_EQ(priceText(x), QStringLiteral("--"));
+        EXPECT_EQ(twoDecimals(x), QStringLiteral("--"));
+        EXPECT_EQ(openQuantity(x, QStringLiteral("4")), QStringLiteral("--"));
+        EXPECT_EQ(openQuantity(QStringLiteral("10"), x), QStringLiteral("--"));
+    }
+}
+
+// The offer and declaration rows keep a figure as received, but never one naming no
+// finite number; a figure the reply left out stays out.
+TEST(DeliveryRows, FiguresThatDoNotReadShowAsUnknown)
+{
+    using namespace M6Trade_DeliveryRows;
+    for (const char* unread : {"NaN", "inf", "1e400"}) {
+        SCOPED_TRACE(unread);
+        const QString x = QLatin1String(unread);
+        auto offer = std::make_shared<M6Trade_SettlementInfoResponseResultListRecVO>();
+        offer->commodityID = QStringLiteral("C1");
+        offer->orderBillNum = QStringLiteral("31");
+        offer->declarationCount = x;
+        offer->delaySettleRisePremium = x;
+        const QList<QVariantMap> offers = offerRows({offer}, [](const QString& id) { return id; });
+        ASSERT_EQ(offers.size(), 1);
+        EXPECT_EQ(offers.first().value(QStringLiteral("declarationCount")).toString(), QStringLiteral("--"));
+        EXPECT_EQ(offers.first().value(QStringLiteral("delaySettleRisePremium")).toString(), QStringLiteral("--"));
+        EXPECT_EQ(offers.first().value(QStringLiteral("orderBillNum")).toString(), QStringLiteral("31"));
+
+        M6Trade_DeclarationQueryResponseResultListRecVO d;
+        d.commodityID = QStringLiteral("C1");
+        d.orderBillNum = QStringLiteral("41");
+        d.orderCount = d.topOrderCount = d.orderPrice = d.delaySettleRisePremium = d.frozenFund = d.dealCount =
+            d.topDealCount = x;
+        const QVariantMap row = declarationRow(d, [](const QString& id) { return id; }, M6Trade_SelectItemsUtil(alphaProfile()));
+        for (const char* key : {"orderCount", "topOrderCount", "orderPrice", "delaySettleRisePremium", "frozenFund",
+                                "dealCount", "topDealCount"})
+            EXPECT_EQ(row.value(QLatin1String(key)).toString(), QStringLiteral("--")) << key;
+        EXPECT_EQ(row.value(QStringLiteral("orderBillNum")).toString(), QStringLiteral("41"));
+    }
+    M6Trade_DeclarationQueryResponseResultListRecVO left;
+    EXPECT_FALSE(declarationRow(left, [](const QString& id) { return id; }, M6Trade_SelectItemsUtil(alphaProfile()))
+                     .contains(QStringLiteral("orderPrice")));
 }
 
 class DeliveryListsTest : public M6SessionTest {

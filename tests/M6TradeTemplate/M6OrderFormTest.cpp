@@ -245,6 +245,17 @@ TEST_F(M6OrderFormTest, FiguresThatDoNotReadShowAsUnknownOnTheBuyForm)
         settle();
         EXPECT_EQ(form->ableLabel()->text(), t("--"));
         EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+        // The quotation's figures: the change is unknown (not "0"), and a depth level's
+        // quantity of "1e400" is not one lot.
+        ASSERT_TRUE(depthShows(form, 1));
+        EXPECT_EQ(form->chaPriceLabel()->text(), t("--"));
+        EXPECT_EQ(form->lastPriceLabel()->text(), t("--"));
+        TableView* depth = form->priceInfoTableView();
+        for (int section : {0, 1})
+            for (int tag : {2, 3})
+                EXPECT_EQ(static_cast<Label*>(View::viewWithTag(depth->cellForRowAtIndexPath({section, 0}), tag))->text(),
+                          t("--"))
+                    << "section " << section << " column " << tag;
         EXPECT_EQ(unreadableFiguresShown(form).join(QStringLiteral(" | ")), QString());
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
+#include "support/FigureSweep.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -448,6 +449,77 @@ TEST_F(M6TradeQueryScreensTest, DealSummaryNoDataViewComesAndGoes)
     screen->query();
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("查询失败")); }));
     EXPECT_EQ(screen->rows().size(), 1) << "a refusal keeps the cards";
+}
+
+// A broken centre's figures ("NaN", an infinity, an overflow) on every card kind of the
+// withdraw page and the queries: each shows "--", never "nan", "inf" or a number read from
+// it ("1e400" is no one lot); the commodity, the numbers and the side stay as received, and
+// the cards stay listed.
+TEST_F(M6TradeQueryScreensTest, CardFiguresThatDoNotReadShowAsUnknown)
+{
+    startSession();
+    const QString order = QStringLiteral("<REC><ON>7</ON><OT>2026-01-05 09:30:00</OT><OS>1</OS><COI>C1</COI><BS>1</BS>"
+                                         "<OC>1</OC><OP>%1</OP><OQ>%1</OQ><BAL>%1</BAL><FF>%1</FF></REC>");
+    const QString deal = QStringLiteral("<REC><TN>5</TN><ON>85</ON><TI>2026-01-05 10:00:00</TI><COI>C2</COI><BS>2</BS>"
+                                        "<OC>2</OC><TP>%1</TP><TQ>%1</TQ><TFU>%1</TFU><TF>%1</TF><ACF>%1</ACF><CPL>%1</CPL>"
+                                        "<CAT>%1</CAT><OP>%1</OP></REC>");
+    const QString summary = QStringLiteral("<REC><COI>C7</COI><OQ>%1</OQ><OF>%1</OF><OP>%1</OP><CQ>%1</CQ><CF>%1</CF>"
+                                           "<CP>%1</CP><CPL>%1</CPL><CAT>%1</CAT></REC>");
+    const auto firstOf = [](const QList<M6Trade_CardRow>& rows) { return rows.isEmpty() ? QVariantMap() : rows.first().toMap(); };
+    const struct {
+        const char* name;
+        const char* protocol;
+        std::function<QByteArray(const QString& x)> reply;
+        std::function<ViewController*()> make;
+        std::function<QVariantMap(ViewController*)> firstRow;
+        QList<const char*> figures;
+        QList<std::pair<const char*, const char*>> whole;
+    } kinds[] = {
+        {"withdraw cards", "my_order_query", [&](const QString& x) { return orderReply("1", order.arg(x)); },
+         [&] { return new M6Trade_WithdrawOrderVC(profile); },
+         [&](ViewController* v) { return firstOf(static_cast<M6Trade_WithdrawOrderVC*>(v)->dataArray()); },
+         {"price", "quantity", "noTrade"},
+         {{"commodityID", "C1"}, {"orderNum", "7"}, {"buySign", "1"}}},
+        {"order query", "my_order_query", [&](const QString& x) { return orderReply("2", order.arg(x)); },
+         [&] { return new M6Trade_OrderInfoVC(profile); },
+         [&](ViewController* v) { return firstOf(static_cast<M6Trade_OrderInfoVC*>(v)->cardList().rows()); },
+         {"orderPrice", "orderCount", "surplus", "frozenFund"},
+         {{"commodityID", "C1"}, {"orderBillNum", "7"}, {"buySign", "1"}}},
+        {"deal detail", "trade_query", [&](const QString& x) { return dealReply("1", deal.arg(x)); },
+         [&] { return new M6Trade_DealDetailVC(profile); },
+         [&](ViewController* v) { return firstOf(static_cast<M6Trade_DealDetailVC*>(v)->cardList().rows()); },
+         {"dealPrice", "dealCount", "dealMoney", "transferPL", "transferHoldingPrice", "transferValueAddedTax",
+          "serviceFee"},
+         {{"commodityID", "C2"}, {"dealNum", "5"}, {"orderBillNum", "85"}, {"buySign", "2"}}},
+        {"deal summary", "trade_sum_query",
+         [&](const QString& x) {
+             return replyDocument("trade_sum_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                                    "<RESULTLIST>%1</RESULTLIST>")
+                                                         .arg(summary.arg(x)));
+         },
+         [&] { return new M6Trade_DealSummaryVC(profile); },
+         [&](ViewController* v) {
+             const auto& rows = static_cast<M6Trade_DealSummaryVC*>(v)->rows();
+             return rows.isEmpty() ? QVariantMap() : rows.first();
+         },
+         {"contractQuantity", "contractAveragePrice", "contractFee", "transferQuantity", "transferAveragePrice",
+          "transferFee", "valueAddedTax", "transferPL"},
+         {{"commodityID", "C7"}}},
+    };
+    for (const auto& kind : kinds) {
+        for (const char* unread : {"NaN", "-nan", "inf", "-Infinity", "1e400"}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + unread);
+            server.script(QLatin1String(kind.protocol), {kind.reply(QLatin1String(unread))});
+            const int before = server.count(QLatin1String(kind.protocol));
+            ViewController* screen = show(kind.make());
+            ASSERT_TRUE(waitForRequests(kind.protocol, before + 1));
+            QVariantMap row;
+            ASSERT_TRUE(pumpUntil([&] { return !(row = kind.firstRow(screen)).isEmpty(); }));
+            for (const char* figure : kind.figures) EXPECT_EQ(row.value(QLatin1String(figure)).toString(), QStringLiteral("--")) << figure;
+            for (const auto& [key, value] : kind.whole) EXPECT_EQ(row.value(QLatin1String(key)).toString(), QLatin1String(value)) << key;
+            EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")), QString());
+        }
+    }
 }
 
 TEST_F(M6TradeQueryScreensTest, QueryMenuRowsOpenTheirEntries)

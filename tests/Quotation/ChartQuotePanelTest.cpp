@@ -199,6 +199,38 @@ TEST_F(ChartQuotePanelTest, TickDirectionMarks)
     EXPECT_TRUE(indexCanvas.hasText(QStringLiteral("09:30:00")));
 }
 
+// A tick's volume is its running total less the one held before it. Only the day's first
+// tick stands alone; a later tick with none held before it (the newest ticks fetched
+// alone) carries the day's running volume, which is no tick's own volume.
+TEST_F(ChartQuotePanelTest, TickVolumesCountFromTheTickBefore)
+{
+    const auto first = tick(1, 10, 12);
+    const auto before = tick(40, 10, 29261);
+    const auto later = tick(41, 10, 29273);
+    const struct {
+        const char* name;
+        const Quotation_BillData* previous;
+        const Quotation_BillData& tick;
+        const char* volume;
+    } rows[] = {
+        {"the day's first tick", nullptr, first, "12"},
+        {"a tick after the one held before it", &before, later, "12"},
+        {"a later tick with none held before it", nullptr, later, "--"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Quotation_DrawQuote::tickVolume(row.previous, row.tick), QString::fromLatin1(row.volume));
+    }
+
+    // The panel under the quote fields, holding only the newest ticks of the day.
+    store(withLevels(quote(10, 10.2f, 10.3f, 9.9f), {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}), {}, {before, later});
+    Quotation_DrawQuote drawer(kAU, nullptr);
+    Quotation_RecordingCanvas canvas;
+    drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, 400), 5, false);
+    EXPECT_TRUE(canvas.hasText(QStringLiteral("12")));
+    EXPECT_FALSE(canvas.hasText(QStringLiteral("29261"))) << "the day's running volume is no tick's volume";
+}
+
 TEST_F(ChartQuotePanelTest, LevelButtonsStayWhileTheGeometryHolds)
 {
     Quotation_PaintMainView host(QRect(0, 0, 800, 600));

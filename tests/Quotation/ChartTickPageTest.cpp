@@ -119,6 +119,53 @@ TEST_F(ChartTickPageTest, OlderTicksAreAskedForAndDrawnOnArrival)
     EXPECT_EQ(asked[0]->startNum, 1);
 }
 
+// The first row of a page shows what its tick traded: its running total less that of the
+// tick before it, fetched when not held, unless the page starts the day. Each tick here
+// trades 7 lots, so a row showing more is showing the day's running volume.
+TEST_F(ChartTickPageTest, APagesFirstRowCountsFromTheTickBeforeIt)
+{
+    const qint64 N = 2 * perPage + 30;
+    const auto day = [](qint64 first, qint64 last) {
+        QList<Quotation_BillData> out;
+        for (qint64 n = first; n <= last; ++n) out << tick(n, 10, 7 * n, 9.99f, 10.01f);
+        return out;
+    };
+    const struct {
+        const char* name;
+        qint64 firstHeld, last;
+        qint64 askedFrom;   // 0: nothing asked
+    } cases[] = {
+        {"the last page starts at the first held tick", 2 * perPage + 1, N, 2 * perPage},
+        {"the last page starts after the first held tick", 2 * perPage, N, 0},
+        {"the only page starts the day", 1, 30, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(quote(10, 10, 10, 10), {}, day(c.firstHeld, c.last));
+        queued();
+        auto canvas = paint();
+        const qint64 rows = c.last - page->startNum() + 1;
+        ASSERT_EQ(canvas.textOps(QStringLiteral("09:30:00")).size(), rows);
+        const auto asked = tickRequests();
+        if (c.askedFrom == 0) {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_EQ(canvas.textOps(QStringLiteral("7")).size(), rows);
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0]->startNum, c.askedFrom);
+        EXPECT_EQ(asked[0]->endNum, c.firstHeld);
+        EXPECT_FALSE(canvas.hasText(QString::number(7 * c.firstHeld))) << "the day's running volume shows meanwhile";
+        EXPECT_EQ(canvas.textOps(QStringLiteral("--")).size(), 1) << "the first row's volume is unknown until then";
+        EXPECT_EQ(canvas.textOps(QStringLiteral("7")).size(), rows - 1);
+
+        store(quote(10, 10, 10, 10), {}, day(c.askedFrom, c.last));
+        canvas = paint();
+        EXPECT_EQ(canvas.textOps(QStringLiteral("7")).size(), rows) << "every row shows what its tick traded";
+        EXPECT_TRUE(tickRequests().isEmpty());
+    }
+}
+
 TEST_F(ChartTickPageTest, NewTicksAreFollowedOnlyOnTheLastPage)
 {
     const qint64 N = 2 * perPage + 30;

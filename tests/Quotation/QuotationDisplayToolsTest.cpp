@@ -18,6 +18,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -104,6 +106,10 @@ TEST_F(QuotationDisplayToolsTest, PriceTexts)
         {-0.125, 3, "-0.125"},
         {4120.5, 1, "4120.5"},
         {1.5, -1, "1.500000"},
+        // A feed's float that is no finite number is an unknown figure, never "nan" or "inf".
+        {std::numeric_limits<double>::quiet_NaN(), 2, "--"},
+        {std::numeric_limits<double>::infinity(), 0, "--"},
+        {-std::numeric_limits<double>::infinity(), 2, "--"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

@@ -8,6 +8,7 @@
 // The heartbeat beats every 30 ticks of the clock; the walk drives the clock itself, so a
 // beat costs no real seconds.
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
 #include "TimebargainM3/TimebargainM3_Records.h"
 #include "platform/ui/AlertController.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "support/DemoControl.h"
 #include "support/DemoWalk.h"
+#include "support/FigureSweep.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
@@ -41,12 +43,13 @@ protected:
         // Before the module starts: its heartbeat and pollers sleep on this clock.
         Clock::setCurrent(clock);
         // Prices stand still: the resting order must not fill while the walk runs.
-        ASSERT_TRUE(startDemo(3600000, {QStringLiteral("--generation"), QStringLiteral("m3")}));
+        ASSERT_TRUE(startDemo(3600000, QStringList{QStringLiteral("--generation"), QStringLiteral("m3")} + demoArguments()));
         Timebargain_TradeInterface::registerScreens();
         url = servlet("timebargain-frontend-trade");
     }
     void logoutModules() override { Timebargain_TradeInterface().logout(); }
     void releaseAfterLogout() override { LocalNotifier::instance().reset(); }
+    virtual QStringList demoArguments() const { return {}; }
 
     std::optional<TraderVO> logon() const
     {
@@ -74,6 +77,13 @@ protected:
         for (const M3WithdrawRow& row : page->dataArray())
             if (row.commodityID == kGold && row.price.toDouble() == kRestingPrice.toDouble()) return true;
         return false;
+    }
+    // The card the withdraw page shows for the gold, whatever its figures say.
+    static const M3WithdrawRow* goldCard(const M3Trade_OrderCancelVC* page)
+    {
+        for (const M3WithdrawRow& row : page->dataArray())
+            if (row.commodityID == kGold) return &row;
+        return nullptr;
     }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
@@ -155,4 +165,54 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
             if (b->message() == QStringLiteral("交割提示\n\n")) return true;
         return false;
     })) << "no banner on the new day";
+}
+
+namespace {
+
+// The M3 market answering every query figure as "NaN" (a broken centre).
+class TimebargainM3NaNFiguresWalkTest : public TimebargainM3DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--nan-figures")}; }
+};
+
+} // namespace
+
+// demo001 leaves a buy of gold resting; with every figure of the answers unreadable, the
+// withdraw card and the order query's card still name the gold by its code and name (its
+// code is no figure), their figures show "--", and nothing reads "nan" or "inf".
+TEST_F(TimebargainM3NaNFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodityAndShowUnknownFigures)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ASSERT_TRUE(placeRestingBuy(*trader));
+
+    ViewController* opened =
+        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
+    auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
+    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(frame);
+    window->setRootViewController(nav);
+    settle();
+    auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
+    ASSERT_TRUE(withdraw);
+    ASSERT_TRUE(pumpUntil([&] { return goldCard(withdraw) != nullptr; }, 10000)) << "the resting order is listed";
+    const M3WithdrawRow card = *goldCard(withdraw);
+    EXPECT_NE(card.commodityName, QStringLiteral("NaN"));
+    EXPECT_FALSE(card.orderNumber.contains(QStringLiteral("NaN")));
+    EXPECT_EQ(card.price, QStringLiteral("--"));
+    EXPECT_EQ(card.quantity, QStringLiteral("--"));
+    EXPECT_EQ(card.balance, QStringLiteral("--"));
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+
+    auto* orders = new M3Trade_OrderQueryVC(timebargainM3Profile());
+    nav->pushViewController(orders, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !orders->cardList().rows().isEmpty(); }, 10000)) << "the order is listed";
+    const CardRow row = orders->cardList().rows().first();
+    EXPECT_EQ(row.text(QStringLiteral("commodityID")), kGold);
+    EXPECT_EQ(row.text(QStringLiteral("commodityName")), card.commodityName) << "named as the withdraw page names it";
+    for (const char* figure : {"price", "quantity", "balance"})
+        EXPECT_EQ(row.text(QLatin1String(figure)), QStringLiteral("--")) << figure;
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

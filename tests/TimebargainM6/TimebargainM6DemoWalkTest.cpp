@@ -12,7 +12,9 @@
 #include "M6TradeTemplate/M6Trade_MemoryData.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/M6Trade_TitleTabFrameVC.h"
+#include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+#include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderFormCell.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
@@ -50,14 +52,14 @@ QORV_FIELDS(WalkOrderResponseVO, QORV_R("RESULT", result))
 QORV_FIELDS(WalkOrderRequestVO, QORV_S("U", userID), QORV_S("SI", sessionID), QORV_S("COI", commodityID),
             QORV_S("BS", side), QORV_S("OC", openClose), QORV_S("OP", price), QORV_S("OQ", quantity))
 
-bool buyTwoLotsOfGold(const QString& url, const QString& session)
+bool buyTwoLotsOfGold(const QString& url, const QString& session, const char* price = "452.35")
 {
     WalkOrderRequestVO order;
     order.userID = QStringLiteral("demo001");
     order.sessionID = session;
     order.commodityID = QStringLiteral("410001");
     order.side = order.openClose = QStringLiteral("1");
-    order.price = QStringLiteral("452.35");
+    order.price = QLatin1String(price);
     order.quantity = QStringLiteral("2");
     HttpTrade transport(url);
     const auto reply = runOnWorker([&] { return transport.sendSync<WalkOrderResponseVO>(&order); });
@@ -183,6 +185,55 @@ TEST_F(TimebargainM6NaNFiguresWalkTest, HoldingsAndTheBuyFormKeepTheHoldingAndSh
     form->highestBtnClicked();
     ASSERT_TRUE(pumpUntil([&] { return form->ableLabel()->text() == QStringLiteral("--"); }, 60000))
         << "the orderable quantity is unknown, not \"" << form->ableLabel()->text().toStdString() << "\"";
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+}
+
+// demo001 buys two lots of gold and leaves a buy resting far below the market; with every
+// figure of the answers unreadable, the withdraw page still lists the resting order and
+// the deal detail the deal, their figures "--" and their commodity and numbers whole, and
+// no card shows "nan" or "inf".
+TEST_F(TimebargainM6NaNFiguresWalkTest, WithdrawCardsAndDealDetailKeepTheirRowsAndShowUnknownFigures)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID));
+    // Far below the gold's price (452.30), inside its limits: the order rests.
+    ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID, "420.00"));
+
+    const int withdrawKey = 2;
+    ViewController* opened =
+        runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(withdrawKey), &host); });
+    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
+    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(frame);
+    window->setRootViewController(nav);
+    settle();
+    M6Trade_WithdrawOrderVC* withdraw = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
+            if (page->dataArray().size() == 1) withdraw = page;
+        return withdraw != nullptr;
+    }, 60000)) << "the resting order is listed";
+    const M6Trade_CardRow& card = withdraw->dataArray().first();
+    EXPECT_EQ(card.text(QStringLiteral("commodityID")), QStringLiteral("410001"));
+    EXPECT_FALSE(card.text(QStringLiteral("commodityName")).isEmpty());
+    EXPECT_FALSE(card.text(QStringLiteral("commodityName")).contains(QStringLiteral("NaN")));
+    EXPECT_FALSE(card.text(QStringLiteral("orderNum")).contains(QStringLiteral("NaN")));
+    for (const char* figure : {"price", "quantity", "noTrade"})
+        EXPECT_EQ(card.text(QLatin1String(figure)), QStringLiteral("--")) << figure;
+    EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
+
+    auto* deals = new M6Trade_DealDetailVC(timebargainM6Profile());
+    nav->pushViewController(deals, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !deals->cardList().rows().isEmpty(); }, 60000)) << "the deal is listed";
+    const M6Trade_CardRow& deal = deals->cardList().rows().first();
+    EXPECT_EQ(deal.text(QStringLiteral("commodityID")), QStringLiteral("410001"));
+    EXPECT_FALSE(deal.text(QStringLiteral("dealNum")).contains(QStringLiteral("NaN")));
+    for (const char* figure : {"dealPrice", "dealCount", "dealMoney", "transferPL", "transferHoldingPrice",
+                               "transferValueAddedTax", "serviceFee"})
+        EXPECT_EQ(deal.text(QLatin1String(figure)), QStringLiteral("--")) << figure;
     EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

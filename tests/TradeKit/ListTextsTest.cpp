@@ -33,6 +33,11 @@ TEST(ListTextsTest, QuantitiesAndStampParts)
 {
     EXPECT_EQ(T::shortestQuantity(QStringLiteral("10.00")), QStringLiteral("10"));
     EXPECT_EQ(T::shortestQuantity(QStringLiteral("2.50")), QStringLiteral("2.5"));
+    // A quantity naming no finite number is unknown: never "nan", "inf" or a number read
+    // from it. One the reply left out still reads 0, as it always has.
+    for (const char* unread : {"NaN", "-nan", "inf", "Infinity", "1e400", "-1e400"})
+        EXPECT_EQ(T::shortestQuantity(QString::fromLatin1(unread)), QStringLiteral("--")) << unread;
+    EXPECT_EQ(T::shortestQuantity(QString()), QStringLiteral("0"));
     EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QStringLiteral("0.3")), QStringLiteral("1.50"));
     EXPECT_EQ(T::sumOfTwo(QStringLiteral("1.2"), QString()), QStringLiteral("1.20")) << "a missing fee counts 0";
 

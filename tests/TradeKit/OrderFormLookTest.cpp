@@ -49,6 +49,12 @@ TEST(OrderFormLookTest, QuotationLook)
         {"no previous settlement in the quotation", "10.5", "0", "10", "0", black},
         {"no last price", "0", "10", "10", "--", black},
         {"no settlement on the commodity row", "10.5", "10", "0", "--", black},
+        // A figure that does not read is unknown: the change is too, never "0".
+        {"last price NaN", "NaN", "10", "10", "--", black},
+        {"previous settlement NaN", "10.5", "NaN", "10", "--", black},
+        {"previous settlement overflowing", "10.5", "1e400", "10", "--", black},
+        {"commodity row's settlement infinite", "10.5", "10", "inf", "--", black},
+        {"everything NaN", "NaN", "NaN", "NaN", "--", black},
     };
     for (const auto& c : changes) {
         const auto [text, colour] = QuoteLook::changeText(t(c.last), t(c.ycp), t(c.infoSettlement));

@@ -378,6 +378,77 @@ TEST_F(DemoExchangeTest, QueryAnswersCanCarryFiguresThatDoNotRead)
     const QString quote = ask("commodity_data_query", QStringLiteral("<COI>410001</COI>"));
     EXPECT_EQ(element(quote, QStringLiteral("COI")), QStringLiteral("410001"));
     EXPECT_EQ(element(quote, QStringLiteral("LAST")), QStringLiteral("NaN"));
+
+    // The order and deal lists: every figure, the deal's price too; the open/close sign
+    // and the order's state stay whole, so cards keep their pictures and the withdraw page
+    // its open orders.
+    const struct {
+        const char* protocol;
+        const char* fields;
+        QList<std::pair<const char*, const char*>> whole;
+        QList<const char*> figures;
+    } lists[] = {
+        {"my_order_query", "<UT>0</UT>", {{"COI", "410001"}, {"BS", "1"}, {"OC", "1"}, {"OS", "3"}}, {"OP", "OQ", "FF", "BAL"}},
+        {"trade_query", "<LTI></LTI><RECCNT>20</RECCNT>", {{"COI", "410001"}, {"BS", "1"}, {"OC", "1"}},
+         {"TP", "TQ", "TFU", "TF", "CPL", "CAT", "OP"}},
+        {"trade_sum_query", "", {{"COI", "410001"}}, {"OQ", "OP", "OF", "CPL", "CAT"}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.protocol);
+        const QString answer = ask(list.protocol, QLatin1String(list.fields));
+        ASSERT_EQ(element(answer, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(answer);
+        for (const auto& [name, value] : list.whole) EXPECT_EQ(element(answer, QLatin1String(name)), QLatin1String(value)) << name;
+        for (const char* figure : list.figures) EXPECT_EQ(element(answer, QLatin1String(figure)), QStringLiteral("NaN")) << figure;
+        EXPECT_FALSE(element(answer, QStringLiteral("ON")).contains(QStringLiteral("NaN")));
+    }
+}
+
+// The same broken centre serving the M3 generation: its lists spell identifiers and codes
+// otherwise (CO_I, OR_N, TYPE, STA), and those stay whole too; only the figures read "NaN".
+TEST_F(DemoExchangeTest, M3QueryAnswersCanCarryFiguresThatDoNotRead)
+{
+    demo::Options options = demo::test::freePorts();
+    options.nanFigures = true;
+    exchange = std::make_unique<demo::DemoExchange>(options, demo::DemoData::standardM3());
+    ASSERT_TRUE(exchange->start());
+    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const auto ask = [&](const char* protocol, const QString& fields) {
+        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                         "<REQ name='%1'>%2</REQ></DWIK_MOBILE>")
+                              .arg(QLatin1String(protocol), fields));
+    };
+    const QString session =
+        element(ask("user_login", QStringLiteral("<U>demo001</U><PASSWORD>111111</PASSWORD>")), QStringLiteral("RETCODE"));
+    ASSERT_GT(session.toLongLong(), 0);
+    const QString signedIn = QStringLiteral("<U>demo001</U><S_I>%1</S_I>").arg(session);
+    // A buy far above the market fills at once: an order, a trade and a holding.
+    const QString bought = ask("order_submit", signedIn + QStringLiteral("<C_I>410001</C_I><B_S>1</B_S><S_B>1</S_B>"
+                                                                          "<P>497.50</P><Q>3</Q><SO>0</SO>"));
+    ASSERT_EQ(element(bought, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(bought);
+
+    const struct {
+        const char* protocol;
+        const char* fields;
+        QList<std::pair<const char*, const char*>> whole;
+        QList<const char*> figures;
+    } lists[] = {
+        {"my_order_query", "<UT>0</UT>", {{"CO_I", "410001"}, {"TYPE", "1"}, {"SE_F", "1"}, {"TR_I", "demo001"}},
+         {"PRI", "QTY", "BAL"}},
+        {"query_trade", "<LAST_TRADE_ID></LAST_TRADE_ID><RECCNT>20</RECCNT>",
+         {{"CO_I", "410001"}, {"TY", "1"}, {"SE_F", "1"}, {"REW", "1"}}, {"PR", "QTY", "LIQPL", "COMM"}},
+        {"holding_query", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BU_H", "SE_H", "B_V_H", "BU_A", "MAR", "FL_P"}},
+        {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}, {"BS", "1"}}, {"PRC", "QTY", "MAR"}},
+        {"firm_info", "", {}, {"IF", "RM", "UF", "EQT", "OC", "CM"}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.protocol);
+        const QString answer = ask(list.protocol, signedIn + QLatin1String(list.fields));
+        ASSERT_EQ(element(answer, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(answer);
+        for (const auto& [name, value] : list.whole) EXPECT_EQ(element(answer, QLatin1String(name)), QLatin1String(value)) << name;
+        for (const char* figure : list.figures) EXPECT_EQ(element(answer, QLatin1String(figure)), QStringLiteral("NaN")) << figure;
+        for (const char* number : {"OR_N", "TR_N", "STA", "TTLREC"})
+            EXPECT_FALSE(element(answer, QLatin1String(number)).contains(QStringLiteral("NaN"))) << number;
+    }
 }
 
 TEST_F(DemoExchangeTest, ChangePasswordNeedsTheSessionAndTheOldPassword)

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtEndian>
 #include <chrono>
 
@@ -369,21 +371,57 @@ void DemoExchange::stallIfAsked(const XmlRequest& request)
 
 namespace {
 
-// The query answers whose numbers are figures, and the elements in them that are numbers
-// but no figure (what names a row, a side, a state or a page).
-const QStringList kFigureAnswers = {
-    QStringLiteral("hold_query"),       QStringLiteral("holddetail_query"), QStringLiteral("query_buyorsell_quantity"),
-    QStringLiteral("commodity_data_query"), QStringLiteral("firm_info"),   QStringLiteral("my_order_query"),
-    QStringLiteral("trade_query"),      QStringLiteral("trade_sum_query"),
-};
-const QStringList kNoFigure = {
-    QStringLiteral("RETCODE"), QStringLiteral("TC"), QStringLiteral("UT"), QStringLiteral("COI"), QStringLiteral("BS"),
-    QStringLiteral("HN"),      QStringLiteral("ON"), QStringLiteral("TN"), QStringLiteral("TD"),  QStringLiteral("CUD"),
-    QStringLiteral("ST"),      QStringLiteral("OC"), QStringLiteral("TP"), QStringLiteral("TM"),  QStringLiteral("MOD"),
-    QStringLiteral("OT"),      QStringLiteral("TT"), QStringLiteral("HT"), QStringLiteral("EON"), QStringLiteral("CM"),
-};
+QSet<QString> elementSet(std::initializer_list<const char*> names)
+{
+    QSet<QString> out;
+    for (const char* n : names) out.insert(QLatin1String(n));
+    return out;
+}
 
-QByteArray withNaNFigures(const QByteArray& body)
+// The query answers whose numbers are figures: holdings, holding bills, orders, deals,
+// funds, quotations and the orderable quantity of both generations, the M6 delivery
+// server's offers and declarations, the M3 condition orders and delay lists.
+const QSet<QString>& figureAnswers()
+{
+    static const QSet<QString> answers = elementSet({
+        "hold_query", "holddetail_query", "query_buyorsell_quantity", "commodity_data_query", "firm_info",
+        "my_order_query", "trade_query", "trade_sum_query", "dlvr_quotation", "dlvr_order_query",
+        // M3 and turn-date
+        "holding_query", "holdpositionbyprice", "query_trade", "query_buy_or_sell_quantity", "conditionorder_query",
+        "delay_hq", "delayorder_query",
+    });
+    return answers;
+}
+
+// The numbers in them that are no figure: what names a row, a side, a state, a kind, a
+// day or a page, and every count, in either generation's spelling. They stay whole, so a
+// client still finds its rows.
+const QSet<QString>& noFigureElements()
+{
+    static const QSet<QString> elements = elementSet({
+        "RETCODE", "TC", "UT", "COI", "BS", "HN", "ON", "TN", "TD", "CUD", "ST", "OT", "TT", "HT", "EON", "BT", "SH",
+        "OS", "OPT", "OO", "RD", "DT", "WT", "IUM", "OND", "SS", "TM",
+        // M3 and turn-date
+        "TTLREC", "REW", "CO_I", "OR_N", "TR_N", "H_N", "TYPE", "TY", "SE_F", "STA", "TR_I", "TR_T", "C_F", "N_F",
+        "REMAINDAY", "DEADLINE", "O_D", "CONCO_I", "CONTYPE", "CONOPERATOR", "TIME",
+        // the quote M3 market's long names under the same protocols
+        "O_T", "H_NO", "H_ID", "T_N", "HL_N", "OTHER_ID", "OR_T", "C_STA",
+    });
+    return elements;
+}
+
+// Codes that another answer spells as a figure: the open/close sign (a funds figure in
+// the M3 funds answer) and the close mode (a funds figure in the M6 one).
+const QHash<QString, QSet<QString>>& codesOfAnswer()
+{
+    static const QHash<QString, QSet<QString>> codes = {
+        {QStringLiteral("my_order_query"), elementSet({"OC", "CM"})},
+        {QStringLiteral("trade_query"), elementSet({"OC"})},
+    };
+    return codes;
+}
+
+QByteArray withNaNFigures(const QByteArray& body, const QSet<QString>& codes)
 {
     static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
     const QString text = fromGB18030(body);
@@ -394,7 +432,8 @@ QByteArray withNaNFigures(const QByteArray& body)
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(at, m.capturedStart() - at);
         const QString tag = m.captured(1);
-        out += kNoFigure.contains(tag) ? m.captured(0) : QStringLiteral("<%1>NaN</%1>").arg(tag);
+        const bool figure = !noFigureElements().contains(tag) && !codes.contains(tag);
+        out += figure ? QStringLiteral("<%1>NaN</%1>").arg(tag) : m.captured(0);
         at = m.capturedEnd();
     }
     out += QStringView(text).mid(at);
@@ -405,7 +444,8 @@ QByteArray withNaNFigures(const QByteArray& body)
 
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
-    if (options_.nanFigures && kFigureAnswers.contains(request.protocol)) body = withNaNFigures(body);
+    if (options_.nanFigures && figureAnswers().contains(request.protocol))
+        body = withNaNFigures(body, codesOfAnswer().value(request.protocol));
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
         const qsizetype code = body.indexOf("<RETCODE>");

@@ -117,8 +117,9 @@ struct Options {
     int stallDirectSellCommoditiesSeconds = 0;
     int oversizedDirectSellCommodities = 0;
     // Every figure of the trade servers' query answers (holdings, holding bills, orders,
-    // deals, funds, quotations, the orderable quantity) is "NaN": a broken centre's
-    // numbers that do not read. Identifiers, signs, codes, stamps and counts stay whole.
+    // deals, funds, quotations, the orderable quantity, delivery and delay lists, condition
+    // orders) is "NaN": a broken centre's numbers that do not read. Identifiers, signs,
+    // codes, stamps and counts stay whole in either generation's spelling.
     bool nanFigures = false;
 };
 

@@ -96,8 +96,8 @@ int main(int argc, char* argv[])
     QCommandLineOption nanFigures(
         QStringLiteral("nan-figures"),
         QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
-                       "quotations, the orderable quantity) is \"NaN\" (numbers that do not read); identifiers, "
-                       "signs, codes, stamps and counts stay whole."));
+                       "quotations, the orderable quantity, delivery and delay lists, condition orders) is \"NaN\" "
+                       "(numbers that do not read); identifiers, signs, codes, stamps and counts stay whole."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,

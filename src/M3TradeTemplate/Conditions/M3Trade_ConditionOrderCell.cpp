@@ -50,10 +50,11 @@ QColor priceColour(const QString& price, double reference)
     return Qt::black;
 }
 
-// A price label: the text received in its colour against the reference, "--" in black for 0.
+// A price label: the text received in its colour against the reference, "--" in black for 0
+// and for a text naming no finite number.
 void showPrice(Label* label, const QString& price, double reference)
 {
-    if (readNumber(price) == 0) {
+    if (!AmountFormat::readsAsFigure(price) || readNumber(price) == 0) {
         label->setText(QStringLiteral("--"));
         label->setTextColor(Qt::black);
         return;
@@ -546,8 +547,10 @@ void M3Trade_ConditionOrderCell::showQuantity(const ResponseVO& reply)
         // No message; the keypad keeps the maximum it had.
         ableTradeLabel_->setText(QStringLiteral("--"));
     } else {
-        ableTradeLabel_->setText(q->result->quantity);
-        keypad_->setStorehouseNumber(parseLenientInt64(q->result->quantity));
+        // A quantity that does not read ("NaN", "1e400") is unknown, and nothing to offer.
+        const QString& quantity = q->result->quantity;
+        ableTradeLabel_->setText(AmountFormat::figureOrDash(quantity));
+        keypad_->setStorehouseNumber(AmountFormat::readsAsFigure(quantity) ? parseLenientInt64(quantity) : 0);
     }
     layoutViews();
 }

@@ -2,9 +2,11 @@
 
 #include "HttpTrade/RecordCore.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
+#include "TradeKit/AmountFormat.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include "platform/Format.h"
 
 namespace qorv {
@@ -19,10 +21,18 @@ QString nameOf(const Texts& texts, const QString& commodityID)
     return name.isEmpty() ? commodityID : name;
 }
 
+// A text naming no finite number ("NaN", "inf", "1e400") is an unknown figure: "--",
+// never "nan" or a number made up from it.
+bool namesNoFiniteNumber(const QString& wire)
+{
+    return std::isnan(AmountFormat::readNumber(wire));
+}
+
 } // namespace
 
 QString decimalText(const QString& wire)
 {
+    if (namesNoFiniteNumber(wire)) return QStringLiteral("--");
     bool ok = false;
     const double value = wire.trimmed().toDouble(&ok);
     return QLocale::c().toString(ok ? value : 0.0, 'g', QLocale::FloatingPointShortest);
@@ -30,6 +40,7 @@ QString decimalText(const QString& wire)
 
 QString wholeText(const QString& wire)
 {
+    if (namesNoFiniteNumber(wire)) return QStringLiteral("--");
     bool ok = false;
     const qint64 value = wire.trimmed().toLongLong(&ok);
     return QString::number(ok ? value : 0);
@@ -56,7 +67,8 @@ QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts)
         // into 10.00 or 10.01 by luck.
         bool ok = false;
         const double price = q->stringValue(QStringLiteral("PR")).trimmed().toDouble(&ok);
-        r.todayPrice = fixedDecimals(ok ? price : 0.0, 2);
+        r.todayPrice = namesNoFiniteNumber(q->stringValue(QStringLiteral("PR"))) ? QStringLiteral("--")
+                                                                                   : fixedDecimals(ok ? price : 0.0, 2);
         const QString flag = q->stringValue(QStringLiteral("N_F")).trimmed();
         r.neutralFlag = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.neutralFlags, flag);
         r.neutralQuantity = decimalText(q->stringValue(QStringLiteral("SQTY")));

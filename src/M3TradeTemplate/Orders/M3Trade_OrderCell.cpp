@@ -11,6 +11,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
+#include <cmath>
+
 namespace qorv {
 
 namespace m3form {
@@ -164,14 +166,15 @@ void M3Trade_OrderCell::showQuoteHeader(const Record* row)
     show(lowPriceLabel(), QuoteLook::priceText(rec.low, reference));
     show(lastPriceLabel(), QuoteLook::priceText(rec.last, reference));
     const double last = readNumber(rec.last);
-    if (last == 0 || reference == 0) {
+    // A last price or reference that does not read (NaN) leaves the change unknown too.
+    if (last == 0 || reference == 0 || !std::isfinite(last) || !std::isfinite(reference)) {
         show(chaPriceLabel(), none);
         show(changRatioLabel(), none);
         return;
     }
     // The change as the server sent it; the ratio coloured by that change's sign.
     const QColor colour = m3form::signColour(readNumber(rec.change));
-    show(chaPriceLabel(), {rec.change, colour});
+    show(chaPriceLabel(), {AmountFormat::figureAsReceived(rec.change), colour});
     show(changRatioLabel(), {fixedDecimals((last - reference) / reference * 100, 2) + QStringLiteral("%"), colour});
 }
 

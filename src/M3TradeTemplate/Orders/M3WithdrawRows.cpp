@@ -15,7 +15,8 @@ QString M3WithdrawRows::numberText(const QString& wire)
     for (const QChar c : wire) plain = plain && c.isDigit() && c.unicode() < 128;
     if (plain) return wire;
     const double value = AmountFormat::readNumber(wire);
-    if (!std::isfinite(value)) return QStringLiteral("0");
+    // A text naming no finite number is an unknown quantity, never a 0 the order lacks.
+    if (!std::isfinite(value)) return QStringLiteral("--");
     if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
@@ -52,7 +53,7 @@ QList<M3WithdrawRow> M3WithdrawRows::build(const QList<std::shared_ptr<const Rec
         r.commodityName = texts.names.value(o->commodityID, o->commodityID);
         r.orderNumber = o->orderNumber;
         r.traderID = o->traderID;
-        r.price = o->price;
+        r.price = AmountFormat::figureAsReceived(o->price);
         r.quantity = numberText(o->quantity);
         r.balance = numberText(o->balance);
         r.bsCode = o->bsFlag;

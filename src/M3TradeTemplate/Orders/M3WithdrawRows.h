@@ -14,7 +14,7 @@ namespace qorv {
 
 struct M3WithdrawRow {
     QString commodityName, commodityID, orderNumber, traderID;
-    QString price;      // as received
+    QString price;      // as received, "--" when it names no finite number
     QString quantity;   // the quantity read as a number: a whole one without decimals
     QString balance;
     QString bsFlag, orderType, orderStatus;   // the items' texts, "" for an unknown code
@@ -32,7 +32,8 @@ struct Texts {
 };
 
 QList<M3WithdrawRow> build(const QList<std::shared_ptr<const Record>>& orders, const Texts& texts);
-// A whole number without decimals, else the shortest text that reads back the same.
+// A whole number without decimals, else the shortest text that reads back the same; "--"
+// for a text naming no finite number ("NaN", "inf", "1e400").
 QString numberText(const QString& wire);
 
 } // namespace M3WithdrawRows

@@ -45,6 +45,13 @@ QString quantityText(const QString& wire)
     return wire.isEmpty() ? kDash : ListTexts::shortestQuantity(wire);
 }
 
+// A figure shown as received: "--" when absent or when it names no finite number
+// ("NaN", "inf", "1e400").
+QString figureText(const QString& wire)
+{
+    return orDash(AmountFormat::figureAsReceived(wire));
+}
+
 // Money computed from the wire: two decimals of the value read, "--" when absent.
 QString moneyText(const QString& wire)
 {
@@ -119,7 +126,7 @@ QList<CardRow> orderRows(const Rows& orders, const Passes& passes, const Texts& 
             case CommodityName: return o.commodityID.isEmpty() ? kDash : seen->names.of(o.commodityID);
             case CommodityID: return orDash(o.commodityID);
             case BsFlag: return o.bsFlag;
-            case Price: return orDash(o.price);
+            case Price: return figureText(o.price);
             case Quantity: return quantityText(o.quantity);
             case OrderType: return codeText(seen->types, o.orderType);
             case Balance: return quantityText(o.balance);
@@ -171,13 +178,13 @@ QList<CardRow> tradeRows(const Rows& trades, const Passes& passes, const Texts& 
             case BsFlag: return t.bsFlag;
             case CommodityName: return t.commodityID.isEmpty() ? kDash : seen->names.of(t.commodityID);
             case CommodityID: return orDash(t.commodityID);
-            case Price: return orDash(t.price);
+            case Price: return figureText(t.price);
             case Quantity: return quantityText(t.quantity);
             case OrderType: return codeText(seen->types, t.orderType);
             case TransferProfit: return moneyText(t.transferProfit);
             case TransferPrice:
                 if (zeroDash && !t.transferPrice.isEmpty() && AmountFormat::readNumber(t.transferPrice) == 0) return kDash;
-                return orDash(t.transferPrice);
+                return figureText(t.transferPrice);
             case TradeFee: return moneyText(t.tradeFee);
             case TradeTime: return orDash(secondPart(t.tradeTime));
             case TraderID: return orDash(t.traderID);
@@ -216,8 +223,10 @@ QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, cons
             case OrderStatus: return codeText(seen->states, c.orderStatus);
             // The price the trader set, two decimals at least (the condition page's own list
             // shows it so); the quantity as the server holds it.
-            case Price: return c.price.trimmed().isEmpty() ? kDash : AmountFormat::confirmedPrice(c.price.trimmed());
-            case Quantity: return orDash(c.quantity);
+            case Price:
+                if (c.price.trimmed().isEmpty() || std::isnan(AmountFormat::readNumber(c.price))) return kDash;
+                return AmountFormat::confirmedPrice(c.price.trimmed());
+            case Quantity: return figureText(c.quantity);
             case ConditionID: return orDash(c.conditionID);
             case EmDate: return orDash(c.emDate);
             case ExpireDate: return orDash(c.expireDate);
@@ -274,8 +283,10 @@ QString extraFigureText(const QString& wire, M3QueryHooks::ExtraFigure::Form for
     // A funds figure the reply left out reads 0, as the template's own figures beside it do:
     // a dash among "0.00" amounts would look like a figure the screen failed to read.
     case M3QueryHooks::ExtraFigure::Form::Amount: return AmountFormat::amount(wire);
-    case M3QueryHooks::ExtraFigure::Form::Percent:
-        return fixedDecimals(AmountFormat::readNumber(wire), 2) + QLatin1Char('%');
+    case M3QueryHooks::ExtraFigure::Form::Percent: {
+        const double percent = AmountFormat::readNumber(wire);
+        return std::isfinite(percent) ? fixedDecimals(percent, 2) + QLatin1Char('%') : kDash;
+    }
     case M3QueryHooks::ExtraFigure::Form::Money: return moneyText(wire);
     case M3QueryHooks::ExtraFigure::Form::Text: return orDash(wire);
     }
@@ -417,6 +428,10 @@ QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLo
 {
     const bool card = figures == DetailFigures::Card;
     const auto asReceived = [](const QString& wire) { return wire.isNull() ? kDash : wire; };
+    // A figure as it came, never one naming no finite number.
+    const auto figureAsReceived = [](const QString& wire) {
+        return wire.isNull() ? kDash : AmountFormat::figureAsReceived(wire);
+    };
     const auto twoDecimals = [](const QString& wire, bool single) {
         if (wire.isNull()) return kDash;
         const double value = AmountFormat::readNumber(wire);
@@ -426,11 +441,11 @@ QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLo
                     {QStringLiteral("commodityID"), orDash(h.commodityID)},
                     {QStringLiteral("bsFlag"), h.bsFlag},
                     {QStringLiteral("price"), twoDecimals(h.price, !card)},
-                    {QStringLiteral("quantity"), card ? asReceived(h.quantity) : quantityText(h.quantity)},
+                    {QStringLiteral("quantity"), card ? figureAsReceived(h.quantity) : quantityText(h.quantity)},
                     {QStringLiteral("margin"), card ? twoDecimals(h.margin, false)
                                                     : h.margin.isNull() ? kDash : AmountFormat::amount(h.margin)},
                     {QStringLiteral("holdDate"), card ? orDash(h.holdDate) : asReceived(h.holdDate)},
-                    {QStringLiteral("overTopQuantity"), card ? asReceived(h.overTopQuantity) : quantityText(h.overTopQuantity)},
+                    {QStringLiteral("overTopQuantity"), card ? figureAsReceived(h.overTopQuantity) : quantityText(h.overTopQuantity)},
                     {QStringLiteral("remainDay"), h.remainDay},
                     {QStringLiteral("deadLine"), h.deadLine}};
     if (card) {

@@ -1,9 +1,11 @@
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryRows.h"
 
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qorv::M6Trade_DeliveryRows {
 
@@ -12,6 +14,12 @@ namespace {
 void putIfSet(QVariantMap& row, const char* key, const QString& value)
 {
     if (!value.isNull()) row.insert(QLatin1String(key), value);
+}
+
+// A figure as received, "--" when it names no finite number.
+void putFigureIfSet(QVariantMap& row, const char* key, const QString& value)
+{
+    if (!value.isNull()) row.insert(QLatin1String(key), AmountFormat::figureAsReceived(value));
 }
 
 template <typename Row>
@@ -53,8 +61,8 @@ QList<QVariantMap> offerRows(const Offers& offers, const NameLookup& name)
         row.insert(QStringLiteral("commodityName"), name(o->commodityID));
         putIfSet(row, "orderBillNum", o->orderBillNum);
         putIfSet(row, "buySign", o->buySign);
-        putIfSet(row, "declarationCount", o->declarationCount);
-        putIfSet(row, "delaySettleRisePremium", o->delaySettleRisePremium);
+        putFigureIfSet(row, "declarationCount", o->declarationCount);
+        putFigureIfSet(row, "delaySettleRisePremium", o->delaySettleRisePremium);
         putIfSet(row, "orderTime", timePart(o->orderTime));
         out.append(row);
     }
@@ -70,14 +78,14 @@ QVariantMap declarationRow(const M6Trade_DeclarationQueryResponseResultListRecVO
     putIfSet(row, "orderBillNum", r.orderBillNum);
     putIfSet(row, "buySign", r.buySign);
     row.insert(QStringLiteral("declarationType"), codes.getSettlementDeclarationTypeSelectItemWithKey(r.declarationType));
-    putIfSet(row, "orderCount", r.orderCount);
-    putIfSet(row, "topOrderCount", r.topOrderCount);
-    putIfSet(row, "orderPrice", r.orderPrice);
-    putIfSet(row, "delaySettleRisePremium", r.delaySettleRisePremium);
-    putIfSet(row, "frozenFund", r.frozenFund);
+    putFigureIfSet(row, "orderCount", r.orderCount);
+    putFigureIfSet(row, "topOrderCount", r.topOrderCount);
+    putFigureIfSet(row, "orderPrice", r.orderPrice);
+    putFigureIfSet(row, "delaySettleRisePremium", r.delaySettleRisePremium);
+    putFigureIfSet(row, "frozenFund", r.frozenFund);
     putIfSet(row, "orderTime", timePart(r.orderTime));
-    putIfSet(row, "dealCount", r.dealCount);
-    putIfSet(row, "topDealCount", r.topDealCount);
+    putFigureIfSet(row, "dealCount", r.dealCount);
+    putFigureIfSet(row, "topDealCount", r.topDealCount);
     row.insert(QStringLiteral("orderStatus"), codes.getOrderStatusSelectItemWithKey(r.orderStatus));
     row.insert(QStringLiteral("orderStatusCode"), r.orderStatus);
     putIfSet(row, "delistedOrderBillNum", r.delistedOrderBillNum);
@@ -106,16 +114,20 @@ QList<QVariantMap> declarationRows(const Declarations& rows, bool withdrawableOn
 
 QString twoDecimals(const QString& value)
 {
-    return fixedDecimals(value.toDouble(), 2);
+    // A text naming no finite number reads NaN, which prints "--".
+    return fixedDecimals(AmountFormat::readNumber(value), 2);
 }
 
 QString priceText(const QString& value)
 {
-    return value.toDouble() == 0 ? QStringLiteral("--") : twoDecimals(value);
+    return AmountFormat::readNumber(value) == 0 ? QStringLiteral("--") : twoDecimals(value);
 }
 
 QString openQuantity(const QString& orderCount, const QString& dealCount)
 {
+    // "1e400" would read as 1 lot; what is left open of a quantity that does not read is unknown.
+    if (std::isnan(AmountFormat::readNumber(orderCount)) || std::isnan(AmountFormat::readNumber(dealCount)))
+        return QStringLiteral("--");
     return QString::number(parseLenientInt64(orderCount) - parseLenientInt64(dealCount));
 }
 

@@ -26,7 +26,8 @@ bool numberBefore(const QString& a, const QString& b);
 
 // One dictionary per offer, by number: "commodityID", "commodityName", "orderBillNum",
 // "buySign", "declarationCount", "delaySettleRisePremium" and "orderTime" (the time part
-// of the stamp, absent without one). A field the reply lacks is absent.
+// of the stamp, absent without one). A field the reply lacks is absent; a figure naming no
+// finite number shows "--".
 QList<QVariantMap> offerRows(const Offers& offers, const NameLookup& name);
 
 // The declaration row of one reply row: codes become the code tables' texts and the two
@@ -37,11 +38,13 @@ QVariantMap declarationRow(const M6Trade_DeclarationQueryResponseResultListRecVO
 QList<QVariantMap> declarationRows(const Declarations& rows, bool withdrawableOnly, const NameLookup& name,
                                    const M6Trade_SelectItemsUtil& codes);
 
-// A value read as a double with two decimals; a text that is no number shows 0.00.
+// A value read as a double with two decimals; a text that is no number shows 0.00, one
+// naming no finite number ("NaN", "inf", "1e400") "--".
 QString twoDecimals(const QString& value);
 // A declaration's price: "--" for a price of 0 (or none), else two decimals.
 QString priceText(const QString& value);
-// The quantity still open: declared less matched, each read as its leading integer.
+// The quantity still open: declared less matched, each read as its leading integer; "--"
+// when either names no finite number.
 QString openQuantity(const QString& orderCount, const QString& dealCount);
 // The time part of "date time": the second piece when the stamp splits at blanks into two
 // or more; null otherwise.

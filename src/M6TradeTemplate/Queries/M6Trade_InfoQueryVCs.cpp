@@ -6,6 +6,7 @@
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -302,14 +303,14 @@ void M6Trade_DealSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_DealS
         rows_.append(QVariantMap{
             {QStringLiteral("commodityName"), getCommodityNameWithCommodityID(r->commodityID)},
             {QStringLiteral("commodityID"), r->commodityID},
-            {QStringLiteral("contractQuantity"), r->contractQuantity},
-            {QStringLiteral("contractAveragePrice"), r->contractAveragePrice},
-            {QStringLiteral("contractFee"), r->contractFee},
-            {QStringLiteral("transferQuantity"), r->transferQuantity},
-            {QStringLiteral("transferAveragePrice"), r->transferAveragePrice},
-            {QStringLiteral("transferFee"), r->tranferFee},
-            {QStringLiteral("valueAddedTax"), r->transferValueAddedTax},
-            {QStringLiteral("transferPL"), r->transferPL},
+            {QStringLiteral("contractQuantity"), AmountFormat::figureAsReceived(r->contractQuantity)},
+            {QStringLiteral("contractAveragePrice"), AmountFormat::figureAsReceived(r->contractAveragePrice)},
+            {QStringLiteral("contractFee"), AmountFormat::figureAsReceived(r->contractFee)},
+            {QStringLiteral("transferQuantity"), AmountFormat::figureAsReceived(r->transferQuantity)},
+            {QStringLiteral("transferAveragePrice"), AmountFormat::figureAsReceived(r->transferAveragePrice)},
+            {QStringLiteral("transferFee"), AmountFormat::figureAsReceived(r->tranferFee)},
+            {QStringLiteral("valueAddedTax"), AmountFormat::figureAsReceived(r->transferValueAddedTax)},
+            {QStringLiteral("transferPL"), AmountFormat::figureAsReceived(r->transferPL)},
         });
     if (noData_) noData_->showForRowCount(rows_.size());
     table_->reloadData();

@@ -2,6 +2,7 @@
 
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/CacheMerge.h"
 
 #include <QHash>
@@ -109,14 +110,14 @@ QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKe
             case BuySign: return f.bs(row);
             case CommodityID: return f.coi(row);
             case CommodityName: return f.commodity.of(f.coi(row));
-            case OrderPrice: return f.op(row);
-            case OrderCount: return f.oq(row);
+            case OrderPrice: return AmountFormat::figureAsReceived(f.op(row));
+            case OrderCount: return AmountFormat::figureAsReceived(f.oq(row));
             case ContractTransferSign: return f.oc(row);
-            case Surplus: return f.bal(row);
+            case Surplus: return AmountFormat::figureAsReceived(f.bal(row));
             case OrderStatus: return f.status.of(f.os(row));
             case TransferMode: return f.mode.of(f.cm(row));
             case SubmitOrderTime: return M6Trade_ListTexts::secondOfTwoParts(f.ot(row));
-            case FrozenFund: return f.ff(row);
+            case FrozenFund: return AmountFormat::figureAsReceived(f.ff(row));
             case WithDrawOrderTime: return M6Trade_ListTexts::secondOfTwoParts(f.wdt(row));
             case OrderBillNum: return f.on(row);
             }
@@ -161,13 +162,14 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
         card.set(CommodityID, id);
         card.set(CommodityName, commodity(id));
         card.set(BuySign, std::move(buySign));
-        card.set(DealPrice, tp(row));
-        card.set(DealCount, tq(row));
+        // Figures show as received, "--" for a text naming no finite number (NaN, inf, 1e400).
+        card.set(DealPrice, AmountFormat::figureAsReceived(tp(row)));
+        card.set(DealCount, AmountFormat::figureAsReceived(tq(row)));
         card.set(ContractTransferSign, oc(row));
-        card.set(DealMoney, tfu(row));
-        card.set(TransferPL, cpl(row));
-        card.set(TransferHoldingPrice, hp(row));
-        card.set(TransferValueAddedTax, cat(row));
+        card.set(DealMoney, AmountFormat::figureAsReceived(tfu(row)));
+        card.set(TransferPL, AmountFormat::figureAsReceived(cpl(row)));
+        card.set(TransferHoldingPrice, AmountFormat::figureAsReceived(hp(row)));
+        card.set(TransferValueAddedTax, AmountFormat::figureAsReceived(cat(row)));
         card.set(ServiceFee, M6Trade_ListTexts::sumOfTwo(tf(row), acf(row)));
         card.set(TransferHoldingBillNum, hn(row));
         card.set(DealMode, mode(tt(row)));
@@ -204,7 +206,7 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
             case CommodityID: return f.coi(row);
             case BuySign: return f.bs(row);
             case ContractTransferSign: return f.oc(row);
-            case Price: return f.op(row);
+            case Price: return AmountFormat::figureAsReceived(f.op(row));
             case Quantity: return M6Trade_ListTexts::shortestQuantity(f.oq(row));
             case OrderNum: return f.on(row);
             case Status: return f.status.of(f.os(row));

@@ -311,6 +311,13 @@ void Quotation_DrawQuote::paintQuote(Quotation_Canvas& canvas, const Context& c,
     if (end < y + rc.height()) paintLastBill(canvas, c, QRectF(x, end, rc.width(), y + rc.height() - end), false);
 }
 
+QString Quotation_DrawQuote::tickVolume(const Quotation_BillData* previous, const Quotation_BillData& tick)
+{
+    if (previous) return integer(double(tick.totalAmount - previous->totalAmount));
+    if (!previous && tick.num <= 1) return integer(double(tick.totalAmount));
+    return QStringLiteral("--");
+}
+
 std::pair<QString, int> Quotation_DrawQuote::tickDirection(const Quotation_BillData* previous, float cur)
 {
     if (!previous) return {QStringLiteral("-"), R::clEqual};
@@ -352,7 +359,7 @@ void Quotation_DrawQuote::paintLastBill(Quotation_Canvas& canvas, const Context&
         const QString p = price(t.curPrice, c.precision);
         canvas.drawText(p, QPointF(rc.x() + (rc.width() - widthOf(p, font_)) / 2, top), font_,
                         getPriceColor(t.curPrice, c.quote->yesterBalancePrice));
-        const QString vol = integer(double(t.totalAmount - (prev ? prev->totalAmount : 0)));
+        const QString vol = tickVolume(prev, t);
         canvas.drawText(vol, QPointF(rc.x() + rc.width() - dashW - widthOf(vol, font_) - hGap, top), font_,
                         role(R::clVolume));
         if (marks) {

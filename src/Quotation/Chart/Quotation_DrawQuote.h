@@ -56,6 +56,10 @@ public:
     // above the previous ask, "↓" at or below its bid (or without a bid), otherwise the
     // nearer side in thousandths, "-" on a tie; with its colour role.
     static std::pair<QString, int> tickDirection(const Quotation_BillData* previous, float cur);
+    // A tick's own volume: its total less the total of the tick held before it. The day's
+    // first tick (number 1) has only its own total; any other tick with none held before it
+    // has an unknown volume, "--" (its total is the day's running volume, not what it traded).
+    static QString tickVolume(const Quotation_BillData* previous, const Quotation_BillData& tick);
 
 protected:
     struct Context {

@@ -134,8 +134,11 @@ bool Quotation_PageBill::initPageInfo()
     startNum_ = (curPageNo_ - 1) * perPage + 1;
     endNum_ = std::min(curPageNo_ * perPage, N);
     const qint64 F = ticks.first().num;
-    if (startNum_ >= F) return true;
-    // The page's first row needs the tick before it too, for its volume.
+    // The page's first row needs the tick before it too, for its volume: held when the page
+    // starts after the first held tick, or none needed when the page starts the day. A page
+    // that starts at the first held tick of a later number would otherwise show that tick's
+    // running total, the day's volume, as what it traded.
+    if (startNum_ > F || (startNum_ == F && F <= 1)) return true;
     askBill(startNum_ - 1, F);
     return false;
 }
@@ -228,8 +231,7 @@ void Quotation_PageBill::paintBillData(Quotation_Canvas& canvas)
                 ending(Quotation_CommonTools::StringWithDouble(t.curPrice, precision),
                        Quotation_ChartText::priceColor(t.curPrice, yb));
             } else if (f.key == QLatin1String("CurAmount")) {
-                const QString vol =
-                    Quotation_CommonTools::StringWithDouble(double(t.totalAmount - (prev ? prev->totalAmount : 0)), 0);
+                const QString vol = Quotation_DrawQuote::tickVolume(prev, t);
                 const qreal E = X + span - arrowW - GAP;
                 const QFont font = Quotation_ChartText::shrinkToWidth(vol, font_, span - arrowW - 2 * GAP);
                 canvas.drawText(vol, QPointF(trunc64(E) - widthOf(vol, font), top), font,
