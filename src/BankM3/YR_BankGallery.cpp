@@ -157,13 +157,13 @@ void registerBankM3Gallery()
                           in->moneyTF->setText(QStringLiteral("2000.50"));
                       });
                   }});
-    Gallery::add({library, QStringLiteral("YR_BankInMoneyVC-check"), [] {
+    Gallery::add({library, QStringLiteral("YR_BankInMoneyVC-check-alert"), [] {
                       return pickerTab<YR_BankInMoneyVC>(0, [](YR_BankInMoneyVC* in) {
                           in->moneyTF->setText(QStringLiteral("100.555"));
                           in->subBtnClick();
                       });
                   }});
-    Gallery::add({library, QStringLiteral("YR_BankInMoneyVC-confirm"), [] {
+    Gallery::add({library, QStringLiteral("YR_BankInMoneyVC-confirm-alert"), [] {
                       return pickerTab<YR_BankInMoneyVC>(0, [](YR_BankInMoneyVC* in) {
                           in->moneyTF->setText(QStringLiteral("2000.50"));
                           in->fundPasswordTF->setText(QStringLiteral("246802"));
@@ -188,7 +188,7 @@ void registerBankM3Gallery()
     Gallery::add({library, QStringLiteral("YR_BankMainTraderVC-balance"), [] { return mainPage(2); }});
     Gallery::add({library, QStringLiteral("YR_BankFirstSetFundsPasswordVC"),
                   [] { return passwordPage<YR_BankFirstSetFundsPasswordVC>(false); }});
-    Gallery::add({library, QStringLiteral("YR_BankFirstSetFundsPasswordVC-rules"),
+    Gallery::add({library, QStringLiteral("YR_BankFirstSetFundsPasswordVC-rules-alert"),
                   [] { return passwordPage<YR_BankFirstSetFundsPasswordVC>(true); }});
     Gallery::add({library, QStringLiteral("YR_BankFundsPasswordVC"),
                   [] { return passwordPage<YR_BankFundsPasswordVC>(false); }});

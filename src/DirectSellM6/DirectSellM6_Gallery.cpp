@@ -86,6 +86,8 @@ void registerDirectSellM6Gallery()
     GalleryExchange::install(QStringLiteral("http://127.0.0.1:9/directsell-frontend-trade/"),
                              [](const QString& protocol, const QString& request) {
                                  if (protocol == QLatin1String("commodity_bid_query")) return listingGalleryBoardAnswer();
+                                 if (protocol == QLatin1String("commodity_hisprice_query"))
+                                     return listingGalleryPriceHistoryAnswer(listingGalleryYear());
                                  return m6TradeGallery::sampleAnswer(protocol, request, directSellM6Gallery::kBook);
                              });
     const struct {

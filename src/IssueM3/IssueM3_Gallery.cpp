@@ -35,17 +35,17 @@ void issueM3DemoSession()
     session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
-    issueSaleGallery::publishDemoDay(memory, {kIssueM3Book.a, kIssueM3Book.b},
-                                     {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
+    issueSaleGallery::publishDemoDay(memory, kIssueM3Book);
     // The holding as this server states it: sold and sellable quantities, margin, profit.
     auto held = std::make_shared<Issue_HoldingInfo>();
-    held->commodityID = QStringLiteral("110001");
-    held->sellHolding = QStringLiteral("100");
+    const issueSaleGallery::SampleHolding figures = issueSaleGallery::sampleHolding(kIssueM3Book.a, true);
+    held->commodityID = QString::fromUtf8(kIssueM3Book.a.id);
+    held->sellHolding = QString::number(figures.quantity);
     held->sellVHolding = QStringLiteral("80");
-    held->buyAverage = QStringLiteral("120.00");
-    held->Bail = QStringLiteral("2400.00");
-    held->newPriceLP = QStringLiteral("850.00");
-    held->mv = QStringLiteral("12850.00");
+    held->buyAverage = issueSaleGallery::money(figures.costCents);
+    held->Bail = issueSaleGallery::money(figures.costOfAllCents());
+    held->newPriceLP = issueSaleGallery::money(figures.profitCents());
+    held->mv = issueSaleGallery::money(figures.worthCents());
     memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
 }
 

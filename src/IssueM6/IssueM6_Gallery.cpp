@@ -33,8 +33,7 @@ void issueM6DemoSession()
     session.billHttpTrade = session.httpTrade;
     memory->refill(session);
     // Two commodities of the day and one holding, so the order pages show a form and a row.
-    issueSaleGallery::publishDemoDay(memory, {kIssueM6Book.a, kIssueM6Book.b},
-                                     {"110001", "青花瓷瓶", "100", "12000.00", "850.00", "12850.00"});
+    issueSaleGallery::publishDemoDay(memory, kIssueM6Book);
 }
 
 // A screen pushed on a navigation stack in a window, made by make.

@@ -41,6 +41,15 @@ void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::in
     memory->publish(IssueSale_MemoryData::kHoldingArray, IssueSale_MemoryData::HoldingRows{held});
 }
 
+void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, const SampleBook& book)
+{
+    const SampleHolding held = sampleHolding(book.a, true);
+    const QByteArray quantity = QByteArray::number(held.quantity), cost = money(held.costOfAllCents()).toUtf8(),
+                     profit = money(held.profitCents()).toUtf8(), worth = money(held.worthCents()).toUtf8();
+    publishDemoDay(memory, {book.a, book.b}, {book.a.id, book.a.name, quantity.constData(), cost.constData(),
+                                              profit.constData(), worth.constData()});
+}
+
 void pickFirstWarehouseAndBill(IssueSale_TrustplanOrderplanVC* form)
 {
     // The lists come back from the exchange on the main queue; the form is looked at until

@@ -56,6 +56,24 @@ struct SampleBook {
     DemoCommodity b;
     bool saleMarket = false;
 };
+// The trader's holding of a book's commodity in the sample replies, in whole cents: how many,
+// bought at what, and the settlement price it is worth.
+struct SampleHolding {
+    qint64 quantity = 0;
+    qint64 costCents = 0;
+    qint64 priceCents = 0;
+    qint64 costOfAllCents() const { return quantity * costCents; }
+    qint64 worthCents() const { return quantity * priceCents; }
+    qint64 profitCents() const { return worthCents() - costOfAllCents(); }
+};
+// The holding of the book's first commodity (first) or of its second.
+SampleHolding sampleHolding(const DemoCommodity& commodity, bool first);
+// Cents as an amount of the replies ("-12.60").
+QString money(qint64 cents);
+// publishDemoDay with the book's commodities and its first commodity's holding, as the
+// sample replies state it.
+void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, const SampleBook& book);
+
 // The sample reply (the inside of REP) of an M6 issue or sale servlet to protocol: a day of
 // orders, deals, holdings, subscriptions and bills of the book's commodities; an empty
 // success for a protocol without a sample.

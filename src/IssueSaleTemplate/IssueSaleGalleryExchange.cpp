@@ -2,10 +2,12 @@
 // with a day of orders, deals, a holding, subscriptions and bills meets, written by hand
 // after the protocol as the servlets answer it, for the module's two commodities of the day.
 #include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "ListingKit/Board/Listing_BoardGallery.h"
 
 #include "TradeKit/GalleryExchange.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace qorv::issueSaleGallery {
 
@@ -13,7 +15,10 @@ namespace {
 
 // A reply: RESULT's elements and the rows of RESULTLIST, each "ELEMENT=value;...", where
 // {A} {AN} {AP} {AU} {AL} name the first commodity, its name, previous settlement and
-// limits, {B}... the second, {D} today, and {D-n} and {D+n} the days around it.
+// limits, {B}... the second, {D} today, and {D-n} and {D+n} the days around it. The trader
+// holds both commodities, bought at {AH} and {BH}: {AH*n} is what n of them cost, {AP*n}
+// what n are worth at the settlement price, {AHPL} the profit of the whole holding
+// ({AHQ} of them), and {THPL} and {TMV} the profit and worth of both holdings.
 struct Sample {
     const char* result;
     QList<const char*> rows;
@@ -26,7 +31,7 @@ const QHash<QString, Sample>& m6Samples()
          {"IF=100000.00;EF=0.00;VF=86520.40;OFF=1275.00;DFPM=0.00;PFF=0.00;AFPM=0.00;AFF=0.00;DFF=3.83;DHFF=0.00;"
           "TPMS=1300.00;TPMB=2550.00;AT=0.00;TF=11.55;PP=0.00;PF=0.00;AP=0.00;AF=0.00;DF=0.00;HF=0.00",
           {}}},
-        {QStringLiteral("firm_sum_info"), {"UF=86520.40;DF=86520.40;AF=100000.00;HPL=160.00;MV=12850.00", {}}},
+        {QStringLiteral("firm_sum_info"), {"UF=86520.40;DF=86520.40;AF=100000.00;HPL={THPL};MV={TMV}", {}}},
         {QStringLiteral("sysstatus_query"), {"SS=5", {}}},
         {QStringLiteral("query_buyorsell_quantity"), {"Q=500", {}}},
         {QStringLiteral("commodity_query"),
@@ -35,13 +40,13 @@ const QHash<QString, Sample>& m6Samples()
            "COI={B};CON={BN};LTD={D-30};CS=0;CTS=1;MPM=0.01;MQM=1;SPU={BU};SPD={BL};PRC={BP};OMOQ=1000;CQ=件;IL=1;UT=1"}}},
         {QStringLiteral("hold_query"),
          {"UT=3",
-          {"COI={A};CON={AN};HQ=100;HAP={AP};OFQ=20;LFQ=0;DQ=0;HF={AP};HPL=160.00;MV=12850.00",
-           "COI={B};CON={BN};HQ=30;HAP={BP};OFQ=0;LFQ=10;DQ=0;HF={BP};HPL=-12.60;MV=1686.00"}}},
+          {"COI={A};CON={AN};HQ={AHQ};HAP={AH};OFQ=20;LFQ=0;DQ=0;HF={AH*AHQ};HPL={AHPL};MV={AP*AHQ}",
+           "COI={B};CON={BN};HQ={BHQ};HAP={BH};OFQ=0;LFQ=10;DQ=0;HF={BH*BHQ};HPL={BHPL};MV={BP*BHQ}"}}},
         {QStringLiteral("holddetail_query"),
          {"UT=3",
-          {"HN=5102;COI={A};P={AP};OQ=60;HQ=60;DQ=0;HF={AP};HT={D-2} 10:12:40",
-           "HN=5107;COI={A};P={AP};OQ=40;HQ=40;DQ=0;HF={AP};HT={D-1} 14:03:11",
-           "HN=5110;COI={B};P={BP};OQ=30;HQ=30;DQ=0;HF={BP};HT={D} 09:41:27"}}},
+          {"HN=5102;COI={A};P={AH};OQ=60;HQ=60;DQ=0;HF={AH*60};HT={D-2} 10:12:40",
+           "HN=5107;COI={A};P={AH};OQ=40;HQ=40;DQ=0;HF={AH*40};HT={D-1} 14:03:11",
+           "HN=5110;COI={B};P={BH};OQ=30;HQ=30;DQ=0;HF={BH*BHQ};HT={D} 09:41:27"}}},
         {QStringLiteral("my_order_query"),
          {"TC=4;UT=4",
           {"ON=20404;OT={D} 10:21:09;OS=1;BS=1;COI={A};OP={AP};OQ=20;BAL=20;WDT=",
@@ -135,7 +140,7 @@ const QHash<QString, Sample>& m3Samples()
         {QStringLiteral("firm_info"),
          {"FI=880000000001;FN=演示交易商;TP=1;IF=100000.00;IN_F=0.00;OU_F=0.00;HK_S=1300.00;HK_B=2550.00;IC=0.00;UC=0.00;"
           "IS=0.00;SG_F=0.00;OR_F=1275.00;OT_F=0.00;FEE=11.55;BC_R=0.00;BC_U=0.00;BC_C=0.00;BC_D=0.00;SAF=0.00;OC=0.00;"
-          "MV=12850.00;UF=86520.40;DQ=0;JYSQY=99370.40",
+          "MV={TMV};UF=86520.40;DQ=0;JYSQY=99370.40",
           {}}},
         {QStringLiteral("query_buy_or_sell_quantity"), {"QUANTITY=500", {}}},
         {QStringLiteral("query_commodity"),
@@ -146,12 +151,12 @@ const QHash<QString, Sample>& m3Samples()
            "TE_T=0.003;SCE=0;SFE_A=1;BRF=1.00;BURF=1.00;QTY=500000;O_QTY=100;IFR=0.003"}}},
         {QStringLiteral("holding_query"),
          {"TTLREC=2",
-          {"CO_I={A};SE_H=100;S_V_H=80;BU_A={AP};MAR=2400.00;NP_PF=160.00;MV=12850.00",
-           "CO_I={B};SE_H=30;S_V_H=30;BU_A={BP};MAR=337.20;NP_PF=-12.60;MV=1686.00"}}},
+          {"CO_I={A};SE_H={AHQ};S_V_H=80;BU_A={AH};MAR={AH*AHQ};NP_PF={AHPL};MV={AP*AHQ}",
+           "CO_I={B};SE_H={BHQ};S_V_H={BHQ};BU_A={BH};MAR={BH*BHQ};NP_PF={BHPL};MV={BP*BHQ}"}}},
         {QStringLiteral("holding_details_query"),
          {"TTLREC=3",
-          {"CO_I={A};SE_H=60;BU_A={AP};MAR=1440.00", "CO_I={A};SE_H=40;BU_A={AP};MAR=960.00",
-           "CO_I={B};SE_H=30;BU_A={BP};MAR=337.20"}}},
+          {"CO_I={A};SE_H=60;BU_A={AH};MAR={AH*60}", "CO_I={A};SE_H=40;BU_A={AH};MAR={AH*40}",
+           "CO_I={B};SE_H={BHQ};BU_A={BH};MAR={BH*BHQ}"}}},
         {QStringLiteral("my_order_query"),
          {"TTLREC=4;UT=4",
           {"OR_N=20404;TIME={D} 10:21:09;STA=1;TYPE=1;CO_I={A};PRI={AP};QTY=20;BAL=20;WD_T=",
@@ -245,6 +250,12 @@ const QHash<QString, Sample>& m6SaleSamples()
            "TF=11.57;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30901;ON=20396;TI={D-1} 14:20:05;TY=1;OT=2;COI={A};TP={AP};TQ=70;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
            "TF=26.99;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
+        // The sale market states a plan's rates as fractions ("0.02" is 2%), the issue market
+        // as percentages.
+        {QStringLiteral("issue_trustplan_query"),
+         {"",
+          {"TPI=9;COI={A};CON={AN};SD={D-5};ED={D+25};FR=0.02;TP={AP};TPR=0.8;OFR=0.005;OFD=30",
+           "TPI=10;COI={B};CON={BN};SD={D-1};ED={D+29};FR=0.01;TP={BP};TPR=0.8;OFR=0.005;OFD=30"}}},
         {QStringLiteral("delivery_address_query"),
          {"",
           {"ADI=301;RVN=林小满;RID=11010519491231002X;RVP=13800138000;RVAD=福建省武夷山市星村镇茶博园路8号;RVPC=354300;IDAD=1",
@@ -274,10 +285,56 @@ const QHash<QString, Sample>& m3SaleSamples()
     return samples;
 }
 
-// The commodity's fields of a sample ({A}, {AN}, {AP}, {AU}, {AL}); the exchange's answer
-// writes the days.
+// A price of the book as whole cents.
+qint64 cents(const char* price)
+{
+    return qRound64(QByteArray(price).toDouble() * 100);
+}
+
+} // namespace
+
+QString money(qint64 cents)
+{
+    const qint64 whole = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString()).arg(whole / 100).arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+SampleHolding sampleHolding(const DemoCommodity& commodity, bool first)
+{
+    // The first was bought 1.25% under the settlement price and gains, the second 0.75% over
+    // it and loses: a trader's holdings, each rounded to the cent as a price is.
+    SampleHolding h;
+    h.quantity = first ? 100 : 30;
+    h.priceCents = cents(commodity.prevClear);
+    h.costCents = (h.priceCents * (first ? 9875 : 10075) + 5000) / 10000;
+    return h;
+}
+
+namespace {
+
+// The commodity's fields of a sample ({A}, {AN}, {AP}, {AU}, {AL}), the holdings' figures
+// ({AH}, {AH*n}, {AP*n}, {AHQ}, {AHPL}, {THPL}, {TMV}); the exchange's answer writes the days.
 QString expand(QString text, const SampleBook& book)
 {
+    const SampleHolding held[] = {sampleHolding(book.a, true), sampleHolding(book.b, false)};
+    const char* const letters[] = {"A", "B"};
+    // Products first: "{AH*60}", or "{AH*AHQ}" for the whole holding.
+    static const QRegularExpression product(QStringLiteral("\\{([AB])([HP])\\*(\\d+|([AB])HQ)\\}"));
+    for (QRegularExpressionMatch m = product.match(text); m.hasMatch(); m = product.match(text)) {
+        const SampleHolding& h = held[m.captured(1) == QLatin1String("A") ? 0 : 1];
+        const qint64 unit = m.captured(2) == QLatin1String("H") ? h.costCents : h.priceCents;
+        const qint64 count = m.captured(4).isEmpty() ? m.captured(3).toLongLong()
+                                                     : held[m.captured(4) == QLatin1String("A") ? 0 : 1].quantity;
+        text.replace(m.capturedStart(), m.capturedLength(), money(unit * count));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString c = QLatin1String(letters[i]);
+        text.replace(u'{' + c + QStringLiteral("HQ}"), QString::number(held[i].quantity));
+        text.replace(u'{' + c + QStringLiteral("HPL}"), money(held[i].profitCents()));
+        text.replace(u'{' + c + QStringLiteral("H}"), money(held[i].costCents));
+    }
+    text.replace(QLatin1String("{THPL}"), money(held[0].profitCents() + held[1].profitCents()));
+    text.replace(QLatin1String("{TMV}"), money(held[0].worthCents() + held[1].worthCents()));
     const std::pair<const char*, const char*> fields[] = {
         {"{AN}", book.a.name}, {"{AP}", book.a.prevClear}, {"{AU}", book.a.upper}, {"{AL}", book.a.lower},
         {"{A}", book.a.id},    {"{BN}", book.b.name},      {"{BP}", book.b.prevClear}, {"{BU}", book.b.upper},
@@ -290,6 +347,8 @@ QString expand(QString text, const SampleBook& book)
 QString sampleReply(std::initializer_list<const QHash<QString, Sample>*> tables, const QString& protocol,
                     const SampleBook& book)
 {
+    // The listings' chart asks for a year of prices when its page comes up.
+    if (protocol == QLatin1String("commodity_hisprice_query")) return listingGalleryPriceHistoryAnswer(demoYear());
     const Sample* found = nullptr;
     for (const auto* table : tables) {
         const auto at = table->constFind(protocol);

@@ -29,9 +29,11 @@ const QHash<QString, Sample>& samples()
         {QStringLiteral("commodity_query"),
          {"",
           {"COI={A};CON={AN};LTD={D+90} 15:00:00;CS=0;CTS=1;MPM=0.01;MQM=1;SPU={AU};SPD={AL};PRC={AP};MAQ=500;MIQ=1;"
-           "TP=0;BI=1200;MAA=1;MAB=0.1;MAS=0.1;TFA=1;TFBO=0.0005;TFSO=0.0005;TFBCT=0.0005;TFSCT=0.0005",
+           "TP=0;BI=1200;MAA=1;MAB=0.1;MAS=0.1;TFA=1;TFBO=0.0005;TFSO=0.0005;TFBCT=0.0005;TFSCT=0.0005;"
+           "MDU=1;MDQ=1;DMAB=1;DMB=0.2;DMAS=1;DMS=0.2;DFA=2;DFB=5;DFS=5",
            "COI={B};CON={BN};LTD={D+90} 15:00:00;CS=0;CTS=1;MPM=0.01;MQM=1;SPU={BU};SPD={BL};PRC={BP};MAQ=500;MIQ=1;"
-           "TP=0;BI=1200;MAA=1;MAB=0.1;MAS=0.1;TFA=1;TFBO=0.0005;TFSO=0.0005;TFBCT=0.0005;TFSCT=0.0005"}}},
+           "TP=0;BI=1200;MAA=1;MAB=0.1;MAS=0.1;TFA=1;TFBO=0.0005;TFSO=0.0005;TFBCT=0.0005;TFSCT=0.0005;"
+           "MDU=1;MDQ=1;DMAB=1;DMB=0.2;DMAS=1;DMS=0.2;DFA=2;DFB=5;DFS=5"}}},
         {QStringLiteral("commodity_data_query"),
          {"TC=1",
           {"COI={A};HIGH=270.10;LOW=266.50;LAST={AP};YCP={AP};AVP=268.00;CHA=0.00;TA=120;RC=40;BSL="

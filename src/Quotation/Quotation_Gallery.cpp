@@ -196,6 +196,21 @@ void fillQuoteLists(Quotation_MemoryData& m)
             d.commodityNum = 40;
         });
     Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(QStringList{QStringLiteral("31"), QStringLiteral("32")});
+    // The rest of market "31", named as its property reply names them, so no row of the
+    // window waits for its name.
+    static const char* const names[] = {"铜",   "铝",   "锌",   "镍",   "锡",   "铅",   "螺纹钢", "热卷", "铁矿石", "焦炭",
+                                        "动力煤", "原油", "燃油", "沥青", "橡胶", "纸浆", "玉米",   "大豆", "豆粕",   "豆油",
+                                        "棕榈油", "菜籽油", "白糖", "棉花", "苹果", "红枣", "鸡蛋",   "生猪", "花生",   "小麦",
+                                        "粳米", "籼米", "玻璃", "纯碱", "甲醇", "尿素", "钯金"};
+    for (int i = 3; i < 40; ++i) {
+        Quotation_CommodityProperty property;
+        property.marketID = QStringLiteral("31");
+        property.commodityID = QStringLiteral("C%1").arg(100 + i);
+        property.commodityName = QString::fromUtf8(names[i - 3]);
+        property.minFloat = 0.01;
+        m.setCommodityProperty({property.marketID, property.commodityID},
+                               std::make_shared<const Quotation_CommodityProperty>(property));
+    }
 }
 
 // The whole window of rows first..last (from 1) of market "31".
@@ -229,6 +244,19 @@ std::shared_ptr<Quotation_SortResponseVO> quoteWindow(qint64 first, qint64 last)
 
 } // namespace
 
+void fillGalleryQuoteMarkets()
+{
+    fillQuoteLists(*Quotation_MemoryData::getInstance());
+}
+
+void answerGalleryQuoteWindow(const Quotation_MultiQuoteVC& list)
+{
+    if (!list.pageVC()) return;
+    const Quotation_SortWindow& rows = list.pageVC()->sortWindow();
+    Quotation_ResponseProcessing::processResponseVO(*Quotation_MemoryData::getInstance(),
+                                                    quoteWindow(rows.startCommodityNum(), rows.endCommodityNum()));
+}
+
 void registerQuotationGallery()
 {
     registerChartShots();
@@ -258,17 +286,14 @@ void registerQuotationGallery()
                       }});
     }
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_MultiQuoteVC"), [] {
-                      auto m = Quotation_MemoryData::getInstance();
-                      fillQuoteLists(*m);
+                      fillGalleryQuoteMarkets();
                       auto* window = new MainWindow;
                       auto* container = new Quotation_MultiQuoteVC;
                       container->setIndex(1);
                       window->setRootViewController(new Quotation_MultiQuoteNavigationVC(container));
                       window->show();
                       // The first window arrives as the server's would, after the list shows.
-                      const Quotation_SortWindow& rows = container->pageVC()->sortWindow();
-                      Quotation_ResponseProcessing::processResponseVO(
-                          *m, quoteWindow(rows.startCommodityNum(), rows.endCommodityNum()));
+                      answerGalleryQuoteWindow(*container);
                       return static_cast<QWidget*>(window);
                   }});
     Gallery::add({QStringLiteral("Quotation"), QStringLiteral("Quotation_SelectDisplayMarketVC"), [] {

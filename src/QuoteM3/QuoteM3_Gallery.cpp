@@ -78,6 +78,16 @@ void quoteM3Quote(double buy, double sell)
 
 // The market-open tab with two holdings in the server's order, the first one's close
 // panel open when asked.
+Quote_HoldingQueryResponseVO quoteM3OpenHoldings()
+{
+    return quotegallery::reply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
+        QStringLiteral("holding_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
+                       "<REC><CO_I>XAU300</CO_I><TY>2</TY><QTY>2</QTY><O_A>390.20</O_A><A_H>390.20</A_H></REC>"
+                       "<REC><CO_I>AG100</CO_I><TY>1</TY><QTY>3</QTY><O_A>5300.00</O_A><A_H>5300.00</A_H></REC>"
+                       "</RESULTLIST>"));
+}
+
 QWidget* quoteM3OpenTab(bool panel)
 {
     Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
@@ -85,14 +95,7 @@ QWidget* quoteM3OpenTab(bool panel)
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_SJJC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(
-        quotegallery::reply<Quote_HoldingQueryResponseVO, Quote_HoldingQueryRequestVO>(
-            QStringLiteral("holding_query"),
-            QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
-                           "<REC><CO_I>XAU300</CO_I><TY>2</TY><QTY>2</QTY><O_A>390.20</O_A><A_H>390.20</A_H></REC>"
-                           "<REC><CO_I>AG100</CO_I><TY>1</TY><QTY>3</QTY><O_A>5300.00</O_A><A_H>5300.00</A_H></REC>"
-                           "</RESULTLIST>")),
-        true);
+    screen->holdingsAnswered(quoteM3OpenHoldings(), true);
     QCoreApplication::sendPostedEvents();
     if (panel) screen->togglePanel(1);
     return window;
@@ -196,14 +199,10 @@ QWidget* quoteM3MainFrame()
 {
     quoteM3DemoSession();
     quoteM3Quote(386.10, 386.60);
-    auto* screen = new Quote_MainViewController;
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    screen->updataQuotation();
-    quoteM3Quote(386.20, 386.40);
-    screen->updataQuotation();
-    return window;
+    Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    return quotegallery::mainFrameAfterTwoQuotations<Quote_MainViewController>(
+        QStringLiteral("XAU300"), [] { quoteM3Quote(386.20, 386.40); },
+        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM3OpenHoldings(), true); });
 }
 
 // ---- the query tab and its screens

@@ -60,6 +60,17 @@ void quoteM6DemoSession(double buy, double sell)
     memory->setCommodityInfo(memory->getCommodityInfoWith(QStringLiteral("XAU300")));
 }
 
+// The trader's two holdings as the market-open tab's query answers them.
+QuoteM6_HoldingQueryResponseVO quoteM6OpenHoldings()
+{
+    return quotegallery::reply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
+        QStringLiteral("hold_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
+                       "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
+                       "<REC><COI>XAU300</COI><BS>2</BS><HQ>2</HQ><OA>390.20</OA><AH>390.20</AH></REC>"
+                       "</RESULTLIST>"));
+}
+
 // The market-open tab with two holdings, the first one's close panel open when asked.
 QWidget* quoteM6OpenTab(bool panel)
 {
@@ -67,14 +78,7 @@ QWidget* quoteM6OpenTab(bool panel)
     QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     auto* screen = new QuoteM6_SJJC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(
-        quotegallery::reply<QuoteM6_HoldingQueryResponseVO, QuoteM6_HoldingQueryRequestVO>(
-            QStringLiteral("hold_query"),
-            QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
-                           "<REC><COI>AG100</COI><BS>1</BS><HQ>3</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
-                           "<REC><COI>XAU300</COI><BS>2</BS><HQ>2</HQ><OA>390.20</OA><AH>390.20</AH></REC>"
-                           "</RESULTLIST>")),
-        true);
+    screen->holdingsAnswered(quoteM6OpenHoldings(), true);
     QCoreApplication::sendPostedEvents();
     if (panel) screen->togglePanel(1);
     return window;
@@ -198,20 +202,15 @@ QWidget* quoteM6Search()
                                                 {QStringLiteral("AG100")});
 }
 
-QWidget* quoteM6MainScreen(double firstBuy, double buy, double sell)
+// Gold's frame after a second quotation, so the header shows the direction of each price's
+// move (a price that holds keeps the direction of its last move).
+QWidget* quoteM6MainScreen(double firstBuy, double firstSell, double buy, double sell)
 {
-    quoteM6DemoSession(firstBuy, sell);
-    auto* screen = new QuoteM6_MainViewController;
-    screen->setCommodityID(QStringLiteral("XAU300"));
-    auto* window = new MainWindow;
-    window->setRootViewController(new NavigationController(screen));
-    screen->loadViewIfNeeded();
-    screen->chooseCommodity();
-    screen->updataQuotation();
-    // A second quotation, so the header shows the direction of the move.
-    quoteM6DemoSession(buy, sell);
-    screen->updataQuotation();
-    return window;
+    quoteM6DemoSession(firstBuy, firstSell);
+    QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    return quotegallery::mainFrameAfterTwoQuotations<QuoteM6_MainViewController>(
+        QStringLiteral("XAU300"), [buy, sell] { quoteM6DemoSession(buy, sell); },
+        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM6OpenHoldings(), true); });
 }
 
 // ---- the query tab and its screens
@@ -306,12 +305,13 @@ QWidget* quoteM6CommodityQuery(bool guide)
 
 void registerQuoteM6Gallery()
 {
+    // The frame as it opens on gold's quotation; after it rose to 386.30; after it fell to 385.90.
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_MainViewController"),
-                  [] { return quoteM6MainScreen(386.10, 386.10, 386.60); }});
+                  [] { return quoteM6MainScreen(386.10, 386.60, 386.10, 386.60); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_MainViewController-rising"),
-                  [] { return quoteM6MainScreen(385.00, 386.10, 386.60); }});
+                  [] { return quoteM6MainScreen(386.10, 386.60, 386.30, 386.80); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_MainViewController-falling"),
-                  [] { return quoteM6MainScreen(387.00, 386.10, 386.60); }});
+                  [] { return quoteM6MainScreen(386.10, 386.60, 385.90, 386.40); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SJJC_ViewController"), [] { return quoteM6OpenTab(false); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_SJPC_HoldingOrderView"), [] { return quoteM6OpenTab(true); }});
     Gallery::add({QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_OrderCancelVC"), [] { return quoteM6CancelTab(); }});

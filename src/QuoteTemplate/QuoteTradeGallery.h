@@ -2,12 +2,16 @@
 // What the quote template's galleries (quote M6 and M3, react M6) share when they draw a
 // screen with sample data: the screen in a window of its own, and a reply record read from
 // a literal document as the server would send it.
+#include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace qorv::quotegallery {
 
@@ -32,6 +36,29 @@ QWidget* searchBeforeTyping(QuoteTrade_MemoryData& memory, const QStringList& ch
     auto* screen = new Screen;
     window->setRootViewController(screen);
     screen->loadViewIfNeeded();
+    return window;
+}
+
+// The main frame opened on commodityID, as an opener hands it in: the frame chooses it as it
+// comes up and shows the quotation then in memory. Once on screen, later() runs (it stores
+// the next quotation) and the header takes it, so the boxes show the move between the two;
+// holdings, when given, answer the market-open tab's query.
+template <typename Screen>
+QWidget* mainFrameAfterTwoQuotations(const QString& commodityID, std::function<void()> later,
+                                     std::function<void(QuoteTrade_SJJC_ViewController*)> holdings = {})
+{
+    auto* screen = new Screen;
+    screen->setCommodityID(commodityID);
+    auto* window = new MainWindow;
+    window->setRootViewController(new NavigationController(screen));
+    const QPointer<Screen> guard(screen);
+    MainQueue::post(window, [guard, later, holdings] {
+        if (!guard) return;
+        later();
+        guard->updataQuotation();
+        if (holdings)
+            if (auto* open = guard->template findChild<QuoteTrade_SJJC_ViewController*>()) holdings(open);
+    });
     return window;
 }
 

@@ -150,6 +150,38 @@ QWidget* reactM6Trading()
     return quotegallery::inWindow(new Screen);
 }
 
+// The market-open tab over the demo trader's silver holdings, as its query answers them.
+QWidget* reactM6OpenTab()
+{
+    reactM6DemoMarket();
+    ReactM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
+    auto* screen = new ReactM6_SJJC_ViewController;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->holdingsAnswered(
+        quotegallery::reply<ReactM6_HoldingQueryResponseVO, ReactM6_HoldingQueryRequestVO>(
+            QStringLiteral("hold_query"),
+            QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
+                           "<REC><COI>AG10</COI><BS>1</BS><HQ>2</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
+                           "<REC><COI>AG10</COI><BS>2</BS><HQ>1</HQ><OA>5330.00</OA><AH>5330.00</AH></REC>"
+                           "</RESULTLIST>")),
+        true);
+    return window;
+}
+
+// The limit-open tab with the demo trader's pending limit order on silver.
+QWidget* reactM6LimitTab()
+{
+    reactM6DemoMarket();
+    auto* screen = new ReactM6_ZJJC_ViewController;
+    QWidget* window = quotegallery::inWindow(screen);
+    screen->ordersAnswered(quotegallery::reply<ReactM6_OrderQueryResponseVO, ReactM6_OrderQueryRequestVO>(
+        QStringLiteral("my_order_query"),
+        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>9</UT></RESULT><RESULTLIST>"
+                       "<REC><ON>70012</ON><OS>1</OS><BS>1</BS><OC>1</OC><OTY>2</OTY><COI>AG10</COI><OP>5280.00</OP>"
+                       "<FM>1056.00</FM><FF>3.17</FF><OQ>2</OQ><SL>5230.00</SL><SP>0</SP></REC></RESULTLIST>")));
+    return window;
+}
+
 // The quick order screen over a detail's lower part, for silver, whose market orders may
 // trade in part.
 QWidget* reactM6QuickScreen()
@@ -425,10 +457,8 @@ void registerReactM6Gallery()
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_MainViewController-detail"),
                   [] { return reactM6MainFrame(true); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_LogoTableViewController"), [] { return reactM6Logon(); }});
-    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SJJC_ViewController"),
-                  [] { return reactM6Trading<ReactM6_SJJC_ViewController>(); }});
-    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZJJC_ViewController"),
-                  [] { return reactM6Trading<ReactM6_ZJJC_ViewController>(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SJJC_ViewController"), [] { return reactM6OpenTab(); }});
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZJJC_ViewController"), [] { return reactM6LimitTab(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_ZDPC_ViewController"),
                   [] { return reactM6DesignatedClose(); }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_SearchViewController"), [] { return reactM6Search(); }});

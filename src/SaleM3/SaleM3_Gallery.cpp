@@ -38,7 +38,7 @@ void saleM3DemoSession(bool sellingOnly)
     session.mainTrader.batchGet = sellingOnly ? QStringLiteral("2") : QStringLiteral("1");
     session.mainTrader.tradeMarketID = QStringLiteral("0");
     memory->refill(session);
-    issueSaleGallery::publishDemoDay(memory, {kSaleM3Book.a, kSaleM3Book.b}, {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
+    issueSaleGallery::publishDemoDay(memory, kSaleM3Book);
     auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
     quote->commodityID = QStringLiteral("S1");
     quote->commodityName = QStringLiteral("普洱");

@@ -145,9 +145,11 @@ void registerSaleM3TradeGallery()
         });
         return window;
     };
-    // The board's list page under its own class: the filled board.
+    // The board's list page under its own class: the filled board (the container's own
+    // picture is the filled board too).
     Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityVC"), [b = boards[0], boardWindow] { return boardWindow(b); }});
     for (const auto& b : boards) {
+        if (b.state == boards[0].state) continue;
         Gallery::add({kGroup, QStringLiteral("SaleM3_AllCommodityMainViewController-") + QLatin1String(b.state),
                       [b, boardWindow] { return boardWindow(b); }});
     }

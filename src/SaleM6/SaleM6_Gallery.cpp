@@ -41,7 +41,7 @@ void saleM6DemoSession(const SaleM6DemoRights& rights)
     session.mainTrader.batchGet = rights.batchGet;
     session.mainTrader.tradeMarketID = rights.tradeMarketID;
     memory->refill(session);
-    issueSaleGallery::publishDemoDay(memory, {kSaleM6Book.a, kSaleM6Book.b}, {"S1", "普洱", "40", "500.00", "20.00", "520.00"});
+    issueSaleGallery::publishDemoDay(memory, kSaleM6Book);
     auto quote = std::make_shared<Listing_SellCommodityQueryInfo>();
     quote->commodityID = QStringLiteral("S1");
     quote->commodityName = QStringLiteral("普洱");

@@ -222,6 +222,10 @@ void registerTimebargainM6QueryGallery()
         c.tradeDepositAlgorithm = QStringLiteral("1");
         c.tradeBuyDeposit = QStringLiteral("0.1");
         c.tradeSellDeposit = QStringLiteral("0.1");
+        c.buySettleDepositAlgorithm = QStringLiteral("1");
+        c.buySettleDeposit = QStringLiteral("0.2");
+        c.sellSettleDepositAlgorithm = QStringLiteral("1");
+        c.sellSettleDeposit = QStringLiteral("0.2");
         c.tradeFeeAlgorithm = QStringLiteral("1");
         c.buyContractFee = QStringLiteral("0.0005");
         c.sellContractFee = QStringLiteral("0.0005");

@@ -1,5 +1,6 @@
 #include "TradeKit/FieldGrid.h"
 
+#include "platform/ui/CaptionedValue.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 
@@ -18,6 +19,7 @@ FieldGrid::FieldGrid(const Bundle& bundle, const QString& reuseIdentifier, QStri
         if (!key.isEmpty()) {
             value->setObjectName(key + QStringLiteral("Label"));
             caption->setText(bundle.localizedString(key));
+            captionedvalue::mark(value, caption->text());
         }
         value->setLabelFont(Fonts::system(captionBelow_ ? 15 : 13));
         value->setAdjustsFontSizeToFitWidth(true);

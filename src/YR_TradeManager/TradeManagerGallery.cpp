@@ -112,6 +112,9 @@ void sampleTrader(const char* marketID, const QStringList& modes)
         auto model = std::make_shared<ZTradeModel>();
         model->trademodeID = mode;
         t.tradeModelsArray.append(model);
+        // The trade servers its modes were given at logon: the page's cards ask for none, and
+        // the gallery's exchange answers their checks there.
+        t.tradeServerDic.insert(mode, QStringLiteral("http://127.0.0.1:9/trade-mode-%1/mobileHttpServlet").arg(mode));
     }
     // No polling threads in a picture.
     TradeManager_MemoryData::setThreadFactories({}, {});
@@ -217,7 +220,8 @@ void registerTradeManagerGallery()
     add<TradeManager_BindingPWKeyboardVC>(QString(), sampleBinding, [](TradeManager_BindingPWKeyboardVC* s) {
         s->setBindingTraderVO(TradeManager_MemoryDataCacheTools::getBindingTradesArray().value(0));
     });
-    add<TradeManager_LogonChangePasswordVC>(QString(), sampleUser, [](TradeManager_LogonChangePasswordVC* s) {
+    // The screen opens on its prompt to change both initial passwords.
+    add<TradeManager_LogonChangePasswordVC>(QStringLiteral("alert"), sampleUser, [](TradeManager_LogonChangePasswordVC* s) {
         auto reply = std::make_shared<LogonRepVO>();
         reply->result = std::make_shared<LogonResponseResultVO>();
         reply->result->traderID = QStringLiteral("demo003");

@@ -89,7 +89,7 @@ void registerTurnDateGallery()
         return host;
     });
     add("YR_TurnDateLogonVC", [] { return inWindow(new YR_TurnDateLogonVC); });
-    add("YR_TurnDateLogonVC-fieldErrors", [] {
+    add("YR_TurnDateLogonVC-fieldErrors-alert", [] {
         auto* logon = new YR_TurnDateLogonVC;
         return inWindow(logon, [guard = QPointer<YR_TurnDateLogonVC>(logon)] {
             if (guard) guard->logonClicked(YR_TurnDateLogonVC::Mode::Trade);

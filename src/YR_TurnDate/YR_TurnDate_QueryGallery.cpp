@@ -156,7 +156,40 @@ void registerTurnDateQueryGallery()
         const auto orders = conditionOrders(turnDateProfile());
         s->filterdata(M3Trade_MemoryData::Rows(orders.cbegin(), orders.cend()));
     });
-    addScreen<YR_TurnDateCommodityInfoQueryVC>(QStringLiteral("YR_TurnDateCommodityInfoQueryVC"), [](auto*) {});
+    // The parameters of the session's first commodity, as its query answers them.
+    addScreen<YR_TurnDateCommodityInfoQueryVC>(QStringLiteral("YR_TurnDateCommodityInfoQueryVC"), [](auto* s) {
+        const auto rows = M3Trade_MemoryData::forProfile(turnDateProfile())->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+        const auto* listed = rows && !rows->isEmpty() ? dynamic_cast<const M3Trade_CommodityQueryRepRecVO*>(rows->first().get())
+                                                      : nullptr;
+        M3Trade_CommodityQueryRepRecVO c;
+        if (listed) c = *listed;
+        const auto fill = [](QString& field, const char* value) {
+            if (field.isEmpty()) field = QString::fromUtf8(value);
+        };
+        fill(c.commodityStatus, "0");
+        fill(c.settleDate, "2026-01-05");
+        fill(c.lastPrice, "402.00");
+        fill(c.downLim, "361.80");
+        fill(c.upLim, "442.20");
+        fill(c.spreadPrice, "0.5");
+        fill(c.tradeUnit, "1000");
+        fill(c.spreadQuantity, "1");
+        fill(c.marginAlgorithm, "1");
+        fill(c.buyMargin, "10");
+        fill(c.sellMargin, "10");
+        fill(c.tradeMode, "0");
+        fill(c.settleWay, "1");
+        fill(c.tradeFeeAlgorithm, "2");
+        fill(c.buyTradeFee, "1.5");
+        fill(c.sellTradeFee, "1.5");
+        for (QString* fee : {&c.buyHistoryTradeFee, &c.sellHistoryTradeFee, &c.buyTodayTradeFee, &c.sellTodayTradeFee,
+                             &c.buyForceTradeFee, &c.sellForceTradeFee})
+            fill(*fee, "1.5");
+        fill(c.settleFeeAlgorithm, "1");
+        fill(c.settleBuyFee, "0.03");
+        fill(c.settleSellFee, "0.03");
+        s->showParameters(c);
+    });
     // The declaration pages over the session's delay quotations and declarations.
     addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {}, true);
     addScreen<YR_TurnDateDelayCancelVC>(QStringLiteral("YR_TurnDateDelayCancelVC"), [](auto*) {}, true);

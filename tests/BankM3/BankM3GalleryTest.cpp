@@ -42,7 +42,7 @@ TEST_F(BankM3GalleryTest, EveryEntryShowsTheScreenItIsNamedAfter)
         for (const QObject* o : shot->findChildren<QObject*>())
             if (QString::fromLatin1(o->metaObject()->className()).section(QStringLiteral("::"), -1) == screen) found = true;
         EXPECT_TRUE(found);
-        if (e.name == QLatin1String("YR_BankFirstSetFundsPasswordVC-rules")) {
+        if (e.name == QLatin1String("YR_BankFirstSetFundsPasswordVC-rules-alert")) {
             ASSERT_TRUE(AlertController::topAlert());
             EXPECT_EQ(AlertController::topAlert()->message().count(QLatin1Char('\n')), 2);
         }

@@ -4,6 +4,7 @@
 // name says it is meant to show one of these; and how it photographs a screen as a trader
 // who has seen its guide meets it.
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "TradeKit/FieldGrid.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
@@ -106,22 +107,25 @@ TEST_F(GalleryFaultsTest, FaultsAtCaptureTellEachKind)
     settle();
     EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
 
-    // An alert about something else is content; one about the network is not.
-    auto* plain = new AlertController(QStringLiteral("提示"), QStringLiteral("委托成功"));
-    plain->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(plain, false);
-    settle();
-    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
-    AlertController::dismissPresentedAlerts();
-    auto* network = new AlertController(QStringLiteral("提示"), QStringLiteral("当前网络不可用，请检查您的网络设置"));
-    network->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(network, false);
-    settle();
-    ASSERT_EQ(Gallery::faultsAtCapture().size(), 1);
-    EXPECT_TRUE(Gallery::faultsAtCapture().first().startsWith(QLatin1String("network alert")));
-    AlertController::dismissPresentedAlerts();
-    settle();
-    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+    // Any alert stands over the screen the picture is of, whatever it says; one about the
+    // network is told apart, since no picture can mean it.
+    const struct {
+        const char* message;
+        const char* fault;
+    } alerts[] = {{"委托成功", "alert: 提示 委托成功"},
+                  {"获取服务器地址失败!", "alert: 提示 获取服务器地址失败!"},
+                  {"当前网络不可用，请检查您的网络设置", "network alert: 提示 当前网络不可用，请检查您的网络设置"}};
+    for (const auto& a : alerts) {
+        SCOPED_TRACE(a.message);
+        auto* alert = new AlertController(QStringLiteral("提示"), QString::fromUtf8(a.message));
+        alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(alert, false);
+        settle();
+        EXPECT_EQ(Gallery::faultsAtCapture(), QStringList{QString::fromUtf8(a.fault)});
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    }
 
     // A stand-in titled with a class name shows no screen; one titled for traders is a page.
     const struct {
@@ -244,6 +248,22 @@ TEST_F(GalleryFaultsTest, AnEmptyListIsToldWhereItShows)
     own->setText(QStringLiteral("暂无数据的说明"));
     settle();
     EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty());
+    // The other lists' words for nothing to show, whole; a figure or a sentence is content.
+    const struct {
+        const char* text;
+        bool empty;
+    } texts[] = {{"暂无持仓", true},      {"暂无未成交的指价建仓委托", true}, {"暂无持仓商品", true},
+                 {"没有找到相关商品", true}, {" 暂无公告 ", true},               {"持仓 3", false},
+                 {"暂无持仓时可建仓", false}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        own->setText(QString::fromUtf8(t.text));
+        settle();
+        const QStringList faults = Gallery::faultsAtCapture();
+        EXPECT_EQ(faults, t.empty ? QStringList{QStringLiteral("empty list in qorv::ViewController")} : QStringList())
+            << qPrintable(faults.join(u'\n'));
+    }
+    own->setText(QStringLiteral("持仓 3"));
 
     // A screen's own "nothing here" picture in words of its own ("暂无直客"), once marked, is
     // told as the kit's band is, once, whatever its label says; hidden, it is not.
@@ -365,4 +385,119 @@ TEST_F(GalleryFaultsTest, APictureNamedForItsFaultMustShowIt)
             EXPECT_TRUE(faults.first().startsWith(QLatin1String(c.fault))) << qPrintable(faults.first());
         }
     }
+}
+
+// A picture named for an alert is not spoilt by one, but must show it; a network alert
+// spoils it all the same, since the gallery asks no network.
+TEST_F(GalleryFaultsTest, APictureNamedForAnAlertMustShowOne)
+{
+    EXPECT_EQ(meantFaults(QStringLiteral("TradeManager_TradeMainVC-addressFailed-alert")), QStringList{QStringLiteral("alert")});
+
+    const struct {
+        const char* name;
+        const char* message;         // the alert shown, or none
+        QList<const char*> faults;   // the beginnings of the faults reported, in order
+    } cases[] = {
+        {"an alert the name asks for", "获取服务器地址失败!", {}},
+        {"no alert where the name asks for one", nullptr, {"not as named: no alert"}},
+        {"a network alert where the name asks for an alert", "网络繁忙，请稍后再试",
+         {"network alert: 提示 网络繁忙", "not as named: no alert"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = windowWithContent();
+        window->show();
+        settle();
+        if (c.message) {
+            auto* alert = new AlertController(QStringLiteral("提示"), QString::fromUtf8(c.message));
+            alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+            AlertController::presentOnKeyWindow(alert, false);
+        }
+        const QStringList faults = settleForPicture(window.get(), QStringLiteral("TradeManager_TradeMainVC-alert"));
+        ASSERT_EQ(faults.size(), c.faults.size()) << qPrintable(faults.join(u'\n'));
+        for (qsizetype i = 0; i < faults.size(); ++i)
+            EXPECT_TRUE(faults.at(i).startsWith(QString::fromUtf8(c.faults.at(i)))) << qPrintable(faults.at(i));
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// Captions over empty values are told once per screen, naming the captions; once the
+// values come, or where the band they stand in is out of sight, they are not.
+TEST_F(GalleryFaultsTest, CaptionsOverEmptyValuesAreTold)
+{
+    auto window = windowWithContent();
+    auto* screen = new ContentScreen(window.get());
+    screen->resize(390, 844);
+    // The bundle has no such keys: a missing key answers the key itself as its caption.
+    auto* grid = new FieldGrid(Bundle(QStringLiteral("YR_TurnDateBundle")), QString(),
+                               {QStringLiteral("商品代码"), QStringLiteral("商品名称"), QString(), QStringLiteral("交易单位")}, 1,
+                               false, screen);
+    grid->setGeometry(0, 0, 390, 4 * 26);
+    window->show();
+    settle();
+    EXPECT_EQ(Gallery::faultsAtCapture(),
+              QStringList{QStringLiteral("caption without value in qorv::ViewController: 商品代码, 商品名称, 交易单位")});
+
+    const struct {
+        const char* name;
+        QVariantMap values;
+        QStringList faults;
+    } cases[] = {
+        {"every value came", {{"商品代码", "AG100"}, {"商品名称", "白银"}, {"交易单位", "15"}}, {}},
+        {"one value missing",
+         {{"商品代码", "AG100"}, {"商品名称", " "}, {"交易单位", "15"}},
+         {QStringLiteral("caption without value in qorv::ViewController: 商品名称")}},
+        {"a dash is a value", {{"商品代码", "AG100"}, {"商品名称", "--"}, {"交易单位", "0"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->matchDataWith(c.values);
+        settle();
+        EXPECT_EQ(Gallery::faultsAtCapture(), c.faults) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+    }
+
+    // Scrolled out of sight, a band of empty values spoils nothing.
+    grid->matchDataWith({});
+    grid->move(0, 900);
+    settle();
+    EXPECT_TRUE(Gallery::faultsAtCapture().isEmpty()) << qPrintable(Gallery::faultsAtCapture().join(u'\n'));
+}
+
+// Two states of one screen that come out pixel for pixel alike are told, naming the first;
+// different screens, groups or pictures are not.
+TEST_F(GalleryFaultsTest, StatesOfAScreenThatShowNothingApartAreTold)
+{
+    const auto picture = [](QColor colour) {
+        QImage image(390, 844, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(40, 100, 200, 30, colour);
+        return image;
+    };
+    const QImage red = picture(Qt::red), green = picture(Qt::green);
+    const struct {
+        const char* group;
+        const char* name;
+        QImage image;
+        const char* twin;   // the earlier picture it repeats, or none
+    } shots[] = {
+        {"QuoteM6", "QuoteM6_MainViewController", red, nullptr},
+        {"QuoteM6", "QuoteM6_MainViewController-rising", red, "QuoteM6_MainViewController"},
+        {"QuoteM6", "QuoteM6_MainViewController-falling", green, nullptr},
+        {"QuoteM6", "QuoteM6_MainViewController-level", green.convertToFormat(QImage::Format_RGB32),
+         "QuoteM6_MainViewController-falling"},
+        // Another screen, or the same screen in another library, may look alike.
+        {"QuoteM6", "QuoteM6_OrderCancelVC", red, nullptr},
+        {"QuoteM3", "QuoteM6_MainViewController-rising", red, nullptr},
+        // The same picture drawn again is no second state.
+        {"QuoteM6", "QuoteM6_MainViewController", red, nullptr},
+    };
+    StateTwins twins;
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const QString twin = twins.sameAs(QLatin1String(shot.group), QLatin1String(shot.name), shot.image);
+        EXPECT_EQ(twin, shot.twin ? QString::fromLatin1(shot.twin) : QString());
+    }
+    EXPECT_TRUE(twins.fault(QStringLiteral("QuoteM6"), QStringLiteral("QuoteM6_MainViewController-steady"), red)
+                    .startsWith(QLatin1String("same picture as QuoteM6_MainViewController")));
 }

@@ -1,7 +1,9 @@
 // The whole gallery, as the renderer draws it: every screen the modules register for
-// navigation has a picture, and no picture is spoilt by a spinner, a network alert, a
-// stand-in page, an empty list, a failed web page or a blank page its name does not ask for. The sweep runs one library's pictures per ctest entry (see
-// tests/CMakeLists.txt), so a long gallery spreads over the machine's cores.
+// navigation has a picture, and no picture is spoilt by a spinner, an alert, a stand-in
+// page, an empty list, captions without values, a failed web page or a blank page its name
+// does not ask for, nor shows the same as another state of its screen. The sweep runs one
+// library's pictures per ctest entry (see tests/CMakeLists.txt), so a long gallery spreads
+// over the machine's cores.
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "HttpTrade/HttpExchange.h"
 #include "platform/ui/Gallery.h"
@@ -117,13 +119,15 @@ namespace {
 
 class GallerySweepTest : public QorvTest, public ::testing::WithParamInterface<QString> {};
 
-// Pictures whose subject is what spoils others: the kit's loading indicator and empty-list
-// view themselves, and the first-use guides photographed as a new trader meets them. Each must still show it, so the
-// picture cannot hide another fault behind the exemption.
+// Pictures whose subject is what spoils others: the kit's alert, loading indicator and
+// empty-list view themselves, and the first-use guides photographed as a new trader meets
+// them. Each must still show it, so the picture cannot hide another fault behind the
+// exemption.
 const struct {
     const char* picture;
     const char* fault;
-} kSubjectIsTheFault[] = {{"SharedUI-loading", "spinner"},
+} kSubjectIsTheFault[] = {{"SharedUI-dialog", "alert"},
+                          {"SharedUI-loading", "spinner"},
                           {"SharedUI-empty-list", "empty list"},
                           {"Quotation-Quotation_CommodityDetailVC-guide", "guide"},
                           {"QuoteM6-QuoteM6_QueryCommodityVC-guide", "guide"}};
@@ -132,6 +136,7 @@ const struct {
 void sweep(const QString& group)
 {
     HttpExchange::setCurrent(registeredGallery().exchange);
+    StateTwins twins;
     int pictures = 0;
     for (const GalleryEntry& e : wholeGallery()) {
         if (e.group != group) continue;
@@ -141,6 +146,7 @@ void sweep(const QString& group)
         std::unique_ptr<QWidget> window(e.make());
         ASSERT_NE(window, nullptr);
         QStringList faults = settleForPicture(window.get(), e.name);
+        if (const QString twin = twins.fault(e.group, e.name, window->grab().toImage()); !twin.isEmpty()) faults << twin;
         for (const auto& subject : kSubjectIsTheFault) {
             if (picture != QLatin1String(subject.picture)) continue;
             ASSERT_EQ(faults.size(), 1) << qPrintable(faults.join(u'\n'));

@@ -1,6 +1,7 @@
 // Pictures of the screens that the libraries' own galleries leave out: each is made the way
 // navigation makes it, from its storyboard, on its module's demo session where the module
-// offers one, in a phone window; the pick sheet of sale M3 is photographed under its own name.
+// offers one, in a phone window; the pick sheet of sale M3 is photographed under its own name,
+// and the shell's main window also once quotation has started.
 #include "screenshots/WholeGallery.h"
 
 #include "DirectSellM3/DirectSellM3_Board.h"
@@ -8,12 +9,18 @@
 #include "DirectSellM6/DirectSellM6_Board.h"
 #include "DirectSellM6/DirectSellM6_Gallery.h"
 #include "IssueSaleTemplate/IssueSaleGallery.h"
+#include "Quotation/Controller/Quotation_MultiQuoteVC.h"
+#include "Quotation/QuotationCommunicate.h"
+#include "Quotation/Quotation_Gallery.h"
+#include "Quotation/Quotation_MemoryData.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/CustomAlertVC.h"
+#include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -26,6 +33,7 @@
 #include <QLabel>
 
 #include <QPointer>
+#include <QTimer>
 
 namespace qorv {
 
@@ -139,6 +147,37 @@ QWidget* directSellM3ConfirmWindow()
     return window;
 }
 
+// The shell's main window once quotation has started, as a trader meets it after the
+// start: the market list on the first tab, its first rows answered as the server would.
+QWidget* mainWindowWithQuotation()
+{
+    QuotationCommunicate::registerScreens();
+    fillGalleryQuoteMarkets();
+    // A centre that quotes its listing and order markets: the first tab opens on the listing
+    // markets the trader chose to show.
+    Quotation_MemoryData::getInstance()->tradeModeIDArray = {{QStringLiteral("3"), QStringLiteral("挂牌")},
+                                                             {QStringLiteral("4"), QStringLiteral("订货")}};
+    const auto memory = CustomMarket_MemoryData::GetInstance();
+    memory->quotationCommunicate = std::make_shared<QuotationCommunicate>();
+    auto* tabs = new CustomMarket_MainTabBarVC;
+    QWidget* window = inWindow(tabs);
+    // The other pictures of the shell show it before quotation has started.
+    QObject::connect(window, &QObject::destroyed, [] { CustomMarket_MemoryData::GetInstance()->quotationCommunicate.reset(); });
+    // The start steps put the list in its tab after the work already queued; its rows are
+    // answered once it shows them.
+    auto* poll = new QTimer(window);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+        for (Quotation_MultiQuoteVC* list : window->findChildren<Quotation_MultiQuoteVC*>()) {
+            if (!list->isVisible() || !list->pageVC()) continue;
+            answerGalleryQuoteWindow(*list);
+            poll->stop();
+        }
+    });
+    poll->start();
+    return window;
+}
+
 } // namespace
 
 void registerRegisteredScreensGallery()
@@ -154,6 +193,8 @@ void registerRegisteredScreensGallery()
     Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_BottomWindowVC"), &directSellM3PickWindow});
     Gallery::add({QStringLiteral("DirectSellM6"), QStringLiteral("DirectSellM6_BottomWindowVC"), &directSellM6PickWindow});
     Gallery::add({QStringLiteral("DirectSellM3"), QStringLiteral("DirectSellM3_CustomAlertVC"), &directSellM3ConfirmWindow});
+    Gallery::add({QStringLiteral("YR_CustomMarketFramework"), QStringLiteral("CustomMarket_MainTabBarVC-quotation"),
+                  &mainWindowWithQuotation});
 }
 
 } // namespace qorv

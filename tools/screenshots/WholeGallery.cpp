@@ -30,6 +30,7 @@
 #include "platform/ui/Style.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPixmap>
 #include <QCoreApplication>
@@ -88,7 +89,8 @@ QStringList meantFaults(const QString& name)
     static const QList<std::pair<QLatin1String, QLatin1String>> words = {
         {QLatin1String("empty"), QLatin1String("empty list")},
         {QLatin1String("failed"), QLatin1String("load failure")},
-        {QLatin1String("blank"), QLatin1String("blank")}};
+        {QLatin1String("blank"), QLatin1String("blank")},
+        {QLatin1String("alert"), QLatin1String("alert")}};
     // The class name comes first; the state is what follows its first dash.
     const QStringList state = name.section(u'-', 1).split(u'-', Qt::SkipEmptyParts);
     QStringList kinds;
@@ -115,6 +117,25 @@ QString blankness(const QImage& picture)
     const double share = double(plain) / double(image.height());
     if (share < kBlankShare) return QString();
     return QStringLiteral("blank: %1% of the picture's lines are of one colour").arg(qRound(share * 100));
+}
+
+QString StateTwins::sameAs(const QString& group, const QString& name, const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    const QString key = group + u'/' + name.section(u'-', 0, 0) + u'/' + QString::number(image.width()) + u'x' +
+                        QString::number(image.height()) + u'/' + QString::fromLatin1(hash.result().toHex());
+    const auto seen = seen_.constFind(key);
+    if (seen != seen_.constEnd() && *seen != name) return *seen;
+    if (seen == seen_.constEnd()) seen_.insert(key, name);
+    return QString();
+}
+
+QString StateTwins::fault(const QString& group, const QString& name, const QImage& picture)
+{
+    const QString twin = sameAs(group, name, picture);
+    return twin.isEmpty() ? QString() : QStringLiteral("same picture as %1: the states show nothing apart").arg(twin);
 }
 
 namespace {

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     int written = 0, failed = 0;
     // Pictures spoilt by what their screen showed when photographed, by kind of fault.
     QMap<QString, int> spoilt;
+    qorv::StateTwins twins;
     for (const qorv::GalleryEntry& e : qorv::Gallery::entries()) {
         const QString file = e.group + u'-' + e.name;
         if (!filter.isEmpty() && !file.contains(filter)) continue;
@@ -61,13 +62,17 @@ int main(int argc, char** argv)
         }
         const QString path = out + u'/' + file + QStringLiteral(".png");
         QSet<QString> kinds;
-        for (const QString& fault : qorv::settleForPicture(w, e.name)) {
+        QStringList faults = qorv::settleForPicture(w, e.name);
+        const QPixmap shot = w->grab();
+        if (const QString twin = twins.fault(e.group, e.name, shot.toImage()); !twin.isEmpty()) faults << twin;
+        for (const QString& fault : faults) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(fault));
-            for (const char* kind : {"spinner", "network alert", "placeholder", "guide", "empty list", "load failure", "never shown", "blank", "not as named"})
+            for (const char* kind : {"spinner", "network alert", "alert", "placeholder", "guide", "empty list", "load failure",
+                                     "caption without value", "never shown", "blank", "not as named", "same picture"})
                 if (fault.startsWith(QLatin1String(kind))) kinds.insert(QLatin1String(kind));
         }
         for (const QString& kind : kinds) ++spoilt[kind];
-        if (w->grab().save(path)) {
+        if (shot.save(path)) {
             ++written;
             std::printf("%s\n", qPrintable(path));
         } else {

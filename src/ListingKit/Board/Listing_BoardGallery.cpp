@@ -143,6 +143,18 @@ QWidget* boardWindow(const Listing_BoardGallery& g, const QString& mode, int pag
 
 } // namespace
 
+QList<Listing_PriceHistory::Day> listingGalleryYear()
+{
+    return demoYear();
+}
+
+QString listingGalleryPriceHistoryAnswer(const QList<Listing_PriceHistory::Day>& days)
+{
+    QStringList rows;
+    for (const Listing_PriceHistory::Day& day : days) rows << QStringLiteral("D=%1;P=%2;Q=%3").arg(day.date, day.price, day.quantity);
+    return GalleryExchange::sampleAnswer(QString(), rows);
+}
+
 QString listingGalleryBoardAnswer(const QList<Listing_GalleryBoardRow>& extra)
 {
     QList<Listing_GalleryBoardRow> board;

@@ -5,6 +5,7 @@
 // sheet, its keyboard and its confirmation. Each picture is named after the module's class
 // of the screen (the profile's class prefix before the role).
 #include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Board/Listing_PriceHistory.h"
 #include "ListingKit/Listing_BoardProfile.h"
 
 #include <QString>
@@ -48,5 +49,11 @@ struct Listing_GalleryBoardRow {
     const char* buyHighest;
 };
 QString listingGalleryBoardAnswer(const QList<Listing_GalleryBoardRow>& extra = {});
+// The sample answer of "commodity_hisprice_query": the days of prices, the oldest first, as
+// the price-history chart asks for them, so a chart opened in a picture keeps its line when
+// the page's own query comes back.
+QString listingGalleryPriceHistoryAnswer(const QList<Listing_PriceHistory::Day>& days);
+// A year of daily prices of the board's tea, ending today, as its chart pictures show it.
+QList<Listing_PriceHistory::Day> listingGalleryYear();
 
 } // namespace qorv

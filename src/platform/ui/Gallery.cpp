@@ -1,6 +1,7 @@
 #include "platform/ui/Gallery.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/CaptionedValue.h"
 #include "platform/ui/EmptyState.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Label.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
 #include <QRegularExpression>
 
@@ -114,17 +116,36 @@ void Gallery::clear()
     list().clear();
 }
 
+namespace {
+
+// The texts with which the modules' lists say they have nothing to show, where a list writes
+// one in a label of its own instead of the kit's band: the string tables' no-data, no-holding,
+// no-order and no-result texts. Only the whole text counts: a sentence that mentions one is
+// content.
+bool isEmptyListText(const QString& text)
+{
+    static const QStringList texts = {
+        QStringLiteral("暂无数据"),       QStringLiteral("暂无持仓"),         QStringLiteral("暂无持仓商品"),
+        QStringLiteral("暂无未成交"),     QStringLiteral("暂无未成交的指价建仓委托"), QStringLiteral("暂无直客"),
+        QStringLiteral("暂无流水记录"),   QStringLiteral("暂无公告"),         QStringLiteral("暂无仓单可供选择"),
+        QStringLiteral("暂无评论"),       QStringLiteral("暂无记录"),         QStringLiteral("没有该类型的公告"),
+        QStringLiteral("没有找到相关商品"), QStringLiteral("没有找到相关市场")};
+    return texts.contains(text.trimmed());
+}
+
+} // namespace
+
 QStringList Gallery::faultsAtCapture()
 {
     QStringList faults;
     // "当前网络不可用", "网络繁忙" and the like: what a failed request tells the trader.
     static const QRegularExpression networkText(QStringLiteral("网络"));
-    // The text of every module's no-data key, where a list shows it without the kit's view.
-    static const QString noData = QStringLiteral("暂无数据");
     // A stand-in titled "Issue_BuyOrderVC" or "SaleM3_PickOrderViewController" names the
     // class that should be there.
     static const QRegularExpression className(QStringLiteral(
         "^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|^[A-Za-z][A-Za-z0-9_]*(VC|ViewController|Controller|NAV)$"));
+    // Captions without values, by screen, told once per screen ("caption without value in ...").
+    QMap<QString, QStringList> blankValues;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -150,8 +171,10 @@ QStringList Gallery::faultsAtCapture()
                                                                                        ? hud->parentWidget()->metaObject()->className()
                                                                                        : "a window"));
             } else if (auto* alert = qobject_cast<AlertController*>(w)) {
-                const QString said = alert->title() + u' ' + alert->message();
-                if (said.contains(networkText)) faults << QStringLiteral("network alert: %1").arg(said.trimmed());
+                // Any alert stands over the screen the picture is of ("获取服务器地址失败!" as much
+                // as a network error); one a picture is meant to show is marked by its name.
+                const QString said = (alert->title() + u' ' + alert->message()).trimmed();
+                faults << (said.contains(networkText) ? QStringLiteral("network alert: %1") : QStringLiteral("alert: %1")).arg(said);
             } else if (w->inherits("qorv::PlaceholderViewController")) {
                 const QString title = static_cast<ViewController*>(w)->title();
                 if (className.match(title).hasMatch()) faults << QStringLiteral("placeholder: %1").arg(title);
@@ -159,10 +182,14 @@ QStringList Gallery::faultsAtCapture()
                 // The kit's empty-state band or a screen's own marked one ("empty list in ..."); its
                 // label is not told again.
                 if (showsOnScreen(w)) faults << QStringLiteral("empty list in %1").arg(screenOf(w));
-            } else if (auto* label = qobject_cast<Label*>(w); label && label->text().trimmed() == noData) {
+            } else if (auto* label = qobject_cast<Label*>(w); label && isEmptyListText(label->text())) {
                 const QWidget* band = label->parentWidget();
                 if (showsOnScreen(label) && !(band && (band->inherits("qorv::NoDataView") || emptystate::isEmptyState(band))))
                     faults << QStringLiteral("empty list in %1").arg(screenOf(w));
+            } else if (label && label->text().trimmed().isEmpty() && !captionedvalue::captionOf(label).isEmpty() &&
+                       showsOnScreen(label)) {
+                // A caption over an empty value: the screen's figures never came.
+                blankValues[screenOf(label)] << captionedvalue::captionOf(label);
             }
         }
         // A web page whose load failed ("load failure: ..."), even when its screen then put
@@ -173,6 +200,8 @@ QStringList Gallery::faultsAtCapture()
                               .arg(screenOf(page->widget()), page->failedUrl().toString(QUrl::RemoveQuery));
         }
     }
+    for (auto it = blankValues.cbegin(); it != blankValues.cend(); ++it)
+        faults << QStringLiteral("caption without value in %1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
     return faults;
 }
 

@@ -40,13 +40,13 @@ public:
     static QString webPage(const QString& path);   // null: none given
 
     // What spoils a picture, read from the widget tree as it is photographed: a loading
-    // spinner still turning, a network-error alert standing in for the content, a stand-in
-    // page titled with a screen's class name, a list showing its no-data view instead of
-    // rows, a web page whose load failed, or a part of a shown screen that was never shown
-    // (made after the screen came up). One line per fault, each starting with its kind
-    // ("spinner", "network alert", "placeholder", "guide", "empty list", "load failure",
-    // "never shown");
-    // empty for a sound picture.
+    // spinner still turning, an alert standing over the screen (a network error or any
+    // other), a stand-in page titled with a screen's class name, a list showing its no-data
+    // view or no-data text instead of rows, a web page whose load failed, captions standing
+    // over empty values (captionedvalue::mark), or a part of a shown screen that was never
+    // shown (made after the screen came up). One line per fault, each starting with its kind
+    // ("spinner", "network alert", "alert", "placeholder", "guide", "empty list",
+    // "load failure", "caption without value", "never shown"); empty for a sound picture.
     // Looks at every visible window, since alerts and some indicators are windows of their own.
     static QStringList faultsAtCapture();
 };
