@@ -91,7 +91,7 @@ TEST(ReactM6Entry, Profile)
     EXPECT_TRUE(p.module.notificationPrefix.isEmpty());
     EXPECT_EQ(p.module.bundleName, QStringLiteral("ReactM6Bundle"));
     EXPECT_TRUE(p.allowBlankLabel);
-    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("ReactM6ReactM6History_m1_t1"));
+    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("ReactM6.ReactM6History_m1_t1"));
     EXPECT_EQ(p.module.settingKey(p.lastBroadcastKey), QStringLiteral("ReactM6LastBroadcastIDKey"));
     ReactM6Trade entry;
     for (qint64 code : {-102130040002, -102130040004, -102130040005, -301100000101, -301100010001, -998100000001})
