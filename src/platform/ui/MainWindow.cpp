@@ -6,6 +6,8 @@
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/WaitGiveUp.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/ViewController.h"
 
@@ -154,6 +156,9 @@ void MainWindow::endEditing()
 
 bool MainWindow::goBack()
 {
+    // A wait the trader may leave is what back leaves first: the screen under it is not
+    // the trader's to leave while it waits.
+    if (ProgressHUD* waiting = WaitGiveUp::in(this)) return WaitGiveUp::giveUp(waiting);
     // An alert answers the keys itself (its cancel, a notice's one button); nothing behind
     // it steps back.
     if (AlertController* alert = AlertController::topAlert(); alert && alert->isVisible() && alert->window() == this)
