@@ -305,7 +305,7 @@ TEST_F(M6TradeMemoryTest, AFailedTradeDayReloadIsRetriedAtTheNextPollAndThePolle
     ASSERT_TRUE(clock->step());
     EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
-    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral("orderBuffer20260106")));
+    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral(".orderBuffer.20260106")));
     ASSERT_TRUE(memory->systemTimeThread());
     EXPECT_NE(memory->systemTimeThread(), poller);
     EXPECT_TRUE(memory->systemTimeThread()->isRunning());
@@ -324,7 +324,10 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
     ASSERT_EQ(::mkfifo(QFile::encodeName(orderPath).constData(), 0600), 0);
     Rows day;
     for (int i = 0; i < 3000; ++i) day.append(alphaOrder(QString::number(100000 - i), QStringLiteral("1")));
-    const QString staged = Paths::temporary() + QStringLiteral("/staged");
+    // Staged under the buffer's own name: a buffer is read only under the name it was
+    // written under.
+    QDir().mkpath(Paths::temporary() + QStringLiteral("/staged"));
+    const QString staged = Paths::temporary() + QStringLiteral("/staged/AlphaM6.m1.t1.orderBuffer.20260105");
     ASSERT_TRUE(DayBuffer::write(staged, M6Trade_MemoryData::orderBufferKeys(), day));
     QFile stagedFile(staged);
     ASSERT_TRUE(stagedFile.open(QIODevice::ReadOnly));

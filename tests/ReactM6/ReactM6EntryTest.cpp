@@ -162,11 +162,11 @@ TEST_F(ReactEntryTest, CleanUpOfOldBuffers)
         const char* file;
         bool stays;
     } cases[] = {
-        {"ReactM6m1t1orderBuffer20261213", false},   // own, an older day
-        {"ReactM6m1t1tradeBuffer20261213", false},
-        {"ReactM6m1t1orderBuffer20261214", true},    // own, today
-        {"ReactM6m1t2orderBuffer20261213", true},    // another trader
-        {"QuoteM6m1t1orderBuffer20261213", true},    // quote M6's file
+        {"ReactM6.m1.t1.orderBuffer.20261213", false},   // own, an older day
+        {"ReactM6.m1.t1.tradeBuffer.20261213", false},
+        {"ReactM6.m1.t1.orderBuffer.20261214", true},    // own, today
+        {"ReactM6.m1.t2.orderBuffer.20261213", true},    // another trader
+        {"QuoteM6.m1.t1.orderBuffer.20261213", true},    // quote M6's file
     };
     for (const auto& c : cases) {
         QFile f(dir + QLatin1Char('/') + QLatin1String(c.file));
