@@ -173,24 +173,27 @@ bool MainWindow::goBack()
         if (w && w->isVisible() && (qobject_cast<ViewController*>(w) || WayBack::has(w) || DialogKeys::of(w))) top = w;
     }
     if (!top) return false;
-    // The topmost of what answers the back keys on that screen: the shown bar with its
-    // arrow up (a tab's navigation inside the tab bar, a navigation presented over the
-    // window; bars of hidden tabs and covered screens are not shown and do not count; a
-    // screen may stand its own leaving button where the arrow would be, marked to take the
-    // back key), a dialog holding the keys, or a sheet or page with its way back.
-    QWidget* chosen = nullptr;
-    const auto consider = [&](QWidget* w) {
-        if (!chosen || isAbove(w, chosen)) chosen = w;
-    };
-    for (NavigationBar* bar : top->findChildren<NavigationBar*>())
-        if (bar->isVisible() && bar->backKeyButton()) consider(bar);
+    // What answers the back keys on that screen: a dialog holding the keys or a sheet or
+    // page with its way back, the topmost first (they lie over the screen's content, a
+    // panel inside a page included, and a bar's arrow would go back behind them); else the
+    // innermost shown bar with its arrow up (a tab's navigation inside the tab bar, a
+    // navigation presented over the window; bars of hidden tabs and covered screens are not
+    // shown and do not count; a screen may stand its own leaving button where the arrow
+    // would be, marked to take the back key).
+    QWidget* holder = nullptr;
     QList<QWidget*> holders = top->findChildren<QWidget*>();
     holders.prepend(top);
     for (QWidget* w : std::as_const(holders))
-        if (w->isVisible() && (WayBack::has(w) || DialogKeys::of(w))) consider(w);
+        if (w->isVisible() && (WayBack::has(w) || DialogKeys::of(w)) && (!holder || isAbove(w, holder))) holder = w;
+    if (holder) {
+        if (!WayBack::take(holder)) DialogKeys::of(holder)->back();
+        return true;
+    }
+    NavigationBar* chosen = nullptr;
+    for (NavigationBar* bar : top->findChildren<NavigationBar*>())
+        if (bar->isVisible() && bar->backKeyButton() && (!chosen || isAbove(bar, chosen))) chosen = bar;
     if (!chosen) return false;
-    if (auto* bar = qobject_cast<NavigationBar*>(chosen)) bar->backKeyButton()->click();
-    else if (!WayBack::take(chosen)) DialogKeys::of(chosen)->back();
+    chosen->backKeyButton()->click();
     return true;
 }
 
