@@ -10,7 +10,12 @@ const FieldTable* QuoteTradeProfile::recordClass(const QString& role) const
 
 QString QuoteTradeProfile::historyFileName(const QString& marketID, const QString& traderID) const
 {
-    return module.bufferFileName({historyFilePattern.arg(marketID, traderID)});
+    // The pattern sets the IDs off with underscores: an underscore inside an ID is escaped,
+    // so that no two markets and traders share a history.
+    const auto id = [](const QString& text) {
+        return QString(text).replace(u'%', QLatin1String("%25")).replace(u'_', QLatin1String("%5F"));
+    };
+    return module.bufferFileName({historyFilePattern.arg(id(marketID), id(traderID))});
 }
 
 } // namespace qorv

@@ -5,6 +5,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -485,6 +486,7 @@ void ReactM6_DeliveryApplyVC::viewDidLoad()
     cancel_ = spotButton(form_, QStringLiteral("cancelButton"), text(QStringLiteral("cancelButtonTitile")));
     connect(apply_, &QAbstractButton::clicked, this, [this] { sendApply(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelButton(); });
+    WayBack::set(this, cancel_);   // the back keys, also from the hands being typed
     lock_.setOnChange([this](bool locked) { apply_->setEnabled(!locked && !outcomeUnknown_); });
     const auto memory = ReactM6_MemoryData::GetInstance();
     commodityName_->setText(memory->getCommodityNameWith(info_.commodityID));

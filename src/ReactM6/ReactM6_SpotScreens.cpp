@@ -9,6 +9,7 @@
 #include "TradeKit/NoDataView.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
@@ -630,6 +631,7 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
                          isbuy_ ? kConfirmBuyColour : kSellColour);
     cancel_ = spotButton(form_, QStringLiteral("cancelButton"), bundleText(QStringLiteral("cancelButtonTitile")));
     connect(cancel_, &QAbstractButton::clicked, this, [this] { disMissSelfButtonClick(); });
+    WayBack::set(this, cancel_);   // the back keys, also from the hands being typed
     lock_.setOnChange([this](bool locked) {
         if (submit_) submit_->setEnabled(!locked);
     });

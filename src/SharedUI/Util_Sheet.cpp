@@ -1,6 +1,7 @@
 #include "SharedUI/Util_Sheet.h"
 
 #include "platform/ui/Animation.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Style.h"
@@ -31,6 +32,8 @@ Util_Sheet::Util_Sheet(const Look& look)
     }
     connect(done_, &QAbstractButton::clicked, this, [this] { doneButtonClickedMethod(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancleButtonClickedMethod(); });
+    // The back keys turn the choice down as 取消 does, wherever the sheet lies.
+    WayBack::set(this, cancel_);
     hide();
 }
 

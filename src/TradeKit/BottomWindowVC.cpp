@@ -1,6 +1,7 @@
 #include "TradeKit/BottomWindowVC.h"
 
 #include "platform/ui/Animation.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/View.h"
 
@@ -17,6 +18,9 @@ BottomWindowVC::BottomWindowVC(QWidget* parent)
     Layer::of(bottom_)->setBackgroundColor(Qt::white);
     background_->installEventFilter(this);
     setModalPresentationStyle(PresentationStyle::Custom);
+    // The back keys close the sheet as a tap on its backdrop does, also while a field of
+    // the sheet is being edited.
+    WayBack::set(this, [this] { tapBackgroundView(); });
     place(0);
 }
 

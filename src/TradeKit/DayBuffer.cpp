@@ -20,9 +20,24 @@ QString DayBufferKeys::itemKey(qsizetype index) const
     return format(itemFormat, static_cast<long long>(index));
 }
 
+namespace {
+// A buffer's file name names its module, market, trader, kind and day (ModuleProfile::
+// bufferFileName), and the archive records the name it was written under: a file is read
+// only under that name. Another trader's file put in its place, one copied or renamed, and
+// files written before archives named their owner are caches of someone else and read as
+// missing (no rows, no stamp, found false).
+const QString kOwnerKey = QStringLiteral("bufferOwner");
+
+QString ownerOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+} // namespace
+
 bool DayBuffer::write(const QString& path, const DayBufferKeys& keys, const QList<const Record*>& rows, qint64 stamp)
 {
     KeyedArchive root;
+    root.encodeString(kOwnerKey, ownerOf(path));
     root.encodeValue(keys.countKey, QVariant::fromValue(static_cast<qlonglong>(rows.size())));
     if (!keys.stampKey.isEmpty()) root.encodeValue(keys.stampKey, QVariant::fromValue(static_cast<qlonglong>(stamp)));
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -37,7 +52,8 @@ namespace {
 
 // The archive reader's way: the whole file as nested maps, then each row by its key.
 // Kept for files the streaming reader does not take.
-DayBufferContents loadThroughArchive(const QString& path, const DayBufferKeys& keys, const FieldTable& rowClass)
+DayBufferContents loadThroughArchive(const QString& path, const DayBufferKeys& keys, const FieldTable& rowClass,
+                                     QString* owner)
 {
     DayBufferContents out;
     bool ok = false;
@@ -45,6 +61,7 @@ DayBufferContents loadThroughArchive(const QString& path, const DayBufferKeys& k
     out.found = ok && !archives.isEmpty();
     if (!out.found) return out;
     const KeyedArchive& root = archives.first();
+    *owner = root.decodeString(kOwnerKey);
     const qlonglong count = root.decodeValue(keys.countKey).toLongLong();
     if (!keys.stampKey.isEmpty()) out.stamp = root.decodeValue(keys.stampKey).toLongLong();
     // The count comes from a file: never reserve or loop past what the file holds.
@@ -84,7 +101,7 @@ public:
         }
     }
 
-    bool read(const QByteArray& bytes, DayBufferContents* out)
+    bool read(const QByteArray& bytes, DayBufferContents* out, QString* owner)
     {
         if (!valid_) return false;
         p_ = reinterpret_cast<const uchar*>(bytes.constData());
@@ -111,6 +128,11 @@ public:
                 if (!row || !readRow(*row)) return false;
                 if (size_t(index) >= byIndex.size()) byIndex.resize(size_t(index) + 1);
                 byIndex[size_t(index)] = std::move(row);
+            } else if (type == QMetaType::QString) {
+                const uchar* text = nullptr;
+                qsizetype textBytes = 0;
+                if (!rawString(&text, &textBytes)) return false;
+                if (equals(key, keyBytes, wire(kOwnerKey))) *owner = unwire(text, textBytes);
             } else if (type == QMetaType::LongLong) {
                 const qint64 value = i64();
                 if (equals(key, keyBytes, wire(keys_.countKey))) count = value;
@@ -146,6 +168,13 @@ private:
             out[2 * i + 1] = char(text.at(i).unicode() & 0xff);
         }
         return out;
+    }
+    static QString unwire(const uchar* text, qsizetype bytes)
+    {
+        QString value(bytes / 2, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(value.data());
+        for (qsizetype c = 0; c < bytes / 2; ++c) out[c] = char16_t(text[2 * c] << 8 | text[2 * c + 1]);
+        return value;
     }
     static bool equals(const uchar* data, qsizetype bytes, const QByteArray& wired)
     {
@@ -246,10 +275,7 @@ private:
             const Field* f = fieldAt(i, key, keyBytes);
             if (!f) continue;
             // As the archive's decodeString: a value present is never nil.
-            QString value(textBytes / 2, Qt::Uninitialized);
-            char16_t* out = reinterpret_cast<char16_t*>(value.data());
-            for (qsizetype c = 0; c < textBytes / 2; ++c) out[c] = char16_t(text[2 * c] << 8 | text[2 * c + 1]);
-            *f->string(row) = std::move(value);
+            *f->string(row) = unwire(text, textBytes);
         }
         return true;
     }
@@ -274,8 +300,16 @@ DayBufferContents DayBuffer::load(const QString& path, const DayBufferKeys& keys
     if (!file.open(QIODevice::ReadOnly)) return out;
     const QByteArray bytes = file.readAll();
     file.close();
-    if (StreamingReader(keys, rowClass).read(bytes, &out)) return out;
-    return loadThroughArchive(path, keys, rowClass);
+    QString owner;
+    if (!StreamingReader(keys, rowClass).read(bytes, &out, &owner)) {
+        out = DayBufferContents();
+        owner.clear();
+        out = loadThroughArchive(path, keys, rowClass, &owner);
+    }
+    // A file written under another name (another trader's, a copy) or before files named
+    // their owner holds nothing of this one's: it reads as no file at all.
+    if (owner != ownerOf(path)) return DayBufferContents();
+    return out;
 }
 
 QList<std::shared_ptr<Record>> DayBuffer::read(const QString& path, const DayBufferKeys& keys,
@@ -298,7 +332,8 @@ QStringList DayBuffer::removeOldDays(const QString& dir, const ModuleProfile& mo
     for (const QString& kind : kinds) {
         // The name without its day, as the module names its files: whatever the IDs hold,
         // the same sanitising applies.
-        const QString stem = module.bufferFileName(QStringList(owner) << kind);
+        // An empty last part leaves the separator that sets the day off.
+        const QString stem = module.bufferFileName(QStringList(owner) << kind << QString());
         if (stem.isEmpty() || module.filePrefix.isEmpty()) continue;
         for (const QFileInfo& entry : entries) {
             const QString name = entry.fileName();

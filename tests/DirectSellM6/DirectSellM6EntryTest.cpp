@@ -129,7 +129,7 @@ TEST_F(DirectSellM6Test, TheSessionLearnsTheMarketAfterItsCommoditiesAndListsOnl
     EXPECT_EQ(lookup->value(QStringLiteral("G2"))->className(), QStringLiteral("DirectSellM6_CommodityInfoResponseRecVO"));
     EXPECT_EQ(*memory->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray), QStringList({"G1"}));
     EXPECT_TRUE(qobject_cast<DirectSellM6_SystemTimeThread*>(memory->systemTimeThread().get()));
-    EXPECT_TRUE(QFileInfo(memory->orderBufferPath()).fileName().startsWith(QStringLiteral("DirectSellM6m12ds01orderBuffer")));
+    EXPECT_TRUE(QFileInfo(memory->orderBufferPath()).fileName().startsWith(QStringLiteral("DirectSellM6.m12.ds01.orderBuffer.")));
 }
 
 struct FrameCase {

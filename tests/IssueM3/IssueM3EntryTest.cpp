@@ -162,7 +162,7 @@ TEST_F(IssueM3EntryTest, DoorsAndKeysOpenTheThreeContainers)
             EXPECT_EQ(store->curTradeDay(), QStringLiteral("20261214"));
             EXPECT_EQ(store->tradeCount(), 2) << "the logon's trade total";
             EXPECT_EQ(store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->size(), 2) << "every commodity";
-            EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM3" "11" "demo001" "orderBuffer20261214")));
+            EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM3.11.demo001.orderBuffer.20261214")));
         }
     }
     for (const auto& [path, protocol] : servlet.sent()) EXPECT_EQ(path, kCommunicatePath) << protocol.toStdString();

@@ -74,7 +74,7 @@ TEST_F(IssueM6EntryTest, TheIssueCardOpensTheTradingContainerThroughTheRegistry)
     EXPECT_EQ(store->curTradeDay(), QStringLiteral("20261214"));
     EXPECT_EQ(store->session()->tradeModelID, QStringLiteral("1"));
     EXPECT_EQ(store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->size(), 1) << "status 1 is not offered";
-    EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM6" "11" "demo001" "orderBuffer20261214")));
+    EXPECT_TRUE(store->orderBufferPath().contains(QStringLiteral("IssueM6.11.demo001.orderBuffer.20261214")));
     EXPECT_EQ(store->snapshot(IssueSale_MemoryData::kCommodityInfoArray)->first()->className(),
               QStringLiteral("IssueM6_CommodityQueryInfo"));
 }

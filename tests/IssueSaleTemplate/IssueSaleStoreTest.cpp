@@ -60,9 +60,9 @@ TEST_F(IssueSaleStoreTest, LoadKeepsEveryCommodityInTheDictionaryAndOffersOnlyTr
         }
     }
     // Files carry the module's file prefix, market, trader, kind and day.
-    EXPECT_EQ(QFileInfo(memory->orderBufferPath()).fileName(), QStringLiteral("OmegaFilesm1t1orders20261214"));
-    EXPECT_EQ(QFileInfo(memory->commodityBufferPath()).fileName(), QStringLiteral("OmegaFilesm1t1goods20261214"));
-    EXPECT_EQ(QFileInfo(memory->historyPath()).fileName(), QStringLiteral("OmegaFilesm1t1"));
+    EXPECT_EQ(QFileInfo(memory->orderBufferPath()).fileName(), QStringLiteral("OmegaFiles.m1.t1.orders.20261214"));
+    EXPECT_EQ(QFileInfo(memory->commodityBufferPath()).fileName(), QStringLiteral("OmegaFiles.m1.t1.goods.20261214"));
+    EXPECT_EQ(QFileInfo(memory->historyPath()).fileName(), QStringLiteral("OmegaFiles.m1.t1"));
 }
 
 TEST_F(IssueSaleStoreTest, CachesBelowTheThresholdAreNotWrittenAndCachedCommoditiesSendNoQuery)
@@ -132,13 +132,13 @@ TEST_F(IssueSaleStoreTest, LoadCleansOnlyItsOwnOldDays)
         const char* file;
         bool kept;
     } cases[] = {
-        {"own deals of an old day", "OmegaFilesm1t1deals20261211", false},
-        {"own commodities of an old day", "OmegaFilesm1t1goods20261211", false},
-        {"own orders of today", "OmegaFilesm1t1orders20261214", true},
-        {"another module's file of the same words", "IssueM6m1t1deals20261211", true},
-        {"another trader's", "OmegaFilesm1t2deals20261211", true},
-        {"another market's", "OmegaFilesm2t1deals20261211", true},
-        {"a name whose day is no day", "OmegaFilesm1t1dealsnotes", true},
+        {"own deals of an old day", "OmegaFiles.m1.t1.deals.20261211", false},
+        {"own commodities of an old day", "OmegaFiles.m1.t1.goods.20261211", false},
+        {"own orders of today", "OmegaFiles.m1.t1.orders.20261214", true},
+        {"another module's file of the same words", "IssueM6.m1.t1.deals.20261211", true},
+        {"another trader's", "OmegaFiles.m1.t2.deals.20261211", true},
+        {"another market's", "OmegaFiles.m2.t1.deals.20261211", true},
+        {"a name whose day is no day", "OmegaFiles.m1.t1.deals.notes", true},
     };
     for (const auto& c : cases) touch(QString::fromLatin1(c.file));
     // A hostile trade day cannot reach outside the folder: the file lands inside it.
@@ -152,23 +152,23 @@ TEST_F(IssueSaleStoreTest, LoadCleansOnlyItsOwnOldDays)
     auto hostile = startSession(QStringLiteral("../outside/x"));
     EXPECT_TRUE(QFileInfo(hostile->commodityBufferPath()).absolutePath() == QFileInfo(bufferDir()).absoluteFilePath())
         << hostile->commodityBufferPath().toStdString();
-    EXPECT_TRUE(exists(QStringLiteral("IssueM6m1t1deals20261211"))) << "another module's files stay whatever the day";
+    EXPECT_TRUE(exists(QStringLiteral("IssueM6.m1.t1.deals.20261211"))) << "another module's files stay whatever the day";
     EXPECT_TRUE(QDir(Paths::temporary() + QStringLiteral("/outside")).isEmpty());
 }
 
 TEST_F(IssueSaleStoreTest, ExitLogoutDeletesDealsAndOrdersButKeepsCommodities)
 {
-    touch(QStringLiteral("OmegaFilesm1t1deals20261214"));
-    touch(QStringLiteral("OmegaFilesm1t1orders20261214"));
-    touch(QStringLiteral("OmegaFilesm1t1goods20261214"));
-    touch(QStringLiteral("OmegaFilesm1t2orders20261214"));
+    touch(QStringLiteral("OmegaFiles.m1.t1.deals.20261214"));
+    touch(QStringLiteral("OmegaFiles.m1.t1.orders.20261214"));
+    touch(QStringLiteral("OmegaFiles.m1.t1.goods.20261214"));
+    touch(QStringLiteral("OmegaFiles.m1.t2.orders.20261214"));
     auto memory = startSession();
     const QStringList removed = memory->exitLogout();
     EXPECT_EQ(removed.size(), 2);
-    EXPECT_FALSE(exists(QStringLiteral("OmegaFilesm1t1deals20261214")));
-    EXPECT_FALSE(exists(QStringLiteral("OmegaFilesm1t1orders20261214")));
-    EXPECT_TRUE(exists(QStringLiteral("OmegaFilesm1t1goods20261214")));
-    EXPECT_TRUE(exists(QStringLiteral("OmegaFilesm1t2orders20261214")));
+    EXPECT_FALSE(exists(QStringLiteral("OmegaFiles.m1.t1.deals.20261214")));
+    EXPECT_FALSE(exists(QStringLiteral("OmegaFiles.m1.t1.orders.20261214")));
+    EXPECT_TRUE(exists(QStringLiteral("OmegaFiles.m1.t1.goods.20261214")));
+    EXPECT_TRUE(exists(QStringLiteral("OmegaFiles.m1.t2.orders.20261214")));
 }
 
 // The history keeps the trader's order, less commodities no longer offered and repeats.

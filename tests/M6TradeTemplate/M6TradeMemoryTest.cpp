@@ -80,8 +80,8 @@ TEST_F(M6TradeMemoryTest, BuffersAreWrittenByKeyAndRestoredByTheNextSessionOfThe
     ASSERT_TRUE(memory->saveData());
 
     // The files carry the module's prefix, market, trader, kind and day, and the Part's keys.
-    EXPECT_EQ(memory->dealBufferPath(), buffer("AlphaM6m1t1tradeBuffer20260105"));
-    EXPECT_EQ(memory->orderBufferPath(), buffer("AlphaM6m1t1orderBuffer20260105"));
+    EXPECT_EQ(memory->dealBufferPath(), buffer("AlphaM6.m1.t1.tradeBuffer.20260105"));
+    EXPECT_EQ(memory->orderBufferPath(), buffer("AlphaM6.m1.t1.orderBuffer.20260105"));
     bool ok = false;
     const auto archive = KeyedArchive::readList(memory->orderBufferPath(), &ok);
     ASSERT_TRUE(ok);
@@ -156,7 +156,7 @@ TEST_F(M6TradeMemoryTest, ANewTradeDayStartsWithEmptyCachesAndNoStamp)
     EXPECT_TRUE(next->snapshot(M6Trade_MemoryData::kDealDetailsArray)->isEmpty());
     EXPECT_TRUE(next->snapshot(M6Trade_MemoryData::kOrderArray)->isEmpty());
     EXPECT_EQ(next->orderLastUpdateTime(), 0);
-    EXPECT_TRUE(QFileInfo::exists(buffer("AlphaM6m1t1orderBuffer20260105"))) << "earlier days' files stay";
+    EXPECT_TRUE(QFileInfo::exists(buffer("AlphaM6.m1.t1.orderBuffer.20260105"))) << "earlier days' files stay";
 }
 
 TEST_F(M6TradeMemoryTest, HistoryKeepsTheTradersOrderLessUnlistedAndRepeatedCommodities)
@@ -169,7 +169,7 @@ TEST_F(M6TradeMemoryTest, HistoryKeepsTheTradersOrderLessUnlistedAndRepeatedComm
         row->commodityName = QStringLiteral("旧名");
         saved.append(row);
     }
-    const QString historyPath = Paths::documents() + QStringLiteral("/AlphaM6m1t1");
+    const QString historyPath = Paths::documents() + QStringLiteral("/AlphaM6.m1.t1");
     ASSERT_TRUE(DayBuffer::write(historyPath, M6Trade_MemoryData::historyKeys(), saved));
 
     auto memory = startSession();
@@ -274,11 +274,9 @@ TEST_F(M6TradeStampTest, EachTraderAsksForChangesAfterItsOwnStamp)
 
 TEST_F(M6TradeStampTest, AnOrderBufferWithoutAStampAsksForEverything)
 {
-    // Written before stamps went into the buffers: the rows load, the stamp is 0.
-    KeyedArchive root;
-    root.encodeValue(QStringLiteral("orderCount"), QVariant::fromValue(qlonglong(1)));
-    root.encodeValue(QStringLiteral("orderInfo0"), QVariantMap{{QStringLiteral("ON"), QStringLiteral("7")}});
-    ASSERT_TRUE(KeyedArchive::writeList(buffer("AlphaM6m1tCorderBuffer20260105"), {root}));
+    // Written without a stamp: the rows load, the stamp is 0.
+    ASSERT_TRUE(DayBuffer::write(buffer("AlphaM6.m1.tC.orderBuffer.20260105"), M6Trade_MemoryData::orderBufferKeys(),
+                                 QList<const Record*>{alphaOrder(QStringLiteral("7")).get()}));
     UserDefaults::standard().setValue(QStringLiteral("AlphaM6OrderStamp"), 900);   // a module-wide stamp of old
     auto memory = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tC"));
     EXPECT_EQ(numbers(*memory->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("7"));
@@ -307,7 +305,7 @@ TEST_F(M6TradeMemoryTest, AFailedTradeDayReloadIsRetriedAtTheNextPollAndThePolle
     ASSERT_TRUE(clock->step());
     EXPECT_EQ(server.count(QStringLiteral("commodity_query")), 2);
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20260106"));
-    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral("orderBuffer20260106")));
+    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral(".orderBuffer.20260106")));
     ASSERT_TRUE(memory->systemTimeThread());
     EXPECT_NE(memory->systemTimeThread(), poller);
     EXPECT_TRUE(memory->systemTimeThread()->isRunning());
@@ -322,11 +320,14 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
     // The order buffer is a pipe that gives its bytes only when the test says: the session
     // start must return (and the GUI thread serve) while the restore still waits for it.
     QDir().mkpath(Paths::temporary() + QStringLiteral("/buffer"));
-    const QString orderPath = buffer("AlphaM6m1t1orderBuffer20260105");
+    const QString orderPath = buffer("AlphaM6.m1.t1.orderBuffer.20260105");
     ASSERT_EQ(::mkfifo(QFile::encodeName(orderPath).constData(), 0600), 0);
     Rows day;
     for (int i = 0; i < 3000; ++i) day.append(alphaOrder(QString::number(100000 - i), QStringLiteral("1")));
-    const QString staged = Paths::temporary() + QStringLiteral("/staged");
+    // Staged under the buffer's own name: a buffer is read only under the name it was
+    // written under.
+    QDir().mkpath(Paths::temporary() + QStringLiteral("/staged"));
+    const QString staged = Paths::temporary() + QStringLiteral("/staged/AlphaM6.m1.t1.orderBuffer.20260105");
     ASSERT_TRUE(DayBuffer::write(staged, M6Trade_MemoryData::orderBufferKeys(), day));
     QFile stagedFile(staged);
     ASSERT_TRUE(stagedFile.open(QIODevice::ReadOnly));

@@ -65,7 +65,7 @@ TEST_F(M6TradeThreadsTest, ANewTradeDayRestartsTheSessionOnceWithNewBuffersAndAN
     EXPECT_NE(secondPoller, firstPoller);
     EXPECT_TRUE(secondPoller->isRunning());
     EXPECT_TRUE(firstPoller->isCancelled());
-    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral("orderBuffer20260106")));
+    EXPECT_TRUE(memory->orderBufferPath().endsWith(QStringLiteral(".orderBuffer.20260106")));
     EXPECT_TRUE(memory->snapshot(M6Trade_MemoryData::kOrderArray)->isEmpty()) << "the old day's orders go unsaved";
     EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->size(), 5);
 

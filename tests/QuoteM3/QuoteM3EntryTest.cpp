@@ -76,8 +76,8 @@ TEST(QuoteM3EntryCodes, Profile)
     EXPECT_EQ(p.module.bundleName, QStringLiteral("YR_QuoteBundle"));
     EXPECT_EQ(p.module.bufferFileName({QStringLiteral("m1"), QStringLiteral("t1"), QStringLiteral("tradeBuffer"),
                                        QStringLiteral("20261214")}),
-              QStringLiteral("QuoteM3m1t1tradeBuffer20261214"));
-    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("QuoteM3QuoteHistory_m1_t1"));
+              QStringLiteral("QuoteM3.m1.t1.tradeBuffer.20261214"));
+    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("QuoteM3.QuoteHistory_m1_t1"));
     EXPECT_EQ(p.module.settingKey(p.lastBroadcastKey), QStringLiteral("QuoteM3LastBroadcastIDKey"));
     EXPECT_TRUE(p.allowBlankLabel);
     EXPECT_EQ(p.mainScreen.storyboard, QStringLiteral("Quote_Main"));

@@ -54,7 +54,7 @@ TEST(QuoteM6Entry, Profile)
     EXPECT_EQ(p.module.bundleName, QStringLiteral("YR_QuoteM6Bundle"));
     EXPECT_EQ(p.module.bufferFileName({QStringLiteral("m1"), QStringLiteral("t1"), QStringLiteral("orderBuffer"),
                                        QStringLiteral("20261214")}),
-              QStringLiteral("QuoteM6m1t1orderBuffer20261214"));
+              QStringLiteral("QuoteM6.m1.t1.orderBuffer.20261214"));
     EXPECT_EQ(p.module.settingKey(p.lastBroadcastKey), QStringLiteral("QuoteM6LastBroadcastIDKey"));
     EXPECT_FALSE(p.allowBlankLabel);
     EXPECT_EQ(p.mainScreen.storyboard, QStringLiteral("QuoteM6_Main"));
@@ -64,7 +64,7 @@ TEST(QuoteM6Entry, Profile)
     EXPECT_EQ(tabs, (QStringList{QStringLiteral("QuoteM6_SJJC_ViewController"), QStringLiteral("QuoteM6_ZJJC_ViewController"),
                                  QStringLiteral("QuoteM6_ZDPC_ViewController"), QStringLiteral("QuoteM6_OrderCancelVC"),
                                  QStringLiteral("QueryM6_EnquiryViewController")}));
-    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("QuoteM6QuoteHistory_m1_t1"));
+    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("QuoteM6.QuoteHistory_m1_t1"));
     // The binary records print the module's names, the session masked.
     QuoteM6_BinaryTradeTimeRequestVO time;
     time.tradeID = QStringLiteral("t1");

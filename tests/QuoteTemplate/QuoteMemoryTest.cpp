@@ -196,8 +196,8 @@ TEST_F(QuoteMemoryTest, BuffersAreWrittenOverFiveRowsAndRestoredWithTheirStamp)
     memory->setOrderLastUpdateTime(QStringLiteral("1765700000123"));
     ASSERT_TRUE(memory->saveData());
 
-    EXPECT_EQ(memory->orderBufferPath(), buffer(QStringLiteral("AlphaQm1t1orderBuffer20261214")));
-    EXPECT_EQ(memory->tradeBufferPath(), buffer(QStringLiteral("AlphaQm1t1tradeBuffer20261214")));
+    EXPECT_EQ(memory->orderBufferPath(), buffer(QStringLiteral("AlphaQ.m1.t1.orderBuffer.20261214")));
+    EXPECT_EQ(memory->tradeBufferPath(), buffer(QStringLiteral("AlphaQ.m1.t1.tradeBuffer.20261214")));
     EXPECT_FALSE(QFile::exists(memory->tradeBufferPath())) << "five deals are simply asked again";
     bool ok = false;
     const auto archive = KeyedArchive::readList(memory->orderBufferPath(), &ok);
@@ -232,13 +232,13 @@ TEST_F(QuoteMemoryTest, CleanUpOfTheSharedBufferFolder)
         const char* file;
         bool survives;
     } cases[] = {
-        {"own order buffer of an old day", "AlphaQm1t1orderBuffer20261213", false},
-        {"own deal buffer of an old day", "AlphaQm1t1tradeBuffer20261101", false},
-        {"own buffer of today", "AlphaQm1t1orderBuffer20261214", true},
-        {"another module's old file", "QuoteM6m1t1orderBuffer20261213", true},
-        {"another module's file, same trade mode id", "9m1t1orderBuffer20261213", true},
-        {"another trader's old file", "AlphaQm1t2orderBuffer20261213", true},
-        {"another market's old file", "AlphaQm2t1orderBuffer20261213", true},
+        {"own order buffer of an old day", "AlphaQ.m1.t1.orderBuffer.20261213", false},
+        {"own deal buffer of an old day", "AlphaQ.m1.t1.tradeBuffer.20261101", false},
+        {"own buffer of today", "AlphaQ.m1.t1.orderBuffer.20261214", true},
+        {"another module's old file", "QuoteM6.m1.t1.orderBuffer.20261213", true},
+        {"another module's file, same trade mode id", "9.m1.t1.orderBuffer.20261213", true},
+        {"another trader's old file", "AlphaQ.m1.t2.orderBuffer.20261213", true},
+        {"another market's old file", "AlphaQ.m2.t1.orderBuffer.20261213", true},
     };
     for (const Case& c : cases) touch(buffer(QLatin1String(c.file)));
     startSession();
@@ -366,7 +366,7 @@ TEST_F(QuoteMemoryTest, HistoryPerTrader)
     memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray,
                     QuoteTrade_MemoryData::CommodityRows{list[2], list[0], list[2]});
     memory->dispose();
-    EXPECT_TRUE(QFile::exists(Paths::documents() + QStringLiteral("/AlphaQAlphaHistory_m1_t1")));
+    EXPECT_TRUE(QFile::exists(Paths::documents() + QStringLiteral("/AlphaQ.AlphaHistory_m1_t1")));
 
     auto other = startSession(QStringLiteral("20261214"), QStringLiteral("t2"));
     EXPECT_TRUE(other->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)->isEmpty());

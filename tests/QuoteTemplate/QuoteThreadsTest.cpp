@@ -173,7 +173,7 @@ TEST_F(QuoteThreadsTest, NewTradeDayRestartsTheSession)
     EXPECT_TRUE(memory->orderLastUpdateTime().isEmpty());
     EXPECT_NE(memory->quotationThread(), oldQuotation);
     EXPECT_TRUE(oldTime->isCancelled() && oldQuotation->isCancelled());
-    EXPECT_EQ(memory->orderBufferPath(), Paths::temporary() + QStringLiteral("/buffer/AlphaQm1t1orderBuffer20261215"));
+    EXPECT_EQ(memory->orderBufferPath(), Paths::temporary() + QStringLiteral("/buffer/AlphaQ.m1.t1.orderBuffer.20261215"));
 }
 
 // A restart that fails is logged, alerts nobody, and is tried again at the next poll of a

@@ -91,7 +91,7 @@ TEST(ReactM6Entry, Profile)
     EXPECT_TRUE(p.module.notificationPrefix.isEmpty());
     EXPECT_EQ(p.module.bundleName, QStringLiteral("ReactM6Bundle"));
     EXPECT_TRUE(p.allowBlankLabel);
-    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("ReactM6ReactM6History_m1_t1"));
+    EXPECT_EQ(p.historyFileName(QStringLiteral("m1"), QStringLiteral("t1")), QStringLiteral("ReactM6.ReactM6History_m1_t1"));
     EXPECT_EQ(p.module.settingKey(p.lastBroadcastKey), QStringLiteral("ReactM6LastBroadcastIDKey"));
     ReactM6Trade entry;
     for (qint64 code : {-102130040002, -102130040004, -102130040005, -301100000101, -301100010001, -998100000001})
@@ -162,11 +162,11 @@ TEST_F(ReactEntryTest, CleanUpOfOldBuffers)
         const char* file;
         bool stays;
     } cases[] = {
-        {"ReactM6m1t1orderBuffer20261213", false},   // own, an older day
-        {"ReactM6m1t1tradeBuffer20261213", false},
-        {"ReactM6m1t1orderBuffer20261214", true},    // own, today
-        {"ReactM6m1t2orderBuffer20261213", true},    // another trader
-        {"QuoteM6m1t1orderBuffer20261213", true},    // quote M6's file
+        {"ReactM6.m1.t1.orderBuffer.20261213", false},   // own, an older day
+        {"ReactM6.m1.t1.tradeBuffer.20261213", false},
+        {"ReactM6.m1.t1.orderBuffer.20261214", true},    // own, today
+        {"ReactM6.m1.t2.orderBuffer.20261213", true},    // another trader
+        {"QuoteM6.m1.t1.orderBuffer.20261213", true},    // quote M6's file
     };
     for (const auto& c : cases) {
         QFile f(dir + QLatin1Char('/') + QLatin1String(c.file));

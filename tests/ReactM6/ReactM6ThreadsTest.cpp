@@ -214,7 +214,7 @@ TEST_F(ReactThreadsTest, TwoTradersHistories)
     const auto list = *memory->commodityInfoArray();
     memory->publish(QuoteTrade_MemoryData::kCommodityHistoryArray, QuoteTrade_MemoryData::CommodityRows{list[2], list[0]});
     memory->dispose();
-    EXPECT_TRUE(QFile::exists(Paths::documents() + QStringLiteral("/ReactM6ReactM6History_m1_t1")));
+    EXPECT_TRUE(QFile::exists(Paths::documents() + QStringLiteral("/ReactM6.ReactM6History_m1_t1")));
 
     auto other = startSession(QStringLiteral("20261214"), QStringLiteral("t2"));
     EXPECT_TRUE(other->snapshot(QuoteTrade_MemoryData::kCommodityHistoryArray)->isEmpty());

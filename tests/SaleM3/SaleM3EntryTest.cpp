@@ -115,7 +115,7 @@ TEST_F(SaleM3EntryTest, TheLoadAsksTheListOnTheTradeURL)
     EXPECT_EQ(memory->curTradeDay(), QStringLiteral("20261214"));
     EXPECT_EQ(memory->tradeCount(), 2);
     EXPECT_EQ(memory->session()->tradeModelID, QStringLiteral("10"));
-    EXPECT_TRUE(memory->orderBufferPath().contains(QStringLiteral("SaleM3" "31" "demo001" "orderBuffer20261214")));
+    EXPECT_TRUE(memory->orderBufferPath().contains(QStringLiteral("SaleM3.31.demo001.orderBuffer.20261214")));
     for (const auto& [path, protocol] : servlet.sent())
         EXPECT_EQ(path, protocol == QLatin1String("query_commodity") ? kSaleM3TradePath : kSaleM3CommunicatePath)
             << protocol.toStdString();

@@ -48,8 +48,8 @@ TEST_F(SaleM3StoreTest, AOneRecordBufferAndTheCleanUp)
     ASSERT_TRUE(QFile::exists(orderBuffer)) << orderBuffer.toStdString();
     // Another module's buffers of the same trader and day in the same folder.
     const QString dir = QFileInfo(orderBuffer).absolutePath();
-    const QString other = dir + QStringLiteral("/SaleM6" "31" "demo001" "orderBuffer20261214");
-    const QString issue = dir + QStringLiteral("/IssueM3" "31" "demo001" "tradeBuffer20261214");
+    const QString other = dir + QStringLiteral("/SaleM6.31.demo001.orderBuffer.20261214");
+    const QString issue = dir + QStringLiteral("/IssueM3.31.demo001.tradeBuffer.20261214");
     for (const QString& path : {other, issue}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

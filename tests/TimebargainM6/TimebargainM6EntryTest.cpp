@@ -111,7 +111,7 @@ TEST_F(TimebargainM6EntryTest, TheRegistryServesTheModuleAndItsFrameComesFromThe
     EXPECT_EQ(memory->httpTrade()->communicateURL(), server.url(kTradePath));
     EXPECT_EQ(memory->settlementHttpTrade()->communicateURL(), server.url(kDeliveryPath));
     EXPECT_TRUE(qobject_cast<TimebargainM6_SystemTimeThread*>(memory->systemTimeThread().get()));
-    EXPECT_TRUE(QFileInfo(memory->orderBufferPath()).fileName().startsWith(QStringLiteral("TimebargainM6m6trader01orderBuffer")));
+    EXPECT_TRUE(QFileInfo(memory->orderBufferPath()).fileName().startsWith(QStringLiteral("TimebargainM6.m6.trader01.orderBuffer.")));
 
     // Shown, the frame opens the holdings page under the module's titles.
     MainWindow window;

@@ -87,6 +87,7 @@ TEST_F(DayBufferTest, MissingDamagedAndHostileFilesReadAsWhatTheyHold)
 
     // A count far beyond the rows present, and a row that is not a record.
     KeyedArchive root;
+    root.encodeString(QStringLiteral("bufferOwner"), QStringLiteral("hostile"));
     root.encodeValue(QStringLiteral("tradeCount"), QVariant::fromValue(qlonglong(2000000000)));
     root.encodeValue(QStringLiteral("tradeInfo0"), QVariantMap{{QStringLiteral("TN"), QStringLiteral("1")}});
     root.encodeValue(QStringLiteral("tradeInfo1"), QVariantMap{{QStringLiteral("TN"), QStringLiteral("2")}});
@@ -127,18 +128,60 @@ TEST_F(DayBufferTest, TheStampTravelsInsideItsBufferAndABufferWithoutOneReadsZer
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(static_cast<const KitTrade_DealRowVO&>(*back.rows.at(i)).dealNum, QString::number(500 - i));
 
-    // A buffer written before stamps went into buffers, with a row whose value is a number.
-    KeyedArchive root;
-    root.encodeValue(QStringLiteral("tradeCount"), QVariant::fromValue(qlonglong(1)));
-    root.encodeValue(QStringLiteral("tradeInfo0"),
-                     QVariantMap{{QStringLiteral("TN"), QStringLiteral("9")}, {QStringLiteral("QTY"), 12}});
-    const QString older = bufferPath("older");
-    ASSERT_TRUE(KeyedArchive::writeList(older, {root}));
-    const DayBufferContents old = DayBuffer::load(older, keys, KitTrade_DealRowVO::staticFieldTable());
+    // A buffer of a list without stamps, read by one that keeps them.
+    const QString plain = bufferPath("plain");
+    ASSERT_TRUE(DayBuffer::write(plain, kDealKeys, RowTable<KitTrade_DealRowVO>{deal("9", "AU", "12")}));
+    const DayBufferContents old = DayBuffer::load(plain, keys, KitTrade_DealRowVO::staticFieldTable());
     EXPECT_TRUE(old.found);
     EXPECT_EQ(old.stamp, 0);
     ASSERT_EQ(old.rows.size(), 1);
     EXPECT_EQ(static_cast<const KitTrade_DealRowVO&>(*old.rows.first()).dealNum, QStringLiteral("9"));
+}
+
+// A buffer is read only under the name it was written under: another trader's file put
+// in its place, a copy, and a file of an older build that names no owner hold nothing of
+// this trader's.
+TEST_F(DayBufferTest, AFileOfAnotherOwnerReadsAsMissing)
+{
+    const ModuleProfile gamma{QStringLiteral("GammaM3_"), QStringLiteral("4"), QStringLiteral("Gamma_"),
+                              QStringLiteral("GammaBundle"), QStringLiteral("GammaM3"), QStringLiteral("GammaM3")};
+    const QString dir = tempPath() + QStringLiteral("/buffer");
+    DayBufferKeys keys = kDealKeys;
+    keys.stampKey = QStringLiteral("GammaOrderStamp");
+    const QString first = gamma.bufferFilePath(dir, {QStringLiteral("1"), QStringLiteral("23"), QStringLiteral("tradeBuffer"),
+                                                     QStringLiteral("20260105")});
+    const QString second = gamma.bufferFilePath(dir, {QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("tradeBuffer"),
+                                                      QStringLiteral("20260105")});
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(DayBuffer::write(first, keys, RowTable<KitTrade_DealRowVO>{deal("501", "AU", "1")}, 77));
+    ASSERT_TRUE(DayBuffer::write(second, keys, RowTable<KitTrade_DealRowVO>{deal("601", "AG", "2")}, 88));
+    const DayBufferContents own = DayBuffer::load(first, keys, KitTrade_DealRowVO::staticFieldTable());
+    ASSERT_EQ(own.rows.size(), 1);
+    EXPECT_EQ(static_cast<const KitTrade_DealRowVO&>(*own.rows.first()).dealNum, QStringLiteral("501"));
+    EXPECT_EQ(own.stamp, 77);
+
+    // The second trader's file where the first one's belongs.
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::copy(second, first));
+    const DayBufferContents planted = DayBuffer::load(first, keys, KitTrade_DealRowVO::staticFieldTable());
+    EXPECT_FALSE(planted.found);
+    EXPECT_TRUE(planted.rows.isEmpty());
+    EXPECT_EQ(planted.stamp, 0);
+
+    // A file written before archives named their owner, through both readers: the
+    // streaming one and, for a row with a number in it, the archive's.
+    for (const bool numberInRow : {false, true}) {
+        QVariantMap row{{QStringLiteral("TN"), QStringLiteral("9")}};
+        if (numberInRow) row.insert(QStringLiteral("QTY"), 12);
+        KeyedArchive root;
+        root.encodeValue(QStringLiteral("tradeCount"), QVariant::fromValue(qlonglong(1)));
+        root.encodeValue(QStringLiteral("GammaOrderStamp"), QVariant::fromValue(qlonglong(5)));
+        root.encodeValue(QStringLiteral("tradeInfo0"), row);
+        ASSERT_TRUE(KeyedArchive::writeList(first, {root}));
+        bool found = true;
+        EXPECT_TRUE(DayBuffer::read(first, keys, KitTrade_DealRowVO::staticFieldTable(), &found).isEmpty()) << numberInRow;
+        EXPECT_FALSE(found) << numberInRow;
+    }
 }
 
 TEST_F(DayBufferTest, AHistoryIsRebuiltFromTheFreshListInTheSavedOrder)
@@ -166,18 +209,20 @@ TEST_F(DayBufferTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
         const char* name;
         bool deleted;
     } cases[] = {
-        {"GammaM3m1t1orderBuffer20260104", true},     // own old day
-        {"GammaM3m1t1tradeBuffer2026-01-03", true},   // own old day, dashed
-        {"GammaM3m1t1orderBuffer20260105", false},    // today
-        {"GammaM6m1t1orderBuffer20260104", false},    // the twin's
-        {"GammaM3Xm1t1orderBuffer20260104", false},   // a module whose name starts like ours
-        {"GammaM3m1t2orderBuffer20260104", false},    // another trader
-        {"GammaM3m1t12orderBuffer20260104", false},   // a trader whose ID starts like ours
-        {"GammaM3m2t1orderBuffer20260104", false},    // the same trader in another market
-        {"GammaM3m1t1orderBuffer", false},            // no day
-        {"GammaM3m1t1orderBuffer20260104.bak", false},  // not a day
-        {"GammaM3m1t1orderBuffer..", false},          // hostile day
-        {"GammaM3m1t1settings", false},               // another kind
+        {"GammaM3.m1.t1.orderBuffer.20260104", true},     // own old day
+        {"GammaM3.m1.t1.tradeBuffer.2026-01-03", true},   // own old day, dashed
+        {"GammaM3.m1.t1.orderBuffer.20260105", false},    // today
+        {"GammaM6.m1.t1.orderBuffer.20260104", false},    // the twin's
+        {"GammaM3X.m1.t1.orderBuffer.20260104", false},   // a module whose name starts like ours
+        {"GammaM3.m1.t2.orderBuffer.20260104", false},    // another trader
+        {"GammaM3.m1.t12.orderBuffer.20260104", false},   // a trader whose ID starts like ours
+        {"GammaM3.m1t.1.orderBuffer.20260104", false},    // a market and trader that ran together
+        {"GammaM3.m2.t1.orderBuffer.20260104", false},    // the same trader in another market
+        {"GammaM3.m1.t1.orderBuffer.", false},            // no day
+        {"GammaM3.m1.t1.orderBuffer.20260104.bak", false},  // not a day
+        {"GammaM3.m1.t1.orderBuffer...", false},          // hostile day
+        {"GammaM3.m1.t1.settings", false},                // another kind
+        {"GammaM3m1t1orderBuffer20260104", false},        // an older build's name: left alone
     };
     QDir().mkpath(dir);
     for (const auto& c : cases) {
@@ -186,8 +231,8 @@ TEST_F(DayBufferTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
         f.close();
     }
     // A folder named like an old day stays, and what it holds.
-    QDir().mkpath(dir + QStringLiteral("/GammaM3m1t1orderBuffer20260101"));
-    QFile inside(dir + QStringLiteral("/GammaM3m1t1orderBuffer20260101/keep"));
+    QDir().mkpath(dir + QStringLiteral("/GammaM3.m1.t1.orderBuffer.20260101"));
+    QFile inside(dir + QStringLiteral("/GammaM3.m1.t1.orderBuffer.20260101/keep"));
     ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
     inside.close();
 
@@ -207,7 +252,7 @@ TEST_F(DayBufferTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
     QFile h(dir + u'/' + hostile);
     ASSERT_TRUE(h.open(QIODevice::WriteOnly));
     h.close();
-    const QString outside = tempPath() + QStringLiteral("/GammaM3m1t1orderBuffer20260104");
+    const QString outside = tempPath() + QStringLiteral("/GammaM3.m1.t1.orderBuffer.20260104");
     QFile o(outside);
     ASSERT_TRUE(o.open(QIODevice::WriteOnly));
     o.close();

@@ -51,11 +51,12 @@ TEST_F(ModuleProfileTest, BufferFilesStayInTheirFolderWhateverTheIDsHold)
         QStringList parts;
         const char* fileName;
     } cases[] = {
-        {"market, trader, kind, trade day", {"T01", "880012", "orderBuffer", "20240517"}, "TimebargainM6T01880012orderBuffer20240517"},
-        {"trader ID climbing out", {"T01", "../../etc/passwd", "tradeBuffer", "20240517"}, "TimebargainM6T01.._.._etc_passwdtradeBuffer20240517"},
-        {"back slashes and drive colon", {"C:\\T01", "8800", "orderBuffer", ""}, "TimebargainM6C__T018800orderBuffer"},
-        {"control characters in a trade day", {"T01", "8800", "orderBuffer", "2024\n05\t17\x7f"}, "TimebargainM6T018800orderBuffer2024_05_17_"},
-        {"trade day alone as a parent folder", {"..", "", "", ""}, "TimebargainM6.."},
+        {"market, trader, kind, trade day", {"T01", "880012", "orderBuffer", "20240517"}, "TimebargainM6.T01.880012.orderBuffer.20240517"},
+        {"trader ID climbing out", {"T01", "../../etc/passwd", "tradeBuffer", "20240517"}, "TimebargainM6.T01.%2E%2E%2F%2E%2E%2Fetc%2Fpasswd.tradeBuffer.20240517"},
+        {"back slashes and drive colon", {"C:\\T01", "8800", "orderBuffer", ""}, "TimebargainM6.C%3A%5CT01.8800.orderBuffer."},
+        {"control characters in a trade day", {"T01", "8800", "orderBuffer", "2024\n05\t17\x7f"}, "TimebargainM6.T01.8800.orderBuffer.2024%0A05%0917%7F"},
+        {"trade day alone as a parent folder", {"..", "", "", ""}, "TimebargainM6.%2E%2E..."},
+        {"a percent sign keeps its escape apart", {"T%2E1", "8800", "orderBuffer", "20240517"}, "TimebargainM6.T%252E1.8800.orderBuffer.20240517"},
     };
     for (const auto& c : cases) {
         const QString path = kM6.bufferFilePath(dir, c.parts);
@@ -77,6 +78,22 @@ TEST_F(ModuleProfileTest, BufferFilesStayInTheirFolderWhateverTheIDsHold)
         EXPECT_FALSE(name.isEmpty() || name.startsWith(u'.')) << name.toStdString();
         EXPECT_EQ(bare.bufferFilePath(dir, parts), dir + u'/' + name);
     }
+}
+
+// Market "1" with trader "23" and market "12" with trader "3" once shared a file; so did
+// IDs that hold the separator or its escape.
+TEST(ModuleProfile, EveryMarketTraderAndDayHasAFileOfItsOwn)
+{
+    const QStringList owners[][2] = {
+        {{"1", "23", "orderBuffer", "20240517"}, {"12", "3", "orderBuffer", "20240517"}},
+        {{"1.2", "3", "orderBuffer", "20240517"}, {"1", "2.3", "orderBuffer", "20240517"}},
+        {{"1", "2", "3orderBuffer", "20240517"}, {"1", "23", "orderBuffer", "20240517"}},
+        {{"1", "2", "orderBuffer", "120240517"}, {"1", "2", "orderBuffer1", "20240517"}},
+        {{"1%2E2", "3", "orderBuffer", "20240517"}, {"1.2", "3", "orderBuffer", "20240517"}},
+        {{"a/b", "3", "orderBuffer", "20240517"}, {"a:b", "3", "orderBuffer", "20240517"}},
+    };
+    for (const auto& pair : owners)
+        EXPECT_NE(kM6.bufferFileName(pair[0]), kM6.bufferFileName(pair[1])) << pair[0].join(u'|').toStdString();
 }
 
 TEST(ModuleProfile, TwinsWithTheSameTradeModeKeepTheirBuffersApart)

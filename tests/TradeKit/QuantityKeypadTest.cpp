@@ -4,6 +4,7 @@
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
@@ -30,6 +31,22 @@ protected:
 };
 
 } // namespace
+
+// The delete key is a picture on a blank key: each module's keypad shows it (the issue and
+// sale keypads once showed nothing there, and a tap on the corner took a digit unseen).
+TEST_F(QuantityKeypadTest, TheDeleteKeyShowsItsGlyphInEveryModulesKeypad)
+{
+    for (const char* bundle : {"YR_TimebargainM6Bundle", "YR_TimeBargainBundle", "YR_IssueM6Bundle", "SaleM6Bundle",
+                               "YR_IssueBundle", "SaleM3Bundle"}) {
+        SCOPED_TRACE(bundle);
+        QWidget owner;
+        auto* own = new TextField(&owner);
+        auto* pad = new QuantityKeypad(own, 10, {}, Bundle(QLatin1String(bundle)), clock, &owner);
+        auto* glyph = pad->keyWithTag(212)->findChild<ImageView*>(QStringLiteral("keyboardDelete"));
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_FALSE(glyph->image().isNull());
+    }
+}
 
 TEST_F(QuantityKeypadTest, PositionKeysShareTheAvailableQuantity)
 {

@@ -13,10 +13,13 @@
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "FrameworkInterface/HandOffRecords.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 using namespace qorv;
@@ -103,6 +106,33 @@ TEST_F(LogonTest, EachFormFaultShowsOneAlertAndSendsNothing)
         }
     }
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+// Return walks the form as the phone keyboard's next key does and logs on from the code,
+// the last field: the same logon a tap on the button sends.
+TEST_F(LogonTest, ReturnInTheCodeFieldLogsOn)
+{
+    answer(QStringLiteral("logon"), QStringLiteral("<RETCODE>-1</RETCODE><MESSAGE>密码错误</MESSAGE>"));
+    CustomMarket_LogonVC* logon = showLogon();
+    fill(logon, QStringLiteral("zhang"), QStringLiteral("secret1"), QString());
+    InputViews::becomeFirstResponder(logon->userNameTF());
+    ASSERT_TRUE(pumpUntil([&] { return logon->userNameTF()->hasFocus(); }));
+    const auto returnIn = [](QWidget* field) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(field, &press);
+        settle();
+    };
+    returnIn(logon->userNameTF());
+    EXPECT_TRUE(logon->passwordTF()->hasFocus());
+    returnIn(logon->passwordTF());
+    EXPECT_TRUE(logon->verifyCodeTF()->hasFocus());
+    EXPECT_EQ(server.requestCount(), 0) << "only the last field logs on";
+    logon->verifyCodeTF()->setText(logon->dentifyingCodeString());
+    returnIn(logon->verifyCodeTF());
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 1 && logon->indicatorDepth() == 0; }));
+    EXPECT_EQ(protocolsSent(), QStringList{QStringLiteral("logon")});
+    EXPECT_EQ(elementOf(lastSent(QStringLiteral("logon")), QStringLiteral("USERID")), QStringLiteral("zhang"));
+    closeAlerts();   // the refusal's
 }
 
 TEST_F(LogonTest, LogonDocumentAndSuccessWithAUserCode)

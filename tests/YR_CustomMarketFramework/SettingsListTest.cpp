@@ -17,7 +17,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QFile>
 
 using namespace qorv;
@@ -125,6 +129,43 @@ TEST_F(SettingsListTest, RowsLeadToTheirScreens)
     list->didSelectRow(QStringLiteral("appStoreScore"));
     EXPECT_TRUE(openedUrls.isEmpty());
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+// The refresh-rate dialog answers the back keys also after a click on one of its rows, and
+// a click outside it closes it and does nothing else.
+TEST_F(SettingsListTest, TheRefreshRateDialogClosesOnTheBackKeysAndOnAClickOutside)
+{
+    logOn();
+    List* list = showList();
+    const struct {
+        const char* name;
+        int key;   // 0: a click outside the dialog
+        Qt::KeyboardModifiers mods;
+    } ways[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier},
+        {"a click above the dialog", 0, Qt::NoModifier},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        list->row(QStringLiteral("HQRefreshTimeVCSegue"))->click();
+        settle();
+        QPointer<CustomMarket_HQRefreshTimeVC> refresh = qobject_cast<CustomMarket_HQRefreshTimeVC*>(list->presentedViewController());
+        ASSERT_TRUE(refresh);
+        const QList<Button*> rows = refresh->findChildren<Button*>();
+        ASSERT_FALSE(rows.isEmpty());
+        tapOnTop(rows.first(), rows.first()->rect().center());   // a rate chosen, the focus on it
+        settle();
+        if (w.key) {
+            QKeyEvent press(QEvent::KeyPress, w.key, w.mods);
+            QApplication::sendEvent(window->windowHandle(), &press);
+        } else {
+            tapOnTop(refresh, QPoint(refresh->width() / 2, 30));
+        }
+        settle();
+        EXPECT_EQ(list->presentedViewController(), nullptr);
+        EXPECT_EQ(nav->viewControllers().size(), 1) << "the key or click went on behind the dialog";
+    }
 }
 
 TEST_F(SettingsListTest, FirstSectionShowsOnlyInTheFrameworkBuild)

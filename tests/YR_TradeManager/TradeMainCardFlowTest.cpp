@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QKeyEvent>
 #include <QThread>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -430,6 +432,43 @@ TEST_F(CardFlowTest, PageClosedBeforeTheFlowEndsTouchesNothing)
     EXPECT_EQ(screenCalls("TimebargainM6_TradeInterface").size(), 1);
     // The screen the entry built was not kept anywhere.
     EXPECT_EQ(placeholderScreens(), 0);
+}
+
+// A module start waiting on a silent centre holds the window only as long as the trader
+// wants: Escape ends the wait, the card is usable again, and the start's screen, arriving
+// late, is dropped; the next tap starts afresh and opens its screen.
+TEST_F(CardFlowTest, TheTraderMayGiveUpAStalledModuleStartAndItsLateScreenIsDropped)
+{
+    window->activateWindow();
+    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    auto fake = test::FakeModuleEntry::registered(QStringLiteral("DirectSellM6_TradeInterface"));
+    fake->hold();
+    auto* card = place<TradeManager_TradeMainDirectSellM6View>();
+    card->buttonWithTag(0)->click();
+    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000)) << "the start is under way";
+    QPointer<ProgressHUD> indicator = card->activityIndicatorView();
+    ASSERT_TRUE(indicator);
+    EXPECT_FALSE(content->isEnabled());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &escape);
+    test::settle();
+    EXPECT_TRUE(indicator.isNull() || !indicator->isVisible());
+    EXPECT_EQ(card->activityIndicatorView(), nullptr);
+    EXPECT_TRUE(card->isEnabled());
+    EXPECT_TRUE(content->isEnabled());
+
+    // The centre answers at last: nothing lands.
+    fake->release();
+    finishWorkers();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(placeholderScreens(), 0) << "the late screen is not kept anywhere";
+    EXPECT_TRUE(content->isEnabled());
+
+    tapAndWait(card, 0);
+    EXPECT_EQ(fake->calls().size(), 2);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(card->activityIndicatorView(), nullptr);
 }
 
 // ---------------------------------------------------------------- issue cards

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 
 #include <QMutex>
+#include <QWaitCondition>
 #include <QMutexLocker>
 #include <QThread>
 #include <atomic>
@@ -48,6 +49,15 @@ public:
     void setSaleRights(std::shared_ptr<TraderVO> rights) { QMutexLocker l(&mutex_); rights_ = std::move(rights); }
     void setPendingOrderMode(PendingOrderMode mode) { QMutexLocker l(&mutex_); mode_ = mode; }
     void setLogonAgainCodes(QList<qint64> codes) { QMutexLocker l(&mutex_); logonAgainCodes_ = std::move(codes); }
+    // Screen entries from now on wait, once recorded, until release(): a module start on a
+    // silent centre.
+    void hold() { QMutexLocker l(&mutex_); held_ = true; }
+    void release()
+    {
+        QMutexLocker l(&mutex_);
+        held_ = false;
+        released_.wakeAll();
+    }
 
     // What happened.
     QList<EntryCall> calls() const { QMutexLocker l(&mutex_); return calls_; }
@@ -92,6 +102,10 @@ protected:
             reason = reason_;
         }
         const int index = record(operation, &r, url, key, facade, nullptr);
+        {
+            QMutexLocker l(&mutex_);
+            while (held_) released_.wait(&mutex_);
+        }
         if (answer == Answer::Raise) throw IllegalArgumentException(reason);
         if (answer == Answer::Nothing) return nullptr;
         ViewController* screen = PlaceholderModuleEntry::open(operation, r, url, key, facade, setUp);
@@ -134,6 +148,8 @@ private:
     PendingOrderMode mode_{QStringLiteral("0"), QString()};
     QList<qint64> logonAgainCodes_;
     std::atomic<int> logouts_{0};
+    bool held_ = false;
+    QWaitCondition released_;
 };
 
 } // namespace qorv::test

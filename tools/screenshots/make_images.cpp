@@ -1,8 +1,10 @@
 // Draws the pictures the screen layer and the kit ship with, at 1x and 2x:
 //   resources/goback.png                              the bare back arrow of navigation bars
 //   resources/QorvUtilBundle.bundle/zanwujilu.png     the empty-list picture
-//   resources/YR_TimebargainM6Bundle.bundle/search.png  the order form's commodity search key
-//   resources/YR_TimeBargainBundle.bundle/search.png    the same key of the M3 order form
+//   <bundle>/search.png                               the order form's commodity search key, in
+//                                                     each trade module's bundle (M6 and M3)
+//   <bundle>/funnel.png                               the filter key of the query lists, in
+//                                                     each bundle whose lists filter
 //   resources/YR_QuotationBundle.bundle/guideHandImage.png, guideTextImage.png,
 //   shareGuidePage.png                                the detail screen's first-use guide
 // Usage: qorv-kit-images <resources folder>
@@ -83,6 +85,22 @@ void searchGlass(QPainter& p)
     p.drawLine(QPointF(13, 13), QPointF(18, 18));
 }
 
+// A funnel, white: the filter key stands on the navigation bar's colour, beside its title.
+void funnel(QPainter& p)
+{
+    QPainterPath shape;
+    shape.moveTo(2, 3);
+    shape.lineTo(14, 3);
+    shape.lineTo(9.5, 8.5);
+    shape.lineTo(9.5, 13.5);
+    shape.lineTo(6.5, 12);
+    shape.lineTo(6.5, 8.5);
+    shape.closeSubpath();
+    p.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawPath(shape);
+}
+
 // The guide's pictures are white on the guide's dark veil.
 const QColor kGuideInk(255, 255, 255);
 
@@ -154,12 +172,23 @@ int main(int argc, char** argv)
     ok &= draw(root + QStringLiteral("/goback@2x.png"), QSize(12, 21), 2, backArrow);
     ok &= draw(kit + QStringLiteral("/zanwujilu.png"), QSize(185, 85), 1, emptyList);
     ok &= draw(kit + QStringLiteral("/zanwujilu@2x.png"), QSize(185, 85), 2, emptyList);
-    const QString m6 = root + QStringLiteral("/YR_TimebargainM6Bundle.bundle");
-    ok &= draw(m6 + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
-    ok &= draw(m6 + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
-    const QString m3 = root + QStringLiteral("/YR_TimeBargainBundle.bundle");
-    ok &= draw(m3 + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
-    ok &= draw(m3 + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
+    // Every bundle whose screens ask for the picture gets it: a bundle without it shows a
+    // blank key.
+    for (const char* bundle : {"YR_TimebargainM6Bundle", "DirectSellM6Bundle", "YR_TimeBargainBundle",
+                               "YR_TurnDateBundle", "DirectSellM3Bundle"}) {
+        const QString dir = root + u'/' + QLatin1String(bundle) + QStringLiteral(".bundle");
+        QDir().mkpath(dir);
+        ok &= draw(dir + QStringLiteral("/search.png"), QSize(21, 21), 1, searchGlass);
+        ok &= draw(dir + QStringLiteral("/search@2x.png"), QSize(21, 21), 2, searchGlass);
+    }
+    // The sale modules' bundles take theirs from the issue bundles they fall back on.
+    for (const char* bundle : {"DirectSellM3Bundle", "YR_QuoteM6Bundle", "ReactM6Bundle", "YR_QuoteBundle",
+                               "YR_IssueM6Bundle", "YR_IssueBundle"}) {
+        const QString dir = root + u'/' + QLatin1String(bundle) + QStringLiteral(".bundle");
+        QDir().mkpath(dir);
+        ok &= draw(dir + QStringLiteral("/funnel.png"), QSize(16, 16), 1, funnel);
+        ok &= draw(dir + QStringLiteral("/funnel@2x.png"), QSize(16, 16), 2, funnel);
+    }
     const QString quotation = root + QStringLiteral("/YR_QuotationBundle.bundle");
     ok &= draw(quotation + QStringLiteral("/guideHandImage.png"), QSize(300, 225), 2, guideHand);
     ok &= draw(quotation + QStringLiteral("/guideTextImage.png"), QSize(390, 90), 2, guideText);

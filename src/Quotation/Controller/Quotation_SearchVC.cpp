@@ -7,6 +7,7 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -120,6 +121,7 @@ void Quotation_SearchVC::viewDidLoad()
     closeButton_->setTitle(text("cancel"));
     closeButton_->setTitleColor(bar);
     connect(closeButton_, &QAbstractButton::clicked, this, &Quotation_SearchVC::closeSearch);
+    WayBack::set(this, closeButton_);
     clearButton_->setTitle(text("clearHistory"));
     clearButton_->setTitleColor(QColor(136, 136, 136));
     connect(clearButton_, &QAbstractButton::clicked, this, &Quotation_SearchVC::clearHistory);

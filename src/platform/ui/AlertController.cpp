@@ -2,6 +2,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/TextLimit.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -289,16 +290,18 @@ void AlertController::keyPressEvent(QKeyEvent* event)
         return false;
     };
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->isAutoRepeat() || mods != Qt::NoModifier) {
-        // A held key presses once; a chord is no answer.
-    } else if (event->key() == Qt::Key_Escape) {
+    if (event->isAutoRepeat()) {
+        // A held key presses once.
+    } else if (isBackKey(event->key(), event->modifiers())) {
         // A cancel-style action first, then one that cancels by its title.
         if (press([](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; })) return;
         if (press([](AlertAction* a) { return dismissesLikeCancel(a); })) return;
         // A notice with one button has no other way out: Escape acknowledges it as Enter
-        // does. Where two answers stand, Escape without a cancel button chooses neither.
-        if (all.size() == 1 && press([](AlertAction*) { return true; })) return;
-    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && style_ == Style::Alert) {
+        // does (Alt+Left, a step back, does not). Where two answers stand, Escape without a
+        // cancel button chooses neither.
+        if (event->key() == Qt::Key_Escape && all.size() == 1 && press([](AlertAction*) { return true; })) return;
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
+               style_ == Style::Alert) {
         // The default button is the first that does not cancel; an alert whose only
         // button cancels ("确定" of a prompt) takes Enter on that one.
         if (press([](AlertAction* a) { return !dismissesLikeCancel(a); })) return;

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QPixmapCache>
+#include <QSet>
+#include <QtDebug>
 
 namespace qorv {
 
@@ -141,9 +143,36 @@ QPixmap imageInFolder(const QString& dir, const QString& name)
 }
 } // namespace
 
+namespace {
+// A screen asking for a picture its bundle lacks draws nothing where the picture goes (a
+// keypad key without its glyph looks like no key at all). Debug builds say so, once per
+// bundle and picture, naming both.
+void reportMissing(const QString& bundle, const QString& name)
+{
+#ifndef NDEBUG
+    static QMutex reportedMutex;
+    static QSet<QString> reported;
+    const QString what = bundle + u'/' + name;
+    {
+        QMutexLocker l(&reportedMutex);
+        if (reported.contains(what)) return;
+        reported.insert(what);
+    }
+    qWarning().noquote() << QStringLiteral("bundle %1 has no image \"%2\"").arg(bundle, name);
+#else
+    Q_UNUSED(bundle);
+    Q_UNUSED(name);
+#endif
+}
+} // namespace
+
 QPixmap Bundle::image(const QString& name) const
 {
-    if (name.isEmpty() || leavesFolder(name)) return QPixmap();
+    const QString bundleName = main_ ? QStringLiteral("(main)") : name_;
+    if (name.isEmpty() || leavesFolder(name)) {
+        reportMissing(bundleName, name);
+        return QPixmap();
+    }
     QString dir = directory();
     // A twin's folder that names its first twin in "Localizable.fallback" shows the first
     // twin's pictures too, as it shows its captions: it keeps only what differs.
@@ -160,6 +189,7 @@ QPixmap Bundle::image(const QString& name) const
         if (next.isEmpty()) break;
         dir = Bundle(next).directory();
     }
+    reportMissing(bundleName, name);
     return QPixmap();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogKeys.h"
 
 #include "platform/MainQueue.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/InputView.h"
 
 #include <QAbstractButton>
@@ -44,18 +45,26 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched != dialog_ || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool escape = key->key() == Qt::Key_Escape;
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+    const bool escape = isBackKey(key->key(), key->modifiers());
     key->accept();   // the dialog holds the keys: none goes on to the screens under it
-    if (mods != Qt::NoModifier || key->isAutoRepeat() || (!enter && !escape)) return true;
-    QAbstractButton* wanted = enter ? default_.data() : cancel_.data();
-    if (wanted) {
+    if (key->isAutoRepeat() || (!enter && !escape)) return true;
+    if (escape) {
+        back();
+    } else if (QAbstractButton* wanted = default_.data()) {
         if (wanted->isEnabled() && wanted->isVisibleTo(dialog_)) wanted->click();
-    } else if (escape && escape_) {
+    }
+    return true;
+}
+
+void DialogKeys::back()
+{
+    if (QAbstractButton* cancel = cancel_.data()) {
+        if (cancel->isEnabled() && cancel->isVisibleTo(dialog_)) cancel->click();
+    } else if (escape_) {
         const std::function<void()> run = escape_;
         run();
     }
-    return true;
 }
 
 void DialogKeys::takeFocus()

@@ -1,7 +1,7 @@
 #pragma once
 // The keys of a dialog, as the desktop's stand-in for its buttons: Enter (the keypad's as
-// well) clicks the default button and Escape the cancel button, each when shown and
-// enabled; a held key's repeats click nothing (one order per press). A dialog with keys
+// well) clicks the default button and the back keys (Escape, Alt+Left) the cancel button,
+// each when shown and enabled; a held key's repeats click nothing (one order per press). A dialog with keys
 // holds the keyboard while it shows: it takes the focus (a presented screen does when
 // presented, a page laid over a screen through takeFocus()), and no key reaches the
 // screens under it, Escape least of all, which would take the trader back behind the
@@ -33,6 +33,9 @@ public:
     QAbstractButton* cancelButton() const;
     // What Escape does when the dialog has no cancel button (a page that closes itself).
     void setEscapeWithoutButton(std::function<void()> escape) { escape_ = std::move(escape); }
+    // What a back key does on the dialog: its cancel button, else its escape action, else
+    // nothing (the key still stops here).
+    void back();
 
     // For a dialog laid over a screen rather than presented: takes the focus after the
     // current call, remembering the widget that held it (a field of the dialog's own that

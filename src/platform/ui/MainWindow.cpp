@@ -1,9 +1,13 @@
 #include "platform/ui/MainWindow.h"
 
+#include "platform/ui/AlertController.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/WaitGiveUp.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/ViewController.h"
 
@@ -21,6 +25,46 @@ QList<QPointer<MainWindow>>& windows()
     return list;
 }
 bool fontInstalled = false;
+
+// The back keys reach the window before the widget with the focus: a field being edited,
+// a list clicked into or a panel's key filter would each take them first and the trader
+// would press Escape in vain. A back key the window finds nothing to step back through
+// goes on to the focused widget as before.
+class BackKeyRouter : public QObject {
+public:
+    explicit BackKeyRouter(MainWindow* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isBackKey(key->key(), key->modifiers())) return false;
+        if (static_cast<QWidget*>(watched)->window() != window_ || !window_->goBack()) return false;
+        // Taken: the key travels no further, to the widget or up to its parents.
+        key->accept();
+        return true;
+    }
+
+private:
+    MainWindow* window_;
+};
+
+// Whether widget a is drawn over widget b: a inside b, or a's branch raised above b's
+// under their nearest common ancestor.
+bool isAbove(const QWidget* a, const QWidget* b)
+{
+    if (b->isAncestorOf(a)) return true;
+    if (a->isAncestorOf(b)) return false;
+    for (const QWidget* branchB = b; branchB; branchB = branchB->parentWidget()) {
+        const QWidget* common = branchB->parentWidget();
+        if (!common || !common->isAncestorOf(a)) continue;
+        const QWidget* branchA = a;
+        while (branchA->parentWidget() != common) branchA = branchA->parentWidget();
+        const QObjectList& order = common->children();
+        return order.indexOf(const_cast<QWidget*>(branchA)) > order.indexOf(const_cast<QWidget*>(branchB));
+    }
+    return false;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -39,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Colors::white());
     setPalette(pal);
     windows().append(this);
+    qApp->installEventFilter(new BackKeyRouter(this));
 }
 
 MainWindow::~MainWindow()
@@ -111,35 +156,44 @@ void MainWindow::endEditing()
 
 bool MainWindow::goBack()
 {
+    // A wait the trader may leave is what back leaves first: the screen under it is not
+    // the trader's to leave while it waits.
+    if (ProgressHUD* waiting = WaitGiveUp::in(this)) return WaitGiveUp::giveUp(waiting);
+    // An alert answers the keys itself (its cancel, a notice's one button); nothing behind
+    // it steps back.
+    if (AlertController* alert = AlertController::topAlert(); alert && alert->isVisible() && alert->window() == this)
+        return false;
     // The screen on top is the last shown one in the window's stacking order: the root, or
     // what a screen presented over the window (an alert, a search), whichever screen
-    // presented it.
-    ViewController* top = nullptr;
+    // presented it, or a sheet laid on the window itself.
+    QWidget* top = nullptr;
     const QObjectList layers = children();
     for (auto it = layers.crbegin(); it != layers.crend() && !top; ++it) {
-        auto* vc = qobject_cast<ViewController*>(*it);
-        if (vc && vc->isVisible()) top = vc;
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (w && w->isVisible() && (qobject_cast<ViewController*>(w) || WayBack::has(w) || DialogKeys::of(w))) top = w;
     }
     if (!top) return false;
-    // The innermost shown bar with its arrow up: a tab's navigation inside the tab bar, a
-    // navigation presented over the window; bars of hidden tabs and covered screens are
-    // not visible and do not count. A screen may stand its own leaving button where the
-    // arrow would be (marked to take the back key): that counts as the arrow.
-    QAbstractButton* chosen = nullptr;
-    int chosenDepth = -1;
-    QList<NavigationBar*> bars = top->findChildren<NavigationBar*>();
-    for (NavigationBar* bar : bars) {
-        QAbstractButton* button = bar->isVisible() ? bar->backKeyButton() : nullptr;
-        if (!button) continue;
-        int depth = 0;
-        for (QWidget* w = bar; w && w != top; w = w->parentWidget()) ++depth;
-        if (depth > chosenDepth) {
-            chosen = button;
-            chosenDepth = depth;
-        }
+    // What answers the back keys on that screen: a dialog holding the keys or a sheet or
+    // page with its way back, the topmost first (they lie over the screen's content, a
+    // panel inside a page included, and a bar's arrow would go back behind them); else the
+    // innermost shown bar with its arrow up (a tab's navigation inside the tab bar, a
+    // navigation presented over the window; bars of hidden tabs and covered screens are not
+    // shown and do not count; a screen may stand its own leaving button where the arrow
+    // would be, marked to take the back key).
+    QWidget* holder = nullptr;
+    QList<QWidget*> holders = top->findChildren<QWidget*>();
+    holders.prepend(top);
+    for (QWidget* w : std::as_const(holders))
+        if (w->isVisible() && (WayBack::has(w) || DialogKeys::of(w)) && (!holder || isAbove(w, holder))) holder = w;
+    if (holder) {
+        if (!WayBack::take(holder)) DialogKeys::of(holder)->back();
+        return true;
     }
+    NavigationBar* chosen = nullptr;
+    for (NavigationBar* bar : top->findChildren<NavigationBar*>())
+        if (bar->isVisible() && bar->backKeyButton() && (!chosen || isAbove(bar, chosen))) chosen = bar;
     if (!chosen) return false;
-    chosen->click();
+    chosen->backKeyButton()->click();
     return true;
 }
 

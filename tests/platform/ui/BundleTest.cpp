@@ -120,3 +120,26 @@ TEST_F(BundleTest, pathsCannotLeaveTheBundle)
 }
 
 } // namespace
+
+#ifndef NDEBUG
+// A debug build says which picture of which bundle a screen asked for in vain, once: a
+// blank where a key's glyph should be is otherwise found only by looking.
+TEST_F(BundleTest, aMissingPictureIsReportedOnceNamingBundleAndFile)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) warnings << text;
+    });
+    const Bundle demo(QStringLiteral("Demo"));
+    EXPECT_TRUE(demo.image(QStringLiteral("keyboardDelete_reported.png")).isNull());
+    EXPECT_TRUE(demo.image(QStringLiteral("keyboardDelete_reported.png")).isNull());
+    EXPECT_FALSE(demo.image(QStringLiteral("arrow")).isNull());
+    EXPECT_TRUE(Bundle::main().image(QStringLiteral("main_reported.png")).isNull());
+    qInstallMessageHandler(before);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("Demo.bundle")));
+    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("keyboardDelete_reported.png")));
+    EXPECT_TRUE(warnings.at(1).contains(QStringLiteral("main_reported.png")));
+}
+#endif

@@ -8,6 +8,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SocialServices.h"
@@ -83,8 +84,8 @@ CustomMarket_LogonVC::CustomMarket_LogonVC(QWidget* parent) : CustomMarket_Accou
     connect(backUserIDBtn_, &Button::clicked, this, &CustomMarket_LogonVC::backUserIDClick);
     connect(weixinBtn_, &Button::clicked, this, &CustomMarket_LogonVC::weiXinLogonBtnClick);
     connect(quilvaraanBtn_, &Button::clicked, this, &CustomMarket_LogonVC::quilVaRanLogonBtnClick);
-    for (TextField* f : {userNameTF_, passwordTF_, verifyCodeTF_})
-        connect(f, &TextField::shouldReturn, f, [f] { InputViews::resignFirstResponder(f); });
+    // Return walks the fields and logs on from the last one.
+    FormKeys::chain({userNameTF_, passwordTF_, verifyCodeTF_}, logonBtn_);
 }
 
 void CustomMarket_LogonVC::viewDidLoad()

@@ -3,6 +3,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -99,6 +100,7 @@ CustomMarket_HQRefreshTimeVC::CustomMarket_HQRefreshTimeVC(QWidget* parent)
     layout->addLayout(actions);
     connect(confirm_, &Button::clicked, this, &CustomMarket_HQRefreshTimeVC::confirmClickHandle);
     connect(cancel_, &Button::clicked, this, &CustomMarket_HQRefreshTimeVC::cancelClickHandle);
+    WayBack::set(this, cancel_);
 }
 
 void CustomMarket_HQRefreshTimeVC::viewDidLoad()

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WaitGiveUp.h"
 #include "platform/Errors.h"
 
 #include <QThread>
@@ -214,17 +215,32 @@ TradeManager_TradeMainCardView::CardFlow TradeManager_TradeMainCardView::fixedMo
 
 void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
 {
-    if (flow.showsIndicator) activityIndicatorViewStartAnimating();
+    // Each start behind the indicator has its number: one the trader gave up (or a later
+    // one replaced) finds its number stale when its answers arrive, and they change
+    // nothing. Flows without the indicator leave the card usable and run side by side.
+    const int start = flow.showsIndicator ? ++startGeneration_ : 0;
     QPointer<TradeManager_TradeMainCardView> self(this);
-    DispatchQueue::global().async([self, flow] {
+    if (flow.showsIndicator) {
+        activityIndicatorViewStartAnimating();
+        // A module start waits on its centre up to the transfer's time-out; the trader may
+        // leave the wait sooner (back, Escape, a tab).
+        if (indicator_) WaitGiveUp::allow(indicator_, [self, start, operation = flow.operation] {
+            if (!self || self->startGeneration_ != start) return;
+            QORV_LOG_INFO("%@ 放弃等待模块启动", QString::fromLatin1(operation));
+            ++self->startGeneration_;
+            self->activityIndicatorViewStopAnimating();
+        });
+    }
+    const auto stillCurrent = [self, start] { return self && (start == 0 || self->startGeneration_ == start); };
+    DispatchQueue::global().async([self, flow, stillCurrent] {
         const auto current = TradeManager_MemoryData::getInstance()->currentTraderInfo();
         const QString mode = flow.mode(*current);
         auto gate = TradeManager_SessionGate::current();
         const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
         const bool valid = gate->checkUser(url, current->memberID, current->marketID, current->traderID, mode);
         if (url.isEmpty() || !valid) {
-            MainQueue::post([self] {
-                if (self) self->activityIndicatorViewStopAnimating();
+            MainQueue::post([self, stillCurrent] {
+                if (stillCurrent()) self->activityIndicatorViewStopAnimating();
             });
             return;
         }
@@ -244,8 +260,9 @@ void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
         }
         if (!screen) QORV_LOG_INFO("%@ 模块没有返回界面", QString::fromLatin1(flow.operation));
 
-        MainQueue::post([self, screen, flow] {
-            if (!self) {
+        MainQueue::post([self, screen, flow, stillCurrent] {
+            // The card gone, or the trader no longer waiting for this start.
+            if (!stillCurrent()) {
                 delete screen;
                 return;
             }

@@ -112,6 +112,7 @@ private:
     QPointer<ProgressHUD> indicator_;
     QList<Slot> slots_;
     int showGeneration_ = 0;
+    int startGeneration_ = 0;   // the module start behind the indicator (runCardFlow)
 };
 
 } // namespace qorv
