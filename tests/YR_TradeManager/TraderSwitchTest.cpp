@@ -4,16 +4,22 @@
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "platform/Clock.h"
+#include "platform/DispatchQueue.h"
 #include "platform/Settings.h"
 #include "platform/TextCodec.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TabBarController.h"
 #include "support/FakeHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QTimeZone>
+#include <atomic>
 
 using namespace qorv;
 
@@ -343,6 +349,185 @@ TEST_F(MainPageSwitchTest, SwitchToALoggedOnTraderWhoseSessionDiedAlertsAtOnce)
         << "no alert while the old check sleeps";
     EXPECT_EQ(alertMessage(), QStringLiteral("会话已失效，请重新登录"));
     EXPECT_EQ(store()->logonTrader(QStringLiteral("3087+T0002"))->retMessage, QStringLiteral("会话已失效，请重新登录"));
+    closeAlerts();
+    store()->stopThreads();
+    store()->joinStoppedThreads();
+    window.reset();
+    Clock::setCurrent(nullptr);
+}
+
+// A session check whose first pass waits (bounded) until `due` holds: the order in which
+// the main page's own re-check of every mode answers before the check looks.
+class LateSessionCheck : public TradeManager_CheckTradeLogonThread {
+public:
+    LateSessionCheck(std::shared_ptr<Clock> clock, std::function<bool()> due)
+        : TradeManager_CheckTradeLogonThread(std::move(clock)), due_(std::move(due))
+    {
+    }
+
+protected:
+    void run() override
+    {
+        const QDeadlineTimer limit(5000);
+        while (due_ && !due_() && !isCancelled() && !limit.hasExpired()) QThread::msleep(2);
+        TradeManager_CheckTradeLogonThread::run();
+    }
+
+private:
+    std::function<bool()> due_;
+};
+
+// The centre restarted twice, forgetting every session each time; after each restart the
+// trader switches to the bound trader already shown (an M6 market, whose page re-checks
+// every mode as it lays itself out). Each time the page must bring the logon-again alert,
+// not stay on "--" funds: neither the page's re-check, which marks the trader and shows
+// nothing, answering before the restarted session check looks, nor the first answer
+// (logging on again with the bound password) may silence a loss.
+TEST_F(MainPageSwitchTest, EachSessionLossMetBySwitchingToTheShownTraderAlerts)
+{
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    // The centre: the sessions it knows, forgotten at a restart; a logon opens a new one.
+    struct Centre {
+        QMutex mutex;
+        QSet<QString> live;
+        int next = 7001;
+        int logons = 0;
+    };
+    auto centre = std::make_shared<Centre>();
+    test::FakeHttpServer server;
+    server.setHandler([centre](const test::RecordedRequest& r) {
+        const QString body = decodeGB18030(r.body);
+        QMutexLocker lock(&centre->mutex);
+        QString protocol = QStringLiteral("check_user");
+        QString code = QStringLiteral("0");
+        QString message;
+        if (body.contains(QStringLiteral("user_login"))) {
+            protocol = QStringLiteral("user_login");
+            code = QString::number(centre->next++);
+            centre->live.insert(code);
+            ++centre->logons;
+        } else {
+            const auto session = QRegularExpression(QStringLiteral("<S_I>([^<]*)</S_I>")).match(body).captured(1);
+            if (!centre->live.contains(session)) {
+                code = QStringLiteral("-201");
+                message = QStringLiteral("会话已失效，请重新登录");
+            }
+        }
+        test::FakeReply reply;
+        reply.body = encodeGB18030(QStringLiteral("<DWIK_MOBILE><REP name='%1'><RESULT><RETCODE>%2</RETCODE>"
+                                                  "<MESSAGE>%3</MESSAGE></RESULT></REP></DWIK_MOBILE>")
+                                       .arg(protocol, code, message));
+        return reply;
+    });
+    const auto restart = [centre] {
+        QMutexLocker lock(&centre->mutex);
+        centre->live.clear();
+    };
+    const auto logons = [centre] {
+        QMutexLocker lock(&centre->mutex);
+        return centre->logons;
+    };
+    auto clock = std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc()));
+    Clock::setCurrent(clock);
+    const auto marked = [] {
+        const auto logged = store()->logonTrader(QStringLiteral("3087+T0002"));
+        return logged && !logged->retMessage.isEmpty();
+    };
+    auto late = std::make_shared<std::atomic<bool>>(false);
+    TradeManager_MemoryData::setThreadFactories(
+        [clock, late, marked]() -> std::unique_ptr<PollingThread> {
+            return std::make_unique<LateSessionCheck>(clock, late->load() ? std::function<bool()>(marked) : nullptr);
+        },
+        {});
+    // The real preparation and re-checks, against the centre below; mode "4" of an M6
+    // market names the centre's session-lost code a re-logon code.
+    TradeManager_SessionGate::install(nullptr);
+    store()->allMarketInfoArray = {market("3087", "白银市场")};
+    store()->allMarketInfoArray.first()->isM6 = QStringLiteral("Y");
+    test::FakeModuleEntry::registered(QStringLiteral("TimebargainM6_TradeInterface"))->setLogonAgainCodes({-201});
+
+    writeBound();
+    store()->setBindingPassword(QStringLiteral("123456"));
+    auto model = std::make_shared<ZTradeModel>();
+    model->trademodeID = QStringLiteral("4");
+    store()->tradeModelArray = {model};
+    auto tradeServer = std::make_shared<ZTradeServerInfo>();
+    tradeServer->tradeName = QStringLiteral("S4");
+    tradeServer->tradeUrl = server.url(QStringLiteral("/m4"));
+    store()->tradeServerInfodic.clear();
+    store()->tradeServerInfodic[QStringLiteral("4")] << tradeServer;
+    TradeManager_CurrentTraderInfoVO shown;
+    shown.marketID = QStringLiteral("3087");
+    shown.traderID = QStringLiteral("T0002");
+    shown.sessionID = QStringLiteral("7000");
+    shown.entranceTradeModelID = QStringLiteral("4");
+    shown.entranceTradeServerURL = server.url(QStringLiteral("/m4"));
+    shown.retMessage = QStringLiteral("");
+    shown.tradeModelsArray = {model};
+    shown.tradeServerDic.insert(QStringLiteral("4"), server.url(QStringLiteral("/m4")));
+    {
+        QMutexLocker lock(&centre->mutex);
+        centre->live.insert(shown.sessionID);
+    }
+    store()->setLogonTrader(shown);
+    store()->setCurrentTraderInfo(shown);
+
+    auto* page = new TradeManager_TradeMainPageVC;
+    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+    root->setViewControllers({page}, false);
+    auto* tabs = new TabBarController;
+    tabs->setViewControllers({new ViewController, new ViewController, root});
+    tabs->setSelectedIndex(2);
+    store()->tradeManagerIndex = 2;
+    window = std::make_unique<MainWindow>();
+    window->setRootViewController(tabs);
+    window->show();
+    test::settle();
+    ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() >= 1; }));
+    ASSERT_EQ(AlertController::topAlert(), nullptr);
+
+    const auto checks = [&] {
+        int n = 0;
+        for (const auto& r : server.requests())
+            if (r.body.contains("check_user")) ++n;
+        return n;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // Half a minute on, with the session alive: the last confirmation of each mode is
+        // too old for the page to trust, and the watch has checked and sleeps again.
+        const int before = checks();
+        clock->advance(TradeManager_CheckTradeLogonThread::kPeriodMs + 1000);
+        ASSERT_TRUE(test::pumpUntil([&] { return checks() > before && clock->sleepers() >= 1; }));
+        restart();
+        late->store(true);
+        // 切换账号, then the shown trader's row: logged on, it is made current as it is.
+        page->moreTrader();
+        test::settle();
+        auto* chooser = qobject_cast<TradeManager_ChangeTraderVC*>(window->rootViewController()->presentedViewController());
+        ASSERT_NE(chooser, nullptr);
+        chooser->didSelectRowAtIndexPath(chooser->tableView, IndexPath{0, 0});
+        ASSERT_EQ(store()->currentTraderInfo()->getKey(), QStringLiteral("3087+T0002"));
+        ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }))
+            << "the page stays on a dead session without the alert";
+        EXPECT_EQ(alertMessage(), QStringLiteral("会话已失效，请重新登录"));
+        late->store(false);
+
+        // Logged on again with the bound password: the page is live until the next restart.
+        const int logonsBefore = logons();
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("重新登录")));
+        ASSERT_TRUE(test::pumpUntil([&] { return logons() == logonsBefore + 1; }));
+        TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
+        ASSERT_TRUE(test::pumpUntil([&] {
+            return store()->currentTraderInfo()->retMessage.isEmpty() && clock->sleepers() >= 1 &&
+                   AlertController::topAlert() == nullptr;
+        }));
+        EXPECT_EQ(store()->currentTraderInfo()->sessionID, QString::number(7000 + round));
+        // The page's funds and re-checks after the logon have answered before time moves on.
+        test::settle();
+        ASSERT_TRUE(DispatchQueue::global().waitForDone(5000));
+        test::settle();
+    }
     closeAlerts();
     store()->stopThreads();
     store()->joinStoppedThreads();

@@ -10,6 +10,7 @@
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
@@ -435,14 +436,30 @@ void TradeManager_TradeMainPageVC::checkAllTradeModel()
     if (!gate) return;
     DispatchQueue::global().async([gate, current, modes] {
         // Only the bookkeeping of the checks matters: times and re-logon messages.
+        bool refused = false;
         for (const QString& mode : modes) {
             try {
                 const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
-                gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+                const qint64 code =
+                    gate->quotationCheckUser(url, current->memberID, current->marketID, current->traderID, mode);
+                // -1000 is a transport failure, not an answer about the session.
+                if (code < 0 && code != -1000) refused = true;
             } catch (const std::exception& e) {
                 QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
             }
         }
+        if (!refused) return;
+        // These answers come after the layout that shows a mark, and the session check skips
+        // a record already marked lost. After a switch they often mark the trader before the
+        // restarted check looks: nobody would ask, and a session the centre dropped (a
+        // restart) would leave the page on "--" funds until the next tap. So the mark is
+        // told here, on the same terms as the check tells its own.
+        const QString key = current->getKey();
+        MainQueue::post([key] {
+            const auto logged = memory()->logonTrader(key);
+            if (logged && !logged->retMessage.isEmpty())
+                TradeManager_CheckTradeLogonThread::alertMessage(logged->retMessage, key, logged->traderID);
+        });
     });
 }
 
