@@ -3,6 +3,7 @@
 #include "HttpTrade/CurlGlobal.h"
 #include "HttpTrade/Replaceable.h"
 #include "platform/BlockingTransfer.h"
+#include "platform/CancelToken.h"
 #include "platform/PollingThread.h"
 #include "platform/Settings.h"
 
@@ -61,7 +62,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto* cancelled = static_cast<bool*>(user);
-    *cancelled = PollingThread::currentThreadStopRequested();
+    *cancelled = PollingThread::currentThreadStopRequested() || CancelToken::currentIsCancelled();
     return *cancelled ? 1 : 0;
 }
 
@@ -125,6 +126,13 @@ qint64 HttpExchange::maxBodyBytes(const HttpRequest& request)
 HttpResponse HttpExchange::perform(const HttpRequest& request)
 {
     assertMayBlockOnNetwork("HttpExchange::perform");
+    // Work the trader gave up sends nothing more.
+    if (CancelToken::currentIsCancelled()) {
+        HttpResponse response;
+        response.failure = HttpFailure::Cancelled;
+        response.errorText = QStringLiteral("cancelled: its work was given up");
+        return response;
+    }
     return exchange(request);
 }
 
@@ -191,7 +199,7 @@ HttpResponse CurlExchange::exchange(const HttpRequest& request)
     response.failure = failureOf(rc, capture.tooLarge, cancelled && rc == CURLE_ABORTED_BY_CALLBACK);
     if (!response.ok()) {
         response.errorText = capture.tooLarge ? QStringLiteral("body larger than %1 bytes").arg(capture.cap)
-                             : response.failure == HttpFailure::Cancelled ? QStringLiteral("cancelled: the thread was asked to stop")
+                             : response.failure == HttpFailure::Cancelled ? QStringLiteral("cancelled: the thread was asked to stop or its work given up")
                                               : QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     }
     return response;

@@ -36,7 +36,7 @@ enum class HttpFailure {
     TimedOut,      // a time-out passed
     TooLarge,      // the body exceeded the cap
     Interrupted,   // the connection ended before the reply was whole
-    Cancelled,     // the polling thread it ran on was asked to stop
+    Cancelled,     // the polling thread it ran on was asked to stop, or its work given up
 };
 
 struct HttpResponse {
@@ -84,8 +84,8 @@ protected:
 
 // The real exchange over libcurl: one easy handle per exchange, no signals, only http
 // and https (also after a redirect). On a polling thread asked to stop
-// (PollingThread::currentThreadStopRequested) the transfer gives up within about a
-// second, whatever its time-out.
+// (PollingThread::currentThreadStopRequested), or inside work the trader gave up
+// (CancelToken), the transfer gives up within about a second, whatever its time-out.
 class CurlExchange : public HttpExchange {
 protected:
     HttpResponse exchange(const HttpRequest& request) override;

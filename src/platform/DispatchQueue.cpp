@@ -1,5 +1,7 @@
 #include "platform/DispatchQueue.h"
 
+#include "platform/CancelToken.h"
+
 #include <QThreadPool>
 #include <QRunnable>
 
@@ -19,6 +21,12 @@ DispatchQueue::~DispatchQueue()
 
 void DispatchQueue::async(std::function<void()> fn)
 {
+    if (const CancelToken token = CancelToken::current(); !token.isNull()) {
+        fn = [token, fn = std::move(fn)] {
+            const CancelToken::Scope scope(token);
+            fn();
+        };
+    }
     pool_->start(std::move(fn));
 }
 

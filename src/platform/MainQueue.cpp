@@ -1,6 +1,7 @@
 #include "platform/MainQueue.h"
 
 #include "platform/BlockingTransfer.h"
+#include "platform/CancelToken.h"
 
 #include "platform/NotificationCenter.h"
 
@@ -39,6 +40,13 @@ void MainQueue::post(std::function<void()> fn)
 {
     QObject* ctx = mainContext();
     if (!ctx) return;   // no application: nothing can run the queue
+    // What work hands over stays that work's, so a cancel reaches it on the GUI thread too.
+    if (const CancelToken token = CancelToken::current(); !token.isNull()) {
+        fn = [token, fn = std::move(fn)] {
+            const CancelToken::Scope scope(token);
+            fn();
+        };
+    }
     QMetaObject::invokeMethod(ctx, std::move(fn), Qt::QueuedConnection);
 }
 
@@ -81,7 +89,14 @@ void MainQueue::sync(const std::function<void()>& fn)
         fn();
         return;
     }
-    QMetaObject::invokeMethod(mainContext(), fn, Qt::BlockingQueuedConnection);
+    const CancelToken token = CancelToken::current();
+    QMetaObject::invokeMethod(
+        mainContext(),
+        [&fn, &token] {
+            const CancelToken::Scope scope(token);
+            fn();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 } // namespace qorv

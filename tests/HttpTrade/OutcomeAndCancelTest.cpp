@@ -1,11 +1,12 @@
 // What the transport tells a sender about a failed exchange that an order may have
 // survived (whether the request had gone out whole), and how a polling thread that sits
 // in a transfer is stopped: the transfer gives up at the stop request instead of at its
-// time-out.
+// time-out. Work the trader gave up (CancelToken) stops its transfer the same way.
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "platform/CancelToken.h"
 #include "platform/PollingThread.h"
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
 
 using namespace qorv;
 using qorv::test::FailExchange;
@@ -144,6 +146,38 @@ TEST_F(OutcomeAndCancelTest, StoppingAPollerCancelsTheTransferItSitsIn)
     EXPECT_EQ(outcome.failure, HttpFailure::Cancelled) << outcome.errorText.toStdString();
     EXPECT_TRUE(outcome.requestSent);
     EXPECT_TRUE(outcome.body.isEmpty());
+}
+
+// A module's start the trader gave up while it sat in a transfer: the transfer gives up
+// instead of waiting out its time-out, and the start's next one sends nothing.
+TEST_F(OutcomeAndCancelTest, GivingUpWorkCancelsTheTransferItSitsInAndSendsNoMore)
+{
+    FakeReply late;
+    late.body = kLogoffOk;
+    late.delayMs = 60000;
+    server.setDefaultReply(late);
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.url();
+    request.body = "<REQ/>";
+    request.timeoutMs = 120000;
+
+    const CancelToken token = CancelToken::create();
+    HttpResponse first;
+    HttpResponse second;
+    std::thread start([&] {
+        const CancelToken::Scope scope(token);
+        first = HttpExchange::current()->perform(request);
+        second = HttpExchange::current()->perform(request);
+    });
+    ASSERT_TRUE(qorv::test::pumpUntil([&] { return server.requestCount() == 1; }, 10000));
+    token.cancel();
+    start.join();
+    EXPECT_EQ(first.failure, HttpFailure::Cancelled) << first.errorText.toStdString();
+    EXPECT_TRUE(first.requestSent);
+    EXPECT_EQ(second.failure, HttpFailure::Cancelled);
+    EXPECT_FALSE(second.requestSent);
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 } // namespace

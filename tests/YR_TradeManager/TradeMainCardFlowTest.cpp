@@ -14,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/WaitGiveUp.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
 
@@ -469,6 +471,126 @@ TEST_F(CardFlowTest, TheTraderMayGiveUpAStalledModuleStartAndItsLateScreenIsDrop
     EXPECT_EQ(fake->calls().size(), 2);
     EXPECT_EQ(nav->viewControllers().size(), 2);
     EXPECT_EQ(card->activityIndicatorView(), nullptr);
+}
+
+// The start itself learns it was given up: it stops waiting on its centre, the module it
+// set going is logged out, and the failure it would report is not shown over whatever
+// the trader opened since. A start waited for to its end still tells its failure.
+TEST_F(CardFlowTest, AGivenUpStartStopsLogsItsModuleOutAndSaysNothing)
+{
+    const QString failure = QStringLiteral("网络繁忙，请您稍后再试");
+    for (const bool givenUp : {true, false}) {
+        SCOPED_TRACE(givenUp ? "given up" : "waited for");
+        world->renewFakes();
+        AlertController::dismissPresentedAlerts();
+        test::settle();
+        auto fake = world->fakes.value(QStringLiteral("DirectSellM6_TradeInterface"));
+        fake->holdLikeATransfer();
+        fake->failWithAlert(failure);
+        auto* card = place<TradeManager_TradeMainDirectSellM6View>();
+        card->buttonWithTag(0)->click();
+        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000)) << "the start is under way";
+        if (givenUp) {
+            ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
+            // Nothing but the give-up ends the wait.
+            ASSERT_TRUE(test::pumpUntil([&] { return fake->events().size() >= 2; }, 10000))
+                << "the start learns it was given up";
+        }
+        fake->release();
+        finishWorkers();
+        test::settle();
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(card->activityIndicatorView(), nullptr);
+        if (givenUp) {
+            EXPECT_EQ(fake->events(), (QStringList{"start gotoMainViewByTraderVO",
+                                                   "end gotoMainViewByTraderVO given up", "logout"}));
+            EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+        } else {
+            EXPECT_EQ(fake->logoutCount(), 0);
+            ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+            EXPECT_EQ(AlertController::topAlert()->message(), failure);
+        }
+        AlertController::dismissPresentedAlerts();
+        delete card;
+    }
+}
+
+// A start tapped right after a give-up waits for the given-up one to end: that one's
+// log-out must not end the module the new one starts.
+TEST_F(CardFlowTest, AStartAfterAGiveUpBeginsOnceTheGivenUpOneHasEnded)
+{
+    auto fake = world->fakes.value(QStringLiteral("DirectSellM6_TradeInterface"));
+    fake->hold();   // a step of the start that does not listen for the give-up
+    auto* card = place<TradeManager_TradeMainDirectSellM6View>();
+    card->buttonWithTag(0)->click();
+    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000));
+    ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
+    card->buttonWithTag(0)->click();
+    test::pumpFor(50);
+    fake->release();
+    finishWorkers();
+    EXPECT_EQ(fake->events(), (QStringList{"start gotoMainViewByTraderVO", "end gotoMainViewByTraderVO given up",
+                                           "logout", "start gotoMainViewByTraderVO", "end gotoMainViewByTraderVO"}));
+    EXPECT_EQ(nav->viewControllers().size(), 2) << "the second start opens its screen";
+    EXPECT_EQ(card->activityIndicatorView(), nullptr);
+}
+
+// Every card's start that shows the indicator logs its own module out when given up, and
+// no other.
+TEST_F(CardFlowTest, EveryGivenUpStartLogsOutTheModuleItStarted)
+{
+    struct Row {
+        const char* card;
+        const char* caption;
+        const char* entryClass;
+    };
+    const Row rows[] = {
+        {"TradeManager_TradeMainTimeBargainM6View", "买入", "TimebargainM6_TradeInterface"},
+        {"TradeManager_TradeMainTimeBargainM6View", "交收行情", "TimebargainM6_TradeInterface"},
+        {"TradeManager_TradeMainTimeBargainView", "买入", "Timebargain_TradeInterface"},
+        {"TradeManager_TradeMainTimeBargainView", "交收申报", "Timebargain_TradeInterface"},
+        {"TradeManager_TradeMainTurndateView", "卖出", "YR_TurnDate_TradeInterface"},
+        {"TradeManager_TradeMainBankView", "入金", "YR_BankFundInterface"},
+        {"TradeManager_TradeMainQuoteView", "撤单", "QuoteTrade"},
+        {"TradeManager_TradeMainQuoteM6View", "查询", "QuoteM6Trade"},
+        {"TradeManager_TradeMainReactM6View", "可回购", "ReactM6Trade"},
+        {"TradeManager_TradeMainBankM6View", "出入金", "YR_BankFundM6Interface"},
+        {"TradeManager_TradeMainIssueM6View", "托管申请", "IssueM6_Trade"},
+        {"TradeManager_TradeMainIssueView", "仓单注册", "IssueTrade"},
+        {"TradeManager_TradeMainSealM6View", "全部商品", "SaleM6_Trade"},
+        {"TradeManager_TradeMainSealM3View", "买入", "SaleM3_Trade"},
+        {"TradeManager_TradeMainDirectSellM6View", "交收申报", "DirectSellM6_TradeInterface"},
+        {"TradeManager_TradeMainDirectSellM3View", "全部商品", "DirectSellM3_TradeInterface"},
+    };
+    TradeManager_MemoryData::getInstance()->setLogonTrader(current);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.card) + " " + row.caption);
+        world->renewFakes();
+        auto fake = world->fakes.value(QString::fromLatin1(row.entryClass));
+        fake->hold();
+        auto* card = makeCard(row.card, content);
+        card->delegate = page;
+        card->setGeometry(5, 100, 380, 260);
+        card->show();
+        test::settle();
+        Button* button = nullptr;
+        for (Button* b : card->buttons()) {
+            QString caption = b->title();
+            for (Label* l : b->findChildren<Label*>())
+                if (caption.isEmpty()) caption = l->text();
+            if (!b->isHidden() && caption == QString::fromUtf8(row.caption)) button = b;
+        }
+        ASSERT_NE(button, nullptr);
+        button->click();
+        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000));
+        ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
+        fake->release();
+        finishWorkers();
+        for (auto it = world->fakes.cbegin(); it != world->fakes.cend(); ++it)
+            EXPECT_EQ(it.value()->logoutCount(), it.key() == QLatin1String(row.entryClass) ? 1 : 0) << it.key().toStdString();
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        delete card;
+    }
 }
 
 // ---------------------------------------------------------------- issue cards

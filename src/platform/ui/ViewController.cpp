@@ -1,5 +1,6 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/CancelToken.h"
 #include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Animation.h"
@@ -354,6 +355,12 @@ void ViewController::presentViewController(ViewController* controller, bool anim
         return;
     }
     if (!controller || controller == this) return;
+    // Work the trader gave up (CancelToken) shows nothing more: an alert on how it ended
+    // would stand over whatever the trader opened since.
+    if (CancelToken::currentIsCancelled()) {
+        if (!controller->parent()) controller->deleteLater();
+        return;
+    }
     if (controller->presenting_) return;   // already on screen elsewhere
     ViewController* host = topPresentedViewController();
     if (host == controller) return;

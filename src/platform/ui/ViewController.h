@@ -16,7 +16,8 @@
 // whole window (navigation and tab bars included), without blocking the caller. A
 // controller that already presents something hands the new one to the top of its chain.
 // dismissViewController() removes it and deletes it later; keep only QPointers to a
-// presented controller.
+// presented controller. Work the trader gave up (platform/CancelToken.h) presents
+// nothing: what it asks to present is deleted later instead.
 //
 // Ownership follows Qt: containers own their children; a controller removed from a
 // container (popped, replaced, dismissed) is deleted later with deleteLater().

@@ -85,6 +85,7 @@ void TradeManager_TradeMainBankM6View::bankButtonClick(Button* sender)
     CardFlow flow = fixedMode("6");
     flow.operation = "gotoMainViewByTraderVO";
     flow.fill = fillBankRecord;
+    flow.entryClass = QStringLiteral("YR_BankFundM6Interface");
     flow.open = [key](const TraderVO& trader, const QString& url) -> ViewController* {
         const QString webBank = TradeManager_MemoryData::getInstance()->webBankUrl();
         if (!webBank.isEmpty()) {
@@ -107,6 +108,7 @@ void TradeManager_TradeMainBankM6View::setBtnClick(Button*)
     CardFlow flow = fixedMode("6");
     flow.operation = "gotoChangeFundPasswordPageByTraderVO";
     flow.fill = fillBankRecord;
+    flow.entryClass = QStringLiteral("YR_BankFundM6Interface");
     flow.open = [](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::bank(QStringLiteral("YR_BankFundM6Interface"));
         auto host = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();

@@ -1,11 +1,13 @@
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/CancelToken.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -21,10 +23,18 @@
 
 #include <QThread>
 #include <cstdio>
+#include <mutex>
 
 namespace qorv {
 
 namespace {
+
+// Module starts behind the indicator, one at a time (runCardFlow).
+std::mutex& moduleStarts()
+{
+    static std::mutex starts;
+    return starts;
+}
 
 constexpr int kTitleHeight = 60;
 constexpr int kRowHeight = 40;     // the least height of a row of buttons
@@ -219,20 +229,31 @@ void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
     // one replaced) finds its number stale when its answers arrive, and they change
     // nothing. Flows without the indicator leave the card usable and run side by side.
     const int start = flow.showsIndicator ? ++startGeneration_ : 0;
+    // The start itself learns it was given up through its token: its transfers give up,
+    // what it would still present is dropped, and it ends by logging its module out.
+    const CancelToken token = flow.showsIndicator ? CancelToken::create() : CancelToken();
     QPointer<TradeManager_TradeMainCardView> self(this);
     if (flow.showsIndicator) {
         activityIndicatorViewStartAnimating();
         // A module start waits on its centre up to the transfer's time-out; the trader may
         // leave the wait sooner (back, Escape, a tab).
-        if (indicator_) WaitGiveUp::allow(indicator_, [self, start, operation = flow.operation] {
+        if (indicator_) WaitGiveUp::allow(indicator_, [self, start, token, operation = flow.operation] {
             if (!self || self->startGeneration_ != start) return;
             QORV_LOG_INFO("%@ 放弃等待模块启动", QString::fromLatin1(operation));
+            token.cancel();
             ++self->startGeneration_;
             self->activityIndicatorViewStopAnimating();
         });
     }
     const auto stillCurrent = [self, start] { return self && (start == 0 || self->startGeneration_ == start); };
-    DispatchQueue::global().async([self, flow, stillCurrent] {
+    DispatchQueue::global().async([self, flow, stillCurrent, token] {
+        const CancelToken::Scope scope(token);
+        // A start begins once the one given up before it has ended: that one's log-out
+        // must not end the module this one starts.
+        std::unique_lock<std::mutex> oneAtATime;
+        if (flow.showsIndicator) oneAtATime = std::unique_lock<std::mutex>(moduleStarts());
+        if (token.isCancelled()) return;
+
         const auto current = TradeManager_MemoryData::getInstance()->currentTraderInfo();
         const QString mode = flow.mode(*current);
         auto gate = TradeManager_SessionGate::current();
@@ -244,6 +265,7 @@ void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
             });
             return;
         }
+        if (token.isCancelled()) return;
 
         TraderVO trader;
         trader.traderID = current->traderID;
@@ -258,7 +280,14 @@ void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
         } catch (const QorvException& e) {
             QORV_LOG_ERROR("%@ %@", QString::fromLatin1(flow.operation), e.reason());
         }
-        if (!screen) QORV_LOG_INFO("%@ 模块没有返回界面", QString::fromLatin1(flow.operation));
+        if (token.isCancelled()) {
+            // Whatever of the module the start set going (its session, its pollers) ends
+            // here, before the next start may begin.
+            QORV_LOG_INFO("%@ 模块启动已放弃，退出模块", QString::fromLatin1(flow.operation));
+            if (!flow.entryClass.isEmpty()) ModuleRegistry::entry(flow.entryClass)->logout();
+        } else if (!screen) {
+            QORV_LOG_INFO("%@ 模块没有返回界面", QString::fromLatin1(flow.operation));
+        }
 
         MainQueue::post([self, screen, flow, stillCurrent] {
             // The card gone, or the trader no longer waiting for this start.

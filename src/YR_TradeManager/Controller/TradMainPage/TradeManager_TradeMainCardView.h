@@ -81,6 +81,8 @@ protected:
         std::function<ViewController*(const TraderVO&, const QString&)> open;
         // Names the entry operation in the log line of an empty answer.
         const char* operation = "";
+        // The entry class the flow opens: a start the trader gave up logs it out.
+        QString entryClass;
         // Without the indicator the card and the page stay usable while the flow runs.
         bool showsIndicator = true;
         // The bill, settlement and delivery buttons write a console line before the push.

@@ -139,7 +139,9 @@ void TradeManager_TradeMainDirectSellCard::open(Button* sender, Kind kind)
         trader.traderName = current.tradeName;
         if (kind == Kind::ReportBill) trader.tradeModelID = current.entranceModelID;
     };
-    flow.open = [m6, kind, key](const TraderVO& filled, const QString& prepared) -> ViewController* {
+    flow.entryClass = QLatin1String(m6 ? "DirectSellM6_TradeInterface" : "DirectSellM3_TradeInterface");
+    flow.open = [m6, kind, key, entryClass = flow.entryClass](const TraderVO& filled,
+                                                               const QString& prepared) -> ViewController* {
         if (kind == Kind::Main) QORV_LOG_INFO("进入购销地址信息:%@", prepared);
         TraderVO trader = filled;
         trader.tradeURL = prepared;
@@ -148,8 +150,7 @@ void TradeManager_TradeMainDirectSellCard::open(Button* sender, Kind kind)
                : prepared;
         // Entered on the card's worker, both generations: the module's start asks its
         // server, and the entry builds its screens on the GUI thread itself.
-        auto entry = ModuleRegistry::frameTrade(
-            QLatin1String(m6 ? "DirectSellM6_TradeInterface" : "DirectSellM3_TradeInterface"));
+        auto entry = ModuleRegistry::frameTrade(entryClass);
         if (!entry) return nullptr;
         auto host = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();
         switch (kind) {

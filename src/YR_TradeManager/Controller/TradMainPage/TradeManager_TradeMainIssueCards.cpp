@@ -95,8 +95,10 @@ void TradeManager_TradeMainIssueCard::open(Button* sender, Kind kind)
         // The web delivery page takes it as the module's identifier.
         if (kind == Kind::Bills) trader.tradeModelID = current.entranceModelID;
     };
-    flow.open = [m6, kind, key](const TraderVO& filled, const QString& prepared) -> ViewController* {
-        auto entry = ModuleRegistry::issueSale(QLatin1String(m6 ? "IssueM6_Trade" : "IssueTrade"));
+    flow.entryClass = QLatin1String(m6 ? "IssueM6_Trade" : "IssueTrade");
+    flow.open = [m6, kind, key, entryClass = flow.entryClass](const TraderVO& filled,
+                                                               const QString& prepared) -> ViewController* {
+        auto entry = ModuleRegistry::issueSale(entryClass);
         if (!entry) return nullptr;
         TraderVO trader = filled;
         QString url = prepared;

@@ -190,8 +190,10 @@ void TradeManager_TradeMainSaleCard::open(Button* sender, Kind kind)
         if (kind == Kind::Bill || kind == Kind::Subscription) trader.tradeModelID = current.entranceModelID;
         if (m6 && kind == Kind::Bill) trader.isOneStepSettlement = oneStep;
     };
-    flow.open = [m6, kind, key](const TraderVO& filled, const QString& prepared) -> ViewController* {
-        auto entry = ModuleRegistry::issueSale(QLatin1String(m6 ? "SaleM6_Trade" : "SaleM3_Trade"));
+    flow.entryClass = QLatin1String(m6 ? "SaleM6_Trade" : "SaleM3_Trade");
+    flow.open = [m6, kind, key, entryClass = flow.entryClass](const TraderVO& filled,
+                                                               const QString& prepared) -> ViewController* {
+        auto entry = ModuleRegistry::issueSale(entryClass);
         if (!entry) return nullptr;
         TraderVO trader = filled;
         trader.tradeURL = prepared;

@@ -64,6 +64,7 @@ void TradeManager_TradeMainM3TradeCard::open(Button* sender, bool delay)
     CardFlow flow = fixedMode(tradeMode_);
     const QString entryClass = QString::fromLatin1(entryClass_);
     flow.operation = delay ? "gotoMainDelayTradeViewByTraderVO" : "gotoMainTradeViewByTraderVO";
+    flow.entryClass = entryClass;
     flow.open = [entryClass, key, delay](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::m3Trade(entryClass);
         if (!entry) return nullptr;
@@ -106,6 +107,7 @@ void TradeManager_TradeMainTimeBargainM6View::timeBargainButtonClick(Button* sen
     CardFlow flow = fixedMode("4");
     flow.operation = "gotoMainViewByTraderVO";
     flow.fill = nameTrader;
+    flow.entryClass = QStringLiteral("TimebargainM6_TradeInterface");
     flow.open = [key](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::frameTrade(QStringLiteral("TimebargainM6_TradeInterface"));
         auto host = facade();
@@ -119,6 +121,7 @@ void TradeManager_TradeMainTimeBargainM6View::pexOrbilTunAdButtonClick(Button* s
     const quint64 key = static_cast<quint64>(View::tag(sender) - 5);
     CardFlow flow = fixedMode("4");
     flow.operation = "gotoSettlementViewByTraderVO";
+    flow.entryClass = QStringLiteral("TimebargainM6_TradeInterface");
     flow.open = [key](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::frameTrade(QStringLiteral("TimebargainM6_TradeInterface"));
         auto host = facade();
@@ -143,6 +146,7 @@ void TradeManager_TradeMainBankView::bankButtonClick(Button* sender)
     CardFlow flow = fixedMode("6");
     flow.operation = "gotoMainViewByTraderVO";
     // The module reports a re-logon code to trade management through the facade.
+    flow.entryClass = QStringLiteral("YR_BankFundInterface");
     flow.open = [key](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::bank(QStringLiteral("YR_BankFundInterface"));
         auto host = facade();
@@ -156,6 +160,7 @@ void TradeManager_TradeMainBankView::changPasswordButtonClick(Button*)
     CardFlow flow = fixedMode("6");
     flow.operation = "gotoFundsSafePasswordViewTraderVO";
     flow.showsIndicator = false;
+    flow.entryClass = QStringLiteral("YR_BankFundInterface");
     flow.open = [](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::bank(QStringLiteral("YR_BankFundInterface"));
         auto host = facade();
@@ -189,6 +194,7 @@ void TradeManager_TradeMainQuoteStyleCard::quoteMainbuttonClick(Button* sender)
     flow.operation = "gotoMainTradeViewByTradeVO";
     if (namesTrader_) flow.fill = nameTrader;
     const QString entryClass = QString::fromLatin1(entryClass_);
+    flow.entryClass = entryClass;
     flow.open = [entryClass, key](const TraderVO& trader, const QString& url) -> ViewController* {
         auto entry = ModuleRegistry::quote(entryClass);
         auto host = facade();
