@@ -33,6 +33,21 @@ const QByteArray kLogoffOk = "<DWIK_MOBILE><REP name='user_logoff'><RESULT><RETC
 
 class OutcomeAndCancelTest : public qorv::test::QorvTest {
 protected:
+    // A request the server answers long after any join a trader could wait for, and
+    // with a time-out later still.
+    HttpRequest answeredTooLate()
+    {
+        FakeReply late;
+        late.body = kLogoffOk;
+        late.delayMs = 60000;
+        server.setDefaultReply(late);
+        HttpRequest request;
+        request.method = "POST";
+        request.url = server.url();
+        request.body = "<REQ/>";
+        request.timeoutMs = 120000;
+        return request;
+    }
     void SetUp() override
     {
         QorvTest::SetUp();
@@ -126,18 +141,7 @@ private:
 
 TEST_F(OutcomeAndCancelTest, StoppingAPollerCancelsTheTransferItSitsIn)
 {
-    // The answer would come long after any join a trader could wait for, and the
-    // time-out later still.
-    FakeReply late;
-    late.body = kLogoffOk;
-    late.delayMs = 60000;
-    server.setDefaultReply(late);
-    HttpRequest request;
-    request.method = "POST";
-    request.url = server.url();
-    request.body = "<REQ/>";
-    request.timeoutMs = 120000;
-
+    const HttpRequest request = answeredTooLate();
     ExchangingThread thread(request);
     thread.start();
     ASSERT_TRUE(qorv::test::pumpUntil([&] { return server.requestCount() == 1; }, 10000));
@@ -152,16 +156,7 @@ TEST_F(OutcomeAndCancelTest, StoppingAPollerCancelsTheTransferItSitsIn)
 // instead of waiting out its time-out, and the start's next one sends nothing.
 TEST_F(OutcomeAndCancelTest, GivingUpWorkCancelsTheTransferItSitsInAndSendsNoMore)
 {
-    FakeReply late;
-    late.body = kLogoffOk;
-    late.delayMs = 60000;
-    server.setDefaultReply(late);
-    HttpRequest request;
-    request.method = "POST";
-    request.url = server.url();
-    request.body = "<REQ/>";
-    request.timeoutMs = 120000;
-
+    const HttpRequest request = answeredTooLate();
     const CancelToken token = CancelToken::create();
     HttpResponse first;
     HttpResponse second;

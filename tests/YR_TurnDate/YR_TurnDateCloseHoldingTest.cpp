@@ -269,6 +269,8 @@ TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("order_submit_no")) == 1; }));
     EXPECT_EQ(servlet.element(u("order_submit_no"), u("H_N")), u("72"));
     EXPECT_EQ(servlet.element(u("order_submit_no"), u("P")), u("33"));
+    // The refusal has come back (the form is no longer locked for its reply) once it is told.
+    ASSERT_TRUE(waitFor([] { return !AlertController::presentedAlerts().isEmpty(); }));
     AlertController::dismissPresentedAlerts();
 
     servlet.script(u("holdpositionbyprice"), {betaRows("holdpositionbyprice", holding("71", "C1", "1", "1"))});
