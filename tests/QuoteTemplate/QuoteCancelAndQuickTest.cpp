@@ -161,7 +161,9 @@ TEST_F(QuoteCancelTabTest, CancelOutcomeOutlivesItsRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString number = QString::number(70 + n++);
-        auto* screen = open({ordersQueryReply(0, "U1", orderRow(number, "1")), ordersQueryReply(0, "U2", orderRow(number, "2"))});
+        // One reply while the screen opens (an extra query, say the previous case's own-action
+        // re-query arriving late on a loaded machine, gets it again), the filled order after.
+        auto* screen = open({ordersQueryReply(0, "U1", orderRow(number, "1"))});
         ASSERT_EQ(numbers(screen), QStringList{number});
         QPointer<QuoteTrade_OrderCancelCell> row = screen->cell(0);
         ASSERT_TRUE(row);
@@ -172,6 +174,7 @@ TEST_F(QuoteCancelTabTest, CancelOutcomeOutlivesItsRow)
         row->orderCancelClick();
         ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
         ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order_wd")) == sent + 1; }));
+        server.script(QStringLiteral("my_order_query"), {ordersQueryReply(0, "U2", orderRow(number, "2"))});
         requery(screen);
         ASSERT_TRUE(numbers(screen).isEmpty());
         ASSERT_TRUE(pumpUntil([&] { return !row; })) << "the row that sent the cancel is retired";
