@@ -12,13 +12,14 @@
 #include "M3TradeServlet.h"
 #include "M6TradeServlet.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 
 namespace {
 
 const QString kPath = QStringLiteral("/directsell-frontend-trade/mobileHttpServlet");
 
-class DirectSellM3MarketTest : public ::testing::Test {
+class DirectSellM3MarketTest : public demo::test::SignedInServletTest {
 protected:
     DirectSellM3MarketTest()
         : data(demo::DemoData::standardM3()), sessions(data),
@@ -28,27 +29,7 @@ protected:
         sessions.registerWith(registry);
         m3.registerWith(registry, kPath);
         listings.registerWith(registry, kPath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kPath;
-        return demo::test::ReplyText{registry.answer(req).text()};
-    }
-    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(registry, kPath);
     }
 
     demo::DemoData data;
@@ -57,7 +38,6 @@ protected:
     demo::M3TradeServlet m3;
     demo::ListingBook listings;
     demo::ProtocolRegistry registry;
-    QString session;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "DemoExchange.h"
 #include "IssueM3BillBook.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const QString kPath = QStringLiteral("/issue-frontend-trade/mobileHttpServlet");
 const QDate kToday(2026, 1, 5);
 
-class IssueM3BillBookTest : public ::testing::Test {
+class IssueM3BillBookTest : public demo::test::SignedInServletTest {
 protected:
     IssueM3BillBookTest() : data(demo::DemoData::standardM3()), sessions(data) { reopen(); }
     // A book as the exchange starts it, on the same sessions.
@@ -27,43 +28,25 @@ protected:
         book = std::make_unique<demo::IssueM3BillBook>(sessions, kToday);
         sessions.registerWith(*registry);
         book->registerWith(*registry, kPath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kPath;
-        return demo::test::ReplyText{registry->answer(req).text()};
-    }
-    demo::test::ReplyText signedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(*registry, kPath);
     }
     // demo001's bill 900001 as the list shows it.
-    QString state() { return signedIn(QStringLiteral("bill_loading_query")).element(QStringLiteral("B_STA")); }
+    QString state() { return askSignedIn(QStringLiteral("bill_loading_query")).element(QStringLiteral("B_STA")); }
     QString allowed()
     {
-        return signedIn(QStringLiteral("bill_control_stauts"), {{"BILL_ID", "900001"}}).element(QStringLiteral("STATUS"));
+        return askSignedIn(QStringLiteral("bill_control_stauts"), {{"BILL_ID", "900001"}})
+            .element(QStringLiteral("STATUS"));
     }
     QString distribution()
     {
-        return signedIn(QStringLiteral("delivery_online_detail"), {{"BILL_ID", "900001"}}).element(QStringLiteral("S_STA"));
+        return askSignedIn(QStringLiteral("delivery_online_detail"), {{"BILL_ID", "900001"}})
+            .element(QStringLiteral("S_STA"));
     }
     qint64 apply()
     {
-        return signedIn(QStringLiteral("submit_online_distribution"),
-                        {{"B_I", "900001"}, {"D_N", QString::fromUtf8("林小满")}, {"P", "13800138000"},
-                         {"P_C", "010000"}, {"A_D", QString::fromUtf8("示范路1号")}})
+        return askSignedIn(QStringLiteral("submit_online_distribution"),
+                           {{"B_I", "900001"}, {"D_N", QString::fromUtf8("林小满")}, {"P", "13800138000"},
+                            {"P_C", "010000"}, {"A_D", QString::fromUtf8("示范路1号")}})
             .code();
     }
 
@@ -71,7 +54,6 @@ protected:
     demo::TraderSessions sessions;
     std::unique_ptr<demo::ProtocolRegistry> registry;
     std::unique_ptr<demo::IssueM3BillBook> book;
-    QString session;
 };
 
 } // namespace
@@ -90,10 +72,15 @@ TEST_F(IssueM3BillBookTest, EachActionLeavesTheStateTheClientNames)
         const char* allowed;
     } cases[] = {
         {"password set",
-         [&] { return signedIn(QStringLiteral("change_bill_password"), {{"B_ID", "900001"}, {"PASSWORD", "walk2pass9"}}).code(); },
+         [&] {
+             return askSignedIn(QStringLiteral("change_bill_password"), {{"B_ID", "900001"}, {"PASSWORD", "walk2pass9"}})
+                 .code();
+         },
          "2", "1,2,3,4,7"},
-        {"picked up", [&] { return signedIn(QStringLiteral("makesure_outbound"), {{"B_ID", "900001"}}).code(); }, "3", ""},
-        {"cancelled", [&] { return signedIn(QStringLiteral("bill_loading_cancel"), {{"B_ID", "900001"}}).code(); }, "1", ""},
+        {"picked up", [&] { return askSignedIn(QStringLiteral("makesure_outbound"), {{"B_ID", "900001"}}).code(); },
+         "3", ""},
+        {"cancelled", [&] { return askSignedIn(QStringLiteral("bill_loading_cancel"), {{"B_ID", "900001"}}).code(); },
+         "1", ""},
         {"applied for distribution", [&] { return apply(); }, "4", "5,6"},
     };
     for (const auto& c : cases) {
@@ -109,17 +96,18 @@ TEST_F(IssueM3BillBookTest, EachActionLeavesTheStateTheClientNames)
 // bill is registered again (its password still set) and its detail reads "0".
 TEST_F(IssueM3BillBookTest, DistributionDetailFollowsTheBill)
 {
-    ASSERT_EQ(signedIn(QStringLiteral("change_bill_password"), {{"B_ID", "900001"}, {"PASSWORD", "walk2pass9"}}).code(), 0);
+    ASSERT_EQ(
+        askSignedIn(QStringLiteral("change_bill_password"), {{"B_ID", "900001"}, {"PASSWORD", "walk2pass9"}}).code(), 0);
     ASSERT_EQ(apply(), 0);
     EXPECT_EQ(distribution(), QStringLiteral("1"));
-    ASSERT_EQ(signedIn(QStringLiteral("cancle_online_distribution"), {{"B_I", "900001"}}).code(), 0);
+    ASSERT_EQ(askSignedIn(QStringLiteral("cancle_online_distribution"), {{"B_I", "900001"}}).code(), 0);
     EXPECT_EQ(state(), QStringLiteral("2")) << "withdrawn, the password stays";
     EXPECT_EQ(distribution(), QStringLiteral("0"));
 
     ASSERT_EQ(apply(), 0);
-    ASSERT_EQ(signedIn(QStringLiteral("makesure_online_distribution"), {{"B_I", "900001"}}).code(), 0);
+    ASSERT_EQ(askSignedIn(QStringLiteral("makesure_online_distribution"), {{"B_I", "900001"}}).code(), 0);
     EXPECT_EQ(state(), QStringLiteral("5"));
     EXPECT_EQ(distribution(), QStringLiteral("2"));
     EXPECT_EQ(allowed(), QString()) << "a distributed bill allows nothing more";
-    EXPECT_LT(signedIn(QStringLiteral("bill_loading_cancel"), {{"B_ID", "900001"}}).code(), 0);
+    EXPECT_LT(askSignedIn(QStringLiteral("bill_loading_cancel"), {{"B_ID", "900001"}}).code(), 0);
 }

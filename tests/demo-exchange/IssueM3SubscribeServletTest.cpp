@@ -6,6 +6,7 @@
 #include "DemoExchange.h"
 #include "IssueM3SubscribeServlet.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 
 namespace {
@@ -13,40 +14,19 @@ namespace {
 const QString kPath = QStringLiteral("/issue-frontend-trade/mobileHttpServlet");
 const QDate kToday(2026, 1, 5);
 
-class IssueM3SubscribeServletTest : public ::testing::Test {
+class IssueM3SubscribeServletTest : public demo::test::SignedInServletTest {
 protected:
     IssueM3SubscribeServletTest() : data(demo::DemoData::standardM3()), sessions(data), servlet(sessions, kToday)
     {
         sessions.registerWith(registry);
         servlet.registerWith(registry, kPath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kPath;
-        return demo::test::ReplyText{registry.answer(req).text()};
-    }
-    demo::test::ReplyText signedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(registry, kPath);
     }
 
     demo::DemoData data;
     demo::TraderSessions sessions;
     demo::IssueM3SubscribeServlet servlet;
     demo::ProtocolRegistry registry;
-    QString session;
 };
 
 } // namespace
@@ -65,7 +45,7 @@ TEST_F(IssueM3SubscribeServletTest, EveryRequestWantsTheTradersSession)
 // one listed with its deal on its day only; a stopped issue leaves the list and refuses.
 TEST_F(IssueM3SubscribeServletTest, ApplicationsAreCheckedAndListedByDay)
 {
-    const auto issues = signedIn(QStringLiteral("issue_commodity"), {{"C_I", ""}});
+    const auto issues = askSignedIn(QStringLiteral("issue_commodity"), {{"C_I", ""}});
     EXPECT_EQ(issues.all(QStringLiteral("CO_I")), (QStringList{"110101", "110102", "110103"}));
     // The last names no commodity and has no end date.
     EXPECT_EQ(issues.all(QStringLiteral("CO_N")), (QStringList{"青花新瓷", "紫砂新壶", ""}));
@@ -73,7 +53,7 @@ TEST_F(IssueM3SubscribeServletTest, ApplicationsAreCheckedAndListedByDay)
     ASSERT_EQ(ends.size(), 3);
     EXPECT_NE(ends.at(0), QString());
     EXPECT_EQ(ends.at(2), QString());
-    const auto detail = signedIn(QStringLiteral("issue_commodity_detail"), {{"C_I", "110101"}});
+    const auto detail = askSignedIn(QStringLiteral("issue_commodity_detail"), {{"C_I", "110101"}});
     EXPECT_EQ(detail.element(QStringLiteral("MAX_A")), QStringLiteral("1000"));
     EXPECT_EQ(detail.element(QStringLiteral("MAX_CA")), QStringLiteral("1000")) << "the funds cover the maximum";
     EXPECT_EQ(detail.element(QStringLiteral("QTY")), QStringLiteral("100000.00"));
@@ -84,36 +64,37 @@ TEST_F(IssueM3SubscribeServletTest, ApplicationsAreCheckedAndListedByDay)
     } cases[] = {{"5", false}, {"1010", false}, {"25", false}, {"0", false}, {"30abc", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity);
-        const auto reply = signedIn(QStringLiteral("issue_order"), {{"C_I", "110101"}, {"I_QTY", c.quantity}});
+        const auto reply = askSignedIn(QStringLiteral("issue_order"), {{"C_I", "110101"}, {"I_QTY", c.quantity}});
         EXPECT_EQ(reply.code() == 0, c.accepted) << reply.message().toStdString();
     }
     const QString today = kToday.toString(QStringLiteral("yyyy-MM-dd"));
-    const auto orders = signedIn(QStringLiteral("issue_order_query"), {{"S_D", today}, {"E_D", today}});
+    const auto orders = askSignedIn(QStringLiteral("issue_order_query"), {{"S_D", today}, {"E_D", today}});
     EXPECT_EQ(orders.all(QStringLiteral("QTY")), QStringList{QStringLiteral("30")});
     EXPECT_EQ(orders.element(QStringLiteral("IC")), QStringLiteral("600.00"));
-    const auto deals = signedIn(QStringLiteral("issue_trade_query"), {{"S_D", today}, {"E_D", today}});
+    const auto deals = askSignedIn(QStringLiteral("issue_trade_query"), {{"S_D", today}, {"E_D", today}});
     EXPECT_EQ(deals.all(QStringLiteral("OR_N")), orders.all(QStringLiteral("OR_N")));
     const QString yesterday = kToday.addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
-    EXPECT_TRUE(signedIn(QStringLiteral("issue_order_query"), {{"S_D", yesterday}, {"E_D", yesterday}})
+    EXPECT_TRUE(askSignedIn(QStringLiteral("issue_order_query"), {{"S_D", yesterday}, {"E_D", yesterday}})
                     .all(QStringLiteral("OR_N"))
                     .isEmpty());
 
     EXPECT_EQ(ask(QStringLiteral("demo_issue_withdraw"), {{"C_I", "110101"}}).code(), 0);
-    EXPECT_TRUE(signedIn(QStringLiteral("issue_commodity"), {{"C_I", "110101"}}).all(QStringLiteral("CO_I")).isEmpty());
-    EXPECT_NE(signedIn(QStringLiteral("issue_order"), {{"C_I", "110101"}, {"I_QTY", "30"}}).code(), 0);
+    EXPECT_TRUE(
+        askSignedIn(QStringLiteral("issue_commodity"), {{"C_I", "110101"}}).all(QStringLiteral("CO_I")).isEmpty());
+    EXPECT_NE(askSignedIn(QStringLiteral("issue_order"), {{"C_I", "110101"}, {"I_QTY", "30"}}).code(), 0);
 }
 
 // Placements: one open, one placed, one offering nothing; a take-up within the offer by
 // commodity and register date, then refused as placed, and found in the history of its day.
 TEST_F(IssueM3SubscribeServletTest, TakeUpsStayWithinTheOffer)
 {
-    const auto offers = signedIn(QStringLiteral("reissue_commodity"));
+    const auto offers = askSignedIn(QStringLiteral("reissue_commodity"));
     EXPECT_EQ(offers.all(QStringLiteral("RE_T")), (QStringList{"0", "1", "0"}));
     EXPECT_EQ(offers.all(QStringLiteral("P_RE_Q")), (QStringList{"300", "200", "0"}));
     const QString registered = offers.all(QStringLiteral("RE_DATE")).first();
     const auto sure = [&](const char* commodity, const QString& date, const char* quantity) {
-        return signedIn(QStringLiteral("reissue_commodity_sure"),
-                        {{"C_I", commodity}, {"R_D", date}, {"QUANTITY", quantity}}).code();
+        return askSignedIn(QStringLiteral("reissue_commodity_sure"),
+                           {{"C_I", commodity}, {"R_D", date}, {"QUANTITY", quantity}}).code();
     };
     EXPECT_NE(sure("110001", registered, "301"), 0) << "above the offer";
     EXPECT_NE(sure("110001", registered + QLatin1Char(' '), "150"), 0) << "another register date";
@@ -121,7 +102,7 @@ TEST_F(IssueM3SubscribeServletTest, TakeUpsStayWithinTheOffer)
     EXPECT_EQ(sure("110001", registered, "150"), 0);
     EXPECT_NE(sure("110001", registered, "150"), 0) << "placed already";
     const QString today = kToday.toString(QStringLiteral("yyyy-MM-dd"));
-    const auto history = signedIn(QStringLiteral("h_reissue_commodity"), {{"S_D", today}, {"E_D", today}});
+    const auto history = askSignedIn(QStringLiteral("h_reissue_commodity"), {{"S_D", today}, {"E_D", today}});
     EXPECT_EQ(history.all(QStringLiteral("RE_Q")), QStringList{QStringLiteral("150")});
     EXPECT_EQ(history.element(QStringLiteral("RE_M")), QStringLiteral("3000.00"));
     EXPECT_EQ(history.element(QStringLiteral("RE_FE")), QStringLiteral("15.00"));

@@ -7,40 +7,21 @@
 #include "M3TradeServlet.h"
 #include "M6TradeServlet.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 
 namespace {
 
 const QString kM3TimebargainPath = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
 
-class M3TradeServletTest : public ::testing::Test {
+class M3TradeServletTest : public demo::test::SignedInServletTest {
 protected:
     M3TradeServletTest()
         : data(demo::DemoData::standardM3()), sessions(data), market(sessions, QDate(2026, 1, 5)), servlet(sessions, market)
     {
         sessions.registerWith(registry);
         servlet.registerWith(registry, kM3TimebargainPath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kM3TimebargainPath;
-        return demo::test::ReplyText{registry.answer(req).text()};
-    }
-    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(registry, kM3TimebargainPath);
     }
     // An opening of the trader filled at once.
     void fill(const char* commodity, qint64 quantity)
@@ -60,7 +41,6 @@ protected:
     demo::M6TradeServlet market;
     demo::M3TradeServlet servlet;
     demo::ProtocolRegistry registry;
-    QString session;
 };
 
 } // namespace

@@ -60,17 +60,24 @@ struct ReplyText {
     }
 };
 
-// Asks the exchange's protocol registry as the servlet at path would (the platform
-// servlet when none is given).
-inline ReplyText ask(DemoExchange& exchange, const QString& protocol, const QMap<QString, QString>& fields,
-                     const QString& path = QString())
+// Asks a protocol registry as the servlet at path would.
+inline ReplyText ask(ProtocolRegistry& registry, const QString& path, const QString& protocol,
+                     const QMap<QString, QString>& fields)
 {
     XmlRequest req;
     req.protocol = protocol;
     req.fields = fields;
     req.wellFormed = true;
-    req.path = path.isNull() ? exchange.data().platformPath : path;
-    return ReplyText{exchange.protocols().answer(req).text()};
+    req.path = path;
+    return ReplyText{registry.answer(req).text()};
+}
+
+// Asks the exchange's protocol registry as the servlet at path would (the platform
+// servlet when none is given).
+inline ReplyText ask(DemoExchange& exchange, const QString& protocol, const QMap<QString, QString>& fields,
+                     const QString& path = QString())
+{
+    return ask(exchange.protocols(), path.isNull() ? exchange.data().platformPath : path, protocol, fields);
 }
 
 } // namespace demo::test

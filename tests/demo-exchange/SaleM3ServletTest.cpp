@@ -7,13 +7,14 @@
 #include "IssueM3Servlet.h"
 #include "IssueTradeServlet.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 
 namespace {
 
 const QString kSalePath = QStringLiteral("/sale-frontend-trade/mobileHttpServlet");
 
-class SaleM3ServletTest : public ::testing::Test {
+class SaleM3ServletTest : public demo::test::SignedInServletTest {
 protected:
     SaleM3ServletTest()
         : data(demo::DemoData::standardM3()), sessions(data),
@@ -22,27 +23,7 @@ protected:
         servlet.setSaleMarket();
         sessions.registerWith(registry);
         servlet.registerWith(registry, kSalePath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kSalePath;
-        return demo::test::ReplyText{registry.answer(req).text()};
-    }
-    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(registry, kSalePath);
     }
 
     demo::DemoData data;
@@ -50,7 +31,6 @@ protected:
     demo::IssueTradeServlet market;
     demo::IssueM3Servlet servlet;
     demo::ProtocolRegistry registry;
-    QString session;
 };
 
 } // namespace

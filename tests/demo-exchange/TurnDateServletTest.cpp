@@ -6,6 +6,7 @@
 #include "DemoExchange.h"
 #include "M6TradeServlet.h"
 #include "ReplyText.h"
+#include "SignedInServletTest.h"
 #include "TraderSessions.h"
 #include "TurnDateServlet.h"
 
@@ -13,33 +14,13 @@ namespace {
 
 const QString kTurnDatePath = QStringLiteral("/turndate-frontend-trade/mobileHttpServlet");
 
-class TurnDateServletTest : public ::testing::Test {
+class TurnDateServletTest : public demo::test::SignedInServletTest {
 protected:
     TurnDateServletTest() : data(demo::DemoData::standardM3()), sessions(data), servlet(sessions, QDate(2026, 1, 5))
     {
         sessions.registerWith(registry);
         servlet.registerWith(registry, kTurnDatePath);
-    }
-    void SetUp() override
-    {
-        const demo::test::ReplyText logon = ask(QStringLiteral("user_login"), {{"U", "demo001"}, {"PASSWORD", "111111"}});
-        ASSERT_GT(logon.code(), 0);
-        session = QString::number(logon.code());
-    }
-    demo::test::ReplyText ask(const QString& protocol, const QMap<QString, QString>& fields)
-    {
-        demo::XmlRequest req;
-        req.protocol = protocol;
-        req.fields = fields;
-        req.wellFormed = true;
-        req.path = kTurnDatePath;
-        return demo::test::ReplyText{registry.answer(req).text()};
-    }
-    demo::test::ReplyText askSignedIn(const QString& protocol, QMap<QString, QString> fields = {})
-    {
-        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
-        fields.insert(QStringLiteral("S_I"), session);
-        return ask(protocol, fields);
+        askAt(registry, kTurnDatePath);
     }
     // An order as the turn-date forms send it: the kind's close fields, L_P and SO.
     demo::test::ReplyText order(const char* side, const char* kind, const char* price, const char* quantity)
@@ -56,7 +37,6 @@ protected:
     demo::TraderSessions sessions;
     demo::TurnDateServlet servlet;
     demo::ProtocolRegistry registry;
-    QString session;
 };
 
 } // namespace
