@@ -42,6 +42,23 @@ protected:
     }
     static std::shared_ptr<TradeManager_MemoryData> store() { return TradeManager_MemoryData::getInstance(); }
 
+    // Two history traders under the protection password 123456: the binding list (reached
+    // from another screen, so never the stack's only one) and the binding screen its first
+    // row's button opens (nullptr when none opened). The list goes to *listOut when asked.
+    TradeManager_BindingOrLogonTraderVC* openBindingOfTheFirstHistoryTrader(TradeManager_BindingListVC** listOut = nullptr)
+    {
+        writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+        store()->setBindingPassword(QStringLiteral("123456"));
+        show(new ViewController);
+        auto* list = new TradeManager_BindingListVC;
+        nav->pushViewController(list, false);
+        test::settle();
+        list->bindingBtnClick(0);
+        test::settle();
+        if (listOut) *listOut = list;
+        return qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    }
+
     // The keyboard presented over the window's root for a bound record; what its block
     // hands back lands in `answers`.
     TradeManager_BindingPWKeyboardVC* presentKeyboard(std::shared_ptr<TradeManager_BindingTraderInfoVO> record)
@@ -524,16 +541,8 @@ TEST_F(BindingScreensTest, AgreementTextFollowsTheMember)
 
 TEST_F(BindingScreensTest, BindingATraderStoresItsPasswordUnderTheProtectionPassword)
 {
-    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
-    store()->setBindingPassword(QStringLiteral("123456"));
-    // Binding is reached from another screen: the list is never the stack's only one.
-    show(new ViewController);
-    auto* list = new TradeManager_BindingListVC;
-    nav->pushViewController(list, false);
-    test::settle();
-    list->bindingBtnClick(0);
-    test::settle();
-    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    TradeManager_BindingListVC* list = nullptr;
+    auto* screen = openBindingOfTheFirstHistoryTrader(&list);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isLogon);
     // Without the agreement the button is off.
@@ -571,15 +580,7 @@ TEST_F(BindingScreensTest, WithTheSecureStoreClosedNothingIsBoundOrOverwritten)
     const QString bindingFile = TradeManager_WriteToFile::bindingFilePath(store()->userName);
 
     // Binding a trader.
-    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
-    store()->setBindingPassword(QStringLiteral("123456"));
-    show(new ViewController);
-    auto* list = new TradeManager_BindingListVC;
-    nav->pushViewController(list, false);
-    test::settle();
-    list->bindingBtnClick(0);
-    test::settle();
-    auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+    auto* screen = openBindingOfTheFirstHistoryTrader();
     ASSERT_NE(screen, nullptr);
     screen->traderPWDTF->setText(QStringLiteral("pw2"));
     screen->bindingClick();

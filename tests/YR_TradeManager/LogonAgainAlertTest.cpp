@@ -81,6 +81,20 @@ protected:
         test::settle();
         return AlertController::topAlert();
     }
+    // Trader 1001 of market 3087 bound under the protection password 123456 with the trade
+    // password given, and logged on (session "old").
+    void bindLoggedOnTrader(const QString& password)
+    {
+        auto store = TradeManager_MemoryData::getInstance();
+        store->setBindingPassword(QStringLiteral("123456"));
+        auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        b->marketID = QStringLiteral("3087");
+        b->traderID = QStringLiteral("1001");
+        b->memberID = QStringLiteral("bm");
+        b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, password, QStringLiteral("123456"));
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
+        store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    }
     void historyOf(int traders)
     {
         for (int i = 0; i < traders; ++i) {
@@ -184,15 +198,7 @@ TEST_F(LogonAgainAlertTest, CloseLogoutLogsEveryoneOffAndLeavesTheLogonScreen)
 TEST_F(LogonAgainAlertTest, LogonAgainWithTheBoundPasswordReturnsToTheMainPage)
 {
     auto store = TradeManager_MemoryData::getInstance();
-    store->setBindingPassword(QStringLiteral("123456"));
-    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
-    b->marketID = QStringLiteral("3087");
-    b->traderID = QStringLiteral("1001");
-    b->memberID = QStringLiteral("bm");
-    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("p,w"),
-                                                                      QStringLiteral("123456"));
-    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
-    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    bindLoggedOnTrader(QStringLiteral("p,w"));
     trade.setDefaultReply(reply(coded("user_login", 8080, "", "<MODULE_ID>16</MODULE_ID>")));
 
     ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
@@ -239,16 +245,7 @@ TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonS
 TEST_F(LogonAgainAlertTest, LogonAgainWithARefusedBoundPasswordOpensTheBindOrLogonScreen)
 {
     Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
-    auto store = TradeManager_MemoryData::getInstance();
-    store->setBindingPassword(QStringLiteral("123456"));
-    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
-    b->marketID = QStringLiteral("3087");
-    b->traderID = QStringLiteral("1001");
-    b->memberID = QStringLiteral("bm");
-    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("before"),
-                                                                      QStringLiteral("123456"));
-    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
-    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    bindLoggedOnTrader(QStringLiteral("before"));
     root->setViewControllers({page}, false);
     trade.setDefaultReply(reply(coded("user_login", -1, "交易密码错误")));
 
@@ -277,13 +274,7 @@ TEST_F(LogonAgainAlertTest, ANetworkFailureThatALaterLogonEndedIsNotShown)
     Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
     const QString network = QStringLiteral("当前网络不可用，请检查您的网络设置");
     auto store = TradeManager_MemoryData::getInstance();
-    store->setBindingPassword(QStringLiteral("123456"));
-    auto b = std::make_shared<TradeManager_BindingTraderInfoVO>();
-    b->marketID = QStringLiteral("3087");
-    b->traderID = QStringLiteral("1001");
-    b->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(b->traderID, QStringLiteral("pw"), QStringLiteral("123456"));
-    TradeManager_MemoryDataCacheTools::setTraderToBindingFile(b);
-    store->setCurrentTraderInfo(loggedOn("1001", "old"));
+    bindLoggedOnTrader(QStringLiteral("pw"));
     root->setViewControllers({page}, false);
     trade.setDefaultReply(reply(coded("user_login", 8080, "", "<MODULE_ID>16</MODULE_ID>")));
     auto networkAlerts = [&network] {

@@ -178,6 +178,22 @@ TEST_F(TraderSwitchTest, BoundChoiceAsksForTheProtectionPasswordOnlyWhenItIsNotK
 
 class MainPageSwitchTest : public TraderSwitchTest {
 protected:
+    // The main page in the trade tab, on screen, as the trader sees it.
+    TradeManager_TradeMainPageVC* showPageInTheTradeTab()
+    {
+        auto* page = new TradeManager_TradeMainPageVC;
+        TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
+        root->setViewControllers({page}, false);
+        auto* tabs = new TabBarController;
+        tabs->setViewControllers({new ViewController, new ViewController, root});
+        tabs->setSelectedIndex(2);
+        store()->tradeManagerIndex = 2;
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(tabs);
+        window->show();
+        test::settle();
+        return page;
+    }
     TradeManager_TradeMainPageVC* showPage()
     {
         store()->setCurrentTraderInfo(logOn("3086", "T0001"));
@@ -320,18 +336,7 @@ TEST_F(MainPageSwitchTest, SwitchToALoggedOnTraderWhoseSessionDiedAlertsAtOnce)
     store()->setCurrentTraderInfo(trader("3086", "T0001", "alive"));
     const TradeManager_CurrentTraderInfoVO bound = trader("3087", "T0002", "dead");
 
-    // The main page in the trade tab, on screen, as the trader sees it.
-    auto* page = new TradeManager_TradeMainPageVC;
-    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
-    root->setViewControllers({page}, false);
-    auto* tabs = new TabBarController;
-    tabs->setViewControllers({new ViewController, new ViewController, root});
-    tabs->setSelectedIndex(2);
-    store()->tradeManagerIndex = 2;
-    window = std::make_unique<MainWindow>();
-    window->setRootViewController(tabs);
-    window->show();
-    test::settle();
+    auto* page = showPageInTheTradeTab();
     const auto checks = [&] {
         int n = 0;
         for (const auto& r : server.requests())
@@ -472,17 +477,7 @@ TEST_F(MainPageSwitchTest, EachSessionLossMetBySwitchingToTheShownTraderAlerts)
     store()->setLogonTrader(shown);
     store()->setCurrentTraderInfo(shown);
 
-    auto* page = new TradeManager_TradeMainPageVC;
-    TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
-    root->setViewControllers({page}, false);
-    auto* tabs = new TabBarController;
-    tabs->setViewControllers({new ViewController, new ViewController, root});
-    tabs->setSelectedIndex(2);
-    store()->tradeManagerIndex = 2;
-    window = std::make_unique<MainWindow>();
-    window->setRootViewController(tabs);
-    window->show();
-    test::settle();
+    auto* page = showPageInTheTradeTab();
     ASSERT_TRUE(test::pumpUntil([&] { return clock->sleepers() >= 1; }));
     ASSERT_EQ(AlertController::topAlert(), nullptr);
 
