@@ -70,6 +70,20 @@ protected:
         const auto reply = runOnWorker([&] { return transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
+    // demo001 logs on and leaves a buy of gold resting; the card's withdraw key (2) then
+    // opens the main frame at the withdraw page, shown in a navigation controller. nullptr
+    // when any step failed.
+    M3Trade_MainTradeVC* openWithdrawPageOverARestingBuy()
+    {
+        const std::optional<TraderVO> trader = logon();
+        if (!trader || !placeRestingBuy(*trader)) return nullptr;
+        ViewController* opened = runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
+        auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
+        if (!frame) return nullptr;
+        window->setRootViewController(new NavigationController(frame));
+        settle();
+        return frame;
+    }
     // Moves the clock until done() holds, at most two polls on.
     bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M3Trade_MemoryData::kHeartbeatTicks + 5); }
     static bool listsRestingGold(const M3Trade_OrderCancelVC* page)
@@ -96,17 +110,8 @@ protected:
 
 TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayRestartsTheMemory)
 {
-    const std::optional<TraderVO> trader = logon();
-    ASSERT_TRUE(trader) << "the demo trader logs on";
-    ASSERT_TRUE(placeRestingBuy(*trader));
-
-    // The card's withdraw key (2) opens the main frame at the withdraw page.
-    ViewController* opened =
-        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
-    auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
+    auto* frame = openWithdrawPageOverARestingBuy();
     ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    window->setRootViewController(new NavigationController(frame));
-    settle();
     ASSERT_EQ(frame->currentPage(), 2);
     auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
     ASSERT_TRUE(withdraw);
@@ -182,17 +187,10 @@ protected:
 // code is no figure), their figures show "--", and nothing reads "nan" or "inf".
 TEST_F(TimebargainM3NaNFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodityAndShowUnknownFigures)
 {
-    const std::optional<TraderVO> trader = logon();
-    ASSERT_TRUE(trader) << "the demo trader logs on";
-    ASSERT_TRUE(placeRestingBuy(*trader));
-
-    ViewController* opened =
-        runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*trader, url, 2, &host); });
-    auto* frame = qobject_cast<M3Trade_MainTradeVC*>(opened);
+    auto* frame = openWithdrawPageOverARestingBuy();
     ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    auto* nav = new NavigationController(frame);
-    window->setRootViewController(nav);
-    settle();
+    auto* nav = frame->navigationController();
+    ASSERT_TRUE(nav);
     auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
     ASSERT_TRUE(withdraw);
     ASSERT_TRUE(pumpUntil([&] { return goldCard(withdraw) != nullptr; }, 10000)) << "the resting order is listed";
