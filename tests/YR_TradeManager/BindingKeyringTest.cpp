@@ -81,18 +81,6 @@ protected:
         TradeManager_BindingCipher::forgetPassedChecks();
     }
 
-    TradeManager_BindingPWKeyboardVC* presentKeyboard(std::shared_ptr<TradeManager_BindingTraderInfoVO> record)
-    {
-        if (!window) show(new ViewController);
-        auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(Storyboard::instantiate(
-            QStringLiteral("TradeManager_BindingStoryboard"), QStringLiteral("TradeManager_BindingPWKeyboardVC")));
-        keyboard->setBindingTraderVO(record);
-        keyboard->setReturnBindingPWBlock([this](const QString& password) { answers << password; });
-        keyboard->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
-        window->rootViewController()->presentViewController(keyboard, false);
-        test::settle();
-        return keyboard;
-    }
     // Six digits, then waits until the keyboard has its answer: the keyring's, the check's.
     static void type(TradeManager_BindingPWKeyboardVC* keyboard, const QString& digits)
     {
@@ -102,8 +90,6 @@ protected:
             [&] { return guard.isNull() || (!guard->isChecking() && guard->bindingPWTF()->text().isEmpty()); }, 60000));
         test::settle();
     }
-
-    QStringList answers;
 
 private:
     bool lockedLogin_ = false;

@@ -59,21 +59,6 @@ protected:
         return qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
     }
 
-    // The keyboard presented over the window's root for a bound record; what its block
-    // hands back lands in `answers`.
-    TradeManager_BindingPWKeyboardVC* presentKeyboard(std::shared_ptr<TradeManager_BindingTraderInfoVO> record)
-    {
-        if (!window) show(new ViewController);
-        auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(
-            Storyboard::instantiate(QStringLiteral("TradeManager_BindingStoryboard"),
-                                    QStringLiteral("TradeManager_BindingPWKeyboardVC")));
-        keyboard->setBindingTraderVO(record);
-        keyboard->setReturnBindingPWBlock([this](const QString& password) { answers << password; });
-        keyboard->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
-        window->rootViewController()->presentViewController(keyboard, false);
-        test::settle();
-        return keyboard;
-    }
     // Six digits one key at a time, then the entry's reset.
     static void type(TradeManager_BindingPWKeyboardVC* keyboard, const char* digits)
     {
@@ -126,7 +111,6 @@ protected:
         users.removeDuplicates();
         return users;
     }
-    QStringList answers;
     test::FakeHttpServer server;
 };
 

@@ -3,6 +3,7 @@
 // platform user with three markets, history and bound traders written as the client
 // writes them, and a window over one first screen.
 #include "ScriptedSessionGate.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
@@ -168,6 +169,23 @@ protected:
     }
 
     std::shared_ptr<ScriptedLogon> logon;
+    // The keyboard presented over the window's root for a bound record; what its block
+    // hands back lands in `answers`.
+    TradeManager_BindingPWKeyboardVC* presentKeyboard(std::shared_ptr<TradeManager_BindingTraderInfoVO> record)
+    {
+        if (!window) show(new ViewController);
+        auto* keyboard = qobject_cast<TradeManager_BindingPWKeyboardVC*>(
+            Storyboard::instantiate(QStringLiteral("TradeManager_BindingStoryboard"),
+                                    QStringLiteral("TradeManager_BindingPWKeyboardVC")));
+        keyboard->setBindingTraderVO(record);
+        keyboard->setReturnBindingPWBlock([this](const QString& password) { answers << password; });
+        keyboard->setModalPresentationStyle(ViewController::PresentationStyle::OverCurrentContext);
+        window->rootViewController()->presentViewController(keyboard, false);
+        test::settle();
+        return keyboard;
+    }
+
+    QStringList answers;
     std::unique_ptr<MainWindow> window;
     QPointer<NavigationController> nav;
 };
