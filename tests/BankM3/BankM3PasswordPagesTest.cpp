@@ -1,4 +1,5 @@
 #include "BankM3/YR_BankFundsPasswordVC.h"
+#include "BankM3/YR_BankProfile.h"
 #include "BankM3Fixture.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"

@@ -1,0 +1,95 @@
+"""The one-source check against a small literal build: one unity batch of two sources."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-self-contained")
+
+HEADERS = {
+    "inc/Widget.h": "#pragma once\nstruct Widget { int size() const { return 1; } };\n",
+    "inc/Make.h": "#pragma once\nint makeWidget(int n);\n",
+    "inc/Label.h": "#pragma once\nclass Label { public: int text() const { return 2; } };\n",
+    # A page answers its label by pointer and declares the class only forward.
+    "inc/Page.h": "#pragma once\nclass Label;\nclass Page { public: Label* label(); };\n",
+}
+
+# The first source of the batch includes everything, so the batch compiles whatever the
+# second source leaves out.
+FIRST = '#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "Page.h"\nint first() { return 0; }\n'
+
+
+class CheckSelfContainedTest(unittest.TestCase):
+    def run_check(self, second, *flags):
+        with tempfile.TemporaryDirectory() as root:
+            files = dict(HEADERS)
+            files["src/a.cpp"] = FIRST
+            files["src/b.cpp"] = second
+            for rel, text in files.items():
+                path = os.path.join(root, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+            build = os.path.join(root, "build")
+            unity = os.path.join(build, "lib.dir", "Unity", "unity_b0_cxx.cxx")
+            os.makedirs(os.path.dirname(unity))
+            with open(unity, "w", encoding="utf-8") as f:
+                f.write(f'#include "{root}/src/a.cpp"\n#include "{root}/src/b.cpp"\n')
+            command = f"c++ -std=c++17 -I{root}/inc -fsanitize=address -g1 -o lib.dir/u.o -c {unity}"
+            with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as f:
+                json.dump([{"directory": build, "command": command, "file": unity}], f)
+            # The batch itself compiles, or the case shows nothing.
+            whole = subprocess.run(["c++", "-std=c++17", f"-I{root}/inc", "-fsyntax-only", unity],
+                                   capture_output=True, text=True)
+            self.assertEqual(whole.returncode, 0, whole.stderr)
+            done = subprocess.run([sys.executable, SCRIPT, build, "--jobs", "2", *flags],
+                                  capture_output=True, text=True)
+            return done.returncode, done.stdout, done.stderr
+
+    def test_a_source_that_needs_its_neighbours_includes_fails(self):
+        cases = [
+            ("a type it never includes",
+             "int second() { Widget w; return w.size(); }\n"),
+            ("a function it never declares",
+             "int second() { return makeWidget(3); }\n"),
+            ("a class behind a pointer its own header declares only forward",
+             '#include "Page.h"\nint second(Page& p) { return p.label()->text(); }\n'),
+        ]
+        for name, second in cases:
+            with self.subTest(name):
+                code, out, err = self.run_check(second)
+                self.assertEqual(code, 1, out + err)
+                self.assertIn("b.cpp: does not compile on its own", err)
+                self.assertIn("1 failed", out)
+
+    def test_a_source_with_its_own_includes_passes(self):
+        cases = [
+            ("it includes the type", '#include "Widget.h"\nint second() { Widget w; return w.size(); }\n'),
+            ("it includes the class it follows",
+             '#include "Page.h"\n#include "Label.h"\nint second(Page& p) { return p.label()->text(); }\n'),
+            ("it only passes the pointer on", '#include "Page.h"\nLabel* second(Page& p) { return p.label(); }\n'),
+        ]
+        for name, second in cases:
+            with self.subTest(name):
+                code, out, err = self.run_check(second)
+                self.assertEqual(code, 0, out + err)
+                self.assertIn("0 failed", out)
+
+    def test_a_suspect_that_compiles_alone_is_not_a_fault(self):
+        # It writes a name a neighbour's header gives a type, as a local of its own.
+        second = "int second() { int Widget = 4; return Widget; }\n"
+        code, out, err = self.run_check(second)
+        self.assertEqual(code, 0, out + err)
+        self.assertIn("1 suspect source(s) compiled alone, 0 failed", out)
+
+    def test_listing_names_the_suspects_and_compiles_nothing(self):
+        code, out, _ = self.run_check("int second() { Widget w; return w.size(); }\n", "--list")
+        self.assertEqual(code, 0)
+        self.assertIn("b.cpp: Widget", out)
+        self.assertIn("1 suspect source(s)", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
