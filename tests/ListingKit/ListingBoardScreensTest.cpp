@@ -164,7 +164,9 @@ protected:
         ModuleNotifications::post(profile.module, profile.reloadCommoditiesNotification);
         pumpFor(50);
         ModuleNotifications::post(profile.module, profile.quoteNotification);
-        pumpUntil([&] { return custom->rows().size() == 2; }, 500);
+        // A rebuild is waited for as long as a loaded machine needs; rows left as they were
+        // are only given a moment to change (nothing shows that they will not).
+        pumpUntil([&] { return custom->rows().size() == 2; }, rebuilds ? 20000 : 500);
         return idsOf(custom);
     }
     void observe(const QString& name)

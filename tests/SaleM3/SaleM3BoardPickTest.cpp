@@ -58,7 +58,7 @@ protected:
         window->setRootViewController(new NavigationController(frame));
         settle();
         SaleM3_DetilCommodityVC* page = nullptr;
-        EXPECT_TRUE(pumpUntil([&] { return (page = qobject_cast<SaleM3_DetilCommodityVC*>(frame->listingsPage(0))); }, 5000));
+        EXPECT_TRUE(pumpUntil([&] { return (page = qobject_cast<SaleM3_DetilCommodityVC*>(frame->listingsPage(0))); }));
         if (!page) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 1; }, 10000))
             << servlet.count(QStringLiteral("my_pending_order_query"));
@@ -117,7 +117,7 @@ TEST_F(SaleM3BoardPickTest, TheStepComesFromTheQuoteAndTheListingGoneRefusalClos
     EXPECT_EQ(pick(page, "10"), QStringLiteral("挂单已被摘走"));
     EXPECT_TRUE(page->pickSheet() && page->pickSheet()->isVisible()) << "the sheet stays under the alert";
     answerAlert();
-    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000))
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }))
         << "the listing is gone: its sheet closes with the alert";
 }
 
@@ -156,6 +156,6 @@ TEST_F(SaleM3BoardPickTest, ThePickSheetLeavesWithItsListingsPage)
     ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible());
     page->navigationController()->pushViewController(new ViewController, false);
     settle();
-    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }));
     EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 0);
 }

@@ -224,7 +224,7 @@ TEST_F(SaleM3DemoWalkTest, EveryKeyOpensAndTheSessionFollowsTheMarket)
     window->setRootViewController(new ViewController);
     settle();
     hold.reset();
-    ASSERT_TRUE(pumpUntil([] { return !SaleM3_MemoryData::issueTrade(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !SaleM3_MemoryData::issueTrade(); }));
 
     // A broadcast and the trader's new deals (a listing's and a pick's) with the next beat.
     control([](DemoControlRequestVO& r) {

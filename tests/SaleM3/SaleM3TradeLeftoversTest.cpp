@@ -81,7 +81,7 @@ protected:
     {
         const int seen = page->ticksRun();
         clock->advance(Listing_ListingsVC::kTickMs);
-        ASSERT_TRUE(pumpUntil([&] { return page->ticksRun() == seen + 1; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return page->ticksRun() == seen + 1; }));
     }
     // Ticks until the next poll has gone out (a tick whose poll finds the last one still
     // out sends none, so a few rounds are allowed).
@@ -112,7 +112,7 @@ TEST_F(SaleM3TradeLeftoversTest, TwoVanishedEndRowsAreRemovedOverTwoPolls)
     frame->setCommodityQuote(SaleM3_MemoryData::quotations()->quote(QStringLiteral("S3")));
     show(frame);
     SaleM3_DetilCommodityVC* page = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (page = qobject_cast<SaleM3_DetilCommodityVC*>(frame->listingsPage(0))); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return (page = qobject_cast<SaleM3_DetilCommodityVC*>(frame->listingsPage(0))); }));
     // The page query and the first poll beside it have both been answered with four rows.
     ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 4 && servlet.count(QStringLiteral("my_pending_order_query")) >= 2; },
                           10000));
@@ -123,10 +123,10 @@ TEST_F(SaleM3TradeLeftoversTest, TwoVanishedEndRowsAreRemovedOverTwoPolls)
     servlet.script(QStringLiteral("my_pending_order_query"), {listingsReply(1, 5, {"9001", "9002"})});
     nextPoll(page);
     const QStringList three{"9001", "9002", "9004"};
-    EXPECT_TRUE(pumpUntil([&] { return numbersOf(page) != four; }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return numbersOf(page) != four; }));
     EXPECT_EQ(numbersOf(page), three) << "one poll removes the first of the two";
     nextPoll(page);
-    EXPECT_TRUE(pumpUntil([&] { return numbersOf(page) != three; }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return numbersOf(page) != three; }));
     EXPECT_EQ(numbersOf(page), (QStringList{"9001", "9002"})) << "the next poll the other";
     for (const auto& l : page->listingPage().listings) EXPECT_EQ(l.commodityID, QStringLiteral("S3"));
 }
@@ -353,7 +353,7 @@ TEST_F(SaleM3TradeLeftoversTest, TheBoardsSearchFindsACommodityAndOpensItsSellLi
         return false;
     }, 10000));
     search->chooseRow(0);
-    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<SaleM3_DetilMainCommodityViewController*>(nav->topViewController()); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<SaleM3_DetilMainCommodityViewController*>(nav->topViewController()); }));
     auto* detail = qobject_cast<SaleM3_DetilMainCommodityViewController*>(nav->topViewController());
     EXPECT_EQ(detail->commodityQuote()->commodityID, QStringLiteral("S3"));
     EXPECT_EQ(detail->firstPageIndex(), 0) << "the sell listings";

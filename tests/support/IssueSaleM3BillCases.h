@@ -919,7 +919,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RangeCheckedBeforeItGoesOut)
     page->list()->startDateField()->setText(QStringLiteral("2020-03-07"));
     page->list()->endDateField()->setText(QStringLiteral("2020-03-06"));
     EXPECT_FALSE(page->list()->search());
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     EXPECT_EQ(AlertController::topAlert()->message(), QString::fromUtf8("开始日期不能晚于结束日期"));
     EXPECT_EQ(this->servlet.count(kCost), 1);
     AlertController::dismissPresentedAlerts();
@@ -945,7 +945,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, CostsSearchedAgainAfterAwayOrABillChange)
     ASSERT_NO_FATAL_FAILURE(this->expectAskedAgainAfterAwayOrABillChange(kCost));
     page->list()->startDateField()->setText(QStringLiteral("2020-03-07"));
     this->awayAndBack(1000);
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     EXPECT_EQ(AlertController::topAlert()->message(), QString::fromUtf8("开始日期不能晚于结束日期"));
     EXPECT_EQ(this->servlet.count(kCost), 3) << "a reversed range goes nowhere";
     AlertController::dismissPresentedAlerts();

@@ -637,7 +637,7 @@ TYPED_TEST_P(SaleOrderPageScreens, HoldingsAskedAgainAfterEachNoticeOnTheInjecte
             EXPECT_EQ(page->holdingQueries(), before) << "still waiting";
             this->clock->advance(1);
         }
-        ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return page->holdingQueries() == before + 1; }));
     }
 }
 
@@ -671,7 +671,7 @@ TYPED_TEST_P(SaleOrderPageScreens, TheWithdrawPageHidesTheQuotationButtonForAMar
         // A deal refreshes the page.
         const int asked = this->servlet.count(QStringLiteral("my_order_query"));
         TypeParam::postTradeNotice();
-        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("my_order_query")) > asked; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("my_order_query")) > asked; }));
         this->window->setRootViewController(new ViewController);
         settle();
     }
