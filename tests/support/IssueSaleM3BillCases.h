@@ -331,6 +331,72 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
     EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_loading")), 1);
 }
 
+// A refused take-over leaves the bill shown with its password kept: a second take-over
+// confirms and sends it again. An answer lost after the take-over went out starts the page
+// over (the bill may have moved), so no confirmation is offered that would send nothing.
+TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeRefusedCanBeTriedAgain)
+{
+    using Twin = TypeParam;
+    const QString detailName = QStringLiteral("change_bill_loading_detail");
+    const QString changeName = QStringLiteral("change_bill_loading");
+    const QByteArray detail = protocolResult(detailName, 0, {},
+                                             t("<B_ID>900002</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                                               "<D_QU>100</D_QU><D_RATE>10</D_RATE><FIRMID>demo002</FIRMID>"
+                                               "<FIRMNAME>演示二号</FIRMNAME><UNIT>箱</UNIT>"));
+    this->servlet.script(detailName, {detail, detail});
+    this->servlet.script(changeName, {protocolResult(changeName, -2, t("提货单已冻结")), protocolResult(changeName, 0)});
+    auto* page = this->template push<typename Twin::Owner>();
+    const auto showDetail = [&] {
+        page->tx_billID->setText(QStringLiteral("900002"));
+        page->tx_password->setText(QStringLiteral("pw2"));
+        page->selectBillDetailClick();
+        return pumpUntil([&] { return !page->subView->isHidden(); }, 10000);
+    };
+    const auto confirmChange = [&] {
+        page->changeBillOwner();
+        settle();
+        if (this->alertMessage() != Twin::text("changeBillOwner_ok")) return false;
+        AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+        return true;
+    };
+    ASSERT_TRUE(showDetail());
+
+    ASSERT_TRUE(confirmChange());
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == t("提货单已冻结"); }, 10000));
+    AlertController::dismissPresentedAlerts();
+    settle();
+    EXPECT_FALSE(page->subView->isHidden()) << "the refused bill stays shown";
+    EXPECT_EQ(page->label_billID->text(), QStringLiteral("900002"));
+    EXPECT_EQ(page->keptPassword(), QStringLiteral("pw2"));
+
+    ASSERT_TRUE(confirmChange()) << "a second take-over is confirmed";
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(changeName) == 2; }, 10000));
+    EXPECT_EQ(this->servlet.element(changeName, QStringLiteral("PASSWORD")), QStringLiteral("pw2"));
+    EXPECT_EQ(this->servlet.element(changeName, QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == Twin::text("issuebillCostQuerySuccess"); }, 10000));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    // The answer to the next take-over is lost after it went out.
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='change_bill_loading'");
+    exchange->setFault(FailExchange::Fault::Drop);
+    ScopedExchange scoped(exchange);
+    ASSERT_TRUE(showDetail());
+    ASSERT_TRUE(confirmChange());
+    ASSERT_TRUE(exchange->waitUntilReturned(1, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return !page->isBusy(); }, 10000));
+    settle();
+    EXPECT_TRUE(page->subView->isHidden()) << "a take-over of unknown outcome is not offered again";
+    EXPECT_TRUE(page->keptPassword().isNull());
+    EXPECT_TRUE(page->tx_password->text().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    settle();
+    page->changeBillOwner();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+}
+
 
 inline QByteArray billList(std::initializer_list<std::array<const char*, 4>> bills)
 {
@@ -992,7 +1058,8 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
-                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
+                            OwnerChangeSendsTheKeptPassword, OwnerChangeRefusedCanBeTriedAgain,
+                            BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,

@@ -252,7 +252,9 @@ void IssueSaleM3_BillOwnerVC::selectBillDetailClick()
 
 void IssueSaleM3_BillOwnerVC::changeBillOwner()
 {
-    if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty()) return;
+    // Without a bill shown and its password kept there is nothing to send: no confirmation
+    // is offered that would then do nothing.
+    if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty() || password_.isNull()) return;
     const QPointer<IssueSaleM3_BillOwnerVC> self(this);
     ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
                              text(QStringLiteral("changeBillOwner_ok")), text(QStringLiteral("confirmButtonTitile")),
@@ -275,12 +277,14 @@ void IssueSaleM3_BillOwnerVC::sendChange()
     call.requestRole = QStringLiteral("ChangeBillLoadingRequestVO");
     call.request = request;
     call.screen = this;
-    // The password has done its work whatever the answer: it is not kept for another try.
     call.settled = [this, t = *ticket] {
         lock_.release(t);
-        password_ = QString();
         hideActivityIndicatorView();
     };
+    // A refusal keeps the bill shown and its password, so the trader can take it over once
+    // the server allows it. An answer lost after the request went out may have moved the
+    // bill: the page starts over rather than offer a second take-over of what may be gone.
+    call.outcomeUnknown = [this] { resetAllTextField(); };
     showActivityIndicatorView();
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         resetAllTextField();
