@@ -149,6 +149,20 @@ const M6TradeProfile& directSellM6Profile()
             {QStringLiteral("inevntoryDeatil"), {queries, QStringLiteral("DirectSellM6_InventoryDetailVC")}},
         };
         p.querySections = {2, 2, 3, 2};
+        // The funds screen names the deposits, fees and value changes of a direct sale, not
+        // those of a time bargain.
+        p.fundNameKeys = {
+            QStringLiteral("initialBalance"), QStringLiteral("initialEquity"), QStringLiteral("currentBalance"),
+            QStringLiteral("currentEquity"), QStringLiteral("currentAvailableFund"), QStringLiteral("fundSafetyRate"),
+            QStringLiteral("inFund"), QStringLiteral("outFund"), QStringLiteral("orderFrozenFund"),
+            QStringLiteral("todaySubscription"), QStringLiteral("lastSubscription"), QStringLiteral("tradefee"),
+            QStringLiteral("todayValueChange"), QStringLiteral("lastDayValueChange"), QStringLiteral("profit"),
+            QStringLiteral("todayValueAddedTax"), QStringLiteral("valueChange"),
+            QStringLiteral("settlementDeclareFrozenFund"), QStringLiteral("todaySettlementSubscription"),
+            QStringLiteral("lastDaySettlementSubscription"), QStringLiteral("settlementFee"),
+            QStringLiteral("settlementValueChange"), QStringLiteral("loanIncome"), QStringLiteral("loanOutcome"),
+            QStringLiteral("todayPenaltyFee"), QStringLiteral("mortgageDeposit"),
+        };
         // Holding bills close from the order pages, not from a popup; they stand by number,
         // and a search left without a choice lists every commodity again.
         p.holdingBills.transferPopup = false;
