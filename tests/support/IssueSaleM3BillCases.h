@@ -9,8 +9,9 @@
 //       static QString text(const char* key);          // the module's string table
 //       static QString billNotification();            // its full bill notification
 //       static QString noHoldingsText();              // registration with nothing held
+//       static QString unknownBillStateText();        // a bill state the table lacks
 //       static void registerScreens();
-//       using Password, Owner, List, Register, Numbers, Costs = its pages;
+//       using Password, Owner, List, Register, Numbers, Online, Costs = its pages;
 //       using Bill = its bill row;
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Module, IssueSaleM3BillScreens, Twin);
@@ -464,6 +465,86 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
     EXPECT_TRUE(list->actionCodes().isEmpty());
     EXPECT_FALSE(list->actionBarShown());
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
+}
+
+// A bill's state shows the state table's text; "-1" shows the text of the sixth state, and
+// a state the table lacks shows the module's text for an unknown state.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillStatesShowTheirTexts)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                         {billList({{{"B1", "2024-05-04", "2", "0"}},
+                                    {{"B2", "2024-05-03", "-1", "0"}},
+                                    {{"B3", "2024-05-02", "7", "0"}},
+                                    {{"B4", "2024-05-01", "", "0"}}})});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    const struct {
+        const char* bill;
+        QString shown;
+    } cases[] = {
+        {"B1", Twin::text("billStatus2")},
+        {"B2", Twin::text("billStatus6")},
+        {"B3", Twin::unknownBillStateText()},
+        {"B4", Twin::unknownBillStateText()},
+    };
+    ASSERT_EQ(list->cardList()->rows().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].bill);
+        const CardRow& row = list->cardList()->rows().at(i);
+        EXPECT_EQ(row.text(QStringLiteral("billLoadingID")), QLatin1String(cases[i].bill));
+        EXPECT_EQ(row.text(QStringLiteral("billState")), cases[i].shown);
+    }
+}
+
+// The distribution form shows the bill it is for, a captioned line each: number,
+// commodity, warehouse, the applying firm (the trader), quantity, lots and pick-up date.
+TYPED_TEST_P(IssueSaleM3BillScreens, DistributionFormShowsTheWholeBill)
+{
+    using Twin = TypeParam;
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->commodityName = t("青花瓷瓶");
+    bill->warehouseName = t("一号库");
+    bill->deliverQuantity = QStringLiteral("60");
+    bill->deliverRate = QStringLiteral("6");
+    bill->deliverDate = QStringLiteral("2026-12-20");
+    auto* form = new typename Twin::Online;
+    form->takeBill(bill);
+    this->nav->pushViewController(form, false);
+    settle();
+    const struct {
+        const char* name;
+        Label* label;
+        QString shown;
+    } lines[] = {
+        {"bill", form->label_billID, QStringLiteral("900001")},
+        {"commodity", form->label_commodityID, QStringLiteral("110001")},
+        {"name", form->label_commodityName, t("青花瓷瓶")},
+        {"warehouse", form->label_warehouseName, t("一号库")},
+        {"firm: the trader", form->label_firmID, QStringLiteral("demo001")},
+        {"quantity", form->label_deliverQuantity, QStringLiteral("60")},
+        {"lots", form->label_deliverRate, QStringLiteral("6")},
+        {"pick-up date", form->label_deliverDate, QStringLiteral("2026-12-20")},
+    };
+    QStringList captions;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        ASSERT_TRUE(line.label);
+        EXPECT_EQ(line.label->text(), line.shown);
+        EXPECT_TRUE(line.label->isVisibleTo(form));
+        const Label* caption = form->caption(line.label);
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->text().isEmpty() || caption->text().startsWith(QStringLiteral("billCol_")));
+        EXPECT_EQ(caption->geometry().center().y(), line.label->geometry().center().y());
+        EXPECT_LE(caption->geometry().right(), line.label->x());
+        captions.append(caption->text());
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 8) << captions.join(u' ').toStdString();
+    form->resetAllTextField();
+    EXPECT_EQ(form->label_warehouseName->text(), t("一号库")) << "a reset keeps the bill";
 }
 
 // The list follows the bills changed elsewhere: back after 21 whole seconds away it asks
@@ -1059,7 +1140,8 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
                             OwnerChangeSendsTheKeptPassword, OwnerChangeRefusedCanBeTriedAgain,
-                            BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
+                            BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
+                            DistributionFormShowsTheWholeBill, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,
