@@ -787,6 +787,7 @@ TEST_F(IssueM3TradeTest, OpenedDealCardShowsTheTransfersProfitAndNoFees)
     settle();
     EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 100);
     EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {1, 0}), 140);
+    EXPECT_EQ(table->dataSource()->heightForHeaderInSection(table, 1), 0.1) << "deal cards stand without a gap";
 
     auto* card = qobject_cast<ListCard*>(table->cellForRowAtIndexPath({1, 0}));
     ASSERT_TRUE(card);
