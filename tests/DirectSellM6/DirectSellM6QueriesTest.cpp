@@ -312,16 +312,16 @@ TEST_F(DirectSellM6QueriesTest, FundTilesNameTheMarketsOwnFigures)
         {2, 4, "settlementValueChange", "12.00"},
         {2, 8, "mortgageDeposit", "13.00"},
     };
-    for (const auto& t : tiles) {
-        SCOPED_TRACE(t.nameKey);
-        FieldGrid* grid = funds->grid(t.grid);
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.nameKey);
+        FieldGrid* grid = funds->grid(tile.grid);
         ASSERT_TRUE(grid);
-        ASSERT_GT(grid->keys().size(), t.tile);
-        const QString key = grid->keys().at(t.tile);
+        ASSERT_GT(grid->keys().size(), tile.tile);
+        const QString key = grid->keys().at(tile.tile);
         ASSERT_TRUE(grid->caption(key));
-        EXPECT_NE(bundle.localizedString(QLatin1String(t.nameKey)), QLatin1String(t.nameKey)) << "the bundle names it";
-        EXPECT_EQ(grid->caption(key)->text(), bundle.localizedString(QLatin1String(t.nameKey)));
-        EXPECT_EQ(grid->label(key)->text(), QLatin1String(t.value));
+        EXPECT_NE(bundle.localizedString(QLatin1String(tile.nameKey)), QLatin1String(tile.nameKey)) << "the bundle names it";
+        EXPECT_EQ(grid->caption(key)->text(), bundle.localizedString(QLatin1String(tile.nameKey)));
+        EXPECT_EQ(grid->label(key)->text(), QLatin1String(tile.value));
     }
     for (int g = 0; g < 3; ++g)
         for (const QString& key : funds->grid(g)->keys()) {
