@@ -360,6 +360,7 @@ const M3TradeProfile& directSellM3Profile()
         // its own transport before it offers buttons; it reads batch support as BD equal to
         // 1, and a failure as a market without batches in mode "0".
         p.quickOrder.sendsBlankElements = false;
+        p.quickOrder.checksQuantityStep = true;
         p.quickOrder.setUp = [](HttpTrade& transport, OrderSide side) {
             M3TradeProfile::QuickOrder::SetUp out;
             const auto request = directSellM3BoardProfile().makeRecord<Listing_ClientconfigQueryRequestVO>(

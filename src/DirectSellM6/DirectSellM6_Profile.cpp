@@ -8,8 +8,10 @@
 #include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_ClientConfig.h"
 #include "ListingKit/Listing_ModeRules.h"
+#include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace qorv {
@@ -149,6 +151,23 @@ const M6TradeProfile& directSellM6Profile()
             {QStringLiteral("inevntoryDeatil"), {queries, QStringLiteral("DirectSellM6_InventoryDetailVC")}},
         };
         p.querySections = {2, 2, 3, 2};
+        // The funds screen shows the time bargain's figures under the direct sale's names
+        // for its deposits, fees and value changes.
+        p.fundNameKeys = M6Trade_AccountTexts::fundNameKeys();
+        const QHash<QString, QString> ownNames = {
+            {QStringLiteral("todayDeposit"), QStringLiteral("todaySubscription")},
+            {QStringLiteral("lastDayDeposit"), QStringLiteral("lastSubscription")},
+            {QStringLiteral("todayTradefee"), QStringLiteral("tradefee")},
+            {QStringLiteral("todayFloatPL"), QStringLiteral("todayValueChange")},
+            {QStringLiteral("lastDayFloatPL"), QStringLiteral("lastDayValueChange")},
+            {QStringLiteral("todayTransferPL"), QStringLiteral("profit")},
+            {QStringLiteral("todayHoldingPL"), QStringLiteral("valueChange")},
+            {QStringLiteral("todaySettlementDeposit"), QStringLiteral("todaySettlementSubscription")},
+            {QStringLiteral("lastDaySettlementDeposit"), QStringLiteral("lastDaySettlementSubscription")},
+            {QStringLiteral("todaySettlementFee"), QStringLiteral("settlementFee")},
+            {QStringLiteral("todaySettlementPL"), QStringLiteral("settlementValueChange")},
+        };
+        for (QString& key : p.fundNameKeys) key = ownNames.value(key, key);
         // Holding bills close from the order pages, not from a popup; they stand by number,
         // and a search left without a choice lists every commodity again.
         p.holdingBills.transferPopup = false;

@@ -94,7 +94,9 @@ public:
         return {{{QStringLiteral("2"), {bills, QStringLiteral("Issue_SetBillPasswordViewController")}},
                  {QStringLiteral("4"), {bills, QStringLiteral("Issue_DeliverOnlineViewController")}},
                  {QStringLiteral("7"), {bills, QStringLiteral("Issue_ChooseLabelViewController")}},
-                 {QStringLiteral("9"), {bills, QStringLiteral("Issue_DeliverDetailViewController")}}}};
+                 {QStringLiteral("9"), {bills, QStringLiteral("Issue_DeliverDetailViewController")}}},
+                // A state the table lacks shows nothing.
+                QString()};
     }
 };
 

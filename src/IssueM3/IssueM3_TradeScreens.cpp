@@ -59,6 +59,8 @@ IssueSale_ListQueryVC::Member Issue_TradeQueryVC::member()
     Member m = dealMember();
     m.pageNumberElement = QStringLiteral("LAST_TRADE_ID");
     m.pageCountElement = QStringLiteral("RECCNT");
+    m.dealShortHeight = 100;
+    m.dealLongHeight = 140;
     return m;
 }
 

@@ -435,6 +435,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
     s.requestRole = QStringLiteral("IssueOrderQueryRequestVO");
     s.titleKey = QStringLiteral("issueOrderQueryTitle");
     s.cellIdentifier = profile.module.classPrefix + QStringLiteral("IssueOrderQueryVCCell");
+    s.longHeight = 240;
     s.shortFields = {QStringLiteral("quantity"), QStringLiteral("price"), QStringLiteral("orderState"),
                      QStringLiteral("ic"), QStringLiteral("backIC")};
     s.longFields = {QStringLiteral("icf"), QStringLiteral("backICF"), QStringLiteral("orderNO"),
@@ -476,6 +477,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(cons
     s.requestRole = QStringLiteral("IssueTradeQueryRequestVO");
     s.titleKey = QStringLiteral("issueTradeQueryTitle");
     s.cellIdentifier = profile.module.classPrefix + QStringLiteral("IssueTradeQueryVC_shortCell");
+    s.longHeight = 190;
     s.shortFields = {QStringLiteral("quantity"), QStringLiteral("price"), QStringLiteral("icf"), QStringLiteral("ic"),
                      QStringLiteral("seCategory")};
     s.longFields = {QStringLiteral("tradeNO"), QStringLiteral("orderNO"), QStringLiteral("tradeTime"),
@@ -517,7 +519,6 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
     s.longFields = {QStringLiteral("advanceReissueMoney"), QStringLiteral("reissueFees"),
                     QStringLiteral("advanceReissueFees"), QStringLiteral("registerDate"), QStringLiteral("reissueDate"),
                     QStringLiteral("listedDate"), QStringLiteral("reissueType")};
-    s.longHeight = 300;
     s.cardRow = [profile, names](const IssueSaleM3_DateRangeQueryVC& screen, const Record& row) {
         QVariantMap m;
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);

@@ -285,6 +285,9 @@ struct M3TradeProfile {
     struct QuickOrder {
         // Whether the panel's own transport sends unset elements as empty ones.
         bool sendsBlankElements = true;
+        // The quantity must be a whole number of the commodity's quantity step (MQ), as on
+        // the order form.
+        bool checksQuantityStep = false;
         // What the panel asks first, on a worker and its own transport, before it is
         // arranged and starts its loads: the send buttons for the side. A refusal comes back
         // for the module's error tool (the buttons are then those of a market unknown).

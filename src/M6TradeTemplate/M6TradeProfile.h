@@ -171,6 +171,9 @@ struct M6TradeProfile {
     // The deal summary lists its rows by commodity ID, full- and half-width forms alike
     // (else in reply order).
     bool dealSummaryByCommodityID = false;
+    // The name keys of the funds screen's 26 figures, in figure order, where a market names
+    // them in its own terms; empty: M6Trade_AccountTexts::fundNameKeys().
+    QStringList fundNameKeys;
     // The bottom window the delivery frame's delist panel rises in. Empty: the storyboard
     // "<prefix>BottomWindowStoryboard", identifier "<prefix>BottomWindowVC".
     Screen bottomWindow;

@@ -86,10 +86,14 @@ public:
     static Pages pages()
     {
         const QString bills = QStringLiteral("SaleM3_BillRegister");
-        return {{{QStringLiteral("2"), {bills, QStringLiteral("SaleM3_SetBillPasswordViewController")}},
-                 {QStringLiteral("4"), {bills, QStringLiteral("SaleM3_DeliverOnlineViewController")}},
-                 {QStringLiteral("7"), {bills, QStringLiteral("SaleM3_ChooseLabelViewController")}},
-                 {QStringLiteral("9"), {bills, QStringLiteral("SaleM3_DeliverDetailViewController")}}}};
+        Pages p;
+        p.byCode = {{QStringLiteral("2"), {bills, QStringLiteral("SaleM3_SetBillPasswordViewController")}},
+                    {QStringLiteral("4"), {bills, QStringLiteral("SaleM3_DeliverOnlineViewController")}},
+                    {QStringLiteral("7"), {bills, QStringLiteral("SaleM3_ChooseLabelViewController")}},
+                    {QStringLiteral("9"), {bills, QStringLiteral("SaleM3_DeliverDetailViewController")}}};
+        // A state the server names that the state table lacks still shows that it is unknown.
+        p.unknownStateText = QStringLiteral("--");
+        return p;
     }
 };
 

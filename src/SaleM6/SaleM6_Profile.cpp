@@ -1,6 +1,7 @@
 #include "SaleM6/SaleM6_Profile.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
@@ -11,6 +12,7 @@
 #include "SaleM6/SaleM6_CustodyHttpTrades.h"
 #include "SaleM6/SaleM6_OrderRules.h"
 #include "SaleM6/SaleM6_SubscriptionHttpTrades.h"
+#include "TradeKit/CacheMerge.h"
 
 namespace qorv {
 
@@ -151,6 +153,22 @@ const IssueSaleProfile& saleM6Profile()
         // The second tab of a board container lists the favourites, and a commodity's
         // listings there are the buy listings.
         p.pageMade = IssueSale_SaleListing::secondTabPageMade();
+        // The order card shows the order's time as the server wrote it, and a pick order
+        // (OPT "2") its quantity alone: a pick takes all it asks or nothing, so no remainder
+        // stands beside it.
+        p.rowViews = [] {
+            auto views = std::make_shared<IssueSaleRowViews>(*IssueSaleRowViews::standard());
+            views->orderQuery = [](const IssueSale_OrderInfo& row, const IssueSaleRowViews::Format& format,
+                                   const QHash<QString, QString>& states) {
+                IssueSaleCellFill f = IssueSaleQueryCells::orderQuery(row, format, states);
+                f.texts.insert(QStringLiteral("orderTimeLab"),
+                               format.getFormatResult(row.orderTime.isNull() ? QStringLiteral("") : row.orderTime, 1));
+                if (CacheMerge::ElementKey(QStringLiteral("OPT"))(row) == QLatin1String("2"))
+                    f.texts.insert(QStringLiteral("quantityLab"), format.getFormatResult(row.quantityValue(), 12));
+                return f;
+            };
+            return std::shared_ptr<const IssueSaleRowViews>(views);
+        }();
         return p;
     }();
     return profile;

@@ -106,6 +106,8 @@ public:
         qreal shortHeight = 123;
         qreal longHeight = 205;
         qreal footerHeight = 0;
+        // The gap above every card but the first (whose header is a hairline).
+        qreal sectionGap = 0.1;
         // The open card's height by its row, where it differs by row; unset: longHeight.
         std::function<qreal(const CardRow& row)> longHeightOf;
         // A new card of either kind (the list reuses them by identifier).
@@ -134,7 +136,7 @@ public:
     int numberOfRowsInSection(TableView*, int) override { return 1; }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView*, const IndexPath& indexPath) override;
-    qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
+    qreal heightForHeaderInSection(TableView*, int section) override { return section == 0 ? 0.1 : spec_.sectionGap; }
     qreal heightForFooterInSection(TableView*, int) override { return spec_.footerHeight; }
 
 private:

@@ -45,6 +45,11 @@ QString quickPanelFailure(OrderSide side, bool opening, const QString& price, co
 {
     const QString priceError = priceFailure(price, limits);
     if (!priceError.isEmpty()) return priceError;
+    // A quantity off the commodity's step is refused before anything else about it, as the
+    // server would refuse it whatever its size.
+    if (limits.quantityStep &&
+        !Rules::canFirstNumberTimesSecondNumber(readNumber(quantity), readNumber(*limits.quantityStep)))
+        return QStringLiteral("tfQuantityIsErrorWithSpread");
     const qint64 q = parseLenientInt64(quantity);
     if (quantity.isEmpty() || q == 0) return QStringLiteral("tfQuantityIsNil");
     if (quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");

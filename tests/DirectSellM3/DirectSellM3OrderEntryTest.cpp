@@ -539,6 +539,45 @@ TEST_F(DirectSellM3QuickPanelTest, OrdersLeaveUnsetElementsOutAndCarryTheirMode)
                                      "<SO>0</SO><OPT>2</OPT>"));
 }
 
+// The panel holds a quantity to the commodity's step (A1: 2) as the order form does: off
+// the step is refused before its size is looked at, and nothing goes to the server.
+TEST_F(DirectSellM3QuickPanelTest, QuantityOffTheStepStaysHere)
+{
+    startMarket("0", "0");
+    auto* panel = embed(0);
+    ASSERT_TRUE(started(panel));
+    const struct {
+        const char* name;
+        const char* quantity;
+        const char* failure;   // empty: the order is confirmed
+    } cases[] = {
+        {"off the step", "3", "tfQuantityIsErrorWithSpread"},
+        {"off the step and nine digits", "123456789", "tfQuantityIsErrorWithSpread"},
+        {"off the step and ten digits", "1234567891", "tfQuantityIsErrorWithSpread"},
+        {"on the step but ten digits", "1234567890", "tfQuantityIsLong"},
+        {"zero is on every step", "0", "tfQuantityIsNil"},
+        {"on the step", "4", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->priceTF()->setText(u("10.05"));
+        panel->quantityTF()->setText(u(c.quantity));
+        panel->submitBtnClicked();
+        settle();
+        if (*c.failure) {
+            EXPECT_EQ(alertMessages(), QStringList{text(c.failure)});
+            EXPECT_FALSE(card());
+        } else {
+            EXPECT_TRUE(alertMessages().isEmpty());
+            ASSERT_TRUE(card());
+            card()->cancelbuttonCilck();
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+    EXPECT_EQ(servlet.count(u("order_submit")), 0);
+}
+
 // A refusal with one of the module's re-logon codes ends the trader's session through
 // trade management and closes the panel; any other shows its message and keeps the input.
 TEST_F(DirectSellM3QuickPanelTest, RefusalsTakeTheModulesRoad)

@@ -6,6 +6,7 @@
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "TradeKit/FieldGrid.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/NotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/TextField.h"
 
 using namespace qorv;
@@ -277,6 +279,56 @@ TEST_F(DirectSellM6QueriesTest, FundsAskAtOnceOnEachOrderTradeOrDeliveryNotice)
         ModuleNotifications::post(directSellM6Profile().module, QLatin1String(name));
         ASSERT_TRUE(requests(QStringLiteral("firm_info"), ++expected)) << name;
     }
+}
+
+// The funds tiles carry the direct-sell market's own names beside the element each shows,
+// not the time-bargain names of the same figures.
+TEST_F(DirectSellM6QueriesTest, FundTilesNameTheMarketsOwnFigures)
+{
+    servlet.script(QStringLiteral("firm_info"),
+                   {protocolResult(QStringLiteral("firm_info"), 0, {},
+                                   QStringLiteral("<IF>1</IF><RM>2</RM><CM>3</CM><TF>4</TF><RF>5</RF><CF>6</CF><CPL>7</CPL>"
+                                                  "<HPL>8</HPL><RDM>9</RDM><CDM>10</CDM><DF>11</DF><DPL>12</DPL>"
+                                                  "<MOD>13</MOD>"))});
+    auto* funds = push<DirectSellM6_FundInfoVC>();
+    ASSERT_TRUE(waitFor([&] { return funds->fundInfoContentArray().size() == 26; }));
+    const Bundle bundle = directSellM6Profile().module.bundle();
+    const struct {
+        int grid, tile;
+        const char* nameKey;
+        const char* value;
+    } tiles[] = {
+        {0, 0, "initialBalance", "1.00"},
+        {1, 3, "todaySubscription", "2.00"},
+        {1, 4, "lastSubscription", "3.00"},
+        {1, 5, "tradefee", "4.00"},
+        {1, 6, "todayValueChange", "5.00"},
+        {1, 7, "lastDayValueChange", "6.00"},
+        {1, 8, "profit", "7.00"},
+        {1, 10, "valueChange", "8.00"},
+        {2, 1, "todaySettlementSubscription", "9.00"},
+        {2, 2, "lastDaySettlementSubscription", "10.00"},
+        {2, 3, "settlementFee", "11.00"},
+        {2, 4, "settlementValueChange", "12.00"},
+        {2, 8, "mortgageDeposit", "13.00"},
+    };
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.nameKey);
+        FieldGrid* grid = funds->grid(tile.grid);
+        ASSERT_TRUE(grid);
+        ASSERT_GT(grid->keys().size(), tile.tile);
+        const QString key = grid->keys().at(tile.tile);
+        ASSERT_TRUE(grid->caption(key));
+        EXPECT_NE(bundle.localizedString(QLatin1String(tile.nameKey)), QLatin1String(tile.nameKey)) << "the bundle names it";
+        EXPECT_EQ(grid->caption(key)->text(), bundle.localizedString(QLatin1String(tile.nameKey)));
+        EXPECT_EQ(grid->label(key)->text(), QLatin1String(tile.value));
+    }
+    for (int g = 0; g < 3; ++g)
+        for (const QString& key : funds->grid(g)->keys()) {
+            if (key.isEmpty()) continue;
+            for (const char* timeBargain : {"当日保证金", "上日保证金", "持仓盈亏", "当日浮动盈亏"})
+                EXPECT_NE(funds->grid(g)->caption(key)->text(), QString::fromUtf8(timeBargain));
+        }
 }
 
 // ---------------------------------------------------------------- summaries and holdings

@@ -17,12 +17,14 @@ struct IssueM3BillTwin {
     static QString text(const char* key) { return Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QLatin1String(key)); }
     static QString billNotification() { return QStringLiteral("Issue_broadcast_bill_status"); }
     static QString noHoldingsText() { return QString::fromUtf8("没有持仓量"); }
+    static QString unknownBillStateText() { return QString(); }
     static void registerScreens() { IssueTrade::registerScreens(); }
     using Password = Issue_SetBillPasswordViewController;
     using Owner = Issue_ChangBillOwnerViewController;
     using List = Issue_BillQueryViewController;
     using Register = Issue_BillRegisterViewController;
     using Numbers = Issue_ChooseLabelViewController;
+    using Online = Issue_DeliverOnlineViewController;
     using Costs = Issue_BIllLoadingCostViewController;
     using Bill = Issue_BillLoadingQueryInfo;
 };

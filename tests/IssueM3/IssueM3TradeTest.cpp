@@ -22,6 +22,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
@@ -761,6 +762,49 @@ TEST_F(IssueM3TradeTest, DealCardsNameTheDealsOwnPrice)
     EXPECT_EQ(shown.value(t("成交价")), QStringLiteral("12.50")) << "the deal's own price";
     EXPECT_EQ(shown.value(t("订立价")), QStringLiteral("10.00"));
     for (Label* caption : captions) EXPECT_NE(caption->text(), t("委托价")) << "a deal shows no order price";
+}
+
+// The deal card is 100 high and opens to 140. Its profit line is the transfer's profit or
+// loss, captioned as such and coloured by its sign; the opened card adds the deal's numbers
+// and no fee lines, which this generation's deal row does not carry.
+TEST_F(IssueM3TradeTest, OpenedDealCardShowsTheTransfersProfitAndNoFees)
+{
+    servlet.script(QStringLiteral("query_trade"),
+                   {protocolReply(QStringLiteral("query_trade"),
+                                  t("<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC><REW>0</REW></RESULT><RESULTLIST>"
+                                    "<REC><TR_N>41</TR_N><OR_N>8</OR_N><TI>2026-12-14 10:05:00</TI><TY>1</TY>"
+                                    "<CO_I>110001</CO_I><PR>12.50</PR><QTY>3</QTY><O_PR>10.00</O_PR><LIQPL>0</LIQPL>"
+                                    "<COMM>0.1</COMM></REC>"
+                                    "<REC><TR_N>40</TR_N><OR_N>7</OR_N><TI>2026-12-14 10:00:00</TI><TY>2</TY>"
+                                    "<CO_I>110001</CO_I><PR>12.50</PR><QTY>3</QTY><O_PR>10.00</O_PR><LIQPL>-7.5</LIQPL>"
+                                    "<COMM>0.1</COMM></REC></RESULTLIST>"))});
+    auto* screen = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 2; }, 10000));
+    TableView* table = screen->tableView();
+    screen->cardList()->buttonShowLongCellClick(1);
+    settle();
+    EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 100);
+    EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {1, 0}), 140);
+    EXPECT_EQ(table->dataSource()->heightForHeaderInSection(table, 1), 0.1) << "deal cards stand without a gap";
+
+    auto* card = qobject_cast<ListCard*>(table->cellForRowAtIndexPath({1, 0}));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->isLongCard());
+    QStringList captions;
+    for (Label* caption : card->captionLabels()) captions << caption->text();
+    EXPECT_TRUE(captions.contains(t("转让盈亏"))) << captions.join(u' ').toStdString();
+    for (const char* absent : {"卖出收入", "收入增值税", "增值税", "仓储费", "保险费", "托管费"})
+        EXPECT_FALSE(captions.contains(t(absent))) << absent;
+    for (const char* fee : {"sellIncomeAddFund", "addHandFund", "storageFund", "insuranceFund", "collocationFund"})
+        EXPECT_EQ(card->label(QLatin1String(fee)), nullptr) << fee;
+    Label* profit = card->label(QStringLiteral("buySell"));
+    ASSERT_TRUE(profit);
+    EXPECT_EQ(profit->text(), QStringLiteral("-7.50"));
+    EXPECT_EQ(profit->textColor(), QColor(0, 153, 0)) << "a loss in green";
+    ASSERT_TRUE(card->label(QStringLiteral("tradeNO")));
+    EXPECT_EQ(card->label(QStringLiteral("tradeNO"))->text(), QStringLiteral("40"));
 }
 
 // Each order of the cancel page and the order query shows its side, written out where the

@@ -701,6 +701,15 @@ TEST_F(IssueSaleQueryScreensTest, TradeSummaryInReplyOrderWithDashNamesAndTheOpe
     for (const CardRow& r : screen->cardList()->rows()) names.append(r.text(QStringLiteral("titleCommodityName")));
     EXPECT_EQ(names, (QStringList{t("商品2"), QStringLiteral("--"), t("商品1")}));
     EXPECT_EQ(screen->cardList()->rows().at(0).text(QStringLiteral("quantity")), QStringLiteral("100"));
+    // Each commodity's card stands 8 points below the one above; the first has a hairline.
+    const struct {
+        int section;
+        qreal header;
+    } gaps[] = {{0, 0.1}, {1, 8}, {2, 8}};
+    for (const auto& g : gaps) {
+        EXPECT_EQ(screen->cardList()->heightForHeaderInSection(screen->tableView(), g.section), g.header) << g.section;
+        EXPECT_EQ(screen->cardList()->heightForFooterInSection(screen->tableView(), g.section), 0) << g.section;
+    }
 
     screen->cardList()->buttonShowLongCellClick(1);
     screen->query();

@@ -18,12 +18,14 @@ struct SaleM3BillTwin {
     static QString text(const char* key) { return Bundle(QStringLiteral("SaleM3Bundle")).localizedString(QLatin1String(key)); }
     static QString billNotification() { return QStringLiteral("SaleM3_broadcast_bill_status"); }
     static QString noHoldingsText() { return QString::fromUtf8("没有存货量"); }
+    static QString unknownBillStateText() { return QStringLiteral("--"); }
     static void registerScreens() { SaleM3_Trade::registerScreens(); }
     using Password = SaleM3_SetBillPasswordViewController;
     using Owner = SaleM3_ChangBillOwnerViewController;
     using List = SaleM3_BillQueryViewController;
     using Register = SaleM3_BillRegisterViewController;
     using Numbers = SaleM3_ChooseLabelViewController;
+    using Online = SaleM3_DeliverOnlineViewController;
     using Costs = SaleM3_BIllLoadingCostViewController;
     using Bill = SaleM3_BillLoadingQueryInfo;
 };

@@ -5,7 +5,8 @@
 // - the quotation jumps of the holdings cards, the holding details and the withdraw page
 //   by commodity status and the main trader's quotation flag;
 // - the commodity's price limits shown not below 0;
-// - the board container's search, whose choice opens the commodity's sell listings.
+// - the board container's search, whose choice opens the commodity's sell listings;
+// - the deal card's transfer profit or loss, captioned as what it is.
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -14,9 +15,11 @@
 #include "SaleM3/SaleM3_TradeScreens.h"
 #include "SaleM3TestSession.h"
 #include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/ExpandableCardList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
@@ -357,4 +360,50 @@ TEST_F(SaleM3TradeLeftoversTest, TheBoardsSearchFindsACommodityAndOpensItsSellLi
     auto* detail = qobject_cast<SaleM3_DetilMainCommodityViewController*>(nav->topViewController());
     EXPECT_EQ(detail->commodityQuote()->commodityID, QStringLiteral("S3"));
     EXPECT_EQ(detail->firstPageIndex(), 0) << "the sell listings";
+}
+
+// ---------------------------------------------------------------- deals
+
+// The deal card is 103 high and opens to 260. The deal row's LIQPL is the transfer's profit
+// or loss, not a sale income: it is captioned as what it is, coloured by its sign, and no
+// fee lines stand on the opened card, which this generation's deal row cannot fill.
+TEST_F(SaleM3TradeLeftoversTest, DealCardCaptionsTheTransfersProfitOrLoss)
+{
+    loadSession();
+    servlet.script(QStringLiteral("query_trade"),
+                   {protocolReply(QStringLiteral("query_trade"),
+                                  QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><TTLREC>1</TTLREC><REW>0</REW></RESULT>"
+                                                    "<RESULTLIST><REC><TR_N>40</TR_N><OR_N>7</OR_N>"
+                                                    "<TI>2026-12-14 10:00:00</TI><TY>2</TY><CO_I>S3</CO_I><PR>12.50</PR>"
+                                                    "<QTY>3</QTY><O_PR>10.00</O_PR><LIQPL>7.5</LIQPL><COMM>0.1</COMM>"
+                                                    "</REC></RESULTLIST>"))});
+    auto* screen = show(new SaleM3_TradeQueryVC);
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 1; }, 10000));
+    TableView* table = screen->tableView();
+    EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 103);
+    screen->cardList()->buttonShowLongCellClick(0);
+    settle();
+    EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 260);
+    auto* card = qobject_cast<ListCard*>(table->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->isLongCard());
+    card->resize(390, 260);
+    card->show();
+    settle();
+    Label* profit = card->label(QStringLiteral("buySell"));
+    ASSERT_TRUE(profit);
+    EXPECT_EQ(profit->text(), QStringLiteral("7.50"));
+    EXPECT_EQ(profit->textColor(), QColor(233, 48, 56)) << "a gain in red";
+    // The caption just left of the profit on its line.
+    Label* beside = nullptr;
+    for (Label* caption : card->captionLabels())
+        if (caption->geometry().top() == profit->geometry().top() && caption->geometry().right() <= profit->x() &&
+            (!beside || caption->x() > beside->x()))
+            beside = caption;
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->text(), QString::fromUtf8("转让盈亏"));
+    for (Label* caption : card->captionLabels()) EXPECT_NE(caption->text(), QString::fromUtf8("卖出收入"));
+    for (const char* fee : {"sellIncomeFund", "sellIncomeAddFund", "addHandFund", "storageFund", "insuranceFund",
+                            "collocationFund"})
+        EXPECT_EQ(card->label(QLatin1String(fee)), nullptr) << fee;
 }

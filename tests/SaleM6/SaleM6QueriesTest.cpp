@@ -11,6 +11,7 @@
 #include "SaleM6Twin.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -131,6 +132,51 @@ TEST_F(SaleM6QueriesTest, TradeManagementsDealNoticeAsksTheShownListsAgain)
         servlet.script(protocol, {s.after});
         NotificationCenter::defaultCenter().post(QStringLiteral("receiveTradeBackM6"));
         EXPECT_TRUE(pumpUntil([&] { return s.rows(screen) == 2; }, 10000));
+    }
+}
+
+// An order card shows the order's time whole; a listing order its quantity over what
+// remains, a pick order its quantity alone; the states by the module's table (OS 4 and 5
+// are the withdrawn ones), any other state nothing.
+TEST_F(SaleM6QueriesTest, OrderCardsShowTheWholeTimeAndAPicksQuantityAlone)
+{
+    const auto order = [](const char* no, const char* state, const char* type) {
+        return QStringLiteral("<REC><ON>%1</ON><OT>2026-12-14 11:00:00</OT><OS>%2</OS><BS>1</BS><COI>S1</COI>"
+                              "<OP>12.50</OP><OQ>10</OQ><BAL>4</BAL><OPT>%3</OPT></REC>")
+            .arg(QLatin1String(no), QLatin1String(state), QLatin1String(type));
+    };
+    servlet.script(QStringLiteral("my_order_query"),
+                   {protocolReply(QStringLiteral("my_order_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><TC>4</TC><UT>200</UT></RESULT><RESULTLIST>") +
+                                      order("24", "4", "1") + order("23", "6", "1") + order("22", "5", "2") +
+                                      order("21", "1", "2") + QStringLiteral("</RESULTLIST>"))});
+    const Bundle bundle = saleM6Profile().module.bundle();
+    const struct {
+        const char* name;
+        std::function<IssueSale_ListQueryVC*()> make;
+        const char* quantity;
+        QString states[2];   // of the two cards, newest first
+    } screens[] = {
+        {"listing orders", [] { return new SaleM6_OrderQueryVC; }, "10/4",
+         {bundle.localizedString(QStringLiteral("orderstate5")), QString()}},
+        {"pick orders", [] { return new SaleM6_OrderSaleQueryVC; }, "10",
+         {bundle.localizedString(QStringLiteral("orderstate6")), bundle.localizedString(QStringLiteral("orderstate1"))}},
+    };
+    ASSERT_TRUE(openTrading(true));
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        IssueSale_ListQueryVC* screen = push(s.make());
+        ASSERT_TRUE(pumpUntil([&] { return screen->rowCount() == 2; }, 10000));
+        settle();
+        for (int section = 0; section < 2; ++section) {
+            SCOPED_TRACE(section);
+            screen->tableView()->reloadData();
+            auto* cell = qobject_cast<IssueSale_QueryCell*>(screen->tableView()->cellForRowAtIndexPath({section, 0}));
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->label(QStringLiteral("orderTimeLab"))->text(), QStringLiteral("2026-12-14 11:00:00"));
+            EXPECT_EQ(cell->label(QStringLiteral("quantityLab"))->text(), QLatin1String(s.quantity));
+            EXPECT_EQ(cell->label(QStringLiteral("orderStateLab"))->text(), s.states[section]);
+        }
     }
 }
 

@@ -9,8 +9,9 @@
 //       static QString text(const char* key);          // the module's string table
 //       static QString billNotification();            // its full bill notification
 //       static QString noHoldingsText();              // registration with nothing held
+//       static QString unknownBillStateText();        // a bill state the table lacks
 //       static void registerScreens();
-//       using Password, Owner, List, Register, Numbers, Costs = its pages;
+//       using Password, Owner, List, Register, Numbers, Online, Costs = its pages;
 //       using Bill = its bill row;
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Module, IssueSaleM3BillScreens, Twin);
@@ -331,6 +332,72 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
     EXPECT_EQ(this->servlet.count(QStringLiteral("change_bill_loading")), 1);
 }
 
+// A refused take-over leaves the bill shown with its password kept: a second take-over
+// confirms and sends it again. An answer lost after the take-over went out starts the page
+// over (the bill may have moved), so no confirmation is offered that would send nothing.
+TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeRefusedCanBeTriedAgain)
+{
+    using Twin = TypeParam;
+    const QString detailName = QStringLiteral("change_bill_loading_detail");
+    const QString changeName = QStringLiteral("change_bill_loading");
+    const QByteArray detail = protocolResult(detailName, 0, {},
+                                             t("<B_ID>900002</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号库</W_NAME>"
+                                               "<D_QU>100</D_QU><D_RATE>10</D_RATE><FIRMID>demo002</FIRMID>"
+                                               "<FIRMNAME>演示二号</FIRMNAME><UNIT>箱</UNIT>"));
+    this->servlet.script(detailName, {detail, detail});
+    this->servlet.script(changeName, {protocolResult(changeName, -2, t("提货单已冻结")), protocolResult(changeName, 0)});
+    auto* page = this->template push<typename Twin::Owner>();
+    const auto showDetail = [&] {
+        page->tx_billID->setText(QStringLiteral("900002"));
+        page->tx_password->setText(QStringLiteral("pw2"));
+        page->selectBillDetailClick();
+        return pumpUntil([&] { return !page->subView->isHidden(); }, 10000);
+    };
+    const auto confirmChange = [&] {
+        page->changeBillOwner();
+        settle();
+        if (this->alertMessage() != Twin::text("changeBillOwner_ok")) return false;
+        AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+        return true;
+    };
+    ASSERT_TRUE(showDetail());
+
+    ASSERT_TRUE(confirmChange());
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == t("提货单已冻结"); }, 10000));
+    AlertController::dismissPresentedAlerts();
+    settle();
+    EXPECT_FALSE(page->subView->isHidden()) << "the refused bill stays shown";
+    EXPECT_EQ(page->label_billID->text(), QStringLiteral("900002"));
+    EXPECT_EQ(page->keptPassword(), QStringLiteral("pw2"));
+
+    ASSERT_TRUE(confirmChange()) << "a second take-over is confirmed";
+    ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(changeName) == 2; }, 10000));
+    EXPECT_EQ(this->servlet.element(changeName, QStringLiteral("PASSWORD")), QStringLiteral("pw2"));
+    EXPECT_EQ(this->servlet.element(changeName, QStringLiteral("BILL_ID")), QStringLiteral("900002"));
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == Twin::text("issuebillCostQuerySuccess"); }, 10000));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    // The answer to the next take-over is lost after it went out.
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='change_bill_loading'");
+    exchange->setFault(FailExchange::Fault::Drop);
+    ScopedExchange scoped(exchange);
+    ASSERT_TRUE(showDetail());
+    ASSERT_TRUE(confirmChange());
+    ASSERT_TRUE(exchange->waitUntilReturned(1, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return !page->isBusy(); }, 10000));
+    settle();
+    EXPECT_TRUE(page->subView->isHidden()) << "a take-over of unknown outcome is not offered again";
+    EXPECT_TRUE(page->keptPassword().isNull());
+    EXPECT_TRUE(page->tx_password->text().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    settle();
+    page->changeBillOwner();
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
+}
+
 
 inline QByteArray billList(std::initializer_list<std::array<const char*, 4>> bills)
 {
@@ -398,6 +465,86 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillListOrdersAndBuildsTheServersActions)
     EXPECT_TRUE(list->actionCodes().isEmpty());
     EXPECT_FALSE(list->actionBarShown());
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), IndexPath{3, 0}), 140);
+}
+
+// A bill's state shows the state table's text; "-1" shows the text of the sixth state, and
+// a state the table lacks shows the module's text for an unknown state.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillStatesShowTheirTexts)
+{
+    using Twin = TypeParam;
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                         {billList({{{"B1", "2024-05-04", "2", "0"}},
+                                    {{"B2", "2024-05-03", "-1", "0"}},
+                                    {{"B3", "2024-05-02", "7", "0"}},
+                                    {{"B4", "2024-05-01", "", "0"}}})});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 4; }, 10000));
+    const struct {
+        const char* bill;
+        QString shown;
+    } cases[] = {
+        {"B1", Twin::text("billStatus2")},
+        {"B2", Twin::text("billStatus6")},
+        {"B3", Twin::unknownBillStateText()},
+        {"B4", Twin::unknownBillStateText()},
+    };
+    ASSERT_EQ(list->cardList()->rows().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].bill);
+        const CardRow& row = list->cardList()->rows().at(i);
+        EXPECT_EQ(row.text(QStringLiteral("billLoadingID")), QLatin1String(cases[i].bill));
+        EXPECT_EQ(row.text(QStringLiteral("billState")), cases[i].shown);
+    }
+}
+
+// The distribution form shows the bill it is for, a captioned line each: number,
+// commodity, warehouse, the applying firm (the trader), quantity, lots and pick-up date.
+TYPED_TEST_P(IssueSaleM3BillScreens, DistributionFormShowsTheWholeBill)
+{
+    using Twin = TypeParam;
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    bill->commodityID = QStringLiteral("110001");
+    bill->commodityName = t("青花瓷瓶");
+    bill->warehouseName = t("一号库");
+    bill->deliverQuantity = QStringLiteral("60");
+    bill->deliverRate = QStringLiteral("6");
+    bill->deliverDate = QStringLiteral("2026-12-20");
+    auto* form = new typename Twin::Online;
+    form->takeBill(bill);
+    this->nav->pushViewController(form, false);
+    settle();
+    const struct {
+        const char* name;
+        Label* label;
+        QString shown;
+    } lines[] = {
+        {"bill", form->label_billID, QStringLiteral("900001")},
+        {"commodity", form->label_commodityID, QStringLiteral("110001")},
+        {"name", form->label_commodityName, t("青花瓷瓶")},
+        {"warehouse", form->label_warehouseName, t("一号库")},
+        {"firm: the trader", form->label_firmID, QStringLiteral("demo001")},
+        {"quantity", form->label_deliverQuantity, QStringLiteral("60")},
+        {"lots", form->label_deliverRate, QStringLiteral("6")},
+        {"pick-up date", form->label_deliverDate, QStringLiteral("2026-12-20")},
+    };
+    QStringList captions;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        ASSERT_TRUE(line.label);
+        EXPECT_EQ(line.label->text(), line.shown);
+        EXPECT_TRUE(line.label->isVisibleTo(form));
+        const Label* caption = form->caption(line.label);
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->text().isEmpty() || caption->text().startsWith(QStringLiteral("billCol_")));
+        EXPECT_EQ(caption->geometry().center().y(), line.label->geometry().center().y());
+        EXPECT_LE(caption->geometry().right(), line.label->x());
+        captions.append(caption->text());
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 8) << captions.join(u' ').toStdString();
+    form->resetAllTextField();
+    EXPECT_EQ(form->label_warehouseName->text(), t("一号库")) << "a reset keeps the bill";
 }
 
 // The list follows the bills changed elsewhere: back after 21 whole seconds away it asks
@@ -992,7 +1139,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
-                            OwnerChangeSendsTheKeptPassword, BillListOrdersAndBuildsTheServersActions, BillListAskedAgainAfterAwayOrABillChange,
+                            OwnerChangeSendsTheKeptPassword, OwnerChangeRefusedCanBeTriedAgain,
+                            BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
+                            DistributionFormShowsTheWholeBill, BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,

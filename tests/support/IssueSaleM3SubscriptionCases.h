@@ -323,8 +323,9 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ListCardTexts)
 }
 
 // The date-range lists: today to today at load, equal dates sent, a start after the end
-// refused with each screen's own alert and nothing sent, one card opened at a time, and a
-// refused reply keeping the rows.
+// refused with each screen's own alert and nothing sent, one card opened at a time (100
+// high, the open one as tall as its screen's fields need), and a refused reply keeping the
+// rows.
 TYPED_TEST_P(IssueSaleM3SubscriptionScreens, DateRangeLists)
 {
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -336,18 +337,21 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, DateRangeLists)
         QString button;
         const char* firstLabel;   // a short card's field and what it shows
         QString firstText;
+        qreal openHeight;         // the open card's (a closed one is 100 high)
     } cases[] = {
         {"issue_order_query", [] { return new typename TypeParam::Orders; },
          QStringLiteral("<REC><OR_N>9</OR_N><CO_I>110101</CO_I><STA>4</STA><QTY>30</QTY><PRI>20</PRI><IC>600</IC></REC>"
                         "<REC><OR_N>8</OR_N><CO_I>110101</CO_I><CO_N>青花新瓷</CO_N><STA>1</STA></REC>"),
-         QStringLiteral("结束日期不应小于开始日期，请重新选择!"), QStringLiteral("确定"), "orderState", TypeParam::names().missingOrderState},
+         QStringLiteral("结束日期不应小于开始日期，请重新选择!"), QStringLiteral("确定"), "orderState", TypeParam::names().missingOrderState,
+         240},
         {"issue_trade_query", [] { return new typename TypeParam::Deals; },
          QStringLiteral("<REC><TR_N>5</TR_N><CO_I>110001</CO_I><CO_N>别名</CO_N><SE_F>2</SE_F><QTY>30</QTY></REC>"
                         "<REC><TR_N>6</TR_N><CO_I>110001</CO_I><SE_F>1</SE_F></REC>"),
-         QStringLiteral("结束日期不应小于开始日期！"), this->text("confirmButtonTitile"), "seCategory", QString("")},
+         QStringLiteral("结束日期不应小于开始日期！"), this->text("confirmButtonTitile"), "seCategory", QString(""), 190},
         {"h_reissue_commodity", [] { return new typename TypeParam::History; },
          placementRow("110001", "300", "6000.00", "30.00", "1") + placementRow("110002", "0", "0", "0", "0"),
-         this->text("startDate_endDate_error"), this->text("confirmButtonTitile"), "reissueMoney", QStringLiteral("0.00")},
+         this->text("startDate_endDate_error"), this->text("confirmButtonTitile"), "reissueMoney", QStringLiteral("0.00"),
+         220},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.protocol);
@@ -365,6 +369,8 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, DateRangeLists)
         screen->cardList()->buttonShowLongCellClick(0);
         screen->cardList()->buttonShowLongCellClick(1);
         EXPECT_EQ(screen->cardList()->selectedCellIndex(), 1);
+        EXPECT_EQ(screen->cardList()->heightForRowAtIndexPath(nullptr, IndexPath{0, 0}), 100);
+        EXPECT_EQ(screen->cardList()->heightForRowAtIndexPath(nullptr, IndexPath{1, 0}), c.openHeight);
 
         // A start after the end: the screen's alert, nothing sent.
         const int sent = this->servlet.count(protocol);

@@ -169,7 +169,7 @@ void IssueSaleM3_BillListVC::query()
                 const QStringList values = {b->commodityName,
                                             b->commodityID,
                                             b->billLoadingID,
-                                            stateKey.isEmpty() ? QString() : text(stateKey),
+                                            stateKey.isEmpty() ? pages_.unknownStateText : text(stateKey),
                                             b->deliverQuantity + u'/' + b->deliverRate,
                                             b->warehouseName,
                                             b->deliverDate,

@@ -27,9 +27,11 @@ class IssueSaleM3_BillLoadingQueryInfo;
 class IssueSaleM3_BillListVC : public IssueSale_FeatureListVC {
     Q_OBJECT
 public:
-    // The pages pushed for codes 2, 4, 7 and 9: storyboard and identifier by code.
+    // The pages pushed for codes 2, 4, 7 and 9: storyboard and identifier by code; and the
+    // text of a bill state the state table lacks (empty: none).
     struct Pages {
         QHash<QString, IssueSaleProfile::Screen> byCode;
+        QString unknownStateText;
     };
     IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages pages, QWidget* parent = nullptr);
     ~IssueSaleM3_BillListVC() override;

@@ -3,6 +3,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
@@ -252,7 +253,9 @@ void IssueSaleM3_BillOwnerVC::selectBillDetailClick()
 
 void IssueSaleM3_BillOwnerVC::changeBillOwner()
 {
-    if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty()) return;
+    // Without a bill shown and its password kept there is nothing to send: no confirmation
+    // is offered that would then do nothing.
+    if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty() || password_.isNull()) return;
     const QPointer<IssueSaleM3_BillOwnerVC> self(this);
     ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
                              text(QStringLiteral("changeBillOwner_ok")), text(QStringLiteral("confirmButtonTitile")),
@@ -275,12 +278,14 @@ void IssueSaleM3_BillOwnerVC::sendChange()
     call.requestRole = QStringLiteral("ChangeBillLoadingRequestVO");
     call.request = request;
     call.screen = this;
-    // The password has done its work whatever the answer: it is not kept for another try.
     call.settled = [this, t = *ticket] {
         lock_.release(t);
-        password_ = QString();
         hideActivityIndicatorView();
     };
+    // A refusal keeps the bill shown and its password, so the trader can take it over once
+    // the server allows it. An answer lost after the request went out may have moved the
+    // bill: the page starts over rather than offer a second take-over of what may be gone.
+    call.outcomeUnknown = [this] { resetAllTextField(); };
     showActivityIndicatorView();
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         resetAllTextField();
@@ -305,7 +310,27 @@ void IssueSaleM3_BillOwnerVC::resetAllTextField()
 IssueSaleM3_DistributionVC::IssueSaleM3_DistributionVC(IssueSaleProfile profile, QWidget* parent)
     : IssueSale_BaseViewController(std::move(profile), parent)
 {
-    label_summary = named<Label>(this, "label_summary");
+    const struct {
+        Label** label;
+        const char* name;
+        const char* captionKey;
+    } bill[] = {
+        {&label_billID, "label_billID", "billCol_billLoadingID"},
+        {&label_commodityID, "label_commodityID", "billCol_commodityID"},
+        {&label_commodityName, "label_commodityName", "billCol_commodityName"},
+        {&label_warehouseName, "label_warehouseName", "billCol_warehouseName"},
+        {&label_firmID, "label_firmID", "billCol_firmID"},
+        {&label_deliverQuantity, "label_deliverQuantity", "billCol_quantity"},
+        {&label_deliverRate, "label_deliverRate", "billCol_deliverRate"},
+        {&label_deliverDate, "label_deliverDate", "billCol_deliverDate"},
+    };
+    for (const auto& b : bill) {
+        *b.label = named<Label>(this, b.name);
+        auto* c = new Label(text(QLatin1String(b.captionKey)), this);
+        c->setObjectName(QLatin1String(b.name) + QStringLiteral("Caption"));
+        c->setTextColor(QColor(120, 120, 120));
+        captions_.insert(*b.label, c);
+    }
     tx_deliveryName = named<TextField>(this, "tx_deliveryName");
     tx_sex = named<TextField>(this, "tx_sex");
     tx_idCard = named<TextField>(this, "tx_idCard");
@@ -325,6 +350,12 @@ QList<TextField*> IssueSaleM3_DistributionVC::fields() const
     return {tx_deliveryName, tx_sex, tx_idCard, tx_phone, tx_postcode, tx_shUnit, tx_address};
 }
 
+QList<Label*> IssueSaleM3_DistributionVC::billLabels() const
+{
+    return {label_billID,  label_commodityID,     label_commodityName, label_warehouseName,
+            label_firmID, label_deliverQuantity, label_deliverRate,   label_deliverDate};
+}
+
 void IssueSaleM3_DistributionVC::viewDidLoad()
 {
     IssueSale_BaseViewController::viewDidLoad();
@@ -335,18 +366,34 @@ void IssueSaleM3_DistributionVC::viewDidLoad()
     for (qsizetype i = 0; i < all.size(); ++i) all.at(i)->setPlaceholderText(text(QLatin1String(placeholders[i])));
     tx_phone->setKeyboardType(TextField::KeyboardType::PhonePad);
     tx_postcode->setKeyboardType(TextField::KeyboardType::NumberPad);
-    if (bill_)
-        label_summary->setText(QStringLiteral("%1  %2 %3  %4/%5")
-                                   .arg(bill_->billLoadingID, bill_->commodityID, bill_->commodityName,
-                                        bill_->deliverQuantity, bill_->deliverRate));
+    if (bill_) {
+        label_billID->setText(bill_->billLoadingID);
+        label_commodityID->setText(bill_->commodityID);
+        label_commodityName->setText(bill_->commodityName);
+        label_warehouseName->setText(bill_->warehouseName);
+        label_deliverQuantity->setText(bill_->deliverQuantity);
+        label_deliverRate->setText(bill_->deliverRate);
+        label_deliverDate->setText(bill_->deliverDate);
+    }
+    // The firm that applies is the trader's own, whoever registered the bill.
+    if (const auto memory = IssueSale_MemoryData::existingFor(issueProfile())) label_firmID->setText(memory->session()->traderID);
     styleButtons(submitButton, resetButton, text(QStringLiteral("billSubmit")), text(QStringLiteral("billReset")));
 }
 
 void IssueSaleM3_DistributionVC::resizeEvent(QResizeEvent* event)
 {
     IssueSale_BaseViewController::resizeEvent(event);
-    label_summary->setGeometry(16, 12, width() - 32, 28);
-    int y = 48;
+    // Two bill lines to a row, each caption before its value.
+    const QList<Label*> bill = billLabels();
+    const int column = (width() - 32) / 2;
+    int y = 8;
+    for (qsizetype i = 0; i < bill.size(); ++i) {
+        const int x = 16 + int(i % 2) * column;
+        if (i > 0 && i % 2 == 0) y += 26;
+        captions_.value(bill.at(i))->setGeometry(x, y, 72, 24);
+        bill.at(i)->setGeometry(x + 76, y, column - 80, 24);
+    }
+    y += 26 + 8;
     for (TextField* f : fields()) {
         f->setGeometry(16, y, width() - 32, 36);
         y += 44;

@@ -23,6 +23,8 @@
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "TradeKit/InFlightLock.h"
 
+#include <QHash>
+
 namespace qorv {
 
 class Button;
@@ -54,10 +56,21 @@ public:
     TextField* tx_postcode = nullptr;
     TextField* tx_shUnit = nullptr;
     TextField* tx_address = nullptr;
-    Label* label_summary = nullptr;
+    // The bill the goods come from, a line each with its caption: number, commodity,
+    // warehouse, the firm that applies (the trader), quantity, lots and pick-up date.
+    Label* label_billID = nullptr;
+    Label* label_commodityID = nullptr;
+    Label* label_commodityName = nullptr;
+    Label* label_warehouseName = nullptr;
+    Label* label_firmID = nullptr;
+    Label* label_deliverQuantity = nullptr;
+    Label* label_deliverRate = nullptr;
+    Label* label_deliverDate = nullptr;
     Button* resetButton = nullptr;
     Button* submitButton = nullptr;
 
+    // The caption beside a bill label.
+    Label* caption(const Label* label) const { return captions_.value(label); }
     bool isSubmitting() const { return lock_.isLocked(); }
     bool validateForm();
     // Checks, then asks to confirm; the confirmation sends.
@@ -70,9 +83,11 @@ protected:
 
 private:
     QList<TextField*> fields() const;
+    QList<Label*> billLabels() const;
     void send();
 
     std::shared_ptr<const IssueSaleM3_BillLoadingQueryInfo> bill_;
+    QHash<const Label*, Label*> captions_;
     InFlightLock lock_;
 };
 

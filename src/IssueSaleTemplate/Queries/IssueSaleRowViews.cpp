@@ -155,11 +155,8 @@ IssueSaleCellFill m3Deal(const IssueSale_TradeInfo& base, const IssueSale_Format
     f.texts.insert(QStringLiteral("price"), format.getFormatResult(base.priceValue(), kM3Money));
     f.texts.insert(QStringLiteral("quantity"), format.getFormatResult(base.quantityValue(), kM3Plain));
     f.texts.insert(QStringLiteral("comm"), format.getFormatResult(base.commValue(), kM3Money));
-    // The transfer's profit or loss stands where the sale income stands in the other generation.
-    f.texts.insert(QStringLiteral("sellIncomeFund"), format.getFormatResult(transferPL, kM3Money));
-    f.colours.insert(QStringLiteral("sellIncomeFund"), IssueSaleQueryCells::signColour(transferPL));
-    for (const char* none : {"sellIncomeAddFund", "addHandFund", "storageFund", "insuranceFund", "collocationFund"})
-        f.texts.insert(QLatin1String(none), kDash);
+    f.texts.insert(QStringLiteral("buySell"), format.getFormatResult(transferPL, kM3Money));
+    f.colours.insert(QStringLiteral("buySell"), IssueSaleQueryCells::signColour(transferPL));
     f.texts.insert(QStringLiteral("orderNO"), typeText(format, base.orderNO));
     f.texts.insert(QStringLiteral("tradeNO"), typeText(format, base.tradeNO));
     f.texts.insert(QStringLiteral("tradeTime"), IssueSaleQueryCells::timeOfDay(base.tradeTime));
@@ -255,6 +252,9 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
         // told the trader his order was priced at the fill.
         v->dealPriceCaption = QStringLiteral("cell_dealPrice");
         v->dealTransferPriceCaption = QStringLiteral("cell_transferPrice");
+        v->dealProfitKey = QStringLiteral("buySell");
+        v->dealProfitCaption = QStringLiteral("cell_transferPL");
+        v->dealFeeKeys.clear();
         v->orderQuery = [](const IssueSale_OrderInfo& row, const Format&, const QHash<QString, QString>& states) {
             return m3OrderQuery(row, m3Numbering(), states);
         };

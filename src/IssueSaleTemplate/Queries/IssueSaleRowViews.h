@@ -37,6 +37,16 @@ struct IssueSaleRowViews {
     // M3).
     QString dealPriceCaption = QStringLiteral("cell_price");
     QString dealTransferPriceCaption = QStringLiteral("cell_tradePrice");
+    // The deal card's profit line, coloured by its sign: the sale income in the M6
+    // generation; in M3 the transfer's profit or loss, which is no income and is captioned
+    // as what it is.
+    QString dealProfitKey = QStringLiteral("sellIncomeFund");
+    QString dealProfitCaption = QStringLiteral("cell_sellIncomeFund");
+    // The fee lines of the opened deal card; the M3 deal row carries no fees of that kind, so
+    // its card has none rather than lines that can only say "--".
+    QStringList dealFeeKeys{QStringLiteral("sellIncomeAddFund"), QStringLiteral("addHandFund"),
+                            QStringLiteral("storageFund"), QStringLiteral("insuranceFund"),
+                            QStringLiteral("collocationFund")};
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&, const QHash<QString, QString>&)> orderQuery;
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&)> orderCancel;
 

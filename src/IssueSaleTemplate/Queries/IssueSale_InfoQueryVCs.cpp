@@ -470,6 +470,8 @@ void IssueSale_TradeSumTradeVC::viewDidLoad()
     list.shortHeight = spec_.shortHeight;
     list.longHeight = 183;
     list.footerHeight = 0;
+    // Each commodity's summary stands apart from the one above it.
+    list.sectionGap = 8;
     const QPointer<IssueSale_TradeSumTradeVC> self(this);
     list.makeCard = [bundle, list, self](bool longCard) {
         auto* card = new IssueSale_QueryCard(bundle, longCard ? list.longIdentifier : list.shortIdentifier,

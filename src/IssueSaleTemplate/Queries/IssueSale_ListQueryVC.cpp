@@ -34,17 +34,14 @@ ListCard::Layout issueSaleDealLayout(bool longCard, const IssueSaleRowViews& vie
         F{QStringLiteral("price"), views.dealPriceCaption},
         F{QStringLiteral("quantity"), QStringLiteral("cell_quantity")},
         F{QStringLiteral("comm"), QStringLiteral("cell_comm")},
-        F{QStringLiteral("sellIncomeFund"), QStringLiteral("cell_sellIncomeFund"), QString(), true},
+        F{views.dealProfitKey, views.dealProfitCaption, QString(), true},
         F{QStringLiteral("tradeTime"), QStringLiteral("cell_tradeTime")},
     };
-    if (longCard)
-        layout.fields.append({F{QStringLiteral("sellIncomeAddFund"), QStringLiteral("cell_sellIncomeAddFund")},
-                              F{QStringLiteral("addHandFund"), QStringLiteral("cell_addHandFund")},
-                              F{QStringLiteral("storageFund"), QStringLiteral("cell_storageFund")},
-                              F{QStringLiteral("insuranceFund"), QStringLiteral("cell_insuranceFund")},
-                              F{QStringLiteral("collocationFund"), QStringLiteral("cell_collocationFund")},
-                              F{QStringLiteral("orderNO"), QStringLiteral("cell_orderNO"), QString(), false, true},
+    if (longCard) {
+        for (const QString& fee : views.dealFeeKeys) layout.fields.append(F{fee, QStringLiteral("cell_") + fee});
+        layout.fields.append({F{QStringLiteral("orderNO"), QStringLiteral("cell_orderNO"), QString(), false, true},
                               F{QStringLiteral("tradeNO"), QStringLiteral("cell_tradeNO"), QString(), false, true}});
+    }
     return layout;
 }
 
@@ -117,8 +114,8 @@ void IssueSale_ListQueryVC::viewDidLoad()
         ExpandableCardList::Spec spec;
         spec.shortIdentifier = issueProfile().module.className(member_.cellRole);
         spec.longIdentifier = spec.shortIdentifier + QStringLiteral("Long");
-        spec.shortHeight = 103;
-        spec.longHeight = 260;
+        spec.shortHeight = member_.dealShortHeight;
+        spec.longHeight = member_.dealLongHeight;
         spec.makeCard = [bundle, spec, views = &IssueSaleRowViews::of(issueProfile())](bool longCard) {
             return new IssueSale_QueryCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier,
                                            issueSaleDealLayout(longCard, *views), longCard, false);

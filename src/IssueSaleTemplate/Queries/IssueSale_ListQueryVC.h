@@ -56,6 +56,9 @@ public:
         QString pageNumberElement = QStringLiteral("LTI");
         QString pageCountElement = QStringLiteral("RECCNT");
         int pageSize = 20;
+        // Deals: the card's height, and the opened card's.
+        qreal dealShortHeight = 103;
+        qreal dealLongHeight = 260;
         // Holding details: a commodity's key from its code followed by its name, as the
         // module's search screen keys it; unset: the pinyin initials.
         std::function<QString(const QString&)> searchKeyFunction;

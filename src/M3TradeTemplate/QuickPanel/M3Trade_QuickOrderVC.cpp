@@ -242,6 +242,7 @@ void M3Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
         limits.downLim = rec_->downLim;
         limits.upLim = rec_->upLim;
         limits.tick = rec_->spreadPrice;
+        if (profile().quickOrder.checksQuantityStep) limits.quantityStep = rec_->spreadQuantity;
         limits.permitted = M3OrderRules::allows(side(), opening, *rec_, directFirm_);
         // A close of earlier holdings passes only where an open and a close both would.
         if (orderKind() == 3) limits.permitted = limits.permitted && M3OrderRules::allows(side(), true, *rec_, directFirm_);

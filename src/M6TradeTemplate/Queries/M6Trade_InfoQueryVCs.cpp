@@ -175,7 +175,7 @@ void M6Trade_FundInfoVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("fundInfo")));
     const auto s = memory()->session();
     code_->setText(QStringLiteral("%1(%2)").arg(s->traderID, s->traderName));
-    const QStringList& keys = M6Trade_AccountTexts::fundNameKeys();
+    const QStringList keys = fundNameKeys();
     // The second grid's twelfth tile stays blank.
     const QList<QStringList> grids = {keys.mid(0, 6), keys.mid(6, 11) + QStringList{QString()}, keys.mid(17, 9)};
     for (int g = 0; g < grids.size(); ++g) {
@@ -213,10 +213,15 @@ void M6Trade_FundInfoVC::resizeEvent(QResizeEvent* event)
 void M6Trade_FundInfoVC::showFigures()
 {
     QVariantMap values;
-    const QStringList& keys = M6Trade_AccountTexts::fundNameKeys();
+    const QStringList keys = fundNameKeys();
     for (qsizetype i = 0; i < keys.size(); ++i)
         values.insert(keys.at(i), i < figures_.size() ? figures_.at(i) : QStringLiteral("--"));
     for (M6Trade_FieldGrid* grid : grids_) grid->matchDataWith(values);
+}
+
+QStringList M6Trade_FundInfoVC::fundNameKeys() const
+{
+    return profile().fundNameKeys.isEmpty() ? M6Trade_AccountTexts::fundNameKeys() : profile().fundNameKeys;
 }
 
 void M6Trade_FundInfoVC::reloadFirmInfoWith(const M6Trade_FirmInfoResponseResultVO& result)

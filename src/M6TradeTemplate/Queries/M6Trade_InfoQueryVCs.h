@@ -91,6 +91,8 @@ protected:
 
 private:
     void showFigures();
+    // The figures' name keys in figure order, in the market's own terms.
+    QStringList fundNameKeys() const;
 
     Label* code_;
     QList<M6Trade_FieldGrid*> grids_;
