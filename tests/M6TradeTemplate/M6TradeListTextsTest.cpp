@@ -36,6 +36,9 @@ TEST(M6TradeListTextsTest, FundSafetyRateOverExamplesAndBounds)
         {"1000", "0", "100.00%", "exactly 100"},
         {"1000", "-1100", "-10.00%", "keeps its sign"},
         {"", "", "999.99%", "missing figures count 0"},
+        {"NaN", "500", "--", "a deposit that does not read leaves the rate unknown"},
+        {"abc", "500", "--", "so does a word"},
+        {"1000", "十二点五", "--", "and an available fund that is a word"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(A::fundSafetyRate(QString::fromLatin1(c.deposit), QString::fromLatin1(c.available)), QLatin1String(c.text))

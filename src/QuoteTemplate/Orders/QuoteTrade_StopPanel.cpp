@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 
+#include "TradeKit/AmountFormat.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -172,7 +173,7 @@ void QuoteTrade_StopPanel::button()
     }
     UtilAlertDemoList rows;
     rows.append({text(QStringLiteral("holdingID")), detail_->holdingID});
-    rows.append({text(QStringLiteral("oneOrder_quantity")), QString::number(QuoteTradeRead::asLong(detail_->holdingQuantity))});
+    rows.append({text(QStringLiteral("oneOrder_quantity")), AmountFormat::quantity(detail_->holdingQuantity)});
     if (btnStopLoss_->isSelected()) rows.append({text(QStringLiteral("commoditystoploss")), tfStopLoss_->text()});
     if (btnStopProfit_->isSelected()) rows.append({text(QStringLiteral("commoditystopprofit")), tfStopProfit_->text()});
     QPointer<QuoteTrade_StopPanel> self(this);

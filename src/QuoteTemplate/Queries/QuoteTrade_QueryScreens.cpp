@@ -327,7 +327,7 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     labels_.value(QStringLiteral("commodityName"))->setText(memory->getCommodityNameWith(holding_->commodityID));
     handleData();
-    labels_.value(QStringLiteral("quantity"))->setText(QuoteTrade_FormatColItemInfo_Tools::getFormatResult(holding_->heldQuantity(), 11));
+    labels_.value(QStringLiteral("quantity"))->setText(AmountFormat::quantity(holding_->quantity));
     labels_.value(QStringLiteral("openAverage"))->setText(QuoteQueryTexts::openAverageText(holding_->openAveragePrice));
     labels_.value(QStringLiteral("holdingAverage"))->setText(QuoteQueryTexts::twoDecimals(holding_->averagePrice));
     labels_.value(QStringLiteral("currentBail"))->setText(QuoteQueryTexts::twoDecimals(holding_->bail));
@@ -383,9 +383,8 @@ void QuoteTrade_HoldingTableviewCell::removePanel()
 QuoteTrade_HoldingQueryVC::QuoteTrade_HoldingQueryVC(QuoteTradeProfile profile, QWidget* parent)
     // -202 answers a holdings query like a success: whatever list it carries is merged.
     : QuoteTrade_BaseVC(profile, [profile](qint64 code) { return profile.isSuccess(code) || code == -202; }, parent),
-      stationArray_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
-                     // A quantity that does not read keeps its row, shown "--".
-                     [](const Holding& h) { return AmountFormat::readsAsFigure(h->quantity) && h->heldQuantity() <= 0; },
+      stationArray_({[](const Holding& h) { return h->holdingKey(); },
+                     [](const Holding& h) { return h->isClosed(); },
                      [](QList<Holding>& lines) {
                          std::stable_sort(lines.begin(), lines.end(), [](const Holding& a, const Holding& b) {
                              return a->commodityID < b->commodityID;

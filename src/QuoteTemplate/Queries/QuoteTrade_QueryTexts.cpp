@@ -2,6 +2,7 @@
 
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -115,7 +116,7 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const Quote
         price = row.closingPrice;
         unit = commodity->tradingUnit();
     }
-    const double base = unit * (number(holding.averagePrice) * static_cast<double>(holding.heldQuantity()));
+    const double base = unit * (number(holding.averagePrice) * QuoteTradeRead::asQuantity(holding.quantity));
     f.ratioText = base == 0 ? zeroBaseText : Fmt::fixed(f.profit / base * 100, 2) + QLatin1Char('%');
     f.profitText = Fmt::fixed(f.profit, 2);
     f.priceText = Fmt::fixed(price, 2);
@@ -158,7 +159,7 @@ QString twoDecimals(const QString& wire)
 
 QString wholeNumber(const QString& wire)
 {
-    return QString::number(QuoteTradeRead::asLong(wire));
+    return AmountFormat::quantity(wire);
 }
 
 // ------------------------------------------------------------------------------ commodity

@@ -66,6 +66,21 @@ double asDouble(const QString& text)
     return strtod_l(number.constData(), nullptr, cLocale);
 }
 
+double asQuantity(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text) ? static_cast<double>(asLong(text)) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool isClosedQuantity(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text) && asLong(text) <= 0;
+}
+
+bool sideReads(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text);
+}
+
 bool asBuy(const QString& text)
 {
     return asInt(text) == 1;
@@ -77,6 +92,12 @@ bool asPermission(const QString& text)
 }
 
 } // namespace QuoteTradeRead
+
+QString QuoteTrade_HoldingInfo::holdingKey() const
+{
+    if (!QuoteTradeRead::sideReads(isBuySell)) return commodityID + QStringLiteral("|?") + isBuySell;
+    return commodityID + (isBuy() ? QStringLiteral("|1") : QStringLiteral("|2"));
+}
 
 QString QuoteTrade_SidedRow::description() const
 {
