@@ -88,6 +88,12 @@ QString AmountFormat::priceAsSet(const QString& text)
     return readsAsFigure(text) ? confirmedPrice(text.trimmed()) : kDash;
 }
 
+bool AmountFormat::readsAsNonZero(const QString& text)
+{
+    double value = 0.0;
+    return leadingNumber(text, &value) == Lead::Finite && value != 0.0;
+}
+
 bool AmountFormat::isClosedQuantity(const QString& quantity)
 {
     double value = 0.0;

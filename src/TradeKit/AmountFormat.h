@@ -32,6 +32,9 @@ QString quantity(const QString& text);
 // The price a trader set (an order's or a condition's) as a list shows it: padded to two
 // decimals like its confirmation ("12.5" shows 12.50), "--" when it does not read.
 QString priceAsSet(const QString& text);
+// Whether a price or quantity shows as a figure: it reads and is not 0 (0 stands for an
+// empty side or a figure the server has not set).
+bool readsAsNonZero(const QString& text);
 // The closed-holding test of every holding list: the quantity reads, and as 0. A quantity
 // that does not read keeps its row (its figures show "--"): the trader still holds
 // something the reply could not say.
