@@ -322,7 +322,10 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     holding_ = std::move(holding);
     if (!holding_) return;
     const Bundle bundle = profile_.module.bundle();
-    buySell_->setImage(bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
+    // A side that does not read shows no circle, never a sell one.
+    buySell_->setImage(!QuoteTradeRead::sideReads(holding_->isBuySell)
+                           ? QPixmap()
+                           : bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
     labels_.value(QStringLiteral("commodityID"))->setText(holding_->commodityID);
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     labels_.value(QStringLiteral("commodityName"))->setText(memory->getCommodityNameWith(holding_->commodityID));
@@ -466,7 +469,7 @@ namespace {
 
 QString holdingPanelKey(const QuoteTrade_HoldingQueryVC::Holding& h)
 {
-    return h ? h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")) : QString();
+    return h ? h->holdingKey() : QString();
 }
 
 } // namespace
