@@ -1,6 +1,5 @@
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 
-#include "TradeKit/AmountFormat.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -8,6 +7,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"

@@ -1,6 +1,5 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 
-#include "TradeKit/AmountFormat.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
@@ -9,6 +8,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
