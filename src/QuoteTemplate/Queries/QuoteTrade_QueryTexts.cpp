@@ -5,6 +5,7 @@
 #include "TradeKit/AmountFormat.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QRegularExpression>
 
 namespace qorv::QuoteQueryTexts {
@@ -72,6 +73,8 @@ QString riskRateText(const QuoteTrade_FirmInfoResponseResultVO& funds, const Quo
     const double margin = number(funds.currentBail);
     if (margin == 0) return QStringLiteral("0.00%");
     const double rate = (number(funds.currentRight) - number(funds.settlementMargin)) / margin * 100;
+    // A rate taken from a figure that does not read is unknown, not "--%".
+    if (!std::isfinite(rate)) return kNone;
     if (queries.capsRiskRate && rate > queries.riskRateCap) return Fmt::fixed(queries.riskRateCap, 2) + QLatin1Char('%');
     return Fmt::fixed(rate, 2) + QLatin1Char('%');
 }
@@ -117,7 +120,8 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const Quote
         unit = commodity->tradingUnit();
     }
     const double base = unit * (number(holding.averagePrice) * QuoteTradeRead::asQuantity(holding.quantity));
-    f.ratioText = base == 0 ? zeroBaseText : Fmt::fixed(f.profit / base * 100, 2) + QLatin1Char('%');
+    const double ratio = f.profit / base * 100;
+    f.ratioText = base == 0 ? zeroBaseText : std::isfinite(ratio) ? Fmt::fixed(ratio, 2) + QLatin1Char('%') : kNone;
     f.profitText = Fmt::fixed(f.profit, 2);
     f.priceText = Fmt::fixed(price, 2);
     return f;
