@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -370,6 +371,7 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
             self->info_ ? self->info_->commodityName : QString(), self->order_.commodityID, ticket, [self] {
                 if (self) self->submitOrder();
             });
+        ConfirmationSession::bind(card, self->issueProfile().module);
         MainWindow* window = MainWindow::keyWindow();
         if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
         else delete card;

@@ -439,7 +439,7 @@ void QuoteTrade_OneOrderViewController::showOrderVC()
             self->labPrice_->setText(price);
             self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile(), card);
 }
 
 void QuoteTrade_OneOrderViewController::submitOrder()
