@@ -6,7 +6,9 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
@@ -392,6 +394,57 @@ TEST_F(M6OrderFormTest, ChecksStopAtTheFirstFailure)
     EXPECT_EQ(form->priceTF()->text(), t("10.05")) << "the fields stay as typed";
 }
 
+// The order card goes with the session it opened in: the session lost under it (the
+// module's memory ends on a re-logon, or trade management raises its logon-again alert)
+// closes it, and nothing reaches the trade server; a tap racing the end sends nothing and
+// says so.
+TEST_F(M6OrderFormTest, AnOrderCardOpenAcrossASessionLossSendsNothing)
+{
+    const QString ended = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
+    enum class Loss { MemoryEnds, LogonAgainAlert, TapRacesTheEnd };
+    const struct {
+        const char* name;
+        Loss loss;
+        QStringList alerts;
+    } cases[] = {
+        {"the module's memory ends", Loss::MemoryEnds, {}},
+        {"trade management asks to log on again", Loss::LogonAgainAlert, {}},
+        {"the tap lands before the card could close", Loss::TapRacesTheEnd, {ended}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (memory->isDisposed()) memory = startSession(t("20260105"), tradingRows(), t("<REC><COI>C2</COI></REC>"));
+        server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
+        const int orders = server.count(t("order"));
+        M6Trade_OrderCell* form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        QPointer<UtilTradeOrderAlertViewController> card = confirmation();
+        ASSERT_TRUE(card);
+        switch (c.loss) {
+        case Loss::MemoryEnds:
+            memory->dispose();
+            break;
+        case Loss::LogonAgainAlert:
+            NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+            break;
+        case Loss::TapRacesTheEnd:
+            memory->dispose();
+            card->okbuttonCilck();
+            break;
+        }
+        ASSERT_TRUE(waitFor([&] { return !confirmation(); })) << "the card is not left over the logon screens";
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(server.count(t("order")), orders) << "nothing went to the trade server";
+        EXPECT_FALSE(form->isOrderInFlight());
+        AlertController::dismissPresentedAlerts();
+        settle();
+        delete form;
+        memory->dispose();
+    }
+}
+
 TEST_F(M6OrderFormTest, ConfirmationPerSideAndDirection)
 {
     const struct {
@@ -581,11 +634,14 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         qint64 amount;
         QString message;
         int requeries;
+        QString quantityLeft;
     } cases[] = {
-        // Nothing reached the server: the transport's message, as ever.
-        {"failure before sending", FailExchange::Fault::Refuse, 0, t("网络繁忙，请您稍后再试"), 0},
-        // Accepted, then the reply was cut: it may stand.
-        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, unknown, 1},
+        // Nothing reached the server: the transport's message, as ever; the form keeps
+        // what was typed for the trader to send again.
+        {"failure before sending", FailExchange::Fault::Refuse, 0, t("网络繁忙，请您稍后再试"), 0, t("20")},
+        // Accepted, then the reply was cut: it may stand, so the quantity goes and a second
+        // tap has nothing to send.
+        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, unknown, 1, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -612,9 +668,20 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
             EXPECT_TRUE(waitFor([&] { return quantityQueries() == queries + 1; }));
         }
         EXPECT_FALSE(form->isBusy());
-        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the fields stay as typed";
+        EXPECT_EQ(form->quantityTF()->text(), c.quantityLeft);
+        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the price stays: the quantity is asked at it";
         AlertController::dismissPresentedAlerts();
         settle();
+        // A second tap on the unchanged form: after a lost answer the checks stop it
+        // before any card; otherwise the order is offered again.
+        const int orders = server.count(t("order"));
+        form->submitOrderClicked();
+        settle();
+        EXPECT_EQ(confirmation() != nullptr, !c.quantityLeft.isEmpty());
+        if (confirmation()) confirmation()->cancelbuttonCilck();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_EQ(server.count(t("order")), orders);
         delete form;
     }
 }

@@ -4,12 +4,14 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -368,6 +370,61 @@ TEST_F(M6QuickOrderTest, TheOrderKeepsThePanelLockedUntilItsOwnReply)
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
     EXPECT_FALSE(panel->isOrderInFlight());
     EXPECT_EQ(server.count(t("order")), 1);
+}
+
+TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
+{
+    const QString unknown = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        FailExchange::Fault fault;
+        qint64 amount;
+        QString quantityLeft;
+        int broadcasts;
+    } cases[] = {
+        // Never reached the server: the trader may send the same order again.
+        {"failure before sending", FailExchange::Fault::Refuse, 0, t("2"), 0},
+        // Reached it and the answer was cut: it may stand.
+        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, QString(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(c.fault, c.amount);
+        ScopedExchange scoped(exchange);
+        server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>7</ON>"))});
+        int broadcasts = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(t("Alpha_broadcast_order"), &context,
+                                                        [&](const Notification&) { ++broadcasts; });
+        QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+        ASSERT_TRUE(started(panel));
+        panel->quantityTF()->setText(t("2"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        settle();
+        ASSERT_TRUE(panel) << "the panel stays to show what happened";
+        EXPECT_FALSE(panel->isOrderInFlight());
+        EXPECT_EQ(panel->quantityTF()->text(), c.quantityLeft);
+        EXPECT_EQ(broadcasts, c.broadcasts) << "the order lists ask again after a lost answer";
+        if (c.broadcasts) {
+            EXPECT_EQ(alertMessages(), QStringList{unknown});
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
+        // The second tap: nothing offered again after a lost answer.
+        panel->submitBtnClicked();
+        settle();
+        EXPECT_EQ(confirmation() != nullptr, !c.quantityLeft.isEmpty());
+        if (confirmation()) confirmation()->cancelbuttonCilck();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        delete panel.data();
+        settle();
+    }
 }
 
 TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)
