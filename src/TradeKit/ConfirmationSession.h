@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace qorv {
 
 class SessionStore;

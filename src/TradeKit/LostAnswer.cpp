@@ -4,6 +4,7 @@
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/MainQueue.h"
 

@@ -1,6 +1,7 @@
 #include "TradeKit/QuickOrderPanelVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"

@@ -26,9 +26,9 @@ namespace {
 
 const ModuleProfile kModule{QStringLiteral("ConfirmM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
                             QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("ConfirmM6"),
-                            QStringLiteral("ConfirmM6")};
+                            QStringLiteral("ConfirmM6"), {}};
 const ModuleProfile kOther{QStringLiteral("OtherM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
-                           QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("OtherM6"), QStringLiteral("OtherM6")};
+                           QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("OtherM6"), QStringLiteral("OtherM6"), {}};
 
 enum class Kind { OrderCard, AlertSheet };
 

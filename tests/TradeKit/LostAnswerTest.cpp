@@ -22,7 +22,7 @@ namespace {
 
 ModuleProfile profileNamed(const QString& m, const QString& bundle)
 {
-    return {m + u'_', QStringLiteral("4"), m + u'_', bundle, m, m};
+    return {m + u'_', QStringLiteral("4"), m + u'_', bundle, m, m, {}};
 }
 
 const QorvError kNotSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);

@@ -7,6 +7,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -427,11 +428,22 @@ void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO
 
 void IssueSale_QuickOrderVC::orderFailed(const QorvError& error)
 {
+    const IssueSale_ProcessErrorTool tool(issueProfile());
+    // After the order went out whole its outcome is unknown: said so, never a retry; the
+    // panel goes with what it held, and the pages ask again.
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    const bool lost = LostAnswer::handle(
+        error, issueProfile().module,
+        {objectName(),
+         [self] {
+             if (self) self->base_.close();
+         },
+         [&](const QString& text) { tool.processNSError(&error, text); },
+         LostAnswer::postRequery(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this)});
+    if (lost) return;
     const QString transport = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
-    // After the order went out whole its outcome is unknown: said so, never a retry.
-    IssueSale_ProcessErrorTool(issueProfile())
-        .processNSError(&error, InFlightLock::failureText(error, issueProfile().module.bundle()));
+    tool.processNSError(&error, transport);
     base_.close();
 }
 
