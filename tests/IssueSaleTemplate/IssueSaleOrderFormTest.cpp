@@ -6,9 +6,14 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -193,6 +198,57 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
         }
         AlertController::dismissPresentedAlerts();
         settle();
+    }
+}
+
+// The buy confirmation open while the centre restarts: the session is lost under it. The
+// module's memory ends (its re-logon) or trade management raises its logon-again alert:
+// either way the card closes by itself, so the logon screens are never covered by it, and
+// its confirm, if tapped before it could close, sends nothing to the trade servlet and says
+// why.
+TEST_F(IssueSaleOrderFormTest, TheBuyConfirmationGoesWithItsSession)
+{
+    const QString ended = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
+    enum class Loss { MemoryEnds, LogonAgainAlert, TapRacesTheEnd };
+    const struct {
+        const char* name;
+        Loss loss;
+        QStringList alerts;
+    } cases[] = {
+        {"the module's memory ends", Loss::MemoryEnds, {}},
+        {"the logon-again alert", Loss::LogonAgainAlert, {}},
+        {"confirmed before the card could close", Loss::TapRacesTheEnd, {ended}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (memory->isDisposed()) memory = startSession(QStringLiteral("20261214"), t(kIssueFormRows));
+        IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+        form->bsQuantityLabel()->setText(QStringLiteral("50"));
+        form->priceTF()->setText(QStringLiteral("10.5"));
+        form->quantityTF()->setText(QStringLiteral("2"));
+        form->orderSubmitClicked();
+        QPointer<UtilTradeOrderAlertViewController> card = confirmation();
+        ASSERT_TRUE(card);
+        const int orders = servlet.count(QStringLiteral("order"));
+        switch (c.loss) {
+        case Loss::MemoryEnds:
+            memory->dispose();
+            break;
+        case Loss::LogonAgainAlert:
+            NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+            break;
+        case Loss::TapRacesTheEnd:
+            memory->dispose();
+            card->okbuttonCilck();
+            break;
+        }
+        ASSERT_TRUE(waitFor([&] { return !confirmation(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(servlet.count(QStringLiteral("order")), orders) << "nothing reached the trade servlet";
+        AlertController::dismissPresentedAlerts();
+        settle();
+        memory->dispose();
     }
 }
 
