@@ -49,17 +49,27 @@ std::function<void()> LostAnswer::postRequery(const ModuleProfile& module, const
 }
 
 struct OwedRequery::State {
+    ModuleProfile module;
     std::function<void()> requery;
     bool owed = false;
     // A failed query armed the retry: the next sign of the connection (or poll) asks again.
     bool armed = false;
     ClockDelay* poll = nullptr;
     QPointer<QObject> owner;
+    // The store's notifications are heard only while armed: pollers publish every second,
+    // and a list that owes nothing should not hear them.
+    NotificationCenter::ObserverId listening = 0;
 
+    void disarm()
+    {
+        armed = false;
+        if (listening) NotificationCenter::defaultCenter().removeObserver(listening);
+        listening = 0;
+    }
     void fire()
     {
         if (!owed || !armed || !owner) return;
-        armed = false;
+        disarm();
         if (requery) requery();
     }
 };
@@ -67,22 +77,15 @@ struct OwedRequery::State {
 OwedRequery::OwedRequery(const ModuleProfile& module, QObject* owner, std::shared_ptr<Clock> clock)
     : state_(std::make_shared<State>())
 {
+    state_->module = module;
     state_->owner = owner;
     state_->poll = new ClockDelay(owner, std::move(clock));
-    std::weak_ptr<State> weak = state_;
-    QPointer<QObject> guard(owner);
-    // Any table a poller publishes is a reply that came: the connection answers again.
-    NotificationCenter::defaultCenter().addObserver(
-        module.notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)), owner,
-        [weak, guard](const Notification&) {
-            MainQueue::post([weak, guard] {
-                const auto state = weak.lock();
-                if (guard && state) state->fire();
-            });
-        });
 }
 
-OwedRequery::~OwedRequery() = default;
+OwedRequery::~OwedRequery()
+{
+    state_->disarm();
+}
 
 void OwedRequery::owe(std::function<void()> requery)
 {
@@ -93,7 +96,7 @@ void OwedRequery::owe(std::function<void()> requery)
 void OwedRequery::answered()
 {
     state_->owed = false;
-    state_->armed = false;
+    state_->disarm();
 }
 
 void OwedRequery::failed()
@@ -101,6 +104,15 @@ void OwedRequery::failed()
     if (!state_->owed || state_->armed) return;
     state_->armed = true;
     std::weak_ptr<State> weak = state_;
+    // Any table a poller publishes is a reply that came: the connection answers again. The
+    // notification comes on the poller's thread; the re-query runs on the GUI thread.
+    state_->listening = NotificationCenter::defaultCenter().addObserver(
+        state_->module.notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)), state_->owner,
+        [weak](const Notification&) {
+            MainQueue::post([weak] {
+                if (const auto state = weak.lock()) state->fire();
+            });
+        });
     state_->poll->schedule(kPollMs, [weak] {
         if (const auto state = weak.lock()) state->fire();
     });
