@@ -41,8 +41,11 @@ void ConfirmationSession::tellEnded() const
     const QString text = endedText(module_);
     QORV_LOG_ERROR("%@ confirmation of an ended session: %@", module_.moduleKey(), text);
     const Bundle bundle = module_.bundle();
-    ModuleAlerts::showMessage(module_.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")), text,
-                              bundle.localizedString(QStringLiteral("confirmButtonTitile")));
+    // Told once the confirmation has gone: an alert presented over the card would go with it.
+    MainQueue::post([module = module_.moduleKey(), title = bundle.localizedString(QStringLiteral("promptInfo")), text,
+                     button = bundle.localizedString(QStringLiteral("confirmButtonTitile"))] {
+        ModuleAlerts::showMessage(module, title, text, button);
+    });
 }
 
 void ConfirmationSession::followEnd(const QObject* owner, const ConfirmationSession& session, std::function<void()> close)

@@ -37,7 +37,8 @@ public:
     const ModuleProfile& module() const { return module_; }
     // Whether the session taken at construction still runs.
     bool alive() const;
-    // Tells the trader that the confirmation was not sent because its session ended.
+    // Tells the trader (once the confirmation has gone) that it was not sent because its
+    // session ended.
     void tellEnded() const;
 
     // The confirm block of card runs only while the module's session lives; the card

@@ -24,16 +24,16 @@ using namespace qorv::test;
 
 namespace {
 
-const ModuleProfile kModule{QStringLiteral("ConfirmM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
+const ModuleProfile kConfirmModule{QStringLiteral("ConfirmM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
                             QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("ConfirmM6"),
                             QStringLiteral("ConfirmM6"), {}};
-const ModuleProfile kOther{QStringLiteral("OtherM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
+const ModuleProfile kConfirmOther{QStringLiteral("OtherM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
                            QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("OtherM6"), QStringLiteral("OtherM6"), {}};
 
-enum class Kind { OrderCard, AlertSheet };
+enum class ConfirmKind { OrderCard, AlertSheet };
 
 // One open confirmation of either kind, counting its confirms and closes.
-struct Confirmation {
+struct OpenConfirmation {
     QPointer<ViewController> screen;
     int confirmed = 0;
     int closed = 0;
@@ -61,16 +61,16 @@ protected:
         AlertController::dismissPresentedAlerts();
         window.reset();
         settle();
-        SessionStore::disposeProfile(kModule);
-        SessionStore::disposeProfile(kOther);
+        SessionStore::disposeProfile(kConfirmModule);
+        SessionStore::disposeProfile(kConfirmOther);
         QorvTest::TearDown();
     }
 
-    std::unique_ptr<Confirmation> open(Kind kind, const ModuleProfile& module = kModule)
+    std::unique_ptr<OpenConfirmation> open(ConfirmKind kind, const ModuleProfile& module = kConfirmModule)
     {
-        auto c = std::make_unique<Confirmation>();
-        Confirmation* out = c.get();
-        if (kind == Kind::OrderCard) {
+        auto c = std::make_unique<OpenConfirmation>();
+        OpenConfirmation* out = c.get();
+        if (kind == ConfirmKind::OrderCard) {
             auto* card = UtilTradeOrderAlertViewController::withTwoDemoMutableArray(
                 QStringLiteral("买入确认"), {{QStringLiteral("数量"), QStringLiteral("1")}}, QStringLiteral("取消"),
                 [out] { ++out->closed; }, QStringLiteral("确认买入"), Qt::red, [out] { ++out->confirmed; });
@@ -107,19 +107,19 @@ protected:
     QPointer<ViewController> root;
 };
 
-enum class End { Disposed, NewLogon, LogonAgainAlert };
+enum class SessionEnd { Disposed, NewLogon, LogonAgainAlert };
 
-void endSession(End end)
+void endConfirmSession(SessionEnd end)
 {
     switch (end) {
-    case End::Disposed:
-        SessionStore::disposeProfile(kModule);
+    case SessionEnd::Disposed:
+        SessionStore::disposeProfile(kConfirmModule);
         break;
-    case End::NewLogon:
-        SessionStore::disposeProfile(kModule);
-        SessionStore::forProfile(kModule);
+    case SessionEnd::NewLogon:
+        SessionStore::disposeProfile(kConfirmModule);
+        SessionStore::forProfile(kConfirmModule);
         break;
-    case End::LogonAgainAlert:
+    case SessionEnd::LogonAgainAlert:
         NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
         break;
     }
@@ -129,26 +129,26 @@ TEST_F(ConfirmationSessionTest, AnEndedSessionClosesItsConfirmationsAndTheyNever
 {
     const struct {
         const char* name;
-        End end;
+        SessionEnd end;
     } ends[] = {
-        {"re-logon or log-out disposes the module's memory", End::Disposed},
-        {"a new logon made the module's memory again", End::NewLogon},
-        {"trade management raised its logon-again alert", End::LogonAgainAlert},
+        {"re-logon or log-out disposes the module's memory", SessionEnd::Disposed},
+        {"a new logon made the module's memory again", SessionEnd::NewLogon},
+        {"trade management raised its logon-again alert", SessionEnd::LogonAgainAlert},
     };
-    for (const Kind kind : {Kind::OrderCard, Kind::AlertSheet}) {
+    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
         for (const auto& e : ends) {
-            SCOPED_TRACE(testing::Message() << (kind == Kind::OrderCard ? "order card, " : "alert sheet, ") << e.name);
-            SessionStore::forProfile(kModule);
+            SCOPED_TRACE(testing::Message() << (kind == ConfirmKind::OrderCard ? "order card, " : "alert sheet, ") << e.name);
+            SessionStore::forProfile(kConfirmModule);
             auto c = open(kind);
             ASSERT_EQ(root->presentedViewController(), c->screen.data());
-            endSession(e.end);
+            endConfirmSession(e.end);
             ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }, 5000))
                 << "the confirmation closed by itself";
             EXPECT_EQ(c->closed, 1) << "closed as a cancel";
             EXPECT_EQ(c->confirmed, 0);
             EXPECT_TRUE(alertMessages().isEmpty()) << "a close says nothing: the logon-again alert speaks";
             settle();
-            SessionStore::disposeProfile(kModule);
+            SessionStore::disposeProfile(kConfirmModule);
         }
     }
 }
@@ -157,22 +157,23 @@ TEST_F(ConfirmationSessionTest, ATapRacingTheEndSendsNothingAndSaysSo)
 {
     const QString text = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
     ASSERT_NE(text, ConfirmationSession::kEndedKey) << "the kit has the text";
-    for (const Kind kind : {Kind::OrderCard, Kind::AlertSheet}) {
-        SCOPED_TRACE(kind == Kind::OrderCard ? "order card" : "alert sheet");
-        SessionStore::forProfile(kModule);
+    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
+        SCOPED_TRACE(kind == ConfirmKind::OrderCard ? "order card" : "alert sheet");
+        SessionStore::forProfile(kConfirmModule);
         auto c = open(kind);
         // The memory is disposed on a poller's thread and the close is still queued for the
         // GUI thread when the trader's tap lands.
-        SessionStore::disposeProfile(kModule);
+        SessionStore::disposeProfile(kConfirmModule);
         c->tapConfirm();
         EXPECT_EQ(c->confirmed, 0) << "nothing is sent on a session that is gone";
         ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }, 5000));
         EXPECT_EQ(alertMessages(), QStringList{text});
         settle();
-        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_NE(root->presentedViewController(), c->screen.data()) << "the message stands where the card was";
         EXPECT_EQ(c->confirmed, 0);
         AlertController::dismissPresentedAlerts();
         settle();
+        EXPECT_EQ(root->presentedViewController(), nullptr);
     }
 }
 
@@ -185,19 +186,19 @@ TEST_F(ConfirmationSessionTest, ALiveSessionKeepsItsConfirmation)
         std::function<void()> meanwhile;
     } cases[] = {
         // Pollers publish tables all the time; none of that ends the session.
-        {"a poller publishes", true, [&] { SessionStore::forProfile(kModule)->publish(kTable, {QStringLiteral("x")}); }},
+        {"a poller publishes", true, [&] { SessionStore::forProfile(kConfirmModule)->publish(kTable, {QStringLiteral("x")}); }},
         // Another module's memory goes (its own re-logon).
         {"another module ends", true, [] {
-             SessionStore::forProfile(kOther);
-             SessionStore::disposeProfile(kOther);
+             SessionStore::forProfile(kConfirmOther);
+             SessionStore::disposeProfile(kConfirmOther);
          }},
         // A module that keeps no memory has no session to follow.
         {"a module without memory", false, [] {}},
     };
-    for (const Kind kind : {Kind::OrderCard, Kind::AlertSheet}) {
+    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << (kind == Kind::OrderCard ? "order card, " : "alert sheet, ") << c.name);
-            if (c.storeAtOpen) SessionStore::forProfile(kModule);
+            SCOPED_TRACE(testing::Message() << (kind == ConfirmKind::OrderCard ? "order card, " : "alert sheet, ") << c.name);
+            if (c.storeAtOpen) SessionStore::forProfile(kConfirmModule);
             auto open_ = open(kind);
             c.meanwhile();
             settle();
@@ -208,7 +209,7 @@ TEST_F(ConfirmationSessionTest, ALiveSessionKeepsItsConfirmation)
             EXPECT_EQ(open_->confirmed, 1);
             EXPECT_EQ(open_->closed, 0);
             EXPECT_TRUE(alertMessages().isEmpty());
-            SessionStore::disposeProfile(kModule);
+            SessionStore::disposeProfile(kConfirmModule);
             settle();
         }
     }

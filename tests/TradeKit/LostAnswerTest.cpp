@@ -20,13 +20,13 @@ using namespace qorv;
 
 namespace {
 
-ModuleProfile profileNamed(const QString& m, const QString& bundle)
+ModuleProfile lostAnswerProfile(const QString& m, const QString& bundle)
 {
     return {m + u'_', QStringLiteral("4"), m + u'_', bundle, m, m, {}};
 }
 
-const QorvError kNotSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
-const QorvError kSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}});
+const QorvError kLostNotSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy);
+const QorvError kLostSent = HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}});
 
 class LostAnswerTest : public test::QorvTest {
 protected:
@@ -37,8 +37,8 @@ protected:
         test::QorvTest::TearDown();
     }
     // A module of its own with the time-bargain texts, and one whose bundle has none.
-    const ModuleProfile module_ = profileNamed(QStringLiteral("LostA"), QStringLiteral("YR_TimebargainM6Bundle"));
-    const ModuleProfile kit_ = profileNamed(QStringLiteral("LostB"), QStringLiteral("NoSuchBundle"));
+    const ModuleProfile module_ = lostAnswerProfile(QStringLiteral("LostA"), QStringLiteral("YR_TimebargainM6Bundle"));
+    const ModuleProfile kit_ = lostAnswerProfile(QStringLiteral("LostB"), QStringLiteral("NoSuchBundle"));
 };
 
 TEST_F(LostAnswerTest, OnlyAnAnswerLostAfterSendingEmptiesTheFormAndAsksAgain)
@@ -55,9 +55,9 @@ TEST_F(LostAnswerTest, OnlyAnAnswerLostAfterSendingEmptiesTheFormAndAsksAgain)
         QString shown;
     } cases[] = {
         // Never left whole: an ordinary failure, the form keeps what was typed.
-        {"failure before sending", kNotSent, module_, false, QString()},
-        {"answer lost, the module's text", kSent, module_, true, moduleText},
-        {"answer lost, a module without a text of its own", kSent, kit_, true, kitText},
+        {"failure before sending", kLostNotSent, module_, false, QString()},
+        {"answer lost, the module's text", kLostSent, module_, true, moduleText},
+        {"answer lost, a module without a text of its own", kLostSent, kit_, true, kitText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
