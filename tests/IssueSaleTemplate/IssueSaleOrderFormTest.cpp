@@ -6,9 +6,7 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
-#include "FrameworkInterface/SessionNotifications.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "support/FormOutcomeCases.h"
 
 #include <gtest/gtest.h>
 
@@ -208,18 +207,7 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
 // why.
 TEST_F(IssueSaleOrderFormTest, TheBuyConfirmationGoesWithItsSession)
 {
-    const QString ended = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
-    enum class Loss { MemoryEnds, LogonAgainAlert, TapRacesTheEnd };
-    const struct {
-        const char* name;
-        Loss loss;
-        QStringList alerts;
-    } cases[] = {
-        {"the module's memory ends", Loss::MemoryEnds, {}},
-        {"the logon-again alert", Loss::LogonAgainAlert, {}},
-        {"confirmed before the card could close", Loss::TapRacesTheEnd, {ended}},
-    };
-    for (const auto& c : cases) {
+    for (const SessionLoss& c : sessionLosses()) {
         SCOPED_TRACE(c.name);
         if (memory->isDisposed()) memory = startSession(QStringLiteral("20261214"), t(kIssueFormRows));
         IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
@@ -230,18 +218,7 @@ TEST_F(IssueSaleOrderFormTest, TheBuyConfirmationGoesWithItsSession)
         QPointer<UtilTradeOrderAlertViewController> card = confirmation();
         ASSERT_TRUE(card);
         const int orders = servlet.count(QStringLiteral("order"));
-        switch (c.loss) {
-        case Loss::MemoryEnds:
-            memory->dispose();
-            break;
-        case Loss::LogonAgainAlert:
-            NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
-            break;
-        case Loss::TapRacesTheEnd:
-            memory->dispose();
-            card->okbuttonCilck();
-            break;
-        }
+        loseSession(c, *memory, card);
         ASSERT_TRUE(waitFor([&] { return !confirmation(); }));
         settle();
         EXPECT_EQ(alertMessages(), c.alerts);

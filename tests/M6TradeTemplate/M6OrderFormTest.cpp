@@ -6,9 +6,7 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
-#include "FrameworkInterface/SessionNotifications.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
@@ -19,6 +17,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "support/FigureSweep.h"
+#include "support/FormOutcomeCases.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -400,18 +399,7 @@ TEST_F(M6OrderFormTest, ChecksStopAtTheFirstFailure)
 // says so.
 TEST_F(M6OrderFormTest, AnOrderCardOpenAcrossASessionLossSendsNothing)
 {
-    const QString ended = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
-    enum class Loss { MemoryEnds, LogonAgainAlert, TapRacesTheEnd };
-    const struct {
-        const char* name;
-        Loss loss;
-        QStringList alerts;
-    } cases[] = {
-        {"the module's memory ends", Loss::MemoryEnds, {}},
-        {"trade management asks to log on again", Loss::LogonAgainAlert, {}},
-        {"the tap lands before the card could close", Loss::TapRacesTheEnd, {ended}},
-    };
-    for (const auto& c : cases) {
+    for (const SessionLoss& c : sessionLosses()) {
         SCOPED_TRACE(c.name);
         if (memory->isDisposed()) memory = startSession(t("20260105"), tradingRows(), t("<REC><COI>C2</COI></REC>"));
         server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
@@ -421,18 +409,7 @@ TEST_F(M6OrderFormTest, AnOrderCardOpenAcrossASessionLossSendsNothing)
         form->submitOrderClicked();
         QPointer<UtilTradeOrderAlertViewController> card = confirmation();
         ASSERT_TRUE(card);
-        switch (c.loss) {
-        case Loss::MemoryEnds:
-            memory->dispose();
-            break;
-        case Loss::LogonAgainAlert:
-            NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
-            break;
-        case Loss::TapRacesTheEnd:
-            memory->dispose();
-            card->okbuttonCilck();
-            break;
-        }
+        loseSession(c, *memory, card);
         ASSERT_TRUE(waitFor([&] { return !confirmation(); })) << "the card is not left over the logon screens";
         settle();
         EXPECT_EQ(alertMessages(), c.alerts);
@@ -628,27 +605,15 @@ TEST_F(M6OrderFormTest, TheOrderKeepsTheFormLockedUntilItsOwnOutcome)
 TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
 {
     const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
-    const struct {
-        const char* name;
-        FailExchange::Fault fault;
-        qint64 amount;
-        QString message;
-        int requeries;
-        QString quantityLeft;
-    } cases[] = {
-        // Nothing reached the server: the transport's message, as ever; the form keeps
-        // what was typed for the trader to send again.
-        {"failure before sending", FailExchange::Fault::Refuse, 0, t("网络繁忙，请您稍后再试"), 0, t("20")},
-        // Accepted, then the reply was cut: it may stand, so the quantity goes and a second
-        // tap has nothing to send.
-        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, unknown, 1, QString()},
-    };
-    for (const auto& c : cases) {
+    for (const OrderAnswerFault& c : orderAnswerFaults()) {
         SCOPED_TRACE(c.name);
-        auto exchange = std::make_shared<FailExchange>();
-        exchange->setBodyMarker("name='order'");
-        exchange->setFault(c.fault, c.amount);
-        ScopedExchange scoped(exchange);
+        // Nothing reached the server: the transport's message, as ever; the form keeps
+        // what was typed for the trader to send again. Accepted, then the reply was cut: it
+        // may stand, so the quantity goes and a second tap has nothing to send.
+        const QString message = c.lost ? unknown : t("网络繁忙，请您稍后再试");
+        const int requeries = c.lost ? 1 : 0;
+        const QString quantityLeft = c.lost ? QString() : t("20");
+        ScopedExchange scoped(faultyOrders(c, "name='order'"));
         server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
         int broadcasts = 0;
         QObject context;
@@ -661,14 +626,14 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         const int queries = quantityQueries();
         confirmation()->okbuttonCilck();
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
-        EXPECT_EQ(alertMessages(), QStringList{c.message});
+        EXPECT_EQ(alertMessages(), QStringList{message});
         // The order lists query again (they observe the order broadcast), and so does the form.
-        EXPECT_EQ(broadcasts, c.requeries);
-        if (c.requeries) {
+        EXPECT_EQ(broadcasts, requeries);
+        if (requeries) {
             EXPECT_TRUE(waitFor([&] { return quantityQueries() == queries + 1; }));
         }
         EXPECT_FALSE(form->isBusy());
-        EXPECT_EQ(form->quantityTF()->text(), c.quantityLeft);
+        EXPECT_EQ(form->quantityTF()->text(), quantityLeft);
         EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the price stays: the quantity is asked at it";
         AlertController::dismissPresentedAlerts();
         settle();
@@ -677,7 +642,7 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         const int orders = server.count(t("order"));
         form->submitOrderClicked();
         settle();
-        EXPECT_EQ(confirmation() != nullptr, !c.quantityLeft.isEmpty());
+        EXPECT_EQ(confirmation() != nullptr, !quantityLeft.isEmpty());
         if (confirmation()) confirmation()->cancelbuttonCilck();
         AlertController::dismissPresentedAlerts();
         settle();

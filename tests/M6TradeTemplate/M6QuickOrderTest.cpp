@@ -11,7 +11,7 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "support/FailExchange.h"
+#include "support/FormOutcomeCases.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -375,24 +375,12 @@ TEST_F(M6QuickOrderTest, TheOrderKeepsThePanelLockedUntilItsOwnReply)
 TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
 {
     const QString unknown = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
-    const struct {
-        const char* name;
-        FailExchange::Fault fault;
-        qint64 amount;
-        QString quantityLeft;
-        int broadcasts;
-    } cases[] = {
-        // Never reached the server: the trader may send the same order again.
-        {"failure before sending", FailExchange::Fault::Refuse, 0, t("2"), 0},
-        // Reached it and the answer was cut: it may stand.
-        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, QString(), 1},
-    };
-    for (const auto& c : cases) {
+    for (const OrderAnswerFault& c : orderAnswerFaults()) {
         SCOPED_TRACE(c.name);
-        auto exchange = std::make_shared<FailExchange>();
-        exchange->setBodyMarker("name='order'");
-        exchange->setFault(c.fault, c.amount);
-        ScopedExchange scoped(exchange);
+        // Never reached the server: the trader may send the same order again. Reached it
+        // and the answer was cut: it may stand.
+        const QString quantityLeft = c.lost ? QString() : t("2");
+        ScopedExchange scoped(faultyOrders(c, "name='order'"));
         server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>7</ON>"))});
         int broadcasts = 0;
         QObject context;
@@ -408,9 +396,9 @@ TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
         settle();
         ASSERT_TRUE(panel) << "the panel stays to show what happened";
         EXPECT_FALSE(panel->isOrderInFlight());
-        EXPECT_EQ(panel->quantityTF()->text(), c.quantityLeft);
-        EXPECT_EQ(broadcasts, c.broadcasts) << "the order lists ask again after a lost answer";
-        if (c.broadcasts) {
+        EXPECT_EQ(panel->quantityTF()->text(), quantityLeft);
+        EXPECT_EQ(broadcasts, c.lost ? 1 : 0) << "the order lists ask again after a lost answer";
+        if (c.lost) {
             EXPECT_EQ(alertMessages(), QStringList{unknown});
         }
         AlertController::dismissPresentedAlerts();
@@ -418,7 +406,7 @@ TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
         // The second tap: nothing offered again after a lost answer.
         panel->submitBtnClicked();
         settle();
-        EXPECT_EQ(confirmation() != nullptr, !c.quantityLeft.isEmpty());
+        EXPECT_EQ(confirmation() != nullptr, !quantityLeft.isEmpty());
         if (confirmation()) confirmation()->cancelbuttonCilck();
         AlertController::dismissPresentedAlerts();
         settle();
