@@ -7,6 +7,7 @@
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -374,7 +375,11 @@ TEST_F(M6QuickOrderTest, TheOrderKeepsThePanelLockedUntilItsOwnReply)
 
 TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
 {
-    const QString unknown = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    // The module's own text for a lost answer, else the trade kit's.
+    const QString own = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString unknown = own != InFlightLock::kUnknownOutcomeKey
+                                ? own
+                                : Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
     for (const OrderAnswerFault& c : orderAnswerFaults()) {
         SCOPED_TRACE(c.name);
         // Never reached the server: the trader may send the same order again. Reached it
