@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -76,7 +77,7 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
             const QString text = InFlightLock::failureText(error, c->profile.module.bundle());
             c->logLine(text);
             tool.processMessage(text);
-            ModuleNotifications::post(c->profile.module, c->row.requeryNotification);
+            LostAnswer::postRequery(c->profile.module, c->row.requeryNotification, nullptr)();
             return;
         }
         const QString text = HttpTrade::errorTextForCode(error.code);

@@ -93,6 +93,9 @@ void QuoteTrade_BaseVC::requeryOnOwnActions(const QStringList& alsoNames, std::f
     names.removeDuplicates();
     names.removeAll(QString());
     auto run = std::make_shared<std::function<void()>>(std::move(requery));
+    // A re-query after a lost answer is owed until one answers (asked first, so that the
+    // debt is set before the re-query goes out).
+    oweRequeryOn(names, [run] { (*run)(); });
     for (const QString& name : names)
         // Posted on any thread (a close panel's worker, trade management): the list is
         // asked again on the GUI thread.

@@ -64,6 +64,7 @@ public:
                                         TypedReply<Reply> reply) {
                                         if (!self || query != self->listQuery_) return;
                                         if (reply.ok()) {
+                                            self->queryAnswered();
                                             answered(*reply.reply);
                                             return;
                                         }

@@ -3,7 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/AlertController.h"
@@ -55,14 +55,25 @@ SessionTexts sessionTexts()
 }
 
 // How an application, delisting, payment or withdrawal is answered: a failure logged for
-// the sender and shown on the screen (its outcome unknown once it went out whole), a
-// refusal to the module's error presenter on the screen (re-logon codes end the session).
-// True with the server's message when accepted.
+// the sender and shown on the screen (its outcome unknown once it went out whole: a form's
+// request then takes the kit's lost-answer rule, forget emptying what a second tap would
+// send again, and the holdings and orders ask again), a refusal to the module's error
+// presenter on the screen (re-logon codes end the session). True with the server's message
+// when accepted.
 template <typename Reply>
-bool accepted(const QString& sender, ViewController* screen, const TypedReply<Reply>& reply, QString* message)
+bool accepted(const QString& sender, ViewController* screen, const TypedReply<Reply>& reply, QString* message,
+              const std::function<void()>& forget = {})
 {
     const ReactM6_ProcessErrorTool tool;
     if (!reply.ok()) {
+        const QuoteTradeProfile& profile = reactM6Profile();
+        QPointer<ViewController> shown(screen);
+        if (forget && LostAnswer::handle(*reply.error, profile.module,
+                                         {sender, forget,
+                                          [&tool, shown](const QString& text) { tool.processNSError(text, shown.data()); },
+                                          LostAnswer::postRequery(profile.module, profile.orderStatusNotification,
+                                                                  shown.data())}))
+            return false;
         const QString text = QuoteOrderSupport::orderFailureText(reactM6Profile(), *reply.error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
         tool.processNSError(text, screen);
@@ -418,7 +429,7 @@ void ReactM6_GDBJSViewController::oneOrderSelect()
         isbuy_ ? ReactM6Spot::kConfirmBuyColour : ReactM6Spot::kSellColour, [self] {
             if (self) self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile(), card);
 }
 
 void ReactM6_GDBJSViewController::submitOrder()
@@ -444,7 +455,15 @@ void ReactM6_GDBJSViewController::submitOrder()
         [self, sender](TypedReply<ReactM6_SpotDeliveryApplyResponseVO> reply) {
             if (!self) return;
             self->hideActivityIndicatorView();
-            if (accepted(sender, self, reply, nullptr)) self->orderAccepted(QStringLiteral("getPad_delivery_application_success"));
+            const auto forget = [self] {
+                if (!self) return;
+                // The hands and the ticked receipts go: a second tap sends nothing.
+                self->hands()->clear();
+                self->receipts_->setReceipts(self->receipts_->receipts());
+                self->showAmounts();
+            };
+            if (accepted(sender, self, reply, nullptr, forget))
+                self->orderAccepted(QStringLiteral("getPad_delivery_application_success"));
         });
     if (sent) showActivityIndicatorView();
 }
@@ -549,16 +568,14 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
         [self, sender, successText = std::move(successText)](TypedReply<ReactM6_DeliveryApplyResponseVO> reply) {
             if (self) self->hideActivityIndicatorView();
             QString message;
-            if (accepted(sender, self, reply, &message)) {
+            const auto forget = [self] {
+                if (self) self->forgetApplication();
+            };
+            if (accepted(sender, self, reply, &message, forget)) {
                 const QString text = successText(message);
                 if (self) self->showSuccess(text);
                 else QuoteOrderSupport::showAlert(reactM6Profile(), text);
-                return;
             }
-            if (reply.ok() || !HttpTrade::requestWasSent(*reply.error)) return;
-            const QuoteTradeProfile& profile = reactM6Profile();
-            ModuleNotifications::post(profile.module, profile.orderStatusNotification, self.data());
-            if (self) self->forgetApplication();
         },
         QCoreApplication::instance());
     if (sent) showActivityIndicatorView();

@@ -856,7 +856,7 @@ void ReactM6_SJZPViewController::oneOrderSelect()
         isbuy_ ? kConfirmBuyColour : kSellColour, [self] {
             if (self) self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile(), card);
 }
 
 void ReactM6_SJZPViewController::submitOrder()
@@ -891,9 +891,14 @@ void ReactM6_SJZPViewController::submitOrder()
         },
         [self, profile, sender](QuoteOrderSupport::OrderReply reply) {
             if (self) self->hideActivityIndicatorView();
-            QuoteOrderSupport::answerOrder(profile, sender, self.data(), reply, [self] {
-                if (self) self->orderAccepted(QStringLiteral("tradeSJZDSuccess"));
-            });
+            QuoteOrderSupport::answerOrder(
+                profile, sender, self.data(), reply,
+                [self] {
+                    if (self) self->orderAccepted(QStringLiteral("tradeSJZDSuccess"));
+                },
+                [self] {
+                    if (self) self->hands()->clear();
+                });
         });
     if (sent) showActivityIndicatorView();
 }
@@ -1199,7 +1204,7 @@ void ReactM6_ZJZPViewController::validateAndSend()
         buy ? kConfirmBuyColour : kSellColour, [self] {
             if (self) self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile(), card);
 }
 
 void ReactM6_ZJZPViewController::submitOrder()
@@ -1225,11 +1230,16 @@ void ReactM6_ZJZPViewController::submitOrder()
         },
         [self, profile, sender](TypedReply<QuoteTrade_OrderXSubmitResponseVO> reply) {
             if (self) self->hideActivityIndicatorView();
-            QuoteOrderSupport::answerOrder(profile, sender, self.data(), reply, [self] {
-                if (!self) return;
-                self->clearClicked();
-                self->orderAccepted(QStringLiteral("orderSuccess"));
-            });
+            QuoteOrderSupport::answerOrder(
+                profile, sender, self.data(), reply,
+                [self] {
+                    if (!self) return;
+                    self->clearClicked();
+                    self->orderAccepted(QStringLiteral("orderSuccess"));
+                },
+                [self] {
+                    if (self) self->clearClicked();
+                });
         });
     if (sent) showActivityIndicatorView();
 }

@@ -22,7 +22,8 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
       titleLabel_(new Label(mainView_)),
       confirm_(new Button(mainView_)),
       cancel_(new Button(mainView_)),
-      keyboardLift_(new KeyboardLift(mainView_, [this] { layoutSheet(); }, this))
+      keyboardLift_(new KeyboardLift(mainView_, [this] { layoutSheet(); }, this)),
+      session_(this->module())
 {
     setModalPresentationStyle(PresentationStyle::Custom);
     // The sheet lies over the screen it asks about: only the dimmed back view is drawn, not
@@ -37,6 +38,7 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
     connect(cancel_, &QAbstractButton::clicked, this, [this] { buttonCancelClick(); });
     backView_->installEventFilter(this);
     DialogKeys::install(this, confirm_, cancel_);
+    ConfirmationSession::followEnd(this, session_, [this] { hideAlertView(); });
 }
 
 void CustomAlertVC::viewDidLoad()
@@ -109,6 +111,11 @@ bool CustomAlertVC::eventFilter(QObject* watched, QEvent* event)
 
 void CustomAlertVC::buttonConfirmClick()
 {
+    if (!session_.alive()) {
+        hideAlertView();
+        session_.tellEnded();
+        return;
+    }
     if (confirmBlock) confirmBlock();
 }
 

@@ -2,7 +2,10 @@
 // The alert sheet into which a screen embeds its own content view: a title, the content,
 // a confirm button in the caller's colour and a cancel button, over a dimmed background.
 // Confirm runs its block and leaves the sheet up (the block dismisses it when done); cancel
-// and a tap on the background run the cancel block and dismiss the sheet.
+// and a tap on the background run the cancel block and dismiss the sheet. The sheet goes
+// with the module's session it was built in: once that session ends it closes as a cancel
+// would, and a confirm tap after the end runs nothing and tells the trader so.
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/KeyboardLift.h"
 #include "TradeKit/ModuleBaseVC.h"
 
@@ -56,6 +59,7 @@ private:
     QPointer<QWidget> customView_;
     KeyboardLift* keyboardLift_;
     int sheetHeight_ = kChromeHeight;
+    const ConfirmationSession session_;
 };
 
 } // namespace qorv

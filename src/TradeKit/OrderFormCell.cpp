@@ -4,8 +4,10 @@
 #include "HttpTrade/ResponseVO.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/LastOrders.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderChecks.h"
 #include "TradeKit/OrderInputFilter.h"
@@ -807,6 +809,7 @@ void OrderFormCell::confirmAndSend(const QString& orderMode)
                                                  c.name, c.id, quantityTF_->text(), priceTF_->text(), confirm)
                      : OrderChecks::confirmation(module_.bundle(), side_.side, opening(), c.name, c.id,
                                                  quantityTF_->text(), priceTF_->text(), confirm);
+    ConfirmationSession::bind(card, module_);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
 }
@@ -862,15 +865,22 @@ void OrderFormCell::orderAnswered(const ResponseVO& order)
 
 void OrderFormCell::orderFailed(const QorvError& error)
 {
-    if (!InFlightLock::outcomeUnknown(error)) {
-        didFailWithError(error);
-        return;
-    }
     // The order went out and its answer was lost: it may stand. Never a retry invitation;
-    // the lists that show orders query again, and so does this form's quantity.
-    InFlightLock::reportUnknownOutcome(error, module_, objectName(), QStringLiteral("broadcast_order"), this,
-                                       [&](const QString& text) { processNSError(error, text); });
-    searchBSQuanrity();
+    // the form forgets the order, and the lists that show orders query again, and so does
+    // this form's quantity.
+    QPointer<OrderFormCell> self(this);
+    const bool lost = LostAnswer::handle(
+        error, module_,
+        // The quantity goes: without it no tap sends the order again. The price stays, so
+        // the quantity the trader may still order can be asked at it.
+        {objectName(), [self] { if (self) self->quantityTF_->clear(); },
+         [&](const QString& text) { processNSError(error, text); },
+         [self, post = LostAnswer::postRequery(module_, module_.notificationName(QStringLiteral("broadcast_order")),
+                                               this)] {
+             post();
+             if (self) self->searchBSQuanrity();
+         }});
+    if (!lost) didFailWithError(error);
 }
 
 void OrderFormCell::showBusy()

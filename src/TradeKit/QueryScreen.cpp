@@ -1,9 +1,13 @@
 #include "TradeKit/QueryScreen.h"
 
+#include "TradeKit/ModuleNotifications.h"
+#include "platform/MainQueue.h"
+
 namespace qorv {
 
 QueryScreen::QueryScreen(ModuleProfile module, Hooks hooks, Routes routes, QWidget* parent)
-    : ModuleBaseVC(std::move(module), std::move(hooks), parent), routes_(std::move(routes))
+    : ModuleBaseVC(std::move(module), std::move(hooks), parent), routes_(std::move(routes)),
+      owedRequery_(this->module(), this)
 {
 }
 
@@ -18,11 +22,25 @@ void QueryScreen::failed(const QorvError& error)
     QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), text);
     hideActivityIndicatorView();
     if (routes_.failed) routes_.failed(error, text);
+    owedRequery_.failed();
+}
+
+void QueryScreen::oweRequeryOn(const QStringList& names, std::function<void()> requery)
+{
+    auto run = std::make_shared<std::function<void()>>(std::move(requery));
+    for (const QString& name : names)
+        ModuleNotifications::observe(module(), name, this, [this, run](const Notification& n) {
+            if (!LostAnswer::isRequery(n)) return;
+            // Posted on any thread; the debt is kept on the GUI thread, queued ahead of the
+            // re-query that the list's own observer (added after this one) queues.
+            MainQueue::post(this, [this, run] { owedRequery_.owe(*run); });
+        });
 }
 
 void QueryScreen::useRefreshRule(const QStringList& notificationNames, bool queryOnNotification)
 {
     usesRefreshRule_ = true;
+    oweRequeryOn(notificationNames, [this] { query(); });
     if (queryOnNotification) refreshRule_.observe(module(), this, notificationNames, [this] { query(); });
     else refreshRule_.observe(module(), this, notificationNames);
 }

@@ -3,10 +3,12 @@
 // transport with the reply delivered on the GUI thread while the screen lives; a reply the
 // module's success rule refuses (by default a negative return code) handed to the
 // module's error path (re-logon codes, message alert) and a transport failure logged and
-// shown; and, for the screens that keep one, the refresh rule driving their query.
+// shown; for the screens that keep one, the refresh rule driving their query; and the
+// re-query a lost answer asked for, asked again until it answers (OwedRequery).
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ResponseVO.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleBaseVC.h"
 #include "TradeKit/RefreshRule.h"
 
@@ -47,10 +49,15 @@ public:
         if (!transport) return;
         transport->template sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), this,
                                              [this, success = std::move(success), done = std::move(done)](TypedReply<Reply> r) {
-                                                 if (!r.ok()) failed(*r.error);
-                                                 else if (r.reply->result && !succeeded(r.reply->result->retCode()))
-                                                     refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
-                                                 else success(r.reply);
+                                                 if (!r.ok()) {
+                                                     failed(*r.error);
+                                                 } else {
+                                                     queryAnswered();
+                                                     if (r.reply->result && !succeeded(r.reply->result->retCode()))
+                                                         refused(r.reply.get(), r.reply->result->retCode(),
+                                                                 r.reply->result->message());
+                                                     else success(r.reply);
+                                                 }
                                                  if (done) done();
                                              });
     }
@@ -61,7 +68,14 @@ protected:
     bool succeeded(qint64 code) const { return routes_.succeeded ? routes_.succeeded(code) : code >= 0; }
     // A screen whose refusals say more (a log line naming the request) adds it here.
     virtual void refused(const ResponseVO* reply, qint64 code, const QString& message);
+    // A transport failure of one of the screen's queries: shown, and asked again later
+    // while a lost answer's re-query is owed.
     void failed(const QorvError& error);
+    // One of the screen's queries answered (a screen with a send of its own calls it).
+    void queryAnswered() { owedRequery_.answered(); }
+    // Has requery run on the GUI thread after each notification of names that re-queries
+    // after a lost answer; the screen then owes it until one of its queries answers.
+    void oweRequeryOn(const QStringList& names, std::function<void()> requery);
 
     // Queries on each of the notifications (module names, any thread) and on coming back
     // as the rule says; with queryOnNotification false a notification only marks the
@@ -76,6 +90,7 @@ protected:
 private:
     const Routes routes_;
     RefreshRule refreshRule_;
+    OwedRequery owedRequery_;
     bool usesRefreshRule_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "TradeKit/QuickOrderPanelVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
-#include "TradeKit/InFlightLock.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderChecks.h"
 #include "TradeKit/QuantityKeypad.h"
@@ -209,8 +211,9 @@ void QuickOrderPanelVC::cancelOrPick(const std::function<void(const QString&)>& 
     else closeView();
 }
 
-void QuickOrderPanelVC::presentConfirmation(ViewController* card, bool pick)
+void QuickOrderPanelVC::presentConfirmation(UtilTradeOrderAlertViewController* card, bool pick)
 {
+    ConfirmationSession::bind(card, module());
     if (!pick) {
         presentViewController(card, false);
         return;
@@ -237,16 +240,25 @@ void QuickOrderPanelVC::orderAccepted(const QString& successKey)
 
 void QuickOrderPanelVC::orderFailed(const QorvError& error)
 {
-    if (!InFlightLock::outcomeUnknown(error)) {
-        didFailWithError(error);
-        return;
-    }
-    // The order went out and its answer was lost: it may stand. The order lists query
-    // again; the panel stays, so the trader sees the message instead of a retry.
-    InFlightLock::reportUnknownOutcome(error, module(), objectName(), QStringLiteral("broadcast_order"), this,
-                                       [&](const QString& message) { setup_.showError(error, message); });
-    views_.canTrade->setText(QString());
-    searchBSQuanrity();
+    // The order went out and its answer was lost: it may stand. The panel stays, so the
+    // trader sees the message instead of a retry; it forgets the quantity, so a second tap
+    // sends nothing, and the order lists and its own quantity are asked again.
+    QPointer<QuickOrderPanelVC> self(this);
+    const bool lost = LostAnswer::handle(
+        error, module(),
+        {objectName(),
+         [self] {
+             if (!self) return;
+             self->views_.quantityTF->clear();
+             self->views_.canTrade->setText(QString());
+         },
+         [&](const QString& message) { setup_.showError(error, message); },
+         [self, post = LostAnswer::postRequery(module(), module().notificationName(QStringLiteral("broadcast_order")),
+                                               this)] {
+             post();
+             if (self) self->searchBSQuanrity();
+         }});
+    if (!lost) didFailWithError(error);
 }
 
 void QuickOrderPanelVC::didFailWithError(const QorvError& error)

@@ -27,6 +27,7 @@ class Button;
 class Label;
 class QuantityKeypad;
 class TextField;
+class UtilTradeOrderAlertViewController;
 
 class QuickOrderPanelVC : public ModuleBaseVC, public ProtocolGetReponseVO {
     Q_OBJECT
@@ -145,7 +146,7 @@ protected:
     void cancelOrPick(const std::function<void(const QString& orderMode)>& confirm);
     // An order's confirmation card: a pick's stands over the whole window, any other over
     // the panel.
-    void presentConfirmation(ViewController* card, bool pick);
+    void presentConfirmation(UtilTradeOrderAlertViewController* card, bool pick);
     // The next quantity query's number (the latest).
     quint64 nextQuantityQuery() { return ++quantityQuery_; }
     bool isLatestQuantityQuery(quint64 query) const { return query == quantityQuery_; }

@@ -1,6 +1,7 @@
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTraderLogonTools.h"
@@ -11,6 +12,7 @@
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ProgressHUD.h"
@@ -233,6 +235,10 @@ void TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(const QString
 {
     Q_UNUSED(traderID);
     MainQueue::post([message] {
+        // Confirmations still open on the lost session close first: the alert, and the
+        // logon screens it leads to, are never covered by a card whose tap would send
+        // on a session that is gone.
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
         if (asking().busy()) {
             QORV_LOG_INFO("重新登录提示已在处理中：%@", message);
             return;

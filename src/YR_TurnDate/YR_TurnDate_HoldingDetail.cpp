@@ -3,6 +3,8 @@
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -347,6 +349,7 @@ void YR_TurnDateHoldingDetailVC::orderButtonClick()
                                                      isBuyHolding(*holding) ? kBuyBlue : kSellRed, [self] {
                                                          if (self) self->submitOrderHolding();
                                                      });
+    ConfirmationSession::bind(sheet, profile().module);
     sheet_ = sheet;
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(sheet, false);
@@ -372,16 +375,21 @@ void YR_TurnDateHoldingDetailVC::submitOrderHolding()
             if (!reply.ok()) {
                 const QString message = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ 发生错误 = %@", page.objectName(), message);
-                if (!InFlightLock::outcomeUnknown(*reply.error)) {
-                    tools.processNSError(&*reply.error, message);
-                    return;
-                }
-                // The server may have closed the holding: no retry from this form; the
-                // holdings and orders look again.
-                InFlightLock::reportUnknownOutcome(*reply.error, page.profile().module, page.objectName(),
-                                                   QStringLiteral("broadcast_order"), &page,
-                                                   [tools](const QString& text) { tools.showMessage(text); });
-                page.query();
+                // The server may have closed the holding: the form forgets the quantity (no
+                // retry from it), and the holdings and orders look again.
+                const auto post = LostAnswer::postRequery(
+                    page.profile().module, page.profile().module.notificationName(QStringLiteral("broadcast_order")), &page);
+                const bool lost = LostAnswer::handle(
+                    *reply.error, page.profile().module,
+                    {page.objectName(), [self] {
+                         if (self && self->form_) self->form_->quotationTextField()->clear();
+                     },
+                     [tools](const QString& text) { tools.showMessage(text); },
+                     [self, post] {
+                         post();
+                         if (self) self->query();
+                     }});
+                if (!lost) tools.processNSError(&*reply.error, message);
                 return;
             }
             page.closeAnswered(reply.reply.get(), reply->result.get());

@@ -9,10 +9,14 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "support/FormOutcomeCases.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +197,35 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
         }
         AlertController::dismissPresentedAlerts();
         settle();
+    }
+}
+
+// The buy confirmation open while the centre restarts: the session is lost under it. The
+// module's memory ends (its re-logon) or trade management raises its logon-again alert:
+// either way the card closes by itself, so the logon screens are never covered by it, and
+// its confirm, if tapped before it could close, sends nothing to the trade servlet and says
+// why.
+TEST_F(IssueSaleOrderFormTest, TheBuyConfirmationGoesWithItsSession)
+{
+    for (const SessionLoss& c : sessionLosses()) {
+        SCOPED_TRACE(c.name);
+        if (memory->isDisposed()) memory = startSession(QStringLiteral("20261214"), t(kIssueFormRows));
+        IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+        form->bsQuantityLabel()->setText(QStringLiteral("50"));
+        form->priceTF()->setText(QStringLiteral("10.5"));
+        form->quantityTF()->setText(QStringLiteral("2"));
+        form->orderSubmitClicked();
+        QPointer<UtilTradeOrderAlertViewController> card = confirmation();
+        ASSERT_TRUE(card);
+        const int orders = servlet.count(QStringLiteral("order"));
+        loseSession(c, *memory, card);
+        ASSERT_TRUE(waitFor([&] { return !confirmation(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(servlet.count(QStringLiteral("order")), orders) << "nothing reached the trade servlet";
+        AlertController::dismissPresentedAlerts();
+        settle();
+        memory->dispose();
     }
 }
 

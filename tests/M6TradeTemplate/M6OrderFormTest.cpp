@@ -17,6 +17,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "support/FigureSweep.h"
+#include "support/FormOutcomeCases.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -392,6 +393,35 @@ TEST_F(M6OrderFormTest, ChecksStopAtTheFirstFailure)
     EXPECT_EQ(form->priceTF()->text(), t("10.05")) << "the fields stay as typed";
 }
 
+// The order card goes with the session it opened in: the session lost under it (the
+// module's memory ends on a re-logon, or trade management raises its logon-again alert)
+// closes it, and nothing reaches the trade server; a tap racing the end sends nothing and
+// says so.
+TEST_F(M6OrderFormTest, AnOrderCardOpenAcrossASessionLossSendsNothing)
+{
+    for (const SessionLoss& c : sessionLosses()) {
+        SCOPED_TRACE(c.name);
+        if (memory->isDisposed()) memory = startSession(t("20260105"), tradingRows(), t("<REC><COI>C2</COI></REC>"));
+        server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
+        const int orders = server.count(t("order"));
+        M6Trade_OrderCell* form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        QPointer<UtilTradeOrderAlertViewController> card = confirmation();
+        ASSERT_TRUE(card);
+        loseSession(c, *memory, card);
+        ASSERT_TRUE(waitFor([&] { return !confirmation(); })) << "the card is not left over the logon screens";
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(server.count(t("order")), orders) << "nothing went to the trade server";
+        EXPECT_FALSE(form->isOrderInFlight());
+        AlertController::dismissPresentedAlerts();
+        settle();
+        delete form;
+        memory->dispose();
+    }
+}
+
 TEST_F(M6OrderFormTest, ConfirmationPerSideAndDirection)
 {
     const struct {
@@ -575,24 +605,15 @@ TEST_F(M6OrderFormTest, TheOrderKeepsTheFormLockedUntilItsOwnOutcome)
 TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
 {
     const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
-    const struct {
-        const char* name;
-        FailExchange::Fault fault;
-        qint64 amount;
-        QString message;
-        int requeries;
-    } cases[] = {
-        // Nothing reached the server: the transport's message, as ever.
-        {"failure before sending", FailExchange::Fault::Refuse, 0, t("网络繁忙，请您稍后再试"), 0},
-        // Accepted, then the reply was cut: it may stand.
-        {"reply cut after the exchange accepted", FailExchange::Fault::CutAfter, 40, unknown, 1},
-    };
-    for (const auto& c : cases) {
+    for (const OrderAnswerFault& c : orderAnswerFaults()) {
         SCOPED_TRACE(c.name);
-        auto exchange = std::make_shared<FailExchange>();
-        exchange->setBodyMarker("name='order'");
-        exchange->setFault(c.fault, c.amount);
-        ScopedExchange scoped(exchange);
+        // Nothing reached the server: the transport's message, as ever; the form keeps
+        // what was typed for the trader to send again. Accepted, then the reply was cut: it
+        // may stand, so the quantity goes and a second tap has nothing to send.
+        const QString message = c.lost ? unknown : t("网络繁忙，请您稍后再试");
+        const int requeries = c.lost ? 1 : 0;
+        const QString quantityLeft = c.lost ? QString() : t("20");
+        ScopedExchange scoped(faultyOrders(c, "name='order'"));
         server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
         int broadcasts = 0;
         QObject context;
@@ -605,16 +626,27 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         const int queries = quantityQueries();
         confirmation()->okbuttonCilck();
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
-        EXPECT_EQ(alertMessages(), QStringList{c.message});
+        EXPECT_EQ(alertMessages(), QStringList{message});
         // The order lists query again (they observe the order broadcast), and so does the form.
-        EXPECT_EQ(broadcasts, c.requeries);
-        if (c.requeries) {
+        EXPECT_EQ(broadcasts, requeries);
+        if (requeries) {
             EXPECT_TRUE(waitFor([&] { return quantityQueries() == queries + 1; }));
         }
         EXPECT_FALSE(form->isBusy());
-        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the fields stay as typed";
+        EXPECT_EQ(form->quantityTF()->text(), quantityLeft);
+        EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the price stays: the quantity is asked at it";
         AlertController::dismissPresentedAlerts();
         settle();
+        // A second tap on the unchanged form: after a lost answer the checks stop it
+        // before any card; otherwise the order is offered again.
+        const int orders = server.count(t("order"));
+        form->submitOrderClicked();
+        settle();
+        EXPECT_EQ(confirmation() != nullptr, !quantityLeft.isEmpty());
+        if (confirmation()) confirmation()->cancelbuttonCilck();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_EQ(server.count(t("order")), orders);
         delete form;
     }
 }

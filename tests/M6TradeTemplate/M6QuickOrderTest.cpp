@@ -4,12 +4,15 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/FormOutcomeCases.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -368,6 +371,53 @@ TEST_F(M6QuickOrderTest, TheOrderKeepsThePanelLockedUntilItsOwnReply)
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
     EXPECT_FALSE(panel->isOrderInFlight());
     EXPECT_EQ(server.count(t("order")), 1);
+}
+
+TEST_F(M6QuickOrderTest, ALostAnswerLeavesNothingToSendAgain)
+{
+    // The module's own text for a lost answer, else the trade kit's.
+    const QString own = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString unknown = own != InFlightLock::kUnknownOutcomeKey
+                                ? own
+                                : Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    for (const OrderAnswerFault& c : orderAnswerFaults()) {
+        SCOPED_TRACE(c.name);
+        // Never reached the server: the trader may send the same order again. Reached it
+        // and the answer was cut: it may stand.
+        const QString quantityLeft = c.lost ? QString() : t("2");
+        ScopedExchange scoped(faultyOrders(c, "name='order'"));
+        server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>7</ON>"))});
+        int broadcasts = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(t("Alpha_broadcast_order"), &context,
+                                                        [&](const Notification&) { ++broadcasts; });
+        QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+        ASSERT_TRUE(started(panel));
+        panel->quantityTF()->setText(t("2"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        settle();
+        ASSERT_TRUE(panel) << "the panel stays to show what happened";
+        EXPECT_FALSE(panel->isOrderInFlight());
+        EXPECT_EQ(panel->quantityTF()->text(), quantityLeft);
+        EXPECT_EQ(broadcasts, c.lost ? 1 : 0) << "the order lists ask again after a lost answer";
+        if (c.lost) {
+            EXPECT_EQ(alertMessages(), QStringList{unknown});
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
+        // The second tap: nothing offered again after a lost answer.
+        panel->submitBtnClicked();
+        settle();
+        EXPECT_EQ(confirmation() != nullptr, !quantityLeft.isEmpty());
+        if (confirmation()) confirmation()->cancelbuttonCilck();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        delete panel.data();
+        settle();
+    }
 }
 
 TEST_F(M6QuickOrderTest, AcceptedOrderClosesAfterTheConfirmation)

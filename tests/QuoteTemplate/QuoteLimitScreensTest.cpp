@@ -6,6 +6,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_StopPanel.h"
 #include "platform/ui/Bundle.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/LostAnswer.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/TextField.h"
 
 #include <atomic>
+
 #include <future>
 
 #include <gtest/gtest.h>
@@ -651,6 +653,64 @@ TEST_F(QuoteLimitScreensTest, StopWithdrawalOutcomeOutlivesItsCard)
     server.release();
     EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("stopLossProfitSucceed")); }));
     EXPECT_TRUE(pumpUntil([&] { return holdStatusPosts == posts + 1; })) << "the lists ask again";
+}
+
+// A designated close whose answer is lost during an outage, and whose holdings re-query
+// fails as well: the card must not keep showing the old quantity until the trader pulls.
+// Once the connection answers (a poller's reply reaches the module's memory) or, at the
+// latest, at the next poll, the holdings are asked again and show what the close did.
+TEST_F(QuoteLimitScreensTest, AFailedReQueryAfterALostCloseIsAskedAgainOnceTheConnectionAnswers)
+{
+    enum class Back { NextPoll, PollerReply };
+    const struct {
+        const char* name;
+        Back back;
+    } cases[] = {
+        {"the next poll", Back::NextPoll},
+        {"a poller's reply comes first", Back::PollerReply},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "1", "3")));
+        ASSERT_EQ(screen->holdingDataArray().size(), 1);
+        ASSERT_EQ(screen->holdingDataArray().at(0)->holdingQuantity, QStringLiteral("3"));
+        ASSERT_TRUE(screen->holdingCell(0));
+        screen->holdingCell(0)->marketPosition()->click();
+        QuoteTrade_ClosePanel* panel = screen->holdingCell(0)->closePanel();
+        ASSERT_TRUE(panel);
+        // The outage: the close goes out and its answer is lost, and so is the re-query's.
+        server.script(QStringLiteral("orders"), {QByteArray()});
+        server.script(QStringLiteral("holddetail_query"),
+                      {QByteArray(), detailsReply(0, "D2", detailRow("9", "C1", "1", "2"))});
+        const int queries = server.count(QStringLiteral("holddetail_query"));
+        panel->txHands()->setText(QStringLiteral("1"));
+        panel->oneOrderSelect();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) >= 1 && !panel->isSending(); }));
+        settle();
+        answerDetailsQuery(screen);
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("holddetail_query")) == queries + 1; }));
+        settle();
+        EXPECT_EQ(screen->holdingDataArray().at(0)->holdingQuantity, QStringLiteral("3")) << "the re-query failed";
+        AlertController::dismissPresentedAlerts();
+
+        // Nothing is asked while the connection is silent.
+        pumpFor(100);
+        EXPECT_EQ(server.count(QStringLiteral("holddetail_query")), queries + 1);
+        if (c.back == Back::NextPoll) clock->advance(OwedRequery::kPollMs);
+        else quote(12, 11);   // the quotation poller's reply stored in the module's memory
+        // The list's own pause before its query passes on the clock too.
+        for (int step = 0; step < 20 && server.count(QStringLiteral("holddetail_query")) < queries + 2; ++step) {
+            pumpFor(40);
+            clock->advance(100);
+        }
+        ASSERT_TRUE(pumpUntil([&] {
+            return !screen->holdingDataArray().isEmpty() &&
+                   screen->holdingDataArray().at(0)->holdingQuantity == QStringLiteral("2");
+        })) << "asked again without the trader's pull";
+        EXPECT_EQ(server.count(QStringLiteral("holddetail_query")), queries + 2);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }
 
 // Live and total profit with and without a quote; the cancel buttons by the stops set.

@@ -468,6 +468,53 @@ TEST_F(ReactDeliveryTest, DelistingTransportFailureIsNoSuccess)
     EXPECT_EQ(host->presentedViewController(), screen);
 }
 
+// A delisting whose answer was lost may stand: the hands and ticked receipts go, the lists
+// ask again, and a second tap has nothing to send.
+TEST_F(ReactDeliveryTest, ALostDelistingAnswerLeavesNothingToSendAgain)
+{
+    const QString unknown = profile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    ASSERT_NE(unknown, InFlightLock::kUnknownOutcomeKey);
+    for (const bool buyer : {true, false}) {
+        SCOPED_TRACE(buyer ? "buyer" : "seller");
+        auto* screen = openDelisting(buyer, listingOf("A1", "2", "12", "5", "12.5", "M7"));
+        ASSERT_NE(screen, nullptr);
+        if (!buyer) {
+            delivery.script(QStringLiteral("delivery_bill_query"),
+                            {listReply("delivery_bill_query", 0, receiptRows({{"R1", "12"}, {"R2", "8"}}))});
+        }
+        type(screen->hands(), QStringLiteral("2"));
+        if (!buyer) {
+            ASSERT_TRUE(pumpUntil([&] { return screen->receiptList()->receipts().size() == 2; }));
+            screen->receiptList()->addbuttonClick(0);
+            screen->receiptList()->addbuttonClick(1);
+        }
+        const int posts = orderStatusPosts;
+        const int applied = delivery.count(QStringLiteral("spot_delivery_apply"));
+        delivery.script(QStringLiteral("spot_delivery_apply"), {QByteArray()});   // the answer is lost
+        screen->btnOneOderClick();
+        screen->btnBuyClick();
+        ASSERT_TRUE(pumpUntil([&] { return !screen->isOrderInFlight() && !alertMessages().isEmpty(); }));
+        settle();
+        EXPECT_EQ(delivery.count(QStringLiteral("spot_delivery_apply")), applied + 1);
+        EXPECT_EQ(alertMessages(), QStringList{unknown});
+        EXPECT_EQ(orderStatusPosts, posts + 1) << "the holdings and orders ask again";
+        EXPECT_EQ(tradeStatusPosts, 0) << "never told as done";
+        EXPECT_EQ(screen->hands()->text(), QString());
+        EXPECT_TRUE(screen->receiptList()->ticked().isEmpty());
+        EXPECT_EQ(host->presentedViewController(), screen);
+        AlertController::dismissPresentedAlerts();
+        // The second tap: the checks stop it, nothing goes out.
+        screen->btnBuyClick();
+        settle();
+        if (card()) card()->cancelButton()->click();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_EQ(delivery.count(QStringLiteral("spot_delivery_apply")), applied + 1);
+        screen->dismissViewController(false);
+        settle();
+    }
+}
+
 // ------------------------------------------------------------------------------ applications
 
 TEST_F(ReactDeliveryTest, BuyerAppliesForTheWholeHolding)

@@ -2,6 +2,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Button.h"
@@ -1102,7 +1103,74 @@ TEST_F(ReactSpotTest, MarketDelistingTransportFailure)
     EXPECT_TRUE(screen->submitButton()->isEnabled());
 }
 
+// A market or limit delisting whose answer was lost may stand: the form forgets its hands
+// (and a limit form its price and stops), the order lists ask again, and a second tap has
+// nothing to send. A failure before sending keeps the form (MarketDelistingTransportFailure).
+TEST_F(ReactSpotTest, ALostDelistingAnswerLeavesNothingToSendAgain)
+{
+    const QString unknown = profile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    ASSERT_NE(unknown, InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        const char* identifier;
+        const char* protocol;
+    } cases[] = {
+        {"market delisting", ReactM6SpotScreens::kMarketDelisting, "orders"},
+        {"limit delisting", ReactM6SpotScreens::kLimitDelisting, "orderx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* host = showInNavigation(new ViewController);
+        ReactM6SpotScreens::presentDelisting(host, c.identifier, true);
+        settle();
+        auto* screen = qobject_cast<ReactM6_SpotDelistingVC*>(host->presentedViewController());
+        ASSERT_TRUE(screen);
+        AlertController::dismissPresentedAlerts();
+        const QString protocol = QLatin1String(c.protocol);
+        const int posts = orderStatusPosts;
+        server.script(protocol, {QByteArray()});   // the answer is lost
+        const auto send = [&] {
+            if (auto* market = qobject_cast<ReactM6_SJZPViewController*>(screen)) {
+                if (!market->oneOrderButton()->isSelected()) market->oneOrderButton()->click();
+                market->btnBuyClick();
+            } else if (auto* limit = qobject_cast<ReactM6_ZJZPViewController*>(screen)) {
+                limit->btnClick(ReactM6_ZJZPViewController::kSubmit);
+                settle();
+                if (card()) card()->confirmButton()->click();
+            }
+        };
+        if (auto* limit = qobject_cast<ReactM6_ZJZPViewController*>(screen)) {
+            limit->btnClick(ReactM6_ZJZPViewController::kSellSide);
+            limit->tf_price()->setText(QStringLiteral("18.5"));
+            limit->priceValueChange();
+            limit->theEffective()->setText(QStringLiteral("4"));
+        }
+        screen->hands()->setText(QStringLiteral("2"));
+        send();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) == 1 && !screen->isOrderInFlight() && !alertMessages().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), QStringList{unknown});
+        EXPECT_EQ(orderStatusPosts, posts + 1) << "the order lists ask again";
+        EXPECT_EQ(screen->hands()->text(), QString());
+        if (auto* limit = qobject_cast<ReactM6_ZJZPViewController*>(screen)) {
+            EXPECT_EQ(limit->tf_price()->text(), QString());
+        }
+        EXPECT_EQ(host->presentedViewController(), screen) << "the sheet stays to show what happened";
+        AlertController::dismissPresentedAlerts();
+        send();
+        settle();
+        if (card()) card()->cancelButton()->click();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        EXPECT_EQ(server.count(protocol), 1) << "a second tap sends nothing";
+        screen->dismissViewController(false);
+        settle();
+    }
+}
+
 namespace {
+
+// The previous prices as the board reads themnamespace {
 
 // The previous prices as the board reads them: "buy/sell/colour" per commodity.
 QMap<QString, QString> previousShown(const ReactM6_MemoryData::PreviousPrices& table)

@@ -317,6 +317,7 @@ bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
 {
     static const QStringList kMovements = {QStringLiteral("in_funds"), QStringLiteral("out_funds"),
                                            QStringLiteral("funds_transfer")};
+    if (options_.loseAnswersOf.contains(request.protocol)) return true;
     return options_.cutBankMoneyReplies && !bankM6Path_.isEmpty() && request.path == bankM6Path_ &&
            kMovements.contains(request.protocol);
 }

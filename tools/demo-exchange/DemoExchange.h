@@ -91,6 +91,10 @@ struct Options {
     // transfer) and then closes the connection without an answer, as a lost reply looks
     // to the client: the movement is made, its outcome unknown to the trader.
     bool cutBankMoneyReplies = false;
+    // Protocols ("order", "orders", "spot_delivery_apply") that every trade servlet acts on
+    // and then answers with a closed connection: an order, delisting or application made
+    // whose answer the client never gets.
+    QStringList loseAnswersOf;
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
     int oversizedListing = 0;

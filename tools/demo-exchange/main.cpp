@@ -60,6 +60,11 @@ int main(int argc, char* argv[])
         QStringLiteral("cut-bank-money-replies"),
         QStringLiteral("The M6 bank makes every funds in, funds out and pool transfer, then closes the connection "
                        "without answering (a lost reply)."));
+    QCommandLineOption loseAnswers(
+        QStringLiteral("lose-answers"),
+        QStringLiteral("Every trade servlet acts on these protocols (comma-separated, e.g. order,orders,orderx), then "
+                       "closes the connection without answering (a lost answer)."),
+        QStringLiteral("protocols"));
     QCommandLineOption oversizedListing(
         QStringLiteral("oversized-listing"),
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
@@ -104,7 +109,7 @@ int main(int argc, char* argv[])
                        "that do not read and do not look broken."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, oversizedListing, boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures});
     parser.process(app);
@@ -132,6 +137,8 @@ int main(int argc, char* argv[])
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
+    for (const QString& protocol : parser.value(loseAnswers).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.loseAnswersOf.append(protocol.trimmed());
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},

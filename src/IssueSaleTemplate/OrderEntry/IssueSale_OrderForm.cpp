@@ -8,7 +8,9 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/OverlayHost.h"
@@ -443,6 +445,7 @@ void IssueSale_OrderFormCell::orderButtonTapped(int index)
             self->info_ ? self->info_->commodityID : t.commodityText, t, [self] {
                 if (self) self->submitOrder();
             });
+        ConfirmationSession::bind(card, self->profile_.module);
         MainWindow* window = MainWindow::keyWindow();
         if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
         else delete card;
@@ -512,15 +515,20 @@ void IssueSale_OrderFormCell::requestFailed(const QorvError& error, bool order)
     const QString transport = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
     const IssueSale_ProcessErrorTool tool(profile_);
-    if (order && InFlightLock::outcomeUnknown(error)) {
-        // The order went out and its answer was lost: it may stand. Never a retry
-        // invitation; the pages query the holdings again.
-        InFlightLock::reportUnknownOutcome(error, profile_.module, objectName(),
-                                           profile_.notificationName("broadcast_order_status"), this,
-                                           [&](const QString& message) { tool.processNSError(&error, message); });
-    } else {
-        tool.processNSError(&error, transport);
-    }
+    // An order that went out and lost its answer may stand: never a retry invitation; the
+    // form forgets it and the pages query the holdings again.
+    QPointer<IssueSale_OrderFormCell> self(this);
+    const bool lost = order && LostAnswer::handle(error, profile_.module,
+                                                  {objectName(),
+                                                   [self] {
+                                                       if (self) self->clearClicked();
+                                                   },
+                                                   [&](const QString& message) { tool.processNSError(&error, message); },
+                                                   LostAnswer::postRequery(profile_.module,
+                                                                           profile_.notificationName("broadcast_order_status"),
+                                                                           this)});
+    if (lost) return;
+    tool.processNSError(&error, transport);
     clearClicked();
 }
 

@@ -6,6 +6,8 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -371,6 +373,7 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
             self->info_ ? self->info_->commodityName : QString(), self->order_.commodityID, ticket, [self] {
                 if (self) self->submitOrder();
             });
+        ConfirmationSession::bind(card, self->issueProfile().module);
         MainWindow* window = MainWindow::keyWindow();
         if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
         else delete card;
@@ -426,11 +429,22 @@ void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO
 
 void IssueSale_QuickOrderVC::orderFailed(const QorvError& error)
 {
+    const IssueSale_ProcessErrorTool tool(issueProfile());
+    // After the order went out whole its outcome is unknown: said so, never a retry; the
+    // panel goes with what it held, and the pages ask again.
+    QPointer<IssueSale_QuickOrderVC> self(this);
+    const bool lost = LostAnswer::handle(
+        error, issueProfile().module,
+        {objectName(),
+         [self] {
+             if (self) self->base_.close();
+         },
+         [&](const QString& text) { tool.processNSError(&error, text); },
+         LostAnswer::postRequery(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this)});
+    if (lost) return;
     const QString transport = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
-    // After the order went out whole its outcome is unknown: said so, never a retry.
-    IssueSale_ProcessErrorTool(issueProfile())
-        .processNSError(&error, InFlightLock::failureText(error, issueProfile().module.bundle()));
+    tool.processNSError(&error, transport);
     base_.close();
 }
 

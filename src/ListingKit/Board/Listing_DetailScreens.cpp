@@ -6,6 +6,7 @@
 #include "ListingKit/Board/Listing_PriceHistoryView.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/CustomAlertVC.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
@@ -974,15 +975,21 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
         self->endLoading();
         if (!reply.ok()) {
             const QorvError& error = *reply.error;
-            QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), HttpTrade::errorTextForCode(error.code));
-            // Once the order went out, its outcome is unknown: the listings are asked again,
-            // and a sheet left open keeps no count that a second confirm would pick again.
-            const QString text = InFlightLock::failureText(error, self->profile_.module.bundle());
-            if (self->session_.transportFailure) self->session_.transportFailure(error, text);
-            if (InFlightLock::outcomeUnknown(error)) {
-                if (self->sheet_) self->sheet_->pickOrderCountTF()->clear();
-                self->reloadFirstPage();
-            }
+            const auto show = [self, &error](const QString& text) {
+                if (self->session_.transportFailure) self->session_.transportFailure(error, text);
+            };
+            // Once the order went out, its outcome is unknown: a sheet left open keeps no
+            // count that a second confirm would pick again, and the listings are asked again.
+            const bool lost = LostAnswer::handle(error, self->profile_.module,
+                                                 {self->objectName(),
+                                                  [self] {
+                                                      if (self->sheet_) self->sheet_->pickOrderCountTF()->clear();
+                                                  },
+                                                  show, [self] { self->reloadFirstPage(); }});
+            if (lost) return;
+            const QString text = HttpTrade::errorTextForCode(error.code);
+            QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), text);
+            show(text);
             return;
         }
         const ResponseResultVO* result = self->profile_.pickOrderResult ? self->profile_.pickOrderResult(*reply.reply) : nullptr;

@@ -10,7 +10,9 @@
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LastOrders.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
@@ -598,6 +600,7 @@ void M3Trade_ConditionOrderCell::submitBtnClicked()
                                                 condition, [self] {
                                                     if (self) self->submitOrder();
                                                 });
+    ConfirmationSession::bind(card, profile_.module);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
     else delete card;
@@ -650,14 +653,20 @@ void M3Trade_ConditionOrderCell::orderAnswered(const ResponseVO& reply)
 
 void M3Trade_ConditionOrderCell::orderFailed(const QorvError& error)
 {
-    if (!InFlightLock::outcomeUnknown(error)) {
-        didFailWithError(error);
-        return;
-    }
-    // The order went out and its answer was lost: it may stand. The page's list queries
-    // again instead of inviting a second order.
-    InFlightLock::reportUnknownOutcome(error, profile_.module, objectName(), QStringLiteral("condition_refresh"), this,
-                                       [&](const QString& message) { M3Trade_Tools(profile_).processNSError(&error, message); });
+    // The order went out and its answer was lost: it may stand. The form forgets its
+    // quantity, so a second tap sends nothing, and the page's list queries again instead
+    // of inviting a second order.
+    QPointer<M3Trade_ConditionOrderCell> self(this);
+    const bool lost = LostAnswer::handle(
+        error, profile_.module,
+        {objectName(),
+         [self] {
+             if (self) self->quantityTF_->clear();
+         },
+         [&](const QString& message) { M3Trade_Tools(profile_).processNSError(&error, message); },
+         LostAnswer::postRequery(profile_.module, profile_.module.notificationName(QStringLiteral("condition_refresh")),
+                                 this)});
+    if (!lost) didFailWithError(error);
 }
 
 void M3Trade_ConditionOrderCell::showBusy()

@@ -8,6 +8,8 @@
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/RetiredThreads.h"
@@ -499,6 +501,7 @@ void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
             text(QStringLiteral("deleyOrderconfirm")), rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
             text(QStringLiteral("confirmButtonTitile")), M3DelayRows::kBuyRed, send);
     }
+    ConfirmationSession::bind(card, profile().module);
     MainWindow* window = MainWindow::keyWindow();
     if (ViewController* root = window ? window->rootViewController() : nullptr) root->presentViewController(card, false);
     else card->deleteLater();
@@ -528,18 +531,19 @@ void M3Trade_DelayVC::submitDelayOrder()
             page.endRefreshing();
             const M3Trade_Tools tools(page.profile());
             if (!reply.ok()) {
-                if (!InFlightLock::outcomeUnknown(*reply.error)) {
-                    const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                    QORV_LOG_ERROR("%@ occur error=%@", page.objectName(), message);
-                    tools.processNSError(&*reply.error, message);
-                    return;
-                }
-                // The server may have taken the declaration: no retry from this form; the
-                // declaration lists look again.
-                page.closeSubmitViewClicked();
-                InFlightLock::reportUnknownOutcome(
-                    *reply.error, page.profile().module, page.objectName(), QStringLiteral("broadcast_delayOrder"), &page,
-                    [tools](const QString& text) { tools.showMessage(text); });
+                // The server may have taken the declaration: the form goes (no retry from
+                // it), and the declaration lists look again.
+                const bool lost = LostAnswer::handle(
+                    *reply.error, page.profile().module,
+                    {page.objectName(), [self] { if (self) self->closeSubmitViewClicked(); },
+                     [tools](const QString& text) { tools.showMessage(text); },
+                     LostAnswer::postRequery(page.profile().module,
+                                             page.profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                             &page)});
+                if (lost) return;
+                const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                QORV_LOG_ERROR("%@ occur error=%@", page.objectName(), message);
+                tools.processNSError(&*reply.error, message);
                 return;
             }
             if (!page.accepted(reply.reply.get(), reply->result.get())) {

@@ -277,7 +277,7 @@ void M3Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
                      : OrderChecks::confirmation(profile().module.bundle(), side(), opening, rec_->commodityName,
                                                  rec_->commodityID, views_.quantityTF->text(), views_.priceTF->text(),
                                                  confirm);
-    presentViewController(card, false);
+    presentConfirmation(card, false);
 }
 
 void M3Trade_QuickOrderVC::submitOrder(const QString& orderMode)

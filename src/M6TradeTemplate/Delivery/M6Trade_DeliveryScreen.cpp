@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 
 namespace qorv {
@@ -65,16 +66,23 @@ void M6Trade_DeliveryScreen::announceSuccess(const QString& textKey, std::functi
 
 void M6Trade_DeliveryScreen::submissionFailed(const QorvError& error)
 {
-    if (!InFlightLock::outcomeUnknown(error)) {
-        failed(error);
-        return;
-    }
-    // It went out and its answer was lost: it may stand. The pages that list delistings
-    // and declarations query again; no second try is invited.
-    InFlightLock::reportUnknownOutcome(error, profile().module, QString::fromLatin1(metaObject()->className()),
-                                       QStringLiteral("broadcast_delayOrder"), this,
-                                       [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); });
-    if (list_) query();
+    // It went out and its answer was lost: it may stand. The page forgets it, and the pages
+    // that list delistings and declarations query again; no second try is invited.
+    QPointer<M6Trade_DeliveryScreen> self(this);
+    const bool lost = LostAnswer::handle(
+        error, profile().module,
+        {QString::fromLatin1(metaObject()->className()),
+         [self] {
+             if (self) self->forgetSubmission();
+         },
+         [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); },
+         [self, post = LostAnswer::postRequery(profile().module,
+                                               profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                               this)] {
+             post();
+             if (self && self->list_) self->query();
+         }});
+    if (!lost) failed(error);
 }
 
 void M6Trade_DeliveryScreen::refused(const ResponseVO* reply, qint64 code, const QString& message)

@@ -72,6 +72,10 @@ protected:
     // goes the module's way.
     void refused(const ResponseVO* reply, qint64 code, const QString& message) override;
 
+    // After a lost answer of the page's delisting or declaration: empties what a second
+    // tap would send again (a page whose form went with its sheet has nothing left).
+    virtual void forgetSubmission() {}
+
 private:
     void submissionFailed(const QorvError& error);
 

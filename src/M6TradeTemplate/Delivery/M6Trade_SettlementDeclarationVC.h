@@ -136,6 +136,8 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The declaration may stand: its counts go, so a second tap sends nothing.
+    void forgetSubmission() override { clear(); }
 
 private:
     QList<std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>> settleable() const;

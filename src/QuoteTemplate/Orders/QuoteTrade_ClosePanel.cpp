@@ -7,6 +7,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -219,7 +220,7 @@ void QuoteTrade_ClosePanel::orderClick()
             // still go out.
             send(profile, confirmed, self);
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile_, card);
 }
 
 void QuoteTrade_ClosePanel::oneOrderSelect()
@@ -287,20 +288,24 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
             out.accepted = profile.isSuccess(out.code);
             return out;
         };
-        const auto postStatus = [&] {
-            MainQueue::post([profile, self] {
+        // lost: the answer of an order that went out was lost, and the lists owe the
+        // trader its outcome until one of their re-queries answers.
+        const auto postStatus = [&](bool lost) {
+            MainQueue::post([profile, self, lost] {
+                QVariantMap info;
+                if (lost) info.insert(LostAnswer::kRequeryKey, true);
                 ModuleNotifications::post(profile.module, profile.orderStatusNotification,
-                                          static_cast<QObject*>(self.data()));
+                                          static_cast<QObject*>(self.data()), info);
             });
         };
         Outcome outcome;
         const QuoteCloseOrderOutcome closed = send(close);
         if (reportsEach) {
-            if (closed.accepted || closed.unknown) postStatus();
+            if (closed.accepted || closed.unknown) postStatus(closed.unknown);
             QList<QuoteCloseOrderOutcome> each{closed};
             if (reverseSent && closed.accepted) {
                 const QuoteCloseOrderOutcome back = send(reverse);
-                if (back.accepted || back.unknown) postStatus();
+                if (back.accepted || back.unknown) postStatus(back.unknown);
                 each.append(back);
             }
             MainQueue::post([self, each, profile] {
@@ -316,12 +321,12 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
         }
         const Bundle bundle = profile.module.bundle();
         if (closed.accepted) {
-            postStatus();
+            postStatus(false);
             outcome.closeText = bundle.localizedString(QStringLiteral("sjCloseSuccess"));
         } else if (!closed.text.isEmpty()) {
             outcome.closeText = closed.text;
             // The close may have gone through: the lists are asked again.
-            if (closed.unknown) postStatus();
+            if (closed.unknown) postStatus(true);
             outcome.unknown = closed.unknown;
         } else {
             outcome.closeText = closed.message;
@@ -337,10 +342,10 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
                 const QuoteCloseOrderOutcome back = send(reverse);
                 if (back.accepted) {
                     outcome.reverseText = bundle.localizedString(QStringLiteral("sj_handBackOrderSuccess"));
-                    postStatus();
+                    postStatus(false);
                 } else if (!back.text.isEmpty()) {
                     outcome.reverseText = back.text;
-                    if (back.unknown) postStatus();
+                    if (back.unknown) postStatus(true);
                     outcome.unknown = outcome.unknown || back.unknown;
                 } else if (profile.presenterEndsSession(back.code)) {
                     outcome.reLogonCode = back.code;

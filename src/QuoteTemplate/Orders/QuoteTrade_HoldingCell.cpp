@@ -178,7 +178,7 @@ void QuoteTrade_HoldingCell::quickPingCang()
             self->senderOrder();
         });
     setProperty("confirmedPrice", sent);
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile_, card);
 }
 
 void QuoteTrade_HoldingCell::senderOrder()

@@ -8,6 +8,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "QuoteTemplate/Records/QuoteTradeBinaryRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/MainQueue.h"
@@ -440,7 +441,7 @@ void QuoteTrade_OneOrderViewController::showOrderVC()
             self->labPrice_->setText(price);
             self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile(), card);
 }
 
 void QuoteTrade_OneOrderViewController::submitOrder()
@@ -482,6 +483,16 @@ void QuoteTrade_OneOrderViewController::submitOrder()
         [self, p](QuoteOrderSupport::OrderReply reply) {
             if (!self || self->isClosed()) return;
             if (!reply.ok()) {
+                // A lost answer: the screen goes with what it held, the lists ask again.
+                const bool lost = LostAnswer::handle(
+                    *reply.error, p.module,
+                    {p.quickOrder.identifier,
+                     [self] {
+                         if (self) self->base_.close();
+                     },
+                     [p](const QString& text) { QuoteOrderSupport::showAlert(p, text); },
+                     LostAnswer::postRequery(p.module, p.orderStatusNotification, self.data())});
+                if (lost) return;
                 const QString message = QuoteOrderSupport::orderFailureText(p, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, message);
                 QuoteOrderSupport::showAlert(p, message);

@@ -4,7 +4,10 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -63,8 +66,9 @@ void setAlpha(QWidget* field, qreal alpha)
     effect->setOpacity(alpha);
 }
 
-void presentCard(ViewController* card)
+void presentCard(const QuoteTradeProfile& profile, UtilTradeOrderAlertViewController* card)
 {
+    ConfirmationSession::bind(card, profile.module);
     MainWindow* window = MainWindow::keyWindow();
     ViewController* top = window ? window->topViewController() : nullptr;
     if (top) {
@@ -129,14 +133,14 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 {
     const QuoteTrade_ProcessErrorTool tool(profile);
     if (error) {
+        const bool lost = LostAnswer::handle(
+            *error, profile.module,
+            {sender, unsent, [&tool](const QString& text) { tool.processNSError(text); },
+             LostAnswer::postRequery(profile.module, profile.orderStatusNotification, poster)});
+        if (lost) return;
         const QString text = orderFailureText(profile, *error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
         tool.processNSError(text);
-        if (HttpTrade::requestWasSent(*error)) {
-            ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);
-            // The order may stand: a second tap must not send it again.
-            if (unsent) unsent();
-        }
         return;
     }
     if (!profile.isSuccess(code)) {

@@ -18,6 +18,7 @@ namespace qorv {
 
 class Button;
 class TextField;
+class UtilTradeOrderAlertViewController;
 class ViewController;
 class QuoteTrade_MemoryData;
 
@@ -36,8 +37,9 @@ void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, 
 // A field's transparency.
 void setAlpha(QWidget* field, qreal alpha);
 
-// Presents a confirmation card over the screen the trader sees (not animated).
-void presentCard(ViewController* card);
+// Presents a confirmation card over the screen the trader sees (not animated), bound to
+// the module's running session: it closes when that session ends and never sends after.
+void presentCard(const QuoteTradeProfile& profile, UtilTradeOrderAlertViewController* card);
 // The module's alert: "promptInfo" over the message, one "confirmButtonTitile" button that
 // runs done when given.
 void showAlert(const QuoteTradeProfile& profile, const QString& message, std::function<void()> done = {});
@@ -97,30 +99,31 @@ bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade>
                std::function<void(OrderReply)> done, QObject* listener = nullptr);
 
 // How a form's order is answered: a transport failure logged for sender and shown (once the
-// order had gone out whole, the order lists asked again and unsent run, so that the form
-// holds nothing a second tap would send again), a refusal to the module's error presenter
-// (re-logon codes end the session), an acceptance posted with the order-status
+// order had gone out whole, the kit's lost-answer rule: unsent empties what a second tap
+// would send again, and the order lists ask again), a refusal to the module's error
+// presenter (re-logon codes end the session), an acceptance posted with the order-status
 // notification (poster as its object) before accepted runs.
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
                  qint64 code, const QString& message, const std::function<void()>& accepted,
-                 const std::function<void()>& unsent = {});
+                 const std::function<void()>& unsent);
 template <typename Reply>
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const TypedReply<Reply>& reply,
-                 const std::function<void()>& accepted, const std::function<void()>& unsent = {})
+                 const std::function<void()>& accepted, const std::function<void()>& unsent)
 {
     if (!reply.ok()) {
         answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted, unsent);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
-    answerOrder(profile, sender, poster, nullptr, code, reply->result ? reply->result->retMessage : QString(), accepted);
+    answerOrder(profile, sender, poster, nullptr, code, reply->result ? reply->result->retMessage : QString(), accepted,
+                unsent);
 }
 
 // One order of the module's session from a form (the counterpart member asked on the
 // worker), answered as answerOrder says (also once the form is gone while listener lives).
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener = nullptr,
-                      std::function<void()> unsent = {});
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener,
+                      std::function<void()> unsent);
 
 } // namespace QuoteOrderSupport
 

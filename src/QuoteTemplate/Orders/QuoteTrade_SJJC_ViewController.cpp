@@ -223,7 +223,7 @@ void QuoteTrade_SJJC_OrderCell::oneOrderSelect()
         [self] {
             if (self) self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile_, card);
 }
 
 void QuoteTrade_SJJC_OrderCell::submitOrder()

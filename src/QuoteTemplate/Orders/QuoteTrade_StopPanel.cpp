@@ -187,7 +187,7 @@ void QuoteTrade_StopPanel::button()
         commodity_ ? commodity_->commodityName : QString(), rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(QStringLiteral("submit")), detail_->isBuy() ? QColor(70, 145, 241) : QColor(231, 47, 46),
         [self, profile, detail, confirmed, sender] { send(profile, detail, confirmed, sender, self); });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile_, card);
 }
 
 void QuoteTrade_StopPanel::submitOrder()

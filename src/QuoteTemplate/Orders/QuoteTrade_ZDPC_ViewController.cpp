@@ -10,6 +10,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ClockDelay.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -85,8 +86,8 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
                 const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, message);
                 tool.processNSError(message);
-                if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, guard.data());
+                if (LostAnswer::isLost(*reply.error))
+                    LostAnswer::postRequery(profile.module, profile.holdStatusNotification, guard.data())();
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;

@@ -377,7 +377,7 @@ void QuoteTrade_ZJJC_OrderCell::confirmAndSubmit()
         buy ? QuoteMarketOrder::kBuyColour : QuoteMarketOrder::kSellColour, [self] {
             if (self) self->submitOrder();
         });
-    QuoteOrderSupport::presentCard(card);
+    QuoteOrderSupport::presentCard(profile_, card);
 }
 
 void QuoteTrade_ZJJC_OrderCell::submitOrder()

@@ -1,0 +1,60 @@
+#pragma once
+// A confirmation goes with the session it was opened in. A card or sheet that asks the
+// trader to confirm an order, a delisting or an application takes its module's running
+// session when it opens; once that session has ended (the module's store disposed by a
+// re-logon, a log-out or a new logon, or trade management raising its logon-again alert
+// for the trader), the confirmation:
+// - closes by itself, as a cancel would, so that the logon-again alert and the logon
+//   screens are never covered by a card of a dead session;
+// - sends nothing if it is tapped anyway (a tap racing the close) and tells the trader
+//   once, in the module's text, that nothing was sent.
+// A module that has no store when the card opens has no session to follow: the card then
+// lives while no store appears either.
+//
+// GUI thread only.
+#include "TradeKit/ModuleProfile.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace qorv {
+
+class SessionStore;
+class UtilTradeOrderAlertViewController;
+class CustomAlertVC;
+
+class ConfirmationSession {
+public:
+    // The key of the session-ended text in a module's string table (the kit's otherwise).
+    static inline const QString kEndedKey = QStringLiteral("confirmationSessionEnded");
+
+    // The module's running session, as it is now.
+    explicit ConfirmationSession(ModuleProfile module);
+
+    const ModuleProfile& module() const { return module_; }
+    // Whether the session taken at construction still runs.
+    bool alive() const;
+    // Tells the trader (once the confirmation has gone) that it was not sent because its
+    // session ended.
+    void tellEnded() const;
+
+    // The confirm block of card runs only while the module's session lives; the card
+    // closes itself (its cancel) when that session ends. Answers card.
+    static UtilTradeOrderAlertViewController* bind(UtilTradeOrderAlertViewController* card, const ModuleProfile& module);
+
+    // What ends a sheet: called with the cancel to run once its session has ended (the
+    // sheet keeps its own confirm guard). Observes until owner goes.
+    static void followEnd(const QObject* owner, const ConfirmationSession& session, std::function<void()> close);
+
+    static QString endedText(const ModuleProfile& module);
+
+private:
+    ModuleProfile module_;
+    std::weak_ptr<SessionStore> store_;
+    bool hadStore_ = false;
+};
+
+} // namespace qorv
