@@ -110,6 +110,9 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         {"Escape presses cancel", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "取消"},
         {"a prompt whose one button cancels takes Enter on it", {{"确定", S::Cancel}}, Qt::Key_Return, Qt::NoModifier, "确定"},
         {"a notice's one button takes Escape (\"已加入自选\")", {{"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "确定"},
+        {"a notice's one button takes Alt+Left as well", {{"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, "确定"},
+        {"Alt+Left presses cancel", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, "取消"},
+        {"Alt+Left without a cancel button among two presses nothing", {{"稍后", S::Default}, {"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, ""},
         {"Escape without a cancel button among two presses nothing", {{"稍后", S::Default}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, ""},
         {"a chord is no answer, even for a notice", {{"确定", S::Default}}, Qt::Key_Escape, Qt::ShiftModifier, ""},
         {"a destructive button is the default as well", {{"取消", S::Cancel}, {"删除", S::Destructive}}, Qt::Key_Return, Qt::NoModifier, "删除"},
@@ -132,6 +135,48 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         // The field under the alert never saw the key.
         EXPECT_EQ(root->returns, 0);
         EXPECT_EQ(nav->viewControllers().size(), 1);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// Return answers the button the alert draws as its default, and only that one is drawn so:
+// an alert that names its safe answer ("确定退出交易吗？") draws that one bold and Return
+// takes it, never the confirmation beside it.
+TEST_F(DesktopKeysTest, returnPressesTheButtonDrawnAsTheDefault)
+{
+    using S = AlertAction::Style;
+    const struct {
+        const char* name;
+        QList<QPair<QString, AlertAction::Style>> actions;
+        QString preferred;   // the alert names this one its default
+        QString drawnDefault;
+    } cases[] = {
+        {"confirm beside a cancel button", {{"确定", S::Default}, {"取消", S::Cancel}}, "", "确定"},
+        {"confirm beside a plain 取消", {{"取消", S::Default}, {"确定", S::Default}}, "", "确定"},
+        {"the safe answer named the default", {{"确定", S::Default}, {"取消", S::Cancel}}, "取消", "取消"},
+        {"a notice's one button", {{"确定", S::Default}}, "", "确定"},
+        {"a prompt whose one button cancels", {{"知道了", S::Cancel}}, "", "知道了"},
+        {"a destructive answer beside cancel", {{"取消", S::Cancel}, {"删除", S::Destructive}}, "", "删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList pressed;
+        auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("确定退出交易吗？"));
+        for (const auto& a : c.actions) {
+            AlertAction* action = alert->addAction(a.first, a.second, [&pressed](AlertAction* x) { pressed << x->title(); });
+            if (a.first == c.preferred) alert->setPreferredAction(action);
+        }
+        QStringList bold;
+        for (AlertAction* a : alert->actions())
+            if (alert->buttonForAction(a)->titleFont().bold()) bold << a->title();
+        EXPECT_EQ(bold, QStringList{c.drawnDefault});
+        AlertController::presentOnKeyWindow(alert, true);
+        settle();
+
+        typeKey(window.get(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(pressed, QStringList{c.drawnDefault});
         AlertController::dismissPresentedAlerts();
         settle();
     }
