@@ -9,6 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
@@ -335,18 +336,30 @@ TEST_F(DesktopKeysTest, theBackKeysGoBackFromAFocusedButton)
 TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
 {
     push();
-    auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("确定撤单吗？"));
-    alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    // Either back key answers the notice's one button, and that alone: the screen stays.
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Alt+Left");
+        int acknowledged = 0;
+        auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("撤单成功"));
+        alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [&acknowledged](AlertAction*) { ++acknowledged; });
+        AlertController::presentOnKeyWindow(alert, true);
+        settle();
+        typeKey(window.get(), key, mods);
+        settle();
+        EXPECT_EQ(acknowledged, 1);
+        EXPECT_EQ(AlertController::topAlert(), nullptr);
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+    }
+    // Where two answers stand and neither cancels, a back key chooses neither and the
+    // screen under the question stays.
+    auto* question = new AlertController(QStringLiteral("提示"), QStringLiteral("确定撤单吗？"));
+    question->addAction(QStringLiteral("稍后"), AlertAction::Style::Default);
+    question->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(question, true);
     settle();
-    typeKey(window.get(), Qt::Key_Left, Qt::AltModifier);
-    settle();
-    EXPECT_EQ(AlertController::topAlert(), alert);
-    EXPECT_EQ(nav->viewControllers().size(), 2);
-    // Escape answers the notice's one button, and that alone: the screen stays.
     typeKey(window.get(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert(), question);
     EXPECT_EQ(nav->viewControllers().size(), 2);
 }
 
@@ -413,6 +426,43 @@ TEST_F(DesktopKeysTest, theReturnKeyResignsAFieldThatAsksForIt)
     EXPECT_EQ(root->returns, 2);
     EXPECT_FALSE(root->first->hasFocus());
     EXPECT_EQ(InputViews::activeField(), nullptr);
+}
+
+// Return walks the fields the trader can type in, as drawn: a hidden field and one that
+// only shows a value are passed over. A field in no form keeps its Return to itself.
+TEST_F(DesktopKeysTest, returnPassesOverFieldsThatTakeNoTypingAndLeavesAFieldOutsideAFormAlone)
+{
+    FormScreen* screen = push();
+    auto* hidden = new TextField(screen);
+    hidden->setGeometry(20, 100, 200, 30);
+    hidden->hide();
+    auto* shown = new TextField(screen);
+    shown->setGeometry(20, 200, 200, 30);
+    shown->setReadOnly(true);
+    shown->show();
+    auto* submit = new Button(QStringLiteral("提交"), screen);
+    submit->setGeometry(20, 700, 200, 40);
+    submit->show();
+    int submits = 0;
+    QObject::connect(submit, &QAbstractButton::clicked, [&submits] { ++submits; });
+    settle();
+
+    // No form yet: the field's own return, nothing pressed, the editing stays.
+    screen->first->setFocus();
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(screen->returns, 1);
+    EXPECT_TRUE(screen->first->hasFocus());
+    EXPECT_EQ(submits, 0);
+
+    FormKeys::setSubmit(screen, submit);
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(screen->returns, 2) << "what the screen wired to the field still runs";
+    EXPECT_TRUE(screen->second->hasFocus()) << "the hidden and the read-only field are passed over";
+    EXPECT_EQ(submits, 0);
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(screen->second->hasFocus());
+    EXPECT_EQ(nav->viewControllers().size(), 2);
 }
 
 // A dialog of the kind the order forms show before they send: its own card with a confirm
