@@ -123,6 +123,16 @@ protected:
         QorvTest::TearDown();
     }
 
+    // Lays the panel, its content made, over the page's lower part, as a quotation screen
+    // embeds a quick order panel.
+    void embed(ViewController* panel)
+    {
+        panel->setParent(page);
+        panel->setGeometry(0, 500, 390, 230);
+        page->addChildViewController(panel);
+        panel->show();
+    }
+
     std::unique_ptr<MainWindow> window;
     QPointer<NavigationController> nav;
     QPointer<ViewController> page;
@@ -216,11 +226,8 @@ TEST_F(SheetKeysTest, escapeAndAltLeftCloseEverySheetKindWhereverTheFocusIsInIt)
             }
             case Kind::QuickPanel: {
                 auto* panel = new EmbeddedPanel;
-                panel->setParent(page);
-                panel->setGeometry(0, 500, 390, 230);
                 content = makeContent(panel);
-                page->addChildViewController(panel);
-                panel->show();
+                embed(panel);
                 sheet = panel;
                 closed = [panel = QPointer<EmbeddedPanel>(panel)] { return !panel || !panel->isVisible(); };
                 break;
@@ -388,12 +395,9 @@ TEST_F(SheetKeysTest, returnInTheLastFieldPressesTheSubmitOfEveryFormAndSheetKin
             }
             case FormKind::QuickPanel: {
                 auto* panel = new EmbeddedPanel;
-                panel->setParent(page);
-                panel->setGeometry(0, 500, 390, 230);
                 form = makeForm(panel);
                 panel->base.setKeys(form.submit);
-                page->addChildViewController(panel);
-                panel->show();
+                embed(panel);
                 sheet = panel;
                 break;
             }
