@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_PickerForm.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -127,6 +128,7 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
         Layer::of(b)->setCornerRadius(5);
     }
     connect(resetBtn, &Button::clicked, this, [this] { resetBtnClick(); });
+    FormKeys::setSubmit(this, submitBtn);
     selectSystemBGView->setVisible(hasPoolRow());
     selectSystemTF->setVisible(hasPoolRow());
     systemNameLabel->setVisible(hasPoolRow());

@@ -2,6 +2,7 @@
 
 #include "BankM3/YR_BankRecords.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -77,14 +78,9 @@ void YR_BankPasswordFormVC::initView()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 20, 15, 20);
     layout->setSpacing(12);
-    TextField* previous = nullptr;
     for (const auto& f : fields) {
         if (!f.field) continue;
         TextField* field = f.field;
-        // Return goes on to the next field, and in the last one sends the form as the
-        // button under it does: a trader typing the passwords never has to reach for it.
-        if (previous) connect(previous, &TextField::shouldReturn, field, [field] { InputViews::becomeFirstResponder(field); });
-        previous = field;
         field->setObjectName(QString::fromLatin1(f.name));
         field->setEchoMode(QLineEdit::Password);
         field->setPlaceholderText(text(QString::fromLatin1(f.placeholder)));
@@ -100,7 +96,9 @@ void YR_BankPasswordFormVC::initView()
     layout->addWidget(submitBtn);
     layout->addStretch(1);
     connect(submitBtn, &Button::clicked, this, [this] { submit(); });
-    connect(surePasswordTF, &TextField::shouldReturn, this, [this] { submit(); });
+    // Return goes on to the next field, and in the last one sends the form as the button
+    // under it does: a trader typing the passwords never has to reach for it.
+    FormKeys::setSubmit(this, submitBtn);
     addToolbarToKeyboard();
 }
 

@@ -3,6 +3,7 @@
 #include "BankM6/BankM6_Records.h"
 #include "BankM6/BankM6_SystemTools.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -84,6 +85,7 @@ void BankM6_ChangeFundPasswordVC::initView()
     resetButton->setBackgroundColor(QColor(150, 150, 150));
     layout->addStretch(1);
     connect(confirmButton, &Button::clicked, this, [this] { buttonSignClicked(); });
+    FormKeys::setSubmit(this, confirmButton);
     connect(resetButton, &Button::clicked, this, [this] { buttonResetClicked(); });
     addToolbarToKeyboard();
 }

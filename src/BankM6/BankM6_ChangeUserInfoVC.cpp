@@ -3,6 +3,7 @@
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -36,6 +37,7 @@ BankM6_ChangeUserInfoVC::BankM6_ChangeUserInfoVC(QWidget* parent)
     }
     connect(resetButton, &Button::clicked, this, [this] { buttonResetClicked(); });
     connect(confirmButton, &Button::clicked, this, [this] { buttonConfirmClicked(); });
+    FormKeys::setSubmit(this, confirmButton);
     userTypeSelectPickerView = new PickerView(this);
     certificateTypeSelectPickerView = new PickerView(this);
     for (PickerView* picker : {userTypeSelectPickerView, certificateTypeSelectPickerView}) {

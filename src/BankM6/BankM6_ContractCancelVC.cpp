@@ -3,6 +3,7 @@
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -63,6 +64,7 @@ BankM6_ContractCancelVC::BankM6_ContractCancelVC(QWidget* parent) : BankM6_BaseV
     }
     connect(resetButton, &Button::clicked, this, [this] { buttonResetClicked(); });
     connect(cancelButton, &Button::clicked, this, [this] { buttonUnsignClicked(); });
+    FormKeys::setSubmit(this, cancelButton);
 }
 
 QList<BankM6_ContractCancelVC::BankRow> BankM6_ContractCancelVC::cancellableBanks(

@@ -6,6 +6,7 @@
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "PlatformRecords/MarketSetConfig.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -100,6 +101,7 @@ BankM6_ContractSignOstravelkinVC::BankM6_ContractSignOstravelkinVC(Extras extras
     }
     connect(resetButton, &Button::clicked, this, [this] { buttonResetClicked(); });
     connect(signButton, &Button::clicked, this, [this] { buttonSignClicked(); });
+    FormKeys::setSubmit(this, signButton);
     signStatusBankView = new QWidget(this);
     signStatusBankView->setObjectName(QStringLiteral("signStatusBankView"));
     View::setBackgroundColor(signStatusBankView, Qt::white);

@@ -4,6 +4,7 @@
 #include "BankM6/BankM6_MemoryData.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -52,6 +53,7 @@ BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent) : BankM6_BaseVC(pa
     }
     connect(resetButton, &Button::clicked, this, [this] { resetBtn(); });
     connect(submitButton, &Button::clicked, this, [this] { submitBtn(); });
+    FormKeys::setSubmit(this, submitButton);
     View::setBackgroundColor(this, QColor(239, 239, 239));
 }
 

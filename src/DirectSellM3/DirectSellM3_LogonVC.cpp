@@ -9,6 +9,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -46,6 +47,7 @@ DirectSellM3_LogonVC::DirectSellM3_LogonVC(QWidget* parent) : DirectSellM3_BaseV
     logon_->setBackgroundColor(QColor(233, 48, 56));
     logon_->setTitleColor(Qt::white);
     connect(logon_, &Button::clicked, this, [this] { buttonQuilvaranLoginClicked(); });
+    FormKeys::setSubmit(this, logon_);
     for (const int tag : {11, 12}) {
         auto* b = new Button(text(tag == 11 ? "presetTrader1" : "presetTrader2"), platformPanel_);
         b->setTitleColor(QColor(70, 145, 241));

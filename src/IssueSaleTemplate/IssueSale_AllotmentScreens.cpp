@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -278,6 +279,7 @@ IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProf
     submitBtn = new Button(this);
     submitBtn->setObjectName(QStringLiteral("submitBtn"));
     connect(submitBtn, &QAbstractButton::clicked, this, [this] { btnSubReissueMakeSureClick(); });
+    FormKeys::setSubmit(this, submitBtn);
     connect(quantityTF, &QLineEdit::textChanged, this, [this](const QString& q) {
         if (hooks_.quantityChanged) hooks_.quantityChanged(*this, q);
     });

@@ -7,6 +7,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -89,6 +90,7 @@ IssueSale_IssueOrderVC::IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks h
     submitBtn->setObjectName(QStringLiteral("submitBtn"));
     connect(allOrderButton, &QAbstractButton::clicked, this, [this] { btnAllQuantityClick(); });
     connect(submitBtn, &QAbstractButton::clicked, this, [this] { btnSubmitClick(); });
+    FormKeys::setSubmit(this, submitBtn);
     lock_.setOnChange([this](bool locked) { submitBtn->setEnabled(!locked); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -632,6 +633,7 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
     cancel_ = spotButton(form_, QStringLiteral("cancelButton"), bundleText(QStringLiteral("cancelButtonTitile")));
     connect(cancel_, &QAbstractButton::clicked, this, [this] { disMissSelfButtonClick(); });
     WayBack::set(this, cancel_);   // the back keys, also from the hands being typed
+    FormKeys::setSubmit(this, submit_);
     lock_.setOnChange([this](bool locked) {
         if (submit_) submit_->setEnabled(!locked);
     });

@@ -2,6 +2,7 @@
 
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -81,6 +82,7 @@ DateRangeList::DateRangeList(Spec spec, QWidget* parent)
     searchButton_->setTitleColor(Qt::white);
     Layer::of(searchButton_)->setCornerRadius(2);
     connect(searchButton_, &Button::clicked, this, [this] { search(); });
+    FormKeys::setSubmit(this, searchButton_);
 
     table_->setBackgroundColor(Qt::transparent);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);

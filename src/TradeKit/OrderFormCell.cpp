@@ -22,6 +22,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -275,6 +276,7 @@ void OrderFormCell::buildViews()
     connect(priceTF_, &TextField::didEndEditing, this, [this] { searchBSQuanrity(); });
     connect(commodityTF_, &TextField::didEndEditing, this, [this] { changeCommodity(); });
     connect(priceTF_, &TextField::shouldReturn, this, [this] { InputViews::resignFirstResponder(priceTF_); });
+    FormKeys::setSubmit(this, submitBtn_);
     resize(390, 260);
 }
 

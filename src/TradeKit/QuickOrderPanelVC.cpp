@@ -50,6 +50,7 @@ void QuickOrderPanelVC::viewDidLoad()
     panelOpened();
     views_.setUp(module().bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
     views_.connectActions(this, panelActions());
+    base_.setKeys(views_.submitBtn, [this] { closeView(); });
     addToolbarToKeyboard();
 }
 

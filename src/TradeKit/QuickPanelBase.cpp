@@ -3,7 +3,9 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ViewController.h"
 #include "HttpTrade/ResponseVO.h"
 #include "HttpTrade/QorvLog.h"
@@ -40,6 +42,23 @@ std::optional<QString> positive(T value)
 QuickPanelBase::QuickPanelBase(ViewController* panel, ModuleProfile module, QList<qint64> reLogonCodes, Hooks hooks)
     : panel_(panel), module_(std::move(module)), reLogonCodes_(std::move(reLogonCodes)), hooks_(std::move(hooks))
 {
+    // The panel lies over the screen it is embedded in: a back key closes it first, and
+    // only a second one leaves that screen.
+    WayBack::set(panel, [this] {
+        if (closed_) return;
+        if (closing_) {
+            const std::function<void()> closing = closing_;   // it may take the panel, and this, away
+            closing();
+        } else {
+            close();
+        }
+    });
+}
+
+void QuickPanelBase::setKeys(QAbstractButton* submit, std::function<void()> closing)
+{
+    FormKeys::setSubmit(panel_, submit);
+    closing_ = std::move(closing);
 }
 
 QuickPanelBase::~QuickPanelBase()

@@ -13,7 +13,10 @@
 // - a refusal whose code is one of the module's re-logon codes takes the module's
 //   re-logon road (the module's hook; without a module session, the message) and closes
 //   the panel; any other refusal shows its message and keeps the panel open;
-// - close() takes the panel out of its parent by itself.
+// - close() takes the panel out of its parent by itself;
+// - the panel's keys: Escape and Alt+Left close the open panel (its closing action, else
+//   close()) before they would leave the screen it is embedded in, and Return in its last
+//   field presses its submit button as a tap does (setKeys()).
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleProfile.h"
@@ -24,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QAbstractButton;
 
 namespace qorv {
 
@@ -52,6 +57,9 @@ public:
     // Runs block on a worker with the transport; the panel is not kept alive by it.
     void startOnWorker(std::function<void(HttpTrade& transport)> block);
     bool isClosed() const { return closed_; }
+    // The panel's submit button, which Return in its last field presses, and what the back
+    // keys do to close it (the panel's close button's work; empty: close()).
+    void setKeys(QAbstractButton* submit, std::function<void()> closing = {});
     // Removes the panel from its parent view controller and its superview, and lets it go.
     void close();
 
@@ -77,6 +85,7 @@ private:
     InFlightLock orderLock_;
     bool closed_ = false;
     NotificationCenter::ObserverId priceObserver_ = 0;
+    std::function<void()> closing_;
 };
 
 } // namespace qorv

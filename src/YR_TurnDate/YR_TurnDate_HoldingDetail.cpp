@@ -14,6 +14,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TableView.h"
@@ -185,6 +186,7 @@ YR_TurnDateHoldingDetailVC::YR_TurnDateHoldingDetailVC(QWidget* parent)
         if (form_) form_->setLocked(locked);
     });
     connect(form_->orderButton(), &QAbstractButton::clicked, this, [this] { orderButtonClick(); });
+    FormKeys::setSubmit(this, form_->orderButton());
 }
 
 YR_TurnDateHoldingDetailVC::~YR_TurnDateHoldingDetailVC()

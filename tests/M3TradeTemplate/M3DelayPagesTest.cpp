@@ -898,7 +898,10 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
     ASSERT_TRUE(openForm(page, "0"));
     fillForm();
     typeKey(Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return confirmation() != nullptr; })) << "Enter asks to declare";
+    EXPECT_TRUE(page->pSubmitView()->priceField()->hasFocus()) << "Enter in the quantity goes on to the price";
+    EXPECT_EQ(confirmation(), nullptr);
+    typeKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return confirmation() != nullptr; })) << "Enter in the last field asks to declare";
     typeKey(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return confirmation() == nullptr; })) << "Escape turns the question down";
     EXPECT_TRUE(page->submitView()->isVisible()) << "the panel stays under the question";

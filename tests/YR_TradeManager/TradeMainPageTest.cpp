@@ -18,6 +18,10 @@
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -513,6 +517,32 @@ TEST_F(TradeMainPageTest, ExitRootsTheLogonScreenStopsThreadsAndLogsOffInTheBack
     for (const auto& r : server.requests())
         if (r.body.contains("user_logoff")) logoffs << r.path;
     EXPECT_FALSE(logoffs.isEmpty());
+}
+
+// Return on the exit question answers the button drawn bold, and that is staying: a trader
+// who presses it by habit does not log every trader off.
+TEST_F(TradeMainPageTest, ReturnOnTheExitQuestionStaysAndStayIsTheButtonDrawnBold)
+{
+    logOn("3088", {QStringLiteral("1")});
+    open();
+    ASSERT_TRUE(test::pumpUntil([&] { return fundsShown(); }));
+    page->exitTradeBtnClick();
+    ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    QPointer<AlertController> alert = AlertController::topAlert();
+    ASSERT_EQ(alert->actions().size(), 2);
+    for (AlertAction* a : alert->actions())
+        EXPECT_EQ(alert->buttonForAction(a)->titleFont().bold(), a->style() == AlertAction::Style::Cancel)
+            << a->title().toStdString();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(alert, &press);
+    test::settle();
+
+    EXPECT_TRUE(!alert || !alert->isVisible()) << "Return answered nothing";
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(nav->viewControllers().first(), page.data());
+    EXPECT_FALSE(TradeManager_MemoryData::getInstance()->logonTradersWithServerDic().isEmpty());
+    for (const auto& r : server.requests()) EXPECT_FALSE(r.body.contains("user_logoff")) << r.path.toStdString();
 }
 
 TEST_F(TradeMainPageTest, StoredRelogonMessageRaisesTheAlertAfterLayout)

@@ -10,6 +10,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -85,6 +86,7 @@ IssueSaleM3_BillPasswordVC::IssueSaleM3_BillPasswordVC(IssueSaleProfile profile,
     submitButton = named<Button>(this, "submitButton");
     connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
     connect(submitButton, &QAbstractButton::clicked, this, [this] { subRegisterBillClick(); });
+    FormKeys::setSubmit(this, submitButton);
     lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
 }
 
@@ -159,6 +161,7 @@ IssueSaleM3_BillOwnerVC::IssueSaleM3_BillOwnerVC(IssueSaleProfile profile, QWidg
     bt_changeBillOwner = named<Button>(subView, "bt_changeBillOwner");
     connect(bt_reset, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
     connect(bt_select, &QAbstractButton::clicked, this, [this] { selectBillDetailClick(); });
+    FormKeys::setSubmit(this, bt_select);
     connect(bt_changeBillOwner, &QAbstractButton::clicked, this, [this] { changeBillOwner(); });
     lock_.setOnChange([this](bool locked) {
         bt_select->setEnabled(!locked);
@@ -342,6 +345,7 @@ IssueSaleM3_DistributionVC::IssueSaleM3_DistributionVC(IssueSaleProfile profile,
     submitButton = named<Button>(this, "submitButton");
     connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
     connect(submitButton, &QAbstractButton::clicked, this, [this] { subDeliveryOnlineClick(); });
+    FormKeys::setSubmit(this, submitButton);
     lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -175,6 +176,7 @@ IssueSale_BillFormVC::IssueSale_BillFormVC(IssueSaleProfile profile, Hooks hooks
     submitButton->setObjectName(QStringLiteral("submitButton"));
     connect(resetButton, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
     connect(submitButton, &QAbstractButton::clicked, this, [this] { subRegisterBillClick(); });
+    FormKeys::setSubmit(this, submitButton);
     lock_.setOnChange([this](bool locked) { submitButton->setEnabled(!locked); });
 }
 

@@ -9,6 +9,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -51,6 +52,7 @@ IssueSale_ChooseLabelVC::IssueSale_ChooseLabelVC(IssueSaleProfile profile, Hooks
     connect(deleteButton, &QAbstractButton::clicked, this, [this] { deleteFromAim2Source(); });
     connect(addButton, &QAbstractButton::clicked, this, [this] { addHandelLabel(); });
     connect(submitButton, &QAbstractButton::clicked, this, [this] { selectBillLabelClick(); });
+    FormKeys::setSubmit(this, submitButton);
     connect(tableView_source, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) tapSourceRow(row);
     });

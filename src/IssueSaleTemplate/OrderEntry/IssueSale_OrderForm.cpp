@@ -19,6 +19,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -124,6 +125,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
     connect(plusBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::addButtonClick);
     connect(lowBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::downstopclick);
     connect(highBtn_, &Button::clicked, this, &IssueSale_OrderFormCell::upstopclick);
+    FormKeys::setSubmit(this, submitBtn_);
 
     // Busy exactly while the form's own order is out.
     orderLock_.setOnChange([this](bool locked) {

@@ -136,6 +136,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
     connect(addBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::addButtonClick);
     connect(lowBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::lowButtonCilck);
     connect(highBtn_, &Button::clicked, this, &IssueSale_QuickOrderVC::hightButtonClick);
+    base_.setKeys(buttonBuy_, [this] { buttonCancelClick(); });
     showCommodity();
     changeBuyOrSellButtonColor();
 

@@ -4,6 +4,7 @@
 #include "TradeKit/CacheMerge.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pinyin.h"
@@ -408,6 +409,7 @@ void IssueSale_ListQueryVC::addCommodityField()
     queryButton_->setTitleColor(Qt::white);
     View::setBackgroundColor(queryButton_, QColor(231, 47, 46));
     connect(queryButton_, &QAbstractButton::clicked, this, [this] { btnSearchClicked(); });
+    FormKeys::setSubmit(this, queryButton_);
     addToolbarToKeyboard();
     // Nothing to pick until a reply names the holdings.
     updateCommodityField();

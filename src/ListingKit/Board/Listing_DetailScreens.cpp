@@ -15,6 +15,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -181,6 +182,7 @@ Listing_PickSheetView::Listing_PickSheetView(const Listing_BoardProfile& profile
     connect(transfer_, &QAbstractButton::clicked, this, [this] { buttonTransferClick(); });
     connect(all_, &QAbstractButton::clicked, this, [this] { buttonAllPickOrderClick(); });
     connect(submit_, &QAbstractButton::clicked, this, [this] { buttonSubmitClick(); });
+    FormKeys::setSubmit(this, submit_);
 }
 
 Label* Listing_PickSheetView::label(const QString& name) const

@@ -23,6 +23,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -217,6 +218,7 @@ void M3Trade_ConditionOrderCell::buildViews()
     submitBtn_ = new Button(text(QStringLiteral("conditionSubmit")), this);
     submitBtn_->setTitleColor(Qt::white);
     connect(submitBtn_, &Button::clicked, this, &M3Trade_ConditionOrderCell::submitBtnClicked);
+    FormKeys::setSubmit(this, submitBtn_);
 
     keypad_ = new QuantityKeypad(
         quantityTF_, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, bundle);

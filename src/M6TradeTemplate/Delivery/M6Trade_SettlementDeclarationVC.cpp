@@ -6,6 +6,7 @@
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -192,6 +193,7 @@ void M6Trade_SettlementDeclarationVC::viewDidLoad()
     connect(notJoin_, &QAbstractButton::clicked, this, [this] { buttonNotJoinMatchedTradeClick(); });
     connect(reset_, &QAbstractButton::clicked, this, [this] { buttonResetClick(); });
     connect(declare_, &QAbstractButton::clicked, this, [this] { buttonDeclarationClick(); });
+    FormKeys::setSubmit(this, declare_);
 
     // Buy and join at first; the warehouse-bill quantity belongs to sell declarations.
     buy_->setBackgroundColor(kSelected);

@@ -5,6 +5,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -119,6 +120,7 @@ M6Trade_DelistView::M6Trade_DelistView(const M6TradeProfile& profile, QWidget* p
     confirm_->setTitleColor(Qt::white);
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelBtnClick(); });
     connect(confirm_, &QAbstractButton::clicked, this, [this] { confirmBtnClick(); });
+    FormKeys::setSubmit(this, confirm_);
     connect(count_, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
 }
 

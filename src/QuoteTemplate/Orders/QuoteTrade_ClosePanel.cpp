@@ -13,6 +13,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -124,6 +125,7 @@ QuoteTrade_ClosePanel::QuoteTrade_ClosePanel(QuoteTradeProfile profile, Strategy
     connect(btnAllow_, &Button::clicked, this, &QuoteTrade_ClosePanel::btnAllowMassage);
     connect(btnDirect_, &Button::clicked, this, &QuoteTrade_ClosePanel::btnOneOderClick);
     connect(btnPingCang_, &Button::clicked, this, &QuoteTrade_ClosePanel::orderClick);
+    FormKeys::setSubmit(this, btnPingCang_);
 }
 
 QuoteTrade_ClosePanel::~QuoteTrade_ClosePanel() = default;

@@ -134,6 +134,7 @@ void QuoteTrade_OneOrderViewController::viewDidLoad()
     connect(btnCancel_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnCancelButtonCilck);
     connect(btnDirect_, &Button::clicked, this, &QuoteTrade_OneOrderViewController::btnOneOderClick);
     base_.orderLock().setOnChange([this](bool locked) { btnSubmit_->setEnabled(!locked); });
+    base_.setKeys(btnSubmit_, [this] { btnCancelButtonCilck(); });
     startTasks();
     initView();
 }

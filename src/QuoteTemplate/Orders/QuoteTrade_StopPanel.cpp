@@ -12,6 +12,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
@@ -45,6 +46,7 @@ QuoteTrade_StopPanel::QuoteTrade_StopPanel(QuoteTradeProfile profile, QWidget* p
     connect(btnStopLoss_, &Button::clicked, this, &QuoteTrade_StopPanel::btnStopLossClick);
     connect(btnStopProfit_, &Button::clicked, this, &QuoteTrade_StopPanel::btnStopProfitClick);
     connect(btnSubmit_, &Button::clicked, this, &QuoteTrade_StopPanel::button);
+    FormKeys::setSubmit(this, btnSubmit_);
     lock_.setOnChange([this](bool locked) { btnSubmit_->setEnabled(!locked); });
 }
 

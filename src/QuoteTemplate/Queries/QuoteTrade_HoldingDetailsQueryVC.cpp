@@ -16,6 +16,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
@@ -221,6 +222,7 @@ void QuoteTrade_HoldingDetailsQueryVC::viewDidLoad()
             [this] { chooseCommodityRow(picker_->selectedRowInComponent(0)); });
     searchButton_ = new Button(text(QStringLiteral("searchCommodity")), this);
     connect(searchButton_, &Button::clicked, this, &QuoteTrade_HoldingDetailsQueryVC::searchCommodity);
+    FormKeys::setSubmit(this, searchButton_);
     addToolbarToKeyboard();
     setLogoTitle(text(QStringLiteral("holdingDetailsQueryTitle")));
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstUseGuide.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
@@ -65,6 +66,7 @@ void QuoteTrade_QueryCommodityVC::viewDidLoad()
     search_->setTitle(text(QStringLiteral("commodityQuery_search")));
     search_->setTitleColor(QuoteQueryTexts::kProfitRed);
     connect(search_, &QAbstractButton::clicked, this, [this] { searchCommodity(); });
+    FormKeys::setSubmit(this, search_);
     for (const char* outlet : kCommodityOutlets) {
         auto* caption = new Label(text(QStringLiteral("commodityQuery_") + QLatin1String(outlet)), this);
         caption->setLabelFont(Fonts::system(14));

@@ -3,6 +3,7 @@
 #include "PlatformRecords/RegistrationRecords.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -185,6 +186,7 @@ CustomMarket_CodeFormScreen::CustomMarket_CodeFormScreen(const Texts& texts, QWi
     submit_ = addButton(QString::fromLatin1(texts.submit), blue());
     connect(code_.button, &Button::clicked, this, [this] { getVerifyCodeClick(); });
     connect(submit_, &Button::clicked, this, [this] { submitClick(); });
+    FormKeys::setSubmit(this, submit_);
 }
 
 TextField* CustomMarket_CodeFormScreen::insertField(const QString& placeholderKey, bool secret)

@@ -42,6 +42,17 @@ constexpr qreal kWindowMargin = 20;
 
 const char* const kFieldGroundName = "qorv_alert_field_ground";
 
+// Whether the action only turns the alert down: the back keys press it; it is the default
+// only where the alert says so.
+bool dismissesLikeCancel(const AlertAction* action)
+{
+    if (!action) return false;
+    if (action->style() == AlertAction::Style::Cancel) return true;
+    // Many screens add their "取消" as a plain action; it still only turns the question down.
+    static const QStringList cancelTitles = {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("Cancel")};
+    return cancelTitles.contains(action->title().trimmed());
+}
+
 qreal wrappedHeight(const QString& text, const QFont& font, qreal width)
 {
     if (text.isEmpty()) return 0;
@@ -152,6 +163,21 @@ QList<AlertAction*> AlertController::actions() const
     return out;
 }
 
+void AlertController::setPreferredAction(AlertAction* action)
+{
+    preferred_ = action;
+    rebuildButtons();
+}
+
+AlertAction* AlertController::defaultAction() const
+{
+    const QList<AlertAction*> all = actions();
+    if (preferred_ && all.contains(preferred_.data())) return preferred_.data();
+    for (AlertAction* a : all)
+        if (!dismissesLikeCancel(a)) return a;
+    return all.size() == 1 ? all.first() : nullptr;
+}
+
 QLineEdit* AlertController::addTextField(const std::function<void(QLineEdit*)>& configure)
 {
     auto* field = new QLineEdit(card_);
@@ -200,6 +226,7 @@ void AlertController::rebuildButtons()
 {
     for (auto& pair : buttons_) delete pair.second;
     buttons_.clear();
+    const AlertAction* shownDefault = defaultAction();
     for (AlertAction* a : displayOrder()) {
         const bool cancel = a->style() == AlertAction::Style::Cancel;
         QWidget* host = card_;
@@ -216,7 +243,10 @@ void AlertController::rebuildButtons()
         }
         auto* b = new Button(limitedText(a->title(), kMaxShownActionChars), host);
         const qreal size = style_ == Style::Alert ? 17 : 20;
-        b->setTitleFont(cancel ? Fonts::boldSystem(size) : Fonts::system(size));
+        // An alert draws in bold the button that Return presses, so the trader sees what the
+        // key will do; a sheet sets its cancel apart in bold, and Return has no button there.
+        const bool bold = style_ == Style::Alert ? a == shownDefault : cancel;
+        b->setTitleFont(bold ? Fonts::boldSystem(size) : Fonts::system(size));
         b->setTitleColor(a->style() == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
         b->setEnabled(a->isEnabled());
         QPointer<AlertAction> guard(a);
@@ -268,18 +298,6 @@ void AlertController::resizeEvent(QResizeEvent* e)
     relayout();
 }
 
-namespace {
-// Whether the action only turns the alert down: Escape presses it, Enter never does.
-bool dismissesLikeCancel(const AlertAction* action)
-{
-    if (!action) return false;
-    if (action->style() == AlertAction::Style::Cancel) return true;
-    // Many screens add their "取消" as a plain action; it still only turns the question down.
-    static const QStringList cancelTitles = {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("Cancel")};
-    return cancelTitles.contains(action->title().trimmed());
-}
-} // namespace
-
 void AlertController::keyPressEvent(QKeyEvent* event)
 {
     const QList<AlertAction*> all = actions();
@@ -296,16 +314,15 @@ void AlertController::keyPressEvent(QKeyEvent* event)
         // A cancel-style action first, then one that cancels by its title.
         if (press([](AlertAction* a) { return a->style() == AlertAction::Style::Cancel; })) return;
         if (press([](AlertAction* a) { return dismissesLikeCancel(a); })) return;
-        // A notice with one button has no other way out: Escape acknowledges it as Enter
-        // does (Alt+Left, a step back, does not). Where two answers stand, Escape without a
-        // cancel button chooses neither.
-        if (event->key() == Qt::Key_Escape && all.size() == 1 && press([](AlertAction*) { return true; })) return;
+        // A notice with one button has no other way out: either back key acknowledges it as
+        // Return does. Where two answers stand, a back key without a cancel button chooses
+        // neither.
+        if (all.size() == 1 && press([](AlertAction*) { return true; })) return;
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier &&
                style_ == Style::Alert) {
-        // The default button is the first that does not cancel; an alert whose only
-        // button cancels ("确定" of a prompt) takes Enter on that one.
-        if (press([](AlertAction* a) { return !dismissesLikeCancel(a); })) return;
-        if (all.size() == 1 && press([](AlertAction*) { return true; })) return;
+        // The button drawn as the default, nothing else.
+        AlertAction* wanted = defaultAction();
+        if (wanted && press([wanted](AlertAction* a) { return a == wanted; })) return;
     }
     // A key the alert has no button for stops here: it never reaches the screens under it.
     event->accept();

@@ -59,6 +59,12 @@ public:
     void addAction(AlertAction* action);
     AlertAction* addAction(const QString& title, AlertAction::Style style, AlertAction::Handler handler = {});
     QList<AlertAction*> actions() const;
+    // The action the alert draws as its default (in bold) and Return presses: an alert
+    // whose confirmation cannot be undone names its safe answer here. Unset, the default is
+    // the first action that does not turn the alert down, or the alert's only action.
+    void setPreferredAction(AlertAction* action);
+    AlertAction* preferredAction() const { return preferred_.data(); }
+    AlertAction* defaultAction() const;
     // A text field under the message (alerts only); configure runs once on the new field.
     QLineEdit* addTextField(const std::function<void(QLineEdit*)>& configure = {});
     QList<QLineEdit*> textFields() const;
@@ -100,6 +106,7 @@ private:
     Label* titleLabel_;
     Label* messageLabel_;
     QList<QPointer<AlertAction>> actions_;
+    QPointer<AlertAction> preferred_;
     QList<QLineEdit*> fields_;
     QList<QPair<QPointer<AlertAction>, Button*>> buttons_;
     bool pressed_ = false;

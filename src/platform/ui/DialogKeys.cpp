@@ -2,6 +2,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/ui/BackKeys.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,8 @@ void DialogKeys::setButtons(QAbstractButton* defaultButton, QAbstractButton* can
 {
     default_ = defaultButton;
     cancel_ = cancelButton;
+    // The dialog is a form: Return in its last field presses the default button.
+    FormKeys::setSubmit(dialog_, defaultButton);
 }
 
 QAbstractButton* DialogKeys::defaultButton() const { return default_.data(); }

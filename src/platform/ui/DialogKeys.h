@@ -5,7 +5,8 @@
 // holds the keyboard while it shows: it takes the focus (a presented screen does when
 // presented, a page laid over a screen through takeFocus()), and no key reaches the
 // screens under it, Escape least of all, which would take the trader back behind the
-// dialog. Keys that a field inside the dialog leaves alone (its Return) reach the dialog.
+// dialog. The dialog is a form (FormKeys) whose submit is the default button: Return in a
+// field moves to the next one, and in the last presses the default button.
 //
 //   DialogKeys::install(card, confirmButton, cancelButton);   // before presenting
 //

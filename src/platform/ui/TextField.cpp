@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/FocusHandOver.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
@@ -127,6 +128,22 @@ void TextField::keyPressEvent(QKeyEvent* event)
     if (!editMenu_ && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
                        event->matches(QKeySequence::Paste) || event->matches(QKeySequence::SelectAll))) {
         event->accept();   // no edit commands at all
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool returnKey = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+    if (returnKey && FormKeys::formOf(this)) {
+        // The form's Return: what the screen wired to the field's own return goes first,
+        // then the form's next field or its submit. The key stops here, so a dialog holding
+        // the form does not press its default button a second time; a held key presses once.
+        if (event->isAutoRepeat()) {
+            event->accept();
+            return;
+        }
+        QPointer<TextField> self(this);
+        QLineEdit::keyPressEvent(event);
+        if (self) FormKeys::returnIn(this);
+        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -9,6 +9,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
@@ -110,6 +111,9 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         {"Escape presses cancel", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "取消"},
         {"a prompt whose one button cancels takes Enter on it", {{"确定", S::Cancel}}, Qt::Key_Return, Qt::NoModifier, "确定"},
         {"a notice's one button takes Escape (\"已加入自选\")", {{"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, "确定"},
+        {"a notice's one button takes Alt+Left as well", {{"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, "确定"},
+        {"Alt+Left presses cancel", {{"取消", S::Cancel}, {"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, "取消"},
+        {"Alt+Left without a cancel button among two presses nothing", {{"稍后", S::Default}, {"确定", S::Default}}, Qt::Key_Left, Qt::AltModifier, ""},
         {"Escape without a cancel button among two presses nothing", {{"稍后", S::Default}, {"确定", S::Default}}, Qt::Key_Escape, Qt::NoModifier, ""},
         {"a chord is no answer, even for a notice", {{"确定", S::Default}}, Qt::Key_Escape, Qt::ShiftModifier, ""},
         {"a destructive button is the default as well", {{"取消", S::Cancel}, {"删除", S::Destructive}}, Qt::Key_Return, Qt::NoModifier, "删除"},
@@ -132,6 +136,48 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         // The field under the alert never saw the key.
         EXPECT_EQ(root->returns, 0);
         EXPECT_EQ(nav->viewControllers().size(), 1);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// Return answers the button the alert draws as its default, and only that one is drawn so:
+// an alert that names its safe answer ("确定退出交易吗？") draws that one bold and Return
+// takes it, never the confirmation beside it.
+TEST_F(DesktopKeysTest, returnPressesTheButtonDrawnAsTheDefault)
+{
+    using S = AlertAction::Style;
+    const struct {
+        const char* name;
+        QList<QPair<QString, AlertAction::Style>> actions;
+        QString preferred;   // the alert names this one its default
+        QString drawnDefault;
+    } cases[] = {
+        {"confirm beside a cancel button", {{"确定", S::Default}, {"取消", S::Cancel}}, "", "确定"},
+        {"confirm beside a plain 取消", {{"取消", S::Default}, {"确定", S::Default}}, "", "确定"},
+        {"the safe answer named the default", {{"确定", S::Default}, {"取消", S::Cancel}}, "取消", "取消"},
+        {"a notice's one button", {{"确定", S::Default}}, "", "确定"},
+        {"a prompt whose one button cancels", {{"知道了", S::Cancel}}, "", "知道了"},
+        {"a destructive answer beside cancel", {{"取消", S::Cancel}, {"删除", S::Destructive}}, "", "删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList pressed;
+        auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("确定退出交易吗？"));
+        for (const auto& a : c.actions) {
+            AlertAction* action = alert->addAction(a.first, a.second, [&pressed](AlertAction* x) { pressed << x->title(); });
+            if (a.first == c.preferred) alert->setPreferredAction(action);
+        }
+        QStringList bold;
+        for (AlertAction* a : alert->actions())
+            if (alert->buttonForAction(a)->titleFont().bold()) bold << a->title();
+        EXPECT_EQ(bold, QStringList{c.drawnDefault});
+        AlertController::presentOnKeyWindow(alert, true);
+        settle();
+
+        typeKey(window.get(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(pressed, QStringList{c.drawnDefault});
         AlertController::dismissPresentedAlerts();
         settle();
     }
@@ -290,18 +336,30 @@ TEST_F(DesktopKeysTest, theBackKeysGoBackFromAFocusedButton)
 TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
 {
     push();
-    auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("确定撤单吗？"));
-    alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    // Either back key answers the notice's one button, and that alone: the screen stays.
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Alt+Left");
+        int acknowledged = 0;
+        auto* alert = new AlertController(QStringLiteral("提示"), QStringLiteral("撤单成功"));
+        alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [&acknowledged](AlertAction*) { ++acknowledged; });
+        AlertController::presentOnKeyWindow(alert, true);
+        settle();
+        typeKey(window.get(), key, mods);
+        settle();
+        EXPECT_EQ(acknowledged, 1);
+        EXPECT_EQ(AlertController::topAlert(), nullptr);
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+    }
+    // Where two answers stand and neither cancels, a back key chooses neither and the
+    // screen under the question stays.
+    auto* question = new AlertController(QStringLiteral("提示"), QStringLiteral("确定撤单吗？"));
+    question->addAction(QStringLiteral("稍后"), AlertAction::Style::Default);
+    question->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(question, true);
     settle();
-    typeKey(window.get(), Qt::Key_Left, Qt::AltModifier);
-    settle();
-    EXPECT_EQ(AlertController::topAlert(), alert);
-    EXPECT_EQ(nav->viewControllers().size(), 2);
-    // Escape answers the notice's one button, and that alone: the screen stays.
     typeKey(window.get(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(AlertController::topAlert(), nullptr);
+    EXPECT_EQ(AlertController::topAlert(), question);
     EXPECT_EQ(nav->viewControllers().size(), 2);
 }
 
@@ -368,6 +426,43 @@ TEST_F(DesktopKeysTest, theReturnKeyResignsAFieldThatAsksForIt)
     EXPECT_EQ(root->returns, 2);
     EXPECT_FALSE(root->first->hasFocus());
     EXPECT_EQ(InputViews::activeField(), nullptr);
+}
+
+// Return walks the fields the trader can type in, as drawn: a hidden field and one that
+// only shows a value are passed over. A field in no form keeps its Return to itself.
+TEST_F(DesktopKeysTest, returnPassesOverFieldsThatTakeNoTypingAndLeavesAFieldOutsideAFormAlone)
+{
+    FormScreen* screen = push();
+    auto* hidden = new TextField(screen);
+    hidden->setGeometry(20, 100, 200, 30);
+    hidden->hide();
+    auto* shown = new TextField(screen);
+    shown->setGeometry(20, 200, 200, 30);
+    shown->setReadOnly(true);
+    shown->show();
+    auto* submit = new Button(QStringLiteral("提交"), screen);
+    submit->setGeometry(20, 700, 200, 40);
+    submit->show();
+    int submits = 0;
+    QObject::connect(submit, &QAbstractButton::clicked, [&submits] { ++submits; });
+    settle();
+
+    // No form yet: the field's own return, nothing pressed, the editing stays.
+    screen->first->setFocus();
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(screen->returns, 1);
+    EXPECT_TRUE(screen->first->hasFocus());
+    EXPECT_EQ(submits, 0);
+
+    FormKeys::setSubmit(screen, submit);
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(screen->returns, 2) << "what the screen wired to the field still runs";
+    EXPECT_TRUE(screen->second->hasFocus()) << "the hidden and the read-only field are passed over";
+    EXPECT_EQ(submits, 0);
+    typeKey(window.get(), Qt::Key_Return);
+    EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(screen->second->hasFocus());
+    EXPECT_EQ(nav->viewControllers().size(), 2);
 }
 
 // A dialog of the kind the order forms show before they send: its own card with a confirm

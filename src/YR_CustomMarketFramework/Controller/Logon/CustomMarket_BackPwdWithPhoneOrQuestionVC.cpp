@@ -3,6 +3,7 @@
 #include "PlatformRecords/RegistrationRecords.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -54,6 +55,7 @@ CustomMarket_BackPwdWithPhoneOrQuestionVC::CustomMarket_BackPwdWithPhoneOrQuesti
     connect(typeBtn_, &Button::clicked, this, &CustomMarket_BackPwdWithPhoneOrQuestionVC::validateUserNameBtnClick);
     connect(getVerifyBtn_, &Button::clicked, this, &CustomMarket_BackPwdWithPhoneOrQuestionVC::getVerifyCodeClick);
     connect(submitBtn_, &Button::clicked, this, &CustomMarket_BackPwdWithPhoneOrQuestionVC::modifyBtnClick);
+    FormKeys::setSubmit(this, submitBtn_);
 }
 
 void CustomMarket_BackPwdWithPhoneOrQuestionVC::viewDidLoad()

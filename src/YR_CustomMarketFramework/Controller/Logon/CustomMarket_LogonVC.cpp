@@ -85,7 +85,7 @@ CustomMarket_LogonVC::CustomMarket_LogonVC(QWidget* parent) : CustomMarket_Accou
     connect(weixinBtn_, &Button::clicked, this, &CustomMarket_LogonVC::weiXinLogonBtnClick);
     connect(quilvaraanBtn_, &Button::clicked, this, &CustomMarket_LogonVC::quilVaRanLogonBtnClick);
     // Return walks the fields and logs on from the last one.
-    FormKeys::chain({userNameTF_, passwordTF_, verifyCodeTF_}, logonBtn_);
+    FormKeys::setSubmit(this, logonBtn_);
 }
 
 void CustomMarket_LogonVC::viewDidLoad()

@@ -5,6 +5,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -33,6 +34,7 @@ CustomMarket_RegisterWithQuestionVC::CustomMarket_RegisterWithQuestionVC(QWidget
     submitBtn_ = addButton(QStringLiteral("registerSubmit"), blue());
     connect(agreeBtn_, &Button::clicked, this, &CustomMarket_RegisterWithQuestionVC::agreeClick);
     connect(submitBtn_, &Button::clicked, this, &CustomMarket_RegisterWithQuestionVC::submitClick);
+    FormKeys::setSubmit(this, submitBtn_);
 }
 
 void CustomMarket_RegisterWithQuestionVC::viewDidLoad()

@@ -5,6 +5,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_DestoryManager.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_NSUserDefaultsTools.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -23,6 +24,7 @@ CustomMarket_ModifyPasswordVC::CustomMarket_ModifyPasswordVC(QWidget* parent) : 
     findPasswordBtn_->setTitleColor(blue());
     form()->addWidget(findPasswordBtn_);
     connect(confirmButton_, &Button::clicked, this, &CustomMarket_ModifyPasswordVC::confirmButtonClick);
+    FormKeys::setSubmit(this, confirmButton_);
     connect(findPasswordBtn_, &Button::clicked, this, &CustomMarket_ModifyPasswordVC::findPasswordButton);
 }
 

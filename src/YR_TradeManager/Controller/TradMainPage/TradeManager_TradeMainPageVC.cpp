@@ -501,7 +501,8 @@ void TradeManager_TradeMainPageVC::exitTradeBtnClick()
         if (auto issue = ModuleRegistry::issueSale(QStringLiteral("IssueTrade"))) issue->exitLogout();
         self->leaveToLogon();
     });
-    alert->addAction(text("cancelButtonTitile"), AlertAction::Style::Cancel);
+    // Confirming logs every trader off: the default, drawn so and taken by Return, is to stay.
+    alert->setPreferredAction(alert->addAction(text("cancelButtonTitile"), AlertAction::Style::Cancel));
     AlertController::presentOnKeyWindow(alert);
 }
 
