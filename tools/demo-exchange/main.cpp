@@ -98,6 +98,13 @@ int main(int argc, char* argv[])
         QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
                        "quotations, the orderable quantity, delivery and delay lists, condition orders) is \"NaN\" "
                        "(numbers that do not read); identifiers, signs, codes, stamps and counts stay whole."));
+    QCommandLineOption unopenableUpdate(
+        QStringLiteral("unopenable-update"),
+        QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
+                       "forced, \"N\" optional) whose address is no web address (a local file): the client cannot open "
+                       "its download page."),
+        QStringLiteral("rule"));
+    parser.addOption(unopenableUpdate);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
@@ -187,8 +194,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "demo-exchange: bad --generation %s\n", qPrintable(parser.value(generation)));
         return 2;
     }
-    demo::DemoExchange exchange(options, served == QLatin1String("m3") ? demo::DemoData::standardM3()
-                                                                         : demo::DemoData::standard());
+    demo::DemoData data = served == QLatin1String("m3") ? demo::DemoData::standardM3() : demo::DemoData::standard();
+    if (parser.isSet(unopenableUpdate)) {
+        const QString rule = parser.value(unopenableUpdate).toUpper();
+        if (rule != QLatin1String("Y") && rule != QLatin1String("N")) {
+            std::fprintf(stderr, "demo-exchange: bad --unopenable-update %s\n", qPrintable(parser.value(unopenableUpdate)));
+            return 2;
+        }
+        data.buildNumber = QString::number(demo::DemoData::currentBuild().toLongLong() + 1);
+        data.updateRule = rule;
+        data.updateAddress = QStringLiteral("file:///opt/qorv-client/update.bin");
+    }
+    demo::DemoExchange exchange(options, data);
     QString error;
     if (!exchange.start(&error)) {
         std::fprintf(stderr, "demo-exchange: %s\n", qPrintable(error));
