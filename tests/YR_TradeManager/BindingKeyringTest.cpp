@@ -7,6 +7,7 @@
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/Settings.h"
 #include "platform/keyring/SecureStoreKeyring.h"
@@ -200,27 +201,21 @@ TEST_F(BindingKeyringTest, AKeyringUnlockedBeforeTheKeyboardShowsOpensTheStoreAs
     EXPECT_EQ(answers, QStringList{QStringLiteral("111111")});
 }
 
-// No keyring service runs at all (none on the bus, none the bus would start): there is
-// nothing to unlock, and the keyboard says so rather than asking for an unlock. An entry
-// is still neither checked nor counted.
+// No keyring service runs at all (nothing on the session bus to ask): there is nothing to
+// unlock, and the keyboard says so rather than asking for an unlock. An entry is still
+// neither checked nor counted. The keyboard runs in a child process that reaches no
+// keyring, over the sealed store and a record bound here.
 TEST_F(BindingKeyringTest, WithNoKeyringServiceTheKeyboardSaysThereIsNoneRatherThanLocked)
 {
     ASSERT_EQ(SecureStoreKeyring::open(), SecureStoreKeyring::Outcome::Created);
     bindTwoTraders();
+    const QString stored = firstBound()->traderPWD;
     SecureStore::close();
-    PrivateKeyring::stopKeyring();
-    ASSERT_EQ(SecureStoreKeyring::open(2000), SecureStoreKeyring::Outcome::Closed);
-
-    QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
-    ASSERT_FALSE(keyboard.isNull());
-    EXPECT_FALSE(keyboard->keyringLockedLabel->isHidden());
-    EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
-    type(keyboard, kProtection);
-    ASSERT_FALSE(keyboard.isNull());
-    EXPECT_EQ(alertMessage(), kNoKeyringText);
-    EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
-    EXPECT_TRUE(answers.isEmpty());
-    EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+    const auto run = PrivateKeyring::runWithoutKeyring(QStringLiteral("BindingWithoutKeyringChild"),
+                                                       QStringLiteral("SaysThereIsNone"), Paths::appData(),
+                                                       {{QStringLiteral("QORV_BOUND_RECORD"), stored}});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << run.output.toStdString();
 }
 
 // The trader unlocks the keyring while the keyboard says it is locked: the line goes as
@@ -252,5 +247,39 @@ TEST_F(BindingKeyringTest, TheLockedLineGoesWhenTheStoreOpensForAnotherReadAfter
     ASSERT_TRUE(test::pumpUntil([&] { return opened; }, 60000));
     ASSERT_TRUE(test::pumpUntil([&] { return keyboard->keyringLockedLabel->isHidden(); }));
 }
+
+// The child's half: no keyring to start the store with, so it stays closed for want of one.
+class BindingWithoutKeyringChild : public BindingKeyringTest {
+public:
+    void SetUp() override { test::LogonScreensFixture::SetUp(); }
+    void TestBody() override
+    {
+        Paths::setAppData(qEnvironmentVariable("QORV_KEYRING_CHILD_FOLDER"));
+        ASSERT_EQ(SecureStoreKeyring::open(2000), SecureStoreKeyring::Outcome::Closed);
+        auto record = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        record->marketID = QStringLiteral("3086");
+        record->traderID = QStringLiteral("demo001");
+        record->traderPWD = qEnvironmentVariable("QORV_BOUND_RECORD");
+        ASSERT_TRUE(TradeManager_BindingModel::storeClosedFor(*record));
+
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(record);
+        ASSERT_FALSE(keyboard.isNull());
+        EXPECT_FALSE(keyboard->keyringLockedLabel->isHidden());
+        EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
+        type(keyboard, kProtection);
+        ASSERT_FALSE(keyboard.isNull());
+        EXPECT_EQ(alertMessage(), kNoKeyringText);
+        EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
+        EXPECT_TRUE(answers.isEmpty());
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+    }
+};
+
+const bool childCaseRegistered = [] {
+    if (qEnvironmentVariable("QORV_KEYRING_CHILD") != QLatin1String("SaysThereIsNone")) return false;
+    ::testing::RegisterTest("BindingWithoutKeyringChild", "SaysThereIsNone", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> test::LogonScreensFixture* { return new BindingWithoutKeyringChild; });
+    return true;
+}();
 
 } // namespace
