@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
+#include <ostream>
 
 using namespace qorv;
 
@@ -544,6 +545,11 @@ struct WayBackRow {
     const char* name;
     WayBack way;
 };
+
+void PrintTo(const WayBackRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class BindingWayBackTest : public MainPageSwitchTest, public ::testing::WithParamInterface<WayBackRow> {
 protected:
