@@ -123,6 +123,18 @@ protected:
         test::settle();
         return screen;
     }
+    // The voluntary change over a first screen, as the main page pushes it.
+    TradeManager_ChangeTraderPasswordVC* openVoluntary()
+    {
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->show();
+        auto* screen = new TradeManager_ChangeTraderPasswordVC;
+        nav->pushViewController(screen, false);
+        test::settle();
+        return screen;
+    }
     static void fill(TradeManager_LogonChangePasswordVC* s, bool trade, bool fund)
     {
         if (trade) {
@@ -443,13 +455,7 @@ TEST_F(PasswordChangeTest, VoluntaryChangeOfABoundTraderKeepsTheNewPasswordStore
         TradeManager_MemoryDataCacheTools::setTraderToBindingFile(bound);
         if (!protectionKnown) store->setBindingPassword(QString());
         store->setCurrentTraderInfo(loggedOn("T0002", "5501"));
-        window = std::make_unique<MainWindow>();
-        nav = new NavigationController(new ViewController);
-        window->setRootViewController(nav);
-        window->show();
-        auto* screen = new TradeManager_ChangeTraderPasswordVC;
-        nav->pushViewController(screen, false);
-        test::settle();
+        auto* screen = openVoluntary();
         screen->originalPasswordTextField->setText(QStringLiteral("Trade2026"));
         screen->setNewPasswordTextField->setText(QStringLiteral("Trade2027"));
         screen->confirmNewPasswordTextField->setText(QStringLiteral("Trade2027"));
@@ -468,13 +474,7 @@ TEST_F(PasswordChangeTest, VoluntaryRefusalShowsTheServerMessageAndStays)
     market(true, {QStringLiteral("4")});
     trade.setReply(QStringLiteral("/m4"), test::reply(test::coded("change_password", -3, "原密码错误")));
     TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("T0002"));
-    window = std::make_unique<MainWindow>();
-    nav = new NavigationController(new ViewController);
-    window->setRootViewController(nav);
-    window->show();
-    auto* screen = new TradeManager_ChangeTraderPasswordVC;
-    nav->pushViewController(screen, false);
-    test::settle();
+    auto* screen = openVoluntary();
     screen->originalPasswordTextField->setText(QStringLiteral("a"));
     screen->setNewPasswordTextField->setText(QStringLiteral("b"));
     screen->confirmNewPasswordTextField->setText(QStringLiteral("a"));
