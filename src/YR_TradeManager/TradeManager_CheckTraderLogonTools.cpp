@@ -11,6 +11,7 @@
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "YR_TradeManager/TradeManager_UtilGetNumQuestion.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -232,8 +233,22 @@ void TradeManager_CheckTraderLogonTools::traderLogonWithTraderPWD(const QString&
             delete screen;
             return;
         }
-        taker->takeLogon(logonReply, record, [later, logonReply, password] {
-            MainQueue::post([later, logonReply, password] { later->logonSuccessSetDataWithPWD(password, logonReply); });
+        taker->takeLogon(logonReply, record, [later, logonReply, password](const QString& newTradePassword) {
+            MainQueue::post([later, logonReply, password, newTradePassword] {
+                later->logonSuccessSetDataWithPWD(password, logonReply);
+                // The next logon of a bound trader opens its stored password: that is
+                // the new one now, or the one this logon used when only the fund
+                // password changed.
+                TradeManager_BaseTraderInfoVO account;
+                account.marketID = later->marketID;
+                account.traderID = later->traderID;
+                account.memberID = later->memberID;
+                const QString protection = later->bindingPassword.isEmpty()
+                                               ? TradeManager_MemoryData::getInstance()->bindingPassword()
+                                               : later->bindingPassword;
+                TradeManager_BindingModel::keepTradePassword(
+                    account, newTradePassword.isNull() ? password : newTradePassword, protection);
+            });
         });
         nav->pushViewController(screen, true);
     });

@@ -39,6 +39,10 @@ public:
     // Set by the caller: a refused logon keeps the server's message instead of showing it.
     bool isLogonList = false;
     QString gotoLogonVCMessage;
+    // Set by a caller that holds a protection password the memory data may not: after a
+    // forced password change, a bound trader's stored password is kept under it (under
+    // the memory data's when this is empty).
+    QString bindingPassword;
 
     void chectTraderLogonWithMarketID(const QString& marketID, const QString& traderID, const QString& traderPWD,
                                       bool refreshMemoryData);

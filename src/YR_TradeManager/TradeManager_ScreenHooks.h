@@ -21,13 +21,15 @@ inline constexpr const char* kBindingOrLogon = "TradeManager_BindingOrLogonTrade
 } // namespace TradeManagerScreens
 
 // The change-password screen a logon opens when the server demands new passwords. It
-// calls returnChangePasswordBlock once the changes are made; the block finishes the
-// logon on the GUI thread.
+// calls returnChangePasswordBlock once the changes are made, with the new trade password
+// (null when the trade password was not changed); the block finishes the logon on the
+// GUI thread.
 class TradeManager_LogonChangePasswordTaker {
 public:
+    using Completion = std::function<void(const QString& newTradePassword)>;
     virtual ~TradeManager_LogonChangePasswordTaker() = default;
     virtual void takeLogon(std::shared_ptr<LogonRepVO> logonRepVO, const TradeManager_CurrentTraderInfoVO& trader,
-                           std::function<void()> returnChangePasswordBlock) = 0;
+                           Completion returnChangePasswordBlock) = 0;
 };
 
 // The main trade page, first screen of the trade tab's root navigation once a trader is

@@ -1,6 +1,7 @@
 #include "platform/SecureStore.h"
 
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/ResetHooks.h"
 
@@ -48,11 +49,13 @@ Opened opened;
 QMutex whenLockedMutex;
 std::function<void()> whenLocked;
 std::function<void(SecureStore::Answered)> askNow;
+SecureStore::ClosedBy closedByNow = SecureStore::ClosedBy::KeyringWithoutKey;
 
 const bool secureStoreReset = ResetHooks::add("secure store", [] {
     SecureStore::close();
     SecureStore::setWhenLocked({});
     SecureStore::setAskNow({});
+    SecureStore::setClosedBy(SecureStore::ClosedBy::KeyringWithoutKey);
 });
 
 // Runs the hook for a read or write that found the store locked.
@@ -327,23 +330,27 @@ QByteArray SecureStore::newMasterKey()
 bool SecureStore::openWith(const QByteArray& storeId, const QByteArray& masterKey)
 {
     if (storeId.size() != kStoreIdBytes || masterKey.size() != kMasterKeyBytes) return false;
-    QMutexLocker l(&storeMutex);
-    const QString path = filePath();
-    const Opened candidate{path, storeId, masterKey};
-    const QByteArray bytes = readBytes(path);
-    if (isSealedBytes(bytes)) {
-        QByteArray plain;
-        Items items;
-        if (bytes.mid(4, kStoreIdBytes) != storeId || !unseal(bytes, masterKey, &plain) || !deserialise(plain, &items))
-            return false;
-    } else {
-        // Today's items (none when the file is missing or damaged) move under the key now:
-        // from this write on the file holds no secret in the clear.
-        Items items;
-        if (!bytes.isEmpty()) deserialise(bytes, &items);
-        if (!writeItems(path, items, &candidate)) return false;
+    {
+        QMutexLocker l(&storeMutex);
+        const QString path = filePath();
+        const Opened candidate{path, storeId, masterKey};
+        const QByteArray bytes = readBytes(path);
+        if (isSealedBytes(bytes)) {
+            QByteArray plain;
+            Items items;
+            if (bytes.mid(4, kStoreIdBytes) != storeId || !unseal(bytes, masterKey, &plain) || !deserialise(plain, &items))
+                return false;
+        } else {
+            // Today's items (none when the file is missing or damaged) move under the key
+            // now: from this write on the file holds no secret in the clear.
+            Items items;
+            if (!bytes.isEmpty()) deserialise(bytes, &items);
+            if (!writeItems(path, items, &candidate)) return false;
+        }
+        opened = candidate;
     }
-    opened = candidate;
+    // Observers run outside the store's lock: they may read the store at once.
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kOpenedNotification));
     return true;
 }
 
@@ -392,6 +399,18 @@ void SecureStore::setAskNow(std::function<void(Answered)> ask)
 {
     QMutexLocker l(&whenLockedMutex);
     askNow = std::move(ask);
+}
+
+SecureStore::ClosedBy SecureStore::closedBy()
+{
+    QMutexLocker l(&whenLockedMutex);
+    return closedByNow;
+}
+
+void SecureStore::setClosedBy(ClosedBy why)
+{
+    QMutexLocker l(&whenLockedMutex);
+    closedByNow = why;
 }
 
 QString SecureStore::setAside()

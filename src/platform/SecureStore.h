@@ -42,6 +42,11 @@ public:
     static QByteArray newStoreId();
     static QByteArray newMasterKey();
 
+    // Posted on the default notification centre, on the opening thread, whenever
+    // openWith has opened the store: a screen that told the trader the store is closed
+    // takes its word back.
+    static constexpr const char* kOpenedNotification = "SecureStoreOpened";
+
     // Opens the store under a master key. A sealed file must carry storeId and open
     // under the key (false otherwise, and nothing changes); an absent or plain file is
     // written sealed at once, keeping its items (false when that write fails, and the
@@ -73,6 +78,14 @@ public:
     static void askForKeyNow(Answered answered);
     // Who answers askForKeyNow. Empty: nobody.
     static void setAskNow(std::function<void(Answered)> ask);
+
+    // Why a locked store stays closed, as whoever keeps its key found when last asked: a
+    // keyring is there but gave no key (locked, an unlock prompt left open, silent), or no
+    // keyring service runs in this session at all. A trader is told apart: the one can be
+    // unlocked, the other must first be started.
+    enum class ClosedBy { KeyringWithoutKey, NoKeyring };
+    static ClosedBy closedBy();
+    static void setClosedBy(ClosedBy why);
 };
 
 } // namespace qorv

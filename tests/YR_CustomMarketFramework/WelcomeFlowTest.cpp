@@ -404,13 +404,16 @@ TEST_F(VersionPromptTest, ServerAddressesOpenOnlyAsWebAddresses)
         else EXPECT_TRUE(openedUrls.isEmpty());
     }
 
-    // The forced update whose address is a local file ends the application, and opens nothing.
+    // The forced update whose address is a local file opens nothing, says so, and ends.
     CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("120"));
     serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"file:///etc/passwd","IDFORCE":"Y"},)")));
     startWelcome();
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
     openedUrls.clear();
     AlertController::topAlert()->pressAction(QStringLiteral("立即更新"));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("无法打开新版本的下载地址，请稍后重试或联系客服获取新版本"));
+    AlertController::topAlert()->pressAction(QStringLiteral("确定"));
     ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
     EXPECT_TRUE(openedUrls.isEmpty());
 }
@@ -424,6 +427,63 @@ TEST_F(VersionPromptTest, NextCheckSkipsTheUpdateAndGoesOnToTheMainPage)
     EXPECT_EQ(AppLifecycle::quitCount(), 0);
     EXPECT_TRUE(CustomMarket_MemoryData::GetInstance()->versionInfo->ingoreUpdate);
 }
+
+// An update whose download page does not open (an address that is no web address, none
+// at all, a browser that does not start) is told rather than ending the client without a
+// word: a forced update ends once the trader has read why, an optional one goes on to the
+// main page.
+struct UnopenedUpdate {
+    const char* what;
+    const char* rule;
+    const char* address;
+    bool browserOpens;
+};
+
+void PrintTo(const UnopenedUpdate& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class UnopenedUpdateTest : public ShellTest, public ::testing::WithParamInterface<UnopenedUpdate> {};
+
+TEST_P(UnopenedUpdateTest, IsToldAndOnlyAForcedOneEnds)
+{
+    const UnopenedUpdate& c = GetParam();
+    const bool forced = QLatin1String(c.rule) == QLatin1String("Y");
+    if (!c.browserOpens) AppLifecycle::setOpenURLHandler([](const QUrl&) { return false; });
+    CustomMarket_BundleInfo::overrideBuildNumber(QStringLiteral("120"));
+    serveDocument(standardDocument(QStringLiteral(R"("iOSUPLOAD":{"UPID":"121","UPURL":"%1","IDFORCE":"%2"},)")
+                                       .arg(QLatin1String(c.address), QLatin1String(c.rule))));
+    startWelcome();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 30000));
+    AlertController::topAlert()->pressAction(QStringLiteral("立即更新"));
+    ASSERT_TRUE(pumpUntil([] {
+        return AlertController::topAlert() &&
+               AlertController::topAlert()->message() == QStringLiteral("无法打开新版本的下载地址，请稍后重试或联系客服获取新版本");
+    })) << "the trader is told the page did not open";
+    pumpFor(50);
+    EXPECT_EQ(AppLifecycle::quitCount(), 0) << "nothing ends before the trader has read it";
+    AlertController::topAlert()->pressAction(QStringLiteral("确定"));
+    if (forced) {
+        ASSERT_TRUE(pumpUntil([] { return AppLifecycle::quitCount() == 1; }));
+        return;
+    }
+    ASSERT_TRUE(reachMainPage());
+    EXPECT_EQ(AppLifecycle::quitCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnopenedUpdateTest,
+    ::testing::Values(UnopenedUpdate{"forced, a local file", "Y", "file:///etc/passwd", true},
+                      UnopenedUpdate{"forced, no browser starts", "Y", "http://127.0.0.1:1/dl", false},
+                      UnopenedUpdate{"optional, no address", "N", "", true},
+                      UnopenedUpdate{"optional, no browser starts", "N", "http://127.0.0.1:1/dl", false}),
+    [](const ::testing::TestParamInfo<UnopenedUpdate>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // ------------------------------------------------------------------ advertisement
 

@@ -7,11 +7,14 @@
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/Paths.h"
 #include "platform/SecureStore.h"
 #include "platform/Settings.h"
 #include "platform/keyring/SecureStoreKeyring.h"
 #include "support/keyring/PrivateKeyring.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 
 using namespace qorv;
@@ -21,6 +24,7 @@ namespace {
 
 const QString kProtection = QStringLiteral("135790");
 const QString kLockedText = QStringLiteral("系统钥匙环已锁定，请先解锁钥匙环再输入保护密码");
+const QString kNoKeyringText = QStringLiteral("未找到系统钥匙环服务，请先启动钥匙环服务再输入保护密码");
 
 class BindingKeyringTest : public test::LogonScreensFixture {
 protected:
@@ -89,6 +93,26 @@ protected:
         EXPECT_TRUE(test::pumpUntil(
             [&] { return guard.isNull() || (!guard->isChecking() && guard->bindingPWTF()->text().isEmpty()); }, 60000));
         test::settle();
+    }
+
+    // Two bound traders, the next start finding the keyring locked, and the keyboard up
+    // for the first of them, saying so.
+    TradeManager_BindingPWKeyboardVC* keyboardOverALockedKeyring()
+    {
+        EXPECT_EQ(SecureStoreKeyring::open(), SecureStoreKeyring::Outcome::Created);
+        bindTwoTraders();
+        SecureStore::close();
+        lockLogin();
+        EXPECT_EQ(SecureStoreKeyring::open(), SecureStoreKeyring::Outcome::Closed);
+        auto* keyboard = presentKeyboard(firstBound());
+        EXPECT_FALSE(keyboard->keyringLockedLabel->isHidden());
+        // The keyboard's own ask, made as it appeared, has ended (a later one joins any
+        // under way and ends with it).
+        bool answered = false;
+        SecureStore::askForKeyNow([&answered](bool) { answered = true; });
+        EXPECT_TRUE(test::pumpUntil([&] { return answered; }, 60000));
+        EXPECT_FALSE(keyboard->keyringLockedLabel->isHidden());
+        return keyboard;
     }
 
 private:
@@ -176,5 +200,86 @@ TEST_F(BindingKeyringTest, AKeyringUnlockedBeforeTheKeyboardShowsOpensTheStoreAs
     type(keyboard, kProtection);
     EXPECT_EQ(answers, QStringList{QStringLiteral("111111")});
 }
+
+// No keyring service runs at all (nothing on the session bus to ask): there is nothing to
+// unlock, and the keyboard says so rather than asking for an unlock. An entry is still
+// neither checked nor counted. The keyboard runs in a child process that reaches no
+// keyring, over the sealed store and a record bound here.
+TEST_F(BindingKeyringTest, WithNoKeyringServiceTheKeyboardSaysThereIsNoneRatherThanLocked)
+{
+    ASSERT_EQ(SecureStoreKeyring::open(), SecureStoreKeyring::Outcome::Created);
+    bindTwoTraders();
+    const QString stored = firstBound()->traderPWD;
+    SecureStore::close();
+    const auto run = PrivateKeyring::runWithoutKeyring(QStringLiteral("BindingWithoutKeyringChild"),
+                                                       QStringLiteral("SaysThereIsNone"), Paths::appData(),
+                                                       {{QStringLiteral("QORV_BOUND_RECORD"), stored}});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << run.output.toStdString();
+}
+
+// The trader unlocks the keyring while the keyboard says it is locked: the line goes as
+// soon as the keyring is asked again, not at the next entry. The trader coming back to the
+// window asks it; so does any read elsewhere in the client, whose opening of the store the
+// keyboard hears.
+TEST_F(BindingKeyringTest, TheLockedLineGoesWhenTheTraderComesBackToTheWindowAfterAnUnlock)
+{
+    QPointer<TradeManager_BindingPWKeyboardVC> keyboard = keyboardOverALockedKeyring();
+    ASSERT_FALSE(keyboard.isNull());
+    unlockLogin();
+    window->activateWindow();
+    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    QEvent back(QEvent::ActivationChange);
+    QApplication::sendEvent(keyboard, &back);
+    ASSERT_TRUE(test::pumpUntil([&] { return keyboard->keyringLockedLabel->isHidden(); }, 60000));
+    EXPECT_TRUE(SecureStore::isSealed());
+    type(keyboard, kProtection);
+    EXPECT_EQ(answers, QStringList{QStringLiteral("111111")});
+}
+
+TEST_F(BindingKeyringTest, TheLockedLineGoesWhenTheStoreOpensForAnotherReadAfterAnUnlock)
+{
+    QPointer<TradeManager_BindingPWKeyboardVC> keyboard = keyboardOverALockedKeyring();
+    ASSERT_FALSE(keyboard.isNull());
+    unlockLogin();
+    bool opened = false;
+    SecureStore::askForKeyNow([&opened](bool open) { opened = open; });
+    ASSERT_TRUE(test::pumpUntil([&] { return opened; }, 60000));
+    ASSERT_TRUE(test::pumpUntil([&] { return keyboard->keyringLockedLabel->isHidden(); }));
+}
+
+// The child's half: no keyring to start the store with, so it stays closed for want of one.
+class BindingWithoutKeyringChild : public BindingKeyringTest {
+public:
+    void SetUp() override { test::LogonScreensFixture::SetUp(); }
+    void TestBody() override
+    {
+        Paths::setAppData(qEnvironmentVariable("QORV_KEYRING_CHILD_FOLDER"));
+        ASSERT_EQ(SecureStoreKeyring::open(2000), SecureStoreKeyring::Outcome::Closed);
+        auto record = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        record->marketID = QStringLiteral("3086");
+        record->traderID = QStringLiteral("demo001");
+        record->traderPWD = qEnvironmentVariable("QORV_BOUND_RECORD");
+        ASSERT_TRUE(TradeManager_BindingModel::storeClosedFor(*record));
+
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(record);
+        ASSERT_FALSE(keyboard.isNull());
+        EXPECT_FALSE(keyboard->keyringLockedLabel->isHidden());
+        EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
+        type(keyboard, kProtection);
+        ASSERT_FALSE(keyboard.isNull());
+        EXPECT_EQ(alertMessage(), kNoKeyringText);
+        EXPECT_EQ(keyboard->keyringLockedLabel->text(), kNoKeyringText);
+        EXPECT_TRUE(answers.isEmpty());
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+    }
+};
+
+const bool childCaseRegistered = [] {
+    if (qEnvironmentVariable("QORV_KEYRING_CHILD") != QLatin1String("SaysThereIsNone")) return false;
+    ::testing::RegisterTest("BindingWithoutKeyringChild", "SaysThereIsNone", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> test::LogonScreensFixture* { return new BindingWithoutKeyringChild; });
+    return true;
+}();
 
 } // namespace

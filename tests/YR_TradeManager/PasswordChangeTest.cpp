@@ -9,6 +9,9 @@
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -112,7 +115,22 @@ protected:
         auto* screen = qobject_cast<TradeManager_LogonChangePasswordVC*>(
             Storyboard::instantiate(QStringLiteral("TradeManager_LogonStoryboard"),
                                     QStringLiteral("TradeManager_LogonChangePasswordVC")));
-        screen->takeLogon(std::move(reply), suspended(), [this] { ++completions; });
+        screen->takeLogon(std::move(reply), suspended(), [this](const QString& newTradePassword) {
+            ++completions;
+            completedWith << newTradePassword;
+        });
+        nav->pushViewController(screen, false);
+        test::settle();
+        return screen;
+    }
+    // The voluntary change over a first screen, as the main page pushes it.
+    TradeManager_ChangeTraderPasswordVC* openVoluntary()
+    {
+        window = std::make_unique<MainWindow>();
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->show();
+        auto* screen = new TradeManager_ChangeTraderPasswordVC;
         nav->pushViewController(screen, false);
         test::settle();
         return screen;
@@ -140,6 +158,8 @@ protected:
     std::unique_ptr<MainWindow> window;
     QPointer<NavigationController> nav;
     int completions = 0;
+    // The new trade password each completion handed to the logon (null: not changed).
+    QStringList completedWith;
 };
 
 TEST_F(PasswordChangeTest, FormsAndOpeningAlertByLogonReply)
@@ -265,6 +285,7 @@ TEST_F(PasswordChangeTest, BothChangedCompleteTheLogonAndOpenTheMainPage)
     AlertController::topAlert()->pressAction(0);
     test::settle();
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completedWith, QStringList{QStringLiteral("Trade2027")}) << "the logon keeps a bound trader's password with it";
     const auto history = TradeManager_MemoryDataCacheTools::getHistoryTradesArray();
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0]->traderID, QStringLiteral("T0002"));
@@ -413,18 +434,47 @@ TEST_F(PasswordChangeTest, VoluntaryChangeIsPlainOnM3AndEncipheredOnM6)
     }
 }
 
+// A bound trader's stored password follows a change the trader makes: its next logon
+// opens the new password. Without the protection password in this run the record cannot
+// be enciphered again and stays as it was.
+TEST_F(PasswordChangeTest, VoluntaryChangeOfABoundTraderKeepsTheNewPasswordStored)
+{
+    const QString protection = QStringLiteral("135790");
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    for (const bool protectionKnown : {true, false}) {
+        SCOPED_TRACE(protectionKnown);
+        market(true, {QStringLiteral("4")});
+        auto store = TradeManager_MemoryData::getInstance();
+        TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+        TradeManager_BindingModel::protectionPasswordSet(protection);
+        auto bound = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        bound->marketID = QStringLiteral("3087");
+        bound->traderID = QStringLiteral("T0002");
+        bound->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(bound->traderID, QStringLiteral("Trade2026"), protection);
+        ASSERT_FALSE(bound->traderPWD.isNull());
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(bound);
+        if (!protectionKnown) store->setBindingPassword(QString());
+        store->setCurrentTraderInfo(loggedOn("T0002", "5501"));
+        auto* screen = openVoluntary();
+        screen->originalPasswordTextField->setText(QStringLiteral("Trade2026"));
+        screen->setNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmButtonClick();
+        waitForAlert();
+        EXPECT_EQ(alertMessage(), QStringLiteral("修改成功"));
+        const auto stored = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0]->tradePassword(protection), protectionKnown ? QStringLiteral("Trade2027") : QStringLiteral("Trade2026"));
+        closeAlerts();
+    }
+}
+
 TEST_F(PasswordChangeTest, VoluntaryRefusalShowsTheServerMessageAndStays)
 {
     market(true, {QStringLiteral("4")});
     trade.setReply(QStringLiteral("/m4"), test::reply(test::coded("change_password", -3, "原密码错误")));
     TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("T0002"));
-    window = std::make_unique<MainWindow>();
-    nav = new NavigationController(new ViewController);
-    window->setRootViewController(nav);
-    window->show();
-    auto* screen = new TradeManager_ChangeTraderPasswordVC;
-    nav->pushViewController(screen, false);
-    test::settle();
+    auto* screen = openVoluntary();
     screen->originalPasswordTextField->setText(QStringLiteral("a"));
     screen->setNewPasswordTextField->setText(QStringLiteral("b"));
     screen->confirmNewPasswordTextField->setText(QStringLiteral("a"));

@@ -7,6 +7,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "platform/Clock.h"
+#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
 #include "platform/ui/AlertController.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
@@ -200,11 +203,11 @@ protected:
         return m;
     }
     // Logs a trader of the market on with the modes and makes it current.
-    void logOn(const char* marketID, const QStringList& modes, const char* power = "1")
+    void logOn(const char* marketID, const QStringList& modes, const char* power = "1", const char* traderID = "T0001")
     {
         TradeManager_CurrentTraderInfoVO t;
         t.marketID = QString::fromLatin1(marketID);
-        t.traderID = QStringLiteral("T0001");
+        t.traderID = QString::fromLatin1(traderID);
         t.memberID = QStringLiteral("M01");
         t.sessionID = QStringLiteral("5501");
         t.traderPower = QLatin1String(power);
@@ -388,6 +391,44 @@ TEST_F(TradeMainPageTest, FundsLineTextsAndColours)
         EXPECT_EQ(page->allProfit->textColor(), c.colour) << c.name;
         EXPECT_EQ(page->profitLossRatio->textColor(), c.colour) << c.name;
     }
+}
+
+// Funds asked for a trader the page no longer shows (switched while the centre was slow
+// to answer) never land under the trader shown now.
+TEST_F(TradeMainPageTest, FundsOfATraderNoLongerShownDoNotLandUnderTheOneShown)
+{
+    logOn("3086", {QStringLiteral("1")}, "1", "T0002");
+    logOn("3086", {QStringLiteral("1")});
+    open();
+    ASSERT_TRUE(test::pumpUntil([&] { return fundsShown(); }));
+    QSemaphore heldFirst;
+    const auto letGo = qScopeGuard([&heldFirst] { heldFirst.release(100); });
+    server.setHandler(
+        [&heldFirst](const test::RecordedRequest& r) {
+            test::FakeReply reply;
+            if (r.body.contains("T0001")) {
+                heldFirst.acquire();
+                reply.body = assetReply("1111", "1", "100");
+            } else {
+                reply.body = assetReply("2222", "2", "100");
+            }
+            return reply;
+        },
+        test::FakeHttpServer::Recorded::OnArrival);
+    const int before = server.requestCount();
+    page->fundAmount();
+    ASSERT_TRUE(test::pumpUntil([&] { return server.requestCount() > before; })) << "T0001's funds are asked";
+
+    auto store = TradeManager_MemoryData::getInstance();
+    store->setCurrentTraderInfo(*store->logonTrader(QStringLiteral("3086+T0002")));
+    page->initData();
+    page->fundAmount();
+    ASSERT_TRUE(test::pumpUntil([&] { return page->currentCapital->text() == QLatin1String("2222.00"); }));
+    heldFirst.release();
+    ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
+    test::settle();
+    EXPECT_EQ(page->traderIDLabel->text(), QStringLiteral("T0002"));
+    EXPECT_EQ(page->currentCapital->text(), QStringLiteral("2222.00"));
 }
 
 TEST_F(TradeMainPageTest, PendingRequestOfTheSameMarketOpensOfAnotherIsDropped)

@@ -5,10 +5,14 @@
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTraderLogonTools.h"
+#include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_UtilGetNumQuestion.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/Paths.h"
 #include "platform/SecureStore.h"
+#include "platform/Settings.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
 
@@ -36,11 +40,13 @@ QByteArray logonCode(qint64 code, const char* message)
 class TraderLogonTest : public test::TradeManagerEngineTest {
 protected:
     std::shared_ptr<TradeManager_CheckTraderLogonTools> logon(const QString& trader = QStringLiteral("1001"),
-                                                              bool refresh = true, bool logonList = false)
+                                                              bool refresh = true, bool logonList = false,
+                                                              const QString& bindingPassword = QString())
     {
         auto tools = std::make_shared<TradeManager_CheckTraderLogonTools>();
         tools->memberID = QStringLiteral("M9");
         tools->isLogonList = logonList;
+        tools->bindingPassword = bindingPassword;
         runOnWorker([&] { return tools->chectTraderLogonWithMarketID(QStringLiteral("3087"), trader, QStringLiteral("pw,1"), refresh); });
         test::settle();
         return tools;
@@ -273,7 +279,7 @@ TEST_F(TraderLogonTest, CheckStringFailureInTransportLeavesTheLogonStanding)
 class RecordingChangePasswordScreen : public ViewController, public TradeManager_LogonChangePasswordTaker {
 public:
     void takeLogon(std::shared_ptr<LogonRepVO> logonRepVO, const TradeManager_CurrentTraderInfoVO& trader,
-                   std::function<void()> done) override
+                   Completion done) override
     {
         reply = std::move(logonRepVO);
         record = trader;
@@ -282,7 +288,7 @@ public:
     }
     std::shared_ptr<LogonRepVO> reply;
     TradeManager_CurrentTraderInfoVO record;
-    std::function<void()> finish;
+    Completion finish;
     static inline RecordingChangePasswordScreen* last = nullptr;
 };
 
@@ -305,9 +311,73 @@ TEST_F(TraderLogonTest, ForcedPasswordChangeStoresNothingUntilTheScreenCallsBack
     EXPECT_EQ(root->viewControllers().size(), 2);
     EXPECT_EQ(RecordingChangePasswordScreen::last->record.sessionID, QStringLiteral("31"));
 
-    RecordingChangePasswordScreen::last->finish();
+    RecordingChangePasswordScreen::last->finish(QString());
     test::settle();
     EXPECT_TRUE(store->logonTrader(QStringLiteral("3087+1001")));
+    delete root;
+    Storyboard::remove(TradeManagerCommunicate::storyboardName());
+}
+
+// A bound trader whose logon ends in a forced change (often right after its stored
+// password was refused and the trader typed one): the stored password follows what logs
+// the trader on from then on, or the next logon opens the old one and is refused again.
+TEST_F(TraderLogonTest, AForcedChangeLeavesABoundTraderStoredWithThePasswordThatLogsItOn)
+{
+    const QString protection = QStringLiteral("135790");
+    const struct {
+        const char* name;
+        const char* newTrade;   // null: only the fund password changed
+        const char* handed;     // the protection password the logon's caller holds
+        const char* held;       // the protection password of the memory data
+        const char* boundTrader;
+        const char* stored;     // what the bound record of 1001 opens to afterwards; null: none
+    } rows[] = {
+        {"trade password changed, protection handed over", "Trade2027", "135790", "", "1001", "Trade2027"},
+        {"trade password changed, protection in memory", "Trade2027", "", "135790", "1001", "Trade2027"},
+        {"only the fund password changed: the password logged on with", nullptr, "135790", "", "1001", "pw,1"},
+        {"no protection password known: the record stays", "Trade2027", "", "", "1001", "old"},
+        {"a trader that is not bound is not bound by it", "Trade2027", "135790", "135790", "2002", nullptr},
+    };
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    TradeManagerCommunicate::registerScreens();
+    Storyboard::registerScreen(TradeManagerCommunicate::storyboardName(),
+                               TradeManager_CheckTraderLogonTools::changePasswordIdentifier(),
+                               [] { return new RecordingChangePasswordScreen; });
+    auto* root = TraderManager_LogonRootNAV::initRootNav();
+    auto store = TradeManager_MemoryData::getInstance();
+    store->userName = QStringLiteral("u1");
+    trade.setDefaultReply(reply(logonOk(31, "<CHG_PWD>1</CHG_PWD>")));
+    market(true, {"4"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+        store->removeAllLogonTraders();
+        TradeManager_BindingModel::protectionPasswordSet(protection);
+        auto bound = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        bound->marketID = QStringLiteral("3087");
+        bound->traderID = QString::fromLatin1(row.boundTrader);
+        bound->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(bound->traderID, QStringLiteral("old"), protection);
+        ASSERT_FALSE(bound->traderPWD.isNull());
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(bound);
+        store->setBindingPassword(QString::fromLatin1(row.held));
+        RecordingChangePasswordScreen::last = nullptr;
+
+        logon(QStringLiteral("1001"), true, false, QString::fromLatin1(row.handed));
+        ASSERT_TRUE(RecordingChangePasswordScreen::last);
+        RecordingChangePasswordScreen::last->finish(row.newTrade ? QString::fromLatin1(row.newTrade) : QString());
+        test::settle();
+        ASSERT_TRUE(store->logonTrader(QStringLiteral("3087+1001")));
+
+        const auto stored = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
+        ASSERT_EQ(stored.size(), 1);
+        if (!row.stored) {
+            EXPECT_EQ(stored[0]->traderID, QString::fromLatin1(row.boundTrader));
+            EXPECT_EQ(stored[0]->tradePassword(protection), QStringLiteral("old"));
+            continue;
+        }
+        EXPECT_EQ(stored[0]->traderID, QStringLiteral("1001"));
+        EXPECT_EQ(stored[0]->tradePassword(protection), QString::fromLatin1(row.stored));
+    }
     delete root;
     Storyboard::remove(TradeManagerCommunicate::storyboardName());
 }

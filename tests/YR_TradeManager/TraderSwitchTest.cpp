@@ -1,6 +1,7 @@
 // Trader switching: the chooser's sections, marks and choices, and the main page
 // applying a choice, over a scripted logon sequence.
 #include "LogonScreensFixture.h"
+#include "YR_TradeManager/Controller/Binding/TradeManager_BindingListVC.h"
 #include "YR_TradeManager/Controller/Binding/TradeManager_BindingPWKeyboardVC.h"
 #include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
@@ -14,12 +15,16 @@
 #include "platform/ui/TabBarController.h"
 #include "support/FakeHttpServer.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
+#include <ostream>
 
 using namespace qorv;
 
@@ -529,5 +534,96 @@ TEST_F(MainPageSwitchTest, EachSessionLossMetBySwitchingToTheShownTraderAlerts)
     window.reset();
     Clock::setCurrent(nullptr);
 }
+
+// Leaving the binding screens. Each binding logs its trader on as the current one, so after
+// binding the page's own trader and then another, the current trader is the other one
+// whichever way the trader leaves: the page beneath, its switch sheet and its cards then
+// name that trader alike, and the page's funds are fetched for it.
+enum class WayBack { BackArrow, Escape, AltLeft, CompleteBinding };
+
+struct WayBackRow {
+    const char* name;
+    WayBack way;
+};
+
+void PrintTo(const WayBackRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BindingWayBackTest : public MainPageSwitchTest, public ::testing::WithParamInterface<WayBackRow> {
+protected:
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(window->windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(window->windowHandle(), &release);
+    }
+};
+
+TEST_P(BindingWayBackTest, ThePageNamesTheCurrentTraderAfterTheBindingScreens)
+{
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    auto* page = showPage();
+    window->activateWindow();
+    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    store()->setBindingPassword(QStringLiteral("123456"));
+    auto* list = new TradeManager_BindingListVC;
+    nav->pushViewController(list, false);
+    test::settle();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        list->bindingBtnClick(row);
+        test::settle();
+        auto* screen = qobject_cast<TradeManager_BindingOrLogonTraderVC*>(nav->topViewController());
+        ASSERT_NE(screen, nullptr);
+        screen->traderPWDTF->setText(QStringLiteral("pw%1").arg(row + 1));
+        screen->bindingClick();
+        ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == list; }, 60000));
+    }
+    test::settle();
+    ASSERT_EQ(TradeManager_MemoryDataCacheTools::getBindingTradesArray().size(), 2);
+    ASSERT_EQ(store()->currentTraderInfo()->getKey(), QStringLiteral("3087+T0002"));
+
+    switch (GetParam().way) {
+    case WayBack::BackArrow:
+        ASSERT_TRUE(nav->navigationBar()->isBackButtonShown());
+        nav->navigationBar()->backButton()->click();
+        break;
+    case WayBack::Escape:
+        pressKey(Qt::Key_Escape, Qt::NoModifier);
+        break;
+    case WayBack::AltLeft:
+        pressKey(Qt::Key_Left, Qt::AltModifier);
+        break;
+    case WayBack::CompleteBinding:
+        list->completeBinding();
+        ASSERT_NE(AlertController::topAlert(), nullptr);
+        AlertController::topAlert()->pressAction(0);
+        break;
+    }
+    ASSERT_TRUE(test::pumpUntil([&] { return nav->topViewController() == page; }));
+    test::settle();
+
+    EXPECT_EQ(store()->currentTraderInfo()->getKey(), QStringLiteral("3087+T0002"));
+    EXPECT_EQ(page->traderIDLabel->text(), QStringLiteral("T0002"));
+    EXPECT_EQ(page->marketNameLabel->text(), QStringLiteral("白银市场"));
+
+    page->moreTrader();
+    test::settle();
+    auto* chooser = qobject_cast<TradeManager_ChangeTraderVC*>(window->rootViewController()->presentedViewController());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(cell(chooser, 0, 0)->checkmark->isHidden()) << "T0001";
+    EXPECT_FALSE(cell(chooser, 0, 1)->checkmark->isHidden()) << "T0002";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayBack, BindingWayBackTest,
+                         ::testing::Values(WayBackRow{"BackArrow", WayBack::BackArrow}, WayBackRow{"Escape", WayBack::Escape},
+                                           WayBackRow{"AltLeft", WayBack::AltLeft},
+                                           WayBackRow{"CompleteBinding", WayBack::CompleteBinding}),
+                         [](const ::testing::TestParamInfo<WayBackRow>& info) { return std::string(info.param.name); });
+
 
 } // namespace

@@ -78,7 +78,8 @@ QJsonObject configDocument(const DemoData& data, const Addresses& at)
         {QStringLiteral("iOSUPLOAD"), QJsonObject{
              {QStringLiteral("NAME"), data.versionName},
              {QStringLiteral("UPID"), data.buildNumber},
-             {QStringLiteral("UPURL"), base + data.filePath + data.downloadPage},
+             {QStringLiteral("UPURL"), data.updateAddress.isEmpty() ? base + data.filePath + data.downloadPage
+                                                                    : data.updateAddress},
              {QStringLiteral("IDFORCE"), data.updateRule},
          }},
         {QStringLiteral("OPENBANKLIST"), banks},

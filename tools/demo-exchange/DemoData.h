@@ -91,6 +91,7 @@ struct DemoData {
     QString newsDetailPath;
     QString filePath;      // file server prefix (ends with "/")
     QString downloadPage;  // relative to the file server
+    QString updateAddress; // the update's address as sent; empty: the file server's download page
 
     // "4|41;1|11;3|31": the quotation markets of the market as trade mode and market ID.
     QString hqi() const;

@@ -107,6 +107,13 @@ int main(int argc, char* argv[])
         QStringLiteral("word-figures"),
         QStringLiteral("The same figures as --nan-figures are words (\"十二点五\", which a reader takes for 12.5): numbers "
                        "that do not read and do not look broken."));
+    QCommandLineOption unopenableUpdate(
+        QStringLiteral("unopenable-update"),
+        QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
+                       "forced, \"N\" optional) whose address is no web address (a local file): the client cannot open "
+                       "its download page."),
+        QStringLiteral("rule"));
+    parser.addOption(unopenableUpdate);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, oversizedListing, boardCommodities,
@@ -199,8 +206,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "demo-exchange: bad --generation %s\n", qPrintable(parser.value(generation)));
         return 2;
     }
-    demo::DemoExchange exchange(options, served == QLatin1String("m3") ? demo::DemoData::standardM3()
-                                                                         : demo::DemoData::standard());
+    demo::DemoData data = served == QLatin1String("m3") ? demo::DemoData::standardM3() : demo::DemoData::standard();
+    if (parser.isSet(unopenableUpdate)) {
+        const QString rule = parser.value(unopenableUpdate).toUpper();
+        if (rule != QLatin1String("Y") && rule != QLatin1String("N")) {
+            std::fprintf(stderr, "demo-exchange: bad --unopenable-update %s\n", qPrintable(parser.value(unopenableUpdate)));
+            return 2;
+        }
+        data.buildNumber = QString::number(demo::DemoData::currentBuild().toLongLong() + 1);
+        data.updateRule = rule;
+        data.updateAddress = QStringLiteral("file:///opt/qorv-client/update.bin");
+    }
+    demo::DemoExchange exchange(options, data);
     QString error;
     if (!exchange.start(&error)) {
         std::fprintf(stderr, "demo-exchange: %s\n", qPrintable(error));

@@ -200,10 +200,22 @@ void CustomMarket_WelcomeViewController::goOn()
     changeToWelcomeADImage();
 }
 
-void CustomMarket_WelcomeViewController::updateAndExit()
+void CustomMarket_WelcomeViewController::updateAndExit(bool forced)
 {
-    AppLifecycle::openWebAddress(tradeURL_);
-    CustomMarket_SystemTools::exitApplicationWithAnimation(this);
+    if (AppLifecycle::openWebAddress(tradeURL_)) {
+        CustomMarket_SystemTools::exitApplicationWithAnimation(this);
+        return;
+    }
+    // The download page did not open (no address, not a web address, no browser): ending
+    // now would leave the trader without the update and without a word. The trader is
+    // told; a forced update still ends once read, an optional one lets the start go on.
+    QPointer<CustomMarket_WelcomeViewController> self(this);
+    auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), mainText(QStringLiteral("updateAddressNotOpened")));
+    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self, forced](AlertAction*) {
+        if (forced) CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr);
+        else if (self) self->goOn();
+    });
+    AlertController::presentOnKeyWindow(alert, true);
 }
 
 void CustomMarket_WelcomeViewController::presentUpdatePrompt(bool forced)
@@ -221,8 +233,8 @@ void CustomMarket_WelcomeViewController::presentUpdatePrompt(bool forced)
             if (self) self->goOn();
         });
     }
-    alert->addAction(mainText(QStringLiteral("updateButtonTitle")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->updateAndExit();
+    alert->addAction(mainText(QStringLiteral("updateButtonTitle")), AlertAction::Style::Default, [self, forced](AlertAction*) {
+        if (self) self->updateAndExit(forced);
     });
     AlertController::presentOnKeyWindow(alert, true);
 }

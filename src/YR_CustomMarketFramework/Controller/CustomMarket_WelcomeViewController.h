@@ -85,7 +85,9 @@ private:
     void configurationArrived(const QString& text);
     void goOn();
     void presentUpdatePrompt(bool forced);
-    void updateAndExit();
+    // Opens the download page and ends; a page that does not open is told first (a forced
+    // update still ends after, an optional one goes on).
+    void updateAndExit(bool forced);
 
     Label* nameLabel_;
     QVariantMap welcomeADDic_;

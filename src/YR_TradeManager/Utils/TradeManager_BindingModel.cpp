@@ -4,6 +4,9 @@
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "platform/SecureStore.h"
+
+#include <algorithm>
 
 namespace qorv {
 
@@ -54,10 +57,35 @@ void TradeManager_BindingModel::allBoundRemoved()
     store()->setIsOpenBinding(false);
 }
 
+bool TradeManager_BindingModel::keepTradePassword(const TradeManager_BaseTraderInfoVO& trader, const QString& password,
+                                                  const QString& protection)
+{
+    const auto bound = store()->bindingTradersArray();
+    const bool isBound =
+        std::any_of(bound.begin(), bound.end(), [&trader](const auto& r) { return r && r->traderID == trader.traderID; });
+    if (!isBound || protection.isEmpty() || password.isEmpty()) return false;
+    auto record = std::make_shared<TradeManager_BindingTraderInfoVO>();
+    record->marketID = trader.marketID;
+    record->memberID = trader.memberID;
+    record->traderID = trader.traderID;
+    record->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(trader.traderID, password, protection);
+    // Not enciphered: the stored record is kept rather than replaced by one that opens to
+    // nothing.
+    if (record->traderPWD.isNull()) return false;
+    TradeManager_MemoryDataCacheTools::replaceBindingTraderVO(record);
+    return true;
+}
+
 void TradeManager_BindingModel::closed()
 {
     allBoundRemoved();
     store()->setBindingPassword(QString());
+}
+
+const char* TradeManager_BindingModel::storeClosedTextKey()
+{
+    return SecureStore::closedBy() == SecureStore::ClosedBy::NoKeyring ? "keyringAbsentForBinding"
+                                                                        : "keyringLockedForBinding";
 }
 
 bool TradeManager_BindingModel::storeClosedFor(const TradeManager_BindingTraderInfoVO& record)

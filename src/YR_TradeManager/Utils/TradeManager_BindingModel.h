@@ -72,6 +72,17 @@ public:
     // Whether the record can be opened only with the secure store, and the store is closed
     // this run: an entry must wait for the keyring instead of being checked.
     static bool storeClosedFor(const TradeManager_BindingTraderInfoVO& record);
+    // The text key that tells the trader why the store is closed: a keyring to unlock, or
+    // no keyring service to unlock at all.
+    static const char* storeClosedTextKey();
+
+    // A bound trader's stored password follows the password that now logs it on (typed
+    // after the stored one was refused, or changed on the trade server), so its next
+    // logon is not refused. The stored record stays as it is without the protection
+    // password (it cannot be enciphered again), or when the store cannot encipher (a
+    // locked keyring): false then, and for a trader that is not bound.
+    static bool keepTradePassword(const TradeManager_BaseTraderInfoVO& trader, const QString& password,
+                                  const QString& protection);
 
     // Completion of binding from the logon list: the current trader and protection
     // password are forgotten, binding closes when fewer than two traders are bound, and

@@ -1,6 +1,7 @@
 #include "platform/keyring/SecureStoreKeyring.h"
 
 #include "platform/Clock.h"
+#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ResetHooks.h"
 #include "platform/SecureStore.h"
@@ -34,6 +35,8 @@ std::atomic<bool> saidClosed{false};
 const QString kClosedTitle = QStringLiteral("提示");
 const QString kClosedNotice = QStringLiteral("系统钥匙环已锁定或未应答，已绑定的交易账户暂时无法读取。"
                                              "解锁钥匙环后将自动恢复，无需重新绑定。");
+const QString kNoKeyringNotice = QStringLiteral("未找到系统钥匙环服务，已绑定的交易账户暂时无法读取。"
+                                                "启动钥匙环服务后将自动恢复，无需重新绑定。");
 
 // The asks that follow a closed start: one at a time; those of background reads one a
 // minute at most, those of a waiting trader at once.
@@ -174,12 +177,40 @@ Collections secretServiceCollections(int timeoutMs)
     return Collections::Unlocked;
 }
 
+// Whether a keyring service could answer in this session: one on the session bus now, or
+// one the bus starts when asked. Without any, "unlock the keyring" would send the trader
+// looking for something that is not there.
+bool keyringServiceExists()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) return false;
+    const QStringList names{QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd6"),
+                            QStringLiteral("org.kde.kwalletd5")};
+    for (const QString& name : names) {
+        const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(name);
+        // No answer proves nothing: a keyring may well be there.
+        if (!registered.isValid() || registered.value()) return true;
+    }
+    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
+    if (!activatable.isValid()) return true;
+    for (const QString& name : names)
+        if (activatable.value().contains(name)) return true;
+    return false;
+}
+
+// What a read of the key that gave nothing says about the keyring.
+SecureStore::ClosedBy closedByFor(bool serviceExists)
+{
+    return serviceExists ? SecureStore::ClosedBy::KeyringWithoutKey : SecureStore::ClosedBy::NoKeyring;
+}
+
 void askAgainLater();
 void askNow(SecureStore::Answered answered);
 
-// The keyring is locked or silent: the sealed store stays closed and whole this run.
-SecureStoreKeyring::Outcome closedThisRun(const QString& why)
+// The keyring is locked, silent or absent: the sealed store stays closed and whole this run.
+SecureStoreKeyring::Outcome closedThisRun(const QString& why, SecureStore::ClosedBy closedBy)
 {
+    SecureStore::setClosedBy(closedBy);
     {
         QMutexLocker l(&retry().mutex);
         retry().lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
@@ -197,7 +228,7 @@ SecureStoreKeyring::Outcome closedThisRun(const QString& why)
         QMutexLocker l(&retry().mutex);
         notice = retry().notice;
     }
-    if (notice) notice(kClosedTitle, kClosedNotice);
+    if (notice) notice(kClosedTitle, closedBy == SecureStore::ClosedBy::NoKeyring ? kNoKeyringNotice : kClosedNotice);
     return SecureStoreKeyring::Outcome::Closed;
 }
 
@@ -250,7 +281,16 @@ void startAsk(quint64 ask)
             if (done->error() == QKeychain::NoError && read && !SecureStore::isSealed()
                 && SecureStore::openWith(storeId, read->binaryData()))
                 openedAgain();
-            endAsk(ask);
+            if (done->error() == QKeychain::NoError) {
+                endAsk(ask);
+                return;
+            }
+            // A keyring started or stopped since the last ask: the trader is told what
+            // stands now. The bus is asked off the GUI thread; the answer ends the ask there.
+            DispatchQueue::global().async([ask] {
+                SecureStore::setClosedBy(closedByFor(keyringServiceExists()));
+                MainQueue::post([ask] { endAsk(ask); });
+            });
         });
         QTimer::singleShot(kAskWaitMs, QCoreApplication::instance(), [ask] { endAsk(ask); });
         job->start();
@@ -331,13 +371,15 @@ SecureStoreKeyring::Outcome SecureStoreKeyring::open(int timeoutMs)
     if (file.form != SecureStore::Form::Sealed) return seal(file.form == SecureStore::Form::Plain, timeoutMs);
 
     const Answer key = readKey(file.storeId, timeoutMs);
-    if (!key.answered) return closedThisRun(key.error);
+    if (!key.answered) return closedThisRun(key.error, closedByFor(keyringServiceExists()));
     if (!key.found) {
         switch (secretServiceCollections(timeoutMs)) {
         case Collections::Locked:
-            return closedThisRun(QStringLiteral("a collection of the keyring is locked"));
+            return closedThisRun(QStringLiteral("a collection of the keyring is locked"),
+                                 SecureStore::ClosedBy::KeyringWithoutKey);
         case Collections::Unknown:
-            return closedThisRun(QStringLiteral("the keyring's collections could not be asked"));
+            return closedThisRun(QStringLiteral("the keyring's collections could not be asked"),
+                                 SecureStore::ClosedBy::KeyringWithoutKey);
         case Collections::Unlocked:
         case Collections::NoService:   // another backend answered "not found"
             break;

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
 #include <QStringList>
 
 #include <qt6keychain/keychain.h>
@@ -125,37 +124,6 @@ bool removeKeyringEntry(const QByteArray& storeId)
     job.start();
     loop.exec();
     return job.error() == QKeychain::NoError;
-}
-
-// A child process of this executable that reaches no keyring: its session bus is a socket
-// nobody listens on. It runs one of the child cases below and reports through its exit.
-struct ChildRun {
-    int exitCode = -1;
-    QString output;
-};
-
-ChildRun runWithoutKeyring(const QString& childCase, const QString& folder)
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folder + QStringLiteral("/no-bus"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("QORV_KEYRING_CHILD"), childCase);
-    env.insert(QStringLiteral("QORV_KEYRING_CHILD_FOLDER"), folder);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=KeyringAbsentChild.") + childCase, QStringLiteral("--gtest_color=no")});
-    ChildRun run;
-    if (!child.waitForFinished(300000)) {
-        child.kill();
-        child.waitForFinished();
-        run.output = QStringLiteral("the child did not finish");
-        return run;
-    }
-    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    run.output = QString::fromUtf8(child.readAll());
-    return run;
 }
 
 class SecureStoreKeyringTest : public qorv::test::QorvTest {
@@ -391,7 +359,7 @@ TEST_F(SecureStoreKeyringTest, AWaitingTraderHasTheKeyringAskedAtOnceAndHearsWhe
 
 TEST_F(SecureStoreKeyringTest, WithoutAKeyringTheStoreStaysInItsPrivateFileAndSaysSoOnce)
 {
-    const ChildRun run = runWithoutKeyring(QStringLiteral("FallsBack"), tempPath());
+    const auto run = PrivateKeyring::runWithoutKeyring(QStringLiteral("KeyringAbsentChild"), QStringLiteral("FallsBack"), tempPath());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << run.output.toStdString();
 }
@@ -402,7 +370,8 @@ TEST_F(SecureStoreKeyringTest, SealedStoreStaysClosedAndWholeWhileNoKeyringAnswe
     storeSecrets();
     SecureStore::close();
 
-    const ChildRun run = runWithoutKeyring(QStringLiteral("StaysClosed"), Paths::appData());
+    const auto run = PrivateKeyring::runWithoutKeyring(QStringLiteral("KeyringAbsentChild"), QStringLiteral("StaysClosed"),
+                                                      Paths::appData());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << run.output.toStdString();
 

@@ -6,10 +6,12 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -225,6 +227,32 @@ bool PrivateKeyring::start(QString* why)
     qputenv("DBUS_SESSION_BUS_ADDRESS", daemons.address.toUtf8());
     qunsetenv("DISPLAY");
     return true;
+}
+
+PrivateKeyring::ChildRun PrivateKeyring::runWithoutKeyring(const QString& suite, const QString& childCase,
+                                                           const QString& folder, const QMap<QString, QString>& environment)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folder + QStringLiteral("/no-bus"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("QORV_KEYRING_CHILD"), childCase);
+    env.insert(QStringLiteral("QORV_KEYRING_CHILD_FOLDER"), folder);
+    for (auto it = environment.begin(); it != environment.end(); ++it) env.insert(it.key(), it.value());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(suite, childCase), QStringLiteral("--gtest_color=no")});
+    ChildRun run;
+    if (!child.waitForFinished(300000)) {
+        child.kill();
+        child.waitForFinished();
+        run.output = QStringLiteral("the child did not finish");
+        return run;
+    }
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.output = QString::fromUtf8(child.readAll());
+    return run;
 }
 
 void PrivateKeyring::stopKeyring()

@@ -4,6 +4,7 @@
 // temporary home and is unlocked at start. Nothing of the user's session, another test
 // executable's or another developer's is reached. Both daemons die with the test process,
 // however it ends (a failed assertion, a crash, a time-out's kill).
+#include <QMap>
 #include <QString>
 
 namespace qorv::test {
@@ -24,6 +25,18 @@ public:
     static bool unlockLogin(QString* why);
     // The private bus, for a child process that must not reach it.
     static QString busAddress();
+
+    // Runs one test of this executable, suite.childCase, in a child process that reaches
+    // no keyring: its session bus is a socket nobody listens on, beside folder. The child
+    // finds the case in QORV_KEYRING_CHILD, the folder in QORV_KEYRING_CHILD_FOLDER and
+    // the given variables (the suite registers its cases when the first is set). It
+    // reports through its exit.
+    struct ChildRun {
+        int exitCode = -1;
+        QString output;
+    };
+    static ChildRun runWithoutKeyring(const QString& suite, const QString& childCase, const QString& folder,
+                                      const QMap<QString, QString>& environment = {});
 };
 
 } // namespace qorv::test

@@ -6,6 +6,7 @@
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/SecureStore.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 namespace qorv {
@@ -40,7 +42,7 @@ TradeManager_BindingPWKeyboardVC::TradeManager_BindingPWKeyboardVC(QWidget* pare
     forgetButton = new Button(text("forgetProtectionPassword"), panel);
     unbindingAllButton = new Button(text("unbindingAllTraders"), panel);
     for (Button* b : {forgetButton, unbindingAllButton}) b->setTitleColor(QColor(0, 122, 255));
-    keyringLockedLabel = new Label(text("keyringLockedForBinding"), panel);
+    keyringLockedLabel = new Label(text(TradeManager_BindingModel::storeClosedTextKey()), panel);
     keyringLockedLabel->setTextColor(QColor(209, 65, 57));
     keyringLockedLabel->setAlignment(Qt::AlignHCenter);
     keyringLockedLabel->setAdjustsFontSizeToFitWidth(true);
@@ -49,6 +51,12 @@ TradeManager_BindingPWKeyboardVC::TradeManager_BindingPWKeyboardVC(QWidget* pare
     connect(forgetButton, &Button::clicked, this, &TradeManager_BindingPWKeyboardVC::forgetPassword);
     connect(unbindingAllButton, &Button::clicked, this, &TradeManager_BindingPWKeyboardVC::unbindingAll);
     passwordView->setCompleted([this](const QString& entry) { entered(entry); });
+    // The keyring gave its key (unlocked at its prompt, however late): the line goes at
+    // once, not at the next entry.
+    NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(SecureStore::kOpenedNotification), this,
+                                                    [this](const Notification&) {
+                                                        MainQueue::post(this, [this] { showStoreState(); });
+                                                    });
 }
 
 bool TradeManager_BindingPWKeyboardVC::presentFor(const std::shared_ptr<TradeManager_BindingTraderInfoVO>& record,
@@ -103,8 +111,21 @@ void TradeManager_BindingPWKeyboardVC::viewWillAppear(bool animated)
 bool TradeManager_BindingPWKeyboardVC::showStoreState()
 {
     const bool closed = bindingTraderVO && TradeManager_BindingModel::storeClosedFor(*bindingTraderVO);
+    keyringLockedLabel->setText(text(TradeManager_BindingModel::storeClosedTextKey()));
     keyringLockedLabel->setVisible(closed);
     return closed;
+}
+
+void TradeManager_BindingPWKeyboardVC::changeEvent(QEvent* event)
+{
+    TradeManagerBaseVC::changeEvent(event);
+    // Back in the window, perhaps from unlocking the keyring elsewhere: while the line
+    // shows, the keyring is asked again, and the line goes once it gives its key.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || answered_ || !showStoreState()) return;
+    QPointer<TradeManager_BindingPWKeyboardVC> self(this);
+    SecureStore::askForKeyNow([self](bool) {
+        if (self) self->showStoreState();
+    });
 }
 
 void TradeManager_BindingPWKeyboardVC::resizeEvent(QResizeEvent* event)
@@ -184,7 +205,7 @@ void TradeManager_BindingPWKeyboardVC::opened(const QString& entry, const QStrin
 
 void TradeManager_BindingPWKeyboardVC::tellStoreClosed()
 {
-    auto* alert = new AlertController(text("promptInfo"), text("keyringLockedForBinding"));
+    auto* alert = new AlertController(text("promptInfo"), text(TradeManager_BindingModel::storeClosedTextKey()));
     alert->addAction(text("confirmButtonTitile"), AlertAction::Style::Default);
     AlertController::presentOnKeyWindow(alert);
 }

@@ -51,7 +51,8 @@ public:
     Button* closeButton = nullptr;
     Button* forgetButton = nullptr;
     Button* unbindingAllButton = nullptr;
-    // Shown while the record cannot be opened because the keyring is locked.
+    // Shown while the record cannot be opened because the keyring gives no key (locked, or
+    // no keyring at all); gone as soon as the store opens.
     Label* keyringLockedLabel = nullptr;
 
     // The keyboard from the binding storyboard for the record, presented by the presenter
@@ -83,6 +84,7 @@ protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void entered(const QString& entry);

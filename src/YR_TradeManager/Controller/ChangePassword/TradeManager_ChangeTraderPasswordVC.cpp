@@ -7,6 +7,7 @@
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_SystemTools.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -90,7 +91,8 @@ void TradeManager_ChangeTraderPasswordVC::confirmButtonClick()
     trade_ = std::make_unique<HttpTrade>(current->entranceTradeServerURL);
     showActivityIndicatorView();
     QPointer<TradeManager_ChangeTraderPasswordVC> self(this);
-    trade_->sendAsync<ChangePwdRepVO, ChangePwdReqVO>(request, this, [self](TypedReply<ChangePwdRepVO> answer) {
+    const QString newPassword = setNewPasswordTextField->text();
+    trade_->sendAsync<ChangePwdRepVO, ChangePwdReqVO>(request, this, [self, current, newPassword](TypedReply<ChangePwdRepVO> answer) {
         if (!self) return;
         self->hideActivityIndicatorView();
         if (!answer.ok()) {
@@ -105,6 +107,9 @@ void TradeManager_ChangeTraderPasswordVC::confirmButtonClick()
             TradeManager_SystemTools::processErrorResponse(answer.reply.get(), code, result->retMessage);
             return;
         }
+        // A bound trader's stored password follows, or its next logon would be refused.
+        TradeManager_BindingModel::keepTradePassword(*current, newPassword,
+                                                     TradeManager_MemoryData::getInstance()->bindingPassword());
         PasswordChangeRules::showAlert({QStringLiteral("修改成功")}, [self] {
             if (self && self->navigationController()) self->navigationController()->popToRootViewController(true);
         });

@@ -94,7 +94,7 @@ void TradeManager_LogonChangePasswordVC::returnPressedIn(TextField* field)
 
 void TradeManager_LogonChangePasswordVC::takeLogon(std::shared_ptr<LogonRepVO> reply,
                                                    const TradeManager_CurrentTraderInfoVO& trader,
-                                                   std::function<void()> block)
+                                                   Completion block)
 {
     logonRepVO = std::move(reply);
     currentTraderInfo = trader;
@@ -203,8 +203,12 @@ TradeManager_LogonChangePasswordVC::Outcome TradeManager_LogonChangePasswordVC::
     Outcome out;
     if (trade) {
         const QString failure = changeTradePassword(typed, reply, trader);
-        if (failure.isNull()) out.tradeChanged = true;
-        else out.errors << failure;
+        if (failure.isNull()) {
+            out.tradeChanged = true;
+            out.newTradePassword = typed.newTrade;
+        } else {
+            out.errors << failure;
+        }
     }
     if (fund) {
         const QString failure = changeFundPassword(typed, reply, trader);
@@ -281,7 +285,10 @@ QString TradeManager_LogonChangePasswordVC::changeFundPassword(const Typed& type
 void TradeManager_LogonChangePasswordVC::finishChanges(const Outcome& outcome)
 {
     hideActivityIndicatorView();
-    if (outcome.tradeChanged) changeTradePwdSuccess = true;
+    if (outcome.tradeChanged) {
+        changeTradePwdSuccess = true;
+        changedTradePassword_ = outcome.newTradePassword;
+    }
     if (outcome.fundChanged) changeFundPwdSuccess = true;
     queryErrorArray = outcome.errors;
     if (!queryErrorArray.isEmpty()) {
@@ -308,7 +315,7 @@ void TradeManager_LogonChangePasswordVC::finishChanges(const Outcome& outcome)
     QPointer<TradeManager_LogonChangePasswordVC> self(this);
     PasswordChangeRules::showAlert({message}, [self] {
         if (!self) return;
-        if (self->returnChangePasswordBlock) self->returnChangePasswordBlock();
+        if (self->returnChangePasswordBlock) self->returnChangePasswordBlock(self->changedTradePassword_);
         self->archiveTradeInfo(self->reply().traderID);
         // The block completes the logon on the main queue: the page opens after it, on a
         // logged-on current trader.

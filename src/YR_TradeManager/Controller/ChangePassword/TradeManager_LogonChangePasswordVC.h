@@ -22,11 +22,11 @@ public:
     explicit TradeManager_LogonChangePasswordVC(QWidget* parent = nullptr);
 
     void takeLogon(std::shared_ptr<LogonRepVO> reply, const TradeManager_CurrentTraderInfoVO& trader,
-                   std::function<void()> block) override;
+                   Completion block) override;
 
     std::shared_ptr<LogonRepVO> logonRepVO;
     TradeManager_CurrentTraderInfoVO currentTraderInfo;
-    std::function<void()> returnChangePasswordBlock;
+    Completion returnChangePasswordBlock;
 
     QWidget* tradePwdView = nullptr;
     TextField* oldTradePWDTF = nullptr;
@@ -64,6 +64,7 @@ private:
     };
     struct Outcome {
         bool tradeChanged = false;
+        QString newTradePassword;   // set when tradeChanged
         bool fundChanged = false;
         QStringList errors;
     };
@@ -82,6 +83,8 @@ private:
     const LogonResponseResultVO& reply() const;
 
     PasswordChangeRules::Forms forms_;
+    // The trade password the server took; the logon's block hears it.
+    QString changedTradePassword_;
 };
 
 } // namespace qorv

@@ -9,6 +9,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -155,9 +156,14 @@ void TradeManager_BindingOrLogonTraderVC::bindingClick()
     const QString marketID = trader->marketID;
     const QString traderID = trader->traderID;
     const QString password = traderPWDTF->text();
+    // A logon that asks for a forced password change finishes on that screen, after this
+    // one has stopped waiting: it keeps the bound record's password with this protection
+    // password (the logon list forgets its own after a refusal).
+    const QString protection = binding ? QString() : bindingPassword;
     QPointer<TradeManager_BindingOrLogonTraderVC> self(this);
-    DispatchQueue::global().async([self, marketID, traderID, password, binding] {
-        const TraderLogonOutcome outcome = TradeManager_TraderLogon::logOn(marketID, traderID, password, false);
+    DispatchQueue::global().async([self, marketID, traderID, password, binding, protection] {
+        const TraderLogonOutcome outcome =
+            TradeManager_TraderLogon::logOn(marketID, traderID, password, false, true, protection);
         MainQueue::post([self, outcome, password, binding] {
             if (!self) return;
             self->hideActivityIndicatorView();
@@ -200,7 +206,8 @@ bool TradeManager_BindingOrLogonTraderVC::archiveTradeInfo(const QString& passwo
 
 void TradeManager_BindingOrLogonTraderVC::tellNotStored()
 {
-    const char* key = TradeManager_BindingCipher::isStoreClosed() ? "keyringLockedForBinding" : "bindingNotStored";
+    const char* key =
+        TradeManager_BindingCipher::isStoreClosed() ? TradeManager_BindingModel::storeClosedTextKey() : "bindingNotStored";
     auto* alert = new AlertController(text("promptInfo"), text(key));
     alert->addAction(text("confirmButtonTitile"), AlertAction::Style::Default);
     AlertController::presentOnKeyWindow(alert);
@@ -208,20 +215,7 @@ void TradeManager_BindingOrLogonTraderVC::tellNotStored()
 
 void TradeManager_BindingOrLogonTraderVC::archiveBingingTradeInfo(const QString& password)
 {
-    const auto bound = memory()->bindingTradersArray();
-    const bool isBound = std::any_of(bound.begin(), bound.end(), [this](const auto& r) { return r && r->traderID == trader->traderID; });
-    // Without the protection password the stored record cannot be enciphered again: it
-    // stays as it is.
-    if (!isBound || bindingPassword.isEmpty()) return;
-    auto record = std::make_shared<TradeManager_BindingTraderInfoVO>();
-    record->marketID = trader->marketID;
-    record->memberID = trader->memberID;
-    record->traderID = trader->traderID;
-    record->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(trader->traderID, password, bindingPassword);
-    // Not enciphered (the secure store closed): the stored record is kept rather than
-    // replaced by one that opens to nothing.
-    if (record->traderPWD.isNull()) return;
-    TradeManager_MemoryDataCacheTools::replaceBindingTraderVO(record);
+    TradeManager_BindingModel::keepTradePassword(*trader, password, bindingPassword);
 }
 
 void TradeManager_BindingOrLogonTraderVC::viewWillDisappear(bool animated)

@@ -20,7 +20,8 @@ Installed& installed()
 } // namespace
 
 TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, const QString& traderID,
-                                                   const QString& password, bool isLogonList, bool refreshMemoryData)
+                                                   const QString& password, bool isLogonList, bool refreshMemoryData,
+                                                   const QString& bindingPassword)
 {
     Runner runner;
     {
@@ -30,6 +31,7 @@ TraderLogonOutcome TradeManager_TraderLogon::logOn(const QString& marketID, cons
     if (runner) return runner(marketID, traderID, password, isLogonList, refreshMemoryData);
     TradeManager_CheckTraderLogonTools tools;
     tools.isLogonList = isLogonList;
+    tools.bindingPassword = bindingPassword;
     tools.chectTraderLogonWithMarketID(marketID, traderID, password, refreshMemoryData);
     TraderLogonOutcome outcome;
     outcome.islogonSuccess = tools.islogonSuccess;

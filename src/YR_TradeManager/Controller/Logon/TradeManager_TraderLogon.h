@@ -25,9 +25,12 @@ public:
     // Blocking; callers run it off the GUI thread. The logon sequence runs it unless a
     // test installed a runner of its own (install({}) goes back to the sequence). A
     // successful logon is stored among the logged-on traders; with refreshMemoryData it
-    // also becomes the current trader.
+    // also becomes the current trader. bindingPassword: a protection password the memory
+    // data may not hold, under which a bound trader's stored password follows a forced
+    // password change (the sequence's own business: an installed runner does not see it).
     static TraderLogonOutcome logOn(const QString& marketID, const QString& traderID, const QString& password,
-                                    bool isLogonList, bool refreshMemoryData = true);
+                                    bool isLogonList, bool refreshMemoryData = true,
+                                    const QString& bindingPassword = QString());
     // As logOn (not a list logon), leaving the current trader as it is: a trader picked
     // for one quick order does not take the main page over. An installed runner serves
     // it too.

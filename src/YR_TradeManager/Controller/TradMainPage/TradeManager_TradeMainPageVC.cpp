@@ -222,6 +222,7 @@ void TradeManager_TradeMainPageVC::initView()
         setNavigationItemTitle(selectedMarket->marketName);
     }
     traderIDLabel->setText(current->traderID);
+    shownKey_ = current->getKey();
     if (!current->retMessage.isEmpty())
         TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(current->retMessage, current->traderID);
 }
@@ -296,12 +297,19 @@ void TradeManager_TradeMainPageVC::viewDidAppear(bool animated)
         return;
     }
     store->setCurrentTraderInfo(*logged->mutableCopy());
-    // Back from a module: the session check may have found the session lost while the
-    // module was on top, where it does not ask; the page asks now. The check itself ends
-    // after a failed transfer (the exchange away for a restart) and is started again here,
-    // or a lost session would only be met by the next tap.
-    if (!logged->retMessage.isEmpty())
+    if (logged->getKey() != shownKey_) {
+        // Another trader became current while a screen above was on top (each binding logs
+        // its trader on as the current one, whichever way the trader leaves the binding
+        // screens): the page shows that trader, or its header, funds, switch sheet and cards
+        // would name two traders. The layout asks about a lost session itself.
+        initData();
+    } else if (!logged->retMessage.isEmpty()) {
+        // Back from a module: the session check may have found the session lost while the
+        // module was on top, where it does not ask; the page asks now. The check itself ends
+        // after a failed transfer (the exchange away for a restart) and is started again
+        // here, or a lost session would only be met by the next tap.
         TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(logged->retMessage, logged->traderID);
+    }
     store->initData();
     haveCommodityInfoGotoTrade();
     haveCommodityInfoGotoIssue();
@@ -403,8 +411,10 @@ void TradeManager_TradeMainPageVC::fundAmount()
         } catch (const std::exception& e) {
             QORV_LOG_ERROR("%@", QString::fromUtf8(e.what()));
         }
-        MainQueue::post([self, item] {
-            if (!self) return;
+        MainQueue::post([self, item, key = current->getKey()] {
+            // Funds of a trader the page no longer shows (switched meanwhile) are not this
+            // header's: the fetch for the trader now shown fills the line.
+            if (!self || key != self->shownKey_ || key != memory()->currentTraderInfo()->getKey()) return;
             self->fundItem = item;
             self->showFunds();
         });

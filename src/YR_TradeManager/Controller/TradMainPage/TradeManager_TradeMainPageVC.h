@@ -103,6 +103,8 @@ private:
 
     std::array<TradeManager_TradeMainCardView*, kTradeMainCardCount> cards_{};
     TradeMainPageLayout layout_;
+    // The trader the page was laid out for ("<market>+<trader>").
+    QString shownKey_;
     QScrollArea* scroll_ = nullptr;
     QWidget* header_ = nullptr;
 };
