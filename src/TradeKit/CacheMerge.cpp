@@ -9,6 +9,17 @@ qint64 CacheMerge::identifyingNumber(const QString& text)
     return parseLenientInt64(text);
 }
 
+bool CacheMerge::stampRunsBehind(qint64 held, const QString& replied)
+{
+    if (held <= 0 || replied.trimmed().isEmpty()) return false;
+    return identifyingNumber(replied) < held;
+}
+
+bool CacheMerge::stampRunsBehind(const QString& held, const QString& replied)
+{
+    return stampRunsBehind(identifyingNumber(held), replied);
+}
+
 QString CacheMerge::ElementKey::operator()(const Record& row) const
 {
     const FieldTable& table = row.fieldTable();

@@ -25,6 +25,17 @@ namespace CacheMerge {
 // digits up to the first other character, saturating; no digits at all read as 0.
 qint64 identifyingNumber(const QString& text);
 
+// The rule for every list asked again only for what changed since an update stamp. A
+// centre that restarts counts its stamps from the beginning again: its reply then carries
+// a stamp lower than the one the asker holds. The held stamp no longer describes that
+// centre: asked from it, the centre would never list the orders it took since the restart,
+// and the cached rows may name orders it no longer knows. Such a reply is not merged: the
+// asker drops its cached list and its stamp and asks for the whole list again.
+// held: the stamp the asker holds (none, or 0: the request asked for the whole list, which
+// nothing runs behind); replied: the reply's stamp as received (empty: it names none).
+bool stampRunsBehind(qint64 held, const QString& replied);
+bool stampRunsBehind(const QString& held, const QString& replied);
+
 // The key of a row, for the merges below: a member of the row class (&DealVO::dealNum),
 // or any callable taking the row (an ElementKey).
 template <typename Row, typename Key>
