@@ -11,8 +11,9 @@ qint64 CacheMerge::identifyingNumber(const QString& text)
 
 bool CacheMerge::stampRunsBehind(qint64 held, const QString& replied)
 {
-    if (held <= 0 || replied.trimmed().isEmpty()) return false;
-    return identifyingNumber(replied) < held;
+    if (held <= 0) return false;
+    const qint64 stamp = identifyingNumber(replied);
+    return stamp > 0 && stamp < held;
 }
 
 bool CacheMerge::stampRunsBehind(const QString& held, const QString& replied)

@@ -32,7 +32,9 @@ qint64 identifyingNumber(const QString& text);
 // and the cached rows may name orders it no longer knows. Such a reply is not merged: the
 // asker drops its cached list and its stamp and asks for the whole list again.
 // held: the stamp the asker holds (none, or 0: the request asked for the whole list, which
-// nothing runs behind); replied: the reply's stamp as received (empty: it names none).
+// nothing runs behind); replied: the reply's stamp as received. None, or 0, names no stamp
+// (centres send 0 with a reply that lists nothing): a restarted centre is known by the
+// first stamp it gives, with its first change.
 bool stampRunsBehind(qint64 held, const QString& replied);
 bool stampRunsBehind(const QString& held, const QString& replied);
 

@@ -305,7 +305,7 @@ TEST(CacheMergeTest, AStampBelowTheHeldOneMeansTheCentreStartedAgain)
         const char* why;
     } cases[] = {
         {"40", "3", true, "the restarted centre has counted to 3"},
-        {"40", "0", true, "the restarted centre has changed nothing yet"},
+        {"40", "0", false, "0 names no stamp: sent with a reply that lists nothing"},
         {"40", " 39", true, "read as the servers read numbers"},
         {"40", "40", false, "nothing changed since"},
         {"40", "41", false, "the centre moved on"},
