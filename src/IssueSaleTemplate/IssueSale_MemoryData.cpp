@@ -325,11 +325,7 @@ void IssueSale_MemoryData::cacheOrderArray(const Rows& orders)
 
 bool IssueSale_MemoryData::forgetOrdersIfStampRunsBehind(const QString& replied)
 {
-    if (!CacheMerge::stampRunsBehind(orderLastUpdateTime(), replied)) return false;
-    QORV_LOG_INFO("委托更新时间%@早于所持%@,重新查询全部委托", replied, QString::number(orderLastUpdateTime()));
-    publish(kOrderArray, Rows(), epoch());
-    orderLastUpdateTime_.store(0);
-    return true;
+    return CacheMerge::dropIfStampRunsBehind(*this, kOrderArray, orderLastUpdateTime_, replied);
 }
 
 void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)

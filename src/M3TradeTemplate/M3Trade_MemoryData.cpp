@@ -495,16 +495,11 @@ void M3Trade_MemoryData::cacheDelayHQArray(const Rows& quotations)
 
 bool M3Trade_MemoryData::forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied)
 {
-    std::atomic<qint64>& held = this->*stamp;
-    if (!CacheMerge::stampRunsBehind(held.load(), replied)) return false;
     const StoreKey<Rows>* list = &kDelayHQArray;
     if (stamp == &M3Trade_MemoryData::orderLastUpdateTime) list = &kOrderArray;
     else if (stamp == &M3Trade_MemoryData::conditionOrderLastUpdateTime) list = &kConditionOrderArray;
     else if (stamp == &M3Trade_MemoryData::delayOrderLastUpdateTime) list = &kDelayOrderArray;
-    QORV_LOG_INFO("更新时间%@早于所持%@,重新查询%@", replied, QString::number(held.load()), list->name());
-    publish(*list, Rows(), epoch());
-    held.store(0);
-    return true;
+    return CacheMerge::dropIfStampRunsBehind(*this, *list, this->*stamp, replied);
 }
 
 bool M3Trade_MemoryData::saveData()

@@ -452,7 +452,7 @@ bool QuoteTrade_MemoryData::forgetOrdersIfStampRunsBehind(const QuoteTrade_Order
     if (!reply.result || !quoteProfile_.isSuccess(reply.result->retCode())) return false;
     const QString held = orderLastUpdateTime();
     if (!CacheMerge::stampRunsBehind(held, reply.result->updateTime)) return false;
-    QORV_LOG_INFO("委托更新时间%@早于所持%@,重新查询全部委托", reply.result->updateTime, held);
+    CacheMerge::logStampRanBehind(kOrderArray.name(), CacheMerge::identifyingNumber(held), reply.result->updateTime);
     publish(kOrderArray, OrderRows(), epoch());
     setOrderLastUpdateTime(QStringLiteral(""));
     return true;

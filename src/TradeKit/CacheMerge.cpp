@@ -1,5 +1,6 @@
 #include "TradeKit/CacheMerge.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ResponseVO.h"
 
 namespace qorv {
@@ -19,6 +20,11 @@ bool CacheMerge::stampRunsBehind(qint64 held, const QString& replied)
 bool CacheMerge::stampRunsBehind(const QString& held, const QString& replied)
 {
     return stampRunsBehind(identifyingNumber(held), replied);
+}
+
+void CacheMerge::logStampRanBehind(const QString& list, qint64 held, const QString& replied)
+{
+    QORV_LOG_INFO("%@更新时间%@早于所持%@,重新查询全部", list, replied, QString::number(held));
 }
 
 QString CacheMerge::ElementKey::operator()(const Record& row) const
