@@ -241,7 +241,7 @@ TEST_F(IssueSaleQueryScreensTest, OrderListsAskForTheWholeListWhenTheCentresStam
         screen->query();
         EXPECT_EQ(settledCount("my_order_query", before + 3), before + 3) << "the whole list asked once";
         EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
-        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == (QStringList{"2", "1"}); })) << c.listed(screen).join(u',');
+        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == (QStringList{"2", "1"}); })) << c.listed(screen).join(u',').toStdString();
         EXPECT_EQ(memory->orderLastUpdateTime(), 4);
         window->setRootViewController(new ViewController);
         settle();

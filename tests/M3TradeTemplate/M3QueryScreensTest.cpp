@@ -772,13 +772,13 @@ TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampR
         servlet.script(protocol, {stamped("40", c.row("1")), stamped("3", c.row("2")), stamped("5", c.row("2") + c.row("3"))});
         const int before = servlet.count(protocol);
         const Listed list = c.open();
-        ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{u("1")}; })) << list.keys().join(u(","));
+        ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{u("1")}; })) << list.keys().join(u(",")).toStdString();
         ASSERT_EQ(((*memory).*c.stamp).load(), 40);
 
         list.query();
         ASSERT_TRUE(waitFor([&] { return servlet.count(protocol) >= before + 3; }));
         EXPECT_EQ(servlet.element(protocol, u("UT")), u("0")) << "the whole list asked";
-        EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{u("2"), u("3")}); })) << list.keys().join(u(","));
+        EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{u("2"), u("3")}); })) << list.keys().join(u(",")).toStdString();
         EXPECT_EQ(((*memory).*c.stamp).load(), 5) << "the restarted centre's stamp";
         pumpFor(50);
         EXPECT_EQ(servlet.count(protocol), before + 3) << "asked whole once, not again and again";

@@ -110,14 +110,14 @@ TEST_F(M6CentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheStamp
         const int before = server.count(protocol);
         const Listed list = c.open();
         ASSERT_TRUE(waitForRequests(c.protocol, before + 1));
-        ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',');
+        ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',').toStdString();
 
         list.query();
         const int asked = before + (c.alwaysWhole ? 2 : 3);
         ASSERT_TRUE(waitForRequests(c.protocol, asked));
         const QString sent = server.element(protocol, QStringLiteral("UT"));
         EXPECT_TRUE(sent.isEmpty() || sent == QLatin1String("0")) << "the whole list asked, not from " << sent.toStdString();
-        EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',');
+        EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',').toStdString();
         if (QLatin1String(c.protocol) == QLatin1String("my_order_query")) {
             EXPECT_EQ(memory->orderLastUpdateTime(), 5) << "the restarted centre's stamp";
             const auto cache = memory->snapshot(M6Trade_MemoryData::kOrderArray);

@@ -131,12 +131,12 @@ TEST_F(QuoteCentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheSt
                                  stamped(c.protocol, "5", c.row("2") + c.row("3"))});
         const int before = server.count(protocol);
         const Listed list = c.open();
-        ASSERT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',');
+        ASSERT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',').toStdString();
 
         list.query();
         ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) >= before + 3; }));
         EXPECT_EQ(element(server.bodies(protocol).value(before + 2), QStringLiteral("UT")), QString()) << "the whole list";
-        EXPECT_TRUE(pumpUntil([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',');
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',').toStdString();
         settle();
         EXPECT_EQ(server.count(protocol), before + 3) << "asked whole once, not again and again";
         window->setRootViewController(new ViewController);
