@@ -767,20 +767,24 @@ TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampR
         const auto stamped = [&](const char* stamp, const QString& rows) {
             return listReply(c.protocol, QStringLiteral("<UT>%1</UT><TTLREC>0</TTLREC>").arg(QLatin1String(stamp)), rows);
         };
-        // The old centre's list; then the restarted centre, whose first change since its
-        // restart has stamp 3, below the held 40; then its whole list.
-        servlet.script(protocol, {stamped("40", c.row("1")), stamped("3", c.row("2")), stamped("5", c.row("2") + c.row("3"))});
-        const int before = servlet.count(protocol);
+        // The old centre's list (a page may ask more than once as it opens); then the
+        // restarted centre, whose first change since its restart has stamp 3, below the
+        // held 40; then its whole list.
+        servlet.script(protocol, {stamped("40", c.row("1"))});
         const Listed list = c.open();
         ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{u("1")}; })) << list.keys().join(u(",")).toStdString();
+        pumpFor(50);
         ASSERT_EQ(((*memory).*c.stamp).load(), 40);
 
+        servlet.script(protocol, {stamped("3", c.row("2")), stamped("5", c.row("2") + c.row("3"))});
+        const int before = servlet.count(protocol);
         list.query();
-        ASSERT_TRUE(waitFor([&] { return servlet.count(protocol) >= before + 3; }));
-        EXPECT_EQ(servlet.element(protocol, u("UT")), u("0")) << "the whole list asked";
+        ASSERT_TRUE(waitFor([&] { return servlet.count(protocol) >= before + 2; }));
+        EXPECT_EQ(servlet.element(protocol, u("UT"), before), u("40"));
+        EXPECT_EQ(servlet.element(protocol, u("UT"), before + 1), u("0")) << "the whole list asked";
         EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{u("2"), u("3")}); })) << list.keys().join(u(",")).toStdString();
         EXPECT_EQ(((*memory).*c.stamp).load(), 5) << "the restarted centre's stamp";
         pumpFor(50);
-        EXPECT_EQ(servlet.count(protocol), before + 3) << "asked whole once, not again and again";
+        EXPECT_EQ(servlet.count(protocol), before + 2) << "asked whole once, not again and again";
     }
 }
