@@ -78,11 +78,11 @@ QWidget* BankKit_Tools::showInfoFrameWithContentString(const QString& text, QWid
     panel->raise();
     // The fade follows the clock, so a test moves time instead of waiting three seconds.
     const std::shared_ptr<Clock> clock = Clock::current();
-    const QDateTime shown = clock->now();
+    const qint64 shown = clock->steadyMs();
     auto* tick = new QTimer(panel);
     tick->setInterval(40);
     QObject::connect(tick, &QTimer::timeout, panel, [panel, fade, clock, shown] {
-        const qint64 elapsed = shown.msecsTo(clock->now());
+        const qint64 elapsed = clock->steadyMs() - shown;
         if (elapsed >= kInfoFrameMs) {
             panel->hide();
             panel->deleteLater();

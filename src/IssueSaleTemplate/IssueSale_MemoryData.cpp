@@ -323,6 +323,11 @@ void IssueSale_MemoryData::cacheOrderArray(const Rows& orders)
     });
 }
 
+bool IssueSale_MemoryData::forgetOrdersIfStampRunsBehind(const QString& replied)
+{
+    return CacheMerge::dropIfStampRunsBehind(*this, kOrderArray, orderLastUpdateTime_, replied);
+}
+
 void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)
 {
     // The flag does not change the merge: deals are keyed by number like orders.

@@ -117,6 +117,10 @@ public:
 
     // ---- caches (any thread)
     void cacheOrderArray(const Rows& orders);
+    // When an order reply's stamp runs behind the held one (the centre restarted), the
+    // cached orders and their stamp go: true then, and the asker asks for the whole list
+    // again instead of merging the reply.
+    bool forgetOrdersIfStampRunsBehind(const QString& replied);
     void cacheTradeArray(const Rows& trades, int queryFlag);
     // Publishes the holdings as a new list, rows the profile does not keep left out.
     void setHoldingArray(const HoldingRows& rows, const QString& updateTime, Epoch epoch);

@@ -493,6 +493,15 @@ void M3Trade_MemoryData::cacheDelayHQArray(const Rows& quotations)
     });
 }
 
+bool M3Trade_MemoryData::forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied)
+{
+    const StoreKey<Rows>* list = &kDelayHQArray;
+    if (stamp == &M3Trade_MemoryData::orderLastUpdateTime) list = &kOrderArray;
+    else if (stamp == &M3Trade_MemoryData::conditionOrderLastUpdateTime) list = &kConditionOrderArray;
+    else if (stamp == &M3Trade_MemoryData::delayOrderLastUpdateTime) list = &kDelayOrderArray;
+    return CacheMerge::dropIfStampRunsBehind(*this, *list, this->*stamp, replied);
+}
+
 bool M3Trade_MemoryData::saveData()
 {
     bool ok = true;

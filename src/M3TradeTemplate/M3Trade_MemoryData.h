@@ -136,6 +136,10 @@ public:
     // flag: the trade reply's forward indicator (above 0: a newer page).
     void cacheTradeArray(const Rows& trades, int queryFlag);
     void cacheDelayHQArray(const Rows& quotations);
+    // When a reply's stamp runs behind the one held in stamp (the centre restarted), the
+    // list it belongs to and the stamp are dropped: true then, and the asker asks for the
+    // whole list again instead of merging the reply.
+    bool forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied);
     bool saveData();
     bool saveCommodityHistoryArray();
     void dispose() override;

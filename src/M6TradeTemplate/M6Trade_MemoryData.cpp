@@ -402,6 +402,11 @@ void M6Trade_MemoryData::cacheOrderArray(const Rows& orders)
     });
 }
 
+bool M6Trade_MemoryData::forgetOrdersIfStampRunsBehind(const QString& replied)
+{
+    return CacheMerge::dropIfStampRunsBehind(*this, kOrderArray, orderLastUpdateTime_, replied);
+}
+
 bool M6Trade_MemoryData::saveData()
 {
     bool ok = true;

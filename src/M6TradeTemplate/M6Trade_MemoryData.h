@@ -134,6 +134,10 @@ public:
     void setCommodityID(const QString& commodityID);
     qint64 orderLastUpdateTime() const { return orderLastUpdateTime_.load(); }
     void setOrderLastUpdateTime(qint64 time) { orderLastUpdateTime_.store(time); }
+    // An order reply's stamp taken, or, when it runs behind the held one (the centre
+    // restarted), the cached orders and their stamp dropped instead: true then, and the
+    // asker asks for the whole list again.
+    bool forgetOrdersIfStampRunsBehind(const QString& replied);
 
     // The once-per-session re-logon mark ("isLoginAlertDisplayed").
     ReLogonLatch& reLogonLatch() { return reLogon_; }

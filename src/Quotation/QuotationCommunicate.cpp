@@ -240,8 +240,8 @@ void waitOnePoll(const std::shared_ptr<Clock>& clock)
         clock->sleepFor(kPollMs);
         return;
     }
-    const QDateTime until = clock->now().addMSecs(kPollMs);
-    for (qint64 left = kPollMs; left > 0; left = clock->now().msecsTo(until)) {
+    const qint64 until = clock->steadyMs() + kPollMs;
+    for (qint64 left = kPollMs; left > 0; left = until - clock->steadyMs()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         clock->sleepFor(std::min<qint64>(left, 10));
     }

@@ -276,7 +276,7 @@ qint64 Quotation_MemoryData::msUntilNextConnect() const
 
 qint64 Quotation_MemoryData::nowMs() const
 {
-    return (clock_ ? clock_->now() : QDateTime::currentDateTime()).toMSecsSinceEpoch();
+    return (clock_ ? clock_ : Clock::current())->steadyMs();
 }
 
 std::shared_ptr<SocketHandle> Quotation_MemoryData::connectTo(const QString& host, int port)

@@ -173,8 +173,8 @@ public:
     qint64 msUntilNextConnect() const;
     // The current connection without connecting.
     std::shared_ptr<SocketHandle> currentSocket() const;
-    // When the current connection was made, in ms since the epoch on this data's clock;
-    // 0 without one.
+    // When the current connection was made, on this data's clock's steady reading; 0
+    // without one.
     qint64 connectedAtMs() const;
     // Closes the connection (from any thread) and clears isConnectSuccessful.
     void closeSoket();
@@ -304,6 +304,7 @@ public:
 
 private:
     static std::shared_ptr<SocketHandle> connectTo(const QString& host, int port);
+    // The steady reading connects and back-offs are timed on.
     qint64 nowMs() const;
 
     Quotation_Guarded<std::weak_ptr<Quotation_CommodityDetailHook>> commodityDetailVC_;

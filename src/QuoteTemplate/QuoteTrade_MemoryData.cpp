@@ -447,6 +447,17 @@ void QuoteTrade_MemoryData::cacheOrderReply(const QuoteTrade_OrderQueryResponseV
     if (reply.result) setOrderLastUpdateTime(reply.result->updateTime);
 }
 
+bool QuoteTrade_MemoryData::forgetOrdersIfStampRunsBehind(const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    if (!reply.result || !quoteProfile_.isSuccess(reply.result->retCode())) return false;
+    const QString held = orderLastUpdateTime();
+    if (!CacheMerge::stampRunsBehind(held, reply.result->updateTime)) return false;
+    CacheMerge::logStampRanBehind(kOrderArray.name(), CacheMerge::identifyingNumber(held), reply.result->updateTime);
+    publish(kOrderArray, OrderRows(), epoch());
+    setOrderLastUpdateTime(QStringLiteral(""));
+    return true;
+}
+
 void QuoteTrade_MemoryData::noteOrderWithdrawn(const QString& orderNO)
 {
     QMutexLocker lock(&mutex_);

@@ -181,6 +181,10 @@ public:
     // An orders reply: its orders merged and its update stamp taken; an empty reply changes
     // neither (the screens still rebuild from the cache).
     void cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply);
+    // When an accepted orders reply's stamp runs behind the held one (the centre
+    // restarted), the cached orders and their stamp go: true then, and the asker asks for
+    // the whole list again instead of merging the reply.
+    bool forgetOrdersIfStampRunsBehind(const QuoteTrade_OrderQueryResponseVO& reply);
     // Orders whose cancel the server accepted: no list offers them again, whatever state
     // a reply still held for them when it left the server.
     void noteOrderWithdrawn(const QString& orderNO);

@@ -126,12 +126,12 @@ QList<int> SearchEngine::searchNow(const QString& text) const
 
 void SearchEngine::textChanged(const QString& text)
 {
-    schedule(text, clock_->now().toMSecsSinceEpoch());
+    schedule(text, clock_->steadyMs());
 }
 
 void SearchEngine::searchSoon(const QString& text)
 {
-    schedule(text, clock_->now().toMSecsSinceEpoch() - debounceMs_);
+    schedule(text, clock_->steadyMs() - debounceMs_);
 }
 
 void SearchEngine::schedule(const QString& text, qint64 typedAtMs)
@@ -164,7 +164,7 @@ void SearchEngine::debounceLoop()
         // end further, so the loop measures again after every wake-up.
         qint64 remaining = 0;
         while (!stop_ && pending_ &&
-               (remaining = lastTypedMs_ + debounceMs_ - clock_->now().toMSecsSinceEpoch()) > 0) {
+               (remaining = lastTypedMs_ + debounceMs_ - clock_->steadyMs()) > 0) {
             lock.unlock();
             clock_->sleepFor(remaining, &stop_);
             lock.lock();

@@ -1,5 +1,6 @@
 #include "TradeKit/CacheMerge.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ResponseVO.h"
 
 namespace qorv {
@@ -7,6 +8,23 @@ namespace qorv {
 qint64 CacheMerge::identifyingNumber(const QString& text)
 {
     return parseLenientInt64(text);
+}
+
+bool CacheMerge::stampRunsBehind(qint64 held, const QString& replied)
+{
+    if (held <= 0) return false;
+    const qint64 stamp = identifyingNumber(replied);
+    return stamp > 0 && stamp < held;
+}
+
+bool CacheMerge::stampRunsBehind(const QString& held, const QString& replied)
+{
+    return stampRunsBehind(identifyingNumber(held), replied);
+}
+
+void CacheMerge::logStampRanBehind(const QString& list, qint64 held, const QString& replied)
+{
+    QORV_LOG_INFO("%@更新时间%@早于所持%@,重新查询全部", list, replied, QString::number(held));
 }
 
 QString CacheMerge::ElementKey::operator()(const Record& row) const

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <functional>
 #include <tuple>
@@ -24,6 +25,33 @@ namespace CacheMerge {
 // An identifying number as the servers' readers take it: leading blanks and a sign, then
 // digits up to the first other character, saturating; no digits at all read as 0.
 qint64 identifyingNumber(const QString& text);
+
+// The rule for every list asked again only for what changed since an update stamp. A
+// centre that restarts counts its stamps from the beginning again: its reply then carries
+// a stamp lower than the one the asker holds. The held stamp no longer describes that
+// centre: asked from it, the centre would never list the orders it took since the restart,
+// and the cached rows may name orders it no longer knows. Such a reply is not merged: the
+// asker drops its cached list and its stamp and asks for the whole list again.
+// held: the stamp the asker holds (none, or 0: the request asked for the whole list, which
+// nothing runs behind); replied: the reply's stamp as received. None, or 0, names no stamp
+// (centres send 0 with a reply that lists nothing): a restarted centre is known by the
+// first stamp it gives, with its first change.
+bool stampRunsBehind(qint64 held, const QString& replied);
+bool stampRunsBehind(const QString& held, const QString& replied);
+void logStampRanBehind(const QString& list, qint64 held, const QString& replied);
+// The rule applied to a list a session store caches with its stamp: when the reply's
+// stamp runs behind the held one, the list is emptied and the stamp set to 0 (the next
+// request asks for the whole list), the change logged under the list's name; true then.
+template <typename Rows>
+bool dropIfStampRunsBehind(SessionStore& store, const StoreKey<Rows>& list, std::atomic<qint64>& held,
+                           const QString& replied)
+{
+    if (!stampRunsBehind(held.load(), replied)) return false;
+    logStampRanBehind(list.name(), held.load(), replied);
+    store.publish(list, Rows(), store.epoch());
+    held.store(0);
+    return true;
+}
 
 // The key of a row, for the merges below: a member of the row class (&DealVO::dealNum),
 // or any callable taking the row (an ElementKey).

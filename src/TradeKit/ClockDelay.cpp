@@ -17,7 +17,7 @@ void ClockDelay::schedule(qint64 delayMs, std::function<void()> call)
         if (call) call();
         return;
     }
-    const qint64 now = clock_->now().toMSecsSinceEpoch();
+    const qint64 now = clock_->steadyMs();
     // Never before a call scheduled earlier.
     const qint64 at = qMax(now + qMax<qint64>(delayMs, 0), due_.isEmpty() ? now : due_.last().atMs);
     due_.append({at, std::move(call)});
@@ -26,7 +26,7 @@ void ClockDelay::schedule(qint64 delayMs, std::function<void()> call)
 
 void ClockDelay::look()
 {
-    const qint64 now = clock_->now().toMSecsSinceEpoch();
+    const qint64 now = clock_->steadyMs();
     QList<std::function<void()>> ready;
     while (!due_.isEmpty() && due_.first().atMs <= now) ready.append(due_.takeFirst().call);
     if (due_.isEmpty()) timer_->stop();

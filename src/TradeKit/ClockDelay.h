@@ -30,7 +30,7 @@ private:
     void look();
 
     struct Due {
-        qint64 atMs;
+        qint64 atMs;   // on the clock's steady reading
         std::function<void()> call;
     };
     std::shared_ptr<Clock> clock_;

@@ -24,14 +24,14 @@ void RefreshRule::observe(const ModuleProfile& module, QObject* screen, const QS
 
 void RefreshRule::viewDidDisappear()
 {
-    disappeared_ = clock_->now();
+    disappeared_ = clock_->steadyMs();
 }
 
 bool RefreshRule::viewDidAppear()
 {
     bool query = false;
-    if (disappeared_.isValid()) {
-        const qint64 away = disappeared_.msecsTo(clock_->now()) / 1000;
+    if (disappeared_ >= 0) {
+        const qint64 away = (clock_->steadyMs() - disappeared_) / 1000;
         query = away >= kAwaySeconds;
     }
     if (!query) query = flag_->load();

@@ -45,7 +45,9 @@ private:
     std::shared_ptr<Clock> clock_;
     // Shared with the observers: a post on another thread may race the screen's end.
     std::shared_ptr<std::atomic<bool>> flag_ = std::make_shared<std::atomic<bool>>(false);
-    QDateTime disappeared_;
+    // On the clock's steady reading (time away is a length, whatever the wall clock does);
+    // -1: not yet gone.
+    qint64 disappeared_ = -1;
 };
 
 } // namespace qorv

@@ -113,8 +113,9 @@ CheckOutcome runCheck(const QString& url, const QString& marketID, const QString
     auto record = store->logonTrader(keyOf(marketID, traderID));
     if (consultWindow && record) {
         const double last = record->checkTimeDic.value(tradeModelID).toDouble();
-        if (TradeManager_PrepareTradeServerAndSessionIDTools::getCurrentTimestamp() - last <=
-            TradeManager_PrepareTradeServerAndSessionIDTools::kCheckWindowSeconds) {
+        // A check time after now was written before the clock went back: no window.
+        const double age = TradeManager_PrepareTradeServerAndSessionIDTools::getCurrentTimestamp() - last;
+        if (age >= 0 && age <= TradeManager_PrepareTradeServerAndSessionIDTools::kCheckWindowSeconds) {
             out.insideWindow = true;
             return out;
         }

@@ -49,8 +49,14 @@ bool interrupted(const std::atomic<bool>* stop, quint64 generationAtStart, quint
 
 void Clock::sleepUntil(qint64 dueMs, const std::atomic<bool>* stop)
 {
-    const qint64 left = dueMs - now().toMSecsSinceEpoch();
+    const qint64 left = dueMs - steadyMs();
     if (left > 0) sleepFor(left, stop);
+}
+
+qint64 SystemClock::steadyMs() const
+{
+    // The monotonic clock Qt reads, as its deadlines do.
+    return QDeadlineTimer::current().deadline();
 }
 
 void SystemClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
@@ -76,12 +82,18 @@ QDateTime ManualClock::now() const
     return QDateTime::fromMSecsSinceEpoch(nowMs_);
 }
 
+qint64 ManualClock::steadyMs() const
+{
+    QMutexLocker l(&mutex_);
+    return steadyMs_;
+}
+
 void ManualClock::sleepFor(qint64 ms, const std::atomic<bool>* stop)
 {
     qint64 from = 0;
     {
         QMutexLocker l(&mutex_);
-        from = nowMs_;
+        from = steadyMs_;
     }
     // Measured from the call: a test may move time before this thread gets to wait.
     sleepUntil(from + ms, stop);
@@ -93,7 +105,7 @@ void ManualClock::sleepUntil(qint64 dueMs, const std::atomic<bool>* stop)
     const quint64 gen = interrupts_;
     ++sleepers_;
     changed_.wakeAll();
-    while (nowMs_ < dueMs && !interrupted(stop, gen, interrupts_)) changed_.wait(&mutex_);
+    while (steadyMs_ < dueMs && !interrupted(stop, gen, interrupts_)) changed_.wait(&mutex_);
     --sleepers_;
     changed_.wakeAll();
 }
@@ -109,7 +121,15 @@ void ManualClock::advance(qint64 ms)
 {
     QMutexLocker l(&mutex_);
     nowMs_ += ms;
+    // A steady clock never goes back, whatever a test asks of the wall clock.
+    if (ms > 0) steadyMs_ += ms;
     changed_.wakeAll();
+}
+
+void ManualClock::setWallClockBy(qint64 ms)
+{
+    QMutexLocker l(&mutex_);
+    nowMs_ += ms;
 }
 
 int ManualClock::sleepers() const

@@ -39,9 +39,9 @@ bool PollingThread::sleepFor(qint64 ms)
 {
     // The due time is fixed once, so time moved before the sleep begins counts, and a
     // wake-up before it (a real clock may wake early) sleeps on to the same due time.
-    const qint64 due = clock_->now().toMSecsSinceEpoch() + ms;
+    const qint64 due = clock_->steadyMs() + ms;
     while (!isCancelled()) {
-        if (clock_->now().toMSecsSinceEpoch() >= due) return true;
+        if (clock_->steadyMs() >= due) return true;
         clock_->sleepUntil(due, &cancelled_);
     }
     return false;

@@ -207,6 +207,48 @@ TEST_F(IssueSaleQueryScreensTest, CancelPageListsStatesOneAndTwoFromTheMergedCac
     EXPECT_EQ(numbersOf(page->dataArray()), (QStringList{"12", "11"}));
 }
 
+// A centre that restarted counts its stamps from the beginning again: once its stamp lies
+// below the held one, the order lists drop the old centre's orders and ask for the whole
+// list, so the orders taken since the restart are listed (and can be cancelled).
+TEST_F(IssueSaleQueryScreensTest, OrderListsAskForTheWholeListWhenTheCentresStampRunsBehind)
+{
+    const struct {
+        const char* name;
+        std::function<IssueSale_QueryScreen*()> open;
+        std::function<QStringList(IssueSale_QueryScreen*)> listed;
+    } cases[] = {
+        {"cancel page", [this]() -> IssueSale_QueryScreen* { return show(new IssueSale_OrderCancelVC(profile, {})); },
+         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_OrderCancelVC*>(s)->dataArray()); }},
+        {"order query",
+         [this]() -> IssueSale_QueryScreen* {
+             return show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
+         },
+         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_ListQueryVC*>(s)->orders()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory = startSession();
+        // The old centre's order, then the restarted centre: its first order since the
+        // restart has stamp 3, below the held 40; then its whole list.
+        servlet.script(QStringLiteral("my_order_query"),
+                       {orderReply(orderRow("10", "1"), "40"), orderReply(orderRow("2", "1"), "3"),
+                        orderReply(orderRow("1", "1") + orderRow("2", "1"), "4")});
+        const int before = servlet.count(QStringLiteral("my_order_query"));
+        IssueSale_QueryScreen* screen = c.open();
+        ASSERT_TRUE(pumpUntil([&] { return c.listed(screen) == QStringList{"10"}; }));
+        EXPECT_EQ(memory->orderLastUpdateTime(), 40);
+
+        screen->query();
+        EXPECT_EQ(settledCount("my_order_query", before + 3), before + 3) << "the whole list asked once";
+        EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
+        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == (QStringList{"2", "1"}); })) << c.listed(screen).join(u',').toStdString();
+        EXPECT_EQ(memory->orderLastUpdateTime(), 4);
+        window->setRootViewController(new ViewController);
+        settle();
+        memory.reset();
+    }
+}
+
 TEST_F(IssueSaleQueryScreensTest, CancellingTheTappedOrderWhileARefreshReordersTheList)
 {
     memory = startSession();

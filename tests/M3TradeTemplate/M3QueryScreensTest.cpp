@@ -2,7 +2,10 @@
 // step clock): the refresh rule through a screen, the menu, funds, commodity parameters,
 // the order, trade and condition-order queries, and the holding summary and detail.
 #include "M3SessionFixture.h"
+#include "M3TradeTemplate/Conditions/M3Trade_ConditionOrderVC.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayListVC.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
+#include "M3TradeTemplate/Orders/M3Trade_OrderCancelVC.h"
 #include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Queries/M3Trade_InfoQueryVCs.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 using namespace qorv;
@@ -667,3 +671,120 @@ TEST_F(M3QueryScreensTest, HoldingDetailCardsAndTheCommodityFilter)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- a restarted centre
+
+namespace {
+
+QString conditionRec(const char* number)
+{
+    return QStringLiteral("<REC><OR_N>%1</OR_N><STA>1</STA><TYPE>1</TYPE><SE_F>1</SE_F><CO_I>C1</CO_I>"
+                          "<PRI>10.1</PRI><QTY>5</QTY><EMDATE>2026-01-09</EMDATE><CONCO_I>C1</CONCO_I>"
+                          "<CONPRICE>12.5</CONPRICE><CONTYPE>1</CONTYPE><CONOPERATOR>-2</CONOPERATOR></REC>")
+        .arg(QLatin1String(number));
+}
+
+QString declarationRec(const char* number)
+{
+    return QStringLiteral("<REC><OR_N>%1</OR_N><TIME>10:00:00</TIME><STA>1</STA><TYPE>1</TYPE><SE_F>1</SE_F>"
+                          "<TR_I>t1</TR_I><CO_I>C1</CO_I><QTY>5</QTY><NO_QTY>5</NO_QTY></REC>")
+        .arg(QLatin1String(number));
+}
+
+template <typename Rows>
+QStringList sortedNumbers(const Rows& rows)
+{
+    QStringList out;
+    for (const auto& r : rows) out.append(r.orderNumber);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// A centre that restarted counts its stamps from the beginning again: once a reply's stamp
+// lies below the held one, every list asked by stamp drops what it held and asks for the
+// whole list, so orders the centre took since its restart are listed (and can be
+// withdrawn) and the old centre's are gone.
+TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampRunsBehind)
+{
+    // A list on screen: how to ask it again and what it lists (sorted).
+    struct Listed {
+        std::function<void()> query;
+        std::function<QStringList()> keys;
+    };
+    const auto cardKeys = [](ExpandableCardList& list) {
+        QStringList out = column(list, "orderNumber");
+        out.sort();
+        return out;
+    };
+    const auto order = [](const char* n) { return orderRec(n, "1"); };
+    const struct {
+        const char* name;
+        const char* protocol;
+        std::function<QString(const char*)> row;
+        std::function<Listed()> open;
+        std::atomic<qint64> M3Trade_MemoryData::*stamp;
+    } cases[] = {
+        {"order query", "my_order_query", order,
+         [&] {
+             auto* s = show(new M3Trade_OrderQueryVC(profile));
+             return Listed{[s] { s->query(); }, [s, cardKeys] { return cardKeys(s->cardList()); }};
+         },
+         &M3Trade_MemoryData::orderLastUpdateTime},
+        {"withdraw page", "my_order_query", order,
+         [&] {
+             auto* s = show(new M3Trade_OrderCancelVC(profile));
+             return Listed{[s] { s->queryOrderData(); }, [s] { return sortedNumbers(s->dataArray()); }};
+         },
+         &M3Trade_MemoryData::orderLastUpdateTime},
+        {"condition order query", "conditionorder_query", conditionRec,
+         [&] {
+             auto* s = show(new M3Trade_ConditionOrderQueryVC(profile));
+             return Listed{[s] { s->query(); }, [s, cardKeys] { return cardKeys(s->cardList()); }};
+         },
+         &M3Trade_MemoryData::conditionOrderLastUpdateTime},
+        {"condition order page", "conditionorder_query", conditionRec,
+         [&] {
+             auto* s = show(new M3Trade_ConditionOrderVC(profile));
+             return Listed{[s] { s->queryOrderData(); }, [s] { return sortedNumbers(s->dataArray()); }};
+         },
+         &M3Trade_MemoryData::conditionOrderLastUpdateTime},
+        {"delivery declarations", "delayorder_query", declarationRec,
+         [&] {
+             auto* s = show(new M3Trade_DelayListVC(profile, M3Trade_DelayListVC::Kind::Withdraw));
+             return Listed{[s] { s->queryDelayOrderData(); }, [s] { return sortedNumbers(s->dataArray()); }};
+         },
+         &M3Trade_MemoryData::delayOrderLastUpdateTime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setRootViewController(new ViewController);
+        settle();
+        scriptStart();
+        memory = startSession();
+        const QString protocol = u(c.protocol);
+        const auto stamped = [&](const char* stamp, const QString& rows) {
+            return listReply(c.protocol, QStringLiteral("<UT>%1</UT><TTLREC>0</TTLREC>").arg(QLatin1String(stamp)), rows);
+        };
+        // The old centre's list (a page may ask more than once as it opens); then the
+        // restarted centre, whose first change since its restart has stamp 3, below the
+        // held 40; then its whole list.
+        servlet.script(protocol, {stamped("40", c.row("1"))});
+        const Listed list = c.open();
+        ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{u("1")}; })) << list.keys().join(u(",")).toStdString();
+        pumpFor(50);
+        ASSERT_EQ(((*memory).*c.stamp).load(), 40);
+
+        servlet.script(protocol, {stamped("3", c.row("2")), stamped("5", c.row("2") + c.row("3"))});
+        const int before = servlet.count(protocol);
+        list.query();
+        ASSERT_TRUE(waitFor([&] { return servlet.count(protocol) >= before + 2; }));
+        EXPECT_EQ(servlet.element(protocol, u("UT"), before), u("40"));
+        EXPECT_EQ(servlet.element(protocol, u("UT"), before + 1), u("0")) << "the whole list asked";
+        EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{u("2"), u("3")}); })) << list.keys().join(u(",")).toStdString();
+        EXPECT_EQ(((*memory).*c.stamp).load(), 5) << "the restarted centre's stamp";
+        pumpFor(50);
+        EXPECT_EQ(servlet.count(protocol), before + 2) << "asked whole once, not again and again";
+    }
+}

@@ -114,6 +114,24 @@ TEST_F(M6OrderPageTest, BuyPageLoadsThenMerges)
     EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 2 4"), t("C3 2 1")})) << "closed line gone, new one sorted in";
 }
 
+// After a centre restart its stamps start again: a reply below the page's stamp makes the
+// page drop its lines and ask for the whole list, so the old centre's holdings go.
+TEST_F(M6OrderPageTest, BuyPageAsksForTheWholeListWhenTheCentresStampRunsBehind)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "40"), holdReply(QString(), "3"),
+                                    holdReply(holdRow("C2", "1", "2"), "5")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("40"); }));
+    EXPECT_EQ(lines(page), QStringList{t("C1 1 3")});
+
+    page->queryHoldings();
+    ASSERT_TRUE(answered(3));
+    EXPECT_EQ(server.element(t("hold_query"), t("UT")), QString()) << "the whole list";
+    ASSERT_TRUE(waitFor([&] { return page->maxUpdateTime() == t("5"); }));
+    EXPECT_EQ(lines(page), QStringList{t("C2 1 2")}) << "the old centre's holding is gone";
+    EXPECT_EQ(server.count(t("hold_query")), 3);
+}
+
 TEST_F(M6OrderPageTest, SellPageAlwaysLoadsTheWholeList)
 {
     server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3") + holdRow("C2", "2", "2"), "s1"),

@@ -72,12 +72,13 @@ TEST_F(QuotationClockTimerTest, OnTheRealClockItIsAnEventLoopTimerWithoutAThread
 {
     const int before = threadCount();
     int fired = 0;
-    auto poller = std::make_unique<Quotation_ClockTimer>([&] { ++fired; }, std::make_shared<SystemClock>());
+    const auto clock = std::make_shared<SystemClock>();
+    auto poller = std::make_unique<Quotation_ClockTimer>([&] { ++fired; }, clock);
     poller->start(20, 20);
     EXPECT_EQ(threadCount(), before);
     ASSERT_TRUE(pumpUntil([&] { return fired >= 3; }));
     // Each firing moves the due time on by one interval, never to the past.
-    EXPECT_GT(poller->dueMs(), QDateTime::currentMSecsSinceEpoch() - 20);
+    EXPECT_GT(poller->dueMs(), clock->steadyMs() - 20);
     poller->stop();
     const int stoppedAt = fired;
     pumpFor(100);

@@ -135,6 +135,27 @@ TEST_F(QuotationConnectionTest, ANewConnectionHasTwentySecondsOfItsOwnWhateverTh
     ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 3; }, 500));
 }
 
+// Silence is a length of time: the wall clock set back (a manual correction, a resumed
+// machine) must not hide a dead connection for as long as it went back, nor the clock set
+// on end a live one at once.
+TEST_F(QuotationConnectionTest, SilenceIsTimedWhateverTheWallClockDoes)
+{
+    FakeQuotationServer server;
+    ASSERT_TRUE(connectAndHear(server).isValid());
+    clock->setWallClockBy(-3'600'000);
+    advance(19'900, 50);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_FALSE(server.peerClosed());
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 2; }, 500)) << "the silence was noticed";
+
+    // The new connection has its own twenty seconds.
+    ASSERT_TRUE(advanceUntil([&] { return memory()->currentSocket() != nullptr; }, 50));
+    clock->setWallClockBy(3'600'000);
+    advance(15'000, 50);
+    EXPECT_EQ(server.connectionCount(), 2) << "an hour on the wall is no silence";
+    ASSERT_TRUE(advanceUntil([&] { return server.connectionCount() >= 3; }, 500));
+}
+
 // A resolved address list, as the resolver hands it over.
 struct Resolved {
     explicit Resolved(const QList<QPair<bool, int>>& entries)   // (IPv6?, port)

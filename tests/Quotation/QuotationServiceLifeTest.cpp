@@ -131,6 +131,33 @@ TEST_F(QuotationServiceLifeTest, TheDateAndCodeTableThreadWakesOnceAMinute)
     EXPECT_EQ(queuedTypes().size(), 6);
 }
 
+// The minute is a minute of real time: a wall clock set back does not hold the refresh up
+// for as long as it went back, nor does one set on bring it forward.
+TEST_F(QuotationServiceLifeTest, TheDateAndCodeTableKeepsItsMinuteWhateverTheWallClockDoes)
+{
+    memory()->initializeData();
+    memory()->setCurMarketID(QStringLiteral("41"));
+    memory()->sendThread()->takeQueuedRequests();
+    Quotation_GetDateAndCodeTableThread* table = memory()->getDateAndCodeTableThread();
+    table->start();
+    const auto queued = [] { return memory()->sendThread()->queuedRequests().size(); };
+    ASSERT_TRUE(pumpUntil([&] { return queued() == 2; }));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+
+    clock->setWallClockBy(-3'600'000);
+    clock->advance(60'000);
+    EXPECT_TRUE(pumpUntil([&] { return queued() == 4; })) << "refreshed a minute on";
+    ASSERT_TRUE(clock->waitForSleepers(1));
+
+    clock->setWallClockBy(3'600'000);
+    clock->advance(59'000);
+    QThread::msleep(20);
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    EXPECT_EQ(queued(), 4) << "an hour on the wall is not a minute";
+    clock->advance(1'000);
+    EXPECT_TRUE(pumpUntil([&] { return queued() == 6; }));
+}
+
 TEST_F(QuotationServiceLifeTest, TheLastReferenceLetGoOnTheReceiveThreadStopsTheServiceSafely)
 {
     FakeQuotationServer server;

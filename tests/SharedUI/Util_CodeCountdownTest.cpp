@@ -67,6 +67,25 @@ TEST_F(Util_CodeCountdownTest, countsTheGivenSecondsOnTheClockWithTheButtonDisab
     EXPECT_TRUE(pumpUntil([&] { return screen->findChild<Util_CodeCountdown*>()->isFinished(); }));
 }
 
+// A trader waiting for the code counts seconds: the wall clock set back mid-count (a
+// time-zone fix, a resumed machine) neither freezes the count nor, set on, ends it early.
+TEST_F(Util_CodeCountdownTest, countsRealSecondsWhateverTheWallClockDoes)
+{
+    Util_CodeCountdown::start(screen, button, label, 3, {[](int n) { return QStringLiteral("wait %1").arg(n); }, QString()});
+    ASSERT_TRUE(pumpUntil([&] { return label->text() == QStringLiteral("wait 3"); }));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->setWallClockBy(-3'600'000);
+    tickOnce();
+    EXPECT_TRUE(pumpUntil([&] { return label->text() == QStringLiteral("wait 2"); })) << "a second later, set back or not";
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->setWallClockBy(3'600'000);
+    pumpFor(50);
+    EXPECT_EQ(label->text(), QStringLiteral("wait 2")) << "an hour on the wall is no second";
+    EXPECT_FALSE(button->isEnabled());
+    tickOnce();
+    EXPECT_TRUE(pumpUntil([&] { return label->text() == QStringLiteral("wait 1"); }));
+}
+
 TEST_F(Util_CodeCountdownTest, countingTextIsTheCallersAndAScreenGoneStopsIt)
 {
     int ended = 0;

@@ -293,3 +293,32 @@ TEST(CacheMergeTest, ReplaceOrAppendKeepsOneRowPerKeyInFirstSeenOrder)
         EXPECT_EQ(before, c.cache);
     }
 }
+
+// A centre that restarted counts its stamps from the beginning again: its reply's stamp
+// lies below the held one, and only then is the cached list dropped and asked for whole.
+TEST(CacheMergeTest, AStampBelowTheHeldOneMeansTheCentreStartedAgain)
+{
+    const struct {
+        const char* held;
+        const char* replied;
+        bool behind;
+        const char* why;
+    } cases[] = {
+        {"40", "3", true, "the restarted centre has counted to 3"},
+        {"40", "0", false, "0 names no stamp: sent with a reply that lists nothing"},
+        {"40", " 39", true, "read as the servers read numbers"},
+        {"40", "40", false, "nothing changed since"},
+        {"40", "41", false, "the centre moved on"},
+        {"40", "", false, "the reply names no stamp"},
+        {"", "3", false, "nothing held: the request asked for the whole list"},
+        {"0", "3", false, "a stamp of 0 asks for the whole list"},
+        {"9", "10", false, "compared as numbers, not as text"},
+        {"10", "9", true, "compared as numbers, not as text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CacheMerge::stampRunsBehind(QLatin1String(c.held), QLatin1String(c.replied)), c.behind) << c.why;
+        EXPECT_EQ(CacheMerge::stampRunsBehind(CacheMerge::identifyingNumber(QLatin1String(c.held)), QLatin1String(c.replied)),
+                  c.behind)
+            << c.why;
+    }
+}

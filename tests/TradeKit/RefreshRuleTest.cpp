@@ -28,17 +28,21 @@ TEST_F(RefreshRuleTest, ComingBackQueriesAfterTwentyOneWholeSecondsOrWithTheFlag
         bool flagged;
         bool queries;
         const char* why;
+        qint64 wallSetMs = 0;   // the wall clock set back or on while away
     } cases[] = {
         {20'000, false, false, "20 s away"},
         {20'999, false, false, "whole seconds: 20.999 s is 20"},
         {21'000, false, true, "21 s away"},
         {600'000, false, true, "long away"},
         {1'000, true, true, "a notification while away"},
+        {21'000, false, true, "21 s away while the wall clock went back an hour", -3'600'000},
+        {1'000, false, false, "1 s away while the wall clock went on an hour", 3'600'000},
     };
     for (const auto& c : cases) {
         RefreshRule rule(clock);
         EXPECT_FALSE(rule.viewDidAppear()) << "the first appearance follows the screen's own query";
         rule.viewDidDisappear();
+        clock->setWallClockBy(c.wallSetMs);
         clock->advance(c.awayMs);
         if (c.flagged) rule.setFlag();
         EXPECT_EQ(rule.viewDidAppear(), c.queries) << c.why;

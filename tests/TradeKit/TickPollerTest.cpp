@@ -80,3 +80,22 @@ TEST(TickPollerTest, ADelayedPollerPollsFirstAfterAWholePeriod)
     poller.stopAndWait();
     EXPECT_EQ(log.take(), QStringList({"3:x", "6:x"}));
 }
+
+// The pages' pollers (prices, depth, trade requests) go on every tick while the wall clock
+// is set back under them; a poller waiting for the wall clock would stay silent for as
+// long as it went back, showing the last price as if it were current.
+TEST(TickPollerTest, AWallClockSetBackUnderASleepingPollerLeavesItsTicksOnTime)
+{
+    auto clock = std::make_shared<StepClock>();
+    PollLog log;
+    TickPoller poller(2, [&](const QString&) { log.add(QStringLiteral("x")); }, clock);
+    poller.start();
+    ASSERT_TRUE(clock->waitForSleeps(1));
+    ASSERT_TRUE(clock->waitForSleepers(1));
+    clock->setWallClockBy(-3'600'000);
+    for (log.tick = 1; log.tick <= 4; ++log.tick) ASSERT_TRUE(clock->step()) << "tick " << log.tick.load();
+    clock->setWallClockBy(7'200'000);
+    for (log.tick = 5; log.tick <= 6; ++log.tick) ASSERT_TRUE(clock->step()) << "tick " << log.tick.load();
+    poller.stopAndWait();
+    EXPECT_EQ(log.take(), QStringList({"0:x", "2:x", "4:x", "6:x"})) << "every second tick, neither stalled nor hurried";
+}

@@ -155,6 +155,37 @@ TEST_F(PollingThreadTest, LongerIntervalWaitsItsFullLength)
     EXPECT_EQ(t.counts(), (std::vector<int>{0, 1}));
 }
 
+// The wall clock set back (a manual correction, a time-zone fix, a resumed machine) or on
+// names other times; a sleeping poller still ticks a second of real time after its last
+// tick, neither stalled for as long as the clock went back nor hurried by a jump ahead.
+TEST_F(PollingThreadTest, AWallClockSetBackOrOnLeavesTheTicksOnTime)
+{
+    const struct {
+        const char* name;
+        qint64 wallMs;
+    } cases[] = {
+        {"set back an hour", -3'600'000},
+        {"set on an hour", 3'600'000},
+        {"set back a day", -86'400'000},
+    };
+    for (const auto& c : cases) {
+        auto wall = std::make_shared<ManualClock>();
+        RecordingThread t(wall);
+        t.start();
+        ASSERT_TRUE(wall->waitForSleepers(1)) << c.name;
+        wall->advance(400);
+        wall->setWallClockBy(c.wallMs);
+        qorv::test::pumpFor(20);
+        EXPECT_EQ(t.ticks(), 1) << c.name;
+        wall->advance(600);
+        EXPECT_TRUE(pumpUntil([&] { return t.ticks() == 2; })) << c.name;
+        ASSERT_TRUE(wall->waitForSleepers(1)) << c.name;
+        wall->advance(1000);
+        EXPECT_TRUE(pumpUntil([&] { return t.ticks() == 3; })) << c.name;
+        EXPECT_EQ(t.counts(), (std::vector<int>{0, 1, 2})) << c.name;
+    }
+}
+
 // The stop may land after the loop last looked at it and before it went to sleep; the
 // clock's interrupt has then already come and gone. The sleep must still not begin.
 TEST(ClockSleep, AStopSetBeforeTheSleepBeginsIsNotMissed)
@@ -202,7 +233,7 @@ std::unique_ptr<QThread> sleeperThread(std::function<void()> fn)
 TEST(ClockSleep, TimeMovedBeforeTheWaitBeginsCountsTowardsTheDueTime)
 {
     auto clock = std::make_shared<ManualClock>();
-    const qint64 due = clock->now().toMSecsSinceEpoch() + 50;
+    const qint64 due = clock->steadyMs() + 50;
     clock->advance(30);
     auto sleeper = sleeperThread([&] { clock->sleepUntil(due); });
     ASSERT_TRUE(clock->waitForSleepers(1));

@@ -3,6 +3,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/QuotationPush.h"
+#include "platform/MainQueue.h"
 
 #include <QResizeEvent>
 
@@ -107,8 +108,13 @@ void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::funct
     request->setUpdateTime(memory()->orderLastUpdateTime());
     send<IssueSale_OrderQueryResponseVO>(
         request,
-        [this, merged = std::move(merged)](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
+        [this, merged, done](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
             const auto m = memory();
+            if (m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->updateTime : QString())) {
+                // Asked again once this answer has ended.
+                MainQueue::post(this, [this, merged, done] { queryOrders(merged, done); });
+                return;
+            }
             if (reply->resultList && !reply->resultList->orderArray.isEmpty()) {
                 const auto& rows = reply->resultList->orderArray;
                 m->cacheOrderArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()));
@@ -116,7 +122,7 @@ void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::funct
             }
             if (merged) merged();
         },
-        std::move(done));
+        done);
 }
 
 void IssueSale_QueryScreen::refreshOnModule(const QStringList& names, bool atOnce)

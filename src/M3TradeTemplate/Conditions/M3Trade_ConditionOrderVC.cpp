@@ -232,6 +232,9 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
             return;
         }
         const auto m = memory();
+        if (m && m->forgetIfStampRunsBehind(&M3Trade_MemoryData::conditionOrderLastUpdateTime,
+                                            reply->result ? reply->result->updateTime : QString()))
+            return queryOrderData();
         // An empty answer changes neither the cache nor its stamp.
         if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
             M3Trade_MemoryData::Rows rows;

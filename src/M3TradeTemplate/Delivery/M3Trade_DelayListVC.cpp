@@ -199,7 +199,9 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayOrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        mergeIncremental(*reply, &M3Trade_MemoryData::cacheDelayOrderArray, &M3Trade_MemoryData::delayOrderLastUpdateTime);
+        if (!mergeIncremental(*reply, &M3Trade_MemoryData::cacheDelayOrderArray,
+                              &M3Trade_MemoryData::delayOrderLastUpdateTime))
+            return queryDelayOrderData();
         rebuild();
         return;
     }

@@ -273,7 +273,8 @@ void M3Trade_DelayVC::queryOrderData()
 
 void M3Trade_DelayVC::mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply)
 {
-    mergeIncremental(reply, &M3Trade_MemoryData::cacheDelayHQArray, &M3Trade_MemoryData::delayHQLastUpdateTime);
+    if (!mergeIncremental(reply, &M3Trade_MemoryData::cacheDelayHQArray, &M3Trade_MemoryData::delayHQLastUpdateTime))
+        queryOrderData();
 }
 
 void M3Trade_DelayVC::updataCommodityData(const std::shared_ptr<M3Trade_DelayHqQueryResponseVO>& reply)

@@ -169,7 +169,8 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_OrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        mergeIncremental(*reply, &M3Trade_MemoryData::cacheOrderArray, &M3Trade_MemoryData::orderLastUpdateTime);
+        if (!mergeIncremental(*reply, &M3Trade_MemoryData::cacheOrderArray, &M3Trade_MemoryData::orderLastUpdateTime))
+            return queryOrderData();
         rebuild();
         return;
     }

@@ -12,6 +12,7 @@
 #include "TradeKit/FilterPopup.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/Timebargain_LCSetViewDelegate.h"
+#include "platform/MainQueue.h"
 
 #include <QPointer>
 
@@ -94,6 +95,11 @@ protected:
         send<Reply>(
             request,
             [this, asked, stamp, merge, cache](const std::shared_ptr<Reply>& reply) {
+                // Asked again once this answer has ended (its busy indicator goes first).
+                if (asked->forgetIfStampRunsBehind(stamp, reply->result ? reply->result->updateTime : QString())) {
+                    MainQueue::post(this, [this] { query(); });
+                    return;
+                }
                 if (reply->resultList && !reply->resultList->recs.isEmpty()) {
                     ((*asked).*merge)(M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
                     ((*asked).*stamp) = parseLenientInt64(reply->result ? reply->result->updateTime : QString());

@@ -10,6 +10,7 @@
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/CacheMerge.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderPageSupport.h"
 #include "platform/MainQueue.h"
@@ -278,6 +279,12 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
         M6Trade_SystemTools(profile()).processErrorResponse(reply.get(), code, reply->result->retMessage);
         return;
     }
+    const QString stamp = reply->result ? reply->result->maxUpdateTime : QString();
+    if (keepsStamp() && CacheMerge::stampRunsBehind(maxUpdateTime_, stamp)) {
+        maxUpdateTime_.clear();
+        queryHoldings();
+        return;
+    }
     const auto m = memory();
     M6PositionLines::Commodities table;
     QStringList direct;
@@ -290,7 +297,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
     const bool full = !keepsStamp() || maxUpdateTime_.isEmpty();
     lines_.apply(M6PositionLines::fromReply(*reply, table, direct, profile().holdingLinesFormatted), full);
     reload();
-    maxUpdateTime_ = reply->result ? reply->result->maxUpdateTime : QString();
+    maxUpdateTime_ = stamp;
 }
 
 void M6Trade_OrderPage::didFailWithError(const QorvError& error)

@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 
@@ -201,6 +202,11 @@ void M6Trade_OrderInfoVC::query()
         request,
         [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
             const auto m = memory();
+            // Asked again once this answer has ended (its busy indicator goes first).
+            if (m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->maxUpdateTime : QString())) {
+                MainQueue::post(this, [this] { query(); });
+                return;
+            }
             if (reply->resultList && !reply->resultList->recs.isEmpty()) {
                 m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
                 m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));

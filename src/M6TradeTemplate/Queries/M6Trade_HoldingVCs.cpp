@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/CacheMerge.h"
+#include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -244,6 +246,11 @@ void M6Trade_PositionSummaryVC::query()
     send<M6Trade_PositionSummaryResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_PositionSummaryResponseVO>& reply) {
+            if (CacheMerge::stampRunsBehind(maxUpdateTime_, reply->result ? reply->result->maxUpdateTime : QString())) {
+                maxUpdateTime_.clear();
+                MainQueue::post(this, [this] { query(); });
+                return;
+            }
             reloadWith(reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>(),
                        reply->result ? reply->result->maxUpdateTime : QString());
         },
@@ -432,6 +439,11 @@ void M6Trade_OrderDetailVC::query()
     send<M6Trade_PositionDetailResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_PositionDetailResponseVO>& reply) {
+            if (CacheMerge::stampRunsBehind(maxUpdateTime_, reply->result ? reply->result->maxUpdateTime : QString())) {
+                maxUpdateTime_.clear();
+                MainQueue::post(this, [this] { query(); });
+                return;
+            }
             QList<M6Trade_HoldingCards::Bill> bills;
             if (reply->resultList)
                 for (const auto& bill : reply->resultList->recs)

@@ -105,6 +105,9 @@ void M6Trade_WithdrawOrderVC::query()
         request,
         [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
             const auto m = memory();
+            // The whole list already: after a centre restart it replaces the cached
+            // orders instead of joining them.
+            m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->maxUpdateTime : QString());
             if (reply->resultList && !reply->resultList->recs.isEmpty()) {
                 m->cacheOrderArray(M6Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
                 m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));

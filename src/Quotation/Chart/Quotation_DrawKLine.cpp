@@ -41,7 +41,8 @@ const char* cycleKey(quint64 cycle)
 
 qint64 nowMs()
 {
-    return Clock::current()->now().toMSecsSinceEpoch();
+    // The message locks last their time on the steady reading, whatever the wall clock does.
+    return Clock::current()->steadyMs();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     {
         qint64 due = firstDueMs_;
         while (!isCancelled()) {
-            const qint64 now = clock()->now().toMSecsSinceEpoch();
+            const qint64 now = clock()->steadyMs();
             if (now < due) {
                 if (!sleepFor(due - now)) return;
                 continue;
@@ -70,7 +70,7 @@ Quotation_ClockTimer::~Quotation_ClockTimer()
 void Quotation_ClockTimer::start(qint64 firstMs, qint64 intervalMs)
 {
     stop();
-    const qint64 now = clock_->now().toMSecsSinceEpoch();
+    const qint64 now = clock_->steadyMs();
     dueMs_ = now + std::max<qint64>(0, firstMs);
     intervalMs_ = std::max<qint64>(1, intervalMs);
     active_ = true;
@@ -98,13 +98,13 @@ void Quotation_ClockTimer::stop()
 void Quotation_ClockTimer::look()
 {
     if (!active_) return;
-    qint64 now = clock_->now().toMSecsSinceEpoch();
+    qint64 now = clock_->steadyMs();
     if (now >= dueMs_) {
         while (dueMs_ <= now) dueMs_ += intervalMs_;
         const QPointer<Quotation_ClockTimer> self(this);
         fire_();
         if (!self || !active_) return;
-        now = clock_->now().toMSecsSinceEpoch();
+        now = clock_->steadyMs();
     }
     arm(now);
 }

@@ -29,7 +29,8 @@ public:
     // No firing after this returns.
     void stop();
     bool isActive() const { return active_; }
-    // When it fires next, in milliseconds since the epoch of its clock.
+    // When it fires next, on its clock's steady reading (a wall clock set back must not
+    // hold a refresh up for as long as it went back).
     qint64 dueMs() const { return dueMs_; }
 
 private:

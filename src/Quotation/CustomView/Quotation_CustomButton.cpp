@@ -27,7 +27,8 @@ Quotation_CustomButton::~Quotation_CustomButton()
 
 qint64 Quotation_CustomButton::nowMs()
 {
-    return Clock::current()->now().toMSecsSinceEpoch();
+    // A hold is timed on the steady reading: a wall clock set back mid-press is no hold.
+    return Clock::current()->steadyMs();
 }
 
 void Quotation_CustomButton::addTarget(QObject* target, Action action)

@@ -133,17 +133,25 @@ QDateTime Quotation_ReceiveThread::lastReceiveTime() const
 
 void Quotation_ReceiveThread::setLastReceiveTime(const QDateTime& time)
 {
-    lastReceiveMs_.store(time.isValid() ? time.toMSecsSinceEpoch() : 0);
+    if (!time.isValid()) {
+        lastReceiveMs_.store(0);
+        lastReceiveSteadyMs_.store(-1);
+        return;
+    }
+    // Silence is timed on the steady reading: a wall clock set back would hide a dead
+    // connection for as long as it went back.
+    lastReceiveSteadyMs_.store(clock()->steadyMs() - time.msecsTo(clock()->now()));
+    lastReceiveMs_.store(time.toMSecsSinceEpoch());
 }
 
 bool Quotation_ReceiveThread::silentLongerThan(qint64 limitMs) const
 {
-    const qint64 last = lastReceiveMs_.load();
-    if (last == 0) return false;
+    const qint64 last = lastReceiveSteadyMs_.load();
+    if (last < 0) return false;
     // Silence is counted on the current connection only: after a long wait between
     // connections the last message heard is old before the new one could say anything.
     const qint64 heard = qMax(last, memory_.connectedAtMs());
-    return clock()->now().toMSecsSinceEpoch() - heard > limitMs;
+    return clock()->steadyMs() - heard > limitMs;
 }
 
 void Quotation_ReceiveThread::run()
@@ -231,9 +239,9 @@ void Quotation_GetDateAndCodeTableThread::run()
 {
     // The due time is read from the clock, not counted in ticks: a minute of sleeping is
     // one wake-up, and time the clock jumps over still counts.
-    qint64 due = clock()->now().toMSecsSinceEpoch();
+    qint64 due = clock()->steadyMs();
     while (!isCancelled()) {
-        const qint64 now = clock()->now().toMSecsSinceEpoch();
+        const qint64 now = clock()->steadyMs();
         if (now >= due) {
             countTurn();
             try {
@@ -245,7 +253,7 @@ void Quotation_GetDateAndCodeTableThread::run()
             }
         }
         // Woken early (a stop, or a real clock's early return), the loop looks again.
-        if (!sleepFor(due - clock()->now().toMSecsSinceEpoch())) break;
+        if (!sleepFor(due - clock()->steadyMs())) break;
     }
 }
 

@@ -98,6 +98,8 @@ public:
 
     // When the last message's type byte arrived; invalid before the first.
     QDateTime lastReceiveTime() const;
+    // Marks a message heard at time (named on the wall clock; silence is timed by how long
+    // before now it lies).
     void setLastReceiveTime(const QDateTime& time);
     // Whether the last message, or the current connection's start when that is later,
     // lies more than limitMs before now (no message yet: no).
@@ -107,7 +109,8 @@ protected:
     void run() override;
 
 private:
-    std::atomic<qint64> lastReceiveMs_{0};   // 0: none yet
+    std::atomic<qint64> lastReceiveMs_{0};         // 0: none yet
+    std::atomic<qint64> lastReceiveSteadyMs_{-1};  // the same on the steady reading; -1: none yet
 };
 
 class Quotation_HeartThread : public Quotation_ServiceThread {

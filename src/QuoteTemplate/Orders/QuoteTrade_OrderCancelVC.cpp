@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -210,7 +211,14 @@ void QuoteTrade_OrderCancelVC::sendOrdersQuery(QuoteTrade_BaseVC* screen,
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
     request->updateTime = memory->orderLastUpdateTime();
-    screen->sendListQuery<QuoteTrade_OrderQueryResponseVO>(std::move(request), std::move(answered), std::move(failed));
+    QPointer<QuoteTrade_BaseVC> self(screen);
+    screen->sendListQuery<QuoteTrade_OrderQueryResponseVO>(
+        std::move(request),
+        [self, memory, answered, failed](const QuoteTrade_OrderQueryResponseVO& reply) {
+            if (self && memory->forgetOrdersIfStampRunsBehind(reply)) return sendOrdersQuery(self, answered, failed);
+            answered(reply);
+        },
+        failed);
 }
 
 bool QuoteTrade_OrderCancelVC::cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply)

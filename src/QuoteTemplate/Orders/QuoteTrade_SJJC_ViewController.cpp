@@ -11,6 +11,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -388,6 +389,13 @@ void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQu
     if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
+        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+        if (!full && CacheMerge::stampRunsBehind(memory->sjholdingQueryUpdateTime(),
+                                                 reply.result ? reply.result->updateTime : QString())) {
+            memory->setSjholdingQueryUpdateTime(QStringLiteral(""));
+            haveFullList_ = false;
+            return queryHoldingCommodityData();
+        }
         QList<Holding> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)

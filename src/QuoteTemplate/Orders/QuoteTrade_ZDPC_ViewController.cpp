@@ -9,6 +9,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -338,6 +339,13 @@ void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDe
     if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
+        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+        if (!full && CacheMerge::stampRunsBehind(memory->zdholdingQueryUpdateTime(),
+                                                 reply.result ? reply.result->updateTime : QString())) {
+            memory->setZdholdingQueryUpdateTime(QStringLiteral(""));
+            haveFullList_ = false;
+            return sendQuery();
+        }
         QList<Detail> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)

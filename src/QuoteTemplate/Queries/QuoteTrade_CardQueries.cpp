@@ -4,6 +4,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/NoDataView.h"
+#include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
 
@@ -249,6 +250,11 @@ void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponse
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
+    if (memory->forgetOrdersIfStampRunsBehind(reply)) {
+        // Asked again once this answer has ended (its busy indicator goes first).
+        MainQueue::post(this, [this] { queryOrderData(); });
+        return;
+    }
     memory->cacheOrderReply(reply);
     // Rebuilt from the cache even when the reply brought nothing.
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);

@@ -10,6 +10,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/FilterPopup.h"
+#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
@@ -457,6 +458,13 @@ void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryRe
             if (r) received.append(r);
     QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(received);
     const bool whole = profile().holdingsWithoutUpdateMark;
+    if (!whole && CacheMerge::stampRunsBehind(updateTime_, reply.result ? reply.result->updateTime : QString())) {
+        updateTime_.clear();
+        stationArray_.clear();
+        // Asked again once this answer has ended (its busy indicator goes first).
+        MainQueue::post(this, [this] { queryHoldingCommodityData(); });
+        return;
+    }
     // An empty incremental answer changes nothing, its stamp included.
     if (received.isEmpty() && !whole) return;
     if (!whole && reply.result) updateTime_ = reply.result->updateTime;

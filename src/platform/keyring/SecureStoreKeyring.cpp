@@ -43,7 +43,7 @@ const QString kNoKeyringNotice = QStringLiteral("未找到系统钥匙环服务�
 struct Retry {
     QMutex mutex;
     bool asking = false;
-    qint64 lastAskMs = 0;
+    qint64 lastAskMs = 0;   // on the clock's steady reading: a wall clock set back holds no ask up
     std::function<void(const QString&, const QString&)> notice;
     // Who waits for the ask under way to end.
     QList<SecureStore::Answered> waiting;
@@ -213,7 +213,7 @@ SecureStoreKeyring::Outcome closedThisRun(const QString& why, SecureStore::Close
     SecureStore::setClosedBy(closedBy);
     {
         QMutexLocker l(&retry().mutex);
-        retry().lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
+        retry().lastAskMs = Clock::current()->steadyMs();
     }
     SecureStore::setWhenLocked(askAgainLater);
     SecureStore::setAskNow(askNow);
@@ -306,7 +306,7 @@ void askAgainLater()
     {
         QMutexLocker l(&retry().mutex);
         Retry& r = retry();
-        const qint64 now = Clock::current()->now().toMSecsSinceEpoch();
+        const qint64 now = Clock::current()->steadyMs();
         if (r.asking || now - r.lastAskMs < SecureStoreKeyring::kRetryPauseMs) return;
         r.asking = true;
         r.lastAskMs = now;
@@ -325,7 +325,7 @@ void askNow(SecureStore::Answered answered)
         r.waiting.append(std::move(answered));
         if (r.asking) return;
         r.asking = true;
-        r.lastAskMs = Clock::current()->now().toMSecsSinceEpoch();
+        r.lastAskMs = Clock::current()->steadyMs();
         ask = ++r.ask;
     }
     startAsk(ask);

@@ -76,7 +76,10 @@ void makeTraderEffective(TradeManager_CurrentTraderInfoVO& record, const TradeMa
     };
     if (!record.retMessage.isEmpty()) return relogon();
     const double checked = record.checkTimeDic.value(record.entranceTradeModelID).toDouble();
-    if (nowSeconds() - checked <= kFreshCheckSeconds) return;
+    // A check time after now was written before the clock went back: it says nothing of
+    // how fresh the check is.
+    const double age = nowSeconds() - checked;
+    if (age >= 0 && age <= kFreshCheckSeconds) return;
     CheckUserReqVO request;
     request.userID = record.traderID;
     request.sessionID = record.sessionID;
@@ -472,7 +475,9 @@ void TradeManager_MyFundVC::stopCountdown()
 void TradeManager_MyFundVC::timeCountdown()
 {
     const QDateTime last = TraderManager_NSUserDefaultTools::getLastRefreshTime();
-    const qint64 since = last.secsTo(Clock::current()->now());
+    // A refresh stored after now was made before the clock went back: it counts as just
+    // made, never as a wait longer than the spacing.
+    const qint64 since = qMax<qint64>(0, last.secsTo(Clock::current()->now()));
     timer_.reset();
     timer_ = std::make_unique<FundCountdown>(kRefreshSpacingSeconds - since, QPointer<TradeManager_MyFundVC>(this));
     timer_->start();
