@@ -636,12 +636,13 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityCh
 // The checks in their order send nothing; the lot count is held against the goods held,
 // not the placeholder's maximum. A passing form asks with an alert, no quotation: cancelled
 // it sends nothing; confirmed it registers the lots and their quantity once, posts the
-// bill notification, shows the server's message and starts the form anew.
+// bill notification, says the registration was filed and starts the form anew.
 TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
 {
     using Twin = TypeParam;
+    // A server that words the registration as a delivery application.
     this->servlet.script(QStringLiteral("bill_loading_register"),
-                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("交收申请已提交"))});
     auto* form = this->pushRegistration();
     ASSERT_TRUE(form);
 
@@ -723,7 +724,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     EXPECT_EQ(sent("D_D"), QStringLiteral("2026-12-15"));
     EXPECT_EQ(sent("S_I"), QStringLiteral("88"));
     EXPECT_EQ(posts, 1);
-    EXPECT_EQ(this->alertMessage(), t("注册成功"));
+    // The module's own text, naming a registration, whatever the server wrote.
+    EXPECT_EQ(this->alertMessage(), Twin::text("subRegisterBill_ok"));
+    EXPECT_TRUE(this->alertMessage().contains(t("仓单注册"))) << this->alertMessage().toStdString();
+    EXPECT_FALSE(this->alertMessage().contains(t("交收"))) << this->alertMessage().toStdString();
     EXPECT_FALSE(form->chosenHolding()) << "the form starts anew";
     EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
     // The form asks its holdings again on a worker: the request reaches the servlet later.

@@ -497,6 +497,7 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
     h.successNotification = QString::fromLatin1(kBillChanged);
     h.resetNotification = QStringLiteral("broadcast_bill_cancel");
     h.successFallbackKey = QStringLiteral("subRegisterBill_ok");
+    h.successShowsReplyMessage = false;
     h.noHoldingsText = noHoldingsText;
     h.readHolding = [](const Record& row) {
         Holding out;

@@ -649,8 +649,8 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
                                   static_cast<QObject*>(this));
         const Field* f = reply ? reply->fieldTable().find(QStringLiteral("RESULT")) : nullptr;
         const auto* result = f ? dynamic_cast<const ResponseResultVO*>(f->record(*reply, false)) : nullptr;
-        const QString message = result && !result->retMessage.isEmpty() ? result->retMessage
-                                                                        : text(hooks_.successFallbackKey);
+        const bool fromReply = hooks_.successShowsReplyMessage && result && !result->retMessage.isEmpty();
+        const QString message = fromReply ? result->retMessage : text(hooks_.successFallbackKey);
         ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
                                   text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
         if (hooks_.afterSuccess) {
