@@ -130,9 +130,11 @@ IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::transferHooks()
         const auto* reply = dynamic_cast<const IssueSale_SubmitFundResponseVO*>(&quote);
         const auto result = reply ? reply->result : nullptr;
         const auto amount = [&](QString IssueSale_SubmitFundResponseVOResult::*m) { return result ? (*result).*m : QString(); };
+        // The trader confirms to whom the goods go as much as which goods and how many.
         return QList<IssueSale_BillAlertVC::Line>{
             {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"),
              form.chosenHolding() ? form.chosenHolding()->commodityID : QString()},
+            {QStringLiteral("otherID"), QStringLiteral("billCol_otherID"), form.tx_otherID ? form.tx_otherID->text() : QString()},
             {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"), form.tx_deliveryQty->text()},
             {QStringLiteral("freezeTreadeFund"), QStringLiteral("billCol_freezeTreadeFund"),
              amount(&IssueSale_SubmitFundResponseVOResult::putTreadeFund)},
