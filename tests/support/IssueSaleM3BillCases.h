@@ -290,6 +290,22 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
     EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
     EXPECT_EQ(page->label_firmID->text(), QStringLiteral("demo002"));
     EXPECT_EQ(page->label_deliverQuantity->text(), t("100/10(箱)"));
+    // Each figure of the detail stands beside the caption naming it, on its line.
+    const struct {
+        Label* value;
+        const char* caption;
+    } captioned[] = {{page->label_billID, "提货单号"},   {page->label_commodityID, "商品代码"},
+                     {page->label_commodityName, "商品名称"}, {page->label_warehouseName, "仓库"},
+                     {page->label_firmID, "持有交易商"},  {page->label_firmName, "交易商名称"},
+                     {page->label_deliverQuantity, "数量/手数"}};
+    for (const auto& c : captioned) {
+        Label* caption = page->caption(c.value);
+        ASSERT_TRUE(caption) << c.caption;
+        EXPECT_EQ(caption->text(), t(c.caption));
+        EXPECT_FALSE(caption->isHidden());
+        EXPECT_EQ(caption->y(), c.value->y()) << c.caption;
+        EXPECT_LE(caption->geometry().right(), c.value->x()) << c.caption;
+    }
 
     // The fields change after the query: the take-over still names what was shown.
     page->tx_billID->setText(QStringLiteral("1"));
