@@ -173,19 +173,19 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
         QDate day;
         int slot;
     };
-    QList<Slot> slots;
+    QList<Slot> stamps;
     const int todaySlots = std::min(today, o.min5Bars);
-    for (int slot = today - todaySlots; slot < today; ++slot) slots.append({QDate(2026, 1, 5), slot});
+    for (int slot = today - todaySlots; slot < today; ++slot) stamps.append({QDate(2026, 1, 5), slot});
     const int earlier = o.min5Bars - todaySlots;
     const QList<QDate> fiveDays = weekdaysBefore((earlier + perDay - 1) / perDay);
     // The newest slots of whole days before: the oldest day may start part-way.
     const int skipped = int(fiveDays.size()) * perDay - earlier;
     QList<Slot> before;
     for (int i = 0; i < earlier; ++i) before.append({fiveDays[(skipped + i) / perDay], (skipped + i) % perDay});
-    slots = before + slots;
-    for (int i = 0; i < slots.size(); ++i) {
-        const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(slots[i].slot) * 5 + 4, sections);
-        Quotation_KLineData b = sampleBar(slots[i].day.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
+    stamps = before + stamps;
+    for (int i = 0; i < stamps.size(); ++i) {
+        const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(stamps[i].slot) * 5 + 4, sections);
+        Quotation_KLineData b = sampleBar(stamps[i].day.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
         b.flag = 1;   // all from one history file
         b.openPriceFlag = true;
         d.min5KLine.append(b);
