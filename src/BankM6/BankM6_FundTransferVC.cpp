@@ -194,8 +194,13 @@ void BankM6_FundTransferVC::submitBtn()
 {
     packUpKeyboard();
     if (!validateForm()) return;
+    // The money moves between two pools: the trader confirms which, after the amount.
     const QString message = text(QStringLiteral("transferMoney_money_ask")) + QLatin1Char('\n') +
-                            text(QStringLiteral("transferMoney_money")) + transferMoneyTF->text() + QLatin1Char('\n');
+                            text(QStringLiteral("transferMoney_money")) + transferMoneyTF->text() + QLatin1Char('\n') +
+                            text(QStringLiteral("transferMoney_outPool")).arg(transferOutPoolInfo_.fundsPoolName) +
+                            QLatin1Char('\n') +
+                            text(QStringLiteral("transferMoney_inPool")).arg(transferInPoolInfo_.fundsPoolName) +
+                            QLatin1Char('\n');
     QPointer<BankM6_FundTransferVC> self(this);
     auto* alert = new AlertController(text(QStringLiteral("transferMoneyTitle")), message);
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {

@@ -234,12 +234,7 @@ void registerDirectSellM3QueryGallery()
     });
     addScreen<DirectSellM3_FirmInfoQueryVC>(QStringLiteral("DirectSellM3_FirmInfoQueryVC"), "0", [](auto* screen) {
         DirectSellM3_FirmInfoResponseResultVO r;
-        r.firmID = QStringLiteral("demo001");
-        r.firmName = QStringLiteral("示范交易商");
-        r.right = QStringLiteral("1002350.5");
-        r.useFunds = QStringLiteral("845000.25");
-        r.todayMargin = QStringLiteral("150000");
-        r.todayFee = QStringLiteral("86.6");
+        m3gallery::fillFirmDay(r);
         screen->reloadFirmInfoWith(r);
     });
     addScreen<DirectSellM3_FirmInfoQueryVC>(QStringLiteral("DirectSellM3_FirmInfoQueryVC-noFigures"), "0", [](auto*) {});

@@ -4,6 +4,7 @@
 #include "DirectSellM6/DirectSellM6_DeliveryClasses.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "DirectSellM6/DirectSellM6_Records.h"
+#include "M6TradeTemplate/M6TradeGallery.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
@@ -254,10 +255,8 @@ void registerDirectSellM6QueryGallery()
     }));
     Gallery::add(entry<DirectSellM6_FundInfoVC>("DirectSellM6_FundInfoVC", [](DirectSellM6_FundInfoVC* s) {
         M6Trade_FirmInfoResponseResultVO r;
-        r.initialBalance = QStringLiteral("500000");
-        r.currentBalance = QStringLiteral("499987.5");
-        r.currentAvailableFund = QStringLiteral("498200.25");
-        r.todayTradefee = QStringLiteral("12.5");
+        // 500,000 - 12.50 fees = 499,987.50; less 1,500 margin and 287.25 frozen: 498,200.25 free.
+        m6TradeGallery::fillFirmDay(r, {500000, 0, 12.5, 0, 1500, 287.25});
         s->reloadFirmInfoWith(r);
     }));
     Gallery::add(entry<DirectSellM6_InventorySummaryVC>("DirectSellM6_InventorySummaryVC", [](DirectSellM6_InventorySummaryVC* s) {

@@ -110,7 +110,8 @@ public:
 class Issue_FirmInfoVC : public IssueSale_FirmInfoVC {
     Q_OBJECT
 public:
-    explicit Issue_FirmInfoVC(QWidget* parent = nullptr) : IssueSale_FirmInfoVC(issueM3Profile(), IssueSale_FirmInfoVC::m3Spec(), parent) {}
+    // The module's grouped money is its format type 7.
+    explicit Issue_FirmInfoVC(QWidget* parent = nullptr) : IssueSale_FirmInfoVC(issueM3Profile(), IssueSale_FirmInfoVC::m3Spec(7), parent) {}
 };
 
 // Registers the screens above with their storyboards.

@@ -96,6 +96,7 @@ IssueSale_IssueOrderVC::Hooks IssueSaleM3_IssueOrderVC::m3Hooks(const IssueSaleM
     h.checks = issueSaleM3SubscriptionChecks();
     h.successNotification = names.firmStatus;
     h.confirmKey = names.confirmKey;
+    h.confirmNamesQuantityAndAmount = names.confirmNamesQuantityAndAmount;
     h.loadTerms = [](IssueSale_IssueOrderVC& form) {
         if (auto* m3 = qobject_cast<IssueSaleM3_IssueOrderVC*>(&form)) m3->queryIssueCommodityData();
     };

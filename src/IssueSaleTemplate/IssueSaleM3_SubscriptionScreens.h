@@ -33,6 +33,8 @@ struct IssueSaleM3SubscriptionNames {
     QString changeIssueOrder;   // "the issue stopped": the list asks again when back
     QString firmStatus;         // an accepted application
     QString confirmKey;         // the application's confirmation text
+    // Whether it names the quantity and its amount under the question.
+    bool confirmNamesQuantityAndAmount = true;
     QString listTitleKey;
     // Where the form and the take-up screen are made from.
     QString formStoryboard, formIdentifier;

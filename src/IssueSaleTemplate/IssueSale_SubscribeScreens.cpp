@@ -235,15 +235,33 @@ void IssueSale_IssueOrderVC::btnSubmitClick()
     const QPointer<IssueSale_IssueOrderVC> self(this);
     auto confirm = [self, tool] {
         if (!self) return;
-        const QString key = self->hooks_.confirmKey.isEmpty()
-                                ? self->issueProfile().module.classPrefix + QStringLiteral("order_isOK")
-                                : self->hooks_.confirmKey;
-        tool.processMessage(self->text(key), [self] {
+        tool.processMessage(self->confirmationText(self->issueQuantityTF->text()), [self] {
             if (self) self->submit();
         });
     };
     if (hooks_.beforeConfirm) hooks_.beforeConfirm(*this, confirm);
     else confirm();
+}
+
+QString IssueSale_IssueOrderVC::confirmationText(const QString& quantity) const
+{
+    const QString key = hooks_.confirmKey.isEmpty() ? issueProfile().module.classPrefix + QStringLiteral("order_isOK")
+                                                    : hooks_.confirmKey;
+    QString message = text(key);
+    if (!hooks_.confirmNamesQuantityAndAmount) return message;
+    // A question alone left the trader to remember what he typed and to work out the money.
+    // The quantity shows as it goes out; the money counts its leading whole number, the
+    // number the checks passed.
+    const QString typed = quantity.trimmed();
+    qsizetype digits = 0;
+    while (digits < typed.size() && typed.at(digits).isDigit() && typed.at(digits).unicode() < 128) ++digits;
+    bool priceRead = false;
+    const double price = terms_.issuePrice.trimmed().toDouble(&priceRead);
+    const double q = typed.left(digits).toDouble();
+    const QString amount = digits > 0 && priceRead ? groupedDecimals(q * price, 2) : QStringLiteral("--");
+    message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmQuantity")).arg(typed);
+    message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmAmount")).arg(amount);
+    return message;
 }
 
 void IssueSale_IssueOrderVC::submit()

@@ -74,6 +74,9 @@ public:
         QString successNotification;   // full name, posted after an accepted application
         // The confirmation's string key; empty: the class prefix + "order_isOK".
         QString confirmKey;
+        // Whether the confirmation names the quantity and what it costs at the issue price,
+        // a line each under the question.
+        bool confirmNamesQuantityAndAmount = true;
         // Fills in what the generation's calls carry besides the role (its own transport,
         // the class its lines name); unset: the session store's transport.
         std::function<void(IssueSale_IssueOrderVC&, IssueSale_FeatureSender::Call&)> prepareCall;
@@ -88,6 +91,8 @@ public:
     void setTerms(const Terms& terms);
     const Terms& terms() const { return terms_; }
     static Terms termsOfIssueRow(const IssueSale_IssueCommodityInfo& row);
+    // The confirmation's text for a quantity that passed the checks.
+    QString confirmationText(const QString& quantity) const;
 
     Label* commodityLabel = nullptr;
     Label* commodityNameLabel = nullptr;

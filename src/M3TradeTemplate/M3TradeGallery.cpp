@@ -153,6 +153,29 @@ QString sampleAnswer(const QString& protocol, const QString& request)
     return QString();
 }
 
+void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r)
+{
+    r.firmID = QStringLiteral("demo001");
+    r.firmName = QStringLiteral("示范交易商");
+    // 1,000,000 + 3,687.10 - 86.60 = 1,003,600.50 balance; less 1,250 floating: 1,002,350.50
+    // equity; less 150,000 margin and 8,600.25 frozen: 845,000.25 free.
+    r.lastBalance = QStringLiteral("1000000");
+    r.moneyInOut = QStringLiteral("0");
+    r.todayTransferProfit = QStringLiteral("3687.1");
+    r.otherChange = QStringLiteral("0");
+    r.todayFee = QStringLiteral("86.6");
+    r.todayFloat = QStringLiteral("-1250");
+    r.right = QStringLiteral("1002350.5");
+    r.todayMargin = QStringLiteral("150000");
+    r.orderFrozenFunds = QStringLiteral("8600.25");
+    r.otherFrozenFunds = QStringLiteral("0");
+    r.useFunds = QStringLiteral("845000.25");
+    r.lastMargin = QStringLiteral("0");
+    r.lastFloat = QStringLiteral("0");
+    r.getOrderProfit = QStringLiteral("0");
+    r.pledgeFunds = QStringLiteral("0");
+}
+
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
 {
     M3Trade_MemoryData::Rows orders;

@@ -35,6 +35,10 @@ std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& p
 QString sampleAnswer(const QString& protocol, const QString& request);
 // A resting order and a partly filled one in the session's order cache.
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory);
+// A firm's day whose figures add up as a centre's do: the balance is yesterday's plus money
+// in and out, closed profit and other changes, less fees; equity adds the floating profit;
+// what is free is the balance less margins and frozen funds.
+void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r);
 
 // The screen under a navigation bar; `fill` runs once the window shows, as the replies of
 // what the screen asked on appearing would.

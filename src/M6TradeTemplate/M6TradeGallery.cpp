@@ -1,6 +1,8 @@
 #include "M6TradeTemplate/M6TradeGallery.h"
 
+#include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/GalleryExchange.h"
+#include "platform/Format.h"
 
 #include <QHash>
 #include <QStringList>
@@ -107,6 +109,25 @@ QString sampleAnswer(const QString& protocol, const QString& request, const Book
         rows << text;
     }
     return GalleryExchange::sampleAnswer(expand(QString::fromUtf8(at->result), book), rows);
+}
+
+void fillFirmDay(M6Trade_FirmInfoResponseResultVO& r, const FundsDay& day)
+{
+    const auto money = [](double v) { return fixedDecimals(v, 2); };
+    const double balance = day.initial + day.closed - day.fee;
+    r.initialBalance = money(day.initial);
+    r.initialEquity = money(day.initial);
+    r.inFund = money(0);
+    r.outFund = money(0);
+    r.todayTransferPL = money(day.closed);
+    r.todayTradefee = money(day.fee);
+    r.currentBalance = money(balance);
+    r.todayFloatPL = money(day.floating);
+    r.todayHoldingPL = money(day.floating);
+    r.currentEquity = money(balance + day.floating);
+    r.todayDeposit = money(day.margin);
+    r.orderFrozenFund = money(day.frozen);
+    r.currentAvailableFund = money(balance - day.margin - day.frozen);
 }
 
 } // namespace qorv::m6TradeGallery

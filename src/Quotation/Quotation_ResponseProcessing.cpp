@@ -203,6 +203,7 @@ void Quotation_ResponseProcessing::receiveCommodityProperty(Quotation_MemoryData
     });
     post(QuotationNotifications::kMyCommodityPageShouldReload);
     post(QuotationNotifications::kEditMyCommodityPageShouldReload);
+    post(QuotationNotifications::kCommodityPropertiesArrived);
     Quotation_DetailRepaint::chartPages(m);
 }
 

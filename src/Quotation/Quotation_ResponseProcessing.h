@@ -20,6 +20,8 @@ inline constexpr const char* kMyCommodityPageShouldReload = "Quotation_MyCommodi
 inline constexpr const char* kEditMyCommodityPageShouldReload = "Quotation_EditMyCommodityPageShouldReload";
 inline constexpr const char* kMarketSortShouldReload = "Quotation_MarketSortShouldReload";
 inline constexpr const char* kBreedShouldReload = "Quotation_BreedShouldReload";
+// A market's commodity properties arrived (the search widens to them).
+inline constexpr const char* kCommodityPropertiesArrived = "Quotation_CommodityPropertiesArrived";
 } // namespace QuotationNotifications
 
 class Quotation_ResponseProcessing {

@@ -45,7 +45,8 @@ QList<QueryMenuVC::Entry> SaleM3_EnquiryViewController::entries()
 
 IssueSale_FirmInfoVC::Spec SaleM3_FirmInfoVC::spec()
 {
-    Spec s = IssueSale_FirmInfoVC::m3Spec();
+    // The module formats by the standard table: its grouped money is type 8.
+    Spec s = IssueSale_FirmInfoVC::m3Spec(8);
     // A broadcast while shown asks the funds again at once.
     s.queriesAtOnce = true;
     return s;

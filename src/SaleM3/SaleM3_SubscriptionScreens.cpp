@@ -11,6 +11,9 @@ const IssueSaleM3SubscriptionNames& saleM3SubscriptionNames()
         n.changeIssueOrder = saleM3Profile().notificationName("broadcast_change_issueorder");
         n.firmStatus = saleM3Profile().notificationName("broadcast_frim_status");
         n.confirmKey = QStringLiteral("SaleM3_order_isOK");
+        // The module's subscription confirmation asks its question alone and works out no
+        // money.
+        n.confirmNamesQuantityAndAmount = false;
         n.listTitleKey = QStringLiteral("issueCommodityTitle");
         n.formStoryboard = QStringLiteral("SaleM3_BillRegister");
         n.formIdentifier = QStringLiteral("SaleM3_IssueOrderVC");

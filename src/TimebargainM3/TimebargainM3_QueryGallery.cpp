@@ -1,5 +1,6 @@
 #include "TimebargainM3/TimebargainM3_QueryGallery.h"
 
+#include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
@@ -133,14 +134,7 @@ void registerTimebargainM3QueryGallery()
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainFirmInfoQueryVC>("YR_TimebargainFirmInfoQueryVC", [](auto* s) {
         M3Trade_FirmInfoResponseResultVO r;
-        r.firmID = QStringLiteral("demo001");
-        r.firmName = QStringLiteral("示范交易商");
-        r.right = QStringLiteral("1002350.5");
-        r.lastBalance = QStringLiteral("1000000");
-        r.useFunds = QStringLiteral("845000.25");
-        r.todayMargin = QStringLiteral("150000");
-        r.todayFee = QStringLiteral("86.6");
-        r.todayFloat = QStringLiteral("-1250");
+        m3gallery::fillFirmDay(r);
         s->reloadFirmInfoWith(r);
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainCommodityInfoQueryVC>("YR_TimebargainCommodityInfoQueryVC", [](auto* s) {

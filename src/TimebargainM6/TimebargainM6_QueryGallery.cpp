@@ -3,6 +3,7 @@
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "M6TradeTemplate/M6TradeGallery.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -176,14 +177,8 @@ void registerTimebargainM6QueryGallery()
     }));
     Gallery::add(entry<TimebargainM6_FundInfoVC>("TimebargainM6_FundInfoVC", [](TimebargainM6_FundInfoVC* s) {
         M6Trade_FirmInfoResponseResultVO r;
-        r.initialBalance = QStringLiteral("1000000");
-        r.initialEquity = QStringLiteral("1002350.5");
-        r.currentBalance = QStringLiteral("998765.4");
-        r.currentEquity = QStringLiteral("1001200");
-        r.currentAvailableFund = QStringLiteral("845000.25");
-        r.todayDeposit = QStringLiteral("153765.15");
-        r.todayTradefee = QStringLiteral("86.6");
-        r.todayFloatPL = QStringLiteral("-1250");
+        // 1,000,000 + 1,500 closed - 86.60 fees = 1,001,413.40; 845,000.25 free.
+        m6TradeGallery::fillFirmDay(r, {1000000, 1500, 86.6, -1250, 150000, 6413.15});
         s->reloadFirmInfoWith(r);
     }));
     Gallery::add(entry<TimebargainM6_OrderVC>("TimebargainM6_OrderVC",

@@ -208,7 +208,9 @@ TEST_F(BankM6FundTransferTest, TransferDocumentAndReplies)
         screen->submitBtn();
         AlertController* confirmation = AlertController::topAlert();
         ASSERT_TRUE(confirmation);
-        EXPECT_EQ(confirmation->message(), QStringLiteral("确定要划转资金吗？\n划转金额：100.5\n"));
+        // The question and the amount first, then the two pools the money moves between.
+        EXPECT_EQ(confirmation->message(), QStringLiteral("确定要划转资金吗？\n划转金额：100.5\n"
+                                                          "转出资金池：挂牌交易资金池\n转入资金池：竞价资金池\n"));
         EXPECT_EQ(confirmation->displayedActionTitles(), (QStringList{"确定", "取消"}));
         confirmation->pressAction(0);
         EXPECT_TRUE(screen->requestLock().isLocked());

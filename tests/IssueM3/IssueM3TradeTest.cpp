@@ -24,6 +24,7 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "support/IssueSaleM3FundsCases.h"
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
@@ -363,6 +364,18 @@ TEST_F(IssueM3TradeTest, FundsScreenFirmLineAndOtherChange)
     }
 }
 
+// A firm with a long name: its whole line, its category captioned as one, money grouped.
+TEST_F(IssueM3TradeTest, FundsScreenReadsWhole)
+{
+    servlet.script(QStringLiteral("firm_info"), {protocolResult(QStringLiteral("firm_info"), 0, {}, issueSaleM3LongFirmFields())});
+    auto* screen = new Issue_FirmInfoVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->label(QStringLiteral("realFund"))->text().isEmpty(); }, 10000));
+    settle();
+    expectIssueSaleM3FundsReadable(*screen, issueM3Profile().module.bundle());
+}
+
 // The commodity terms by the kinds of commission and bill fees, and the states.
 TEST_F(IssueM3TradeTest, CommodityTermsByTheirKinds)
 {
@@ -633,6 +646,58 @@ TEST_F(IssueM3TradeTest, DealsPageByTheirNumbers)
     EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("LAST_TRADE_ID")), QStringLiteral("30"));
     EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("RECCNT")), QStringLiteral("20"));
     EXPECT_EQ(numbers(), (QStringList{t("32"), t("31"), t("30"), t("29"), t("28"), t("27"), t("26")}));
+}
+
+// Deals numbered from newest down, count of them, in a "query_trade" reply placed by rew.
+static QByteArray issueM3DealRun(int newest, int count, const char* rew)
+{
+    QString rows;
+    for (int n = newest; n > newest - count; --n)
+        rows += t("<REC><TR_N>%1</TR_N><OR_N>1</OR_N><TI>2026-12-14 10:00:00</TI><TY>1</TY><CO_I>110001</CO_I>"
+                  "<PR>10.00</PR><QTY>1</QTY><O_PR>10.00</O_PR><LIQPL>0</LIQPL><COMM>0.1</COMM></REC>")
+                    .arg(n);
+    return protocolReply(QStringLiteral("query_trade"),
+                         t("<RESULT><RETCODE>0</RETCODE><REW>%1</REW></RESULT><RESULTLIST>%2</RESULTLIST>")
+                             .arg(QLatin1String(rew), rows));
+}
+
+// A day of a single deal: the newest page comes short, so the pull-up row offers nothing
+// older, before the answer as after it.
+TEST_F(IssueM3TradeTest, ASingleDealOffersNoOlderPage)
+{
+    servlet.script(QStringLiteral("query_trade"), {issueM3DealRun(1, 1, "1")});
+    auto* screen = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    RefreshControl* footer = screen->tableView()->refreshFooter();
+    ASSERT_TRUE(footer) << "a pull still asks";
+    EXPECT_NE(footer->displayText(), t("加载更多")) << "before any answer";
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 1; }, 10000));
+    EXPECT_NE(footer->displayText(), t("加载更多"));
+    EXPECT_FALSE(screen->offersMore());
+}
+
+// A full newest page may have older deals behind it; a newer page says nothing of them; a
+// short older page was the last.
+TEST_F(IssueM3TradeTest, TheLoadMoreRowFollowsTheOlderPages)
+{
+    servlet.script(QStringLiteral("query_trade"),
+                   {issueM3DealRun(120, 20, "1"), issueM3DealRun(121, 1, "1"), issueM3DealRun(100, 3, "0")});
+    auto* screen = new Issue_TradeQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    RefreshControl* footer = screen->tableView()->refreshFooter();
+    ASSERT_TRUE(footer);
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 20; }, 10000));
+    EXPECT_EQ(footer->displayText(), t("加载更多"));
+    screen->query();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 21; }, 10000));
+    EXPECT_EQ(footer->displayText(), t("加载更多"));
+    screen->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 24; }, 10000));
+    EXPECT_EQ(servlet.element(QStringLiteral("query_trade"), QStringLiteral("RECCNT")), QStringLiteral("-20"));
+    EXPECT_NE(footer->displayText(), t("加载更多"));
+    EXPECT_FALSE(screen->offersMore());
 }
 
 // The sell button of a holding card asks the trading container, as this module, for the

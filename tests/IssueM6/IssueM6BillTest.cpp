@@ -708,6 +708,12 @@ TEST_F(IssueM6BillTest, TransferFormAndRecords)
     ASSERT_TRUE(pumpUntil([&] { return form->overlayPage() != nullptr; }, 10000));
     EXPECT_EQ(documentOf("issue_transfer_fund_apply"), QStringLiteral("<U>demo001</U><SI>88</SI><COI>110001</COI><TQ>5</TQ>"));
     EXPECT_EQ(form->overlayPage()->label(QStringLiteral("freezeHostingFund"))->text(), QStringLiteral("2.50"));
+    // The page names the counterparty the goods go to, under its caption.
+    ASSERT_TRUE(form->overlayPage()->label(QStringLiteral("otherID")));
+    EXPECT_EQ(form->overlayPage()->label(QStringLiteral("otherID"))->text(), QStringLiteral("demo002"));
+    QStringList texts;
+    for (const Label* l : form->overlayPage()->findChildren<Label*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(text("billCol_otherID"))) << texts.join(u'|').toStdString();
     servlet.script(QStringLiteral("issue_transfer_apply"), {billResult("issue_transfer_apply", 0)});
     const int applied = observe("IssueM6_broadcast_bill_changeOwner");
     form->overlayPage()->quiteButtonClick();

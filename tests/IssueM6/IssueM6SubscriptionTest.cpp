@@ -188,7 +188,8 @@ TEST_F(IssueM6SubscriptionTest, FormAppliesOnceAndPopsOnSuccess)
     form->issueQuantityTF->setText(QStringLiteral("010"));
     form->btnSubmitClick();
     ASSERT_TRUE(waitAlert());
-    EXPECT_EQ(alertText(), text("IssueM6_order_isOK"));
+    // The question names what it asks about: the quantity as typed and its money at 12.50.
+    EXPECT_EQ(alertText(), text("IssueM6_order_isOK") + QStringLiteral("\n申购数量：010\n申购金额：125.00"));
     pressAlert(0);
     EXPECT_TRUE(form->isApplying());
     form->btnSubmitClick();
@@ -653,7 +654,8 @@ TEST_F(IssueM6SubscriptionTest, FormHooksOfTheTwins)
     EXPECT_EQ(AlertController::topAlert(), nullptr) << "no confirmation until the lookup goes on";
     pending();
     ASSERT_TRUE(waitAlert());
-    EXPECT_EQ(alertText(), text("IssueM6_order_isOK"));
+    // Terms without a price: the money is not guessed.
+    EXPECT_EQ(alertText(), text("IssueM6_order_isOK") + QStringLiteral("\n申购数量：15\n申购金额：--"));
     pressAlert(0);
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply")) == 1; }, 10000));
     EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("IPI")), QStringLiteral("DETAIL9"));

@@ -5,6 +5,7 @@
 #include "M3TradeTemplate/Queries/M3QueryRows.h"
 #include "M3FundsFigureCases.h"
 #include "M3HoldingFigureCases.h"
+#include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
@@ -489,3 +490,21 @@ TEST(M3QueryRows, HoldingSummaryFigures)
 }
 
 } // namespace
+
+// The funds day the screen gallery shows adds up as a centre's figures do: balance from
+// yesterday's with money in and out, closed profit and other changes less fees; equity with
+// the floating profit; what is free is the balance less margins and frozen funds.
+TEST(M3GalleryFirmDay, FiguresAddUp)
+{
+    M3Trade_FirmInfoResponseResultVO r;
+    m3gallery::fillFirmDay(r);
+    const auto v = [](const QString& text) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << text.toStdString();
+        return value;
+    };
+    const double balance = v(r.lastBalance) + v(r.moneyInOut) + v(r.todayTransferProfit) + v(r.otherChange) - v(r.todayFee);
+    EXPECT_NEAR(v(r.right), balance + v(r.todayFloat), 0.005);
+    EXPECT_NEAR(v(r.useFunds), balance - v(r.todayMargin) - v(r.orderFrozenFunds) - v(r.otherFrozenFunds), 0.005);
+}

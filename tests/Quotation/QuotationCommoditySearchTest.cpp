@@ -6,6 +6,9 @@
 #include "SharedUI/SearchEngine.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
+#include "Quotation/Quotation_Messages.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
@@ -233,9 +236,46 @@ TEST_F(QuotationSearchScreenTest, NoResultShowsTheNoResultView)
     QPointer<Quotation_SearchVC> search = open();
     type(search, QStringLiteral("zz"));
     EXPECT_TRUE(search->isNoResultShown());
+    // The notice is what the trader sees there, not the empty list's white rows.
+    Label* notice = search->noResultView();
+    EXPECT_EQ(notice->text(), QStringLiteral("没有找到相关商品"));
+    EXPECT_EQ(search->childAt(notice->geometry().center()), notice);
     EXPECT_EQ(search->rows()->rowCount(), 0);
     search->searchBar()->clear();
     EXPECT_FALSE(search->isNoResultShown());
+}
+
+} // namespace
+
+namespace {
+
+// A market whose tab the trader has not opened: its list is not held when the search opens,
+// and the search finds its commodities once the list arrives, the text typed meanwhile
+// searched anew.
+TEST_F(QuotationSearchScreenTest, AMarketsCommoditiesJoinTheSearchWhenTheirListArrives)
+{
+    memory()->setMarketList(Quotation_TradeType::Timebargain, {QStringLiteral("31"), QStringLiteral("41")});
+    memory()->updateMarketData(QStringLiteral("41"), [](Quotation_MarketData& d) {
+        d.marketName = QStringLiteral("延期");
+        d.commodityNum = 2;
+    });
+    QPointer<Quotation_SearchVC> search = open();
+    type(search, QStringLiteral("410002"));
+    EXPECT_TRUE(search->isNoResultShown()) << "not held yet";
+
+    Quotation_CommodityPropertyResponseVO list;
+    list.commodityPropertyArray = {commodity("41", "410001", "黄金延期"), commodity("41", "410002", "铂金延期")};
+    Quotation_ResponseProcessing::receiveCommodityProperty(*memory(), list);
+    ASSERT_TRUE(pumpUntil([&] { return codes(search->shownCommodities()) == QStringList{"410002@41"}; }));
+    EXPECT_FALSE(search->isNoResultShown());
+    EXPECT_EQ(search->rows()->item(0)->data(Quotation_SearchCell::MarketRole).toString(), QStringLiteral("延期"));
+    // What was held before keeps being found, by its place in the search.
+    type(search, QStringLiteral("hj"));
+    EXPECT_EQ(codes(search->shownCommodities()), (QStringList{"88@31", "410001@41"}));
+    search->didSelectRow(1);
+    settle();
+    ASSERT_EQ(handedBack.size(), 1);
+    EXPECT_EQ(handedBack.first().first, Quotation_CommodityInfo(QStringLiteral("41"), QStringLiteral("410001")));
 }
 
 } // namespace

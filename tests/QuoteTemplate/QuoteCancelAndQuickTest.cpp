@@ -404,7 +404,8 @@ TEST_F(QuoteQuickScreenTest, RepliesAfterClosingAreDropped)
     screen->setOneOrder(order);
     screen->setCommunicateURL(server.url());
     screen->loadViewIfNeeded();
-    EXPECT_EQ(screen->labCommodityinfo()->text(), QStringLiteral("--"));
+    // Before the record, the code handed over names the commodity.
+    EXPECT_EQ(screen->labCommodityinfo()->text(), QStringLiteral("C1"));
     screen->btnCancelButtonCilck();
     settle();
     EXPECT_FALSE(screen);
@@ -412,4 +413,26 @@ TEST_F(QuoteQuickScreenTest, RepliesAfterClosingAreDropped)
     EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_query")) == 1; }));
     settle();
     pumpFor(100);
+}
+
+// A commodity the market no longer lists has no record: the commodity line names it by the
+// code it was opened for, never by "--".
+TEST_F(QuoteQuickScreenTest, AnUnlistedCommodityIsNamedByItsCode)
+{
+    server.script(QStringLiteral("commodity_query"), {commodityReply(QString())});
+    OneOrderVO order;
+    order.traderID = QStringLiteral("t1");
+    order.sessionID = QStringLiteral("5001");
+    order.commodityID = QStringLiteral("C9");
+    QPointer<QuoteTrade_OneOrderViewController> screen = new QuoteTrade_OneOrderViewController(profile);
+    screen->setOneOrder(order);
+    screen->setCommunicateURL(server.url());
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_query")) == 1; }));
+    settle();
+    pumpFor(50);
+    EXPECT_FALSE(screen->info());
+    EXPECT_EQ(screen->labCommodityinfo()->text(), QStringLiteral("C9"));
+    screen->btnCancelButtonCilck();
+    settle();
 }

@@ -60,6 +60,7 @@ QByteArray detailsReply(qint64 code, const QString& stamp, const QString& rows)
 
 class QuoteLimitScreensTest : public QuoteOrderScreensTest {
 protected:
+    explicit QuoteLimitScreensTest(QuoteTradeProfile module = alphaQuoteProfile()) : QuoteOrderScreensTest(std::move(module)) {}
     void SetUp() override
     {
         QuoteOrderScreensTest::SetUp();
@@ -130,6 +131,18 @@ protected:
         QStringList out;
         for (const auto& d : screen->holdingDataArray()) out << d->holdingID;
         return out;
+    }
+};
+
+// A module whose commodity list answers no name for a commodity it does not list.
+class QuoteNamelessLookupTest : public QuoteLimitScreensTest {
+protected:
+    QuoteNamelessLookupTest() : QuoteLimitScreensTest(namelessLookup()) {}
+    static QuoteTradeProfile namelessLookup()
+    {
+        QuoteTradeProfile p = alphaQuoteProfile();
+        p.unknownCommodityNameNil = true;
+        return p;
     }
 };
 
@@ -788,4 +801,16 @@ TEST_F(QuoteLimitScreensTest, StopWithdrawal)
         fillSession();
         limitCommodities();
     }
+}
+
+// A holding of a commodity the list no longer holds (C9) is named by its code on its
+// designated-close card, as the holding rows name it; a listed one keeps its name.
+TEST_F(QuoteNamelessLookupTest, DesignatedCloseCardOfAnUnlistedHoldingShowsItsCode)
+{
+    auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "1", "2") + detailRow("8", "C9", "2", "1")));
+    ASSERT_EQ(numbers(screen), (QStringList{"9", "8"}));
+    ASSERT_TRUE(screen->holdingCell(0) && screen->holdingCell(1));
+    EXPECT_EQ(screen->holdingCell(0)->commodityName()->text(), QStringLiteral("白银"));
+    EXPECT_EQ(screen->holdingCell(1)->commodityName()->text(), QStringLiteral("C9"));
+    EXPECT_EQ(screen->holdingCell(1)->commodityID()->text(), QStringLiteral("C9"));
 }

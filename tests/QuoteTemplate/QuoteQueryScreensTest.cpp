@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
 #include <gtest/gtest.h>
@@ -514,6 +515,35 @@ TEST_F(QuoteQueryScreensTest, DealQueryPagesBothWays)
     const auto held = memory->snapshot(QuoteTrade_MemoryData::kTradeArray);
     ASSERT_EQ(held->size(), 45);
     EXPECT_EQ(held->first()->tradeNO, QStringLiteral("45"));
+}
+
+// The pull-up row offers "加载更多" only while an older page may hold deals: not under a day's
+// single deal; after a full newest page, until a short older page ends it.
+TEST_F(QuoteQueryScreensTest, DealQueryOffersOlderPagesOnlyWhileTheyMayHoldDeals)
+{
+    const QString more = QStringLiteral("加载更多");
+    {
+        SCOPED_TRACE("a single deal");
+        server.script(QStringLiteral("trade_query"), {dealsReply(0, deals(1, 1))});
+        auto* screen = show(new QuoteTrade_TradeQueryVC(profile));
+        RefreshControl* footer = screen->tableView()->refreshFooter();
+        ASSERT_TRUE(footer) << "a pull still asks";
+        ASSERT_EQ(screen->stationArray().size(), 1);
+        EXPECT_NE(footer->displayText(), more);
+        EXPECT_FALSE(screen->offersMore());
+    }
+    memory->setTradeArray({});
+    server.script(QStringLiteral("trade_query"), {dealsReply(0, deals(40, 21)), dealsReply(0, deals(20, 18))});
+    auto* screen = show(new QuoteTrade_TradeQueryVC(profile));
+    RefreshControl* footer = screen->tableView()->refreshFooter();
+    ASSERT_TRUE(footer);
+    ASSERT_EQ(screen->stationArray().size(), 20);
+    EXPECT_EQ(footer->displayText(), more);
+    screen->moreTradeData();
+    ASSERT_TRUE(pumpUntil([&] { return screen->stationArray().size() == 23; }));
+    EXPECT_EQ(element(lastBody(QStringLiteral("trade_query")), QStringLiteral("RECCNT")), QStringLiteral("-20"));
+    EXPECT_NE(footer->displayText(), more);
+    EXPECT_FALSE(screen->offersMore());
 }
 
 TEST_F(QuoteQueryScreensTest, DealQueryCodesAndTexts)

@@ -16,6 +16,7 @@
 #include "SaleM3TestSession.h"
 #include "TradeKit/CommoditySearchVC.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "support/IssueSaleM3FundsCases.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -98,6 +99,21 @@ protected:
 };
 
 } // namespace
+
+// ---------------------------------------------------------------- funds
+
+// A firm with a long name: its whole line, its category captioned as one (not as a trader's
+// name), money grouped as the module's money always is.
+TEST_F(SaleM3TradeLeftoversTest, FundsScreenReadsWhole)
+{
+    servlet.script(QStringLiteral("firm_info"), {protocolResult(QStringLiteral("firm_info"), 0, {}, issueSaleM3LongFirmFields())});
+    loadSession();
+    window->resize(390, 844);
+    auto* screen = show(new SaleM3_FirmInfoVC);
+    ASSERT_TRUE(pumpUntil([&] { return !screen->label(QStringLiteral("realFund"))->text().isEmpty(); }, 10000));
+    settle();
+    expectIssueSaleM3FundsReadable(*screen, saleM3Profile().module.bundle());
+}
 
 // ---------------------------------------------------------------- listings
 

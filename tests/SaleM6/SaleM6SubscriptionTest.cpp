@@ -300,7 +300,7 @@ TEST_F(SaleM6SubscriptionTest, SuccessInBothModesPostsBeforeTheAlert)
         form->issueQuantityTF->setText(QStringLiteral("20"));
         form->btnSubmitClick();
         ASSERT_TRUE(waitAlert());
-        EXPECT_EQ(alertText(), text("SaleM6_order_isOK"));
+        EXPECT_TRUE(alertText().startsWith(text("SaleM6_order_isOK") + QStringLiteral("\n订购数量：20\n订购金额："))) << alertText().toStdString();
         pressAlert(0);
         ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() &&
                                           AlertController::topAlert()->message() == QStringLiteral("订购成功"); }, 10000));

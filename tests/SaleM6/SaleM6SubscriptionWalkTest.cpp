@@ -70,9 +70,12 @@ protected:
         return nav ? qobject_cast<Screen*>(nav->topViewController()) : nullptr;
     }
     // Waits for an alert with the text, presses its first action; false when none came.
+    // Presses the first button of the alert whose message is message, or begins with it and
+    // goes on below it (a confirmation naming what it confirms).
     static bool answer(const QString& message)
     {
-        if (!pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == message; },
+        const auto matches = [&](const QString& shown) { return shown == message || shown.startsWith(message + u'\n'); };
+        if (!pumpUntil([&] { return AlertController::topAlert() && matches(AlertController::topAlert()->message()); },
                        15000))
             return false;
         AlertController::topAlert()->pressAction(0);

@@ -334,10 +334,14 @@ TEST_F(CardFlowTest, NoAddressOrRefusedCheckPushesNothingAndLeavesTheCardUsable)
         const char* name;
         QString url;
         qint64 code;
+        bool checked;   // whether the re-check is asked
     };
-    const Row rows[] = {{"empty address", QStringLiteral(""), 0},
-                        {"no address at all", QString(), 0},
-                        {"refused re-check", gateURL("4"), -1}};
+    // An empty address has been explained by the preparation: a re-check on it would only
+    // add a transport alert for the same cause. Without any address (a transport failure)
+    // the re-check is what reports the cause.
+    const Row rows[] = {{"empty address", QStringLiteral(""), 0, false},
+                        {"no address at all", QString(), 0, true},
+                        {"refused re-check", gateURL("4"), -1, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         world->renewGate();
@@ -355,9 +359,7 @@ TEST_F(CardFlowTest, NoAddressOrRefusedCheckPushesNothingAndLeavesTheCardUsable)
         EXPECT_EQ(card->activityIndicatorView(), nullptr);
         EXPECT_TRUE(card->isEnabled());
         EXPECT_TRUE(content->isEnabled());
-        // The re-check is asked even without an address: it reports the cause.
-        EXPECT_TRUE(world->gate->questions().contains(
-            QStringLiteral("check %1 M01 3086 T0001 4").arg(row.url)));
+        EXPECT_EQ(world->gate->questions().contains(QStringLiteral("check %1 M01 3086 T0001 4").arg(row.url)), row.checked);
 
         world->gate->setURL(QStringLiteral("4"), gateURL("4"));
         world->gate->setCode(QStringLiteral("4"), 0);

@@ -1,7 +1,10 @@
 // Preparing a trade server for a logged-on trader and re-checking the session before a
 // module opens: the 30-second window, a URL fetched once, the bank split, which alert a
 // refusal raises, and the codes the quotation and funds checks answer.
+#include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCards.h"
 #include "YR_TradeManager/TradeManager_PrepareTradeServerAndSessionIDTools.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/Button.h"
 #include "support/FakeModuleEntry.h"
 
 #include "TradeManagerFixture.h"
@@ -255,6 +258,47 @@ TEST_F(TradeServerCheckTest, ModesWithoutServersRaiseOneAlert)
     EXPECT_EQ(prepare(QStringLiteral("12")), QStringLiteral(""));
     test::settle();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("获取服务器地址失败!")});
+}
+
+// A card of a mode the centre names no server for: the trader reads one text for the one
+// cause, whichever card it is, and no check goes to a server that is not there.
+TEST_F(TradeServerCheckTest, ACardOfAModeWithoutAServerTellsThatAlone)
+{
+    const struct {
+        const char* name;
+        bool isM6;
+        std::function<TradeManager_TradeMainCardView*(QWidget*)> make;
+    } cards[] = {
+        {"issue M3", false, [](QWidget* p) { return new TradeManager_TradeMainIssueView(p); }},
+        {"issue M6", true, [](QWidget* p) { return new TradeManager_TradeMainIssueM6View(p); }},
+        {"sale M3", false, [](QWidget* p) { return new TradeManager_TradeMainSealM3View(p); }},
+        {"sale M6", true, [](QWidget* p) { return new TradeManager_TradeMainSealM6View(p); }},
+    };
+    const auto shown = [] {
+        QStringList messages;
+        for (AlertController* alert : AlertController::presentedAlerts()) messages << alert->message();
+        return messages;
+    };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.name);
+        market(c.isM6, {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("10")});
+        auto t = loggedOn("1001");
+        t.tradeServerDic.clear();
+        TradeManager_MemoryData::getInstance()->setLogonTrader(t);
+        TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(t);
+        platform.setDefaultReply(reply(serverList({})));
+        QWidget page;
+        TradeManager_TradeMainCardView* card = c.make(&page);
+        ASSERT_FALSE(card->buttons().isEmpty());
+        const int before = checks();
+        card->buttons().first()->click();
+        while (!DispatchQueue::global().waitForDone(5)) test::pumpFor(5);
+        test::settle();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("获取服务器地址失败!")});
+        EXPECT_EQ(checks(), before);
+        EXPECT_TRUE(card->isEnabled()) << "the card is usable again";
+        closeAlerts();
+    }
 }
 
 TEST_F(TradeServerCheckTest, QuotationCheckCodes)

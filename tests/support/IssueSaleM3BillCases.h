@@ -291,6 +291,22 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeSendsTheKeptPassword)
     EXPECT_EQ(this->servlet.element(QStringLiteral("change_bill_loading_detail"), QStringLiteral("PASSWORD")), t("pw 2&amp;&lt;"));
     EXPECT_EQ(page->label_firmID->text(), QStringLiteral("demo002"));
     EXPECT_EQ(page->label_deliverQuantity->text(), t("100/10(箱)"));
+    // Each figure of the detail stands beside the caption naming it, on its line.
+    const struct {
+        Label* value;
+        const char* caption;
+    } captioned[] = {{page->label_billID, "提货单号"},   {page->label_commodityID, "商品代码"},
+                     {page->label_commodityName, "商品名称"}, {page->label_warehouseName, "仓库"},
+                     {page->label_firmID, "持有交易商"},  {page->label_firmName, "交易商名称"},
+                     {page->label_deliverQuantity, "数量/手数"}};
+    for (const auto& c : captioned) {
+        Label* caption = page->caption(c.value);
+        ASSERT_TRUE(caption) << c.caption;
+        EXPECT_EQ(caption->text(), t(c.caption));
+        EXPECT_FALSE(caption->isHidden());
+        EXPECT_EQ(caption->y(), c.value->y()) << c.caption;
+        EXPECT_LE(caption->geometry().right(), c.value->x()) << c.caption;
+    }
 
     // The fields change after the query: the take-over still names what was shown.
     page->tx_billID->setText(QStringLiteral("1"));
@@ -783,12 +799,13 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterDropsTheWarehouseWhenTheCommodityCh
 // The checks in their order send nothing; the lot count is held against the goods held,
 // not the placeholder's maximum. A passing form asks with an alert, no quotation: cancelled
 // it sends nothing; confirmed it registers the lots and their quantity once, posts the
-// bill notification, shows the server's message and starts the form anew.
+// bill notification, says the registration was filed and starts the form anew.
 TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
 {
     using Twin = TypeParam;
+    // A server that words the registration as a delivery application.
     this->servlet.script(QStringLiteral("bill_loading_register"),
-                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("注册成功"))});
+                   {protocolResult(QStringLiteral("bill_loading_register"), 0, t("交收申请已提交"))});
     auto* form = this->pushRegistration();
     ASSERT_TRUE(form);
 
@@ -870,7 +887,10 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterChecksThenConfirmsByAlert)
     EXPECT_EQ(sent("D_D"), QStringLiteral("2026-12-15"));
     EXPECT_EQ(sent("S_I"), QStringLiteral("88"));
     EXPECT_EQ(posts, 1);
-    EXPECT_EQ(this->alertMessage(), t("注册成功"));
+    // The module's own text, naming a registration, whatever the server wrote.
+    EXPECT_EQ(this->alertMessage(), Twin::text("subRegisterBill_ok"));
+    EXPECT_TRUE(this->alertMessage().contains(t("仓单注册"))) << this->alertMessage().toStdString();
+    EXPECT_FALSE(this->alertMessage().contains(t("交收"))) << this->alertMessage().toStdString();
     EXPECT_FALSE(form->chosenHolding()) << "the form starts anew";
     EXPECT_TRUE(form->tx_deliveryRate->text().isEmpty());
     // The form asks its holdings again on a worker: the request reaches the servlet later.

@@ -206,7 +206,12 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, RecheckThenApplyOnce)
                                  [&](const Notification&) { ++posts; });
     form->btnSubmitClick();
     ASSERT_TRUE(this->waitAlert());
-    EXPECT_EQ(this->alertText(), TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey));
+    // The question, and where the module names them, the quantity as it goes out and its
+    // money at the issue price of 20.00 (30 counted, as the checks count it).
+    const QString question = TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey);
+    EXPECT_EQ(this->alertText(), TypeParam::names().confirmNamesQuantityAndAmount
+                                     ? question + QString::fromUtf8("\n申购数量：30abc\n申购金额：600.00")
+                                     : question);
     EXPECT_EQ(this->servlet.element(QStringLiteral("issue_commodity"), QStringLiteral("C_I")), QStringLiteral("110101"));
     int applications = 0;
     this->servlet.server.setHandler([&](const RecordedRequest&) {

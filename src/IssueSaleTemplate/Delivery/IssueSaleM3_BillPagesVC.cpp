@@ -159,6 +159,14 @@ IssueSaleM3_BillOwnerVC::IssueSaleM3_BillOwnerVC(IssueSaleProfile profile, QWidg
     label_firmName = named<Label>(subView, "label_firmName");
     label_deliverQuantity = named<Label>(subView, "label_deliverQuantity");
     bt_changeBillOwner = named<Button>(subView, "bt_changeBillOwner");
+    // A bare column of figures left the trader to guess which was the owner and which the
+    // quantity: each detail has its caption.
+    for (Label* value : labels()) {
+        auto* caption = new Label(subView);
+        caption->setObjectName(value->objectName() + QStringLiteral("Caption"));
+        caption->setTextColor(QColor(120, 120, 120));
+        captions_.insert(value, caption);
+    }
     connect(bt_reset, &QAbstractButton::clicked, this, [this] { resetAllTextField(); });
     connect(bt_select, &QAbstractButton::clicked, this, [this] { selectBillDetailClick(); });
     FormKeys::setSubmit(this, bt_select);
@@ -185,6 +193,12 @@ void IssueSaleM3_BillOwnerVC::viewDidLoad()
     IssueSale_BaseViewController::viewDidLoad();
     setLogoTitle(text(QStringLiteral("changeBillOwnerTitle")));
     for (Label* l : labels()) l->setText(QStringLiteral(""));
+    const std::pair<Label*, const char*> captionKeys[] = {
+        {label_billID, "billCol_billLoadingID"},      {label_commodityID, "billCol_commodityID"},
+        {label_commodityName, "billCol_commodityName"}, {label_warehouseName, "billCol_warehouseName"},
+        {label_firmID, "changeBillOwner_firmID"},     {label_firmName, "changeBillOwner_firmName"},
+        {label_deliverQuantity, "billCol_deliverQuantity"}};
+    for (const auto& [value, key] : captionKeys) captions_.value(value)->setText(text(QLatin1String(key)));
     tx_billID->setKeyboardType(TextField::KeyboardType::NumberPad);
     tx_password->setEchoMode(QLineEdit::Password);
     tx_billID->setPlaceholderText(text(QStringLiteral("changeBillOwner_billID")));
@@ -205,8 +219,10 @@ void IssueSaleM3_BillOwnerVC::resizeEvent(QResizeEvent* event)
     bt_select->setGeometry(32 + (width() - 48) / 2, 110, (width() - 48) / 2, 44);
     subView->setGeometry(0, 170, width(), 7 * 32 + 60);
     int y = 0;
+    constexpr int kCaptionWidth = 110;
     for (Label* l : labels()) {
-        l->setGeometry(16, y, width() - 32, 28);
+        if (Label* c = captions_.value(l)) c->setGeometry(16, y, kCaptionWidth, 28);
+        l->setGeometry(16 + kCaptionWidth, y, width() - 32 - kCaptionWidth, 28);
         y += 32;
     }
     bt_changeBillOwner->setGeometry(16, y + 8, width() - 32, 44);
@@ -548,6 +564,7 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
     h.successNotification = QString::fromLatin1(kBillChanged);
     h.resetNotification = QStringLiteral("broadcast_bill_cancel");
     h.successFallbackKey = QStringLiteral("subRegisterBill_ok");
+    h.successShowsReplyMessage = false;
     h.noHoldingsText = noHoldingsText;
     h.readHolding = [](const Record& row) {
         Holding out;

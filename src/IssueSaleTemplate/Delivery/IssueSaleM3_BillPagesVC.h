@@ -160,6 +160,8 @@ public:
     Button* bt_reset = nullptr;
     Button* bt_select = nullptr;
     Button* bt_changeBillOwner = nullptr;
+    // The caption beside a detail label (what the figure is), or null.
+    Label* caption(const Label* value) const { return captions_.value(value); }
 
     // The password kept from the last detail query (null: none kept).
     const QString& keptPassword() const { return password_; }
@@ -183,6 +185,7 @@ private:
 
     QString password_;
     InFlightLock lock_;
+    QHash<const Label*, Label*> captions_;
 };
 
 class IssueSaleM3_BillRegisterVC : public IssueSale_BillFormVC {

@@ -131,9 +131,11 @@ IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::transferHooks()
         const auto* reply = dynamic_cast<const IssueSale_SubmitFundResponseVO*>(&quote);
         const auto result = reply ? reply->result : nullptr;
         const auto amount = [&](QString IssueSale_SubmitFundResponseVOResult::*m) { return result ? (*result).*m : QString(); };
+        // The trader confirms to whom the goods go as much as which goods and how many.
         return QList<IssueSale_BillAlertVC::Line>{
             {QStringLiteral("commodityID"), QStringLiteral("billCol_commodityID"),
              form.chosenHolding() ? form.chosenHolding()->commodityID : QString()},
+            {QStringLiteral("otherID"), QStringLiteral("billCol_otherID"), form.tx_otherID ? form.tx_otherID->text() : QString()},
             {QStringLiteral("qurety"), QStringLiteral("billCol_quantity"), form.tx_deliveryQty->text()},
             {QStringLiteral("freezeTreadeFund"), QStringLiteral("billCol_freezeTreadeFund"),
              amount(&IssueSale_SubmitFundResponseVOResult::putTreadeFund)},
@@ -651,8 +653,8 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
                                   static_cast<QObject*>(this));
         const Field* f = reply ? reply->fieldTable().find(QStringLiteral("RESULT")) : nullptr;
         const auto* result = f ? dynamic_cast<const ResponseResultVO*>(f->record(*reply, false)) : nullptr;
-        const QString message = result && !result->retMessage.isEmpty() ? result->retMessage
-                                                                        : text(hooks_.successFallbackKey);
+        const bool fromReply = hooks_.successShowsReplyMessage && result && !result->retMessage.isEmpty();
+        const QString message = fromReply ? result->retMessage : text(hooks_.successFallbackKey);
         ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
                                   text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
         if (hooks_.afterSuccess) {

@@ -66,6 +66,10 @@ public:
         // to reset the form.
         QString successNotification, resetNotification;
         QString successFallbackKey;   // shown when the server's message is empty
+        // Whether the server's message stands in place of that text. Off where the form's
+        // own text is the one the trader must read: a server may word a registration as a
+        // delivery application.
+        bool successShowsReplyMessage = true;
         QString noHoldingsText;       // in the commodity fields when nothing may be applied for
         // The commodity's unit (goods per trading unit) handed to done; by default the
         // session's commodity table (0 for a commodity it lacks). A twin may look it up.

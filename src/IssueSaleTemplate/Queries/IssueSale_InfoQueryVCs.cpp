@@ -21,9 +21,17 @@ void issueSaleLayLines(const QList<QPair<Label*, Label*>>& lines, int width, int
 {
     int y = top;
     for (const auto& [caption, value] : lines) {
+        int height = 26;
+        if (value && !value->isHidden()) {
+            value->setGeometry(width / 2, y, width / 2 - 15, height);
+            // A value that wraps takes the lines its text needs at this width.
+            if (value->numberOfLines() != 1) {
+                height = qMax(height, value->sizeHint().height());
+                value->setGeometry(width / 2, y, width / 2 - 15, height);
+            }
+        }
         if (caption && !caption->isHidden()) caption->setGeometry(15, y, width / 2 - 15, 26);
-        if (value && !value->isHidden()) value->setGeometry(width / 2, y, width / 2 - 15, 26);
-        if ((caption && !caption->isHidden()) || (value && !value->isHidden())) y += 28;
+        if ((caption && !caption->isHidden()) || (value && !value->isHidden())) y += height + 2;
     }
 }
 
@@ -323,7 +331,7 @@ QString IssueSale_FirmInfoVC::amountText(const QString& text, const IssueSale_Fo
     return format.getFormatResult(ok ? value : 0.0, formatType);
 }
 
-IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec()
+IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
 {
     Spec spec;
     spec.amounts.clear();
@@ -333,7 +341,10 @@ IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec()
                           "sgFrozen", "mv", "dQuantity", "jysqy"})
         spec.amounts.append({QLatin1String(p), QStringLiteral("firm_") + QLatin1String(p)});
     spec.hiddenAtZero = {QStringLiteral("otherChange")};
-    spec.moneyFormatType = 7;
+    spec.moneyFormatType = moneyFormatType;
+    // The lines name the firm and its category, not a trader and his name.
+    spec.idCaptionKey = QStringLiteral("firm_firmIDAndName");
+    spec.secondCaptionKey = QStringLiteral("firm_tradeCategory");
     spec.header = [](const IssueSale_FirmInfoResponseResultVO& result, const Bundle& bundle, Label* idAndName, Label* category) {
         const QString firmID = issueSaleFieldText(result, "firmID"), firmName = issueSaleFieldText(result, "firmName");
         idAndName->setText(QStringLiteral("%1(%2)").arg(firmID, firmName));
@@ -360,9 +371,11 @@ IssueSale_FirmInfoVC::IssueSale_FirmInfoVC(IssueSaleProfile profile, Spec spec, 
         labels_.insert(name, value);
         order_.append(name);
     };
-    add(QStringLiteral("tradeIDAndName"), QStringLiteral("firm_traderID"));
-    add(QStringLiteral("tradeType"), QStringLiteral("firm_traderName"));
+    add(QStringLiteral("tradeIDAndName"), spec_.idCaptionKey);
+    add(QStringLiteral("tradeType"), spec_.secondCaptionKey);
     for (const Amount& a : spec_.amounts) add(a.labelName(), a.captionKey);
+    // An ID with a long name wraps below rather than losing its end.
+    labels_.value(QStringLiteral("tradeIDAndName"))->setNumberOfLines(0);
 }
 
 void IssueSale_FirmInfoVC::viewDidLoad()

@@ -107,10 +107,14 @@ public:
         // The two lines above the amounts from the reply; unset: the session's trader ID
         // and name.
         std::function<void(const IssueSale_FirmInfoResponseResultVO&, const Bundle&, Label* idAndName, Label* category)> header;
+        // The captions of those two lines (the trader, his name; the firm, its category).
+        QString idCaptionKey = QStringLiteral("firm_traderID");
+        QString secondCaptionKey = QStringLiteral("firm_traderName");
     };
     static QList<Amount> standardAmounts();
-    // The M3 generation's amounts, with the firm's line and category from the reply.
-    static Spec m3Spec();
+    // The M3 generation's amounts in the module's grouped money type, with the firm's line
+    // and category from the reply.
+    static Spec m3Spec(int moneyFormatType);
     // An amount's text: the element's text read as a number (0 when it is none), money format.
     static QString amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format, int formatType = 8);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pinyin.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
@@ -122,7 +123,8 @@ void IssueSale_ListQueryVC::viewDidLoad()
                                            issueSaleDealLayout(longCard, *views), longCard, false);
         };
         cards_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
-        tableView()->setRefreshFooter([this] { moreTradeData(); });
+        // Nothing older is promised before the first page has told how many deals there are.
+        tableView()->setRefreshFooter([this] { moreTradeData(); })->setStateTextHidden(true);
     }
 
     if (member_.kind == Kind::HoldingDetails) {
@@ -269,19 +271,31 @@ void IssueSale_ListQueryVC::sendDealPage(const QString& number, int count)
     auto request = sessionRequest<IssueSale_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
     request->setStringValue(member_.pageNumberElement, number.isNull() ? QStringLiteral("") : number);
     request->setStringValue(member_.pageCountElement, QString::number(count));
+    // A page asked below the oldest deal, or the newest page of an empty cache, ends where
+    // the older deals end when it comes short.
+    const bool olderPage = count < 0 || number.isEmpty();
     send<IssueSale_TradeQueryResponseVO>(
         request,
-        [this](const std::shared_ptr<IssueSale_TradeQueryResponseVO>& reply) {
+        [this, olderPage](const std::shared_ptr<IssueSale_TradeQueryResponseVO>& reply) {
             const auto m = memory();
-            if (reply->resultList && !reply->resultList->tradeArray.isEmpty()) {
+            const qsizetype pageRows = reply->resultList ? reply->resultList->tradeArray.size() : 0;
+            if (pageRows > 0) {
                 auto rows = reply->resultList->tradeArray;
                 std::reverse(rows.begin(), rows.end());
                 m->cacheTradeArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()),
                                    reply->result ? reply->result->queryFlagValue() : 0);
             }
+            offerMore(olderPage, pageRows);
             dealsFromCache();
         },
         [this] { finish(rowCount()); });
+}
+
+void IssueSale_ListQueryVC::offerMore(bool olderPage, qsizetype pageRows)
+{
+    const auto held = memory()->snapshot(IssueSale_MemoryData::kTradeArray);
+    older_.pageArrived(olderPage, pageRows, held ? held->size() : 0);
+    if (RefreshControl* footer = tableView()->refreshFooter()) footer->setStateTextHidden(!older_.mayFollow());
 }
 
 void IssueSale_ListQueryVC::dealsFromCache()

@@ -19,6 +19,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_QueryCard.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
 #include "TradeKit/FilterPopup.h"
+#include "TradeKit/OlderPages.h"
 #include "platform/ui/PickerView.h"
 
 #include <QHash>
@@ -87,6 +88,9 @@ public:
     void query() override;
     // The deals older than the oldest cached one.
     void moreTradeData();
+    // Whether the pull-up row under the deals offers "加载更多": only while an older page may
+    // still hold deals.
+    bool offersMore() const { return older_.mayFollow(); }
     QString getFirstTradeID() const;
     QString getLastTradeID() const;
     // Holding details: the commodity the query asks for (empty: all).
@@ -145,6 +149,7 @@ private:
     void filterdata();
     void dealsFromCache();
     void sendDealPage(const QString& number, int count);
+    void offerMore(bool olderPage, qsizetype pageRows);
     void addCommodityField();
     // The picker's rows from the commodities of an unrestricted reply, and the field's mode.
     void holdingCommoditiesFrom(const Details& rows);
@@ -172,6 +177,7 @@ private:
     bool typing_ = false;
     bool endingForQuery_ = false;
     QHash<QString, QString> searchKeys_;   // commodity ID -> its key, made once
+    OlderPages older_{member_.pageSize};
 };
 
 } // namespace qorv

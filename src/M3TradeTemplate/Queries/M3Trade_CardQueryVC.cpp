@@ -326,15 +326,8 @@ void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& c
 
 void M3Trade_TradeQueryVC::offerMore(bool olderPage, qsizetype pageRows, qsizetype cachedRows)
 {
-    if (olderPage) {
-        olderMayFollow_ = pageRows >= kPageSize;
-        olderKnown_ = true;
-    } else if (!olderKnown_) {
-        // Newer trades over a cache an earlier visit filled: older ones may lie beyond a
-        // full page of them.
-        olderMayFollow_ = cachedRows >= kPageSize;
-    }
-    if (RefreshControl* footer = gridView()->refreshFooter()) footer->setStateTextHidden(!olderMayFollow_);
+    older_.pageArrived(olderPage, pageRows, cachedRows);
+    if (RefreshControl* footer = gridView()->refreshFooter()) footer->setStateTextHidden(!older_.mayFollow());
 }
 
 QList<CardRow> M3Trade_TradeQueryVC::buildRows(const Rows& rows, const M3QueryRows::Passes& passes)

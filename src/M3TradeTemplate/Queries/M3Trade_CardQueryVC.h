@@ -11,6 +11,7 @@
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/FilterPopup.h"
 #include "TradeKit/NoDataView.h"
+#include "TradeKit/OlderPages.h"
 #include "TradeKit/Timebargain_LCSetViewDelegate.h"
 #include "platform/MainQueue.h"
 
@@ -161,7 +162,7 @@ public:
     static constexpr int kPageSize = 20;
     // Whether the pull-up row offers "加载更多": only while an older page may still hold
     // trades (a bare mark otherwise, and before the first answer).
-    bool offersMore() const { return olderMayFollow_; }
+    bool offersMore() const { return older_.mayFollow(); }
 
 protected:
     void viewDidLoad() override;
@@ -171,8 +172,7 @@ private:
     void sendPage(const QString& lastTradeID, const QString& count);
     void offerMore(bool olderPage, qsizetype pageRows, qsizetype cachedRows);
 
-    bool olderMayFollow_ = false;
-    bool olderKnown_ = false;
+    OlderPages older_{kPageSize};
 };
 
 // The condition orders ("conditionorder_query" by update stamp).

@@ -4,6 +4,7 @@
 #include "Quotation/Quotation_MemoryData.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 namespace qorv {
@@ -161,19 +162,44 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
             b.balancePrice += shift;
         }
     }
-    // 48 bars a day, stamped with the end of each five trading minutes.
+    // 48 bars a day, stamped with the end of each five trading minutes. The newest of them
+    // is the one the market time stands in on the sample day, as a centre's history reaches
+    // up to now: a history that stopped the day before would leave the chart today's slots
+    // to fill with flat bars at the last close, and the newest screenful would show no candle.
     const int perDay = int(Quotation_CommonTools::GetTotalMinute(sections) / 5);
-    const QList<QDate> fiveDays = weekdaysBefore((o.min5Bars + perDay - 1) / perDay);
-    // The newest min5Bars slots of whole days: the oldest day may start part-way.
-    const int skipped = int(fiveDays.size()) * perDay - o.min5Bars;
-    for (int i = 0; i < o.min5Bars; ++i) {
-        const int day = (skipped + i) / perDay;
-        const int slot = (skipped + i) % perDay;
-        const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(slot) * 5 + 4, sections);
-        Quotation_KLineData b = sampleBar(fiveDays[day].toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
+    const qint64 minute = Quotation_CommonTools::GetIndexFromDate(kDate, Quotation_CommonTools::carryToMinute(o.marketTime), sections);
+    const int today = minute < 0 ? 0 : int(std::min<qint64>(perDay, minute / 5 + (minute % 5 != 0 ? 1 : 0)));
+    struct Slot {
+        QDate day;
+        int slot;
+    };
+    QList<Slot> stamps;
+    const int todaySlots = std::min(today, o.min5Bars);
+    for (int slot = today - todaySlots; slot < today; ++slot) stamps.append({QDate(2026, 1, 5), slot});
+    const int earlier = o.min5Bars - todaySlots;
+    const QList<QDate> fiveDays = weekdaysBefore((earlier + perDay - 1) / perDay);
+    // The newest slots of whole days before: the oldest day may start part-way.
+    const int skipped = int(fiveDays.size()) * perDay - earlier;
+    QList<Slot> before;
+    for (int i = 0; i < earlier; ++i) before.append({fiveDays[(skipped + i) / perDay], (skipped + i) % perDay});
+    stamps = before + stamps;
+    for (int i = 0; i < stamps.size(); ++i) {
+        const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(stamps[i].slot) * 5 + 4, sections);
+        Quotation_KLineData b = sampleBar(stamps[i].day.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
         b.flag = 1;   // all from one history file
         b.openPriceFlag = true;
         d.min5KLine.append(b);
+    }
+    // The bars end at the price the quote stands at now.
+    if (!d.min5KLine.isEmpty()) {
+        const float shift = q->curPrice - d.min5KLine.last().closePrice;
+        for (Quotation_KLineData& b : d.min5KLine) {
+            b.openPrice += shift;
+            b.highPrice += shift;
+            b.lowPrice += shift;
+            b.closePrice += shift;
+            b.balancePrice += shift;
+        }
     }
     d.preDayKLineFileNo = -1;
     d.preMin5KLineFileNo = -1;

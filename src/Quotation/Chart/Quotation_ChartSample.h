@@ -3,8 +3,8 @@
 // quotation server's answers would leave it: market "31" with two trade sections
 // (09:00-11:30, 13:30-15:00), the commodity "AU" 黄金 made current, its quote with five
 // levels, a minute line up to the market time and the latest ticks; on request
-// day bars and 5-minute history bars of the weekdays before. The screen gallery
-// and the paint benchmark draw from it.
+// day bars of the weekdays before and 5-minute bars up to the market time. The screen
+// gallery and the paint benchmark draw from it.
 #include "Quotation/Quotation_DataModel.h"
 
 namespace qorv {
@@ -18,7 +18,7 @@ struct Quotation_ChartSampleOptions {
     int minlineInterval = 60;   // seconds between minute-line points
     int ticks = 50;
     int dayBars = 0;            // day bars of the weekdays before the sample day
-    int min5Bars = 0;           // 5-minute history bars of the weekdays before it
+    int min5Bars = 0;           // 5-minute bars up to the market time, the newest last
 };
 
 namespace Quotation_ChartSample {

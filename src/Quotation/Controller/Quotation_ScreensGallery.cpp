@@ -17,6 +17,10 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace qorv {
 
 namespace {
@@ -73,6 +77,19 @@ Quotation_MyCommodityQuote quoteOf(const Sample& s)
     return q;
 }
 
+// What the rankings read of each sample besides its price and reference: the day's high and
+// low, the price five minutes ago, the volume ratio and the volumes bid and asked.
+struct RankingFacts {
+    float high, low, fiveMinutesAgo, volumeRatio;
+    int bid, ask;
+};
+const RankingFacts kRankingFacts[] = {
+    {399.8f, 395.6f, 397.9f, 1.35f, 820, 410}, {4162.0f, 4108.0f, 4126.0f, 0.82f, 300, 640},
+    {216.1f, 214.7f, 215.3f, 1.02f, 500, 500}, {312.4f, 309.1f, 310.6f, 2.14f, 950, 210},
+    {69.3f, 68.2f, 68.61f, 0.67f, 150, 720},
+};
+static_assert(std::size(kRankingFacts) == std::size(kSamples));
+
 void ownList(Quotation_MemoryData& m)
 {
     QList<Quotation_MyCommodityQuote> own;
@@ -110,6 +127,47 @@ QList<Quotation_BreedInfo> breeds()
 }
 
 } // namespace
+
+// The nine rankings of the board (rise, fall, swing, five-minute rise and fall, volume
+// ratio, bid ratio high and low, money), three rows each, the rows in the ranking's order
+// as a centre sends them.
+QList<Quotation_MarketSort> quotationRankingSample()
+{
+    const auto percent = [](float part, float whole) { return whole == 0 ? 0.0f : part / whole * 100.0f; };
+    const std::function<float(const Sample&, const RankingFacts&)> values[] = {
+        [&](const Sample& s, const RankingFacts&) { return percent(s.price - s.reference, s.reference); },
+        [&](const Sample& s, const RankingFacts&) { return percent(s.price - s.reference, s.reference); },
+        [&](const Sample& s, const RankingFacts& f) { return percent(f.high - f.low, s.reference); },
+        [&](const Sample& s, const RankingFacts& f) { return percent(s.price - f.fiveMinutesAgo, f.fiveMinutesAgo); },
+        [&](const Sample& s, const RankingFacts& f) { return percent(s.price - f.fiveMinutesAgo, f.fiveMinutesAgo); },
+        [](const Sample&, const RankingFacts& f) { return f.volumeRatio; },
+        [&](const Sample&, const RankingFacts& f) { return percent(float(f.bid - f.ask), float(f.bid + f.ask)); },
+        [&](const Sample&, const RankingFacts& f) { return percent(float(f.bid - f.ask), float(f.bid + f.ask)); },
+        [](const Sample& s, const RankingFacts&) { return float(12000.0 * s.price); },
+    };
+    // The fall rankings and the low bid ratio list their smallest values first.
+    const bool ascending[] = {false, true, false, false, true, false, false, true, false};
+    QList<Quotation_MarketSort> rows;
+    for (int section = 0; section < int(std::size(values)); ++section) {
+        QList<Quotation_MarketSort> ranked;
+        for (size_t i = 0; i < std::size(kSamples); ++i) {
+            const Sample& s = kSamples[i];
+            Quotation_MarketSort row;
+            row.marketID = QLatin1String(s.market);
+            row.commodityID = QLatin1String(s.code);
+            row.commodotyName = QString::fromUtf8(s.name);
+            row.curPrice = s.price;
+            row.status = static_cast<quint8>(s.price > s.reference ? 0 : s.price < s.reference ? 1 : 2);
+            row.value = values[section](s, kRankingFacts[i]);
+            ranked << row;
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+            return ascending[section] ? a.value < b.value : a.value > b.value;
+        });
+        rows << ranked.mid(0, 3);
+    }
+    return rows;
+}
 
 void registerQuotationScreensGallery()
 {
@@ -215,18 +273,7 @@ void registerQuotationScreensGallery()
                       auto* window = inNavigation(screen);
                       auto reply = std::make_shared<Quotation_MarketSortResponseVO>();
                       reply->tradeMode = 2;
-                      for (int section = 0; section < 9; ++section)
-                          for (int i = 0; i < 3; ++i) {
-                              const Sample& s = kSamples[(section + i) % 5];
-                              Quotation_MarketSort row;
-                              row.marketID = QLatin1String(s.market);
-                              row.commodityID = QLatin1String(s.code);
-                              row.commodotyName = QString::fromUtf8(s.name);
-                              row.curPrice = s.price;
-                              row.status = static_cast<quint8>((section + i) % 3);
-                              row.value = section == 8 ? 1.25e8f : 4.5f - i;
-                              reply->marketSortArray << row;
-                          }
+                      reply->marketSortArray = quotationRankingSample();
                       m->changePageInfo([&](Quotation_PageInfo& info) { info.marketSortDataResponseVO = reply; });
                       screen->handleData();
                       return static_cast<QWidget*>(window);

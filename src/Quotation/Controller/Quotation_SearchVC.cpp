@@ -5,7 +5,11 @@
 #include "SharedUI/SearchEngine.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
+#include "Quotation/Quotation_Messages.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
@@ -20,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace qorv {
@@ -127,6 +132,7 @@ void Quotation_SearchVC::viewDidLoad()
     connect(clearButton_, &QAbstractButton::clicked, this, &Quotation_SearchVC::clearHistory);
     noResultView_->setText(text("noSearchResult"));
     noResultView_->setAlignment(Qt::AlignCenter);
+    noResultView_->setTextColor(QColor(136, 136, 136));
     noResultView_->hide();
 
     table_->setModel(rows_);
@@ -157,11 +163,53 @@ void Quotation_SearchVC::viewDidLoad()
     for (const auto& c : commodityArray_) sources << c.commodityID + c.commodityName + c.marketID;
     engine_ = new SearchEngine(sources, &Pinyin::initials, Clock::current(), 300, this);
     connect(engine_, &SearchEngine::resultsReady, this, &Quotation_SearchVC::resultsReady);
+    // Keys built again for commodities that arrived: the text on the bar is searched anew.
+    connect(engine_, &SearchEngine::keysReady, this, [this] {
+        if (isSearching()) engine_->searchSoon(searchBar_->text());
+    });
     connect(searchBar_, &QLineEdit::textChanged, this, &Quotation_SearchVC::textDidChange);
 
     tempHistoryArray_ = Quotation_NSUserDefaultsTools::historySearchCommodityArray();
     allLegalHQMarketIDArray_ = memory->issueMarket() + memory->quoteMarket() + memory->timebargainMarket();
     updateHistory(nullptr);
+
+    NotificationCenter::defaultCenter().addObserver(
+        QLatin1String(QuotationNotifications::kCommodityPropertiesArrived), this,
+        [this](const Notification&) { MainQueue::post(this, [this] { takeNewCommodities(); }); });
+    askForMissingMarkets();
+}
+
+void Quotation_SearchVC::askForMissingMarkets()
+{
+    auto memory = Quotation_MemoryData::getInstance();
+    if (!memory->sendThread()) return;
+    QSet<QString> held;
+    for (const auto& c : std::as_const(commodityArray_)) held.insert(c.marketID);
+    for (const QString& market : std::as_const(allLegalHQMarketIDArray_)) {
+        if (held.contains(market) || askedMarkets_.contains(market)) continue;
+        auto request = std::make_shared<Quotation_CommodityPropertyRequestVO>();
+        request->marketID = market;
+        memory->askForData(std::move(request));
+        askedMarkets_.append(market);
+    }
+}
+
+void Quotation_SearchVC::takeNewCommodities()
+{
+    // New ones go after those already searched, so a result's position stays its commodity.
+    QSet<Quotation_CommodityInfo> known;
+    for (const auto& c : std::as_const(commodityArray_)) known.insert({c.marketID, c.commodityID});
+    bool grew = false;
+    for (const auto& property : Quotation_MemoryData::getInstance()->commodityProperties()) {
+        if (!property || known.contains({property->marketID, property->commodityID})) continue;
+        commodityArray_.append(*property);
+        grew = true;
+    }
+    if (!grew) return;
+    QStringList sources;
+    sources.reserve(commodityArray_.size());
+    for (const auto& c : std::as_const(commodityArray_)) sources << c.commodityID + c.commodityName + c.marketID;
+    engine_->build(sources, &Pinyin::initials);
 }
 
 void Quotation_SearchVC::resizeEvent(QResizeEvent* event)
@@ -215,6 +263,8 @@ void Quotation_SearchVC::resultsReady(const QString& text, const QList<int>& pos
     if (text != searchBar_->text()) return;
     tempSearchArray_ = positions;
     noResultView_->setVisible(positions.isEmpty());
+    // Over the list, whose white rows would hide it.
+    noResultView_->raise();
     reloadRows();
 }
 

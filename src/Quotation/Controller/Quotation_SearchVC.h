@@ -7,7 +7,10 @@
 // commodities or takes it out.
 //
 // The commodities and their keys are taken when the screen loads (SearchEngine
-// builds the keys off the GUI thread while the user may already type).
+// builds the keys off the GUI thread while the user may already type). A market whose
+// list has not been fetched yet (its tab never opened) is asked for its list then, and its
+// commodities join the search when they arrive: the search covers every market.
+// A search that finds nothing says so.
 #include "Quotation/Quotation_DataModel.h"
 #include "platform/ui/ViewController.h"
 
@@ -67,6 +70,9 @@ public:
     ModelTableView* showTableView() const { return table_; }
     QStandardItemModel* rows() const { return rows_; }
     bool isNoResultShown() const;
+    Label* noResultView() const { return noResultView_; }
+    // Markets whose commodity list the screen asked for when it loaded.
+    QStringList askedMarkets() const { return askedMarkets_; }
     SearchEngine* engine() const { return engine_; }
 
     bool isSearching() const;
@@ -87,6 +93,10 @@ private:
     void textDidChange(const QString& text);
     void resultsReady(const QString& text, const QList<int>& positions);
     void reloadRows();
+    // Asks for the lists of the markets of which no commodity is held.
+    void askForMissingMarkets();
+    // Commodities that arrived since the screen loaded join the search.
+    void takeNewCommodities();
     void updateHistory(const Quotation_CommodityProperty* chosen);
     bool addMyCommodity(const Quotation_CommodityInfo& info);
     void removeMyCommodity(const Quotation_CommodityInfo& info);
@@ -98,6 +108,7 @@ private:
     QList<int> tempSearchArray_;
     QHash<QString, bool> myCommodityDic_;
     QStringList allLegalHQMarketIDArray_;
+    QStringList askedMarkets_;
     SearchEngine* engine_ = nullptr;
     QLineEdit* searchBar_;
     Button* closeButton_;

@@ -166,8 +166,10 @@ void QuoteTrade_OneOrderViewController::resizeEvent(QResizeEvent* event)
 void QuoteTrade_OneOrderViewController::initView()
 {
     const Limits limits = info_ ? Limits::of(*info_) : Limits();
-    labCommodityinfo_->setText(info_ ? QStringLiteral("%1   %2").arg(info_->commodityName, info_->commodityID)
-                                     : QStringLiteral("--"));
+    // Without a record (a commodity the market no longer lists answers none) the code handed
+    // over still tells the trader what he trades, as the holding rows name such a holding.
+    const QString code = oneOrder_.commodityID.isEmpty() ? QStringLiteral("--") : oneOrder_.commodityID;
+    labCommodityinfo_->setText(info_ ? QStringLiteral("%1   %2").arg(info_->commodityName, info_->commodityID) : code);
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
                                                               QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMax, 0)));
     userLine_->setText(QStringLiteral("%1  %2").arg(oneOrder_.marketName, oneOrder_.traderID));

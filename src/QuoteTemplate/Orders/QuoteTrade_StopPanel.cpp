@@ -185,8 +185,9 @@ void QuoteTrade_StopPanel::button()
     const auto detail = detail_;
     const QuoteStopOrder::Form confirmed = form();
     const QString sender = objectName();
+    const QString title = QuoteTrade_MemoryData::forProfile(profile)->commodityTitleWith(detail_->commodityID);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
-        commodity_ ? commodity_->commodityName : QString(), rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
+        title, rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
         text(QStringLiteral("submit")), detail_->isBuy() ? QColor(70, 145, 241) : QColor(231, 47, 46),
         [self, profile, detail, confirmed, sender] { send(profile, detail, confirmed, sender, self); });
     QuoteOrderSupport::presentCard(profile_, card);

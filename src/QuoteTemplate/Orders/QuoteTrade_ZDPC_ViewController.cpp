@@ -198,7 +198,8 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")
                                                                                 : QStringLiteral("bluecircle.png")));
-    commodityName_->setText(memory->getCommodityNameWith(detail_->commodityID));
+    // A holding of a commodity the list no longer holds is named by its code, as everywhere.
+    commodityName_->setText(memory->commodityTitleWith(detail_->commodityID));
     commodityID_->setText(detail_->commodityID);
     floatProfit_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(detail_->floatProfit), 2));
     quantity_->setText(AmountFormat::quantity(detail_->holdingQuantity));

@@ -7,6 +7,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 
 #include <QResizeEvent>
 #include <algorithm>
@@ -353,7 +354,9 @@ QString QuoteTrade_TradeQueryVC::getLastTradeID() const
 void QuoteTrade_TradeQueryVC::viewDidAppear(bool animated)
 {
     QuoteTrade_CardQueryVC::viewDidAppear(animated);
-    if (!tableView()->refreshFooter()) tableView()->setRefreshFooter([this] { moreTradeData(); });
+    // Nothing older is promised before a page has told how many deals there are.
+    if (!tableView()->refreshFooter())
+        tableView()->setRefreshFooter([this] { moreTradeData(); })->setStateTextHidden(!older_.mayFollow());
 }
 
 void QuoteTrade_TradeQueryVC::queryTradeData()
@@ -372,11 +375,24 @@ void QuoteTrade_TradeQueryVC::send(const QString& lastTradeID, const QString& co
     if (!request) return;
     request->lastTradeID = lastTradeID;
     request->reccnt = count;
+    // A page asked below the oldest deal, or the newest page of an empty list, ends where
+    // the older deals end when it comes short.
+    const bool olderPage = count.startsWith(QLatin1Char('-')) || lastTradeID.isEmpty();
     // A pull down and a pull up may be out together: each reply merges on its own.
     QuoteTrade_BaseVC::send<QuoteTrade_TradeQueryResponseVO>(
-        request, [this](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) { dealsAnswered(*reply); },
+        request,
+        [this, olderPage](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) {
+            dealsAnswered(*reply);
+            offerMore(olderPage, reply->resultList ? reply->resultList->recs.size() : 0);
+        },
         [this] { finish(); });
     if (indicator) showActivityIndicatorView();
+}
+
+void QuoteTrade_TradeQueryVC::offerMore(bool olderPage, qsizetype pageRows)
+{
+    older_.pageArrived(olderPage, pageRows, stationArray().size());
+    if (RefreshControl* footer = tableView()->refreshFooter()) footer->setStateTextHidden(!older_.mayFollow());
 }
 
 QuoteTrade_CardQueryVC::Rows QuoteTrade_TradeQueryVC::mergeDeals(const Rows& held,

@@ -10,6 +10,7 @@
 #include "TradeKit/FilterPopup.h"
 #include "TradeKit/HoldingList.h"
 #include "TradeKit/KeptRows.h"
+#include "TradeKit/OlderPages.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "TradeKit/SelectItem.h"
 #include "TradeKit/Timebargain_LCSetViewDelegate.h"
@@ -296,6 +297,10 @@ public:
     void dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply);
     // Merges a page: one entry per trade number (the newest version), largest first.
     static Rows mergeDeals(const Rows& held, const QList<std::shared_ptr<QuoteTrade_TradeInfo>>& page);
+    // Deals come in pages of this many; a shorter page of older deals was the last.
+    static constexpr int kPageSize = 20;
+    // Whether the pull-up row offers "加载更多": only while an older page may still hold deals.
+    bool offersMore() const { return older_.mayFollow(); }
 
 protected:
     void viewDidAppear(bool animated) override;
@@ -304,7 +309,9 @@ protected:
 
 private:
     void send(const QString& lastTradeID, const QString& count, bool indicator);
+    void offerMore(bool olderPage, qsizetype pageRows);
     CardRow::Writer writer_;
+    OlderPages older_{kPageSize};
 };
 
 // ---------------------------------------------------------------- commodity parameters

@@ -258,7 +258,12 @@ void TradeManager_TradeMainCardView::runCardFlow(CardFlow flow)
         const QString mode = flow.mode(*current);
         auto gate = TradeManager_SessionGate::current();
         const QString url = gate->prepareTradeServer(current->marketID, mode, current->memberID, current->traderID);
-        const bool valid = gate->checkUser(url, current->memberID, current->marketID, current->traderID, mode);
+        // An empty address: the preparation has told the trader why (no server for the mode,
+        // or the platform's refusal); a check on no address would fail in transport and add
+        // a second text for the same cause. No address at all (a transport failure the
+        // preparation only logged): the check reports it.
+        const bool told = url.isEmpty() && !url.isNull();
+        const bool valid = !told && gate->checkUser(url, current->memberID, current->marketID, current->traderID, mode);
         if (url.isEmpty() || !valid) {
             MainQueue::post([self, stillCurrent] {
                 if (stillCurrent()) self->activityIndicatorViewStopAnimating();
