@@ -382,13 +382,13 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
     const QString unknown = text("requestOutcomeUnknown");
     struct Kind {
         const char* name;
-        std::function<YR_BankPickerFormVC*(BankM3MoneyTest&)> send;
+        std::function<YR_BankPickerFormVC*()> send;
         QString succeeded;
     };
     const Kind kinds[] = {
         {"money in",
-         [](BankM3MoneyTest& t) -> YR_BankPickerFormVC* {
-             auto* in = t.showForm<YR_BankInMoneyVC>();
+         [this]() -> YR_BankPickerFormVC* {
+             auto* in = showForm<YR_BankInMoneyVC>();
              in->chooseBank(rowOf(in, "0102"));
              in->moneyTF->setText(QStringLiteral("300"));
              EXPECT_TRUE(in->queryInMoney());
@@ -396,8 +396,8 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
          },
          text("YR_Bank_inMoney_success")},
         {"money out",
-         [](BankM3MoneyTest& t) -> YR_BankPickerFormVC* {
-             auto* out = t.showForm<YR_BankOutMoneyVC>();
+         [this]() -> YR_BankPickerFormVC* {
+             auto* out = showForm<YR_BankOutMoneyVC>();
              out->chooseBank(rowOf(out, "0102"));
              out->moneyTF->setText(QStringLiteral("300"));
              EXPECT_TRUE(out->queryOutMoney());
@@ -427,7 +427,7 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
                                                             : bankM3Result("0"));
             const int movedBefore = moved, sent = sentOf(QStringLiteral("in_out_funds")), held = bank.heldSoFar();
             bank.hold(QStringLiteral("in_out_funds"));
-            QPointer<YR_BankPickerFormVC> form = kind.send(*this);
+            QPointer<YR_BankPickerFormVC> form = kind.send();
             ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }, 5000));
             nav->popToRootViewController(false);
             ASSERT_TRUE(pumpUntil([&] { return !form; }, 5000)) << "the form is gone before the answer";
