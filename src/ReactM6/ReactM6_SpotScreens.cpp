@@ -1,4 +1,5 @@
 #include "ReactM6/ReactM6_SpotScreens.h"
+#include "ReactM6/ReactM6_Profile.h"
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -697,6 +698,18 @@ void ReactM6_SpotDelistingVC::disMissSelfButtonClick()
     dismissViewController(false);
 }
 
+void ReactM6_SpotDelistingVC::tellAccepted(ReactM6_SpotDelistingVC* page, const QString& successKey)
+{
+    if (page) {
+        page->orderAccepted(successKey);
+        return;
+    }
+    // The page has gone: the module still tells, and its lists still hear.
+    const QuoteTradeProfile& profile = reactM6Profile();
+    QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(successKey));
+    ModuleNotifications::post(profile.module, ReactM6SpotScreens::kTradeStatus, static_cast<QObject*>(nullptr));
+}
+
 void ReactM6_SpotDelistingVC::orderAccepted(const QString& successKey)
 {
     hands_->setText(QString(QLatin1String("")));
@@ -892,7 +905,7 @@ void ReactM6_SJZPViewController::submitOrder()
         [self, profile, sender](QuoteOrderSupport::OrderReply reply) {
             if (self) self->hideActivityIndicatorView();
             QuoteOrderSupport::answerOrder(profile, sender, self.data(), reply, [self] {
-                if (self) self->orderAccepted(QStringLiteral("tradeSJZDSuccess"));
+                ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("tradeSJZDSuccess"));
             });
         });
     if (sent) showActivityIndicatorView();
@@ -1226,9 +1239,8 @@ void ReactM6_ZJZPViewController::submitOrder()
         [self, profile, sender](TypedReply<QuoteTrade_OrderXSubmitResponseVO> reply) {
             if (self) self->hideActivityIndicatorView();
             QuoteOrderSupport::answerOrder(profile, sender, self.data(), reply, [self] {
-                if (!self) return;
-                self->clearClicked();
-                self->orderAccepted(QStringLiteral("orderSuccess"));
+                if (self) self->clearClicked();
+                ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("orderSuccess"));
             });
         });
     if (sent) showActivityIndicatorView();

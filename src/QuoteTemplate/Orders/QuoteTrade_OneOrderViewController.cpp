@@ -479,7 +479,13 @@ void QuoteTrade_OneOrderViewController::submitOrder()
             return r;
         },
         [self, p](QuoteOrderSupport::OrderReply reply) {
-            if (!self || self->isClosed()) return;
+            if (!self || self->isClosed()) {
+                // The trader closed the panel while the order was out: it is still told.
+                QuoteOrderSupport::answerOrder(p, p.quickOrder.identifier, nullptr, reply, [p] {
+                    QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey));
+                });
+                return;
+            }
             if (!reply.ok()) {
                 const QString message = QuoteOrderSupport::orderFailureText(p, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, message);
