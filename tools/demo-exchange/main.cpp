@@ -60,6 +60,11 @@ int main(int argc, char* argv[])
         QStringLiteral("cut-bank-money-replies"),
         QStringLiteral("The M6 bank makes every funds in, funds out and pool transfer, then closes the connection "
                        "without answering (a lost reply)."));
+    QCommandLineOption slowBankReplies(
+        QStringLiteral("slow-bank-replies"),
+        QStringLiteral("The bank (M6 or M3) makes every money movement and contract change at once and answers it "
+                       "this many seconds later (a slow bank link)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption oversizedListing(
         QStringLiteral("oversized-listing"),
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
@@ -100,7 +105,7 @@ int main(int argc, char* argv[])
                        "(numbers that do not read); identifiers, signs, codes, stamps and counts stay whole."));
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, oversizedListing, boardCommodities,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, slowBankReplies, oversizedListing, boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures});
     parser.process(app);
@@ -131,6 +136,7 @@ int main(int argc, char* argv[])
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
+                                         std::pair{&slowBankReplies, &options.slowBankRepliesSeconds},
                                          std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
         bool ok = false;
         *target = parser.value(*option).toInt(&ok);
