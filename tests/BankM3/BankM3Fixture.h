@@ -49,11 +49,14 @@ public:
         server.setHandler([this](const RecordedRequest& r) {
             const QString body = decodeGB18030(r.body);
             QMutexLocker lock(&mutex);
+            // The set is read before waiting: release() empties it meanwhile.
+            QString heldProtocol;
             for (const QString& protocol : std::as_const(held))
-                if (body.contains(QStringLiteral("name='%1'").arg(protocol))) {
-                    ++heldCount;
-                    while (held.contains(protocol)) released.wait(&mutex);
-                }
+                if (body.contains(QStringLiteral("name='%1'").arg(protocol))) heldProtocol = protocol;
+            if (!heldProtocol.isNull()) {
+                ++heldCount;
+                while (held.contains(heldProtocol)) released.wait(&mutex);
+            }
             FakeReply reply;
             reply.status = 404;
             for (auto it = answers.cbegin(); it != answers.cend(); ++it)
