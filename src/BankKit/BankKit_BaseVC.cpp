@@ -2,6 +2,7 @@
 
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TitleTabFrameVC.h"
+#include "platform/ui/NavigationController.h"
 
 namespace qorv {
 
@@ -45,15 +46,63 @@ void BankKit_BaseVC::onMoneyMoved(std::function<void()> requery)
                                  });
 }
 
-void BankKit_BaseVC::movementOutcomeUnknown(const QorvError& error, const Movement& movement)
+BankKit_BaseVC::MovementRoad BankKit_BaseVC::roadOf(Movement movement) const
 {
-    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()),
-                   HttpTrade::errorTextForCode(error.code));
+    // Read now: the screen and its navigation's place may be gone by the answer.
+    return MovementRoad{bankProfile_, std::move(movement), QString::fromLatin1(metaObject()->className()),
+                        navigationController(), const_cast<BankKit_BaseVC*>(this)};
+}
+
+bool BankKit_BaseVC::MovementRoad::isSuccess(qint64 code) const
+{
+    return movement.succeeded ? movement.succeeded(code) : profile.succeeded(code);
+}
+
+void BankKit_BaseVC::MovementRoad::failed(const QorvError& error) const
+{
+    const BankKit_Tools tools(profile);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, HttpTrade::errorTextForCode(error.code));
+    if (!InFlightLock::outcomeUnknown(error)) {
+        // Never went out: a screen still showing keeps its form for another try.
+        tools.processNSError(HttpTrade::errorTextForCode(error.code));
+        return;
+    }
     // Never the transport's "try again later": the movement may have been made.
-    tools().processNSError(InFlightLock::failureText(error, bankProfile_.module.bundle()));
-    if (movement.clearResend) movement.clearResend();
-    if (movement.requery) movement.requery();
-    announceMoneyMoved();
+    tools.processNSError(InFlightLock::failureText(error, profile.module.bundle()));
+    if (screen && movement.clearResend) movement.clearResend();
+    if (screen && movement.requery) movement.requery();
+    announce();
+}
+
+void BankKit_BaseVC::MovementRoad::refused(qint64 code, const QString& message) const
+{
+    if (movement.failureLog)
+        QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
+                      QString::fromUtf8(movement.failureLog), message);
+    BankKit_Tools(profile).processErrorResponse(code, message);
+    if (screen && movement.answered) movement.answered(false);
+}
+
+void BankKit_BaseVC::MovementRoad::succeeded(const MovementSuccess& success) const
+{
+    announce();
+    if (success.page && navigation) {
+        if (ViewController* page = success.page()) navigation->pushViewController(page, true);
+    } else {
+        const QPointer<BankKit_BaseVC> guard = screen;
+        const BankKit_Tools tools(profile);
+        tools.showAlertControlWithMessageString(success.message, profile.text(profile.alertKeys.confirm), QString(),
+                                                [guard, confirmed = success.confirmed] {
+                                                    if (guard && confirmed) confirmed();
+                                                },
+                                                {});
+    }
+    if (screen && movement.answered) movement.answered(true);
+}
+
+void BankKit_BaseVC::MovementRoad::announce() const
+{
+    ModuleNotifications::post(profile.module, moneyMovedName(profile), static_cast<QObject*>(screen.data()));
 }
 
 void BankKit_BaseVC::queryStarted()

@@ -12,7 +12,9 @@
 
 namespace qorv {
 
+class NavigationController;
 class TitleTabBar;
+class ViewController;
 
 class BankKit_BaseVC : public ModuleBaseVC {
     Q_OBJECT
@@ -38,18 +40,40 @@ public:
                                              std::move(done));
     }
 
-    // What a screen does with a request that moves money or changes a contract once its
-    // answer is lost after the request went out whole (cut, or later than the transport's
-    // time-out): the server may have acted on it, so the trader is told the outcome is
-    // unknown, what a second tap would send again is emptied, and what shows the outcome
-    // is asked again. The module's screens that show balances and flows hear of it too.
+    // A request that moves money or changes a contract tells its outcome to the trader
+    // whether or not its screen still shows when the answer comes: the trader may go back
+    // while it is out. The module's presenter (its error tool) shows the success, the
+    // refusal (a re-logon code takes the module's re-logon road) or, once the answer is
+    // lost after the request went out whole, that the outcome is unknown; the module's
+    // balance and flow screens hear of every success and unknown outcome. What belongs
+    // to the screen runs only while the screen lives.
     struct Movement {
-        // Empties what a second tap would resend (amount, passwords, SMS code).
+        // The log line of a refused answer ("%@" the server's message); none when null.
+        const char* failureLog = nullptr;
+        // Which answer codes are a success; empty for the profile's rule.
+        std::function<bool(qint64 code)> succeeded;
+        // Empties what a second tap would resend (amount, passwords, SMS code) once the
+        // answer was lost.
         std::function<void()> clearResend;
         // Asks again for what this screen shows of the outcome (an available amount, a
-        // contract list); may be empty.
+        // contract list) once the answer was lost; may be empty.
         std::function<void()> requery;
+        // The screen's own follow-up of an answer, success or refusal, after the trader
+        // was told; may be empty.
+        std::function<void(bool succeeded)> answered;
     };
+    // What the trader is told of a success, made from the answer alone.
+    struct MovementSuccess {
+        // Shown with the module's confirm button (nothing for an empty message).
+        QString message;
+        // The button's action on the screen; skipped once the screen is gone.
+        std::function<void()> confirmed;
+        // The bank's page to open instead of the message, on the navigation the screen was
+        // in (it outlives the screen); empty when the answer names no page.
+        std::function<ViewController*()> page;
+    };
+    template <typename ReplyT>
+    using MovementTold = std::function<MovementSuccess(const ReplyT& reply)>;
 
     // The module notification (ModuleNotifications) posted after a movement answered as a
     // success or whose outcome is unknown: balances and flows on screen ask again.
@@ -59,24 +83,33 @@ public:
         return profile.module.notificationName(kMoneyMovedNotification);
     }
 
-    // sendRequest for a movement: done gets every reply and every failure of a request
-    // that never went out whole (the form stays as it was); a failure after it went out
-    // takes the unknown-outcome road of movement instead and never reaches done.
+    // Sends a movement under the screen's lock; told makes the success from the answer.
+    // False when nothing went out.
     template <typename ReplyT, typename Request>
-    bool sendMovement(std::shared_ptr<Request> request, Movement movement, std::function<void(TypedReply<ReplyT>)> done)
+    bool sendMovement(std::shared_ptr<Request> request, Movement movement, MovementTold<ReplyT> told)
     {
-        const QPointer<BankKit_BaseVC> self(this);
-        return sendRequest<ReplyT>(std::move(request), [self, movement = std::move(movement),
-                                                        done = std::move(done)](TypedReply<ReplyT> reply) {
-            if (!self) return;
-            if (!reply.ok() && InFlightLock::outcomeUnknown(*reply.error)) {
-                self->movementOutcomeUnknown(*reply.error, movement);
-                return;
-            }
-            if (reply.ok() && self->bankProfile_.succeeded(reply->result ? reply->result->retCode() : 0))
-                self->announceMoneyMoved();
-            if (done) done(std::move(reply));
-        });
+        const std::shared_ptr<HttpTrade> transport = BankKit_Channel::prepare(bankProfile_, *request);
+        if (!transport) return false;
+        auto road = std::make_shared<MovementRoad>(roadOf(std::move(movement)));
+        return lock_.sendOutliving<ReplyT>(
+            *transport, std::shared_ptr<const Request>(std::move(request)), this,
+            std::function<void(TypedReply<ReplyT>, BankKit_BaseVC*)>(
+                [road, told = std::move(told)](TypedReply<ReplyT> reply, BankKit_BaseVC* screen) {
+                    road->screen = screen;
+                    if (!reply.ok()) {
+                        road->failed(*reply.error);
+                        return;
+                    }
+                    const auto& result = reply->result;
+                    const qint64 code = result ? result->retCode() : 0;
+                    const QString message = result ? result->retMessage : QString();
+                    if (!road->isSuccess(code)) {
+                        road->refused(code, message);
+                        return;
+                    }
+                    QORV_LOG_INFO("%@", message);
+                    road->succeeded(told ? told(*reply.reply) : MovementSuccess{message, {}, {}});
+                }));
     }
 
     // Tells the module's balance and flow screens that money may have moved.
@@ -140,7 +173,21 @@ public:
     }
 
 private:
-    void movementOutcomeUnknown(const QorvError& error, const Movement& movement);
+    // What a movement's answer needs once its screen may be gone: nothing of the screen
+    // but a guarded pointer.
+    struct MovementRoad {
+        BankKitProfile profile;
+        Movement movement;
+        QString sender;
+        QPointer<NavigationController> navigation;
+        QPointer<BankKit_BaseVC> screen;
+        bool isSuccess(qint64 code) const;
+        void failed(const QorvError& error) const;
+        void refused(qint64 code, const QString& message) const;
+        void succeeded(const MovementSuccess& success) const;
+        void announce() const;
+    };
+    MovementRoad roadOf(Movement movement) const;
     void queryStarted();
     void queryEnded();
 

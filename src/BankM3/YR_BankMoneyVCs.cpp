@@ -245,7 +245,8 @@ void YR_BankPickerFormVC::confirmTransfer(const char* titleKey, const char* askK
     });
 }
 
-bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<void(TransferOutcome)> answered)
+bool YR_BankPickerFormVC::sendTransfer(const QString& direction, const QString& successText,
+                                       std::function<void()> confirmed)
 {
     auto request = std::make_shared<YR_BankInOutFundsRequestVO>();
     request->type = direction;
@@ -256,6 +257,7 @@ bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<v
     request->bankPassword = askedBankPassword();
     const auto self = guarded(this);
     Movement movement;
+    movement.failureLog = "###出入金请求出错:%@";
     movement.clearResend = [self] {
         if (!self) return;
         self->moneyTF->clear();
@@ -264,16 +266,16 @@ bool YR_BankPickerFormVC::sendTransfer(const QString& direction, std::function<v
     movement.requery = [self] {
         if (self) self->requeryAfterTransfer();
     };
+    // An answer, whatever it says, spends the passwords; a request that never went out
+    // leaves the form as it was.
+    movement.answered = [self](bool succeeded) {
+        if (!self) return;
+        self->clearPasswords();
+        if (succeeded) self->moneyTF->clear();
+    };
     return sendMovement<YR_BankInOutFundsResponseVO>(
-        request, std::move(movement),
-        [self, answered = std::move(answered)](TypedReply<YR_BankInOutFundsResponseVO> reply) {
-            if (!self) return;
-            // A reply, whatever it says, spends the passwords; a request that never went
-            // out leaves the form as it was.
-            if (reply.ok()) self->clearPasswords();
-            const bool succeeded = self->acceptReply(reply, "###出入金请求出错:%@");
-            if (succeeded) self->moneyTF->clear();
-            if (reply.ok()) answered(succeeded ? TransferOutcome::Succeeded : TransferOutcome::Refused);
+        request, std::move(movement), [successText, confirmed = std::move(confirmed)](const YR_BankInOutFundsResponseVO&) {
+            return MovementSuccess{successText, confirmed, {}};
         });
 }
 
@@ -294,13 +296,7 @@ void YR_BankInMoneyVC::submitValidForm()
 
 bool YR_BankInMoneyVC::queryInMoney()
 {
-    const auto self = guarded(this);
-    return sendTransfer(QStringLiteral("0"), [self](TransferOutcome outcome) {
-        if (!self || outcome != TransferOutcome::Succeeded) return;
-        ModuleAlerts::showMessage(self->module().moduleKey(), self->text(self->bankProfile().alertKeys.title),
-                                  self->text(QStringLiteral("YR_Bank_inMoney_success")),
-                                  self->text(self->bankProfile().alertKeys.confirm), AlertAction::Style::Default);
-    });
+    return sendTransfer(QStringLiteral("0"), text(QStringLiteral("YR_Bank_inMoney_success")));
 }
 
 // ---------------------------------------------------------------- money out
@@ -353,15 +349,9 @@ void YR_BankOutMoneyVC::submitValidForm()
 bool YR_BankOutMoneyVC::queryOutMoney()
 {
     const auto self = guarded(this);
-    return sendTransfer(QStringLiteral("1"), [self](TransferOutcome outcome) {
-        if (!self || outcome != TransferOutcome::Succeeded) return;
-        // Confirming asks again how much may still go out.
-        ModuleAlerts::showChoice(self->module().moduleKey(), self->text(self->bankProfile().alertKeys.title),
-                                 QStringLiteral("出金成功"), self->text(self->bankProfile().alertKeys.confirm), QString(),
-                                 [self] {
-                                     if (self) self->firmBankCanoutMoney();
-                                 },
-                                 {});
+    // Confirming asks again how much may still go out.
+    return sendTransfer(QStringLiteral("1"), QStringLiteral("出金成功"), [self] {
+        if (self) self->firmBankCanoutMoney();
     });
 }
 

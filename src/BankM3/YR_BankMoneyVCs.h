@@ -82,11 +82,10 @@ protected:
     virtual void submitValidForm() = 0;
     // The confirmation of the transfer: the Kind's title, question and amount line.
     void confirmTransfer(const char* titleKey, const char* askKey, const char* amountKey, std::function<void()> go);
-    enum class TransferOutcome { Succeeded, Refused };
-    // "in_out_funds" of the direction ("0" in, "1" out) under the form's lock; answered is
-    // told of a reply (not of a request that never went out, nor of one whose answer was
-    // lost: that one takes the kit's unknown-outcome road, with requeryAfterTransfer).
-    bool sendTransfer(const QString& direction, std::function<void(TransferOutcome)> answered);
+    // "in_out_funds" of the direction ("0" in, "1" out) under the form's lock, told as a
+    // movement (also once the trader has left the form): a success shows successText, whose
+    // button runs confirmed while the form lives.
+    bool sendTransfer(const QString& direction, const QString& successText, std::function<void()> confirmed = {});
     // What the form asks again once a transfer's outcome is unknown.
     virtual void requeryAfterTransfer() {}
     void clearPasswords();

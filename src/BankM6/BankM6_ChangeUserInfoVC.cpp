@@ -221,25 +221,29 @@ bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()
     QPointer<BankM6_ChangeUserInfoVC> self(this);
     // Nothing secret to empty and nothing on this screen to ask again: the particulars
     // shown stay those last confirmed by the server.
+    Movement movement;
+    movement.failureLog = "###签约信息请求出错:%@";
+    const QString succeeded = text(QStringLiteral("changeUserInfoSucceed"));
     return sendMovement<BankM6_ChangeUserInfoResponseVO>(
-        request, Movement{}, [self, changed](TypedReply<BankM6_ChangeUserInfoResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###签约信息请求出错:%@")) return;
+        request, std::move(movement), [self, changed, succeeded](const BankM6_ChangeUserInfoResponseVO&) {
+            // The session's particulars are the server's now, whether or not the screen
+            // still shows.
             if (const auto memory = BankM6_MemoryData::existing()) {
-                BankM6_UserInfoVO info = self->userInfo();
+                const auto stored = memory->loginUserInfo();
+                BankM6_UserInfoVO info = stored ? *stored : BankM6_UserInfoVO{};
                 info.userType = changed.userType;
                 info.certificateType = changed.certificateType;
                 info.certificateID = changed.certificateID;
                 info.accountName = changed.accountName;
                 memory->publish(BankM6_MemoryData::kLoginUserInfo, info);
             }
-            self->tools().showAlertControlWithMessageString(
-                self->text(QStringLiteral("changeUserInfoSucceed")), self->text(QStringLiteral("confirmButtonTitile")),
-                QString(),
-                [self] {
-                    if (!self) return;
-                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-                },
-                {});
+            MovementSuccess success;
+            success.message = succeeded;
+            success.confirmed = [self] {
+                if (!self) return;
+                if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+            };
+            return success;
         });
 }
 

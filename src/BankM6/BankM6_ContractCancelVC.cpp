@@ -200,6 +200,7 @@ bool BankM6_ContractCancelVC::queryUnsignBank()
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractCancelVC> self(this);
     Movement movement;
+    movement.failureLog = "###解约请求出错:%@";
     movement.clearResend = [self] {
         if (!self) return;
         self->fundPasswordTF->clear();
@@ -209,18 +210,11 @@ bool BankM6_ContractCancelVC::queryUnsignBank()
     movement.requery = [self] {
         if (self) self->askFrameToUpdate();
     };
+    const QString succeeded = bankName + text(QStringLiteral("unsignSucceed"));
     return sendMovement<BankM6_DeleteRegestBankResponseVO>(
-        request, std::move(movement), [self, bankName](TypedReply<BankM6_DeleteRegestBankResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###解约请求出错:%@")) return;
-            const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
-            if (self->pushBankWebPage(self, bankName, address)) return;
-            self->tools().showAlertControlWithMessageString(
-                QStringLiteral("%1%2").arg(bankName, self->text(QStringLiteral("unsignSucceed"))),
-                self->text(QStringLiteral("confirmButtonTitile")), QString(),
-                [self] {
-                    if (self) self->askFrameToUpdate();
-                },
-                {});
+        request, std::move(movement), [self, bankName, succeeded](const BankM6_DeleteRegestBankResponseVO& reply) {
+            return contractTold(self, succeeded, bankName,
+                                reply.result ? bankM6PageAddress(*reply.result) : QString());
         });
 }
 

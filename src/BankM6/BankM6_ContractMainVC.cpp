@@ -13,23 +13,14 @@ namespace {
 const QString kContractStoryboard = QStringLiteral("BankM6_ContractPage");
 } // namespace
 
-bool BankM6_ContractPage::pushBankWebPage(ViewController* page, const QString& bankName, const QString& address)
+ViewController* BankM6_ContractPage::bankWebPage(const QString& bankName, const QString& address)
 {
-    if (address.isNull()) return false;
     auto* web = qobject_cast<BankM6_ContractWebVC*>(
         Storyboard::instantiate(kContractStoryboard, QStringLiteral("BankM6_ContractWebVC")));
     if (!web) web = new BankM6_ContractWebVC;
     web->bankName = bankName;
     web->bankWebURL = address;
-    ViewController* frame = weakContractMainVC ? static_cast<ViewController*>(weakContractMainVC.data()) : page;
-    NavigationController* nav = frame->navigationController();
-    if (!nav) {
-        delete web;
-        return true;
-    }
-    isBackFromBankWebPage = true;
-    nav->pushViewController(web, true);
-    return true;
+    return web;
 }
 
 void BankM6_ContractPage::refreshIfBackFromBankWebPage()

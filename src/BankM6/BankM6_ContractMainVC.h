@@ -12,6 +12,7 @@
 //
 // BankM6_ContractWebVC is the bank's own page a contract reply sends the trader to; a
 // page that pushed it refreshes the catalogue when it shows again.
+#include "BankKit/BankKit_BaseVC.h"
 #include "BankKit/BankKit_WebVC.h"
 #include "TradeKit/TitleTabFrameVC.h"
 
@@ -34,9 +35,28 @@ public:
     bool isBackFromBankWebPage = false;
 
 protected:
-    // A contract reply's bank page: pushed on the frame's navigation controller titled
-    // with bankName; false when the address is nil (the page shows its success alert).
-    bool pushBankWebPage(ViewController* page, const QString& bankName, const QString& address);
+    // A contract reply's bank page titled with bankName, for the kit to push on the
+    // navigation the frame is in.
+    static ViewController* bankWebPage(const QString& bankName, const QString& address);
+    // What a signing or cancelling the server took tells: the bank's page when address is
+    // not nil (page, while it lives, reloads on coming back), else message, whose button
+    // has the frame reload.
+    template <typename Page>
+    static BankKit_BaseVC::MovementSuccess contractTold(const QPointer<Page>& page, const QString& message,
+                                                       const QString& bankName, const QString& address)
+    {
+        BankKit_BaseVC::MovementSuccess success;
+        success.message = message;
+        success.confirmed = [page] {
+            if (page) page->askFrameToUpdate();
+        };
+        if (!address.isNull())
+            success.page = [page, bankName, address] {
+                if (page) page->isBackFromBankWebPage = true;
+                return bankWebPage(bankName, address);
+            };
+        return success;
+    }
     // On the page's next appearance after its bank page: the frame reloads the catalogue.
     void refreshIfBackFromBankWebPage();
     // The frame's reload (after a success alert's confirm).

@@ -169,19 +169,20 @@ bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& ban
     request->bankID = bankID;
     QPointer<BankM6_ContractSetMainBankVC> self(this);
     Movement movement;
+    movement.failureLog = "###设置主银行请求出错:%@";
     // Nothing typed to resend; the list shows which bank is the main one now.
     movement.requery = [self] {
         if (self) self->queryUserSignInfo();
     };
+    const QString succeeded = text(QStringLiteral("setMainBankSucceed"));
     return sendMovement<BankM6_SetPrimaryBankIDResponseVO>(
-        request, std::move(movement), [self](TypedReply<BankM6_SetPrimaryBankIDResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###设置主银行请求出错:%@")) return;
-            self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("setMainBankSucceed")),
-                                                            self->text(QStringLiteral("confirmButtonTitile")), QString(),
-                                                            [self] {
-                                                                if (self) self->queryUserSignInfo();
-                                                            },
-                                                            {});
+        request, std::move(movement), [self, succeeded](const BankM6_SetPrimaryBankIDResponseVO&) {
+            MovementSuccess success;
+            success.message = succeeded;
+            success.confirmed = [self] {
+                if (self) self->queryUserSignInfo();
+            };
+            return success;
         });
 }
 

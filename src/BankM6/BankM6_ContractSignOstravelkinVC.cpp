@@ -553,6 +553,7 @@ bool BankM6_ContractSignOstravelkinVC::querySignBank()
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractSignOstravelkinVC> self(this);
     Movement movement;
+    movement.failureLog = "###签约请求出错:%@";
     movement.clearResend = [self] {
         if (!self) return;
         for (TextField* f : {self->fundPasswordTF, self->bankPasswordTF, self->verificationCodeTF}) f->clear();
@@ -561,18 +562,11 @@ bool BankM6_ContractSignOstravelkinVC::querySignBank()
     movement.requery = [self] {
         if (self) self->askFrameToUpdate();
     };
+    const QString succeeded = bankName + text(QStringLiteral("signSucceed"));
     return sendMovement<BankM6_RegestBankResponseVO>(
-        request, std::move(movement), [self, bankName](TypedReply<BankM6_RegestBankResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###签约请求出错:%@")) return;
-            const QString address = reply->result ? bankM6PageAddress(*reply->result) : QString();
-            if (self->pushBankWebPage(self, bankName, address)) return;
-            self->tools().showAlertControlWithMessageString(
-                bankName + self->text(QStringLiteral("signSucceed")), self->text(QStringLiteral("confirmButtonTitile")),
-                QString(),
-                [self] {
-                    if (self) self->askFrameToUpdate();
-                },
-                {});
+        request, std::move(movement), [self, bankName, succeeded](const BankM6_RegestBankResponseVO& reply) {
+            return contractTold(self, succeeded, bankName,
+                                reply.result ? bankM6PageAddress(*reply.result) : QString());
         });
 }
 

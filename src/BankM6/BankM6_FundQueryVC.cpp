@@ -40,6 +40,8 @@ void BankM6_FundQueryVC::viewDidLoad()
     View::setBackgroundColor(this, QColor(239, 239, 239));
     setLogoTitle(text(QStringLiteral("queryUserTotalFund")));
     queryFundInfo();
+    // The totals shown must not predate money the trader moved meanwhile.
+    onMoneyMoved([this] { queryFundInfo(); });
 }
 
 bool BankM6_FundQueryVC::queryFundInfo()

@@ -231,27 +231,16 @@ bool BankM6_FundTransferVC::fundsTransferSubmitQuery()
         self->ableToTransferMoneyLabel->setText(QString());
         if (!isPlaceholder(self->transferOutPoolInfo_)) self->availableTransferFundsQuery();
     };
+    // Exactly 0 is a success here: a positive code is a refusal with the server's message.
+    movement.succeeded = [](qint64 code) { return code == 0; };
+    // Every answer, taken or refused, starts the form afresh.
+    movement.answered = [self](bool) {
+        if (self) self->resetBtn();
+    };
+    const QString succeeded = text(QStringLiteral("transfer_success"));
     return sendMovement<BankM6_FundsTransferResponseVO>(
-        request, std::move(movement), [self](TypedReply<BankM6_FundsTransferResponseVO> reply) {
-            if (!self) return;
-            if (!reply.ok()) {
-                // Never went out: the form keeps its values for another try.
-                QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(self->metaObject()->className()),
-                               HttpTrade::errorTextForCode(reply.error->code));
-                self->tools().processNSError(HttpTrade::errorTextForCode(reply.error->code));
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            const QString message = reply->result ? reply->result->retMessage : QString();
-            if (code == 0) {
-                QORV_LOG_INFO("%@", message);
-                self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("transfer_success")),
-                                                                self->text(QStringLiteral("confirmButtonTitile")),
-                                                                QString(), {}, {});
-            } else {
-                self->tools().processErrorResponse(code, message);
-            }
-            self->resetBtn();
+        request, std::move(movement), [succeeded](const BankM6_FundsTransferResponseVO&) {
+            return MovementSuccess{succeeded, {}, {}};
         });
 }
 

@@ -204,11 +204,8 @@ bool BankM6_InFundVC::queryInMoney(const Deposit& deposit)
         request->messageVerificationCodeSerialID = deposit.codeSerialID;
         request->messageVerificationCode = deposit.code;
     }
-    QPointer<BankM6_MoneyForm> self(this);
-    return sendMovement<BankM6_InFundsResponseVO>(
-        request, movementRoad(), [self, bankName = deposit.bankName](TypedReply<BankM6_InFundsResponseVO> reply) {
-            movementAnswered(self, reply, "###入金请求出错:%@", bankName);
-        });
+    return sendMovement<BankM6_InFundsResponseVO>(request, movementRoad("###入金请求出错:%@"),
+                                          movementTold<BankM6_InFundsResponseVO>(deposit.bankName));
 }
 
 } // namespace qorv

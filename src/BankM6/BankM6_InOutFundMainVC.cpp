@@ -90,15 +90,14 @@ QList<BankKit_Pool> bankM6FormPools()
     return pools;
 }
 
-void pushBankM6InOutPage(ViewController* from, const QString& bankName, const QString& address)
+ViewController* bankM6InOutPage(const QString& bankName, const QString& address)
 {
     auto* page = qobject_cast<BankM6_InOutWebVC*>(
         Storyboard::instantiate(QStringLiteral("BankM6_InOutFundPage"), QStringLiteral("BankM6_InOutWebVC")));
     if (!page) page = new BankM6_InOutWebVC;
     page->bankName = bankName;
     page->bankWebURL = address;
-    if (NavigationController* nav = from ? from->navigationController() : nullptr) nav->pushViewController(page, true);
-    else delete page;
+    return page;
 }
 
 } // namespace qorv

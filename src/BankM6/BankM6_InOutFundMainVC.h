@@ -54,8 +54,8 @@ QList<BankKit_Bank> bankM6FormBanks(BankM6FormOperation operation);
 // The session's funds pools as a money form offers them.
 QList<BankKit_Pool> bankM6FormPools();
 
-// Pushes the bank page of a money movement over the screen, titled with the bank's name.
-void pushBankM6InOutPage(ViewController* from, const QString& bankName, const QString& address);
+// The bank page of a money movement, titled with the bank's name.
+ViewController* bankM6InOutPage(const QString& bankName, const QString& address);
 
 template <typename WebResult>
 QString bankM6PageAddress(const WebResult& result)

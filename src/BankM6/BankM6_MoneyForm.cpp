@@ -5,10 +5,11 @@
 
 namespace qorv {
 
-BankKit_BaseVC::Movement BankM6_MoneyForm::movementRoad()
+BankKit_BaseVC::Movement BankM6_MoneyForm::movementRoad(const char* failureLog)
 {
     QPointer<BankM6_MoneyForm> self(this);
     Movement movement;
+    movement.failureLog = failureLog;
     movement.clearResend = [self] {
         if (!self) return;
         for (TextField* f : {self->moneyTF, self->fundPasswordTF, self->bankPasswordTF}) f->clear();

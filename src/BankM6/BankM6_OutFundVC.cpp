@@ -135,11 +135,8 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
     request->outMoney = withdrawal.amount;
     request->fundsPassword = withdrawal.fundPassword;
     request->bankPassword = withdrawal.bankPassword;
-    QPointer<BankM6_MoneyForm> self(this);
-    return sendMovement<BankM6_OutFundsResponseVO>(
-        request, movementRoad(), [self, bankName = withdrawal.bankName](TypedReply<BankM6_OutFundsResponseVO> reply) {
-            movementAnswered(self, reply, "###出金请求出错:%@", bankName);
-        });
+    return sendMovement<BankM6_OutFundsResponseVO>(request, movementRoad("###出金请求出错:%@"),
+                                          movementTold<BankM6_OutFundsResponseVO>(withdrawal.bankName));
 }
 
 } // namespace qorv

@@ -15,7 +15,6 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -453,8 +452,8 @@ void ReactM6_GDBJSViewController::submitOrder()
     const bool sent = QuoteOrderSupport::sendLocked<ReactM6_SpotDeliveryApplyResponseVO, ReactM6_SpotDeliveryApplyRequestVO>(
         lock_, this, transport(), [request] { return request; },
         [self, sender](TypedReply<ReactM6_SpotDeliveryApplyResponseVO> reply) {
-            if (!self) return;
-            self->hideActivityIndicatorView();
+            // Told also once the trader has left the page.
+            if (self) self->hideActivityIndicatorView();
             const auto forget = [self] {
                 if (!self) return;
                 // The hands and the ticked receipts go: a second tap sends nothing.
@@ -463,7 +462,7 @@ void ReactM6_GDBJSViewController::submitOrder()
                 self->showAmounts();
             };
             if (accepted(sender, self, reply, nullptr, forget))
-                self->orderAccepted(QStringLiteral("getPad_delivery_application_success"));
+                ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("getPad_delivery_application_success"));
         });
     if (sent) showActivityIndicatorView();
 }
@@ -562,7 +561,7 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
     QPointer<ReactM6_DeliveryApplyVC> self(this);
     const QString sender = objectName();
     // The trader may leave the screen while the application is out; its outcome is still
-    // told (the application lives as long as the program, so is the listener).
+    // told.
     const bool sent = QuoteOrderSupport::sendLocked<ReactM6_DeliveryApplyResponseVO, ReactM6_DeliveryApplyRequestVO>(
         lock_, this, transport(), [request] { return request; },
         [self, sender, successText = std::move(successText)](TypedReply<ReactM6_DeliveryApplyResponseVO> reply) {
@@ -576,8 +575,7 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
                 if (self) self->showSuccess(text);
                 else QuoteOrderSupport::showAlert(reactM6Profile(), text);
             }
-        },
-        QCoreApplication::instance());
+        });
     if (sent) showActivityIndicatorView();
 }
 
@@ -968,15 +966,15 @@ void ReactM6_TradeApplyVC::sendAction(const Application& application, const QStr
     const bool sent = QuoteOrderSupport::sendLocked<Reply, Request>(
         lock_, this, transport(), [request] { return request; },
         [self, sender, successKey](TypedReply<Reply> reply) {
-            if (!self) return;
-            self->hideActivityIndicatorView();
+            // Told also once the trader has left the page.
+            if (self) self->hideActivityIndicatorView();
             if (!accepted(sender, nullptr, reply, nullptr)) {
                 // Gone out whole, it may have been done: the list tells.
-                if (!reply.ok() && HttpTrade::requestWasSent(*reply.error)) self->queryOrderData();
+                if (self && !reply.ok() && HttpTrade::requestWasSent(*reply.error)) self->queryOrderData();
                 return;
             }
-            ReactM6_ProcessErrorTool().processMessage(self->text(successKey));
-            self->queryOrderData();
+            ReactM6_ProcessErrorTool().processMessage(bundleText(successKey));
+            if (self) self->queryOrderData();
         });
     if (sent) showActivityIndicatorView();
 }

@@ -1,4 +1,5 @@
 #include "ReactM6/ReactM6_SpotScreens.h"
+#include "ReactM6/ReactM6_Profile.h"
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -699,6 +700,18 @@ void ReactM6_SpotDelistingVC::disMissSelfButtonClick()
     dismissViewController(false);
 }
 
+void ReactM6_SpotDelistingVC::tellAccepted(ReactM6_SpotDelistingVC* page, const QString& successKey)
+{
+    if (page) {
+        page->orderAccepted(successKey);
+        return;
+    }
+    // The page has gone: the module still tells, and its lists still hear.
+    const QuoteTradeProfile& profile = reactM6Profile();
+    QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(successKey));
+    ModuleNotifications::post(profile.module, ReactM6SpotScreens::kTradeStatus, static_cast<QObject*>(nullptr));
+}
+
 void ReactM6_SpotDelistingVC::orderAccepted(const QString& successKey)
 {
     hands_->setText(QString(QLatin1String("")));
@@ -895,9 +908,7 @@ void ReactM6_SJZPViewController::submitOrder()
             if (self) self->hideActivityIndicatorView();
             QuoteOrderSupport::answerOrder(
                 profile, sender, self.data(), reply,
-                [self] {
-                    if (self) self->orderAccepted(QStringLiteral("tradeSJZDSuccess"));
-                },
+                [self] { ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("tradeSJZDSuccess")); },
                 [self] {
                     if (self) self->hands()->clear();
                 });
@@ -1235,9 +1246,8 @@ void ReactM6_ZJZPViewController::submitOrder()
             QuoteOrderSupport::answerOrder(
                 profile, sender, self.data(), reply,
                 [self] {
-                    if (!self) return;
-                    self->clearClicked();
-                    self->orderAccepted(QStringLiteral("orderSuccess"));
+                    if (self) self->clearClicked();
+                    ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("orderSuccess"));
                 },
                 [self] {
                     if (self) self->clearClicked();

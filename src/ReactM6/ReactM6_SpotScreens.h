@@ -235,6 +235,9 @@ protected:
     virtual bool partTradeOffered() const = 0;
     // Accepted: the notifications, then the result alert that closes the screen.
     void orderAccepted(const QString& successKey);
+    // orderAccepted on page while it lives; once it has gone, the module's alert of
+    // successKey and the trade-status notice.
+    static void tellAccepted(ReactM6_SpotDelistingVC* page, const QString& successKey);
     // The stepper's least hands (the commodity's smallest order).
     virtual qint64 smallestHands() const;
     // After the stepper wrote the hands (a programmatic change raises no edit).

@@ -16,8 +16,10 @@
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/ModuleProfile.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qorv {
@@ -55,6 +57,28 @@ public:
         return true;
     }
 
+    // The same send for a request whose outcome the trader must hear even after leaving
+    // its screen (money moved, an order placed or cancelled, an application, declaration
+    // or contract change): the reply is delivered while the transport lives, whether or
+    // not screen does. The lock is given back only while it still exists; done then runs
+    // with screen, or with null once the screen is gone, and must touch nothing the screen
+    // owned unless it has it. screen must own this lock.
+    template <typename ReplyT, typename Request, typename Screen>
+    bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+    {
+        const std::optional<Ticket> ticket = acquire();
+        if (!ticket) return false;
+        transport.sendAsync<ReplyT>(
+            std::move(request), LifetimeGuard::unwatched(),
+            [lock = std::weak_ptr<InFlightLock*>(self_), t = *ticket, screen = QPointer<Screen>(screen),
+             done = std::move(done)](TypedReply<ReplyT> reply) {
+                if (const auto held = lock.lock()) (*held)->release(t);
+                if (done) done(std::move(reply), screen.data());
+            });
+        return true;
+    }
+
     // The key of the unknown-outcome text in a module's string table.
     static inline const QString kUnknownOutcomeKey = QStringLiteral("requestOutcomeUnknown");
     // What a failed request that creates an order, application or transfer tells the
@@ -70,7 +94,16 @@ public:
                                      const QString& requeryNotification, QObject* poster,
                                      const std::function<void(const QString& text)>& show);
 
+    InFlightLock() = default;
+    // A reply that outlives its screen finds the lock through self_; a copy would not be
+    // the lock the request holds.
+    InFlightLock(const InFlightLock&) = delete;
+    InFlightLock& operator=(const InFlightLock&) = delete;
+
 private:
+    // Expires with the lock, so a reply delivered after its screen went never releases a
+    // lock that is no more.
+    const std::shared_ptr<InFlightLock*> self_ = std::make_shared<InFlightLock*>(this);
     std::optional<Ticket> holder_;
     Ticket next_ = 1;
     std::function<void(bool)> onChange_;

@@ -366,51 +366,58 @@ void YR_TurnDateHoldingDetailVC::submitOrderHolding()
     auto request = sessionRequest<YR_TurnDateOrderSubmitNoRequestVO>(QStringLiteral("OrderSubmitNoRequestVO"));
     YR_TurnDateCloseRules::fill(*request, *holding, form_->quotationPriceTextField()->text(),
                                 form_->quotationTextField()->text());
-    QPointer<YR_TurnDateHoldingDetailVC> self(this);
-    lock_.send<YR_TurnDateOrderSubmitNoResponseVO>(
+    const M3TradeProfile profile = this->profile();
+    const QString sender = objectName();
+    // The trader may leave the page while the close is out: its outcome is still told.
+    lock_.sendOutliving<YR_TurnDateOrderSubmitNoResponseVO>(
         *http, std::shared_ptr<const YR_TurnDateOrderSubmitNoRequestVO>(std::move(request)), this,
-        [self](TypedReply<YR_TurnDateOrderSubmitNoResponseVO> reply) {
-            if (!self) return;
-            YR_TurnDateHoldingDetailVC& page = *self;
-            page.hideActivityIndicatorView();
-            const M3Trade_Tools tools(page.profile());
-            if (!reply.ok()) {
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ 发生错误 = %@", page.objectName(), message);
-                // The server may have closed the holding: the form forgets the quantity (no
-                // retry from it), and the holdings and orders look again.
-                const auto post = LostAnswer::postRequery(
-                    page.profile().module, page.profile().module.notificationName(QStringLiteral("broadcast_order")), &page);
-                const bool lost = LostAnswer::handle(
-                    *reply.error, page.profile().module,
-                    {page.objectName(), [self] {
-                         if (self && self->form_) self->form_->quotationTextField()->clear();
-                     },
-                     [tools](const QString& text) { tools.showMessage(text); },
-                     [self, post] {
-                         post();
-                         if (self) self->query();
-                     }});
-                if (!lost) tools.processNSError(&*reply.error, message);
-                return;
-            }
-            page.closeAnswered(reply.reply.get(), reply->result.get());
-        });
+        std::function<void(TypedReply<YR_TurnDateOrderSubmitNoResponseVO>, YR_TurnDateHoldingDetailVC*)>(
+            [profile, sender](TypedReply<YR_TurnDateOrderSubmitNoResponseVO> reply, YR_TurnDateHoldingDetailVC* page) {
+                if (page) page->hideActivityIndicatorView();
+                const M3Trade_Tools tools(profile);
+                if (!reply.ok()) {
+                    const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                    QORV_LOG_ERROR("%@ 发生错误 = %@", sender, message);
+                    // The server may have closed the holding: the form (while it is there)
+                    // forgets the quantity (no retry from it), and the holdings and orders
+                    // look again.
+                    const QPointer<YR_TurnDateHoldingDetailVC> self(page);
+                    const auto post = LostAnswer::postRequery(
+                        profile.module, profile.module.notificationName(QStringLiteral("broadcast_order")), page);
+                    const bool lost = LostAnswer::handle(
+                        *reply.error, profile.module,
+                        {sender, [self] {
+                             if (self && self->form_) self->form_->quotationTextField()->clear();
+                         },
+                         [tools](const QString& text) { tools.showMessage(text); },
+                         [self, post] {
+                             post();
+                             if (self) self->query();
+                         }});
+                    if (!lost) tools.processNSError(&*reply.error, message);
+                    return;
+                }
+                closeAnswered(profile, page, reply.reply.get(), reply->result.get());
+            }));
     showActivityIndicatorView();
 }
 
-void YR_TurnDateHoldingDetailVC::closeAnswered(const ResponseVO* reply, const ResponseResultVO* result)
+void YR_TurnDateHoldingDetailVC::closeAnswered(const M3TradeProfile& profile, YR_TurnDateHoldingDetailVC* page,
+                                               const ResponseVO* reply, const ResponseResultVO* result)
 {
-    if (!profile().isSuccess(result)) {
-        M3Trade_Tools(profile()).processErrorResponse(reply, result ? result->retCode() : 0,
-                                                      result ? result->retMessage : QString());
+    if (!profile.isSuccess(result)) {
+        M3Trade_Tools(profile).processErrorResponse(reply, result ? result->retCode() : 0,
+                                                    result ? result->retMessage : QString());
         return;
     }
-    ModuleNotifications::post(profile().module, profile().module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    QPointer<YR_TurnDateHoldingDetailVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderSuccess")));
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+    ModuleNotifications::post(profile.module, profile.module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(page));
+    QPointer<YR_TurnDateHoldingDetailVC> self(page);
+    const Bundle bundle = profile.module.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(QStringLiteral("orderSuccess")));
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self](AlertAction*) {
         if (!self) return;
         self->parkForm();
         self->openHoldingID_.clear();

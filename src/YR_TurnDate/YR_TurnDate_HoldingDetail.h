@@ -112,7 +112,9 @@ private:
     void cleanOrderView();
     // Takes the form off any card (cards are reused and deleted by the table).
     void parkForm();
-    void closeAnswered(const ResponseVO* reply, const ResponseResultVO* result);
+    // The close's answer, also once page (null then) has gone.
+    static void closeAnswered(const M3TradeProfile& profile, YR_TurnDateHoldingDetailVC* page, const ResponseVO* reply,
+                              const ResponseResultVO* result);
 
     QString openHoldingID_;
     QPointer<YR_TurnDate_CloseForm> form_;

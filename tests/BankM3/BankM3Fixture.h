@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,14 @@ public:
         server.setHandler([this](const RecordedRequest& r) {
             const QString body = decodeGB18030(r.body);
             QMutexLocker lock(&mutex);
+            // The set is read before waiting: release() empties it meanwhile.
+            QString heldProtocol;
+            for (const QString& protocol : std::as_const(held))
+                if (body.contains(QStringLiteral("name='%1'").arg(protocol))) heldProtocol = protocol;
+            if (!heldProtocol.isNull()) {
+                ++heldCount;
+                while (held.contains(heldProtocol)) released.wait(&mutex);
+            }
             FakeReply reply;
             reply.status = 404;
             for (auto it = answers.cbegin(); it != answers.cend(); ++it)
@@ -60,6 +69,24 @@ public:
                 }
             return reply;
         });
+    }
+    ~BankM3Server() { release(); }
+    // Requests of the protocol wait until release() (an answer still under way).
+    void hold(const QString& protocol)
+    {
+        QMutexLocker lock(&mutex);
+        held.insert(protocol);
+    }
+    void release()
+    {
+        QMutexLocker lock(&mutex);
+        held.clear();
+        released.wakeAll();
+    }
+    int heldSoFar()
+    {
+        QMutexLocker lock(&mutex);
+        return heldCount;
     }
     void answer(const QString& protocol, const QString& body)
     {
@@ -85,6 +112,9 @@ public:
     QMap<QString, QString> answers;
     QMap<QString, int> delays;
     QSet<QString> dropped;   // protocols whose connection closes without an answer
+    QSet<QString> held;
+    QWaitCondition released;
+    int heldCount = 0;
     FakeHttpServer server;
 };
 

@@ -1,12 +1,16 @@
 // The three picker tabs of the bank main page (money in, money out, firm balance) against
 // a bank server on loopback answering with literal documents.
+#include "BankKit/BankKit_BaseVC.h"
 #include "BankM3/YR_BankFundsFlowVC.h"
 #include "BankM3/YR_BankMoneyVCs.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
 #include "BankM3Fixture.h"
 #include "platform/ui/Label.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/TextField.h"
+
+#include <QPointer>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -368,6 +372,90 @@ TEST_F(BankM3MoneyTest, TransferOfUnknownOutcome)
     EXPECT_EQ(out->moneyTF->text(), QString());
     EXPECT_EQ(out->fundPasswordTF->text(), QString());
     ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }, 5000));
+}
+
+// The trader goes back while a transfer is out: its answer is still told (success,
+// refusal, a lost answer as unknown), once, and the module's balances hear of money that
+// moved; nothing of the gone form is touched.
+TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
+{
+    const QString unknown = text("requestOutcomeUnknown");
+    struct Kind {
+        const char* name;
+        std::function<YR_BankPickerFormVC*()> send;
+        QString succeeded;
+    };
+    const Kind kinds[] = {
+        {"money in",
+         [this]() -> YR_BankPickerFormVC* {
+             auto* in = showForm<YR_BankInMoneyVC>();
+             in->chooseBank(rowOf(in, "0102"));
+             in->moneyTF->setText(QStringLiteral("300"));
+             EXPECT_TRUE(in->queryInMoney());
+             return in;
+         },
+         text("YR_Bank_inMoney_success")},
+        {"money out",
+         [this]() -> YR_BankPickerFormVC* {
+             auto* out = showForm<YR_BankOutMoneyVC>();
+             out->chooseBank(rowOf(out, "0102"));
+             out->moneyTF->setText(QStringLiteral("300"));
+             EXPECT_TRUE(out->queryOutMoney());
+             return out;
+         },
+         QStringLiteral("出金成功")},
+    };
+    enum class Answer { Success, Refusal, Lost };
+    const struct {
+        const char* name;
+        Answer answer;
+    } outcomes[] = {{"success", Answer::Success}, {"refusal", Answer::Refusal}, {"answer lost", Answer::Lost}};
+    QObject context;
+    int moved = 0;
+    ModuleNotifications::observe(bankM3Profile().module, BankKit_BaseVC::moneyMovedName(bankM3Profile()), &context,
+                                 [&moved](const Notification&) { ++moved; });
+    for (const Kind& kind : kinds) {
+        for (const auto& outcome : outcomes) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name);
+            {
+                QMutexLocker lock(&bank.mutex);
+                bank.dropped.clear();
+                if (outcome.answer == Answer::Lost) bank.dropped.insert(QStringLiteral("in_out_funds"));
+            }
+            bank.answer(QStringLiteral("in_out_funds"), outcome.answer == Answer::Refusal
+                                                            ? bankM3Result("-5", QStringLiteral("银行余额不足"))
+                                                            : bankM3Result("0"));
+            const int movedBefore = moved, sent = sentOf(QStringLiteral("in_out_funds")), held = bank.heldSoFar();
+            bank.hold(QStringLiteral("in_out_funds"));
+            QPointer<YR_BankPickerFormVC> form = kind.send();
+            ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }, 5000));
+            nav->popToRootViewController(false);
+            ASSERT_TRUE(pumpUntil([&] { return !form; }, 5000)) << "the form is gone before the answer";
+            bank.release();
+            ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 10000));
+            settle();
+            switch (outcome.answer) {
+            case Answer::Success:
+                EXPECT_EQ(messagesShown(), QStringList{kind.succeeded});
+                // Its button would have asked the gone form again: it touches nothing.
+                AlertController::topAlert()->pressAction(0);
+                settle();
+                EXPECT_EQ(moved, movedBefore + 1);
+                break;
+            case Answer::Refusal:
+                EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("银行余额不足")});
+                EXPECT_EQ(moved, movedBefore);
+                break;
+            case Answer::Lost:
+                EXPECT_EQ(messagesShown(), QStringList{unknown});
+                EXPECT_EQ(moved, movedBefore + 1);
+                break;
+            }
+            EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), sent + 1);
+            AlertController::dismissPresentedAlerts();
+            settle();
+        }
+    }
 }
 
 // Money moved on one tab leaves no stale figures on the others: the flow tab asks again,

@@ -83,6 +83,12 @@ public:
         std::lock_guard lock(mutex_);
         cut_.insert(protocol);
     }
+    // Requests of the protocol are answered again.
+    void uncut(const QString& protocol)
+    {
+        std::lock_guard lock(mutex_);
+        cut_.remove(protocol);
+    }
     // Requests whose document contains marker wait until release().
     void hold(const QString& marker)
     {

@@ -919,3 +919,54 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
     typeKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; })) << "then the frame goes back";
 }
+
+// The trader leaves the page while the declaration is out: its outcome is still told
+// (success, refusal, a lost answer as unknown), once, and the declaration lists hear of
+// one that may stand; nothing of the gone page is touched.
+TEST_F(M3DelayPagesTest, DeclarationAnsweredAfterItsPageLeft)
+{
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}), priced.module.bundle());
+    const struct {
+        const char* name;
+        QByteArray reply;
+        QString told;
+        int notices;
+    } cases[] = {
+        {"accepted", protocolResult(u("delayorder"), 0), u("delaySuccess"), 1},
+        {"refused", protocolResult(u("delayorder"), -5, u("数量不足")), u("数量不足"), 0},
+        {"answer lost", QByteArray(), unknown, 1},
+    };
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(u("delayorder"), {c.reply});
+        QPointer<M3Trade_DelayVC> page = showDelay(priced);
+        ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+        int notices = 0;
+        QObject observers;
+        ModuleNotifications::observe(profile.module, u("Beta_broadcast_delayOrder"), &observers,
+                                     [&](const Notification&) { ++notices; });
+        ASSERT_TRUE(openForm(page, "0"));
+        type(page->pSubmitView()->quantityField(), "5");
+        type(page->pSubmitView()->priceField(), "10");
+        page->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        const int sent = asked("delayorder");
+        confirmation()->okbuttonCilck();
+        // The page goes before any answer can reach it: answers come through the main
+        // queue, and only deletions are run here.
+        window->setRootViewController(new ViewController);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(page) << "the page is gone before the answer";
+        ASSERT_TRUE(waitFor([] { return !AlertController::presentedAlerts().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), QStringList{c.told});
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(asked("delayorder"), sent + 1);
+        // A success's button belonged to the page: it touches nothing that is gone.
+        AlertController::topAlert()->pressAction(0);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}

@@ -6,18 +6,23 @@
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementDeclarationVC.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "support/FailExchange.h"
+#include "TradeKit/InFlightLock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSemaphore>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -446,4 +451,60 @@ TEST_F(DeliveryFormTest, TheDeclarationKeepsTheFormLockedUntilItsOwnReply)
     EXPECT_FALSE(form->isSubmissionInFlight());
     EXPECT_FALSE(form->isActivityIndicatorShown());
     EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), 1);
+}
+
+// The trader leaves the declaration page while the declaration is out: its outcome is
+// still told (success, refusal, a lost answer as unknown), once, and the lists hear of a
+// declaration that may stand; nothing of the gone page is touched.
+TEST_F(DeliveryFormTest, DeclarationAnsweredAfterItsPageLeft)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QByteArray reply;
+        bool cut;
+        QString told;
+        int posts;
+    } cases[] = {
+        {"accepted", resultOnly("dlvr_order", 0, QString(), QStringLiteral("<ON>12</ON>")), false,
+         QStringLiteral("declarationSuccess"), 1},
+        {"refused", resultOnly("dlvr_order", -3, QStringLiteral("仓单不足")), false, QStringLiteral("仓单不足"), 0},
+        {"answer lost", resultOnly("dlvr_order", 0, QString()), true, unknown, 1},
+    };
+    startSession(QStringLiteral("20260105"), settleableRows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("breed_prop_query"), {propertyReply(QString())});
+        server.script(QStringLiteral("dlvr_order"), {c.reply});
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='dlvr_order'");
+        if (c.cut) exchange->setFault(FailExchange::Fault::CutAfter, 40);
+        ScopedExchange scoped(exchange);
+        int posts = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                                        &context, [&](const Notification&) { ++posts; });
+        show();
+        ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+        form->declarationCountTF()->setText(QStringLiteral("20"));
+        form->delaySettleRisePremiumTF()->setText(QStringLiteral("0"));
+        form->buttonDeclarationClick();
+        ASSERT_NE(form->confirmationSheet(), nullptr);
+        const int sent = server.count(QStringLiteral("dlvr_order"));
+        form->confirmationSheet()->buttonConfirmClick();
+        // The page goes before any answer can reach it: answers come through the main
+        // queue, and only deletions are run here.
+        window->setRootViewController(new ViewController);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form) << "the page is gone before the answer";
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), QStringList{c.told});
+        EXPECT_EQ(posts, c.posts);
+        EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), sent + 1);
+        // A success's button belonged to the page: it touches nothing that is gone.
+        AlertController::topAlert()->pressAction(0);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }

@@ -2,6 +2,7 @@
 // failure after sending gives, the tapped prices a quick panel takes, and stopping a
 // poller that sits in a stalled transfer from the GUI thread without the GUI thread
 // waiting for it.
+#include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuickPanelBase.h"
 #include "TradeKit/RetiredThreads.h"
@@ -9,6 +10,7 @@
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
 
+#include <QPointer>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,53 @@ TEST_F(InFlightTest, AFailureAfterSendingSaysTheOutcomeIsUnknown)
         EXPECT_EQ(InFlightLock::outcomeUnknown(c.error), c.error.userInfo.contains(HttpTrade::kRequestSentKey)) << c.name;
     }
     EXPECT_NE(module, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy)) << "never the retry invitation";
+}
+
+// A request whose outcome the trader must hear after leaving its screen: while the
+// screen lives its outcome comes with the screen and unlocks it; once the screen is gone
+// the outcome still comes, without the screen, and nothing of the gone screen (its lock
+// included) is touched.
+TEST_F(InFlightTest, AnOutcomeOutlivesItsScreen)
+{
+    struct Screen : QObject {
+        InFlightLock lock;
+    };
+    // Nothing listens there: the exchange fails before anything goes out.
+    HttpTrade transport(QStringLiteral("http://127.0.0.1:1/servlet"));
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "screen left" : "screen still shown");
+        auto* screen = new Screen;
+        QPointer<Screen> watched(screen);
+        int outcomes = 0;
+        Screen* toldWith = reinterpret_cast<Screen*>(1);
+        bool lockedWhenTold = true;
+        ASSERT_TRUE(screen->lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
+            transport, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), screen,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(
+                [&](TypedReply<Heartbeat_SysTimeQueryResponseVO> reply, Screen* s) {
+                    ++outcomes;
+                    EXPECT_FALSE(reply.ok());
+                    toldWith = s;
+                    if (s) lockedWhenTold = s->lock.isLocked();
+                })));
+        EXPECT_TRUE(screen->lock.isLocked());
+        EXPECT_FALSE((screen->lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
+            transport, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), screen,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>())))
+            << "a second tap while it is out sends nothing";
+        // The answer is never delivered inside the sending call: the screen goes first.
+        if (leaves) delete screen;
+        ASSERT_TRUE(test::pumpUntil([&] { return outcomes > 0; }, 10000));
+        test::settle();
+        EXPECT_EQ(outcomes, 1) << "told once";
+        if (leaves) {
+            EXPECT_EQ(toldWith, nullptr);
+        } else {
+            EXPECT_EQ(toldWith, watched.data());
+            EXPECT_FALSE(lockedWhenTold) << "the lock is given back before the outcome runs";
+            delete screen;
+        }
+    }
 }
 
 TEST_F(InFlightTest, TappedPricesAreTheNumbersAsReceived)

@@ -2,16 +2,21 @@
 // servlet, literal replies, step clock): the checks, the request per side and age, the
 // form kept with its holding across replies, and the outcomes of the close order.
 #include "../M3TradeTemplate/M3SessionFixture.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
+#include "support/FailExchange.h"
 #include "support/WorkerDoor.h"
 
 using namespace qorv;
@@ -344,4 +349,55 @@ TEST_F(YR_TurnDateCloseHoldingTest, OutcomesOfTheClose)
     closeFrom(screen, 0, "12.05", "1");
     ASSERT_TRUE(waitFor([&] { return !host.received().isEmpty(); }));
     EXPECT_EQ(host.received(), QStringList{u("重新登录")});
+}
+
+// The trader leaves the page while the close is out: its outcome is still told (success,
+// refusal, a lost answer as unknown), once, and the lists hear of a close that may stand;
+// nothing of the gone page is touched.
+TEST_F(YR_TurnDateCloseHoldingTest, CloseAnsweredAfterItsPageLeft)
+{
+    const QString unknown = Bundle(u("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString ownUnknown = turnDateProfile().module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QByteArray reply;
+        bool cut;
+        QString told;
+        int notices;
+    } cases[] = {
+        {"accepted", protocolResult(u("order_submit_no"), 0), false,
+         turnDateProfile().module.bundle().localizedString(u("orderSuccess")), 1},
+        {"refused", protocolResult(u("order_submit_no"), -77, u("拒绝")), false, u("拒绝"), 0},
+        {"answer lost", protocolResult(u("order_submit_no"), 0), true,
+         ownUnknown != InFlightLock::kUnknownOutcomeKey ? ownUnknown : unknown, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(u("order_submit_no"), {c.reply});
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("order_submit_no");
+        if (c.cut) exchange->setFault(FailExchange::Fault::CutAfter, 40);
+        ScopedExchange scoped(exchange);
+        int notices = 0;
+        QObject observers;
+        ModuleNotifications::observe(turnDateProfile().module, u("YR_TurnDatebroadcast_order"), &observers,
+                                     [&](const Notification&) { ++notices; });
+        QPointer<YR_TurnDateHoldingDetailVC> screen = showDetail(holding("71", "C1", "1", "1"));
+        const int sent = servlet.count(u("order_submit_no"));
+        closeFrom(screen, 0, "12.05", "3");
+        // The page goes before any answer can reach it: answers come through the main
+        // queue, and only deletions are run here.
+        window->setRootViewController(new ViewController);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(screen) << "the page is gone before the answer";
+        ASSERT_TRUE(waitFor([] { return !AlertController::presentedAlerts().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), QStringList{c.told});
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(servlet.count(u("order_submit_no")), sent + 1);
+        // A success's button belonged to the page: it touches nothing that is gone.
+        AlertController::topAlert()->pressAction(0);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }

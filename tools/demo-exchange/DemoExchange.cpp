@@ -257,6 +257,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         reactDelivery_ = std::make_unique<ReactDeliveryServlet>(*reactM6_, *reactBook_, *sessions_, reactMarket);
         reactDelivery_->registerWith(registry_, QString(reactM6Path_).replace(QStringLiteral("trade"), QStringLiteral("delivery")));
     }
+    if (const TradeMode* bank = data_.mode(QStringLiteral("6"))) bankPath_ = bank->servletPath;
     if (const TradeMode* bank = data_.mode(QStringLiteral("6")); bank && data_.market.isM6) {
         bankM6Path_ = bank->servletPath;
         bankM6_->registerWith(registry_, bank->servletPath);
@@ -363,11 +364,26 @@ bool isDirectSellM6Commodities(const XmlRequest& request, const QString& path)
 }
 } // namespace
 
+bool DemoExchange::isBankMovement(const XmlRequest& request) const
+{
+    static const QStringList kMovements = {
+        QStringLiteral("in_funds"),           QStringLiteral("out_funds"),          QStringLiteral("funds_transfer"),
+        QStringLiteral("regest_bank"),        QStringLiteral("delete_regest_bank"), QStringLiteral("set_primary_bankid"),
+        QStringLiteral("change_userinfo"),    QStringLiteral("in_out_funds"),
+    };
+    return !bankPath_.isEmpty() && request.path == bankPath_ && kMovements.contains(request.protocol);
+}
+
 void DemoExchange::stallIfAsked(const XmlRequest& request)
 {
-    if (options_.stallDirectSellCommoditiesSeconds <= 0 || !isDirectSellM6Commodities(request, directSellM6Path_)) return;
+    int seconds = 0;
+    if (options_.stallDirectSellCommoditiesSeconds > 0 && isDirectSellM6Commodities(request, directSellM6Path_))
+        seconds = options_.stallDirectSellCommoditiesSeconds;
+    else if (options_.slowBankRepliesSeconds > 0 && isBankMovement(request))
+        seconds = options_.slowBankRepliesSeconds;
+    if (seconds <= 0) return;
     std::unique_lock<std::mutex> lock(stallMutex_);
-    stallWake_.wait_for(lock, std::chrono::seconds(options_.stallDirectSellCommoditiesSeconds), [this] { return stopping_; });
+    stallWake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; });
 }
 
 namespace {

@@ -95,6 +95,10 @@ struct Options {
     // and then answers with a closed connection: an order, delisting or application made
     // whose answer the client never gets.
     QStringList loseAnswersOf;
+    // The bank servlet (M6 or M3) acts on every money movement and contract change (funds
+    // in and out, a pool transfer, signing, cancelling, the main bank, the particulars) at
+    // once and answers this many seconds later (a slow bank link); 0 answers at once.
+    int slowBankRepliesSeconds = 0;
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
     int oversizedListing = 0;
@@ -162,6 +166,8 @@ public:
     // Holds the direct-sell M6 commodity answer for the stall the options give, or until
     // the exchange stops.
     void stallIfAsked(const XmlRequest& request);
+    // Whether request is a bank money movement or contract change.
+    bool isBankMovement(const XmlRequest& request) const;
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }
@@ -228,6 +234,8 @@ private:
     std::unique_ptr<IssueM3Servlet> saleM3_;   // an M3 market's mode "10", over saleTrade_
     // The M6 bank servlet's path (empty on an M3 market).
     QString bankM6Path_;
+    // The bank mode's servlet, of either generation.
+    QString bankPath_;
     QString quoteM6Path_;   // the quote servlet's path: its octet-stream posts are byte-coded
     // An M3 market's mode "3": the quote book spoken in the M3 protocols, on quoteM3Path_.
     std::unique_ptr<QuoteM3Servlet> quoteM3_;

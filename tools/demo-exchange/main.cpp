@@ -65,6 +65,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Every trade servlet acts on these protocols (comma-separated, e.g. order,orders,orderx), then "
                        "closes the connection without answering (a lost answer)."),
         QStringLiteral("protocols"));
+    QCommandLineOption slowBankReplies(
+        QStringLiteral("slow-bank-replies"),
+        QStringLiteral("The bank (M6 or M3) makes every money movement and contract change at once and answers it "
+                       "this many seconds later (a slow bank link)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption oversizedListing(
         QStringLiteral("oversized-listing"),
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
@@ -116,7 +121,8 @@ int main(int argc, char* argv[])
     parser.addOption(unopenableUpdate);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, oversizedListing, boardCommodities,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, slowBankReplies, oversizedListing,
+                       boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures});
     parser.process(app);
@@ -149,6 +155,7 @@ int main(int argc, char* argv[])
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
+                                         std::pair{&slowBankReplies, &options.slowBankRepliesSeconds},
                                          std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
         bool ok = false;
         *target = parser.value(*option).toInt(&ok);

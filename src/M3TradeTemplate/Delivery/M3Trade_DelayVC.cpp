@@ -16,6 +16,7 @@
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Label.h"
@@ -523,47 +524,55 @@ void M3Trade_DelayVC::submitDelayOrder()
     request->orderType = orderType_;
     request->sessionID = m->sessionID();
     if (form->priceField()) request->setStringValue(profile().delayPriceElement, form->priceField()->text());
-    const QPointer<M3Trade_DelayVC> self(this);
-    lock_.send<M3Trade_DelayOrderResponseVO>(
+    const M3TradeProfile profile = this->profile();
+    const QString sender = objectName();
+    // The trader may leave the page while the declaration is out: its outcome is still told.
+    lock_.sendOutliving<M3Trade_DelayOrderResponseVO>(
         *http, std::shared_ptr<const M3Trade_DelayOrderRequsetVO>(request), this,
-        [self](TypedReply<M3Trade_DelayOrderResponseVO> reply) {
-            if (!self) return;
-            M3Trade_DelayVC& page = *self;
-            page.endRefreshing();
-            const M3Trade_Tools tools(page.profile());
-            if (!reply.ok()) {
-                // The server may have taken the declaration: the form goes (no retry from
-                // it), and the declaration lists look again.
-                const bool lost = LostAnswer::handle(
-                    *reply.error, page.profile().module,
-                    {page.objectName(), [self] { if (self) self->closeSubmitViewClicked(); },
-                     [tools](const QString& text) { tools.showMessage(text); },
-                     LostAnswer::postRequery(page.profile().module,
-                                             page.profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
-                                             &page)});
-                if (lost) return;
-                const QString message = HttpTrade::errorTextForCode(reply.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", page.objectName(), message);
-                tools.processNSError(&*reply.error, message);
-                return;
-            }
-            if (!page.accepted(reply.reply.get(), reply->result.get())) {
-                page.closeSubmitViewClicked();
-                return;
-            }
-            ModuleNotifications::post(page.profile().module,
-                                      page.profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
-                                      static_cast<QObject*>(&page));
-            page.submitView_->hide();
-            auto* alert = new AlertController(page.text(QStringLiteral("promptInfo")), page.text(QStringLiteral("delaySuccess")));
-            alert->addAction(page.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                             [self](AlertAction*) {
-                                 if (!self) return;
-                                 self->queryOrderData();
-                                 self->closeSubmitViewClicked();
-                             });
-            AlertController::presentOnKeyWindow(alert, true);
-        });
+        std::function<void(TypedReply<M3Trade_DelayOrderResponseVO>, M3Trade_DelayVC*)>(
+            [profile, sender](TypedReply<M3Trade_DelayOrderResponseVO> reply, M3Trade_DelayVC* page) {
+                if (page) page->endRefreshing();
+                const M3Trade_Tools tools(profile);
+                if (!reply.ok()) {
+                    // The server may have taken the declaration: the form goes (no retry from
+                    // it), and the declaration lists look again.
+                    const QPointer<M3Trade_DelayVC> self(page);
+                    const bool lost = LostAnswer::handle(
+                        *reply.error, profile.module,
+                        {sender, [self] { if (self) self->closeSubmitViewClicked(); },
+                         [tools](const QString& text) { tools.showMessage(text); },
+                         LostAnswer::postRequery(profile.module,
+                                                 profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                                 page)});
+                    if (lost) return;
+                    const QString message = HttpTrade::errorTextForCode(reply.error->code);
+                    QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+                    tools.processNSError(&*reply.error, message);
+                    return;
+                }
+                const ResponseResultVO* result = reply->result.get();
+                if (!profile.isSuccess(result)) {
+                    tools.processErrorResponse(reply.reply.get(), result ? result->retCode() : 0,
+                                               result ? result->retMessage : QString());
+                    if (page) page->closeSubmitViewClicked();
+                    return;
+                }
+                ModuleNotifications::post(profile.module,
+                                          profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                          static_cast<QObject*>(page));
+                if (page) page->submitView_->hide();
+                const QPointer<M3Trade_DelayVC> self(page);
+                const Bundle bundle = profile.module.bundle();
+                auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                                  bundle.localizedString(QStringLiteral("delaySuccess")));
+                alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")),
+                                 AlertAction::Style::Default, [self](AlertAction*) {
+                                     if (!self) return;
+                                     self->queryOrderData();
+                                     self->closeSubmitViewClicked();
+                                 });
+                AlertController::presentOnKeyWindow(alert, true);
+            }));
 }
 
 void M3Trade_DelayVC::clearSubmitView()

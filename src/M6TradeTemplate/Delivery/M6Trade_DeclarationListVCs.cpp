@@ -195,7 +195,7 @@ void M6Trade_WithDrawDeclarationVC::requestWithdraw(const QString& orderBillNum)
     send<M6Trade_DeclarationWithDrawResponseVO>(
         request,
         [this](const std::shared_ptr<M6Trade_DeclarationWithDrawResponseVO>&) {
-            announceSuccess(QStringLiteral("cancelOrderSuccess"), [this] { query(); });
+            announceSuccess(profile(), this, QStringLiteral("cancelOrderSuccess"), [this] { query(); });
         },
         [this] { endRefreshing(); });
     showActivityIndicatorView();

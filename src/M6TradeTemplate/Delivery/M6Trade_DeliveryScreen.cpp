@@ -7,6 +7,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/MainWindow.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -52,37 +53,57 @@ void M6Trade_DeliveryScreen::queryOrderProperties(const QString& orderBillNum)
     showActivityIndicatorView();
 }
 
-void M6Trade_DeliveryScreen::announceSuccess(const QString& textKey, std::function<void()> after)
+void M6Trade_DeliveryScreen::announceSuccess(const M6TradeProfile& profile, M6Trade_DeliveryScreen* page,
+                                             const QString& textKey, const std::function<void()>& after)
 {
-    ModuleNotifications::post(profile().module, notification("broadcast_delayOrder"), static_cast<QObject*>(this));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(textKey));
-    QPointer<M6Trade_DeliveryScreen> page(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [page, after = std::move(after)](AlertAction*) {
-                         if (page && after) after();
+    ModuleNotifications::post(profile.module, profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                              static_cast<QObject*>(page));
+    const Bundle bundle = profile.module.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), bundle.localizedString(textKey));
+    QPointer<M6Trade_DeliveryScreen> guard(page);
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [guard, after](AlertAction*) {
+                         if (guard && after) after();
                      });
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void M6Trade_DeliveryScreen::submissionFailed(const QorvError& error)
+void M6Trade_DeliveryScreen::submissionFailed(const M6TradeProfile& profile, const QString& sender,
+                                              M6Trade_DeliveryScreen* page, const QorvError& error)
 {
-    // It went out and its answer was lost: it may stand. The page forgets it, and the pages
-    // that list delistings and declarations query again; no second try is invited.
-    QPointer<M6Trade_DeliveryScreen> self(this);
+    // It went out and its answer was lost: it may stand. The page (while it is there) forgets
+    // it, and the pages that list delistings and declarations query again; no second try is
+    // invited.
+    QPointer<M6Trade_DeliveryScreen> self(page);
     const bool lost = LostAnswer::handle(
-        error, profile().module,
-        {QString::fromLatin1(metaObject()->className()),
+        error, profile.module,
+        {sender,
          [self] {
              if (self) self->forgetSubmission();
          },
-         [&](const QString& text) { M6Trade_SystemTools(profile()).processNSError(&error, text); },
-         [self, post = LostAnswer::postRequery(profile().module,
-                                               profile().module.notificationName(QStringLiteral("broadcast_delayOrder")),
-                                               this)] {
+         [&](const QString& text) { M6Trade_SystemTools(profile).processNSError(&error, text); },
+         [self, post = LostAnswer::postRequery(profile.module,
+                                               profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
+                                               page)] {
              post();
              if (self && self->list_) self->query();
          }});
-    if (!lost) failed(error);
+    if (lost) return;
+    if (page) {
+        page->failed(error);
+    } else {
+        const QString text = HttpTrade::errorTextForCode(error.code);
+        QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+        M6Trade_SystemTools(profile).processNSError(&error, text);
+    }
+}
+
+void M6Trade_DeliveryScreen::submissionRefused(const M6TradeProfile& profile, const ResponseVO* reply, qint64 code,
+                                               const QString& message)
+{
+    QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__, refusalLogFormat(reply),
+                  HttpTrade::errorTextForCode(code));
+    M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
 }
 
 void M6Trade_DeliveryScreen::refused(const ResponseVO* reply, qint64 code, const QString& message)

@@ -35,27 +35,35 @@ public:
 protected:
     std::shared_ptr<HttpTrade> transport() const override { return memory()->settlementHttpTrade(); }
     // Posts the module's delayOrder notification, then the success alert of textKey whose
-    // button runs after while this page lives.
-    void announceSuccess(const QString& textKey, std::function<void()> after);
+    // button runs after while page lives (page may be null: gone already).
+    static void announceSuccess(const M6TradeProfile& profile, M6Trade_DeliveryScreen* page, const QString& textKey,
+                                const std::function<void()>& after);
     // Ends the activity indicator (kept while a submission is out) and, on a list page,
     // the pull-down refresh.
     void endRefreshing();
     // Sends a delisting or declaration under the page's lock, with the activity indicator
-    // shown until its own outcome; false, and nothing sent, while one is out.
+    // shown until its own outcome; false, and nothing sent, while one is out. Its outcome
+    // is told also once the trader has left the page: a success posts the module's
+    // delayOrder notification and shows the alert of successKey, whose button runs after
+    // while this page lives; a refusal goes the module's way; a lost answer is told as
+    // unknown and has the lists asked again.
     template <typename Reply, typename Request>
-    bool sendSubmission(std::shared_ptr<Request> request, std::function<void(const std::shared_ptr<Reply>&)> success)
+    bool sendSubmission(std::shared_ptr<Request> request, const QString& successKey, std::function<void()> after)
     {
         const auto transport = this->transport();
         if (!transport) return false;
-        const bool sent = submission_.send<Reply>(
+        const M6TradeProfile profile = this->profile();
+        const QString sender = QString::fromLatin1(metaObject()->className());
+        const bool sent = submission_.sendOutliving<Reply>(
             *transport, std::shared_ptr<const Request>(std::move(request)), this,
-            [this, success = std::move(success)](TypedReply<Reply> r) {
-                if (!r.ok()) submissionFailed(*r.error);
-                else if (r.reply->result && r.reply->result->retCode() < 0)
-                    refused(r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
-                else success(r.reply);
-                endRefreshing();
-            });
+            std::function<void(TypedReply<Reply>, M6Trade_DeliveryScreen*)>(
+                [profile, sender, successKey, after = std::move(after)](TypedReply<Reply> r, M6Trade_DeliveryScreen* page) {
+                    if (!r.ok()) submissionFailed(profile, sender, page, *r.error);
+                    else if (r.reply->result && r.reply->result->retCode() < 0)
+                        submissionRefused(profile, r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
+                    else announceSuccess(profile, page, successKey, after);
+                    if (page) page->endRefreshing();
+                }));
         if (sent) showActivityIndicatorView();
         return sent;
     }
@@ -77,7 +85,11 @@ protected:
     virtual void forgetSubmission() {}
 
 private:
-    void submissionFailed(const QorvError& error);
+    // The outcome of a submission; page is null once it has gone.
+    static void submissionFailed(const M6TradeProfile& profile, const QString& sender, M6Trade_DeliveryScreen* page,
+                                 const QorvError& error);
+    static void submissionRefused(const M6TradeProfile& profile, const ResponseVO* reply, qint64 code,
+                                  const QString& message);
 
     InFlightLock submission_;
     QPointer<M6Trade_CommodityPropertyView> propertyView_;

@@ -423,13 +423,10 @@ void M6Trade_SettlementDeclarationVC::declarationData()
     request->delaySettleRisePremium = premiumTF_->text();
     request->isJoinMatchedTrade = joinSelected_ ? QStringLiteral("1") : QStringLiteral("2");
     request->settlementPropertyJson = getSettlementDeclarationRequestPropertyJsonStr();
-    sendSubmission<M6Trade_SettlementDeclarationResponseVO>(
-        request, [this](const std::shared_ptr<M6Trade_SettlementDeclarationResponseVO>&) {
-            announceSuccess(QStringLiteral("declarationSuccess"), [this] {
-                clear();
-                table_->reloadData();
-            });
-        });
+    sendSubmission<M6Trade_SettlementDeclarationResponseVO>(request, QStringLiteral("declarationSuccess"), [this] {
+        clear();
+        table_->reloadData();
+    });
 }
 
 void M6Trade_SettlementDeclarationVC::resizeEvent(QResizeEvent* event)

@@ -350,10 +350,7 @@ void M6Trade_SettlementInfoVC::sendDelist(const QString& mode, const QString& or
     request->delistMode = mode;
     request->delistedOrderNum = orderNum;
     request->delistCount = count;
-    sendSubmission<M6Trade_DeclarationDelistResponseVO>(
-        request, [this](const std::shared_ptr<M6Trade_DeclarationDelistResponseVO>&) {
-            announceSuccess(QStringLiteral("delistOrderSuccess"), [this] { query(); });
-        });
+    sendSubmission<M6Trade_DeclarationDelistResponseVO>(request, QStringLiteral("delistOrderSuccess"), [this] { query(); });
 }
 
 } // namespace qorv

@@ -208,7 +208,7 @@ void QuoteTrade_HoldingCell::senderOrder()
         if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteHoldingClosed(holding);
         if (self && self->holding_ == holding) self->quickClose_->setEnabled(false);
     };
-    // Heard while the list showing the row lives, though a reply may retire the row meanwhile.
+    // Heard though a reply may retire the row, or the trader leave the list, meanwhile.
     QuoteOrderSupport::sendSessionOrder(
         profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")), order,
         [profile, closed] {
@@ -216,7 +216,7 @@ void QuoteTrade_HoldingCell::senderOrder()
             QuoteOrderSupport::showAlert(profile,
                                          profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
         },
-        host_, closed);
+        closed);
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingCell::initShiJiaPingCangView()

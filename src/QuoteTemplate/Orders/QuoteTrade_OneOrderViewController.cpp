@@ -484,7 +484,13 @@ void QuoteTrade_OneOrderViewController::submitOrder()
             return r;
         },
         [self, p](QuoteOrderSupport::OrderReply reply) {
-            if (!self || self->isClosed()) return;
+            if (!self || self->isClosed()) {
+                // The trader closed the panel while the order was out: it is still told.
+                QuoteOrderSupport::answerOrder(p, p.quickOrder.identifier, nullptr, reply, [p] {
+                    QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey));
+                });
+                return;
+            }
             if (!reply.ok()) {
                 // A lost answer: the screen goes with what it held, the lists ask again.
                 const bool lost = LostAnswer::handle(

@@ -121,10 +121,10 @@ QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& erro
 
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
-               std::function<void(OrderReply)> done, QObject* listener)
+               std::function<void(OrderReply)> done)
 {
     return sendLocked<QuoteTrade_OrderSSubmitResponseVO, QuoteTrade_OrderSSubmitRequestVO>(
-        lock, receiver, std::move(transport), std::move(build), std::move(done), listener);
+        lock, receiver, std::move(transport), std::move(build), std::move(done));
 }
 
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
@@ -152,8 +152,7 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 }
 
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener,
-                      std::function<void()> unsent)
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, std::function<void()> unsent)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile);
     const auto session = memory->session();
@@ -170,8 +169,7 @@ bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObj
         },
         [profile, sender, poster, accepted = std::move(accepted), unsent = std::move(unsent)](OrderReply reply) {
             answerOrder(profile, sender, poster.data(), reply, accepted, unsent);
-        },
-        listener);
+        });
 }
 
 } // namespace qorv::QuoteOrderSupport

@@ -64,29 +64,26 @@ QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& erro
 
 // Sends one request under a form's lock without the GUI thread waiting: build runs on a
 // worker (it may ask the counterpart member) and the exchange follows there; done gets the
-// outcome on the GUI thread after the lock is given back, and not at all once receiver is
-// gone (the lock lives in it) unless listener still lives: a row of a list may be retired
-// while its order is out, and the trader must still hear the outcome (listener is then the
-// list's screen, and done must not assume the row lives). False, and nothing sent, while
-// the lock is held.
+// outcome on the GUI thread, after the lock is given back while receiver (which owns the
+// lock) lives. The outcome outlives the form: the trader may leave it, or a list may retire
+// its row, while the order is out, and must still hear it, so done runs whatever became of
+// receiver and must touch it only through a guarded pointer. False, and nothing sent,
+// while the lock is held.
 template <typename Reply, typename Request>
 bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
-                std::function<std::shared_ptr<Request>()> build, std::function<void(TypedReply<Reply>)> done,
-                QObject* listener = nullptr)
+                std::function<std::shared_ptr<Request>()> build, std::function<void(TypedReply<Reply>)> done)
 {
     if (!transport) return false;
     const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
     if (!ticket) return false;
     QPointer<QObject> guard(receiver);
-    QPointer<QObject> listening(listener);
     InFlightLock* held = &lock;
-    DispatchQueue::global().async([guard, listening, held, t = *ticket, transport, build = std::move(build),
+    DispatchQueue::global().async([guard, held, t = *ticket, transport, build = std::move(build),
                                    done = std::move(done)] {
         const auto request = build();
         auto reply = std::make_shared<TypedReply<Reply>>(transport->sendSync<Reply>(request.get()));
-        MainQueue::post([guard, listening, held, t, reply, done] {
+        MainQueue::post([guard, held, t, reply, done] {
             if (guard) held->release(t);
-            else if (!listening) return;
             if (done) done(*reply);
         });
     });
@@ -96,7 +93,7 @@ bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade
 using OrderReply = TypedReply<QuoteTrade_OrderSSubmitResponseVO>;
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
-               std::function<void(OrderReply)> done, QObject* listener = nullptr);
+               std::function<void(OrderReply)> done);
 
 // How a form's order is answered: a transport failure logged for sender and shown (once the
 // order had gone out whole, the kit's lost-answer rule: unsent empties what a second tap
@@ -120,10 +117,10 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 }
 
 // One order of the module's session from a form (the counterpart member asked on the
-// worker), answered as answerOrder says (also once the form is gone while listener lives).
+// worker), answered as answerOrder says (also once the form is gone: accepted and unsent
+// must guard what they touch of it).
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, QObject* listener,
-                      std::function<void()> unsent);
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, std::function<void()> unsent);
 
 } // namespace QuoteOrderSupport
 

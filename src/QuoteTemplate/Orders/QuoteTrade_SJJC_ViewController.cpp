@@ -255,7 +255,6 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
             if (self) self->txHands_->setText(QString(QLatin1String("")));
             QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
         },
-        nullptr,
         [self] {
             if (self) self->txHands_->setText(QString(QLatin1String("")));
         });
