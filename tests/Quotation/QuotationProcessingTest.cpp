@@ -236,10 +236,13 @@ TEST_F(QuotationProcessingTest, OnlyACompletePropertyListAdvancesThePropertyDate
     EXPECT_EQ(memory()->marketData(QStringLiteral("11"))->preGetCommodityPropertyTime, 100000);
     process(list(0, 20260107));   // empty: nothing
     EXPECT_EQ(memory()->marketData(QStringLiteral("11"))->preGetCommodityPropertyDate, 20260106);
+    // Each list also tells an open search that commodities arrived.
     EXPECT_EQ(takePosted(), (QStringList{QStringLiteral("Quotation_MyCommodityPageShouldReload"),
                                          QStringLiteral("Quotation_EditMyCommodityPageShouldReload"),
+                                         QStringLiteral("Quotation_CommodityPropertiesArrived"),
                                          QStringLiteral("Quotation_MyCommodityPageShouldReload"),
-                                         QStringLiteral("Quotation_EditMyCommodityPageShouldReload")}));
+                                         QStringLiteral("Quotation_EditMyCommodityPageShouldReload"),
+                                         QStringLiteral("Quotation_CommodityPropertiesArrived")}));
 }
 
 TEST_F(QuotationProcessingTest, ANewTradeDateDropsTheMarketsCommodities)

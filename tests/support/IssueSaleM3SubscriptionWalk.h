@@ -91,7 +91,12 @@ TYPED_TEST_P(IssueSaleM3SubscriptionWalk, SubscribesTakesUpAPlacementAndFindsBot
     EXPECT_EQ(this->answer(), this->text("txIssueOrderQuantityIszhengshubei"));
     form->issueQuantityTF->setText(QStringLiteral("30"));
     form->btnSubmitClick();
-    EXPECT_EQ(this->answer(), TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey));
+    // The question, followed where the module names them by the quantity and its money.
+    const QString question = TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey);
+    const QString confirmation = this->answer();
+    EXPECT_TRUE(confirmation == question || (TypeParam::names().confirmNamesQuantityAndAmount &&
+                                             confirmation.startsWith(question + QLatin1Char('\n'))))
+        << confirmation.toStdString();
     EXPECT_EQ(this->answer(), this->text("issueOrderQuantitySuccess"));
     EXPECT_EQ(this->nav->topViewController(), container) << "the form went back";
 
