@@ -6,7 +6,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
-#include "QuoteTemplate/QuoteTrade_NSUserDefaultsTools.h"
+#include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 #include "platform/ui/NavigationController.h"
 

@@ -486,9 +486,10 @@ void QuoteTrade_OneOrderViewController::submitOrder()
         [self, p](QuoteOrderSupport::OrderReply reply) {
             if (!self || self->isClosed()) {
                 // The trader closed the panel while the order was out: it is still told.
-                QuoteOrderSupport::answerOrder(p, p.quickOrder.identifier, nullptr, reply, [p] {
-                    QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey));
-                });
+                // Nothing of the closed panel is left to send again.
+                QuoteOrderSupport::answerOrder(
+                    p, p.quickOrder.identifier, nullptr, reply,
+                    [p] { QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey)); }, [] {});
                 return;
             }
             if (!reply.ok()) {
