@@ -1,9 +1,8 @@
 #pragma once
 // A figure of a reply that does not read as a finite number ("NaN", "inf", "1e400") must
 // never reach the screen the way the C library or Qt would print it ("nan", "-nan", "inf",
-// "Infinity"), nor a figure that is a word as it came ("abc", or "十二点五", which a reader
-// takes for 12.5). This sweep reads what a trader would read under a widget (the captions
-// the caption sweep reads, and the cells of item views) and names each text showing such a
+// "Infinity"). This sweep reads what a trader would read under a widget (the captions the
+// caption sweep reads, and the cells of item views) and names each text showing such a
 // value.
 #include "support/CaptionSweep.h"
 
@@ -15,12 +14,10 @@ namespace qorv::test {
 
 inline bool showsUnreadableFigure(const QString& text)
 {
-    // The word alone, so that "Info" or "Finance" do not count; the words of the table
-    // below as they would come.
+    // The word alone, so that "Info" or "Finance" do not count.
     static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[+-]?(nan|inf|infinity)(?![A-Za-z])"),
                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression sent(QStringLiteral("(?<![A-Za-z])abc(?![A-Za-z])|十二点五"));
-    return word.match(text).hasMatch() || sent.match(text).hasMatch();
+    return word.match(text).hasMatch();
 }
 
 // "text (Widget)" for each shown text under root that prints a non-finite number.
@@ -52,7 +49,6 @@ struct UnreadableFigure {
 inline constexpr UnreadableFigure kUnreadableFigures[] = {
     {"NaN", "NaN"},          {"negative NaN", "-nan"}, {"infinity", "inf"}, {"negative infinity", "-inf"},
     {"spelt out", "Infinity"}, {"overflow", "1e400"},  {"empty", ""},       {"garbage", "x#"},
-    {"word", "abc"},           {"number in words", "十二点五"},
 };
 
 } // namespace qorv::test

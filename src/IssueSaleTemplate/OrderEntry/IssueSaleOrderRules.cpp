@@ -196,7 +196,7 @@ QString IssueSaleOrderRules::levelPrice(const QString& text)
 
 QString IssueSaleOrderRules::levelQuantity(const QString& text)
 {
-    return AmountFormat::readsAsNonZero(text) ? text.trimmed() : QStringLiteral("--");
+    return AmountFormat::readNumber(text) == 0 ? QStringLiteral("--") : text.trimmed();
 }
 
 QString IssueSaleOrderRules::summaryValue(double value, int decimals)

@@ -242,7 +242,9 @@ void sortNewestFirst(QList<Detail>& details)
 HoldingList<Detail>::Rules listRules()
 {
     return {[](const Detail& d) { return d->holdingID; },
-            [](const Detail& d) { return QuoteTradeRead::isClosedQuantity(d->holdingQuantity); },
+            [](const Detail& d) {
+                return AmountFormat::readsAsFigure(d->holdingQuantity) && QuoteTradeRead::asLong(d->holdingQuantity) < 1;
+            },
             &sortNewestFirst};
 }
 
