@@ -516,6 +516,8 @@ TEST_F(M3OrderFormTest, AcceptedOpenAndCloseOrders)
     EXPECT_EQ(refreshes, refreshesBefore + 1);
 }
 
+// A refusal keeps what was typed; an order whose answer was lost after it went out may
+// stand, so the form keeps nothing a second tap would send again.
 TEST_F(M3OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
 {
     const struct {
@@ -523,11 +525,12 @@ TEST_F(M3OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
         QByteArray reply;
         const char* alert;
         bool reLogon;
+        const char* quantityAfter;
     } cases[] = {
-        {"refusal", protocolResult(u("order_submit"), -5, u("资金不足")), "资金不足", false},
-        {"a positive code is no success either", protocolResult(u("order_submit"), 3, u("挂起")), "挂起", false},
-        {"transport failure", QByteArray(), nullptr, false},
-        {"re-logon code", protocolResult(u("order_submit"), kBetaReLogon, u("会话失效")), nullptr, true},
+        {"refusal", protocolResult(u("order_submit"), -5, u("资金不足")), "资金不足", false, "3"},
+        {"a positive code is no success either", protocolResult(u("order_submit"), 3, u("挂起")), "挂起", false, "3"},
+        {"answer lost after the order went out", QByteArray(), nullptr, false, ""},
+        {"re-logon code", protocolResult(u("order_submit"), kBetaReLogon, u("会话失效")), nullptr, true, "3"},
     };
     for (const auto& c : cases) {
         servlet.script(u("order_submit"), {c.reply});
@@ -545,7 +548,7 @@ TEST_F(M3OrderFormTest, RefusedAndFailedOrdersKeepTheFields)
         }
         EXPECT_FALSE(alertMessages().contains(u("orderSuccess"))) << c.name;
         EXPECT_EQ(form->priceTF()->text(), u("10.05")) << c.name;
-        EXPECT_EQ(form->quantityTF()->text(), u("3")) << c.name;
+        EXPECT_EQ(form->quantityTF()->text(), u(c.quantityAfter)) << c.name;
         EXPECT_FALSE(form->isBusy()) << c.name;
         AlertController::dismissPresentedAlerts();
         settle();
