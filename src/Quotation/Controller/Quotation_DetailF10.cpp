@@ -56,6 +56,11 @@ void Quotation_DetailF10View::setMinimumWebHeight(int height)
     }
 }
 
+Quotation_DetailF10View::~Quotation_DetailF10View()
+{
+    alive_.reset();
+}
+
 void Quotation_DetailF10View::finished(bool ok)
 {
     if (!ok) {
@@ -70,8 +75,9 @@ void Quotation_DetailF10View::finished(bool ok)
         return;
     }
     QPointer<Quotation_DetailF10View> self(this);
-    page_->runJavaScript(QStringLiteral("document.body.offsetHeight"), [self](const QVariant& value) {
-        if (!self) return;
+    const std::weak_ptr<bool> alive = alive_;
+    page_->runJavaScript(QStringLiteral("document.body.offsetHeight"), [self, alive](const QVariant& value) {
+        if (!self || alive.expired()) return;
         self->webHeight_ = std::max(value.toInt(), self->minimumHeight_);
         self->webShouldRequest_ = false;
         self->resize(self->width(), kHeaderHeight + self->webHeight_);

@@ -7,6 +7,7 @@
 // button in a 45-point row instead.
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
 namespace qorv {
 
@@ -21,6 +22,7 @@ public:
     static constexpr int kTimeoutMs = 10000;
 
     explicit Quotation_DetailF10View(QWidget* parent = nullptr);
+    ~Quotation_DetailF10View() override;
 
     // The profile's address: market and commodity IDs go in as path segments, escaped,
     // so that no ID can change the path or add a query.
@@ -56,6 +58,9 @@ private:
     int minimumHeight_ = 0;
     bool webShouldRequest_ = true;
     bool started_ = false;
+    // Gone once this view's own part is destroyed: the page's answer to a script can come
+    // while the widget base below it still deletes the page, and must then touch nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace qorv
