@@ -109,7 +109,12 @@ TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
         EXPECT_EQ(info->userType, QStringLiteral("1"));
         EXPECT_EQ(info->isRegisted, QString::fromUtf8(c.isRegested));
         if (c.opens) {
-            ASSERT_TRUE(qobject_cast<BankM6_ChangeUserInfoVC*>(top()));
+            auto* change = qobject_cast<BankM6_ChangeUserInfoVC*>(top());
+            ASSERT_TRUE(change);
+            // The change page asks for the card types it has none of; wait for that answer,
+            // or its request could reach the server after the count below is taken.
+            ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("card_type_query")) == 1 &&
+                                               !change->isActivityIndicatorShown(); }));
             EXPECT_TRUE(messagesShown().isEmpty());
         } else {
             EXPECT_EQ(top(), centre);
