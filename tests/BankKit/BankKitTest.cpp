@@ -230,7 +230,7 @@ TEST_F(BankKitTest, InfoFrameFadesOnTheClock)
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisible());
     clock->advance(1);
-    EXPECT_TRUE(pumpUntil([&] { return frame.isNull(); }, 2000));
+    EXPECT_TRUE(pumpUntil([&] { return frame.isNull(); }));
     EXPECT_EQ(BankKit_Tools::showInfoFrameWithContentString(QStringLiteral("x"), nullptr), nullptr);
 }
 

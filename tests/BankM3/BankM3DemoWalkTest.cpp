@@ -66,7 +66,7 @@ protected:
     static void transfer(YR_BankPickerFormVC* form, const QString& successText)
     {
         form->subBtnClick();
-        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
         AlertController::topAlert()->pressAction(0);
         answerAlert(successText);
     }

@@ -202,7 +202,7 @@ TEST_F(BankM3Test, FirstSettingPageSendsTheGatesPassword)
     // The old password is never shown in a field of the page.
     for (auto* field : page->findChildren<TextField*>()) EXPECT_NE(field->text(), QStringLiteral("135790"));
     page->submitBtnClick();
-    ASSERT_TRUE(pumpUntil([&] { return bank.server.requestCount() == 2; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return bank.server.requestCount() == 2; }));
     EXPECT_TRUE(bank.lastBody().contains(QStringLiteral(
         "<U>T0101</U><S_I>7731</S_I><OLD_PASSWORD>135790</OLD_PASSWORD><NEW_PASSWORD>246802</NEW_PASSWORD>")));
 }

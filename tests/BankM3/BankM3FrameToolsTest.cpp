@@ -174,7 +174,7 @@ TEST_F(BankM3Test, ErrorToolFromAWorker)
     EXPECT_FALSE(YR_BankTools::alertView());
     std::thread worker([] { YR_BankTools::processErrorResponse(-7, QStringLiteral("余额不足")); });
     worker.join();
-    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     AlertController* alert = AlertController::topAlert();
     EXPECT_EQ(alert->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(alert->message(), QStringLiteral("余额不足"));

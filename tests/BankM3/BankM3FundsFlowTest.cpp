@@ -44,7 +44,7 @@ protected:
     {
         auto* flow = new YR_BankFundsFlowVC;
         push(flow);
-        EXPECT_TRUE(pumpUntil([&] { return flow->cards().rows().size() == 3; }, 5000));
+        EXPECT_TRUE(pumpUntil([&] { return flow->cards().rows().size() == 3; }));
         return flow;
     }
     static qreal heightOf(YR_BankFundsFlowVC* flow, int section)
@@ -178,7 +178,7 @@ TEST_F(BankM3FundsFlowTest, FirstQueryAndDateChecks)
     flow->list()->startDateField()->setText(QStringLiteral("2026-03-02"));
     flow->list()->endDateField()->setText(QStringLiteral("2026-03-02"));
     EXPECT_TRUE(flow->list()->search());
-    ASSERT_TRUE(pumpUntil([&] { return sent() == 2; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sent() == 2; }));
     EXPECT_TRUE(bank.lastBody().contains(QStringLiteral("<START_DATE>2026-03-02</START_DATE><END_DATE>2026-03-02</END_DATE>")));
     settle();
 
@@ -202,13 +202,13 @@ TEST_F(BankM3FundsFlowTest, OneOpenCardAcrossReplies)
 
     bank.answer(QStringLiteral("funds_records"), records(2));
     flow->list()->search();
-    ASSERT_TRUE(pumpUntil([&] { return flow->cards().rows().size() == 2; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return flow->cards().rows().size() == 2; }));
     EXPECT_EQ(flow->cards().selectedCellIndex(), 0);
     EXPECT_EQ(heightOf(flow, 0), YR_BankFundsFlowLongCell::kHeight);
 
     bank.answer(QStringLiteral("funds_records"), bankM3Result("-1", QStringLiteral("查询失败")));
     flow->list()->search();
-    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("查询失败")});
     EXPECT_EQ(flow->cards().rows().size(), 2);
 }
@@ -220,7 +220,7 @@ TEST_F(BankM3FundsFlowTest, NoDataBand)
     EXPECT_FALSE(flow->list()->noDataView()->isVisibleTo(flow));
     bank.answer(QStringLiteral("funds_records"), bankM3Result("0"));
     flow->list()->search();
-    ASSERT_TRUE(pumpUntil([&] { return flow->cards().rows().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return flow->cards().rows().isEmpty(); }));
     EXPECT_TRUE(flow->list()->noDataView()->isVisibleTo(flow));
     EXPECT_EQ(flow->list()->noDataView()->label()->text(), text("YR_Bank_bank_mode_no_data"));
     EXPECT_FALSE(bankM3Profile().module.bundle().image(QStringLiteral("noDataImage.png")).isNull());

@@ -47,7 +47,7 @@ protected:
         QObject::connect(form, &YR_BankPickerFormVC::banksApplied, form, [applied] { ++*applied; });
         const int lists = form->kind().listsAtLoad + form->kind().listsOnAppear;
         push(form);
-        EXPECT_TRUE(pumpUntil([&] { return *applied == lists; }, 5000));
+        EXPECT_TRUE(pumpUntil([&] { return *applied == lists; }));
         settle();
         EXPECT_EQ(form->bankRows().size(), 6);
         return form;
@@ -72,11 +72,11 @@ protected:
     void confirmAndAnswer(YR_BankPickerFormVC* form)
     {
         form->subBtnClick();
-        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
         const int before = sentOf(QStringLiteral("in_out_funds"));
         AlertController::topAlert()->pressAction(0);
-        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }, 5000));
-        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !form->requestLock().isLocked(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !form->requestLock().isLocked(); }));
     }
 };
 
@@ -190,17 +190,17 @@ TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
         in->fundPasswordTF->setText(QStringLiteral("246802"));
         in->bankPasswordTF->setText(QStringLiteral("135790"));
         in->subBtnClick();
-        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
         EXPECT_EQ(AlertController::topAlert()->title(), text("YR_Bank_inMoneyTitle"));
         EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inmoney_money_ask") + QLatin1Char('\n') +
                                                text("YR_Bank_inmoney_money") + QStringLiteral("100.5\n")});
         const int before = sentOf(QStringLiteral("in_out_funds"));
         AlertController::topAlert()->pressAction(0);
-        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }));
         EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds"))
                         .contains(QStringLiteral("<U>T0101</U><S_I>7731</S_I><TYPE>0</TYPE><B_I>%1</B_I><M>100.5</M>%2")
                                       .arg(QString::fromLatin1(r.bankId), QString::fromUtf8(r.passwords))));
-        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }));
         // Success: everything typed is spent, the bank stays.
         EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inMoney_success")});
         EXPECT_EQ(in->moneyTF->text(), QString());
@@ -228,9 +228,9 @@ TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
     in->fundPasswordTF->setText(QStringLiteral("246802"));
     in->bankPasswordTF->setText(QStringLiteral("135790"));
     in->subBtnClick();
-    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     AlertController::topAlert()->pressAction(0);
-    ASSERT_TRUE(pumpUntil([&] { return host.received().size() == 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return host.received().size() == 1; }));
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
     EXPECT_TRUE(messagesShown().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(BankM3MoneyTest, RememberedBankPerTrader)
 
     // Money out preselects it, with its rows and its withdrawable amount.
     auto* out = showForm<YR_BankOutMoneyVC>();
-    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }));
     EXPECT_EQ(out->chosenBank().bankID, QStringLiteral("0102"));
     EXPECT_EQ(out->selectBankTF->text(), QStringLiteral("建设银行"));
     EXPECT_TRUE(out->fundPasswordTF->isVisibleTo(out));
@@ -270,7 +270,7 @@ TEST_F(BankM3MoneyTest, RememberedBankPerTrader)
     // Each list's names are stored for the market, merged with what was there.
     YR_BankSelectItemsUtil::setAllBanks({{QStringLiteral("0999"), QStringLiteral("旧银行")}}, QStringLiteral("3086"));
     again->firmBanksQueryData();
-    ASSERT_TRUE(pumpUntil([&] { return YR_BankSelectItemsUtil::getAllBanksWithkey(QStringLiteral("3086")).size() == 6; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return YR_BankSelectItemsUtil::getAllBanksWithkey(QStringLiteral("3086")).size() == 6; }));
     EXPECT_EQ(YR_BankSelectItemsUtil::getAllBanksWithkey(QStringLiteral("3086")).value(QStringLiteral("0103")),
               QStringLiteral("农业银行"));
 }
@@ -281,20 +281,20 @@ TEST_F(BankM3MoneyTest, RememberedBankPerTrader)
 TEST_F(BankM3MoneyTest, MoneyOutAmountAndTransfer)
 {
     auto* out = showForm<YR_BankOutMoneyVC>();
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_banks_query")) == 2; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_banks_query")) == 2; }));
     EXPECT_TRUE(lastOf(QStringLiteral("firm_banks_query")).contains(QStringLiteral("<TYPE>1</TYPE>")));
     EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
     EXPECT_EQ(sentOf(QStringLiteral("firm_money_query")), 0);
 
     out->chooseBank(rowOf(out, "0101"));
-    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }));
     EXPECT_TRUE(lastOf(QStringLiteral("firm_money_query")).contains(QStringLiteral("<B_I>0101</B_I>")));
 
     // Another bank whose query fails: "--", not the first bank's amount.
     bank.answer(QStringLiteral("firm_money_query"), bankM3Result("-20", QStringLiteral("查询失败")));
     out->chooseBank(rowOf(out, "0102"));
     EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
-    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("查询失败")});
     EXPECT_EQ(out->canout_moneyLabel->text(), QStringLiteral("--"));
     AlertController::dismissPresentedAlerts();
@@ -311,17 +311,17 @@ TEST_F(BankM3MoneyTest, MoneyOutAmountAndTransfer)
     out->fundPasswordTF->setText(QStringLiteral("246802"));
     EXPECT_EQ(out->formErrorKeys(), QStringList());
     out->subBtnClick();
-    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 3000));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     EXPECT_EQ(AlertController::topAlert()->title(), text("YR_Bank_outMoneyTitle"));
     AlertController::topAlert()->pressAction(0);
-    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{QStringLiteral("出金成功")}; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{QStringLiteral("出金成功")}; }));
     EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds"))
                     .contains(QStringLiteral("<TYPE>1</TYPE><B_I>0101</B_I><M>300</M><F_P>246802</F_P><B_P></B_P>")));
     EXPECT_EQ(out->moneyTF->text(), QString());
     EXPECT_EQ(out->fundPasswordTF->text(), QString());
     const int before = sentOf(QStringLiteral("firm_money_query"));
     AlertController::topAlert()->pressAction(0);
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == before + 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == before + 1; }));
 
     // A refusal spends the funds password alone.
     bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-10", QStringLiteral("可出金额不足")));
@@ -346,9 +346,9 @@ TEST_F(BankM3MoneyTest, TransferLockedUntilItsReply)
     EXPECT_TRUE(out->requestLock().isLocked());
     EXPECT_FALSE(out->queryOutMoney());
     out->firmBankCanoutMoney();
-    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }));
     EXPECT_TRUE(out->requestLock().isLocked());
-    ASSERT_TRUE(pumpUntil([&] { return !out->requestLock().isLocked(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return !out->requestLock().isLocked(); }));
     EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 1);
 }
 
@@ -358,7 +358,7 @@ TEST_F(BankM3MoneyTest, TransferOfUnknownOutcome)
 {
     auto* out = showForm<YR_BankOutMoneyVC>();
     out->chooseBank(rowOf(out, "0102"));
-    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }));
     {
         QMutexLocker lock(&bank.mutex);
         bank.dropped.insert(QStringLiteral("in_out_funds"));
@@ -371,7 +371,7 @@ TEST_F(BankM3MoneyTest, TransferOfUnknownOutcome)
     EXPECT_EQ(messagesShown(), QStringList{text("requestOutcomeUnknown")});
     EXPECT_EQ(out->moneyTF->text(), QString());
     EXPECT_EQ(out->fundPasswordTF->text(), QString());
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }));
 }
 
 // The trader goes back while a transfer is out: its answer is still told (success,
@@ -428,9 +428,9 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
             const int movedBefore = moved, sent = sentOf(QStringLiteral("in_out_funds")), held = bank.heldSoFar();
             bank.hold(QStringLiteral("in_out_funds"));
             QPointer<YR_BankPickerFormVC> form = kind.send();
-            ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }, 5000));
+            ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }));
             nav->popToRootViewController(false);
-            ASSERT_TRUE(pumpUntil([&] { return !form; }, 5000)) << "the form is gone before the answer";
+            ASSERT_TRUE(pumpUntil([&] { return !form; })) << "the form is gone before the answer";
             bank.release();
             ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 10000));
             settle();
@@ -472,25 +472,25 @@ TEST_F(BankM3MoneyTest, MovedMoneyRefreshesBalanceAndFlow)
     guarded->chooseBank(rowOf(guarded, "0102"));
     guarded->fundPasswordTF->setText(QStringLiteral("246802"));
     guarded->subBtnClick();
-    ASSERT_TRUE(pumpUntil([&] { return guarded->detailBackGroundView->isVisibleTo(guarded); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return guarded->detailBackGroundView->isVisibleTo(guarded); }));
     auto* open = showForm<YR_BankFirmBalanceVC>();
     open->chooseBank(rowOf(open, "0104"));
     open->subBtnClick();
-    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }));
     auto* flow = new YR_BankFundsFlowVC;
     push(flow);
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 1; }));
     const int balances = sentOf(QStringLiteral("balance_query"));
 
     auto* in = showForm<YR_BankInMoneyVC>();
     in->chooseBank(rowOf(in, "0104"));
     in->moneyTF->setText(QStringLiteral("300"));
     ASSERT_TRUE(in->queryInMoney());
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 2; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("funds_records")) == 2; }));
     EXPECT_FALSE(guarded->detailBackGroundView->isVisibleTo(guarded));
-    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("balance_query")) == balances + 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("balance_query")) == balances + 1; }));
     EXPECT_TRUE(lastOf(QStringLiteral("balance_query")).contains(QStringLiteral("<B_I>0104</B_I>")));
-    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return open->detailBackGroundView->isVisibleTo(open); }));
 
     // A refused transfer moved nothing: nothing is asked again.
     AlertController::dismissPresentedAlerts();
@@ -498,7 +498,7 @@ TEST_F(BankM3MoneyTest, MovedMoneyRefreshesBalanceAndFlow)
     bank.answer(QStringLiteral("in_out_funds"), bankM3Result("-3", QStringLiteral("余额不足")));
     in->moneyTF->setText(QStringLiteral("300"));
     ASSERT_TRUE(in->queryInMoney());
-    ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() && !in->requestLock().isLocked(); }));
     settle();
     EXPECT_EQ(sentOf(QStringLiteral("funds_records")), 2);
 }
@@ -531,7 +531,7 @@ TEST_F(BankM3MoneyTest, FirmBalance)
     balance->fundPasswordTF->setText(QStringLiteral("246802"));
     balance->bankPasswordTF->setText(QStringLiteral("135790"));
     balance->subBtnClick();
-    ASSERT_TRUE(pumpUntil([&] { return balance->detailBackGroundView->isVisibleTo(balance); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return balance->detailBackGroundView->isVisibleTo(balance); }));
     EXPECT_TRUE(lastOf(QStringLiteral("balance_query"))
                     .contains(QStringLiteral("<B_I>0102</B_I><F_P>246802</F_P><B_P></B_P>")));
     const QStringList shown{balance->avilableBalanceLabel->text(), balance->canOutBalanceLabel->text(),
@@ -548,7 +548,7 @@ TEST_F(BankM3MoneyTest, FirmBalance)
     balance->fundPasswordTF->setText(QStringLiteral("246802"));
     balance->bankPasswordTF->setText(QStringLiteral("13579"));
     balance->subBtnClick();
-    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     EXPECT_TRUE(lastOf(QStringLiteral("balance_query")).contains(QStringLiteral("<B_I>0103</B_I><F_P></F_P><B_P>13579</B_P>")));
     EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("银行密码错误")});
     EXPECT_EQ(balance->fundPasswordTF->text(), QString());

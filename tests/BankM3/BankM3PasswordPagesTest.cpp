@@ -70,8 +70,8 @@ protected:
         page->passwordTF->setText(password);
         page->surePasswordTF->setText(sure);
     }
-    bool waitForRequests(int count) { return pumpUntil([&] { return bank.server.requestCount() == count; }, 5000); }
-    bool waitForAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000); }
+    bool waitForRequests(int count) { return pumpUntil([&] { return bank.server.requestCount() == count; }); }
+    bool waitForAlert() { return pumpUntil([] { return AlertController::topAlert() != nullptr; }); }
 };
 
 // Failed rules: one alert with a line per rule, nothing sent, fields kept; each page its
@@ -133,7 +133,7 @@ TEST_F(BankM3PasswordPageTest, SuccessKeepsOrLeaves)
     for (TextField* f : {change->oldPasswordTF, change->passwordTF, change->surePasswordTF}) EXPECT_TRUE(f->text().isEmpty());
     EXPECT_EQ(nav->topViewController(), change);
     ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
-    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == first; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == first; }));
 }
 
 // Return moves from field to field and, in the confirmation, sends the form as its button
@@ -192,7 +192,7 @@ TEST_F(BankM3PasswordPageTest, RefusalAndReLogon)
 
     bank.answer(QStringLiteral("change_funds_password"), bankM3Result("-103", QStringLiteral("会话已失效")));
     EXPECT_TRUE(change->submit());
-    ASSERT_TRUE(pumpUntil([&] { return host.received().size() == 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return host.received().size() == 1; }));
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
     EXPECT_TRUE(messagesShown().isEmpty());

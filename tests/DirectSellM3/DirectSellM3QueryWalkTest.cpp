@@ -79,7 +79,7 @@ protected:
     QString confirmAndAnswer()
     {
         UtilTradeOrderAlertViewController* sheet = nullptr;
-        if (!pumpUntil([&] { return (sheet = presentedSheet()) != nullptr; }, 5000)) return u("no sheet: ") + alerts().join(u' ');
+        if (!pumpUntil([&] { return (sheet = presentedSheet()) != nullptr; })) return u("no sheet: ") + alerts().join(u' ');
         sheet->okbuttonCilck();
         if (!pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000)) return u("no outcome");
         const QString message = AlertController::topAlert()->message();
@@ -268,7 +268,7 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     ASSERT_TRUE(pumpUntil([&] { return !withdraw->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
     const QString number = withdraw->dataArray().first().orderNumber;
     withdraw->cancelBtnClicked(0);
-    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")));
     ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1 &&
                                       AlertController::topAlert()->message() == text("cancelOrderSuccess"); }, 15000))

@@ -279,7 +279,7 @@ TEST_F(DirectSellM6Test, CommoditiesReloadOnTheModulesOwnPostsOnlyAndNeverAfterT
     EXPECT_TRUE(memory->snapshot(M6Trade_MemoryData::kCommodityInfoArray)->isEmpty());
     EXPECT_EQ(memory->snapshot(M6Trade_MemoryData::kCommodityInfoDic)->size(), 3);
     EXPECT_EQ(idsOf(*memory->snapshot(M6Trade_MemoryData::kCanSettlementcommodityArray)), QStringList({"G1"}));
-    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }));
     EXPECT_EQ(AlertController::presentedAlerts().first()->message(), QStringLiteral("没有可挂牌的商品"));
 
     entry.logout();
@@ -306,7 +306,7 @@ TEST_F(DirectSellM6Test, TheModulesBoardPollerMergesIntoItsSessionAndRefusalsRea
     // The next poll is refused with a re-logon code: trade management hears it once.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(clock->step());
     poller.stopAndWait();
-    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }));
     settle();
     EXPECT_EQ(servlet.element(board, QStringLiteral("C"), 1), QStringLiteral("8"));
     EXPECT_EQ(host.received(), QStringList({"请重新登录"}));

@@ -177,7 +177,7 @@ TEST_F(ReplyBoundsTest, RowsAreBuiltOffTheGuiThreadWhichTurnsMeanwhileAndGetsThe
     ASSERT_TRUE(exchange->waitUntilFaulting());
     bool turned = false;
     MainQueue::post([&] { turned = true; });
-    EXPECT_TRUE(test::pumpUntil([&] { return turned; }, 5000)) << "the GUI thread answers while the reply is under way";
+    EXPECT_TRUE(test::pumpUntil([&] { return turned; })) << "the GUI thread answers while the reply is under way";
     EXPECT_FALSE(got.has_value());
 
     exchange->release();

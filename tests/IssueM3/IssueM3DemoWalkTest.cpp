@@ -286,7 +286,7 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     ASSERT_TRUE(pumpUntil([&] { return cancel->dataArray().size() == 1; }, 10000));
     const QString resting = cancel->dataArray().first()->orderNO;
     cancel->btnClickHandle(0);
-    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
     AlertController::topAlert()->pressAction(QStringLiteral("确定"));
     ASSERT_TRUE(pumpUntil([&] {
         return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("撤单成功");

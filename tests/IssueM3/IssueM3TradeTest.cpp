@@ -199,7 +199,7 @@ TEST_F(IssueM3TradeTest, AHeldDeleteRepeatsEveryFiftyMillisecondsUntilTheFieldIs
             return form->quantityTF()->text() == QString::fromLatin1(left);
         }, 5000)) << "left: " << left << ", shown: " << form->quantityTF()->text().toStdString();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !del->isRepeating(); }, 5000)) << "the empty field ends the repeat";
+    ASSERT_TRUE(pumpUntil([&] { return !del->isRepeating(); })) << "the empty field ends the repeat";
     del->release();
 }
 
@@ -261,7 +261,7 @@ TEST_F(IssueM3TradeTest, AHoldingQueryRefusedWithAPositiveCodeKeepsTheHoldings)
     ASSERT_TRUE(pumpUntil([&] { return answered.has_value(); }, 10000));
     EXPECT_EQ(*answered, 1);
     EXPECT_EQ(memory->snapshot(IssueSale_MemoryData::kHoldingArray)->first()->commodityID, QStringLiteral("110001"));
-    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
     EXPECT_EQ(AlertController::topAlert()->message(), t("持仓查询暂停"));
 }
 
@@ -474,14 +474,14 @@ TEST_F(IssueM3TradeTest, QuickOrderStartsInOrderAndReadsItsRefusals)
         panel->quantityTF()->setText(QStringLiteral("2"));
         panel->buttonBuyOrderClick();
         UtilTradeOrderAlertViewController* confirm = nullptr;
-        ASSERT_TRUE(pumpUntil([&] { return (confirm = qobject_cast<UtilTradeOrderAlertViewController*>(root->topPresentedViewController())) != nullptr; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return (confirm = qobject_cast<UtilTradeOrderAlertViewController*>(root->topPresentedViewController())) != nullptr; }));
         confirm->okbuttonCilck();
         ASSERT_TRUE(pumpUntil([&] { return watched.isNull() || !watched->isOrderInFlight(); }, 10000));
         settle();
         EXPECT_EQ(servlet.element(QStringLiteral("order_submit"), QStringLiteral("BUY_SELL")), c.side == 1 ? t("2") : t("1"));
         EXPECT_EQ(servlet.element(QStringLiteral("order_submit"), QStringLiteral("S_I")), QStringLiteral("88"));
         if (c.code == 0) {
-            ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+            ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
             const int beforeOk = int(servlet.sent().size());
             AlertController::topAlert()->pressAction(QStringLiteral("确定"));
             // The success alert asks the quantity again on the screen's worker; it must land before
@@ -540,7 +540,7 @@ TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
     EXPECT_EQ(servlet.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
     const QString tapped = page->dataArray().at(1)->orderNO;
     page->btnClickHandle(1);
-    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
     // A broadcast while the confirmation is up: two newer orders come first.
     ModuleNotifications::post(issueM3Profile().module, issueM3Profile().notificationName("broadcast_trade"));
     ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 4; }, 10000));
@@ -562,7 +562,7 @@ TEST_F(IssueM3TradeTest, CancelPageWithdrawsTheTappedOrder)
         ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order_cancel")) == cancels; }, 10000));
         EXPECT_EQ(servlet.element(QStringLiteral("order_cancel"), QStringLiteral("ORDER_NO")), tapped);
         EXPECT_EQ(servlet.element(QStringLiteral("order_cancel"), QStringLiteral("S_I")), QStringLiteral("88"));
-        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }));
         EXPECT_EQ(AlertController::topAlert()->message(), code == 0 ? t("撤单成功") : t("不能撤单"));
         EXPECT_EQ(posts, code == 0 ? 1 : 0);
         AlertController::dismissPresentedAlerts();

@@ -194,7 +194,7 @@ TEST_F(ReactM6DemoWalkTest, BoardFavouritesDelistingsListingsAndDetails)
     // The open hands of the side fall by what was taken, on the board's row too (the
     // exchange lists them again each minute).
     const QString fallen = QString::number(before - 2);
-    ASSERT_TRUE(pumpUntil([&] { return board->cell(0)->lastCount()->text() == fallen || QTime::currentTime().minute() != minute; }, 5000))
+    ASSERT_TRUE(pumpUntil([&] { return board->cell(0)->lastCount()->text() == fallen || QTime::currentTime().minute() != minute; }))
         << board->cell(0)->lastCount()->text().toStdString();
 
     // Limit delisting: a sell at the lower band edge, two hands.

@@ -88,21 +88,21 @@ TEST_F(SaleM6PollerTest, RefusalsReachTheErrorToolAtEveryPoll)
     const int sleeps = clock->sleepsBegun();
     auto hold = SaleM6_MemoryData::holdIssueTrade();
     ASSERT_TRUE(clock->waitForSleeps(sleeps + 1));
-    ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1; }));
     AlertController::dismissPresentedAlerts();
     for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(clock->step(1000, 2));
-    ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1; }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1; }));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("行情暂停")});
     AlertController::dismissPresentedAlerts();
     for (int tick = 1; tick <= 2; ++tick) ASSERT_TRUE(clock->step(1000, 2));
     // The third poll's re-logon code ends the session, and with it both pollers.
     ASSERT_TRUE(clock->waitForSleepers(2));
     clock->advance(1000);
-    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }));
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话失效")});
     settle();
     EXPECT_TRUE(alertMessages().isEmpty()) << "a re-logon code shows no alert";
-    EXPECT_TRUE(pumpUntil([] { return !SaleM6_MemoryData::issueTrade(); }, 5000)) << "the session ended";
+    EXPECT_TRUE(pumpUntil([] { return !SaleM6_MemoryData::issueTrade(); })) << "the session ended";
     hold.reset();
 }
 

@@ -201,7 +201,7 @@ TEST_F(SaleM6QueriesTest, TheWithdrawPageShowsARenamedCommodityAtOnce)
     renamed->commodityName = QStringLiteral("新名普洱");
     SaleM6_QueryCommodityVC query;
     query.upDateCommodityInfo(renamed);
-    EXPECT_TRUE(pumpUntil([&] { return shownName() == QStringLiteral("新名普洱"); }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return shownName() == QStringLiteral("新名普洱"); }));
 }
 
 // A holding detail's quotation jump and the label beside it stand or go together: gone for

@@ -220,7 +220,7 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
         {"quick close, Escape", Layout::QuickClose, Qt::Key_Escape, "cancel"},
     };
     window->activateWindow();
-    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     auto* price = new QLineEdit(screen);   // the order form's field the trader typed in
     price->show();
     int returns = 0;

@@ -142,7 +142,7 @@ TEST_F(ConfirmationSessionTest, AnEndedSessionClosesItsConfirmationsAndTheyNever
             auto c = open(kind);
             ASSERT_EQ(root->presentedViewController(), c->screen.data());
             endConfirmSession(e.end);
-            ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }, 5000))
+            ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }))
                 << "the confirmation closed by itself";
             EXPECT_EQ(c->closed, 1) << "closed as a cancel";
             EXPECT_EQ(c->confirmed, 0);
@@ -166,7 +166,7 @@ TEST_F(ConfirmationSessionTest, ATapRacingTheEndSendsNothingAndSaysSo)
         SessionStore::disposeProfile(kConfirmModule);
         c->tapConfirm();
         EXPECT_EQ(c->confirmed, 0) << "nothing is sent on a session that is gone";
-        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
         EXPECT_EQ(alertMessages(), QStringList{text});
         settle();
         EXPECT_NE(root->presentedViewController(), c->screen.data()) << "the message stands where the card was";

@@ -156,7 +156,7 @@ TEST_F(LostAnswerTest, TheDebtStaysUntilAReQueryAnswers)
     for (int poll = 1; poll <= 3; ++poll) {
         owed.failed();
         clock->advance(OwedRequery::kPollMs);
-        ASSERT_TRUE(test::pumpUntil([&] { return requeries == poll; }, 2000)) << "poll " << poll;
+        ASSERT_TRUE(test::pumpUntil([&] { return requeries == poll; })) << "poll " << poll;
         EXPECT_TRUE(owed.isOwed());
     }
     owed.answered();

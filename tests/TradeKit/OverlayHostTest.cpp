@@ -271,7 +271,7 @@ TEST_F(OverlayHostTest, ThePageHoldsTheKeysAndEscapeClosesThePageNotTheScreenUnd
         {"without key buttons Enter does nothing", false, Qt::Key_Return, true, 0},
     };
     window->activateWindow();
-    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     // A screen pushed over the first one: a stray Escape would take the trader back.
     auto* form = new ViewController;
     auto* field = new QLineEdit(form);

@@ -106,7 +106,7 @@ protected:
         window->show();
         window->activateWindow();
         settle();
-        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
         // A page with a back arrow behind every sheet: a key that went behind would pop it.
         page = new ViewController;
         nav->pushViewController(page, false);
@@ -243,7 +243,7 @@ TEST_F(SheetKeysTest, escapeAndAltLeftCloseEverySheetKindWhereverTheFocusIsInIt)
             }
             }
             settle();
-            ASSERT_TRUE(pumpUntil([&] { return sheet && sheet->isVisible(); }, 3000));
+            ASSERT_TRUE(pumpUntil([&] { return sheet && sheet->isVisible(); }));
             switch (s.focus) {
             case Focus::Field:
                 tapOnTop(content.field, content.field->rect().center());
@@ -260,7 +260,7 @@ TEST_F(SheetKeysTest, escapeAndAltLeftCloseEverySheetKindWhereverTheFocusIsInIt)
             settle();
 
             typeKey(window.get(), k.key, k.mods);
-            EXPECT_TRUE(pumpUntil(closed, 3000)) << "the sheet is still up";
+            EXPECT_TRUE(pumpUntil(closed)) << "the sheet is still up";
             settle();
             EXPECT_EQ(nav->viewControllers().size(), 2) << "the key went behind the sheet";
 
@@ -416,7 +416,7 @@ TEST_F(SheetKeysTest, returnInTheLastFieldPressesTheSubmitOfEveryFormAndSheetKin
             }
             if (k.kind != FormKind::AlertSheet) QObject::connect(form.submit, &QAbstractButton::clicked, [&] { ++submits; });
             settle();
-            ASSERT_TRUE(pumpUntil([&] { return sheet && sheet->isVisible() && form.last->isVisible(); }, 3000));
+            ASSERT_TRUE(pumpUntil([&] { return sheet && sheet->isVisible() && form.last->isVisible(); }));
 
             TextField* typedIn = c.typed == Typed::InFirst ? form.first : form.last;
             tapOnTop(typedIn, typedIn->rect().center());

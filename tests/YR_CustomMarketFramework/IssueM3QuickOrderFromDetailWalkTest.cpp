@@ -92,7 +92,7 @@ TEST_F(IssueM3QuickOrderFromDetailWalkTest, TheDetailsFlashBuyEmbedsTheIssueQuic
     EXPECT_GT(quick->priceTF()->text().toDouble(), 0.0);
     quick->quantityTF()->setText(QStringLiteral("1"));
     quick->buttonBuyOrderClick();
-    ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; }, 5000)) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; })) << alerts().join(u' ').toStdString();
     const QPointer<AlertController> earlier = AlertController::topAlert();
     confirmation()->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr && AlertController::topAlert() != earlier; },

@@ -98,5 +98,5 @@ TEST_F(QuoteM3QuickOrderFromDetailWalkTest, TheDetailsFlashBuyOpensTheQuoteQuick
     // The alert's button closes the screen.
     ASSERT_TRUE(AlertController::topAlert()->pressAction(
         quoteM3Profile().module.bundle().localizedString(QStringLiteral("confirmButtonTitile"))));
-    EXPECT_TRUE(pumpUntil([&] { return !quick || quick->isClosed(); }, 5000));
+    EXPECT_TRUE(pumpUntil([&] { return !quick || quick->isClosed(); }));
 }

@@ -444,12 +444,12 @@ TEST_F(CardFlowTest, PageClosedBeforeTheFlowEndsTouchesNothing)
 TEST_F(CardFlowTest, TheTraderMayGiveUpAStalledModuleStartAndItsLateScreenIsDropped)
 {
     window->activateWindow();
-    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    ASSERT_TRUE(test::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     auto fake = test::FakeModuleEntry::registered(QStringLiteral("DirectSellM6_TradeInterface"));
     fake->hold();
     auto* card = place<TradeManager_TradeMainDirectSellM6View>();
     card->buttonWithTag(0)->click();
-    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000)) << "the start is under way";
+    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; })) << "the start is under way";
     QPointer<ProgressHUD> indicator = card->activityIndicatorView();
     ASSERT_TRUE(indicator);
     EXPECT_FALSE(content->isEnabled());
@@ -491,7 +491,7 @@ TEST_F(CardFlowTest, AGivenUpStartStopsLogsItsModuleOutAndSaysNothing)
         fake->failWithAlert(failure);
         auto* card = place<TradeManager_TradeMainDirectSellM6View>();
         card->buttonWithTag(0)->click();
-        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000)) << "the start is under way";
+        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; })) << "the start is under way";
         if (givenUp) {
             ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
             // Nothing but the give-up ends the wait.
@@ -525,7 +525,7 @@ TEST_F(CardFlowTest, AStartAfterAGiveUpBeginsOnceTheGivenUpOneHasEnded)
     fake->hold();   // a step of the start that does not listen for the give-up
     auto* card = place<TradeManager_TradeMainDirectSellM6View>();
     card->buttonWithTag(0)->click();
-    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000));
+    ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }));
     ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
     card->buttonWithTag(0)->click();
     test::pumpFor(50);
@@ -584,7 +584,7 @@ TEST_F(CardFlowTest, EveryGivenUpStartLogsOutTheModuleItStarted)
         }
         ASSERT_NE(button, nullptr);
         button->click();
-        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }, 5000));
+        ASSERT_TRUE(test::pumpUntil([&] { return fake->calls().size() == 1; }));
         ASSERT_TRUE(WaitGiveUp::giveUp(card->activityIndicatorView()));
         fake->release();
         finishWorkers();

@@ -162,7 +162,7 @@ protected:
         form->quantityTF()->setText(u(quantity));
         form->submitOrderClicked();
         UtilTradeOrderAlertViewController* sheet = nullptr;
-        if (!pumpUntil([&] { return (sheet = presentedSheet()) != nullptr; }, 5000))
+        if (!pumpUntil([&] { return (sheet = presentedSheet()) != nullptr; }))
             return u("no sheet: ") + alerts().join(u' ');
         sheet->okbuttonCilck();
         if (!pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000)) return u("no outcome");
@@ -337,7 +337,7 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     withdraw->cancelBtnClicked(0);
     settle();
     // The withdraw asks for confirmation first.
-    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }));
     AlertController* confirm = AlertController::topAlert();
     ASSERT_TRUE(confirm->pressAction(text("confirmButtonTitile")));
     ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 1 &&
@@ -379,7 +379,7 @@ TEST_F(YR_TurnDateDemoWalkTest, QueriesCloseOneHoldingDeclareAndThePanel)
     panel->quantityTF()->setText(u("1"));
     panel->submitBtnClicked();
     UtilTradeOrderAlertViewController* card = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController())) != nullptr; }, 5000))
+    ASSERT_TRUE(pumpUntil([&] { return (card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController())) != nullptr; }))
         << alerts().join(u' ').toStdString();
     card->okbuttonCilck();
     ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 15000));
@@ -500,7 +500,7 @@ TEST_F(YR_TurnDateDemoWalkTest, FormsOpenTransferAndWithdraw)
     ASSERT_EQ(withdraw->dataArray().size(), 1) << "the filled orders have none";
     const QString number = withdraw->dataArray()[card].orderNumber;
     withdraw->btnClickHandle(card);
-    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(text("confirmButtonTitile")));
     ASSERT_TRUE(pumpUntil([] { return !AlertController::presentedAlerts().isEmpty() &&
                                       AlertController::topAlert()->message() == text("cancelOrderSuccess"); }, 15000))

@@ -203,7 +203,7 @@ TEST_F(NotificationCenterTest, AnObserverHandingOverForAContextThatDiedMeanwhile
     center.addObserver(QStringLiteral("tock"), &alive, [&](const Notification&) { MainQueue::post(&alive, [&] { ran = true; }); });
     std::thread second([&] { center.post(QStringLiteral("tock")); });
     second.join();
-    EXPECT_TRUE(qorv::test::pumpUntil([&] { return ran.load(); }, 5000));
+    EXPECT_TRUE(qorv::test::pumpUntil([&] { return ran.load(); }));
 }
 
 TEST(NotificationCenterDefault, IsOneSharedCentre)

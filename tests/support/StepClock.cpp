@@ -50,7 +50,7 @@ bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks)
         // so further steps would only wait out their time-outs one by one.
         if (!step()) break;
     }
-    return pumpUntil(done, 5000);
+    return pumpUntil(done);
 }
 
 } // namespace qorv::test

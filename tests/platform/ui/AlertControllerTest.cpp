@@ -172,7 +172,7 @@ TEST_F(AlertControllerTest, aHugeTextScrollsInsideTheCardAndTheButtonsStayInTheW
          {{"拍照", S::Default}, {"取消", S::Cancel}}, false, 600, Press::Tap, "取消"},
     };
     window->activateWindow();
-    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->resize(390, c.windowHeight);

@@ -73,7 +73,7 @@ protected:
         window->show();
         window->activateWindow();
         settle();
-        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     }
     void TearDown() override
     {

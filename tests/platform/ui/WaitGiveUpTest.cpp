@@ -45,7 +45,7 @@ protected:
         window->show();
         window->activateWindow();
         settle();
-        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+        ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
         // A page with a back arrow, as a card page pushed from a list.
         nav->pushViewController(new ViewController, false);
         settle();

@@ -416,7 +416,7 @@ TEST_F(WebPageTest, engineBackKeysLeaveAPageThatListensForKeys)
     window.setRootViewController(nav);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QPointer<WebScreen> screen = new WebScreen;
