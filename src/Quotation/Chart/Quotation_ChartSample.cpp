@@ -56,6 +56,21 @@ float priceAt(int i)
 {
     return 398.0f + 2.4f * std::sin(i / 37.0f) + 0.8f * std::sin(i / 5.0f);
 }
+
+// Moves a sample history up or down as a whole so that its last bar closes at price.
+void endBarsAt(QList<Quotation_KLineData>& bars, float price)
+{
+    if (bars.isEmpty()) return;
+    const float shift = price - bars.last().closePrice;
+    for (Quotation_KLineData& b : bars) {
+        b.openPrice += shift;
+        b.highPrice += shift;
+        b.lowPrice += shift;
+        b.closePrice += shift;
+        b.balancePrice += shift;
+    }
+}
+
 } // namespace
 
 Quotation_CommodityInfo Quotation_ChartSample::commodity()
@@ -152,16 +167,7 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
     for (int i = 0; i < days.size(); ++i)
         d.dayKLine.append(sampleBar(days[i].toString(QStringLiteral("yyyyMMdd")).toLongLong(), i, 100));
     // The history ends at yesterday's balance, so today's bar from the quote follows on.
-    if (!d.dayKLine.isEmpty()) {
-        const float shift = q->yesterBalancePrice - d.dayKLine.last().closePrice;
-        for (Quotation_KLineData& b : d.dayKLine) {
-            b.openPrice += shift;
-            b.highPrice += shift;
-            b.lowPrice += shift;
-            b.closePrice += shift;
-            b.balancePrice += shift;
-        }
-    }
+    endBarsAt(d.dayKLine, q->yesterBalancePrice);
     // 48 bars a day, stamped with the end of each five trading minutes. The newest of them
     // is the one the market time stands in on the sample day, as a centre's history reaches
     // up to now: a history that stopped the day before would leave the chart today's slots
@@ -191,16 +197,7 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
         d.min5KLine.append(b);
     }
     // The bars end at the price the quote stands at now.
-    if (!d.min5KLine.isEmpty()) {
-        const float shift = q->curPrice - d.min5KLine.last().closePrice;
-        for (Quotation_KLineData& b : d.min5KLine) {
-            b.openPrice += shift;
-            b.highPrice += shift;
-            b.lowPrice += shift;
-            b.closePrice += shift;
-            b.balancePrice += shift;
-        }
-    }
+    endBarsAt(d.min5KLine, q->curPrice);
     d.preDayKLineFileNo = -1;
     d.preMin5KLineFileNo = -1;
     m.storeCommodityData(d);
