@@ -237,7 +237,7 @@ protected:
         EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
 
         ASSERT_TRUE(openModule()) << alertTexts().toStdString();
-        clock->tickUntil([] { return AlertController::topAlert() != nullptr; }, 70);
+        clock->tickUntil([] { return AlertController::topAlert() != nullptr; }, 70, 2000);
         EXPECT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
     }
 
@@ -280,7 +280,7 @@ TEST_P(OpenModuleExpiryTest, TheOpenModuleLeadsOnceToTheLogonAfterARestart)
                                                    TradeManager_CheckTradeLogonThread::kPeriodMs));
     ASSERT_TRUE(noticed) << "nothing noticed the lost session";
     // Every poller has met the lost session by now; still one alert.
-    clock->tickUntil([] { return false; }, 70);
+    clock->tickUntil([] { return false; }, 70, 0);
     answerWithTheLogon(lost);
 }
 

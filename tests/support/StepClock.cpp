@@ -42,7 +42,7 @@ bool StepClock::step(qint64 ms, int sleeps)
     return waitForSleeps(target);
 }
 
-bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks)
+bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks, int lastWaitMs)
 {
     for (int tick = 0; tick < maxTicks; ++tick) {
         if (pumpUntil(done, 20)) return true;
@@ -50,7 +50,7 @@ bool StepClock::tickUntil(const std::function<bool()>& done, int maxTicks)
         // so further steps would only wait out their time-outs one by one.
         if (!step()) break;
     }
-    return pumpUntil(done);
+    return pumpUntil(done, lastWaitMs);
 }
 
 } // namespace qorv::test

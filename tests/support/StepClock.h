@@ -24,7 +24,9 @@ public:
     // at most maxTicks steps, then a last wait in real time for what the final step set
     // going. For pollers that act every N ticks while others share the clock: each step
     // is a tick for whichever poller slept, so counting ticks exactly would be fragile.
-    bool tickUntil(const std::function<bool()>& done, int maxTicks);
+    // The last wait is long, for what must happen; a caller that checks what must not
+    // happen (nothing shown after maxTicks) gives a short one.
+    bool tickUntil(const std::function<bool()>& done, int maxTicks, int lastWaitMs = 20000);
 
 private:
     mutable QMutex countMutex_;
