@@ -39,6 +39,11 @@ BankM6_BalanceQueryVC::BankM6_BalanceQueryVC(QWidget* parent)
         availableTimeLabel->hide();
     });
     connect(this, &BankKit_PickerForm::formReset, this, [this] { balanceLabel->setText(QString()); });
+    // A balance on screen must not predate money moved since: it is asked again of the
+    // same bank with what the trader typed for it. Nothing shown, nothing asked.
+    onMoneyMoved([this] {
+        if (!balanceLabel->text().isEmpty()) queryFirmBalance();
+    });
 }
 
 void BankM6_BalanceQueryVC::viewWillAppear(bool animated)

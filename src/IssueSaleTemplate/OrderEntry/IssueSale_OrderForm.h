@@ -140,6 +140,8 @@ private:
     void showLimits();
     void showQuantity(const IssueSale_QueryBSQuantityResponseVO& reply);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
+    // What the trader reads of an accepted order of the type the form holds.
+    QString successText() const;
     void requestFailed(const QorvError& error, bool order);
     void showBusy();
     void hideBusy();

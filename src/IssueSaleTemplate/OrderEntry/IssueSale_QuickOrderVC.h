@@ -89,6 +89,8 @@ private:
     static void askQuantity(HttpTrade& http, const IssueSaleProfile& p, const OneOrderVO& o, const QString& name,
                             const QPointer<IssueSale_QuickOrderVC>& self, const QString& typed);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
+    // What the trader reads of an accepted order of the type the panel holds.
+    QString successText() const;
     void orderFailed(const QorvError& error);
     // Checks and confirms an order of the type (empty: none named).
     void placeOrder(const QString& orderType);

@@ -13,6 +13,8 @@
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "HttpTrade/HttpTrade.h"
 
 namespace qorv {
 
@@ -62,6 +64,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The cancel's answer while the list shows; refusal is the text a refusal shows.
+    void cancelAnswered(const TypedReply<IssueSale_OrderCancelResponseVO>& reply, const QString& refusal);
+
     const Spec spec_;
     IssueSaleQueryRows::Orders dataArray_;
 };
