@@ -39,10 +39,14 @@ BankM6_BalanceQueryVC::BankM6_BalanceQueryVC(QWidget* parent)
         availableTimeLabel->hide();
     });
     connect(this, &BankKit_PickerForm::formReset, this, [this] { balanceLabel->setText(QString()); });
-    // A balance on screen must not predate money moved since: it is asked again of the
-    // same bank with what the trader typed for it. Nothing shown, nothing asked.
+    // A balance from before money moved is not shown as current: asked again where the bank
+    // needs no password for it, else emptied until the trader asks. Nothing shown, nothing
+    // asked.
     onMoneyMoved([this] {
-        if (!balanceLabel->text().isEmpty()) queryFirmBalance();
+        if (balanceLabel->text().isEmpty()) return;
+        balanceLabel->setText(QString());
+        const BankKit_Bank bank = chosenBank();
+        if (isBankChosen() && !asks(bank.askFund) && !asks(bank.askBank)) queryFirmBalance();
     });
 }
 
