@@ -1,4 +1,4 @@
-// Every order, cancel and application of the issue/sale template whose screen the trader
+// Every order (of the form and of the quick panel), cancel and application of the issue/sale template whose screen the trader
 // left while its request was out: the answer still reaches the trader (success, refusal,
 // a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
 // gone screen is touched (the sanitizer would tell).
@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
 #include "IssueSaleTemplate/Queries/IssueSale_OrderCancelVC.h"
 #include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -60,6 +61,11 @@ protected:
         EXPECT_TRUE(clock->waitForSleeps(sleeps + 1)) << "the poller's first tick";
         servlet.script(QStringLiteral("query_buyorsell_quantity"),
                        {omegaResult("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>40</Q>"))});
+        servlet.script(QStringLiteral("commodity_data_query"),
+                       {omegaReply("commodity_data_query",
+                                   QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>1</TTLREC></RESULT>"
+                                                  "<RESULTLIST><REC><COI>C1</COI><LAST>10.05</LAST><BSL><BS><BQ>5</BQ>"
+                                                  "<BP>9.95</BP><SQ>6</SQ><SP>10.15</SP></BS></BSL></REC></RESULTLIST>"))});
         servlet.script(QStringLiteral("my_order_query"),
                        {omegaReply("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                                                      "</RESULT><RESULTLIST></RESULTLIST>"))});
@@ -108,6 +114,33 @@ protected:
                  if (f.confirmation()) f.confirmation()->okbuttonCilck();
                  EXPECT_TRUE(form->isOrderInFlight());
                  return form;
+             },
+             text("orderSuccess"), p.notificationName("broadcast_order_status")},
+            {"an order of the quick panel", "order",
+             [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
+                 auto* panel = new IssueSale_QuickOrderVC(f.p);
+                 OneOrderVO order;
+                 order.traderID = QStringLiteral("t1");
+                 order.sessionID = QStringLiteral("5001");
+                 order.marketName = t("市场一");
+                 order.commodityID = QStringLiteral("C1");
+                 order.buyOrSell = 0;
+                 panel->setOneOrderVO(order);
+                 panel->setCommodityURL(f.servlet.url());
+                 ViewController* host = f.window->rootViewController();
+                 host->addChildViewController(panel);
+                 panel->setParent(host);
+                 panel->setGeometry(0, 500, 390, 240);
+                 panel->show();
+                 EXPECT_TRUE(pumpUntil([&] { return panel->info() && panel->bsQuantityLabel()->text() == QStringLiteral("40"); }))
+                     << "the panel's start queries";
+                 panel->priceTF()->setText(QStringLiteral("10.5"));
+                 panel->quantityTF()->setText(QStringLiteral("20"));
+                 panel->buttonBuyOrderClick();
+                 EXPECT_TRUE(f.confirmation());
+                 if (f.confirmation()) f.confirmation()->okbuttonCilck();
+                 EXPECT_TRUE(panel->isOrderInFlight());
+                 return panel;
              },
              text("orderSuccess"), p.notificationName("broadcast_order_status")},
             {"a cancel of the cancel page", "order_wd",
