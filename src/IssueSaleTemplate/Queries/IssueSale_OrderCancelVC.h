@@ -9,7 +9,8 @@
 // cancel names its reason through the return-code message table when the module looks its
 // EON up there (the text between the last ":" and the first ","), else by its own message.
 // A row's quotation button shows only for a commodity the module lets jump to its
-// quotation (the order hooks' rule).
+// quotation (the order hooks' rule). A cancel's answer reaches the trader even once the
+// page has gone (IssueSaleOrderRules::tellWithoutScreen).
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
