@@ -306,8 +306,8 @@ void IssueSaleM3_BillOwnerVC::sendChange()
     // bill: the page starts over rather than offer a second take-over of what may be gone.
     call.outcomeUnknown = [this] { resetAllTextField(); };
     showActivityIndicatorView();
-    // The trader hears of the take-over and the bill lists ask again even after leaving the page.
-    call.successNotifications = {issueProfile().notificationName(kBillChanged)};
+    // The trader hears of the take-over even after leaving the page; the owner change has
+    // no bill list of its own to tell.
     call.told = [message = text(QStringLiteral("issuebillCostQuerySuccess"))](const ResponseVO&) {
         return IssueSale_FeatureSender::Call::Told{message, {}};
     };
