@@ -1,8 +1,9 @@
-// Every order (of the form and of the quick panel), cancel and application of the issue/sale template whose screen the trader
+// Every order (of the form and of the quick panel), cancel, application and take-up of the issue/sale template whose screen the trader
 // left while its request was out: the answer still reaches the trader (success, refusal,
 // a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
 // gone screen is touched (the sanitizer would tell).
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
@@ -35,14 +36,17 @@ QString t(const char* s)
 const char* const kLeavingRows =
     "<REC><COI>C1</COI><CON>商品1</CON><CS>0</CS><MPM>0.01</MPM><SPU>11.00</SPU><SPD>9.00</SPD><PRC>10.00</PRC></REC>";
 
-// The invented module's application sender: a pass-through whose list is "Omega_applied".
+// The invented module's application and take-up senders, each with the list that shows it.
 IssueSaleServiceClass leavingFeatureClass()
 {
     return {QStringLiteral("OmegaSale_FeatureHttpTrade"),
             QStringLiteral("Omega/Thread/OmegaSale_FeatureHttpTrade"),
             {{QStringLiteral("senderApply"), QStringLiteral("IssueOrderRequestVO"), {},
               QStringLiteral("%@ 3.申购occur error=%@"), IssueSaleSender::Kind::PassThrough,
-              QStringLiteral("Omega_applied")}}};
+              QStringLiteral("Omega_applied")},
+             {QStringLiteral("senderTakeUp"), QStringLiteral("IssueRatioassignSureRequestVO"),
+              {QStringLiteral("rationID"), QStringLiteral("rationQuatity")}, QStringLiteral("%@ 6.配售occur error=%@"),
+              IssueSaleSender::Kind::Build, QStringLiteral("ReissueSuccess")}}};
 }
 
 class IssueSaleOutcomeAfterLeavingTest : public IssueSaleSessionTest {
@@ -180,6 +184,24 @@ protected:
                  return form;
              },
              text("issueOrderQuantitySuccess"), QStringLiteral("Omega_applied")},
+            {"a take-up of an allotment", "issue_ratioassign_sure",
+             [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
+                 IssueSale_ReissueCommoditySureVC::Hooks hooks;
+                 hooks.load = [](IssueSale_ReissueCommoditySureVC&) {};
+                 auto* sure = new IssueSale_ReissueCommoditySureVC(f.p, hooks);
+                 sure->billID = QStringLiteral("A1");
+                 sure->reissueQuantity = QStringLiteral("100");
+                 f.window->setRootViewController(sure);
+                 settle();
+                 sure->quantityTF->setText(QStringLiteral("10"));
+                 sure->btnSubReissueMakeSureClick();
+                 AlertController* ask = AlertController::topAlert();
+                 EXPECT_TRUE(ask) << "the confirmation";
+                 if (ask) ask->pressAction(0);
+                 EXPECT_TRUE(sure->isTakingUp());
+                 return sure;
+             },
+             text("issuebudayuzuidaSuccess"), QStringLiteral("ReissueSuccess")},
         };
     }
 
