@@ -1,8 +1,9 @@
-// Every order (of the form and of the quick panel), cancel, application and take-up of the issue/sale template whose screen the trader
+// Every order (of the form and of the quick panel), cancel, application, take-up and choice of numbers of the issue/sale template whose screen the trader
 // left while its request was out: the answer still reaches the trader (success, refusal,
 // a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
 // gone screen is touched (the sanitizer would tell).
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
 #include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
@@ -70,6 +71,8 @@ protected:
                                    QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>1</TTLREC></RESULT>"
                                                   "<RESULTLIST><REC><COI>C1</COI><LAST>10.05</LAST><BSL><BS><BQ>5</BQ>"
                                                   "<BP>9.95</BP><SQ>6</SQ><SP>10.15</SP></BS></BSL></REC></RESULTLIST>"))});
+        servlet.script(QStringLiteral("issueget_interval_num"),
+                       {omegaResult("issueget_interval_num", 0, QString(), QStringLiteral("<ARGS></ARGS><MN>25</MN><C>10</C>"))});
         servlet.script(QStringLiteral("my_order_query"),
                        {omegaReply("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                                                      "</RESULT><RESULTLIST></RESULTLIST>"))});
@@ -202,6 +205,22 @@ protected:
                  return sure;
              },
              text("issuebudayuzuidaSuccess"), QStringLiteral("ReissueSuccess")},
+            {"a submission of chosen numbers", "submit_num",
+             [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
+                 auto* choose = new IssueSale_ChooseLabelVC(f.p, {});
+                 choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"),
+                                      QStringLiteral("110001"));
+                 f.window->setRootViewController(choose);
+                 EXPECT_TRUE(pumpUntil([&] { return choose->intervals().size() == 3; })) << "the page's intervals";
+                 choose->changeRadio(0);
+                 choose->selectBillLabelClick();
+                 AlertController* ask = AlertController::topAlert();
+                 EXPECT_TRUE(ask) << "the confirmation";
+                 if (ask) ask->pressAction(0);
+                 EXPECT_TRUE(choose->isSubmitting());
+                 return choose;
+             },
+             text("chooseLabel_submit_ok"), p.notificationName("broadcast_bill_status")},
         };
     }
 
