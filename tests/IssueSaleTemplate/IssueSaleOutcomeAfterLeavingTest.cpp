@@ -1,4 +1,5 @@
-// Every order (of the form and of the quick panel), cancel, application, take-up and choice of numbers of the issue/sale template whose screen the trader
+// Every order (of the form and of the quick panel), cancel, application and its
+// withdrawal, take-up and choice of numbers of the issue/sale template whose screen the trader
 // left while its request was out: the answer still reaches the trader (success, refusal,
 // a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
 // gone screen is touched (the sanitizer would tell).
@@ -6,6 +7,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
 #include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
+#include "IssueSaleTemplate/IssueSale_SubscribeQueries.h"
 #include "IssueSaleTemplate/IssueSale_SubscribeScreens.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
@@ -37,7 +39,8 @@ QString t(const char* s)
 const char* const kLeavingRows =
     "<REC><COI>C1</COI><CON>商品1</CON><CS>0</CS><MPM>0.01</MPM><SPU>11.00</SPU><SPD>9.00</SPD><PRC>10.00</PRC></REC>";
 
-// The invented module's application and take-up senders, each with the list that shows it.
+// The invented module's application, withdrawal and take-up senders, each with the list that
+// shows it, and the application list's query.
 IssueSaleServiceClass leavingFeatureClass()
 {
     return {QStringLiteral("OmegaSale_FeatureHttpTrade"),
@@ -47,7 +50,11 @@ IssueSaleServiceClass leavingFeatureClass()
               QStringLiteral("Omega_applied")},
              {QStringLiteral("senderTakeUp"), QStringLiteral("IssueRatioassignSureRequestVO"),
               {QStringLiteral("rationID"), QStringLiteral("rationQuatity")}, QStringLiteral("%@ 6.配售occur error=%@"),
-              IssueSaleSender::Kind::Build, QStringLiteral("ReissueSuccess")}}};
+              IssueSaleSender::Kind::Build, QStringLiteral("ReissueSuccess")},
+             {QStringLiteral("senderApplications"), QStringLiteral("IssueOrderQueryRequestVO"), {},
+              QStringLiteral("%@ 4.记录occur error=%@"), IssueSaleSender::Kind::BuildIgnoring},
+             {QStringLiteral("senderWithdraw"), QStringLiteral("DeletePurchaseRequestVO"), {QStringLiteral("planID")},
+              QStringLiteral("%@ 7.撤销occur error=%@"), IssueSaleSender::Kind::Build, QStringLiteral("Omega_applied")}}};
 }
 
 class IssueSaleOutcomeAfterLeavingTest : public IssueSaleSessionTest {
@@ -73,6 +80,11 @@ protected:
                                                   "<BP>9.95</BP><SQ>6</SQ><SP>10.15</SP></BS></BSL></REC></RESULTLIST>"))});
         servlet.script(QStringLiteral("issueget_interval_num"),
                        {omegaResult("issueget_interval_num", 0, QString(), QStringLiteral("<ARGS></ARGS><MN>25</MN><C>10</C>"))});
+        servlet.script(QStringLiteral("issue_apply_query"),
+                       {omegaReply("issue_apply_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
+                                                                        "<TTLREC>1</TTLREC></RESULT><RESULTLIST><REC><AI>31</AI>"
+                                                                        "<IPI>P1</IPI><COI>C1</COI><STA>1</STA>"
+                                                                        "<ED>2999-12-31</ED></REC></RESULTLIST>"))});
         servlet.script(QStringLiteral("my_order_query"),
                        {omegaReply("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                                                      "</RESULT><RESULTLIST></RESULTLIST>"))});
@@ -187,6 +199,18 @@ protected:
                  return form;
              },
              text("issueOrderQuantitySuccess"), QStringLiteral("Omega_applied")},
+            {"a withdrawal of an application", "issue_deletepurchase",
+             [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
+                 auto* list = new IssueSale_IssueOrderQueryVC(f.p, {QStringLiteral("Omega_applied")});
+                 f.window->setRootViewController(list);
+                 EXPECT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; })) << "the application listed";
+                 list->cancelClick(0);
+                 AlertController* ask = AlertController::topAlert();
+                 EXPECT_TRUE(ask) << "the confirmation";
+                 if (ask) ask->pressAction(0);
+                 return list;
+             },
+             text("cancel_purchase_success"), QStringLiteral("Omega_applied")},
             {"a take-up of an allotment", "issue_ratioassign_sure",
              [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
                  IssueSale_ReissueCommoditySureVC::Hooks hooks;
