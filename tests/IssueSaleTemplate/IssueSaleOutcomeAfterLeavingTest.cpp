@@ -1,9 +1,10 @@
 // Every order (of the form and of the quick panel), cancel, application and its
-// withdrawal, take-up and choice of numbers of the issue/sale template whose screen the trader
+// withdrawal, custody withdrawal, take-up and choice of numbers of the issue/sale template whose screen the trader
 // left while its request was out: the answer still reaches the trader (success, refusal,
 // a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
 // gone screen is touched (the sanitizer would tell).
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/Custody/IssueSale_CustodyScreens.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
 #include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
@@ -39,8 +40,8 @@ QString t(const char* s)
 const char* const kLeavingRows =
     "<REC><COI>C1</COI><CON>商品1</CON><CS>0</CS><MPM>0.01</MPM><SPU>11.00</SPU><SPD>9.00</SPD><PRC>10.00</PRC></REC>";
 
-// The invented module's application, withdrawal and take-up senders, each with the list that
-// shows it, and the application list's query.
+// The invented module's application, withdrawal, take-up and custody withdrawal senders, each
+// with the list that shows it, and the two lists' queries.
 IssueSaleServiceClass leavingFeatureClass()
 {
     return {QStringLiteral("OmegaSale_FeatureHttpTrade"),
@@ -54,7 +55,12 @@ IssueSaleServiceClass leavingFeatureClass()
              {QStringLiteral("senderApplications"), QStringLiteral("IssueOrderQueryRequestVO"), {},
               QStringLiteral("%@ 4.记录occur error=%@"), IssueSaleSender::Kind::BuildIgnoring},
              {QStringLiteral("senderWithdraw"), QStringLiteral("DeletePurchaseRequestVO"), {QStringLiteral("planID")},
-              QStringLiteral("%@ 7.撤销occur error=%@"), IssueSaleSender::Kind::Build, QStringLiteral("Omega_applied")}}};
+              QStringLiteral("%@ 7.撤销occur error=%@"), IssueSaleSender::Kind::Build, QStringLiteral("Omega_applied")},
+             {QStringLiteral("senderTrustApplications"), QStringLiteral("TrustApplyQueryRequestVO"), {},
+              QStringLiteral("%@ 8.托管记录occur error=%@"), IssueSaleSender::Kind::BuildIgnoring},
+             {QStringLiteral("senderTrustRevoke"), QStringLiteral("TrustApplyRevokeRequestVO"), {QStringLiteral("trustID")},
+              QStringLiteral("%@ 9.托管撤销occur error=%@"), IssueSaleSender::Kind::Build,
+              QStringLiteral("Omega_trust_applied")}}};
 }
 
 class IssueSaleOutcomeAfterLeavingTest : public IssueSaleSessionTest {
@@ -85,6 +91,11 @@ protected:
                                                                         "<TTLREC>1</TTLREC></RESULT><RESULTLIST><REC><AI>31</AI>"
                                                                         "<IPI>P1</IPI><COI>C1</COI><STA>1</STA>"
                                                                         "<ED>2999-12-31</ED></REC></RESULTLIST>"))});
+        servlet.script(QStringLiteral("issue_trustapply_query"),
+                       {omegaReply("issue_trustapply_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
+                                                                             "<TTLREC>1</TTLREC></RESULT><RESULTLIST><REC>"
+                                                                             "<AI>41</AI><COI>C1</COI><AS>0</AS></REC>"
+                                                                             "</RESULTLIST>"))});
         servlet.script(QStringLiteral("my_order_query"),
                        {omegaReply("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
                                                                      "</RESULT><RESULTLIST></RESULTLIST>"))});
@@ -211,6 +222,20 @@ protected:
                  return list;
              },
              text("cancel_purchase_success"), QStringLiteral("Omega_applied")},
+            {"a withdrawal of a custody application", "issue_trustapply_revoke",
+             [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
+                 IssueSaleCustodyHooks hooks;
+                 hooks.applyRequeryNotification = QStringLiteral("Omega_trust_applied");
+                 auto* list = new IssueSale_TrustPlanQueryVC(f.p, hooks);
+                 f.window->setRootViewController(list);
+                 EXPECT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; })) << "the application listed";
+                 list->cancelButtonClick(0);
+                 AlertController* ask = AlertController::topAlert();
+                 EXPECT_TRUE(ask) << "the confirmation";
+                 if (ask) ask->pressAction(0);
+                 return list;
+             },
+             text("cancel_trustPlan_success"), QStringLiteral("Omega_trust_applied")},
             {"a take-up of an allotment", "issue_ratioassign_sure",
              [](IssueSaleOutcomeAfterLeavingTest& f) -> QWidget* {
                  IssueSale_ReissueCommoditySureVC::Hooks hooks;
