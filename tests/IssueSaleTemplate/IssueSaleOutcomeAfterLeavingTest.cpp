@@ -1,8 +1,8 @@
-// Every order (of the form and of the quick panel), cancel, application and its
-// withdrawal, custody withdrawal, take-up and choice of numbers of the issue/sale template whose screen the trader
-// left while its request was out: the answer still reaches the trader (success, refusal,
-// a lost answer, a re-logon code), the lists that show it hear of it, and nothing of the
-// gone screen is touched (the sanitizer would tell).
+// The issue/sale template's screens left while what they sent was out (an order of the form
+// or of the quick panel, a cancel, an application and its withdrawal, a custody withdrawal, a
+// take-up, a choice of numbers): the answer still reaches the trader (success, refusal, a
+// lost answer, a re-logon code), the lists that show it hear of it, and nothing of the gone
+// screen is touched (the sanitizer would tell).
 #include "IssueSaleSessionFixture.h"
 #include "IssueSaleTemplate/Custody/IssueSale_CustodyScreens.h"
 #include "IssueSaleTemplate/Delivery/IssueSale_ChooseLabelVC.h"
