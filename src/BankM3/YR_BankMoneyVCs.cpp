@@ -5,6 +5,7 @@
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
@@ -311,6 +312,14 @@ YR_BankOutMoneyVC::YR_BankOutMoneyVC(QWidget* parent) : YR_BankPickerFormVC(outM
     canout_moneyLabel->setTextColor(QColor(233, 50, 51));
     // Every choice, the placeholder's included, asks the amount anew.
     connect(this, &BankKit_PickerForm::bankChosen, this, [this] { firmBankCanoutMoney(); });
+    // Money moved on another screen (money in on its tab) changes what may go out. This
+    // screen's own transfers ask again on their own road.
+    ModuleNotifications::observe(bankProfile().module, moneyMovedName(bankProfile()), this,
+                                 [this](const Notification& n) {
+                                     const auto* poster = n.objectAs<QObject*>();
+                                     if (poster && *poster == this) return;
+                                     if (isBankChosen()) firmBankCanoutMoney();
+                                 });
 }
 
 void YR_BankOutMoneyVC::relayout()

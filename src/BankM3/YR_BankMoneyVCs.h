@@ -17,6 +17,7 @@
 //   passwords are cleared after every reply, the amount after a success. A transfer whose
 //   request went out but whose answer was lost has an unknown outcome: the trader is told
 //   so (not invited to send again), the form is emptied and money out asks its amount anew.
+//   Money moved on another screen has money out ask its amount anew too.
 #include "BankKit/BankKit_PickerForm.h"
 #include "BankM3/YR_BankRecords.h"
 

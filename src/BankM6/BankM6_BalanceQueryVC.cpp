@@ -39,6 +39,15 @@ BankM6_BalanceQueryVC::BankM6_BalanceQueryVC(QWidget* parent)
         availableTimeLabel->hide();
     });
     connect(this, &BankKit_PickerForm::formReset, this, [this] { balanceLabel->setText(QString()); });
+    // A balance from before money moved is not shown as current: asked again where the bank
+    // needs no password for it, else emptied until the trader asks. Nothing shown, nothing
+    // asked.
+    onMoneyMoved([this] {
+        if (balanceLabel->text().isEmpty()) return;
+        balanceLabel->setText(QString());
+        const BankKit_Bank bank = chosenBank();
+        if (isBankChosen() && !asks(bank.askFund) && !asks(bank.askBank)) queryFirmBalance();
+    });
 }
 
 void BankM6_BalanceQueryVC::viewWillAppear(bool animated)

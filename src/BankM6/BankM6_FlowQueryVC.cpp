@@ -39,6 +39,11 @@ BankM6_FlowQueryVC::BankM6_FlowQueryVC(QWidget* parent) : BankM6_BaseVC(parent)
     spec.pageSize = kQueryInfoNum.toInt();
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
+    // A list the trader has searched must not miss the money moved since: it searches
+    // again with what its fields hold. One never searched asks nothing.
+    onMoneyMoved([this] {
+        if (searched_) list_->search();
+    });
 }
 
 QString BankM6_FlowQueryVC::statusText(const QString& status)
@@ -96,6 +101,7 @@ void BankM6_FlowQueryVC::resizeEvent(QResizeEvent* event)
 
 bool BankM6_FlowQueryVC::queryFundsFlow(const DateRangeList::Criteria& criteria)
 {
+    searched_ = true;
     auto request = std::make_shared<BankM6_InoutFundsFlowQueryRequestVO>();
     request->startDate = criteria.startDate;
     request->endDate = criteria.endDate;

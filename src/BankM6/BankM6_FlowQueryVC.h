@@ -2,7 +2,8 @@
 // The in/out flow tab: the trader's transfers between banks and pools between two dates,
 // all of them or one direction, twenty at a time. The dates go back to today and the
 // direction to all each time the tab comes into view; the rows listed stay until the
-// next search. A pull-up continues the search that made the list.
+// next search. A pull-up continues the search that made the list. Once searched, money
+// moved on another screen has it search again.
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_Records.h"
 #include "TradeKit/DateRangeList.h"
@@ -43,6 +44,7 @@ private:
     qreal heightForHeaderInSection(TableView*, int section) override { return section == 0 ? 0 : 10; }
 
     DateRangeList* list_;
+    bool searched_ = false;
 };
 
 } // namespace qorv

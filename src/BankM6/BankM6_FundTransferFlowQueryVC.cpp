@@ -24,6 +24,10 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
     // The search button decides between starting over and continuing.
     disconnect(list_->searchButton(), &Button::clicked, list_, nullptr);
     connect(list_->searchButton(), &Button::clicked, this, [this] { searchBtnClicked(); });
+    // A list the trader has searched must not miss a transfer made since: it starts over.
+    onMoneyMoved([this] {
+        if (searched_) headerRereshing();
+    });
 }
 
 QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
@@ -93,6 +97,7 @@ bool BankM6_FundTransferFlowQueryVC::headerRereshing()
 
 bool BankM6_FundTransferFlowQueryVC::fundsTransferFlowQuery(const DateRangeList::Criteria& criteria)
 {
+    searched_ = true;
     auto request = std::make_shared<BankM6_TransferFundsFlowQueryRequestVO>();
     request->startDate = criteria.startDate;
     request->endDate = criteria.endDate;

@@ -3,7 +3,8 @@
 // twenty at a time. Each time the tab comes into view the next search starts over (the
 // rows listed stay until its reply); so do a pull-down and a search whose dates differ
 // from those of the last reply. A search with unchanged dates, and a pull-up, continue
-// after the last row held, with the dates of the search that made the list.
+// after the last row held, with the dates of the search that made the list. Once searched,
+// money moved on another screen has it start over.
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_Records.h"
 #include "TradeKit/DateRangeList.h"
@@ -51,6 +52,7 @@ private:
 
     DateRangeList* list_;
     bool startOver_ = true;
+    bool searched_ = false;
     QString lastStartDate_, lastEndDate_;
 };
 

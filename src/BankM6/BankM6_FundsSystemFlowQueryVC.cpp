@@ -95,6 +95,10 @@ void BankM6_FundsSystemFlowQueryVC::viewDidLoad()
     noresultView_->label()->setText(text(QStringLiteral("bank_mode_no_data")));
     noresultView_->hide();
     addTitleButtons();
+    // The bookings shown must not miss money moved since: the chosen pool reloads.
+    onMoneyMoved([this] {
+        if (selectIndex_ >= 0) headerRereshing();
+    });
     if (titleButtons_.isEmpty()) {
         noresultView_->show();
         return;

@@ -6,6 +6,7 @@
 // pull-up asks the page after the last booking received. Only a reply with code 0 is a
 // success here. A reply that comes back after another pool was chosen, or after a
 // reload, is dropped. Without any pool the page shows its empty view and asks nothing.
+// Money moved on another screen reloads the chosen pool from the start.
 #include "BankM6/BankM6_BaseVC.h"
 #include "TradeKit/DateRangeList.h"
 #include "platform/ui/TableView.h"

@@ -408,17 +408,17 @@ void IssueSale_ReissueCommoditySureVC::ReissueMakeSure_ok()
     call.settled = [this, t = *ticket] { lock_.release(t); };
     // A take-up that may stand leaves no quantity behind to be sent a second time.
     call.outcomeUnknown = [this] { quantityTF->clear(); };
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        quantityTF->clear();
-        ModuleNotifications::post(issueProfile().module, QStringLiteral("ReissueSuccess"), static_cast<QObject*>(this));
-        const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                 text(QStringLiteral("issuebudayuzuidaSuccess")),
-                                 text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
-                                     if (self && self->navigationController())
-                                         self->navigationController()->popViewController(true);
-                                 }, {});
-    }, [] {});
+    // The trader hears of the take-up and the allotment lists ask again even after leaving the form.
+    call.successNotifications = {QStringLiteral("ReissueSuccess")};
+    const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
+    call.told = [self, message = text(QStringLiteral("issuebudayuzuidaSuccess"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, [self] {
+                                                       if (self && self->navigationController())
+                                                           self->navigationController()->popViewController(true);
+                                                   }};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call),
+                                  [this](const std::shared_ptr<ResponseVO>&) { quantityTF->clear(); }, [] {});
 }
 
 } // namespace qorv

@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/LostAnswer.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -91,7 +92,29 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
     const auto& hooks = c->profile.senderHooks;
     const bool ok = hooks.isSuccess ? hooks.isSuccess(protocol, code) : code >= 0;
     if (ok) {
-        if (c->success && c->screenAlive()) c->success(outcome.reply);
+        // The trader hears of it and the lists ask again even once the screen has gone;
+        // what the screen does with the answer runs only while it lives.
+        const bool alive = c->screenAlive();
+        for (const QString& name : c->call.successNotifications)
+            ModuleNotifications::post(c->profile.module, name, alive ? const_cast<QObject*>(c->screen.data()) : nullptr);
+        if (c->success && alive) c->success(outcome.reply);
+        if (c->call.told && outcome.reply) {
+            IssueSale_FeatureSender::Call::Told told = c->call.told(*outcome.reply);
+            if (!told.message.isEmpty()) {
+                const IssueSaleProfile& p = c->profile;
+                const Bundle& bundle = p.module.bundle();
+                ModuleAlerts::showChoice(p.module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+                                         told.message, bundle.localizedString(QStringLiteral("confirmButtonTitile")),
+                                         QString(),
+                                         [screen = c->screen, hadScreen = c->hadScreen,
+                                          confirmed = std::move(told.confirmed)] {
+                                             if (confirmed && (!hadScreen || screen)) confirmed();
+                                         },
+                                         {});
+            } else if (told.confirmed && c->screenAlive()) {
+                told.confirmed();
+            }
+        }
         return;
     }
     const QString serverMessage = result ? result->retMessage : QString();

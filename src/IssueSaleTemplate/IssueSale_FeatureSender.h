@@ -15,6 +15,14 @@
 // Blocks belong to the calling screen: once it has gone they are dropped, while the line
 // and the error tool still run. `settled` runs before either block on every outcome (a
 // form's lock is given back there, whatever the module's hooks do with failure blocks).
+//
+// A request that moves something (an order or its cancel, an application or its
+// withdrawal, a declaration, a bill action) tells its success whether or not its screen
+// still shows: the trader may go back while it is out. Its call says so with `told`, made
+// from the answer alone: the module's alert shows the text, the notifications that have
+// lists and funds query again are posted, and only the alert's button action belongs to
+// the screen (skipped once it has gone). The refusal (re-logon codes included) and the
+// unknown outcome already reach the error tool and the row's list without the screen.
 #include "HttpTrade/RequestVO.h"
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 
@@ -46,6 +54,20 @@ public:
         // Runs (before the failure block) when the row creates something, its request went
         // out whole and the answer was lost: the form empties what it would send again.
         std::function<void()> outcomeUnknown;
+
+        // What the trader is told of a success of a request that moves something.
+        struct Told {
+            // Shown in the module's alert with its confirm button; nothing when empty.
+            QString message;
+            // The button's action on the screen; skipped once the screen has gone.
+            std::function<void()> confirmed;
+        };
+        // Made from the success answer, whether or not the screen still exists, before the
+        // success block: it must capture nothing the screen owns. Unset for queries.
+        std::function<Told(const ResponseVO& reply)> told;
+        // Module notifications (full names) posted after a success whether or not the screen
+        // still exists: the lists and balances that show the outcome ask again.
+        QStringList successNotifications;
     };
 
     // False (nothing sent, nothing called) when no service class of the profile has a row

@@ -115,9 +115,15 @@ void IssueSale_IssueOrderQueryVC::cancelSenderReq(const QString& issueNO)
     call.requestRole = QStringLiteral("DeletePurchaseRequestVO");
     call.arguments = {issueNO};
     call.screen = this;
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(QStringLiteral("cancel_purchase_success")));
-        query();
+    // The trader hears of the withdrawal even after leaving the list, and the application
+    // lists ask again; a list that hears nothing of it asks again itself while it shows.
+    if (!spec_.requeryNotification.isEmpty()) call.successNotifications = {spec_.requeryNotification};
+    call.told = [message = text(QStringLiteral("cancel_purchase_success"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
+    const bool hearsOfIt = !spec_.requeryNotification.isEmpty();
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this, hearsOfIt](const std::shared_ptr<ResponseVO>&) {
+        if (!hearsOfIt) query();
     }, [] {});
 }
 

@@ -282,20 +282,19 @@ void IssueSale_IssueOrderVC::submit()
     call.settled = [this, t = *ticket] { lock_.release(t); };
     // An application that may stand leaves no quantity behind to be sent a second time.
     call.outcomeUnknown = [this] { issueQuantityTF->clear(); };
+    // The trader hears of the application and its lists ask again even after leaving the form.
+    if (!hooks_.successNotification.isEmpty()) call.successNotifications = {hooks_.successNotification};
+    const QPointer<IssueSale_IssueOrderVC> self(this);
+    call.told = [self, message = text(QStringLiteral("issueOrderQuantitySuccess"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, [self] {
+                                                       if (!self) return;
+                                                       self->issueQuantityTF->clear();
+                                                       if (NavigationController* nav = self->navigationController())
+                                                           nav->popViewController(true);
+                                                   }};
+    };
     if (hooks_.prepareCall) hooks_.prepareCall(*this, call);
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        if (!hooks_.successNotification.isEmpty())
-            ModuleNotifications::post(issueProfile().module, hooks_.successNotification, static_cast<QObject*>(this));
-        const QPointer<IssueSale_IssueOrderVC> self(this);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                 text(QStringLiteral("issueOrderQuantitySuccess")),
-                                 text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
-                                     if (!self) return;
-                                     self->issueQuantityTF->clear();
-                                     if (NavigationController* nav = self->navigationController())
-                                         nav->popViewController(true);
-                                 }, {});
-    }, [] {});
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [](const std::shared_ptr<ResponseVO>&) {}, [] {});
 }
 
 // ---------------------------------------------------------------- the commodity list

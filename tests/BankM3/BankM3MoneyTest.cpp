@@ -503,6 +503,26 @@ TEST_F(BankM3MoneyTest, MovedMoneyRefreshesBalanceAndFlow)
     EXPECT_EQ(sentOf(QStringLiteral("funds_records")), 2);
 }
 
+// Money moved on another tab changes what may go out: money out asks its chosen bank's
+// amount anew, once.
+TEST_F(BankM3MoneyTest, MovedMoneyAsksTheWithdrawableAmountAgain)
+{
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    out->chooseBank(rowOf(out, "0101"));
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8800.50"); }));
+    bank.answer(QStringLiteral("firm_money_query"), bankM3Result("0", QString(), QStringLiteral("<OUT_M>8500.50</OUT_M>")));
+    const int asked = sentOf(QStringLiteral("firm_money_query"));
+
+    auto* in = showForm<YR_BankInMoneyVC>();
+    in->chooseBank(rowOf(in, "0104"));
+    in->moneyTF->setText(QStringLiteral("300"));
+    ASSERT_TRUE(in->queryInMoney());
+    ASSERT_TRUE(pumpUntil([&] { return out->canout_moneyLabel->text() == QLatin1String("8500.50"); }));
+    settle();
+    EXPECT_EQ(sentOf(QStringLiteral("firm_money_query")), asked + 1);
+    EXPECT_TRUE(lastOf(QStringLiteral("firm_money_query")).contains(QStringLiteral("<B_I>0101</B_I>")));
+}
+
 // The firm balance: its list once, only the asked passwords, the panel filled from the
 // reply and hidden on a new choice, the passwords spent by any reply.
 TEST_F(BankM3MoneyTest, FirmBalance)

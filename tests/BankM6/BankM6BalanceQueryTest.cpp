@@ -174,3 +174,45 @@ TEST_F(BankM6BalanceQueryTest, RegisteredUnderItsStoryboard)
     for (const QString& storyboard : Storyboard::storyboards())
         if (storyboard.startsWith(QLatin1String("BankM6_"))) Storyboard::remove(storyboard);
 }
+
+// Money moved on another screen: a balance shown of a bank that asks no password is asked
+// again; one of a bank that asks for passwords empties (the trader asks again); nothing shown,
+// nothing asked.
+TEST_F(BankM6BalanceQueryTest, ABalanceShownHearsOfMoneyMoved)
+{
+    const QString balance = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><BKB>%1</BKB></RESULT>");
+    const struct {
+        const char* name;
+        const char* bankID;
+        bool shown;     // a balance is on screen when the money moves
+        bool askedAgain;
+    } cases[] = {
+        {"a bank that asks no password", "30100", true, true},
+        {"a bank that asks both passwords", "02500", true, false},
+        {"nothing shown yet", "30100", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank.script(QStringLiteral("balance_query"), {balance.arg(QStringLiteral("100.00")), balance.arg(QStringLiteral("80.00"))});
+        screen->chooseBank(bankRow(c.bankID));
+        screen->fundPasswordTF->setText(QStringLiteral("111111"));
+        screen->bankPasswordTF->setText(QStringLiteral("111111"));
+        if (c.shown) {
+            screen->submitBtnClicked();
+            ASSERT_TRUE(pumpUntil([&] { return screen->balanceLabel->text() == QStringLiteral("100.00"); }));
+        }
+        const int asked = bank.count(QStringLiteral("balance_query"));
+        ModuleNotifications::post(bankM6Profile().module, BankKit_BaseVC::moneyMovedName(bankM6Profile()),
+                                  static_cast<QObject*>(nullptr));
+        if (c.askedAgain) {
+            ASSERT_TRUE(pumpUntil([&] { return screen->balanceLabel->text() == QStringLiteral("80.00"); }));
+            EXPECT_EQ(bank.count(QStringLiteral("balance_query")), asked + 1);
+        } else {
+            EXPECT_TRUE(screen->balanceLabel->text().isEmpty()) << "never shown as current";
+            pumpFor(100);
+            EXPECT_EQ(bank.count(QStringLiteral("balance_query")), asked);
+        }
+        screen->resetForm();
+        settle();
+    }
+}

@@ -519,9 +519,12 @@ void IssueSale_TrustplanOrderplanVC::file(const House& house, const QList<Bill>&
         selectArray_.clear();
         tableView()->reloadData();
     };
+    // The trader hears of the application and the custody lists ask again even after leaving the page.
+    if (!hooks_.applyRequeryNotification.isEmpty()) call.successNotifications = {hooks_.applyRequeryNotification};
+    call.told = [message = text(QStringLiteral("managed_successfully_managed_to_apply for_success"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
     IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        IssueSale_ProcessErrorTool(issueProfile())
-            .processMessage(text(QStringLiteral("managed_successfully_managed_to_apply for_success")));
         selectArray_.clear();
         tableView()->reloadData();
         queryOrderData();

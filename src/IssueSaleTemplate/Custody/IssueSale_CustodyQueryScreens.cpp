@@ -302,10 +302,13 @@ void IssueSale_TrustPlanQueryVC::cancelSenderReq(const QString& trustID)
     call.requestRole = QStringLiteral("TrustApplyRevokeRequestVO");
     call.arguments = {trustID};
     call.screen = this;
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(QStringLiteral("cancel_trustPlan_success")));
-        query();
-    }, [] {});
+    // The trader hears of the withdrawal and the lists (this one among them) ask again even
+    // after leaving the list.
+    if (!hooks_.applyRequeryNotification.isEmpty()) call.successNotifications = {hooks_.applyRequeryNotification};
+    call.told = [message = text(QStringLiteral("cancel_trustPlan_success"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [](const std::shared_ptr<ResponseVO>&) {}, [] {});
 }
 
 // ---------------------------------------------------------------- purchase orders
@@ -411,10 +414,13 @@ void IssueSale_TrudePlanOrderVC::cancelSenderReq(const QString& issueID)
     call.requestRole = QStringLiteral("TrustDeletepurchaseRequestVO");
     call.arguments = {issueID};
     call.screen = this;
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(QStringLiteral("cancel_purchase_success")));
-        query();
-    }, [] {});
+    // The trader hears of the withdrawal and the lists (this one among them) ask again even
+    // after leaving the list.
+    if (!hooks_.purchaseRequeryNotification.isEmpty()) call.successNotifications = {hooks_.purchaseRequeryNotification};
+    call.told = [message = text(QStringLiteral("cancel_purchase_success"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [](const std::shared_ptr<ResponseVO>&) {}, [] {});
 }
 
 // ---------------------------------------------------------------- deals

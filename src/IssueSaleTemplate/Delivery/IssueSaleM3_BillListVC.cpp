@@ -288,14 +288,13 @@ void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)
     call.screen = this;
     showActivityIndicatorView();
     call.settled = [this] { hideActivityIndicatorView(); };
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this, action](const std::shared_ptr<ResponseVO>&) {
-        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(kBillChanged),
-                                  static_cast<QObject*>(this));
-        query();
-        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                  text(QLatin1String(action.successKey)), text(QStringLiteral("confirmButtonTitile")),
-                                  AlertAction::Style::Default);
-    }, [] {});
+    // The trader hears of the bill action and the bill lists ask again even after leaving the list.
+    call.successNotifications = {issueProfile().notificationName(kBillChanged)};
+    call.told = [message = text(QLatin1String(action.successKey))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) { query(); },
+                                  [] {});
 }
 
 void IssueSaleM3_BillListVC::showNumbers(const Bill& bill)

@@ -44,12 +44,13 @@ T* named(QWidget* parent, const char* name)
 }
 
 // A bill form's request goes out with the form locked and its busy mark up until the request's
-// own outcome; on success the bill list hears of the change, the form empties and the success
-// alert's button takes the page away.
+// own outcome; on success the bill list hears of the change and the trader is told, even once
+// the form has gone; the form, while it shows, empties and the alert's button takes it away.
 template <typename Form>
 void sendBillForm(Form* form, InFlightLock& lock, InFlightLock::Ticket ticket, const QString& role,
                   decltype(IssueSale_FeatureSender::Call::request) request, const QString& successKey)
 {
+    const IssueSaleProfile& profile = form->issueProfile();
     IssueSale_FeatureSender::Call call;
     call.requestRole = role;
     call.request = std::move(request);
@@ -58,18 +59,17 @@ void sendBillForm(Form* form, InFlightLock& lock, InFlightLock::Ticket ticket, c
         lock.release(ticket);
         form->hideActivityIndicatorView();
     };
+    call.successNotifications = {profile.notificationName(kBillChanged)};
+    const QPointer<Form> self(form);
+    call.told = [self, message = form->text(successKey)](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, [self] {
+                                                       if (self && self->navigationController())
+                                                           self->navigationController()->popViewController(true);
+                                                   }};
+    };
     form->showActivityIndicatorView();
-    IssueSale_FeatureSender::send(form->issueProfile(), std::move(call), [form, successKey](const std::shared_ptr<ResponseVO>&) {
-        const IssueSaleProfile& profile = form->issueProfile();
-        ModuleNotifications::post(profile.module, profile.notificationName(kBillChanged), static_cast<QObject*>(form));
-        form->resetAllTextField();
-        const QPointer<Form> self(form);
-        ModuleAlerts::showChoice(profile.module.moduleKey(), form->text(QStringLiteral("promptInfo")), form->text(successKey),
-                                 form->text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
-                                     if (self && self->navigationController())
-                                         self->navigationController()->popViewController(true);
-                                 }, {});
-    }, [] {});
+    IssueSale_FeatureSender::send(profile, std::move(call),
+                                  [form](const std::shared_ptr<ResponseVO>&) { form->resetAllTextField(); }, [] {});
 }
 
 } // namespace
@@ -306,12 +306,13 @@ void IssueSaleM3_BillOwnerVC::sendChange()
     // bill: the page starts over rather than offer a second take-over of what may be gone.
     call.outcomeUnknown = [this] { resetAllTextField(); };
     showActivityIndicatorView();
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
-        resetAllTextField();
-        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
-                                  text(QStringLiteral("issuebillCostQuerySuccess")),
-                                  text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-    }, [] {});
+    // The trader hears of the take-over even after leaving the page; the owner change has
+    // no bill list of its own to tell.
+    call.told = [message = text(QStringLiteral("issuebillCostQuerySuccess"))](const ResponseVO&) {
+        return IssueSale_FeatureSender::Call::Told{message, {}};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call),
+                                  [this](const std::shared_ptr<ResponseVO>&) { resetAllTextField(); }, [] {});
 }
 
 void IssueSaleM3_BillOwnerVC::resetAllTextField()

@@ -647,16 +647,18 @@ void IssueSale_BillFormVC::getBillLoadingRegister()
     call.settled = [this, t = *ticket] { lock_.release(t); };
     // An application that may stand leaves nothing behind to be sent a second time.
     call.outcomeUnknown = [this] { resetAllTextField(); };
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>& reply) {
-        ModuleNotifications::post(issueProfile().module,
-                                  issueProfile().notificationName(hooks_.successNotification.toUtf8()),
-                                  static_cast<QObject*>(this));
-        const Field* f = reply ? reply->fieldTable().find(QStringLiteral("RESULT")) : nullptr;
-        const auto* result = f ? dynamic_cast<const ResponseResultVO*>(f->record(*reply, false)) : nullptr;
-        const bool fromReply = hooks_.successShowsReplyMessage && result && !result->retMessage.isEmpty();
-        const QString message = fromReply ? result->retMessage : text(hooks_.successFallbackKey);
-        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
-                                  text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+    // The trader hears of the application and the bill lists ask again even after leaving the form.
+    if (!hooks_.successNotification.isEmpty())
+        call.successNotifications = {issueProfile().notificationName(hooks_.successNotification.toUtf8())};
+    call.told = [fromReply = hooks_.successShowsReplyMessage,
+                 fallback = text(hooks_.successFallbackKey)](const ResponseVO& reply) {
+        const Field* f = reply.fieldTable().find(QStringLiteral("RESULT"));
+        const auto* result =
+            f ? dynamic_cast<const ResponseResultVO*>(f->record(const_cast<ResponseVO&>(reply), false)) : nullptr;
+        const bool replied = fromReply && result && !result->retMessage.isEmpty();
+        return IssueSale_FeatureSender::Call::Told{replied ? result->retMessage : fallback, {}};
+    };
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) {
         if (hooks_.afterSuccess) {
             hooks_.afterSuccess(*this);
             return;

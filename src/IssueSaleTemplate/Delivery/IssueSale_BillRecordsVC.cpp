@@ -376,15 +376,20 @@ void IssueSale_BillRecordsVC::send(const ActionSpec& spec, std::shared_ptr<const
     call.requestRole = spec.requestRole;
     call.arguments = {billRecordText(*row, member_.keyProperty)};
     call.screen = this;
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this, spec](const std::shared_ptr<ResponseVO>& reply) {
-        const Field* f = reply ? reply->fieldTable().find(QStringLiteral("RESULT")) : nullptr;
-        const auto* result = f ? dynamic_cast<const ResponseResultVO*>(f->record(*reply, false)) : nullptr;
-        IssueSale_ProcessErrorTool(issueProfile())
-            .processMessage(result && !result->retMessage.isEmpty() ? result->retMessage : text(spec.fallbackKey));
-        query();
-        if (!spec.postNotification.isEmpty())
-            ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(spec.postNotification.toUtf8()),
-                                      static_cast<QObject*>(this));
+    // The trader hears of the bill action and the bill lists ask again even after leaving
+    // the list; this list asks itself unless it hears of it.
+    if (!spec.postNotification.isEmpty())
+        call.successNotifications = {issueProfile().notificationName(spec.postNotification.toUtf8())};
+    call.told = [fallback = text(spec.fallbackKey)](const ResponseVO& reply) {
+        const Field* f = reply.fieldTable().find(QStringLiteral("RESULT"));
+        const auto* result =
+            f ? dynamic_cast<const ResponseResultVO*>(f->record(const_cast<ResponseVO&>(reply), false)) : nullptr;
+        return IssueSale_FeatureSender::Call::Told{
+            result && !result->retMessage.isEmpty() ? result->retMessage : fallback, {}};
+    };
+    const bool hearsOfIt = !spec.postNotification.isEmpty() && spec.postNotification == member_.requeryNotification;
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this, hearsOfIt](const std::shared_ptr<ResponseVO>&) {
+        if (!hearsOfIt) query();
     }, [] {});
 }
 

@@ -8,6 +8,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleBillRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
@@ -142,7 +143,8 @@ const ResponseResultVO* chooseLabelResult(const ResponseVO& reply)
 } // namespace
 
 void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::function<void(const ResponseVO&)> done,
-                                       std::optional<InFlightLock::Ticket> ticket)
+                                       std::optional<InFlightLock::Ticket> ticket,
+                                       std::function<void(const ResponseVO&)> told)
 {
     const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
     const std::shared_ptr<HttpTrade> transport = memory ? memory->session()->httpTrade : nullptr;
@@ -151,49 +153,56 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
         return;
     }
     showActivityIndicatorView();
-    transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this,
-                                     [this, done = std::move(done), ticket](TypedReply<ResponseVO> outcome) {
-        if (ticket) lock_.release(*ticket);
-        hideActivityIndicatorView();
-        const IssueSale_ProcessErrorTool tool(issueProfile());
-        if (outcome.error) {
-            // Only the submission holds a ticket. Once it went out whole the numbers may be
-            // taken already: the outcome is unknown, not failed, and the bill lists ask again.
-            const bool unknown = ticket && InFlightLock::outcomeUnknown(*outcome.error);
-            const QString errorText = unknown ? InFlightLock::failureText(*outcome.error, issueProfile().module.bundle())
-                                              : HttpTrade::errorTextForCode(outcome.error->code);
-            const QByteArray file = hooks_.sourceFile.toUtf8();
-            const QString owner =
-                hooks_.logClassName.isEmpty()
-                    ? QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1)
-                    : hooks_.logClassName;
-            const QByteArray method = QStringLiteral("-[%1 didFailWithError:]").arg(owner).toUtf8();
-            QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), method.constData(), __LINE__,
-                          QStringLiteral("%@ occur error=%@"), QString::fromLatin1(metaObject()->className()), errorText);
-            if (unknown) {
-                // Back to the bill list, which shows what the exchange made of it: the form
-                // never invites the same numbers a second time.
-                const QPointer<IssueSale_ChooseLabelVC> self(this);
-                tool.processMessage(errorText, [self] {
-                    if (!self) return;
-                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-                });
-                ModuleNotifications::post(issueProfile().module,
-                                          issueProfile().notificationName(hooks_.successNotification.toUtf8()), this);
+    // Only the submission holds a ticket: its answer reaches the trader even once the page
+    // has gone (the numbers may be taken); the page's own queries go with the page.
+    const QPointer<IssueSale_ChooseLabelVC> self(this);
+    const IssueSaleProfile profile = issueProfile();
+    const QString className = QString::fromLatin1(metaObject()->className());
+    const QString owner = hooks_.logClassName.isEmpty() ? className.section(QStringLiteral("::"), -1) : hooks_.logClassName;
+    const QString sourceFile = hooks_.sourceFile;
+    const QString requeryName = profile.notificationName(hooks_.successNotification.toUtf8());
+    transport->sendAsync<ResponseVO>(
+        std::shared_ptr<const RequestVO>(request), ticket ? LifetimeGuard::unwatched() : LifetimeGuard(this),
+        [self, profile, className, owner, sourceFile, requeryName, done = std::move(done), told = std::move(told),
+         ticket](TypedReply<ResponseVO> outcome) {
+            if (self) {
+                if (ticket) self->lock_.release(*ticket);
+                self->hideActivityIndicatorView();
+            }
+            const IssueSale_ProcessErrorTool tool(profile);
+            if (outcome.error) {
+                // Once the submission went out whole the numbers may be taken already: the
+                // outcome is unknown, not failed, and the bill lists ask again.
+                const bool unknown = ticket && InFlightLock::outcomeUnknown(*outcome.error);
+                const QString errorText = unknown ? InFlightLock::failureText(*outcome.error, profile.module.bundle())
+                                                  : HttpTrade::errorTextForCode(outcome.error->code);
+                const QByteArray file = sourceFile.toUtf8();
+                const QByteArray method = QStringLiteral("-[%1 didFailWithError:]").arg(owner).toUtf8();
+                QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, file.constData(), method.constData(), __LINE__,
+                              QStringLiteral("%@ occur error=%@"), className, errorText);
+                if (unknown) {
+                    // Back to the bill list, which shows what the exchange made of it: the
+                    // form never invites the same numbers a second time.
+                    tool.processMessage(errorText, [self] {
+                        if (!self) return;
+                        if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+                    });
+                    ModuleNotifications::post(profile.module, requeryName, static_cast<QObject*>(self.data()));
+                    return;
+                }
+                tool.processNSError(&*outcome.error, errorText);
                 return;
             }
-            tool.processNSError(&*outcome.error, errorText);
-            return;
-        }
-        const ResponseResultVO* result = chooseLabelResult(*outcome.reply);
-        const qint64 code = result ? result->retCode() : 0;
-        if (code < 0) {
-            // The lists stay as they were.
-            tool.processErrorResponse(outcome.reply.get(), code, result->retMessage);
-            return;
-        }
-        done(*outcome.reply);
-    });
+            const ResponseResultVO* result = chooseLabelResult(*outcome.reply);
+            const qint64 code = result ? result->retCode() : 0;
+            if (code < 0) {
+                // The lists stay as they were.
+                tool.processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                return;
+            }
+            if (self && done) done(*outcome.reply);
+            if (told) told(*outcome.reply);
+        });
 }
 
 void IssueSale_ChooseLabelVC::getIntervalNumberReq()
@@ -386,25 +395,33 @@ void IssueSale_ChooseLabelVC::submit()
     }
     if (request && hooks_.fillSubmitRequest)
         hooks_.fillSubmitRequest(*this, *request, mode_ == 1 ? choice_.chosen().join(QLatin1Char(',')) : QString());
-    exchange(request, [this](const ResponseVO& reply) {
-        ModuleNotifications::post(issueProfile().module, issueProfile().notificationName(hooks_.successNotification.toUtf8()),
-                                  static_cast<QObject*>(this));
-        // The bill's numbers are taken: the page may stay open (取消) but sends them no more.
-        spent_ = true;
-        submitButton->setEnabled(false);
+    // The trader hears that the numbers went and the bill lists ask again, even once the
+    // page has gone.
+    const QPointer<IssueSale_ChooseLabelVC> self(this);
+    const IssueSaleProfile profile = issueProfile();
+    const QString requeryName = profile.notificationName(hooks_.successNotification.toUtf8());
+    const QString fixed = hooks_.successKey.isEmpty() ? QString() : text(hooks_.successKey);
+    const QString fallback = text(QStringLiteral("chooseLabel_submit_ok"));
+    auto told = [self, profile, requeryName, fixed, fallback](const ResponseVO& reply) {
+        ModuleNotifications::post(profile.module, requeryName, static_cast<QObject*>(self.data()));
         const ResponseResultVO* result = chooseLabelResult(reply);
-        const QString message = !hooks_.successKey.isEmpty()                  ? text(hooks_.successKey)
+        const QString message = !fixed.isEmpty()                            ? fixed
                                 : result && !result->retMessage.isEmpty() ? result->retMessage
-                                                                          : text(QStringLiteral("chooseLabel_submit_ok"));
-        const QPointer<IssueSale_ChooseLabelVC> self(this);
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
-                                 text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
-                                 [self] {
+                                                                          : fallback;
+        const Bundle bundle = profile.module.bundle();
+        ModuleAlerts::showChoice(profile.module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+                                 message, bundle.localizedString(QStringLiteral("confirmButtonTitile")),
+                                 bundle.localizedString(QStringLiteral("cancelButtonTitile")), [self] {
                                      if (!self) return;
                                      if (NavigationController* nav = self->navigationController())
                                          nav->popViewController(true);
                                  }, {});
-    }, ticket);
+    };
+    exchange(request, [this](const ResponseVO&) {
+        // The bill's numbers are taken: the page may stay open (取消) but sends them no more.
+        spent_ = true;
+        submitButton->setEnabled(false);
+    }, ticket, std::move(told));
 }
 
 } // namespace qorv

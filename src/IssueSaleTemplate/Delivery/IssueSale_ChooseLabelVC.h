@@ -110,8 +110,10 @@ private:
     void submit();
     void reloadLists();
     void showMove(const QString& key);
+    // done runs while the page lives; told, on a success, whether or not it does.
     void exchange(std::shared_ptr<RequestVO> request, std::function<void(const ResponseVO&)> done,
-                  std::optional<InFlightLock::Ticket> ticket = std::nullopt);
+                  std::optional<InFlightLock::Ticket> ticket = std::nullopt,
+                  std::function<void(const ResponseVO&)> told = {});
     void util_pickerView(Util_PickerView* picker, int selectRow, const QString& result) override;
 
     const Hooks hooks_;

@@ -1,6 +1,9 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 
+#include "HttpTrade/QorvLog.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/LostAnswer.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
@@ -87,6 +90,29 @@ void IssueSaleOrderRules::announceOrderChange(const IssueSaleProfile& profile, Q
         return;
     }
     DispatchQueue::global().async([module, name, poster] { ModuleNotifications::post(module, name, poster); });
+}
+
+void IssueSaleOrderRules::tellWithoutScreen(const IssueSaleProfile& profile, const QString& sender,
+                                            const QorvError* error, const ResponseVO* reply, qint64 code,
+                                            const QString& refusal, const QString& successText)
+{
+    const IssueSale_ProcessErrorTool tool(profile);
+    if (error) {
+        const QString text = LostAnswer::text(*error, profile.module);
+        QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+        // Nothing is left to forget: the form went with what the trader typed.
+        if (LostAnswer::isLost(*error))
+            LostAnswer::postRequery(profile.module, profile.notificationName("broadcast_order_status"), nullptr)();
+        tool.processNSError(error, text);
+        return;
+    }
+    if (!profile.tradeReplyAccepted(code)) {
+        QORV_LOG_ERROR("%@ occur error=%@", sender, refusal);
+        tool.processErrorResponse(reply, code, refusal);
+        return;
+    }
+    announceOrderChange(profile, nullptr);
+    tool.processMessage(successText);
 }
 
 bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity)

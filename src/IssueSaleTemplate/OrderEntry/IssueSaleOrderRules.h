@@ -24,6 +24,8 @@ class IssueSale_OrderSubmitRequestVO;
 class OneOrderVO;
 class OverlayPage;
 class UtilTradeOrderAlertViewController;
+class ResponseVO;
+struct QorvError;
 
 enum class IssueSaleSide { Buy, Sell };
 
@@ -227,6 +229,16 @@ public:
     // Announces a change of the trader's orders ("broadcast_order_status", naming the
     // module and poster) as the profile's hooks say: on this thread, or from a worker.
     static void announceOrderChange(const IssueSaleProfile& profile, QObject* poster);
+    // What an order or a cancel tells once the screen that sent it has gone (the trader may
+    // go back while it is out): a success shows successText in the module's alert and the
+    // order lists ask again; a refusal goes to the error tool (a re-logon code takes the
+    // module's re-logon road); a transport failure after the request went out whole says
+    // the outcome is unknown and has the lists ask again, one before it the transport's
+    // text. sender names the screen's class in the error line. Exactly one of error and
+    // reply is set.
+    static void tellWithoutScreen(const IssueSaleProfile& profile, const QString& sender, const QorvError* error,
+                                  const ResponseVO* reply, qint64 code, const QString& refusal,
+                                  const QString& successText);
     // Whether the commodity may jump to its quotation under the hooks.
     static bool showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity);
 

@@ -464,14 +464,33 @@ void IssueSale_OrderFormCell::submitOrder()
     if (!s->httpTrade) return;
     auto r = profile_.makeRecord<IssueSale_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
     IssueSaleOrderRules::fillOrderRequest(*r, IssueSaleOrderHooks::of(profile_), side_.side, s->traderID, s->sessionText(), commodityTF_->text(), ticket());
-    QPointer<IssueSale_OrderFormCell> self(this);
-    orderLock_.send<IssueSale_OrderSubmitResponseVO>(
-        *s->httpTrade, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
-        [self](TypedReply<IssueSale_OrderSubmitResponseVO> reply) {
-            if (!self) return;
-            if (reply.ok()) self->orderAnswered(*reply.reply);
-            else self->requestFailed(*reply.error, true);
-        });
+    // The order's answer reaches the trader even once the page has gone.
+    orderLock_.sendOutliving<IssueSale_OrderSubmitResponseVO>(
+        *s->httpTrade, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), this,
+        std::function<void(TypedReply<IssueSale_OrderSubmitResponseVO>, IssueSale_OrderFormCell*)>(
+            [profile = profile_, sender = objectName(),
+             success = successText()](TypedReply<IssueSale_OrderSubmitResponseVO> reply, IssueSale_OrderFormCell* cell) {
+                if (cell) {
+                    if (reply.ok()) cell->orderAnswered(*reply.reply);
+                    else cell->requestFailed(*reply.error, true);
+                    return;
+                }
+                if (!reply.ok()) {
+                    IssueSaleOrderRules::tellWithoutScreen(profile, sender, &*reply.error, nullptr, 0, {}, success);
+                    return;
+                }
+                const auto& result = reply.reply->result;
+                IssueSaleOrderRules::tellWithoutScreen(profile, sender, nullptr, reply.reply.get(),
+                                                       result ? result->retCode() : 0,
+                                                       result ? result->retMessage : QString(), success);
+            }));
+}
+
+QString IssueSale_OrderFormCell::successText() const
+{
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
+    if (hooks.successText) return hooks.successText(orderType_);
+    return text(hooks.textKey ? hooks.textKey(QStringLiteral("orderSuccess")) : QStringLiteral("orderSuccess"));
 }
 
 void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
@@ -497,7 +516,7 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
     ++quantityQuery_;
     const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(profile_);
     const auto key = [&](const char* k) { return text(hooks.textKey ? hooks.textKey(QLatin1String(k)) : QLatin1String(k)); };
-    const QString message = hooks.successText ? hooks.successText(orderType_) : key("orderSuccess");
+    const QString message = successText();
     // The listings were taken: the choice and its page go.
     pickNumbers_.clear();
     dropCounterpart();

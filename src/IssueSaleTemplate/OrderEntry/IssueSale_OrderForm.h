@@ -19,7 +19,9 @@
 // An order keeps the form locked and busy until its own reply or failure (InFlightLock): a
 // quantity reply never unlocks it, and a second tap sends nothing. A refused order keeps
 // the fields; a transport failure empties price and quantity (after an order went out,
-// the text says its outcome is unknown and the pages query the holdings again).
+// the text says its outcome is unknown and the pages query the holdings again). An answer
+// that comes after the form has gone still reaches the trader, and the lists hear of it
+// (IssueSaleOrderRules::tellWithoutScreen).
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "TradeKit/InFlightLock.h"
@@ -140,6 +142,8 @@ private:
     void showLimits();
     void showQuantity(const IssueSale_QueryBSQuantityResponseVO& reply);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
+    // What the trader reads of an accepted order of the type the form holds.
+    QString successText() const;
     void requestFailed(const QorvError& error, bool order);
     void showBusy();
     void hideBusy();

@@ -393,14 +393,36 @@ void IssueSale_QuickOrderVC::submitOrder()
         {order_.commodityID, priceTF_->text(), quantityTF_->text(), QString(), orderType_, QString()});
     // The GUI thread never waits for the exchange: the screen stays locked until the
     // order's own outcome instead.
-    QPointer<IssueSale_QuickOrderVC> self(this);
-    base_.orderLock().send<IssueSale_OrderSubmitResponseVO>(
-        *http, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
-        [self](TypedReply<IssueSale_OrderSubmitResponseVO> reply) {
-            if (!self || self->isClosed()) return;
-            if (reply.ok()) self->orderAnswered(*reply.reply);
-            else self->orderFailed(*reply.error);
-        });
+    // The trader may close the panel while the order is out: its answer still reaches him.
+    // The transport is the panel's own and would go with it, so the order keeps it until
+    // the answer is in, and lets it go on the GUI thread.
+    auto kept = std::make_shared<std::shared_ptr<HttpTrade>>(http);
+    base_.orderLock().sendOutliving<IssueSale_OrderSubmitResponseVO>(
+        *http, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), this,
+        std::function<void(TypedReply<IssueSale_OrderSubmitResponseVO>, IssueSale_QuickOrderVC*)>(
+            [kept, profile = issueProfile(), sender = objectName(),
+             success = successText()](TypedReply<IssueSale_OrderSubmitResponseVO> reply, IssueSale_QuickOrderVC* panel) {
+                MainQueue::post([kept] { kept->reset(); });
+                if (panel && !panel->isClosed()) {
+                    if (reply.ok()) panel->orderAnswered(*reply.reply);
+                    else panel->orderFailed(*reply.error);
+                    return;
+                }
+                if (!reply.ok()) {
+                    IssueSaleOrderRules::tellWithoutScreen(profile, sender, &*reply.error, nullptr, 0, {}, success);
+                    return;
+                }
+                const auto& result = reply.reply->result;
+                IssueSaleOrderRules::tellWithoutScreen(profile, sender, nullptr, reply.reply.get(),
+                                                       result ? result->retCode() : 0,
+                                                       result ? result->retMessage : QString(), success);
+            }));
+}
+
+QString IssueSale_QuickOrderVC::successText() const
+{
+    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
+    return hooks.successText ? hooks.successText(orderType_) : text(QStringLiteral("orderSuccess"));
 }
 
 void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO& reply)
@@ -411,10 +433,10 @@ void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO
         base_.refuse(&reply, code, reply.result->retMessage);
         return;
     }
+    // The order lists hear of it as they do of the order form's orders.
+    IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
     QPointer<IssueSale_QuickOrderVC> self(this);
-    const IssueSaleOrderHooks& hooks = IssueSaleOrderHooks::of(issueProfile());
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), hooks.successText ? hooks.successText(orderType_)
-                                                                                          : text(QStringLiteral("orderSuccess")));
+    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), successText());
     alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
         if (!self || self->isClosed()) return;
         self->queryQuantity();

@@ -13,7 +13,8 @@
 // (IssueSaleOrderRules). "order" goes out under the screen's lock without the GUI thread
 // waiting; success closes the screen after its alert, a refusal with a re-logon code takes
 // the module's re-logon road and closes it, another refusal keeps it open, and a transport
-// failure closes it.
+// failure closes it. The order lists hear of an accepted order. An answer that comes after
+// the screen closed still reaches the trader (IssueSaleOrderRules::tellWithoutScreen).
 #include "FrameworkInterface/ModuleEntries.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
@@ -89,6 +90,8 @@ private:
     static void askQuantity(HttpTrade& http, const IssueSaleProfile& p, const OneOrderVO& o, const QString& name,
                             const QPointer<IssueSale_QuickOrderVC>& self, const QString& typed);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);
+    // What the trader reads of an accepted order of the type the panel holds.
+    QString successText() const;
     void orderFailed(const QorvError& error);
     // Checks and confirms an order of the type (empty: none named).
     void placeOrder(const QString& orderType);

@@ -115,41 +115,62 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
     const auto transport = this->transport();
     if (!transport) return;
     // Refusals are read here: the message table may name the reason better than the reply.
+    // The answer reaches the trader even once the list has gone (the order may be withdrawn).
+    const QPointer<IssueSale_OrderCancelVC> self(this);
+    const IssueSaleProfile profile = issueProfile();
+    const QString sender = QString::fromLatin1(metaObject()->className());
+    const bool looksUpEON = spec_.looksUpEON;
     transport->sendAsync<IssueSale_OrderCancelResponseVO>(
-        std::shared_ptr<const RequestVO>(std::move(request)), this,
-        [this](TypedReply<IssueSale_OrderCancelResponseVO> r) {
-            if (!r.ok()) {
-                if (InFlightLock::outcomeUnknown(*r.error)) {
-                    // The cancel went out whole: the exchange may have withdrawn the order and
-                    // lost only the answer. Never "failed" (a trader would cancel again or
-                    // trade on a withdrawn order): the outcome is unknown, and the lists ask.
-                    const QString message = InFlightLock::failureText(*r.error, issueProfile().module.bundle());
-                    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), message);
-                    hideActivityIndicatorView();
-                    IssueSale_ProcessErrorTool(issueProfile()).processMessage(message);
-                    IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
-                    query();
-                } else {
-                    failed(*r.error);
+        std::shared_ptr<const RequestVO>(std::move(request)), LifetimeGuard::unwatched(),
+        [self, profile, sender, looksUpEON,
+         success = text(QStringLiteral("cancelOrderSuccess"))](TypedReply<IssueSale_OrderCancelResponseVO> r) {
+            QString refusal;
+            if (r.ok() && r.reply->result) {
+                refusal = r.reply->result->message();
+                if (looksUpEON) {
+                    const QString found =
+                        HttpTradeMemorydata::getInstance().messageForCode(eonKey(r.reply->result->orderID));
+                    if (!found.isNull()) refusal = found;
                 }
-            } else if (const auto& result = r.reply->result; result && !issueProfile().tradeReplyAccepted(result->retCode())) {
-                QString message = result->message();
-                if (spec_.looksUpEON) {
-                    const QString found = HttpTradeMemorydata::getInstance().messageForCode(eonKey(result->orderID));
-                    if (!found.isNull()) message = found;
-                }
-                refused(r.reply.get(), result->retCode(), message);
-            } else {
-                IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
-                auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
-                const QPointer<IssueSale_OrderCancelVC> page(this);
-                alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
-                    if (page) page->query();
-                });
-                AlertController::presentOnKeyWindow(alert, true);
             }
-            finish(dataArray_.size());
+            if (!self) {
+                const auto& result = r.ok() ? r.reply->result : nullptr;
+                IssueSaleOrderRules::tellWithoutScreen(profile, sender, r.ok() ? nullptr : &*r.error, r.reply.get(),
+                                                       result ? result->retCode() : 0, refusal, success);
+                return;
+            }
+            self->cancelAnswered(r, refusal);
         });
+}
+
+void IssueSale_OrderCancelVC::cancelAnswered(const TypedReply<IssueSale_OrderCancelResponseVO>& r, const QString& refusal)
+{
+    if (!r.ok()) {
+        if (InFlightLock::outcomeUnknown(*r.error)) {
+            // The cancel went out whole: the exchange may have withdrawn the order and
+            // lost only the answer. Never "failed" (a trader would cancel again or
+            // trade on a withdrawn order): the outcome is unknown, and the lists ask.
+            const QString message = InFlightLock::failureText(*r.error, issueProfile().module.bundle());
+            QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), message);
+            hideActivityIndicatorView();
+            IssueSale_ProcessErrorTool(issueProfile()).processMessage(message);
+            IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
+            query();
+        } else {
+            failed(*r.error);
+        }
+    } else if (const auto& result = r.reply->result; result && !issueProfile().tradeReplyAccepted(result->retCode())) {
+        refused(r.reply.get(), result->retCode(), refusal);
+    } else {
+        IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
+        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("cancelOrderSuccess")));
+        const QPointer<IssueSale_OrderCancelVC> page(this);
+        alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
+            if (page) page->query();
+        });
+        AlertController::presentOnKeyWindow(alert, true);
+    }
+    finish(dataArray_.size());
 }
 
 void IssueSale_OrderCancelVC::goQuotation(int section)

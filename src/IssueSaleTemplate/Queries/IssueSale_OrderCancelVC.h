@@ -9,10 +9,13 @@
 // cancel names its reason through the return-code message table when the module looks its
 // EON up there (the text between the last ":" and the first ","), else by its own message.
 // A row's quotation button shows only for a commodity the module lets jump to its
-// quotation (the order hooks' rule).
+// quotation (the order hooks' rule). A cancel's answer reaches the trader even once the
+// page has gone (IssueSaleOrderRules::tellWithoutScreen).
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryRows.h"
 #include "IssueSaleTemplate/Queries/IssueSale_QueryScreen.h"
+#include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "HttpTrade/HttpTrade.h"
 
 namespace qorv {
 
@@ -62,6 +65,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The cancel's answer while the list shows; refusal is the text a refusal shows.
+    void cancelAnswered(const TypedReply<IssueSale_OrderCancelResponseVO>& reply, const QString& refusal);
+
     const Spec spec_;
     IssueSaleQueryRows::Orders dataArray_;
 };
