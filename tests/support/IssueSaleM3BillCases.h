@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMutex>
 #include <QPointer>
 
@@ -555,6 +556,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, DistributionFormShowsTheWholeBill)
         EXPECT_FALSE(caption->text().isEmpty() || caption->text().startsWith(QStringLiteral("billCol_")));
         EXPECT_EQ(caption->geometry().center().y(), line.label->geometry().center().y());
         EXPECT_LE(caption->geometry().right(), line.label->x());
+        // Read whole, never cut to "交易商…".
+        EXPECT_GE(caption->width(), QFontMetrics(caption->labelFont()).horizontalAdvance(caption->text()))
+            << caption->text().toStdString();
         captions.append(caption->text());
     }
     captions.removeDuplicates();

@@ -16,8 +16,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace qorv {
 
@@ -407,12 +409,19 @@ void IssueSaleM3_DistributionVC::resizeEvent(QResizeEvent* event)
     // Two bill lines to a row, each caption before its value.
     const QList<Label*> bill = billLabels();
     const int column = (width() - 32) / 2;
+    // Every caption is read whole (交易商代码 is the longest): the captions take the width
+    // of the longest, the values what is left of the column.
+    int captionWidth = 0;
+    for (Label* value : bill)
+        if (const Label* caption = captions_.value(value))
+            captionWidth = std::max(captionWidth, QFontMetrics(caption->labelFont()).horizontalAdvance(caption->text()));
+    captionWidth = std::min(captionWidth + 2, column / 2);
     int y = 8;
     for (qsizetype i = 0; i < bill.size(); ++i) {
         const int x = 16 + int(i % 2) * column;
         if (i > 0 && i % 2 == 0) y += 26;
-        captions_.value(bill.at(i))->setGeometry(x, y, 72, 24);
-        bill.at(i)->setGeometry(x + 76, y, column - 80, 24);
+        captions_.value(bill.at(i))->setGeometry(x, y, captionWidth, 24);
+        bill.at(i)->setGeometry(x + captionWidth + 4, y, column - captionWidth - 8, 24);
     }
     y += 26 + 8;
     for (TextField* f : fields()) {
