@@ -8,6 +8,7 @@
 // request went out (the outcome is unknown, and the lists that show it ask again). Only
 // what belongs to the page waits for the page: a page that has left does nothing more.
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/ResponseVO.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 
