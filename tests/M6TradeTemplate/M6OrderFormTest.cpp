@@ -663,7 +663,7 @@ TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
         QStringList alerts;    // what the trader reads
         QStringList reLogons;  // what trade management is asked to tell on the way to logging on again
         int broadcasts;        // the order lists' notices (a lost answer's re-query included)
-        int refreshes;         // the page's refresh, by the success alert's button
+        int refreshes;         // the page's refreshes the success alert's button posts
     } cases[] = {
         {"success", resultOnly("order", 0, QString(), t("<ON>900001</ON>")), {t("orderSuccess")}, {}, 1, 1},
         {"refusal", resultOnly("order", -5, t("余额不足")), {t("余额不足")}, {}, 0, 0},
@@ -700,9 +700,11 @@ TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
         EXPECT_EQ(alertMessages(), c.alerts);
         EXPECT_EQ(facade.messages, c.reLogons);
         EXPECT_EQ(broadcasts, c.broadcasts);
+        // The form's own showing posts refreshes too: count what the button adds.
+        const int refreshesBefore = refreshes;
         if (AlertController* alert = AlertController::topAlert()) alert->pressAction(t("confirmButtonTitile"));
         settle();
-        EXPECT_EQ(refreshes, c.refreshes);
+        EXPECT_EQ(refreshes - refreshesBefore, c.refreshes);
         EXPECT_EQ(server.count(t("order")), orders + 1) << "told once, never sent again";
         AlertController::dismissPresentedAlerts();
         settle();

@@ -534,7 +534,8 @@ TEST_F(M6QuickOrderTest, AnOrderIsToldAfterItsPanelHasClosed)
         ASSERT_TRUE(exchange->waitUntilFaulting());
         // The trader closes the panel while the order is out.
         panel->closeView();
-        ASSERT_TRUE(waitFor([&] { return panel.isNull(); }));
+        settle();
+        ASSERT_TRUE(panel.isNull());
         exchange->release();
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty() || !facade.messages.isEmpty(); }));
         settle();
