@@ -68,7 +68,7 @@ public:
     // A refused order (a negative code): the re-logon road and closing, or the message.
     void refuse(const ResponseVO* reply, qint64 code, const QString& message);
     // The same road without the panel, for an order whose answer comes after the panel
-    // has gone: it holds the module's part alone.
+    // has gone: it holds only what belongs to the module.
     struct RefusalRoad {
         ModuleProfile module;
         QList<qint64> reLogonCodes;
