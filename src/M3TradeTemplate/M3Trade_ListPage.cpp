@@ -108,11 +108,6 @@ void M3Trade_ListPage::confirmWithdrawal(const QString& messageKey, std::functio
     M3Trade_Withdrawal::confirm(this, messageKey, std::move(submit));
 }
 
-void M3Trade_ListPage::withdrawalAccepted(const QString& event, const QString& messageKey)
-{
-    M3Trade_Withdrawal::accepted(this, event, messageKey, [this] { refresh(); });
-}
-
 void M3Trade_ListPage::layoutCaptioned(const QList<QWidget*>& captions, const QList<QWidget*>& values, qreal left,
                                        qreal top, qreal width, qreal lineHeight)
 {

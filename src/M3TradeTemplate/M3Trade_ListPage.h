@@ -7,6 +7,7 @@
 // hides the busy indicator: neither ever spins on.
 #include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "M3TradeTemplate/M3Trade_Withdrawal.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "platform/ui/TableView.h"
 
@@ -79,9 +80,16 @@ protected:
     // The withdrawal's confirmation (the message of messageKey): confirming runs submit
     // while the page lives; cancelling does nothing.
     void confirmWithdrawal(const QString& messageKey, std::function<void()> submit);
-    // An accepted withdrawal: the module's notification (named by its event, the page as
-    // poster), then the success alert, whose button has the page query again.
-    void withdrawalAccepted(const QString& event, const QString& messageKey);
+    // Sends the withdrawal of orderNumber (M3Trade_Withdrawal::send): an accepted one posts
+    // the module's notification named by event and shows the success alert of messageKey,
+    // whose button has the page (while it lives) query again.
+    template <typename Reply, typename Request>
+    bool sendWithdrawal(const QString& recordName, const QString& orderNumber, const QString& event,
+                        const QString& messageKey)
+    {
+        return M3Trade_Withdrawal::send<Reply, Request>(this, memory(), recordName, orderNumber,
+                                                        {event, messageKey, [this] { refresh(); }});
+    }
 
 public:
     // Card layout: captioned values in two columns from (left, top), each line lineHeight

@@ -1,7 +1,11 @@
 #include "M3TradeTemplate/M3Trade_Withdrawal.h"
 
+#include "HttpTrade/QorvLog.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 
 #include <QPointer>
 
@@ -21,17 +25,41 @@ void confirm(M3Trade_BaseVC* page, const QString& messageKey, std::function<void
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void accepted(M3Trade_BaseVC* page, const QString& event, const QString& messageKey, std::function<void()> requery)
+void answered(const M3TradeProfile& profile, M3Trade_BaseVC* page, const Told& told, const ResponseVO* reply,
+              const ResponseResultVO* result)
 {
-    const ModuleProfile& module = page->profile().module;
-    ModuleNotifications::post(module, module.notificationName(event), static_cast<QObject*>(page));
-    auto* alert = new AlertController(page->text(QStringLiteral("promptInfo")), page->text(messageKey));
+    if (!profile.isSuccess(result)) {
+        M3Trade_Tools(profile).processErrorResponse(reply, result ? result->retCode() : 0,
+                                                    result ? result->retMessage : QString());
+        return;
+    }
+    const ModuleProfile& module = profile.module;
+    ModuleNotifications::post(module, module.notificationName(told.event), static_cast<QObject*>(page));
+    const Bundle bundle = module.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(told.messageKey));
     const QPointer<M3Trade_BaseVC> self(page);
-    alert->addAction(page->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, requery = std::move(requery)](AlertAction*) {
-                         if (self) requery();
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, requery = told.requery](AlertAction*) {
+                         if (self && requery) requery();
                      });
     AlertController::presentOnKeyWindow(alert, true);
+}
+
+void failed(const M3TradeProfile& profile, const QString& sender, M3Trade_BaseVC* page, const Told& told,
+            const QorvError& error)
+{
+    // The withdrawal went out and its answer was lost: the order may be withdrawn or not.
+    // Nothing on the page would send it again (the row's button asks first), so nothing is
+    // forgotten; the lists that show the order ask again.
+    const bool lost = LostAnswer::handle(
+        error, profile.module,
+        {sender, [] {}, [&](const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); },
+         LostAnswer::postRequery(profile.module, profile.module.notificationName(told.event), page)});
+    if (lost) return;
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+    M3Trade_Tools(profile).processNSError(&error, message);
 }
 
 } // namespace M3Trade_Withdrawal

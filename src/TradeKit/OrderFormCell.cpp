@@ -744,7 +744,7 @@ void OrderFormCell::showQuantity(const ResponseVO& reply)
     if (!quantity) {
         ableLabel_->setText(QString());
         hiddenKeyboard();
-        if (behaviour_.quantityRefusalShown) processErrorResponse(reply);
+        if (behaviour_.quantityRefusalShown) orderRoad().refused(reply);
     } else {
         // A quantity that does not read (a reply's "NaN") is unknown, not a number to offer.
         ableLabel_->setText(AmountFormat::figureOrDash(*quantity));
@@ -827,62 +827,77 @@ void OrderFormCell::submitOrder(const QString& orderMode)
     // Only a market whose order carries a mode says which kind of order it is.
     if (ordersCarryMode_) t.orderMode = orderMode;
     submitTypeString_ = orderMode;
+    const bool pick = orderMode == QLatin1String("2") && !behaviour_.pickSuccessKey.isEmpty();
+    SentOrder sent{module_,
+                   orderRoad(),
+                   objectName(),
+                   pick ? behaviour_.pickSuccessKey : QStringLiteral("orderSuccess"),
+                   module_.notificationName(side_.refreshName),
+                   opening(),
+                   behaviour_.requeryOnlyAfterClose};
     // Out without waiting; the form stays locked (and busy) until this order's own
-    // outcome, whatever else replies first. A tap while it is out sends nothing.
-    QPointer<OrderFormCell> self(this);
-    orderLock_.send<ResponseVO>(*session.httpTrade, orderRequest(session, *info_, t), LifetimeGuard(this),
-                                [self](TypedReply<ResponseVO> reply) {
-                                    if (!self) return;
-                                    if (reply.ok()) self->orderAnswered(*reply.reply);
-                                    else self->orderFailed(*reply.error);
-                                });
+    // outcome, whatever else replies first. A tap while it is out sends nothing. The
+    // outcome is told also after the trader has left the form.
+    orderLock_.sendOutliving<ResponseVO>(
+        *session.httpTrade, orderRequest(session, *info_, t), this,
+        std::function<void(TypedReply<ResponseVO>, OrderFormCell*)>(
+            [sent = std::move(sent)](TypedReply<ResponseVO> reply, OrderFormCell* form) {
+                if (reply.ok()) orderAnswered(sent, form, *reply.reply);
+                else orderFailed(sent, form, *reply.error);
+            }));
 }
 
-void OrderFormCell::orderAnswered(const ResponseVO& order)
+void OrderFormCell::orderAnswered(const SentOrder& order, OrderFormCell* form, const ResponseVO& reply)
 {
-    if (!orderAccepted(order)) {
-        processErrorResponse(order);
+    if (!order.road.accepted(reply)) {
+        order.road.refused(reply);
         return;
     }
-    ModuleNotifications::post(module_, module_.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    // A quantity asked before the order was accepted no longer holds: its late answer is
-    // dropped, and the quantity is asked again when the trader closes the alert of a close.
-    ++quantityQuery_;
-    ableLabel_->setText(QString());
-    const bool pick = submitTypeString_ == QLatin1String("2") && !behaviour_.pickSuccessKey.isEmpty();
-    const QString success = text(pick ? behaviour_.pickSuccessKey : QStringLiteral("orderSuccess"));
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), success);
-    QPointer<OrderFormCell> self(this);
-    const QString refresh = module_.notificationName(side_.refreshName);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, refresh, module = module_, onlyClose = behaviour_.requeryOnlyAfterClose](AlertAction*) {
-                         if (onlyClose && (!self || self->opening())) return;
+    ModuleNotifications::post(order.module, order.module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(form));
+    if (form) {
+        // A quantity asked before the order was accepted no longer holds: its late answer
+        // is dropped, and the quantity is asked again when the trader closes the alert of a
+        // close.
+        ++form->quantityQuery_;
+        form->ableLabel_->setText(QString());
+    }
+    const Bundle bundle = order.module.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(order.successKey));
+    QPointer<OrderFormCell> self(form);
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, order](AlertAction*) {
+                         // The kind that was sent decides, not what the form shows now.
+                         if (order.requeryOnlyAfterClose && order.opening) return;
                          if (self) self->searchBSQuanrity();
-                         ModuleNotifications::post(module, refresh);
+                         ModuleNotifications::post(order.module, order.refreshName);
                      });
     AlertController::presentOnKeyWindow(alert, true);
-    clear();
+    if (form) form->clear();
 }
 
-void OrderFormCell::orderFailed(const QorvError& error)
+void OrderFormCell::orderFailed(const SentOrder& order, OrderFormCell* form, const QorvError& error)
 {
     // The order went out and its answer was lost: it may stand. Never a retry invitation;
-    // the form forgets the order, and the lists that show orders query again, and so does
-    // this form's quantity.
-    QPointer<OrderFormCell> self(this);
+    // the form (while it is there) forgets the order, and the lists that show orders query
+    // again, and so does this form's quantity.
+    QPointer<OrderFormCell> self(form);
     const bool lost = LostAnswer::handle(
-        error, module_,
+        error, order.module,
         // The quantity goes: without it no tap sends the order again. The price stays, so
         // the quantity the trader may still order can be asked at it.
-        {objectName(), [self] { if (self) self->quantityTF_->clear(); },
-         [&](const QString& text) { processNSError(error, text); },
-         [self, post = LostAnswer::postRequery(module_, module_.notificationName(QStringLiteral("broadcast_order")),
-                                               this)] {
+        {order.sender, [self] { if (self) self->quantityTF_->clear(); },
+         [&](const QString& text) { order.road.failed(error, text); },
+         [self, post = LostAnswer::postRequery(order.module,
+                                               order.module.notificationName(QStringLiteral("broadcast_order")), form)] {
              post();
              if (self) self->searchBSQuanrity();
          }});
-    if (!lost) didFailWithError(error);
+    if (lost) return;
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", order.sender, message);
+    order.road.failed(error, message);
 }
 
 void OrderFormCell::showBusy()
@@ -914,7 +929,7 @@ void OrderFormCell::didFailWithError(const QorvError& error)
 {
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    processNSError(error, message);
+    orderRoad().failed(error, message);
 }
 
 // ---------------------------------------------------------------- pickers

@@ -17,7 +17,9 @@
 // own reply or failure (InFlightLock): a quantity reply never unlocks it, and a second tap
 // sends nothing. Only the latest quantity query's answer is shown. A failure after the
 // order went out says the outcome is unknown and has the order lists queried again, never
-// inviting a second order. With an empty commodity table the form stays empty: no poller,
+// inviting a second order. An order's outcome is told even once the trader has left the
+// form (its success alert, a refusal, the unknown outcome) and the module's lists hear of
+// it; the form's own widgets are touched only while the form exists. With an empty commodity table the form stays empty: no poller,
 // no quantity query, and submission stops at its first check.
 //
 // On a listing market the hooks change the form: a quote area (the best listed prices)
@@ -255,12 +257,20 @@ protected:
     virtual std::optional<QString> quantityOf(const ResponseVO& reply) const = 0;
     virtual std::shared_ptr<const RequestVO> orderRequest(const Session& session, const Record& info,
                                                           const OrderTicket& ticket) const = 0;
-    // Whether an order reply (or its code) is a success.
-    virtual bool orderAccepted(const ResponseVO& reply) const = 0;
+    // How the module reads and tells an order's outcome. It holds nothing of the form (the
+    // module's profile at most), so an order's outcome is still told after the trader has
+    // left the form.
+    struct OrderRoad {
+        // Whether an order reply (or its code) is a success.
+        std::function<bool(const ResponseVO& reply)> accepted;
+        // A refusal: the module's error tool (its message, or the re-logon road).
+        std::function<void(const ResponseVO& reply)> refused;
+        // A failed request, its message already chosen.
+        std::function<void(const QorvError& error, const QString& text)> failed;
+    };
+    virtual OrderRoad orderRoad() const = 0;
     // The key of the first failing check, empty when the ticket passes.
     virtual QString firstFailure(const OrderTicket& ticket, const Record* info) const = 0;
-    virtual void processErrorResponse(const ResponseVO& reply) const = 0;
-    virtual void processNSError(const QorvError& error, const QString& text) const = 0;
     // ---- hooks of a listing market (the defaults keep the plain form)
     // The quote area; priceTapped takes the price a tap on it offers (empty: none).
     virtual QuoteArea makeQuoteArea(std::function<void(const QString& price)> priceTapped);
@@ -298,8 +308,20 @@ private:
     void showBusy();
     void hideBusy();
     void showQuantity(const ResponseVO& reply);
-    void orderAnswered(const ResponseVO& reply);
-    void orderFailed(const QorvError& error);
+    // What an order's outcome needs besides the form, taken when it goes out.
+    struct SentOrder {
+        ModuleProfile module;
+        OrderRoad road;
+        QString sender;
+        QString successKey;
+        QString refreshName;
+        bool opening = true;
+        bool requeryOnlyAfterClose = false;
+    };
+    // An order's outcome; form is null once the trader has left it, and then only the
+    // module hears of it (its alerts, its lists' notifications).
+    static void orderAnswered(const SentOrder& order, OrderFormCell* form, const ResponseVO& reply);
+    static void orderFailed(const SentOrder& order, OrderFormCell* form, const QorvError& error);
     void showAlert(const QString& message) const;
     QString commodityFieldText() const;
 

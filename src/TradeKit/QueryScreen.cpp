@@ -25,6 +25,41 @@ void QueryScreen::failed(const QorvError& error)
     owedRequery_.failed();
 }
 
+QueryScreen::OutlivingRoad QueryScreen::outlivingRoad(const QString& requeryNotification) const
+{
+    return {module(), routes_, QString::fromLatin1(metaObject()->className()), requeryNotification};
+}
+
+void QueryScreen::outlivingFailed(const OutlivingRoad& road, QueryScreen* screen, const QorvError& error)
+{
+    if (screen) screen->hideActivityIndicatorView();
+    // It went out and its answer was lost: it may have been done. Nothing on a screen sends
+    // it again without the trader asking anew, so nothing is forgotten; the lists that show
+    // the outcome ask again.
+    const bool lost = LostAnswer::handle(error, road.module,
+                                         {road.sender, [] {},
+                                          [&](const QString& text) {
+                                              if (road.routes.failed) road.routes.failed(error, text);
+                                          },
+                                          LostAnswer::postRequery(road.module, road.requeryNotification, screen)});
+    if (lost) return;
+    if (screen) {
+        screen->failed(error);
+        return;
+    }
+    const QString text = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", road.sender, text);
+    if (road.routes.failed) road.routes.failed(error, text);
+}
+
+void QueryScreen::outlivingRefused(const OutlivingRoad& road, QueryScreen* screen, const ResponseVO* reply,
+                                   qint64 code, const QString& message)
+{
+    // A screen that is still there says more of its refusals (its own log line).
+    if (screen) screen->refused(reply, code, message);
+    else if (road.routes.refused) road.routes.refused(reply, code, message);
+}
+
 void QueryScreen::oweRequeryOn(const QStringList& names, std::function<void()> requery)
 {
     auto run = std::make_shared<std::function<void()>>(std::move(requery));

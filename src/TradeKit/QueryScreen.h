@@ -12,6 +12,7 @@
 #include "TradeKit/ModuleBaseVC.h"
 #include "TradeKit/RefreshRule.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -62,6 +63,37 @@ public:
                                              });
     }
 
+    // Sends a request whose outcome the trader must hear even after leaving the screen (an
+    // order placed or withdrawn, a declaration withdrawn): its outcome comes while the
+    // transport lives, whether or not the screen does. A reply the success rule accepts goes
+    // to success, which must touch the screen only through a guard of its own; a refusal
+    // goes to the module's error path; a failure after the request went out is told as an
+    // unknown outcome and posts requeryNotification (a module name, marked as a lost
+    // answer's re-query) so the lists that show the outcome ask again; a failure before,
+    // the transport's text. done runs after any outcome, while the screen lives.
+    template <typename Reply, typename Request>
+    void sendOutliving(std::shared_ptr<Request> request, const QString& requeryNotification,
+                       std::function<void(const std::shared_ptr<Reply>&)> success, std::function<void()> done = {})
+    {
+        const auto transport = this->transport();
+        if (!transport) return;
+        transport->template sendAsync<Reply>(
+            std::shared_ptr<const Request>(std::move(request)), LifetimeGuard::unwatched(),
+            [road = outlivingRoad(requeryNotification), screen = QPointer<QueryScreen>(this),
+             success = std::move(success), done = std::move(done)](TypedReply<Reply> r) {
+                if (!r.ok()) {
+                    outlivingFailed(road, screen.data(), *r.error);
+                } else {
+                    if (screen) screen->queryAnswered();
+                    const qint64 code = r.reply->result ? r.reply->result->retCode() : 0;
+                    if (r.reply->result && !road.succeeded(code))
+                        outlivingRefused(road, screen.data(), r.reply.get(), code, r.reply->result->message());
+                    else success(r.reply);
+                }
+                if (screen && done) done();
+            });
+    }
+
 protected:
     // The transport send() uses; none sends nothing.
     virtual std::shared_ptr<HttpTrade> transport() const { return nullptr; }
@@ -88,6 +120,20 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    // What an outliving request's outcome needs besides the screen.
+    struct OutlivingRoad {
+        ModuleProfile module;
+        Routes routes;
+        QString sender;
+        QString requeryNotification;
+        bool succeeded(qint64 code) const { return routes.succeeded ? routes.succeeded(code) : code >= 0; }
+    };
+    OutlivingRoad outlivingRoad(const QString& requeryNotification) const;
+    // The outcome of an outliving request; screen is null once it has gone.
+    static void outlivingFailed(const OutlivingRoad& road, QueryScreen* screen, const QorvError& error);
+    static void outlivingRefused(const OutlivingRoad& road, QueryScreen* screen, const ResponseVO* reply, qint64 code,
+                                 const QString& message);
+
     const Routes routes_;
     RefreshRule refreshRule_;
     OwedRequery owedRequery_;

@@ -224,42 +224,65 @@ void QuickOrderPanelVC::presentConfirmation(UtilTradeOrderAlertViewController* c
     (root ? root : static_cast<ViewController*>(this))->presentViewController(card, false);
 }
 
-void QuickOrderPanelVC::orderAccepted(const QString& successKey)
+QuickOrderPanelVC::SentOrder QuickOrderPanelVC::sentOrder(const QString& successKey) const
 {
-    ModuleNotifications::post(module(), module().notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    // A quantity asked before the order was accepted no longer holds: drop its late answer.
-    ++quantityQuery_;
-    views_.canTrade->setText(QString());
-    QPointer<QuickOrderPanelVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(successKey));
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (self) self->closeView();
-    });
+    return {module(), base_.refusalRoad(), setup_.showError, objectName(), successKey};
+}
+
+void QuickOrderPanelVC::orderAnswered(const SentOrder& order, QuickOrderPanelVC* panel, const ResponseVO* reply,
+                                      const OrderAnswer& answer)
+{
+    if (!answer.accepted) {
+        if (order.refusal.tell(reply, answer.code, answer.message) && panel) panel->closeView();
+        return;
+    }
+    ModuleNotifications::post(order.module, order.module.notificationName(QStringLiteral("broadcast_order")),
+                              static_cast<QObject*>(panel));
+    if (panel) {
+        // A quantity asked before the order was accepted no longer holds: drop its late answer.
+        ++panel->quantityQuery_;
+        panel->views_.canTrade->setText(QString());
+    }
+    const Bundle bundle = order.module.bundle();
+    QPointer<QuickOrderPanelVC> self(panel);
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(order.successKey));
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self](AlertAction*) {
+                         if (self && !self->base_.isClosed()) self->closeView();
+                     });
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void QuickOrderPanelVC::orderFailed(const QorvError& error)
+void QuickOrderPanelVC::orderFailed(const SentOrder& order, QuickOrderPanelVC* panel, const QorvError& error)
 {
     // The order went out and its answer was lost: it may stand. The panel stays, so the
     // trader sees the message instead of a retry; it forgets the quantity, so a second tap
     // sends nothing, and the order lists and its own quantity are asked again.
-    QPointer<QuickOrderPanelVC> self(this);
+    QPointer<QuickOrderPanelVC> self(panel);
     const bool lost = LostAnswer::handle(
-        error, module(),
-        {objectName(),
+        error, order.module,
+        {order.sender,
          [self] {
              if (!self) return;
              self->views_.quantityTF->clear();
              self->views_.canTrade->setText(QString());
          },
-         [&](const QString& message) { setup_.showError(error, message); },
-         [self, post = LostAnswer::postRequery(module(), module().notificationName(QStringLiteral("broadcast_order")),
-                                               this)] {
+         [&](const QString& message) { order.showError(error, message); },
+         [self, post = LostAnswer::postRequery(order.module,
+                                               order.module.notificationName(QStringLiteral("broadcast_order")), panel)] {
              post();
-             if (self) self->searchBSQuanrity();
+             if (self && !self->base_.isClosed()) self->searchBSQuanrity();
          }});
-    if (!lost) didFailWithError(error);
+    if (lost) return;
+    if (panel) {
+        panel->didFailWithError(error);
+        return;
+    }
+    // The panel is closed: the trader still hears that the order did not go out.
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", order.sender, message);
+    order.showError(error, message);
 }
 
 void QuickOrderPanelVC::didFailWithError(const QorvError& error)

@@ -2,7 +2,8 @@
 // The screen every trade template's quick order panel is: the kit's panel views over a
 // QuickPanelBase, the handed-over order and URL, the basis, limit and step buttons, the
 // tapped prices, the busy indicator while the panel's own order is out, the success alert
-// that closes the panel, and the unknown outcome of an order whose answer was lost. A
+// that closes the panel, and the unknown outcome of an order whose answer was lost; the
+// outcome of the panel's order is told even after the trader has closed the panel. A
 // template's panel derives from it and supplies what differs by generation: its start
 // requests, its quantity query, its checks and confirmation, its order and its replies.
 //
@@ -128,12 +129,41 @@ protected:
     void takeStartPrice(const QString& price);
     // A maximum quantity answered, with the keypad's bound; none (a refusal): the label empties.
     void showQuantity(const std::optional<QString>& quantity);
-    // An accepted order: the order lists' notice, a late quantity dropped, and the success
-    // message under successKey, whose button closes the panel.
-    void orderAccepted(const QString& successKey);
-    // The order's transport failed: a failure before it went out is a plain failure; after,
-    // its outcome is unknown, the order lists query again and the panel stays.
-    void orderFailed(const QorvError& error);
+    // An order's answer as the template reads it: accepted, or refused with the code and
+    // message of its result.
+    struct OrderAnswer {
+        bool accepted = false;
+        qint64 code = 0;
+        QString message;
+    };
+    // Sends the panel's order (of orderMode; successKey its success message) under its lock. Its outcome is told even once
+    // the panel has closed or gone (the panel's transport is kept until then): an accepted
+    // order posts the order lists' notice and shows the success message, whose button closes the panel while it is there; a refusal goes
+    // the module's way (a re-logon code its re-logon road, closing the panel); a failure
+    // after the order went out tells the outcome is unknown and has the order lists asked
+    // again, the panel (while there) staying with its quantity forgotten.
+    template <typename Reply, typename Request>
+    void sendOrder(std::shared_ptr<const Request> request, const QString& orderMode, const QString& successKey,
+                   std::function<OrderAnswer(const Reply&)> read)
+    {
+        const std::shared_ptr<HttpTrade> transport = base_.httpTrade();
+        if (!transport) return;
+        submitTypeString_ = orderMode;
+        // Released on the GUI thread by the outcome, so a closed panel's transport lives
+        // just long enough to deliver it.
+        auto kept = std::make_shared<std::shared_ptr<HttpTrade>>(transport);
+        base_.orderLock().sendOutliving<Reply>(
+            *transport, std::move(request), this,
+            std::function<void(TypedReply<Reply>, QuickOrderPanelVC*)>(
+                [order = sentOrder(successKey), read = std::move(read), kept](TypedReply<Reply> reply,
+                                                                             QuickOrderPanelVC* panel) {
+                    // A closed panel waits only for its deletion: it is gone for the trader.
+                    if (panel && panel->base_.isClosed()) panel = nullptr;
+                    if (reply.ok()) orderAnswered(order, panel, reply.reply.get(), read(*reply.reply));
+                    else orderFailed(order, panel, *reply.error);
+                    kept->reset();
+                }));
+    }
     // A check's failure under the main table's prompt.
     void showCheckFailure(const QString& failure);
     // A listing market's buttons for the side: a side that may not list picks with its main
@@ -166,6 +196,20 @@ protected:
     QuickPanelBase base_;
 
 private:
+    // What an order's outcome needs besides the panel, taken when it goes out.
+    struct SentOrder {
+        ModuleProfile module;
+        QuickPanelBase::RefusalRoad refusal;
+        std::function<void(const QorvError& error, const QString& message)> showError;
+        QString sender;
+        QString successKey;
+    };
+    SentOrder sentOrder(const QString& successKey) const;
+    // An order's outcome; panel is null once it has closed or gone.
+    static void orderAnswered(const SentOrder& order, QuickOrderPanelVC* panel, const ResponseVO* reply,
+                              const OrderAnswer& answer);
+    static void orderFailed(const SentOrder& order, QuickOrderPanelVC* panel, const QorvError& error);
+
     const Setup setup_;
     quint64 quantityQuery_ = 0;
 };

@@ -140,21 +140,19 @@ void QuickPanelBase::close()
 
 void QuickPanelBase::refuse(const ResponseVO* reply, qint64 code, const QString& message)
 {
-    if (isReLogonCode(code)) {
-        // The module's session is gone: its re-logon road, and the panel goes with it.
-        if (!hooks_.reLogon || !hooks_.reLogon(reply, code, message)) showMessage(message);
-        close();
-        return;
-    }
-    showMessage(message);
+    // The module's session is gone on a re-logon code: the panel goes with it.
+    if (refusalRoad().tell(reply, code, message)) close();
 }
 
-void QuickPanelBase::showMessage(const QString& message)
+bool QuickPanelBase::RefusalRoad::tell(const ResponseVO* reply, qint64 code, const QString& message) const
 {
-    const Bundle bundle = module_.bundle();
+    const bool ended = reLogonCodes.contains(code);
+    if (ended && reLogon && reLogon(reply, code, message)) return true;
+    const Bundle bundle = module.bundle();
     auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
     alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
     AlertController::presentOnKeyWindow(alert, true);
+    return ended;
 }
 
 } // namespace qorv

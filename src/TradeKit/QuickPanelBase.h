@@ -67,6 +67,17 @@ public:
     const InFlightLock& orderLock() const { return orderLock_; }
     // A refused order (a negative code): the re-logon road and closing, or the message.
     void refuse(const ResponseVO* reply, qint64 code, const QString& message);
+    // The same road without the panel, for an order whose answer comes after the panel
+    // has gone: it holds only what belongs to the module.
+    struct RefusalRoad {
+        ModuleProfile module;
+        QList<qint64> reLogonCodes;
+        std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
+        // Tells the refusal; true when its code is a re-logon code (the panel, if still
+        // there, then goes).
+        bool tell(const ResponseVO* reply, qint64 code, const QString& message) const;
+    };
+    RefusalRoad refusalRoad() const { return {module_, reLogonCodes_, hooks_.reLogon}; }
     bool isReLogonCode(qint64 code) const { return reLogonCodes_.contains(code); }
 
     // The tapped price a "quotationSenderPrice" notification carries, as the text of the
@@ -75,7 +86,6 @@ public:
     static std::optional<QString> tappedPriceText(const Notification& notification);
 
 private:
-    void showMessage(const QString& message);
 
     QPointer<ViewController> panel_;
     const ModuleProfile module_;

@@ -1227,4 +1227,74 @@ TEST_F(ListingPickTest, ATransportFailureAfterSendingReportsAnUnknownOutcome)
     ASSERT_TRUE(pumpUntil([&] { return pageQueries() == before + 1; }));
 }
 
+// The trader leaves the listings while a pick is out: its outcome is still told (the
+// success, a refusal, a re-logon code through the module's error tool, the unknown outcome
+// of a lost answer), the module's lists hear of it, and the success message's button
+// touches nothing of the gone page.
+TEST_F(ListingPickTest, APickIsToldAfterItsPageHasGone)
+{
+    const struct {
+        const char* name;
+        qint64 code;
+        bool lost;              // the connection drops after the server had the pick
+        QStringList alerts;     // what the page's own alert says
+        QString logged;         // what the module's error tool is handed (the start of it)
+        QStringList events;     // the module's notifications, the message's button last
+    } cases[] = {
+        {"success", 0, false, {QStringLiteral("pickOrderSuccess")}, QString(),
+         {profile.orderNotification, profile.buyRefreshNotification}},
+        {"refusal", -12, false, {}, QStringLiteral("refused -12 拒绝"), {}},
+        {"re-logon code", -900, false, {}, QStringLiteral("refused -900 拒绝"), {}},
+        {"answer lost", 0, true, {}, QStringLiteral("failed "), {profile.orderNotification}},
+    };
+    observe(profile.orderNotification);
+    observe(profile.buyRefreshNotification);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.lost) exchange.answer(kOrder, [](const ListingTestExchange::Elements&) { return QByteArray(); });
+        else answerOrder(c.code, "拒绝");
+        exchange.hold(kOrder);
+        events.clear();
+        log.events.clear();
+        auto quote = std::make_shared<Listing_QuoteBoard::Row>();
+        quote->commodityID = QStringLiteral("C1");
+        quote->commodityName = QStringLiteral("一号");
+        quote->minChangeQuantity = QStringLiteral("10");
+        Listing_QuoteTable::merge(*store, store->epoch(), true, {quote});
+        show(new ViewController);
+        QPointer<Listing_DetailFrameVC> frame = new Listing_DetailFrameVC(profile, session);
+        frame->setFirstPageIndex(0);
+        frame->setCommodityQuote(Listing_Board::quoteFor(profile, session, QStringLiteral("C1")));
+        nav->pushViewController(frame, false);
+        QPointer<Listing_ListingsVC> page = frame->listingsPage(0);
+        ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+        const int sent = exchange.count(kOrder);
+        enter(page, 0, "10");
+        page->affirmSheet()->buttonConfirmClick();
+        ASSERT_TRUE(pumpUntil([&] { return exchange.waiting(kOrder) == 1; }));
+        // The trader goes back while the pick is out.
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(pumpUntil([&] { return frame.isNull() && page.isNull(); }));
+        exchange.release(kOrder);
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr || !log.events.isEmpty(); }));
+        settle();
+        QStringList alerts;
+        if (AlertController* alert = AlertController::topAlert()) alerts << alert->message();
+        EXPECT_EQ(alerts, c.alerts);
+        if (c.logged.isEmpty()) {
+            EXPECT_TRUE(log.events.isEmpty()) << log.events.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(log.events.size(), 1);
+            EXPECT_TRUE(log.events.first().startsWith(c.logged)) << log.events.first().toStdString();
+        }
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(0);
+        settle();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(exchange.count(kOrder), sent + 1) << "told once, never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
 } // namespace

@@ -12,9 +12,11 @@
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -864,3 +866,123 @@ TEST_F(M3ConditionPageTest, FailuresHideTheIndicatorAndKeepTheRows)
 }
 
 } // namespace
+
+namespace {
+
+// The module's unknown-outcome text, else the trade kit's.
+QString unknownOutcome(const M3TradeProfile& p)
+{
+    const QString own = p.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    return own != InFlightLock::kUnknownOutcomeKey
+               ? own
+               : Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+}
+
+// How a condition order or its cancel ends, once the trader has left its screen.
+struct LateOutcome {
+    const char* name;
+    QByteArray reply;          // empty: the connection drops after the server had the request
+    QStringList alerts;        // what the trader reads
+    bool reLogon;              // the module's re-logon road
+    QStringList events;        // what the module's lists hear, in order (the message's button last)
+};
+
+} // namespace
+
+// The trader leaves the condition form while its order is out: the order's outcome is
+// still told, the page's list and the order lists hear of it, and nothing of the gone form
+// is touched (the sanitizer would tell), not even by the success message's button.
+TEST_F(M3ConditionFormTest, AnOrderIsToldAfterItsFormHasGone)
+{
+    const LateOutcome cases[] = {
+        {"success", protocolResult(u("conditionorder"), 0), {u("conditionOrderSuccess")}, false, {u("order"), u("refresh")}},
+        {"refusal", protocolResult(u("conditionorder"), -5, u("条件价格无效")), {u("条件价格无效")}, false, {}},
+        {"answer lost", QByteArray(), {unknownOutcome(profile)}, false, {u("refresh")}},
+        // Last: it ends the session.
+        {"re-logon code", protocolResult(u("conditionorder"), kBetaReLogon, u("会话失效")), {}, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='conditionorder'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        servlet.script(u("conditionorder"), {c.reply});
+        QStringList events;
+        QObject context;
+        ModuleNotifications::observe(profile.module, u("Beta_broadcast_order"), &context,
+                                     [&](const Notification&) { events << u("order"); });
+        ModuleNotifications::observe(profile.module, u("Beta_condition_refresh"), &context,
+                                     [&](const Notification&) { events << u("refresh"); });
+        const int sent = servlet.count(u("conditionorder"));
+        QPointer<M3Trade_ConditionOrderCell> form = makeForm();
+        form->kindClicked(3);   // a close: its message's button would ask the form's quantity
+        typeOrder(form);
+        form->submitBtnClicked();
+        confirm();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        delete form.data();
+        ASSERT_FALSE(form);
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty() || !host.received().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(host.received().isEmpty(), !c.reLogon);
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(u("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(servlet.count(u("conditionorder")), sent + 1) << "told once, never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
+// The trader leaves the condition page while the cancel of a pending order is out: the
+// cancel's outcome is still told and the order lists hear of it.
+TEST_F(M3ConditionPageTest, ACancelIsToldAfterItsPageHasGone)
+{
+    const LateOutcome cases[] = {
+        {"success", protocolResult(u("conditionorder_cancle"), 0), {u("cancelOrderSuccess")}, false, {u("order")}},
+        {"refusal", protocolResult(u("conditionorder_cancle"), -9, u("已触发")), {u("已触发")}, false, {}},
+        {"answer lost", QByteArray(), {unknownOutcome(profile)}, false, {u("order")}},
+        // Last: it ends the session.
+        {"re-logon code", protocolResult(u("conditionorder_cancle"), kBetaReLogon, u("会话失效")), {}, true, {}},
+    };
+    auto* nav = new NavigationController(new ViewController);
+    window->setRootViewController(nav);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(u("conditionorder_query"), {conditionList(pendingRow("12", "1"), "500")});
+        page = new M3Trade_ConditionOrderVC(profile);
+        nav->pushViewController(page, false);
+        ASSERT_TRUE(waitFor([&] { return numbers() == QStringList{u("12")}; }));
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='conditionorder_cancle'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        servlet.script(u("conditionorder_cancle"), {c.reply});
+        QStringList events;
+        QObject context;
+        ModuleNotifications::observe(profile.module, u("Beta_broadcast_order"), &context,
+                                     [&](const Notification&) { events << u("order"); });
+        const int sent = servlet.count(u("conditionorder_cancle"));
+        page->cancelBtnClicked(0);
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // The trader goes back while the cancel is out.
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty() || !host.received().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(host.received().isEmpty(), !c.reLogon);
+        EXPECT_EQ(events, c.events);
+        // Its button would have the gone page query again.
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(u("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(servlet.count(u("conditionorder_cancle")), sent + 1) << "told once, never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}

@@ -650,3 +650,64 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         delete form;
     }
 }
+
+// The trader leaves the form (its page goes) while the order is out: the order's outcome
+// is still told, the module's lists hear of it, and nothing of the gone form is touched
+// (the sanitizer would tell), not even by the success alert's button.
+TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QByteArray reply;      // empty: the connection drops after the server had the order
+        QStringList alerts;    // what the trader reads
+        QStringList reLogons;  // what trade management is asked to tell on the way to logging on again
+        int broadcasts;        // the order lists' notices (a lost answer's re-query included)
+        int refreshes;         // the page's refreshes the success alert's button posts
+    } cases[] = {
+        {"success", resultOnly("order", 0, QString(), t("<ON>900001</ON>")), {t("orderSuccess")}, {}, 1, 1},
+        {"refusal", resultOnly("order", -5, t("余额不足")), {t("余额不足")}, {}, 0, 0},
+        {"answer lost", QByteArray(), {unknown}, {}, 1, 0},
+        {"re-logon code", resultOnly("order", -7001, t("会话失效")), {}, {t("会话失效")}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        server.script(QStringLiteral("order"), {c.reply});
+        int broadcasts = 0, refreshes = 0;
+        QObject context;
+        auto& centre = NotificationCenter::defaultCenter();
+        centre.addObserver(t("Alpha_broadcast_order"), &context, [&](const Notification&) { ++broadcasts; });
+        centre.addObserver(t("Alpha_buy_refresh"), &context, [&](const Notification&) { ++refreshes; });
+        const int orders = server.count(t("order"));
+        facade.messages.clear();
+
+        QPointer<M6Trade_OrderCell> form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // The trader goes back while the order is out.
+        delete form.data();
+        ASSERT_FALSE(form);
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty() || !facade.messages.isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(facade.messages, c.reLogons);
+        EXPECT_EQ(broadcasts, c.broadcasts);
+        // The form's own showing posts refreshes too: count what the button adds.
+        const int refreshesBefore = refreshes;
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(t("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(refreshes - refreshesBefore, c.refreshes);
+        EXPECT_EQ(server.count(t("order")), orders + 1) << "told once, never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (!c.reLogons.isEmpty()) break;   // the session is gone
+    }
+}

@@ -487,3 +487,68 @@ TEST_F(M6QuickOrderTest, TitlesReadOnTheirGrounds)
         delete panel;
     }
 }
+
+// The trader closes the panel while its order is out: the order's outcome is still told
+// (its success, a refusal, the unknown outcome of a lost answer, the module's re-logon
+// road), the order lists hear of it, and nothing of the gone panel is touched.
+TEST_F(M6QuickOrderTest, AnOrderIsToldAfterItsPanelHasClosed)
+{
+    const QString own = panelProfile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString unknown = own != InFlightLock::kUnknownOutcomeKey
+                                ? own
+                                : Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QByteArray reply;   // empty: the connection drops after the server had the order
+        QStringList alerts;
+        int hostCalls;      // trade management asked to log on again
+        int broadcasts;
+    } cases[] = {
+        {"success", resultOnly("order", 0, QString(), t("<ON>7</ON>")), {t("orderSuccess")}, 0, 1},
+        {"refusal", resultOnly("order", -5, t("拒绝")), {t("拒绝")}, 0, 0},
+        {"answer lost", QByteArray(), {unknown}, 0, 1},
+        // Last: the module's road ends its session.
+        {"re-logon code", resultOnly("order", -7002, t("请重新登录")), {}, 1, 0},
+    };
+    const auto memory = startSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scriptPanelStart();
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        server.script(t("order"), {c.reply});
+        int broadcasts = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(t("Alpha_broadcast_order"), &context,
+                                                        [&](const Notification&) { ++broadcasts; });
+        const int orders = server.count(t("order"));
+        facade.messages.clear();
+        QPointer<M6Trade_QuickOrderVC> panel = embed(0);
+        ASSERT_TRUE(started(panel));
+        panel->quantityTF()->setText(t("2"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // The trader closes the panel while the order is out.
+        panel->closeView();
+        settle();
+        ASSERT_TRUE(panel.isNull());
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty() || !facade.messages.isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(facade.messages.size(), c.hostCalls);
+        EXPECT_EQ(broadcasts, c.broadcasts);
+        // The success alert's button would close a panel that is no more.
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(t("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(server.count(t("order")), orders + 1) << "told once, never sent again";
+        EXPECT_TRUE(host->childViewControllers().isEmpty());
+        AlertController::dismissPresentedAlerts();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}

@@ -10,8 +10,10 @@
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
 #include "TradeKit/CacheMerge.h"
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
@@ -656,4 +658,64 @@ TEST_F(M6TradeQueryScreensTest, FilterTitleReadsOnTheNavigationBar)
     ASSERT_TRUE(filter && filter->isVisible());
     EXPECT_EQ(filter->title(), QStringLiteral("all"));
     EXPECT_GE(test::contrastRatio(filter->titleColor(), test::groundOf(filter)), 2.5);
+}
+
+// The trader leaves the withdraw page while a withdrawal is out: its outcome is still told
+// (the success, a refusal, the unknown outcome of a lost answer, the module's re-logon
+// road), the order lists hear of it, and the success message's button touches nothing of
+// the gone page.
+TEST_F(M6TradeQueryScreensTest, AWithdrawalIsToldAfterItsPageHasGone)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QByteArray reply;   // empty: the connection drops after the server had the withdrawal
+        QStringList alerts;
+        bool reLogon;
+        int posted;         // the order lists' notices (a lost answer's re-query included)
+    } cases[] = {
+        {"success", resultOnly("order_wd", 0, QString()), {QStringLiteral("tradeWithdrawSuccess")}, false, 1},
+        {"refusal", resultOnly("order_wd", -5, QStringLiteral("已成交，不能撤单")), {QStringLiteral("已成交，不能撤单")}, false, 0},
+        {"answer lost", QByteArray(), {unknown}, false, 1},
+        // Last: it ends the session.
+        {"re-logon code", resultOnly("order_wd", -7001, QStringLiteral("会话失效")), {}, true, 0},
+    };
+    startSession();
+    auto* stack = new NavigationController(new ViewController);
+    window->setRootViewController(stack);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("my_order_query"), {orderReply("1", orderRow("3", "1"))});
+        QPointer<M6Trade_WithdrawOrderVC> page = new M6Trade_WithdrawOrderVC(profile);
+        stack->pushViewController(page, false);
+        ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order_wd'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        server.script(QStringLiteral("order_wd"), {c.reply});
+        int posted = 0;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(QStringLiteral("Alpha_broadcast_order"), &context,
+                                                        [&](const Notification&) { ++posted; });
+        const int sent = server.count(QStringLiteral("order_wd"));
+        facade.messages.clear();
+        page->withdrawButtonClick(0);
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // The trader goes back while the withdrawal is out.
+        stack->popToRootViewController(false);
+        ASSERT_TRUE(pumpUntil([&] { return page.isNull(); }));
+        exchange->release();
+        ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty() || !facade.messages.isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(facade.messages.isEmpty(), !c.reLogon);
+        EXPECT_EQ(posted, c.posted);
+        if (AlertController* alert = AlertController::topAlert()) alert->pressAction(QStringLiteral("confirmButtonTitile"));
+        settle();
+        EXPECT_EQ(server.count(QStringLiteral("order_wd")), sent + 1) << "told once, never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }

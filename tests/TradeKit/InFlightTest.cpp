@@ -6,6 +6,7 @@
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuickPanelBase.h"
 #include "TradeKit/RetiredThreads.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
@@ -117,6 +118,44 @@ TEST_F(InFlightTest, AnOutcomeOutlivesItsScreen)
             EXPECT_FALSE(lockedWhenTold) << "the lock is given back before the outcome runs";
             delete screen;
         }
+    }
+}
+
+// A quick panel's refused order, told after the panel may have gone: a re-logon code takes
+// the module's road (the message only when the module has no session to end) and says the
+// panel must go; any other code shows its message and keeps the panel.
+TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
+{
+    const struct {
+        const char* name;
+        qint64 code;
+        bool moduleEndsItsSession;   // what the module's re-logon road answers
+        QStringList shown;
+        int reLogons;
+        bool panelGoes;
+    } cases[] = {
+        {"another code: its message", -5, true, {QStringLiteral("拒绝")}, 0, false},
+        {"a re-logon code, the module ends its session", -7001, true, {}, 1, true},
+        {"a re-logon code without a module session: the message", -7002, false, {QStringLiteral("拒绝")}, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reLogons = 0;
+        const QuickPanelBase::RefusalRoad road{
+            ModuleProfile{QStringLiteral("Kappa_"), QStringLiteral("4"), QStringLiteral("Kappa_"),
+                          QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("Kappa"), QStringLiteral("Kappa"), {}},
+            {-7001, -7002},
+            [&](const ResponseVO*, qint64, const QString&) {
+                ++reLogons;
+                return c.moduleEndsItsSession;
+            }};
+        EXPECT_EQ(road.tell(nullptr, c.code, QStringLiteral("拒绝")), c.panelGoes);
+        QStringList shown;
+        for (AlertController* alert : AlertController::presentedAlerts()) shown << alert->message();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(reLogons, c.reLogons);
+        AlertController::dismissPresentedAlerts();
+        test::settle();
     }
 }
 

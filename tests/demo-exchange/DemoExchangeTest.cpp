@@ -9,6 +9,10 @@
 #include <QStringEncoder>
 #include <QUrl>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "DemoExchange.h"
@@ -582,4 +586,51 @@ TEST(DemoExchangeFunds, EveryM3FundsReplyNamesTheTraderAsItsLogonDid)
         EXPECT_EQ(funds.element(QStringLiteral("FI")), QStringLiteral("demo001"));
         EXPECT_EQ(funds.element(QStringLiteral("FN")), name);
     }
+}
+
+// A slow trade link, as --slow-trade-replies makes it: an order is placed at once (the order
+// list shows it while its answer is still out) and its own answer comes only later (here:
+// when the exchange stops, long before the stall would end); queries answer at once.
+TEST_F(DemoExchangeTest, SlowTradeRepliesActAtOnceAndAnswerLate)
+{
+    demo::Options options = demo::test::freePorts();
+    options.slowTradeRepliesSeconds = 600;
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const QString session = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+    const auto document = [&](const char* protocol, const QString& fields) {
+        return QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                              "<REQ name='%1'><U>demo001</U><SI>%2</SI>%3</REQ></DWIK_MOBILE>")
+            .arg(QLatin1String(protocol), session, fields);
+    };
+    const auto orders = [&] { return post(path, document("my_order_query", QStringLiteral("<UT></UT>"))); };
+    const qsizetype before = orders().count(QStringLiteral("<REC>"));
+
+    // A resting buy (below the best ask), sent on a worker: its answer is held.
+    const std::string order = toGb(document("order", QStringLiteral("<COI>410001</COI><BS>1</BS><OC>1</OC><CM></CM>"
+                                                                   "<ST></ST><SP></SP><SH></SH><OP>410.00</OP><OQ>1</OQ>"
+                                                                   "<BT>0</BT><TI></TI>")));
+    const int port = exchange->tradePort();
+    auto answer = std::async(std::launch::async, [port, order, p = path.toStdString()] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(120, 0);
+        auto res = client.Post(p.c_str(), order, "text/xml");
+        return res ? gb(res->body) : QString();
+    });
+
+    QElapsedTimer waited;
+    waited.start();
+    qsizetype listed = before;
+    while ((listed = orders().count(QStringLiteral("<REC>"))) == before && waited.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(listed, before + 1) << "the order is placed while its answer is out";
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "the order's answer came at once";
+
+    // Stopping wakes the held answer: the order's own, accepted.
+    exchange->stop();
+    const QString told = answer.get();
+    EXPECT_EQ(element(told, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(told);
+    EXPECT_FALSE(element(told, QStringLiteral("ON")).isEmpty()) << qPrintable(told);
 }

@@ -374,6 +374,18 @@ bool DemoExchange::isBankMovement(const XmlRequest& request) const
     return !bankPath_.isEmpty() && request.path == bankPath_ && kMovements.contains(request.protocol);
 }
 
+bool DemoExchange::isTradeOrder(const XmlRequest& request) const
+{
+    // Both generations' names: M6 "order"/"order_wd", M3 "order_submit"/"order_cancel", the
+    // turn-date kinds, condition orders and delivery declarations withdrawn.
+    static const QStringList kOrders = {
+        QStringLiteral("order"),          QStringLiteral("order_wd"),        QStringLiteral("order_submit"),
+        QStringLiteral("order_cancel"),   QStringLiteral("order_submit_no"), QStringLiteral("conditionorder"),
+        QStringLiteral("conditionorder_cancle"), QStringLiteral("delayorder_wd"), QStringLiteral("dlvr_wd"),
+    };
+    return (bankPath_.isEmpty() || request.path != bankPath_) && kOrders.contains(request.protocol);
+}
+
 void DemoExchange::stallIfAsked(const XmlRequest& request)
 {
     int seconds = 0;
@@ -381,6 +393,8 @@ void DemoExchange::stallIfAsked(const XmlRequest& request)
         seconds = options_.stallDirectSellCommoditiesSeconds;
     else if (options_.slowBankRepliesSeconds > 0 && isBankMovement(request))
         seconds = options_.slowBankRepliesSeconds;
+    else if (options_.slowTradeRepliesSeconds > 0 && isTradeOrder(request))
+        seconds = options_.slowTradeRepliesSeconds;
     if (seconds <= 0) return;
     std::unique_lock<std::mutex> lock(stallMutex_);
     stallWake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; });

@@ -99,6 +99,10 @@ struct Options {
     // in and out, a pool transfer, signing, cancelling, the main bank, the particulars) at
     // once and answers this many seconds later (a slow bank link); 0 answers at once.
     int slowBankRepliesSeconds = 0;
+    // Every trade servlet acts on each order, withdrawal and condition order (placing,
+    // withdrawing or cancelling an order, a condition order or a delivery declaration) at
+    // once and answers this many seconds later (a slow trade link); 0 answers at once.
+    int slowTradeRepliesSeconds = 0;
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
     int oversizedListing = 0;
@@ -160,11 +164,13 @@ public:
     QByteArray asSentBinary(QByteArray body) const;
     // The text a message of oversizedMessage bytes holds, in GB18030 or UTF-8.
     static QByteArray oversizedText(qint64 bytes, bool gb18030);
-    // Holds the direct-sell M6 commodity answer for the stall the options give, or until
-    // the exchange stops.
+    // Holds the direct-sell M6 commodity answer, a bank movement or a trade order for the
+    // stall the options give, or until the exchange stops.
     void stallIfAsked(const XmlRequest& request);
     // Whether request is a bank money movement or contract change.
     bool isBankMovement(const XmlRequest& request) const;
+    // Whether request places, withdraws or cancels an order of a trade servlet.
+    bool isTradeOrder(const XmlRequest& request) const;
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }

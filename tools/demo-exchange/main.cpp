@@ -70,6 +70,11 @@ int main(int argc, char* argv[])
         QStringLiteral("The bank (M6 or M3) makes every money movement and contract change at once and answers it "
                        "this many seconds later (a slow bank link)."),
         QStringLiteral("seconds"), QStringLiteral("0"));
+    QCommandLineOption slowTradeReplies(
+        QStringLiteral("slow-trade-replies"),
+        QStringLiteral("Every trade servlet makes every order, withdrawal and condition order at once and answers it "
+                       "this many seconds later (a slow trade link)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption oversizedListing(
         QStringLiteral("oversized-listing"),
         QStringLiteral("Every whole-board answer of the direct-sell listing boards carries this many more rows, of "
@@ -117,7 +122,8 @@ int main(int argc, char* argv[])
     parser.addOption(unopenableUpdate);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, slowBankReplies, oversizedListing,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, slowBankReplies, slowTradeReplies,
+                       oversizedListing,
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures});
@@ -152,6 +158,7 @@ int main(int argc, char* argv[])
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
                                          std::pair{&slowBankReplies, &options.slowBankRepliesSeconds},
+                                         std::pair{&slowTradeReplies, &options.slowTradeRepliesSeconds},
                                          std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
         bool ok = false;
         *target = parser.value(*option).toInt(&ok);

@@ -966,65 +966,78 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
     if (!transport || !profile_.makePickOrder) return;
     const std::shared_ptr<RequestVO> request = profile_.makePickOrder(order);
     if (!request) return;
-    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
-    if (!ticket) return;
-    showActivityIndicatorView();
-    const QPointer<Listing_ListingsVC> self(this);
-    transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this,
-                                     [self, t = *ticket](TypedReply<ResponseVO> reply) {
-        if (!self) return;
-        self->lock_.release(t);
-        self->endLoading();
-        if (!reply.ok()) {
-            const QorvError& error = *reply.error;
-            const auto show = [self, &error](const QString& text) {
-                if (self->session_.transportFailure) self->session_.transportFailure(error, text);
-            };
-            // Once the order went out, its outcome is unknown: a sheet left open keeps no
-            // count that a second confirm would pick again, and the listings are asked again.
-            const bool lost = LostAnswer::handle(error, self->profile_.module,
-                                                 {self->objectName(),
-                                                  [self] {
-                                                      if (self->sheet_) self->sheet_->pickOrderCountTF()->clear();
-                                                  },
-                                                  show, [self] { self->reloadFirstPage(); }});
-            if (lost) return;
-            const QString text = HttpTrade::errorTextForCode(error.code);
-            QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), text);
-            show(text);
-            return;
-        }
-        const ResponseResultVO* result = self->profile_.pickOrderResult ? self->profile_.pickOrderResult(*reply.reply) : nullptr;
-        if (!result) return;
-        const qint64 code = result->retCode();
-        if (code < 0) {
-            QORV_LOG_ERROR("###摘单请求出错:%@", result->retMessage);
-            if (self->profile_.pickClosingCodes.contains(code) && self->session_.refusalThen) {
-                self->session_.refusalThen(reply.reply.get(), code, result->retMessage, [self] {
-                    if (self && self->window_) self->window_->dismissViewController(false);
-                });
-                return;
-            }
-            if (self->session_.refusal) self->session_.refusal(reply.reply.get(), code, result->retMessage);
-            return;
-        }
-        self->pickSucceeded();
-    });
+    // The pick's outcome is told also once the trader has left the page; only what belongs
+    // to the page waits for it.
+    const bool sent = lock_.sendOutliving<ResponseVO>(
+        *transport, std::shared_ptr<const RequestVO>(request), this,
+        std::function<void(TypedReply<ResponseVO>, Listing_ListingsVC*)>(
+            [profile = profile_, session = session_, sender = objectName()](TypedReply<ResponseVO> reply,
+                                                                           Listing_ListingsVC* page) {
+                if (page) page->endLoading();
+                if (!reply.ok()) {
+                    pickFailed(profile, session, sender, page, *reply.error);
+                    return;
+                }
+                const ResponseResultVO* result = profile.pickOrderResult ? profile.pickOrderResult(*reply.reply) : nullptr;
+                if (!result) return;
+                const qint64 code = result->retCode();
+                if (code < 0) {
+                    QORV_LOG_ERROR("###摘单请求出错:%@", result->retMessage);
+                    const QPointer<Listing_ListingsVC> self(page);
+                    if (profile.pickClosingCodes.contains(code) && session.refusalThen) {
+                        session.refusalThen(reply.reply.get(), code, result->retMessage, [self] {
+                            if (self && self->window_) self->window_->dismissViewController(false);
+                        });
+                        return;
+                    }
+                    if (session.refusal) session.refusal(reply.reply.get(), code, result->retMessage);
+                    return;
+                }
+                pickSucceeded(profile, page);
+            }));
+    if (sent) showActivityIndicatorView();
 }
 
-void Listing_ListingsVC::pickSucceeded()
+void Listing_ListingsVC::pickFailed(const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                                    const QString& sender, Listing_ListingsVC* page, const QorvError& error)
 {
-    ModuleNotifications::post(profile_.module, profile_.orderNotification, static_cast<QObject*>(this));
-    auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")),
-                                      textOf(profile_, QStringLiteral("pickOrderSuccess")));
-    const QPointer<Listing_ListingsVC> self(this);
-    alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self](AlertAction*) {
-                         if (!self) return;
-                         self->closePick();
-                         self->queryCommodityPendingDetail();
-                         if (!self->profile_.buyRefreshNotification.isEmpty())
-                             ModuleNotifications::post(self->profile_.module, self->profile_.buyRefreshNotification);
+    const auto show = [&](const QString& text) {
+        if (session.transportFailure) session.transportFailure(error, text);
+    };
+    // Once the order went out, its outcome is unknown: a sheet left open keeps no count
+    // that a second confirm would pick again, and the listings (the module's too) are
+    // asked again.
+    const QPointer<Listing_ListingsVC> self(page);
+    const bool lost = LostAnswer::handle(
+        error, profile.module,
+        {sender,
+         [self] {
+             if (self && self->sheet_) self->sheet_->pickOrderCountTF()->clear();
+         },
+         show,
+         [self, post = LostAnswer::postRequery(profile.module, profile.orderNotification, page)] {
+             post();
+             if (self) self->reloadFirstPage();
+         }});
+    if (lost) return;
+    const QString text = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+    show(text);
+}
+
+void Listing_ListingsVC::pickSucceeded(const Listing_BoardProfile& profile, Listing_ListingsVC* page)
+{
+    ModuleNotifications::post(profile.module, profile.orderNotification, static_cast<QObject*>(page));
+    auto* alert = new AlertController(textOf(profile, QStringLiteral("promptInfo")),
+                                      textOf(profile, QStringLiteral("pickOrderSuccess")));
+    const QPointer<Listing_ListingsVC> self(page);
+    alert->addAction(textOf(profile, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [self, module = profile.module, refresh = profile.buyRefreshNotification](AlertAction*) {
+                         if (self) {
+                             self->closePick();
+                             self->queryCommodityPendingDetail();
+                         }
+                         if (!refresh.isEmpty()) ModuleNotifications::post(module, refresh);
                      });
     AlertController::presentOnKeyWindow(alert, true);
 }

@@ -267,7 +267,10 @@ private:
     Listing_BoardProfile::PickOrder pickOrderOf(const Listing_Listing& listing, bool sell, bool contract) const;
     void closePick();
     void sendPick(const Listing_BoardProfile::PickOrder& order);
-    void pickSucceeded();
+    // A pick's outcome; page is null once the trader has left it.
+    static void pickSucceeded(const Listing_BoardProfile& profile, Listing_ListingsVC* page);
+    static void pickFailed(const Listing_BoardProfile& profile, const Listing_BoardSession& session,
+                           const QString& sender, Listing_ListingsVC* page, const QorvError& error);
 
     const Listing_BoardProfile profile_;
     const Listing_BoardSession session_;

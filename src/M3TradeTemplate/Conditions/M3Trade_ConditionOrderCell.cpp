@@ -617,35 +617,41 @@ void M3Trade_ConditionOrderCell::submitOrder()
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
     M3ConditionRules::fillRequest(*request, ticket(), info_->commodityID);
-    const QPointer<M3Trade_ConditionOrderCell> self(this);
-    orderLock_.send<ResponseVO>(*m->httpTrade(), std::shared_ptr<const RequestVO>(std::move(request)), LifetimeGuard(this),
-                                [self](TypedReply<ResponseVO> reply) {
-                                    if (!self) return;
-                                    if (reply.ok()) self->orderAnswered(*reply.reply);
-                                    else self->orderFailed(*reply.error);
-                                });
+    // The outcome is told also once the trader has left the form.
+    orderLock_.sendOutliving<ResponseVO>(
+        *m->httpTrade(), std::shared_ptr<const RequestVO>(std::move(request)), this,
+        std::function<void(TypedReply<ResponseVO>, M3Trade_ConditionOrderCell*)>(
+            [profile = profile_, sender = objectName()](TypedReply<ResponseVO> reply, M3Trade_ConditionOrderCell* form) {
+                if (reply.ok()) orderAnswered(profile, form, *reply.reply);
+                else orderFailed(profile, sender, form, *reply.error);
+            }));
 }
 
-void M3Trade_ConditionOrderCell::orderAnswered(const ResponseVO& reply)
+void M3Trade_ConditionOrderCell::orderAnswered(const M3TradeProfile& profile, M3Trade_ConditionOrderCell* form,
+                                               const ResponseVO& reply)
 {
     const ResponseResultVO* result = m3condition::resultOf(reply);
-    if (!profile_.isSuccess(result)) {
-        M3Trade_Tools(profile_).processErrorResponse(&reply, result ? result->retCode() : 0,
-                                                     result ? result->retMessage : QString());
+    if (!profile.isSuccess(result)) {
+        M3Trade_Tools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+                                                    result ? result->retMessage : QString());
         return;
     }
-    const ModuleProfile& module = profile_.module;
+    const ModuleProfile& module = profile.module;
     ModuleNotifications::post(module, module.notificationName(QStringLiteral("broadcast_order")),
-                              static_cast<QObject*>(this));
-    clearClicked();
-    // A quantity asked before the order was accepted no longer holds.
-    ++quantityQuery_;
-    ableTradeLabel_->setText(QStringLiteral("--"));
-    layoutViews();
-    tapGestureRecognizer();
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("conditionOrderSuccess")));
-    const QPointer<M3Trade_ConditionOrderCell> self(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                              static_cast<QObject*>(form));
+    if (form) {
+        form->clearClicked();
+        // A quantity asked before the order was accepted no longer holds.
+        ++form->quantityQuery_;
+        form->ableTradeLabel_->setText(QStringLiteral("--"));
+        form->layoutViews();
+        form->tapGestureRecognizer();
+    }
+    const Bundle bundle = module.bundle();
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(QStringLiteral("conditionOrderSuccess")));
+    const QPointer<M3Trade_ConditionOrderCell> self(form);
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                      [self, module](AlertAction*) {
                          if (self && !self->kind_.opening) self->searchBSQuanrity();
                          ModuleNotifications::post(module, module.notificationName(QStringLiteral("condition_refresh")));
@@ -653,22 +659,26 @@ void M3Trade_ConditionOrderCell::orderAnswered(const ResponseVO& reply)
     AlertController::presentOnKeyWindow(alert, true);
 }
 
-void M3Trade_ConditionOrderCell::orderFailed(const QorvError& error)
+void M3Trade_ConditionOrderCell::orderFailed(const M3TradeProfile& profile, const QString& sender,
+                                             M3Trade_ConditionOrderCell* form, const QorvError& error)
 {
-    // The order went out and its answer was lost: it may stand. The form forgets its
-    // quantity, so a second tap sends nothing, and the page's list queries again instead
-    // of inviting a second order.
-    QPointer<M3Trade_ConditionOrderCell> self(this);
+    // The order went out and its answer was lost: it may stand. The form (while it is
+    // there) forgets its quantity, so a second tap sends nothing, and the page's list
+    // queries again instead of inviting a second order.
+    QPointer<M3Trade_ConditionOrderCell> self(form);
     const bool lost = LostAnswer::handle(
-        error, profile_.module,
-        {objectName(),
+        error, profile.module,
+        {sender,
          [self] {
              if (self) self->quantityTF_->clear();
          },
-         [&](const QString& message) { M3Trade_Tools(profile_).processNSError(&error, message); },
-         LostAnswer::postRequery(profile_.module, profile_.module.notificationName(QStringLiteral("condition_refresh")),
-                                 this)});
-    if (!lost) didFailWithError(error);
+         [&](const QString& message) { M3Trade_Tools(profile).processNSError(&error, message); },
+         LostAnswer::postRequery(profile.module, profile.module.notificationName(QStringLiteral("condition_refresh")),
+                                 form)});
+    if (lost) return;
+    const QString message = HttpTrade::errorTextForCode(error.code);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+    M3Trade_Tools(profile).processNSError(&error, message);
 }
 
 void M3Trade_ConditionOrderCell::showBusy()

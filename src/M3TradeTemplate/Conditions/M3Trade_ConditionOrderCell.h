@@ -19,7 +19,8 @@
 // notice and clears the three number fields; closing its message re-asks a close's maximum
 // and posts the module's condition refresh. A refusal goes to the module's error tool (a
 // re-logon code ends the session); a failure after the order went out says its outcome
-// is unknown and has the list queried again.
+// is unknown and has the list queried again. The outcome is told, and the module's lists
+// hear of it, even once the trader has left the form.
 #include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/Conditions/M3ConditionRules.h"
 #include "M3TradeTemplate/M3TradeProfile.h"
@@ -152,8 +153,10 @@ private:
     void replacePoller();
     void stopPoller();
     void showQuantity(const ResponseVO& reply);
-    void orderAnswered(const ResponseVO& reply);
-    void orderFailed(const QorvError& error);
+    // The outcome of an order; form is null once the trader has left it.
+    static void orderAnswered(const M3TradeProfile& profile, M3Trade_ConditionOrderCell* form, const ResponseVO& reply);
+    static void orderFailed(const M3TradeProfile& profile, const QString& sender, M3Trade_ConditionOrderCell* form,
+                            const QorvError& error);
     void showAlert(const QString& message) const;
     void showBusy();
     void hideBusy();

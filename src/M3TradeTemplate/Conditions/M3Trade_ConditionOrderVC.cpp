@@ -244,16 +244,6 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
         rebuild();
         return;
     }
-    const auto cancel = std::dynamic_pointer_cast<M3Trade_ConditionOrderCancelResponseVO>(responseVO);
-    if (!cancel) return;
-    hideActivityIndicatorView();
-    if (!profile().isSuccess(cancel->result.get())) {
-        M3Trade_Tools(profile()).processErrorResponse(cancel.get(), cancel->result ? cancel->result->retCode() : 0,
-                                                      cancel->result ? cancel->result->retMessage : QString());
-        return;
-    }
-    M3Trade_Withdrawal::accepted(this, QStringLiteral("broadcast_order"), profile().withdrawalTexts.conditionWithdrawn,
-                                 [this] { queryOrderData(); });
 }
 
 void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
@@ -307,10 +297,9 @@ void M3Trade_ConditionOrderVC::cancelBtnClicked(int row)
 
 void M3Trade_ConditionOrderVC::submitOrderCancel()
 {
-    if (M3Trade_Withdrawal::send<M3Trade_ConditionOrderCancelRequsetVO>(profile(), memory(),
-                                                                        QStringLiteral("ConditionOrderCancelRequsetVO"),
-                                                                        tapped_.orderNumber, ResponseDelegate(this)))
-        showActivityIndicatorView();
+    M3Trade_Withdrawal::send<M3Trade_ConditionOrderCancelResponseVO, M3Trade_ConditionOrderCancelRequsetVO>(
+        this, memory(), QStringLiteral("ConditionOrderCancelRequsetVO"), tapped_.orderNumber,
+        {QStringLiteral("broadcast_order"), profile().withdrawalTexts.conditionWithdrawn, [this] { queryOrderData(); }});
 }
 
 } // namespace qorv

@@ -190,8 +190,9 @@ void M3Trade_DelayListVC::cancelBtnClicked(int section)
 
 void M3Trade_DelayListVC::submitOrderCancel()
 {
-    M3Trade_Withdrawal::send<M3Trade_DelayOrderCancelRequsetVO>(
-        profile(), memory(), QStringLiteral("DelayOrderCancelRequsetVO"), tapped_.orderNumber, ResponseDelegate(this));
+    sendWithdrawal<M3Trade_DelayOrderCancelResponseVO, M3Trade_DelayOrderCancelRequsetVO>(
+        QStringLiteral("DelayOrderCancelRequsetVO"), tapped_.orderNumber, QStringLiteral("broadcast_delayOrder"),
+        QStringLiteral("cancelOrderSuccess"));
 }
 
 void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
@@ -205,9 +206,6 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
         rebuild();
         return;
     }
-    const auto cancel = std::dynamic_pointer_cast<M3Trade_DelayOrderCancelResponseVO>(responseVO);
-    if (!cancel || kind_ != Kind::Withdraw || !accepted(cancel.get(), cancel->result.get())) return;
-    withdrawalAccepted(QStringLiteral("broadcast_delayOrder"), QStringLiteral("cancelOrderSuccess"));
 }
 
 void M3Trade_DelayListVC::logFailure(const QString& text) const

@@ -174,9 +174,6 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
         rebuild();
         return;
     }
-    const auto cancel = std::dynamic_pointer_cast<M3Trade_OrderCancelResppnseVO>(responseVO);
-    if (!cancel || !accepted(cancel.get(), cancel->result.get())) return;
-    withdrawalAccepted(QStringLiteral("broadcast_order"), profile().withdrawalTexts.orderWithdrawn);
 }
 
 QWidget* M3Trade_OrderCancelVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
@@ -205,8 +202,9 @@ void M3Trade_OrderCancelVC::btnClickHandle(int section)
 
 void M3Trade_OrderCancelVC::submitOrderCancel()
 {
-    M3Trade_Withdrawal::send<M3Trade_OrderCancelRequsetVO>(profile(), memory(), QStringLiteral("OrderCancelRequsetVO"),
-                                                           tapped_.orderNumber, ResponseDelegate(this));
+    sendWithdrawal<M3Trade_OrderCancelResppnseVO, M3Trade_OrderCancelRequsetVO>(
+        QStringLiteral("OrderCancelRequsetVO"), tapped_.orderNumber, QStringLiteral("broadcast_order"),
+        profile().withdrawalTexts.orderWithdrawn);
 }
 
 void M3Trade_OrderCancelVC::goQuotationBtnClicked(int section)

@@ -207,28 +207,25 @@ std::shared_ptr<const RequestVO> M3Trade_OrderCell::orderRequest(const Session& 
     return request;
 }
 
-bool M3Trade_OrderCell::orderAccepted(const ResponseVO& reply) const
+OrderFormCell::OrderRoad M3Trade_OrderCell::orderRoad() const
 {
-    const auto* order = dynamic_cast<const M3Trade_OrderSubmitResponseVO*>(&reply);
-    return order && profile_.orderForm.isSuccess(profile_, order->result.get());
+    const M3TradeProfile profile = profile_;
+    return {[profile](const ResponseVO& reply) {
+                const auto* order = dynamic_cast<const M3Trade_OrderSubmitResponseVO*>(&reply);
+                return order && profile.orderForm.isSuccess(profile, order->result.get());
+            },
+            [profile](const ResponseVO& reply) {
+                const ResponseResultVO* result = m3form::resultOf(reply);
+                M3Trade_Tools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+                                                            result ? result->retMessage : QString());
+            },
+            [profile](const QorvError& error, const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); }};
 }
 
 QString M3Trade_OrderCell::firstFailure(const OrderTicket& ticket, const Record* info) const
 {
     return M3OrderRules::firstFailure(sideTable().side, ticket, info ? &m3form::commodity(*info) : nullptr,
                                       directFirmBreedArray(), profile_.orderForm);
-}
-
-void M3Trade_OrderCell::processErrorResponse(const ResponseVO& reply) const
-{
-    const ResponseResultVO* result = m3form::resultOf(reply);
-    M3Trade_Tools(profile_).processErrorResponse(&reply, result ? result->retCode() : 0,
-                                                 result ? result->retMessage : QString());
-}
-
-void M3Trade_OrderCell::processNSError(const QorvError& error, const QString& text) const
-{
-    M3Trade_Tools(profile_).processNSError(&error, text);
 }
 
 OrderFormCell::QuoteArea M3Trade_OrderCell::makeQuoteArea(std::function<void(const QString&)> priceTapped)

@@ -53,10 +53,8 @@ protected:
     std::optional<QString> quantityOf(const ResponseVO& reply) const override;
     std::shared_ptr<const RequestVO> orderRequest(const Session& session, const Record& info,
                                                   const OrderTicket& ticket) const override;
-    bool orderAccepted(const ResponseVO& reply) const override;
+    OrderRoad orderRoad() const override;
     QString firstFailure(const OrderTicket& ticket, const Record* info) const override;
-    void processErrorResponse(const ResponseVO& reply) const override;
-    void processNSError(const QorvError& error, const QString& text) const override;
     QuoteArea makeQuoteArea(std::function<void(const QString& price)> priceTapped) override;
     std::optional<OrderFormButtons> sendButtons() const override;
 

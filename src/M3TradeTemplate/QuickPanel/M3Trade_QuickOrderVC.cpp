@@ -290,19 +290,20 @@ void M3Trade_QuickOrderVC::submitOrder(const QString& orderMode)
     OrderTicket t = ticket();
     // On a listing market the order names its mode: a listing or a pick.
     if (profile().quickOrder.setUp) t.orderMode = orderMode;
-    submitTypeString_ = orderMode;
     // The kinds of a module with three; else an open, or a close of any holding.
     if (turnBtn_) M3OrderRules::fillOrderRequest(*r, side(), t, order_.commodityID, profile().orderForm);
     else M3OrderRules::fillOrderRequest(*r, side(), t, order_.commodityID);
     r->bsFlag = QString::asprintf("%llu", static_cast<unsigned long long>(order_.buyOrSell + 1));
-    QPointer<M3Trade_QuickOrderVC> self(this);
-    base_.orderLock().send<M3Trade_OrderSubmitResponseVO>(
-        *http, std::shared_ptr<const M3Trade_OrderSubmitRequsetVO>(std::move(r)), LifetimeGuard(this),
-        [self](TypedReply<M3Trade_OrderSubmitResponseVO> reply) {
-            if (!self || self->base_.isClosed()) return;
-            if (reply.ok()) self->orderAnswered(*reply.reply);
-            else self->orderFailed(*reply.error);
-        });
+    const bool pick = orderMode == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
+    sendOrder<M3Trade_OrderSubmitResponseVO>(
+        std::shared_ptr<const M3Trade_OrderSubmitRequsetVO>(std::move(r)), orderMode,
+        pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"),
+        std::function<OrderAnswer(const M3Trade_OrderSubmitResponseVO&)>(
+            [profile = profile()](const M3Trade_OrderSubmitResponseVO& o) {
+                const ResponseResultVO* result = o.result.get();
+                return OrderAnswer{profile.isSuccess(result), result ? result->retCode() : 0,
+                                   result ? result->retMessage : QString()};
+            }));
 }
 
 void M3Trade_QuickOrderVC::showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& q)
@@ -314,16 +315,6 @@ void M3Trade_QuickOrderVC::showQuantity(const M3Trade_QueryBuyOrSellQuantityResp
 void M3Trade_QuickOrderVC::refuse(const ResponseVO* reply, const ResponseResultVO* result)
 {
     base_.refuse(reply, result ? result->retCode() : 0, result ? result->retMessage : QString());
-}
-
-void M3Trade_QuickOrderVC::orderAnswered(const M3Trade_OrderSubmitResponseVO& o)
-{
-    if (!profile().isSuccess(o.result.get())) {
-        refuse(&o, o.result.get());
-        return;
-    }
-    const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
-    orderAccepted(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"));
 }
 
 void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)

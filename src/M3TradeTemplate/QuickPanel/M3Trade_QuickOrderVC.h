@@ -66,7 +66,6 @@ private:
     void startRequests() override;
     void refuse(const ResponseVO* reply, const ResponseResultVO* result);
     void showQuantity(const M3Trade_QueryBuyOrSellQuantityResponseVO& reply);
-    void orderAnswered(const M3Trade_OrderSubmitResponseVO& reply);
 
     // The order form's ticket of what is typed and chosen.
     OrderTicket ticket() const;

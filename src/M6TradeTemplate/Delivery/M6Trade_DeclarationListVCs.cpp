@@ -192,10 +192,14 @@ void M6Trade_WithDrawDeclarationVC::requestWithdraw(const QString& orderBillNum)
 {
     auto request = sessionRequest<M6Trade_DeclarationWithDrawRequestVO>(QStringLiteral("DeclarationWithDrawRequestVO"));
     request->orderBillNum = orderBillNum;
-    send<M6Trade_DeclarationWithDrawResponseVO>(
-        request,
-        [this](const std::shared_ptr<M6Trade_DeclarationWithDrawResponseVO>&) {
-            announceSuccess(profile(), this, QStringLiteral("cancelOrderSuccess"), [this] { query(); });
+    // The withdrawal is told also once the trader has left the page.
+    const QPointer<M6Trade_WithDrawDeclarationVC> page(this);
+    sendOutliving<M6Trade_DeclarationWithDrawResponseVO>(
+        request, notification("broadcast_delayOrder"),
+        [page, profile = profile()](const std::shared_ptr<M6Trade_DeclarationWithDrawResponseVO>&) {
+            announceSuccess(profile, page.data(), QStringLiteral("cancelOrderSuccess"), [page] {
+                if (page) page->query();
+            });
         },
         [this] { endRefreshing(); });
     showActivityIndicatorView();

@@ -165,29 +165,28 @@ std::shared_ptr<const RequestVO> M6Trade_OrderCell::orderRequest(const Session& 
     return request;
 }
 
-bool M6Trade_OrderCell::orderAccepted(const ResponseVO& reply) const
+OrderFormCell::OrderRoad M6Trade_OrderCell::orderRoad() const
 {
-    const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
-    return order && (!order->result || order->result->retCode() >= 0);
+    const M6TradeProfile profile = profile_;
+    return {[](const ResponseVO& reply) {
+                const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
+                return order && (!order->result || order->result->retCode() >= 0);
+            },
+            [profile](const ResponseVO& reply) {
+                const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
+                const auto* result = order ? order->result.get() : nullptr;
+                M6Trade_SystemTools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+                                                                  result ? result->retMessage : QString());
+            },
+            [profile](const QorvError& error, const QString& text) {
+                M6Trade_SystemTools(profile).processNSError(&error, text);
+            }};
 }
 
 QString M6Trade_OrderCell::firstFailure(const OrderTicket& ticket, const Record* info) const
 {
     return M6OrderRules::firstFailure(sideTable().side, ticket,
                                       info ? &m6Info(*info) : nullptr, directFirmBreedArray());
-}
-
-void M6Trade_OrderCell::processErrorResponse(const ResponseVO& reply) const
-{
-    const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
-    const auto* result = order ? order->result.get() : nullptr;
-    M6Trade_SystemTools(profile_).processErrorResponse(&reply, result ? result->retCode() : 0,
-                                                       result ? result->retMessage : QString());
-}
-
-void M6Trade_OrderCell::processNSError(const QorvError& error, const QString& text) const
-{
-    M6Trade_SystemTools(profile_).processNSError(&error, text);
 }
 
 OrderFormCell::QuoteArea M6Trade_OrderCell::makeQuoteArea(std::function<void(const QString&)> priceTapped)

@@ -186,16 +186,15 @@ void M6Trade_QuickOrderVC::submitOrder(const QString& orderMode)
     ticket.closeMode = QStringLiteral("1");
     // On a listing market the order names its mode: a listing or a pick.
     if (profile().quickOrder.setUp) ticket.orderMode = orderMode;
-    submitTypeString_ = orderMode;
     M6OrderRules::fillOrderRequest(*r, side(), ticket, order_.commodityID);
-    QPointer<M6Trade_QuickOrderVC> self(this);
-    base_.orderLock().send<M6Trade_OrderSubmitResponseVO>(
-        *http, std::shared_ptr<const M6Trade_OrderSubmitRequestVO>(std::move(r)), LifetimeGuard(this),
-        [self](TypedReply<M6Trade_OrderSubmitResponseVO> reply) {
-            if (!self || self->base_.isClosed()) return;
-            if (reply.ok()) self->orderAnswered(*reply.reply);
-            else self->orderFailed(*reply.error);
-        });
+    const bool pick = orderMode == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
+    sendOrder<M6Trade_OrderSubmitResponseVO>(
+        std::shared_ptr<const M6Trade_OrderSubmitRequestVO>(std::move(r)), orderMode,
+        pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"),
+        std::function<OrderAnswer(const M6Trade_OrderSubmitResponseVO&)>([](const M6Trade_OrderSubmitResponseVO& o) {
+            const qint64 code = o.result ? o.result->retCode() : 0;
+            return OrderAnswer{code >= 0, code, o.result ? o.result->retMessage : QString()};
+        }));
 }
 
 void M6Trade_QuickOrderVC::showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& q)
@@ -203,17 +202,6 @@ void M6Trade_QuickOrderVC::showQuantity(const M6Trade_OrderReferenceQuantityResp
     const qint64 code = q.result ? q.result->retCode() : 0;
     if (code < 0) QuickOrderPanelVC::showQuantity(std::nullopt);
     else QuickOrderPanelVC::showQuantity(q.result ? q.result->referenceQuantity : QString());
-}
-
-void M6Trade_QuickOrderVC::orderAnswered(const M6Trade_OrderSubmitResponseVO& o)
-{
-    const qint64 code = o.result ? o.result->retCode() : 0;
-    if (code < 0) {
-        base_.refuse(&o, code, o.result->retMessage);
-        return;
-    }
-    const bool pick = submitTypeString_ == QLatin1String("2") && !profile().orderForm.pickSuccessKey.isEmpty();
-    orderAccepted(pick ? profile().orderForm.pickSuccessKey : QStringLiteral("orderSuccess"));
 }
 
 void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)

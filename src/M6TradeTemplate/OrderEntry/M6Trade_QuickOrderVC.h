@@ -50,7 +50,6 @@ private:
     void startRequests() override;
     void confirmOrder(const QString& orderMode) override;
     void showQuantity(const M6Trade_OrderReferenceQuantityResponseVO& reply);
-    void orderAnswered(const M6Trade_OrderSubmitResponseVO& reply);
 
     const M6TradeProfile profile_;
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> rec_;

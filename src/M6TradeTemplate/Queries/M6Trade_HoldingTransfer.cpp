@@ -5,6 +5,7 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -147,11 +148,15 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
         auto order = target->sessionRequest<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
         M6Trade_HoldingTransfer::fillOrder(*order, *bill, weakPopup->priceTF()->text());
         M6TradeProfile profile = target->profile();
-        target->send<M6Trade_OrderSubmitResponseVO>(
-            order,
+        // The order's outcome is told also once the trader has left the holdings.
+        target->sendOutliving<M6Trade_OrderSubmitResponseVO>(
+            order, profile.module.notificationName(QStringLiteral("broadcast_order")),
             [profile](const std::shared_ptr<M6Trade_OrderSubmitResponseVO>& reply) {
                 // Servers that accept without a word still owe the trader an answer: the
                 // module's own order-success text stands in for a missing message.
+                // The order lists and holdings hear of the order, wherever the trader is now.
+                ModuleNotifications::post(profile.module,
+                                          profile.module.notificationName(QStringLiteral("broadcast_order")));
                 const M6Trade_SystemTools tools(profile);
                 const QString said = reply->result ? reply->result->message() : QString();
                 tools.showAlertControllerWithMessageString(said.isEmpty() ? tools.text(QStringLiteral("orderSuccess")) : said);

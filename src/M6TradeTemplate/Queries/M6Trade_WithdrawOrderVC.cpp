@@ -6,6 +6,7 @@
 #include "TradeKit/NoDataView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "TradeKit/ModuleNotifications.h"
 
@@ -168,15 +169,21 @@ void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
 {
     auto request = sessionRequest<M6Trade_WithdrawOrderRequestVO>(QStringLiteral("WithdrawOrderRequestVO"));
     request->orderBillNum = orderNum;
-    send<M6Trade_WithdrawOrderResponseVO>(
-        request,
-        [this](const std::shared_ptr<M6Trade_WithdrawOrderResponseVO>&) {
-            ModuleNotifications::post(profile().module, notification("broadcast_order"), static_cast<QObject*>(this));
-            auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("tradeWithdrawSuccess")));
-            QPointer<M6Trade_WithdrawOrderVC> page(this);
-            alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
-                if (page) page->query();
-            });
+    // The withdrawal is told also once the trader has left the page.
+    const QPointer<M6Trade_WithdrawOrderVC> page(this);
+    sendOutliving<M6Trade_WithdrawOrderResponseVO>(
+        request, notification("broadcast_order"),
+        [page, profile = profile()](const std::shared_ptr<M6Trade_WithdrawOrderResponseVO>&) {
+            const ModuleProfile& module = profile.module;
+            ModuleNotifications::post(module, module.notificationName(QStringLiteral("broadcast_order")),
+                                      static_cast<QObject*>(page.data()));
+            const Bundle bundle = module.bundle();
+            auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                              bundle.localizedString(QStringLiteral("tradeWithdrawSuccess")));
+            alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                             [page](AlertAction*) {
+                                 if (page) page->query();
+                             });
             AlertController::presentOnKeyWindow(alert, true);
         },
         [this] { endRefreshing(); });
