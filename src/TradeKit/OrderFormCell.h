@@ -19,8 +19,9 @@
 // order went out says the outcome is unknown and has the order lists queried again, never
 // inviting a second order. An order's outcome is told even once the trader has left the
 // form (its success alert, a refusal, the unknown outcome) and the module's lists hear of
-// it; the form's own widgets are touched only while the form exists. With an empty commodity table the form stays empty: no poller,
-// no quantity query, and submission stops at its first check.
+// it; the form's own widgets are touched only while the form exists. With an empty
+// commodity table the form stays empty: no poller, no quantity query, and submission stops
+// at its first check.
 //
 // On a listing market the hooks change the form: a quote area (the best listed prices)
 // takes the place of the quotation and depth, the market decides between the submit and
