@@ -41,6 +41,11 @@ bool isBuyHolding(const M3Trade_HoldPositionByPriceRepRecVO& holding)
     return holding.bsFlag == QLatin1String("1");
 }
 
+bool sideReads(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    return holding.bsFlag == QLatin1String("1") || holding.bsFlag == QLatin1String("2");
+}
+
 QString holdingNumber(const M3Trade_HoldPositionByPriceRepRecVO& holding)
 {
     return holding.stringValue(QStringLiteral("H_N"));
@@ -101,6 +106,7 @@ void fill(YR_TurnDateOrderSubmitNoRequestVO& r, const M3Trade_HoldPositionByPric
 
 QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding)
 {
+    if (!sideReads(holding)) return QString();
     const bool buy = isBuyHolding(holding);
     if (isToday(holding)) return buy ? QStringLiteral("rotSell") : QStringLiteral("rotBuy");
     return buy ? QStringLiteral("turnSell") : QStringLiteral("turnBuy");
@@ -239,7 +245,7 @@ void YR_TurnDateHoldingDetailVC::holdingsReplaced()
 
 void YR_TurnDateHoldingDetailVC::cellSellOrTurnButtonClick(int tag)
 {
-    if (tag < 0 || tag >= holdings().size() || lock_.isLocked()) return;
+    if (tag < 0 || tag >= holdings().size() || lock_.isLocked() || !sideReads(*holdings().at(tag))) return;
     const QString number = holdingNumber(*holdings().at(tag));
     parkForm();
     cleanOrderView();
@@ -301,7 +307,9 @@ QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, con
         connect(close, &QAbstractButton::clicked, this, [this, close] { cellSellOrTurnButtonClick(close->property("tag").toInt()); });
     }
     close->setProperty("tag", indexPath.section);
-    close->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
+    const QString title = YR_TurnDateCloseRules::closeTitleKey(holding);
+    close->setVisible(!title.isEmpty());
+    close->setTitle(title.isEmpty() ? QString() : text(title));
     close->setBackgroundColor(isBuyHolding(holding) ? kBuyBlue : kSellRed);
     close->setGeometry(width - 44 - 70, 10, 64, 26);
     close->raise();

@@ -145,6 +145,31 @@ TEST(M3ConditionRules, ConditionTextOfEachKindAndOperator)
             << c.type << " " << c.op;
 }
 
+// A pending condition order whose figures do not read shows them "--", and its condition
+// the kind and comparison before an unknown price: never "NaN.00", "NaN" or "<NaN.00".
+TEST(M3ConditionRules, PendingRowsWhoseFiguresDoNotReadShowThemUnknown)
+{
+    M3ConditionRules::RowTexts texts;
+    texts.priceKinds = {{u("1"), u("最新价")}};
+    texts.operators = {{u("-1"), u("<")}};
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        auto o = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
+        o->orderStatus = u("1");
+        o->commodityID = u("C1");
+        o->bsFlag = u("1");
+        o->orderType = u("1");
+        o->conditionType = u("1");
+        o->conditionOperator = u("-1");
+        o->price = o->quantity = o->conditionPrice = u(f.text);
+        const auto rows = M3ConditionRules::pendingRows({o}, texts);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].price, u("--"));
+        EXPECT_EQ(rows[0].quantity, u("--"));
+        EXPECT_EQ(rows[0].conditionPriceInfo, u("最新价<--"));
+    }
+}
+
 // ---------------------------------------------------------------- the form on a session
 
 // C1 mode 0 limits 9 to 11, tick 0.05, step 5, reference 10; C2 mode 1 of breed 8 (not
@@ -773,17 +798,18 @@ TEST_F(M3ConditionPageTest, RowLooksByKind)
     cell.matchaData(sellClose);
     EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
-    // An unknown side keeps the tag as it was; a known side with an unknown basis takes
-    // the colour only.
+    // A side that does not read shows "--" on grey, never the side of the row before; a
+    // known side with an unknown basis takes the colour, with "--" for the kind.
     M3ConditionRow unknown = buyOpen;
     unknown.sideCode = u("0");
     cell.matchaData(unknown);
-    EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
-    EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
+    EXPECT_EQ(cell.bsFlag()->text(), u("--"));
+    EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(153, 153, 153));
+    cell.matchaData(sellClose);
     M3ConditionRow noBasis = buyOpen;
     noBasis.basisCode = u("0");
     cell.matchaData(noBasis);
-    EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
+    EXPECT_EQ(cell.bsFlag()->text(), u("--"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(231, 47, 46));
     // A long condition widens its column past the 140 shared with the condition commodity.
     M3ConditionRow longCondition = buyOpen;

@@ -396,7 +396,7 @@ TEST(QuoteHoldingDetailRules, MergeTable)
     const auto d = [](const char* id, const char* n) {
         auto x = std::make_shared<QuoteTrade_HoldingDetailsInfo>();
         x->holdingID = QLatin1String(id);
-        x->holdingQuantity = QLatin1String(n);
+        x->holdingQuantity = QString::fromUtf8(n);
         return D(x);
     };
     const auto ids = [](const HoldingList<D>& list) {
@@ -414,6 +414,6 @@ TEST(QuoteHoldingDetailRules, MergeTable)
     // A quantity that does not read is no closed holding: the row stays (shown "--").
     for (const UnreadableFigure& f : kUnreadableFigures) {
         list.apply({d("7", f.text), d("6", "0")}, true);
-        EXPECT_EQ(ids(list), QStringLiteral("7:") + QLatin1String(f.text)) << f.name;
+        EXPECT_EQ(ids(list), QStringLiteral("7:") + QString::fromUtf8(f.text)) << f.name;
     }
 }

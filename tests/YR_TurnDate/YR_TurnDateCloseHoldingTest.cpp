@@ -245,6 +245,36 @@ TEST_F(YR_TurnDateCloseHoldingTest, TheQuotationShortcutShowsItsPictureAlone)
     EXPECT_LE(go->geometry().right(), card->width());
 }
 
+// A holding whose side does not read stays listed but gets no close: a direction made up
+// from it (a sell, closed by a buy) could open a position instead of closing one.
+TEST_F(YR_TurnDateCloseHoldingTest, AHoldingWhoseSideDoesNotReadHasNoClose)
+{
+    for (const char* side : {"abc", "买", "NaN", "", "3"}) {
+        SCOPED_TRACE(side);
+        // C0 sorts first: the unreadable side is the first card.
+        auto* screen = showDetail(holding("70", "C0", side, "1") + holding("71", "C1", "2", "1"));
+        ASSERT_EQ(screen->holdings().size(), 2) << "the holding stays listed";
+        auto* card = screen->gridView()->cellForRowAtIndexPath({0, 0});
+        ASSERT_TRUE(card);
+        auto* close = card->findChild<Button*>(u("sellButton"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(close);
+        EXPECT_FALSE(close->isVisibleTo(card)) << "no button for a direction it does not know";
+        screen->cellSellOrTurnButtonClick(0);
+        EXPECT_TRUE(screen->openHoldingID().isEmpty());
+        EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 0), 1) << "no form row under it";
+
+        // The readable holding beside it closes as before.
+        auto* other = screen->gridView()->cellForRowAtIndexPath({1, 0});
+        ASSERT_TRUE(other);
+        auto* buy = other->findChild<Button*>(u("sellButton"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(buy);
+        EXPECT_TRUE(buy->isVisibleTo(other));
+        EXPECT_EQ(buy->title(), turnDateProfile().module.bundle().localizedString(u("rotBuy")));
+        screen->cellSellOrTurnButtonClick(1);
+        EXPECT_EQ(screen->openHoldingID(), u("71"));
+    }
+}
+
 TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)
 {
     auto* screen = showDetail(holding("71", "C1", "1", "1") + holding("72", "C2", "2", "2"));

@@ -61,7 +61,7 @@ QString M3ConditionRules::conditionText(const SelectItems& priceKinds, const Sel
                                         const QString& conType, const QString& conOperator, const QString& conPrice)
 {
     return M3Trade_SelectItemsUtil::getSelectItemsValue(priceKinds, conType) +
-           M3Trade_SelectItemsUtil::getSelectItemsValue(operators, conOperator) + AmountFormat::confirmedPrice(conPrice.trimmed());
+           M3Trade_SelectItemsUtil::getSelectItemsValue(operators, conOperator) + AmountFormat::priceAsSet(conPrice);
 }
 
 UtilTradeOrderAlertViewController* M3ConditionRules::confirmation(const Bundle& bundle, const M3ConditionTicket& t,
@@ -101,8 +101,8 @@ QList<M3ConditionRow> M3ConditionRules::pendingRows(const QList<std::shared_ptr<
         row.commodityID = o->commodityID;
         row.bsFlag = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.bsFlags, o->bsFlag);
         row.orderType = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.orderTypes, o->orderType);
-        row.price = AmountFormat::confirmedPrice(o->price.trimmed());
-        row.quantity = o->quantity;
+        row.price = AmountFormat::priceAsSet(o->price);
+        row.quantity = AmountFormat::figureOrDash(o->quantity);
         row.conditionID = o->conditionID;
         row.conditionPriceInfo =
             conditionText(texts.priceKinds, texts.operators, o->conditionType, o->conditionOperator, o->conditionPrice);

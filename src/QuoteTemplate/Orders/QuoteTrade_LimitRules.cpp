@@ -242,9 +242,7 @@ void sortNewestFirst(QList<Detail>& details)
 HoldingList<Detail>::Rules listRules()
 {
     return {[](const Detail& d) { return d->holdingID; },
-            [](const Detail& d) {
-                return AmountFormat::readsAsFigure(d->holdingQuantity) && QuoteTradeRead::asLong(d->holdingQuantity) < 1;
-            },
+            [](const Detail& d) { return QuoteTradeRead::isClosedQuantity(d->holdingQuantity); },
             &sortNewestFirst};
 }
 
