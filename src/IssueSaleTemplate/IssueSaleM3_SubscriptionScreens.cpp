@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -277,7 +278,8 @@ QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
 
 QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offered)
 {
-    if (quantity.isEmpty() || IssueSaleNumber::toDouble(quantity) == 0) return QStringLiteral("txReissueQuantityIsNil");
+    // A typed word or "NaN" is no quantity: refused like an empty one, not compared as NaN.
+    if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
     const qint64 offer = IssueSaleNumber::toInt64(offered);
     // An offer of nothing takes nothing.
     if (offer == 0 || IssueSaleNumber::toInt64(quantity) > offer) return QStringLiteral("txReissueQuantityIsUpMax");

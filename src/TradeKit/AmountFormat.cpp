@@ -60,6 +60,19 @@ double AmountFormat::readNumber(const QString& text)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+std::optional<double> AmountFormat::typedNumber(const QString& text)
+{
+    double value = 0.0;
+    if (leadingNumber(text, &value) != Lead::Finite) return std::nullopt;
+    return value;
+}
+
+bool AmountFormat::typedNonZero(const QString& text)
+{
+    const std::optional<double> value = typedNumber(text);
+    return value && *value != 0.0;
+}
+
 bool AmountFormat::readsAsFigure(const QString& text)
 {
     double value = 0.0;

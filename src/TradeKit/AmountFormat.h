@@ -2,6 +2,7 @@
 // How amounts and rates are shown on trade screens: two decimals, thousands separated by
 // commas, the sign in front ("1,234,567.89", "-0.00", "0.05%").
 #include <QString>
+#include <optional>
 
 namespace qorv::AmountFormat {
 
@@ -13,6 +14,16 @@ namespace qorv::AmountFormat {
 // ratio the server never sent. Only an empty or blank text (a figure the reply left out)
 // reads as 0.
 double readNumber(const QString& text);
+
+// A number the trader typed into a form, read as the form reads it (the leading number,
+// so "12abc" reads 12 where the form lets its own pattern decide), or nothing when the
+// text names no finite number: empty, blank, a word ("abc", "十二点五"), "NaN", "inf".
+// A form check refuses nothing like it refuses an empty entry. A typed word must never
+// reach a limit as NaN: every comparison with NaN is false, so no limit would refuse it.
+std::optional<double> typedNumber(const QString& text);
+// Whether a typed entry is a number other than 0: what a form's "please enter a
+// quantity" check asks of its entry.
+bool typedNonZero(const QString& text);
 
 // Whether a figure of a reply reads as a finite number: its text starts, after blanks,
 // with a number that is finite. Empty and garbage texts do not read, nor do NaN and the

@@ -33,10 +33,14 @@ QString M3ConditionRules::firstFailure(const M3ConditionTicket& t, const M3Trade
     limits.tick = info->spreadPrice;
     const QString price = OrderChecks::priceFailure(t.price, limits);
     if (!price.isEmpty()) return price;
+    // A typed word or "NaN" is no quantity: refused as an empty entry before the step,
+    // which a NaN quotient would pass.
+    const std::optional<double> typed = AmountFormat::typedNumber(t.quantity);
+    if (!typed) return QStringLiteral("tfQuantityIsNil");
     // A step of 0 (or none) divides into nothing and never fails.
-    if (!Rules::canFirstNumberTimesSecondNumber(readNumber(t.quantity), readNumber(info->spreadQuantity)))
+    if (!Rules::canFirstNumberTimesSecondNumber(*typed, readNumber(info->spreadQuantity)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
-    if (t.quantity.isEmpty() || parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
+    if (parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
     if (t.quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
     if (!M3OrderRules::allows(t.kind.side, t.kind.opening, *info, directFirmBreeds)) return QStringLiteral("unAbleTrade");
     return QString();
