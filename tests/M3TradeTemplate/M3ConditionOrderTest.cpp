@@ -100,7 +100,7 @@ TEST(M3ConditionRules, FirstFailingCheckAndItsKey)
     // number off the step fails there first.
     const auto stepOfSeven = conditionCommodity("0", "1", "0.05", "7");
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", "x5"), stepOfSeven.get(), {}), u("tfQuantityIsNil"))
-        << "a text that reads as 0 is on every step";
+        << "a text that is no number is missing, never measured against the step";
     const auto noSteps = conditionCommodity("0", "1", "0", "0");
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10.07", "12"), noSteps.get(), {}), QString())
         << "a tick and step of 0 never fail";
@@ -119,6 +119,23 @@ TEST(M3ConditionRules, FirstFailingCheckAndItsKey)
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10.07", "5", kBuyOpen), modeOne.get(), {u("7")}),
               u("tfPriceIsErrorWithSpread"))
         << "the tick before the trade mode";
+}
+
+// Every typed field of the card refuses a word, "NaN" or an infinity with its own text,
+// as it refuses an empty entry; a quantity that is no finite number ("1e400" would read
+// its leading 1) never reaches the step or the order.
+TEST(M3ConditionRules, TypedWordsAreRefusedInEveryField)
+{
+    const auto info = conditionCommodity("0", "1", "0.05", "7");
+    ASSERT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", "7"), info.get(), {}), QString());
+    for (const char* word : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "1e400", ""}) {
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf(word, "10", "7"), info.get(), {}), u("tfConditionPriceIsError"))
+            << "condition price " << word;
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", word, "7"), info.get(), {}), u("tfPriceIsError"))
+            << "price " << word;
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", word), info.get(), {}), u("tfQuantityIsNil"))
+            << "quantity " << word;
+    }
 }
 
 TEST(M3ConditionRules, ConditionTextOfEachKindAndOperator)
