@@ -163,7 +163,9 @@ QString twoDecimals(const QString& wire)
 
 QString wholeNumber(const QString& wire)
 {
-    return AmountFormat::quantity(wire);
+    // A quantity the reply left out prints its whole number, 0, as the cards always did; a
+    // word or a text naming no finite number is unknown.
+    return wire.trimmed().isEmpty() ? QStringLiteral("0") : AmountFormat::quantity(wire);
 }
 
 // ------------------------------------------------------------------------------ commodity
