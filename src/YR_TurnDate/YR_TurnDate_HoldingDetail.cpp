@@ -79,8 +79,11 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
                      const QString& tick)
 {
     QStringList out;
-    const double p = AmountFormat::readNumber(price);
-    if (!TradeValidatorRules::isDoubleValue(price) || p < AmountFormat::readNumber(downLim) ||
+    // Digits past the range of a double are no price, like a word: never a NaN that passes
+    // both limits.
+    const std::optional<double> typed = AmountFormat::typedNumber(price);
+    const double p = typed.value_or(0.0);
+    if (!TradeValidatorRules::isDoubleValue(price) || !typed || p < AmountFormat::readNumber(downLim) ||
         p > AmountFormat::readNumber(upLim))
         out << QStringLiteral("tfPriceIsError");
     else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))

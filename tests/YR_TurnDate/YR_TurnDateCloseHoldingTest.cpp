@@ -78,6 +78,23 @@ TEST(YR_TurnDateCloseRules, ChecksOfTheForm)
             << c.price << " " << c.quantity << " " << c.tick;
 }
 
+// A price or quantity typed as a word, "NaN", an infinity or digits past the range of a
+// double is refused as a wrong price or a missing quantity, never measured as NaN.
+TEST(YR_TurnDateCloseRules, TypedWordsAreRefused)
+{
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    ASSERT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), u("3"), u("10.00"), u("20.00"), u("0")), QStringList());
+    QStringList words{huge};
+    for (const char* w : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "Infinity", "1e400", ""}) words << u(w);
+    for (const QString& w : words) {
+        SCOPED_TRACE(w.left(20).toStdString());
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(w, u("3"), u("10.00"), u("20.00"), u("0")),
+                  QStringList{u("tfPriceIsError")});
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), w, u("10.00"), u("20.00"), u("0")),
+                  QStringList{u("tfQuantityIsNil")});
+    }
+}
+
 class YR_TurnDateCloseHoldingTest : public M3SessionTest {
 protected:
     void SetUp() override
