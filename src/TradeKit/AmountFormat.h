@@ -17,9 +17,10 @@ double readNumber(const QString& text);
 
 // A number the trader typed into a form, read as the form reads it (the leading number,
 // so "12abc" reads 12 where the form lets its own pattern decide), or nothing when the
-// text names no finite number: empty, blank, a word ("abc", "十二点五"), "NaN", "inf".
-// A form check refuses nothing like it refuses an empty entry. A typed word must never
-// reach a limit as NaN: every comparison with NaN is false, so no limit would refuse it.
+// text names no finite number: empty, blank, a word ("abc", "十二点五"), "NaN", "inf",
+// "1e400". A form check refuses such an entry as it refuses an empty one. This is not
+// readNumber: a typed word must never reach a limit as NaN, since every comparison with
+// NaN is false and no limit would refuse it.
 std::optional<double> typedNumber(const QString& text);
 // Whether a typed entry is a number other than 0: what a form's "please enter a
 // quantity" check asks of its entry.
