@@ -271,7 +271,9 @@ QString issueSaleM3PlacementUnit(double amount, qint64 offered)
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
 {
     if (unit.isNull()) return QStringLiteral("--");
-    const double q = IssueSaleNumber::toDouble(quantity), u = IssueSaleNumber::toDouble(unit);
+    // The quantity is the field's text: one that is no number amounts to what an empty
+    // field does (the take-up refuses it); a unit that is a word is unknown, "--".
+    const double q = AmountFormat::typedNumber(quantity).value_or(0.0), u = IssueSaleNumber::toDouble(unit);
     // std::round takes halves away from zero.
     return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
 }
