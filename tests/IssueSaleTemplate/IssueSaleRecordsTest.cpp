@@ -163,8 +163,11 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
         row.spreadQuerty = row.status = row.prevClear = QString::fromLatin1(c.text);
         EXPECT_EQ(row.spreadQuertyValue(), c.int32);
         EXPECT_EQ(row.statusValue(), c.int16);
-        if (std::isnan(c.real)) EXPECT_TRUE(std::isnan(row.prevClearValue()));
-        else EXPECT_DOUBLE_EQ(row.prevClearValue(), c.real);
+        if (std::isnan(c.real)) {
+            EXPECT_TRUE(std::isnan(row.prevClearValue()));
+        } else {
+            EXPECT_DOUBLE_EQ(row.prevClearValue(), c.real);
+        }
     }
     IssueSale_TradeInfo deal;
     deal.buySell = QStringLiteral("01");

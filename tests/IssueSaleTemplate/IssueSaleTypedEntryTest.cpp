@@ -49,7 +49,10 @@ TEST(IssueSaleTypedEntryTest, WordsAreRefusedByEveryCheckKind)
     info->spreadUp = t("11");
     info->spread = t("0.01");
     const auto order = [&info](const QString& price, const QString& quantity) {
-        const IssueSaleOrderTicket ticket{t("C1"), price, quantity, QString()};
+        IssueSaleOrderTicket ticket;
+        ticket.commodityText = t("C1");
+        ticket.price = price;
+        ticket.quantity = quantity;
         return IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::Form, IssueSaleSide::Buy, ticket, info.get());
     };
     // Kinds that read a decimal also refuse "1e400", past the range of a double; kinds that

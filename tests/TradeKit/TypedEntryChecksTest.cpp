@@ -38,7 +38,9 @@ TEST(AmountFormatTest, TypedEntriesReadOnlyAsFiniteNumbers)
     for (const auto& c : cases) {
         const std::optional<double> read = AmountFormat::typedNumber(t(c.text));
         ASSERT_EQ(read.has_value(), c.value.has_value()) << '"' << c.text << '"';
-        if (read) EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        }
         EXPECT_EQ(AmountFormat::typedNonZero(t(c.text)), c.value && *c.value != 0) << '"' << c.text << '"';
     }
 }
