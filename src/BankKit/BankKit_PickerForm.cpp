@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -277,7 +278,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
         // Nothing to move, nothing to check.
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
-    } else if (!number || !(amount > 0) ||
+    } else if (!number || !(amount > 0) || !std::isfinite(amount) ||
                (!spec_.amountPattern.isEmpty() &&
                 !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;

@@ -11,6 +11,7 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <cmath>
 
 namespace qorv {
 
@@ -177,7 +178,9 @@ QStringList BankM6_FundTransferVC::formErrorKeys() const
         keys << QStringLiteral("pleaseTransferPoolSame");
     const QString amount = transferMoneyTF->text();
     if (amount.isEmpty()) keys << QStringLiteral("transferMoney_error");
-    else if (!(amount.toDouble() > 0)) keys << QStringLiteral("transferFundShouldMoreThan0");
+    // "inf" reads as a number to Qt and would pass "more than 0"; no money moves by it.
+    else if (const double value = amount.toDouble(); !(value > 0) || !std::isfinite(value))
+        keys << QStringLiteral("transferFundShouldMoreThan0");
     if (fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");
     return keys;
 }

@@ -179,10 +179,11 @@ void BankM6_FundQueryCell::setDataWithVO(const BankM6_TotalFundsQueryRepRecVO& r
     systemTitleLabelWidthConstraint =
         qCeil(QFontMetricsF(systemTitleLabel->labelFont()).horizontalAdvance(row.fundsPoolName)) + 3;
     systemTitleLabel->resize(systemTitleLabelWidthConstraint, 24);
-    // The texts as received, an empty one included.
-    setValue(QStringLiteral("availableFundLabel"), row.availableFunds, QString());
-    setValue(QStringLiteral("frozenFundLabel"), row.frozenFunds, QString());
-    setValue(QStringLiteral("balanceLabel"), row.balance, QString());
+    // The texts as received, an empty one included; a word ("十二点五" reads as an amount to
+    // a trader) or a text naming no finite number shows "--".
+    setValue(QStringLiteral("availableFundLabel"), AmountFormat::figureAsReceived(row.availableFunds), QString());
+    setValue(QStringLiteral("frozenFundLabel"), AmountFormat::figureAsReceived(row.frozenFunds), QString());
+    setValue(QStringLiteral("balanceLabel"), AmountFormat::figureAsReceived(row.balance), QString());
 }
 
 void BankM6_FundQueryCell::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -270,14 +271,17 @@ QString issueSaleM3PlacementUnit(double amount, qint64 offered)
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
 {
     if (unit.isNull()) return QStringLiteral("--");
-    const double q = IssueSaleNumber::toDouble(quantity), u = IssueSaleNumber::toDouble(unit);
+    // The quantity is the field's text: one that is no number amounts to what an empty
+    // field does (the take-up refuses it); a unit that is a word is unknown, "--".
+    const double q = AmountFormat::typedNumber(quantity).value_or(0.0), u = IssueSaleNumber::toDouble(unit);
     // std::round takes halves away from zero.
     return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
 }
 
 QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offered)
 {
-    if (quantity.isEmpty() || IssueSaleNumber::toDouble(quantity) == 0) return QStringLiteral("txReissueQuantityIsNil");
+    // A typed word or "NaN" is no quantity: refused like an empty one, not compared as NaN.
+    if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
     const qint64 offer = IssueSaleNumber::toInt64(offered);
     // An offer of nothing takes nothing.
     if (offer == 0 || IssueSaleNumber::toInt64(quantity) > offer) return QStringLiteral("txReissueQuantityIsUpMax");

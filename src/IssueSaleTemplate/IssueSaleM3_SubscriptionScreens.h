@@ -114,7 +114,8 @@ private:
 // offered quantity; null when nothing is offered.
 QString issueSaleM3PlacementUnit(double amount, qint64 offered);
 // The amount of a quantity text at a unit text: nearest hundredth, halves away from zero,
-// two decimals grouped by thousands, as the list shows money; "--" without a unit.
+// two decimals grouped by thousands, as the list shows money; "--" without a unit or with
+// one that is no finite number. A quantity that is no number amounts to 0.00, as empty.
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit);
 // The take-up's checks: "txReissueQuantityIsNil" for empty, zero or no number;
 // "txReissueQuantityIsUpMax" above the offer (every quantity of an offer of 0).

@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Bundle.h"
@@ -288,7 +289,8 @@ IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProf
 
 QString IssueSale_ReissueCommoditySureVC::failedCheck(const QString& quantity, const QString& offered)
 {
-    if (quantity.isEmpty() || IssueSaleNumber::toDouble(quantity) == 0) return QStringLiteral("txReissueQuantityIsNil");
+    // A typed word or "NaN" is no quantity: refused like an empty one, not compared as NaN.
+    if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
     if (IssueSaleNumber::toInt64(quantity) > IssueSaleNumber::toInt64(offered)) return QStringLiteral("txReissueQuantityIsUpMax");
     return QString();
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/Bundle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -91,7 +93,12 @@ QVariantList IssueSale_ProcessErrorTool::sortArrayStringForNumber(const QVariant
         case SortType::Int: return IssueSaleNumber::toInt32(text);
         case SortType::Long:
         case SortType::LongLong: return static_cast<double>(IssueSaleNumber::toInt64(text));
-        case SortType::Float: return static_cast<float>(IssueSaleNumber::toDouble(text));
+        case SortType::Float: {
+            // A figure that does not read sorts first: NaN would compare as equal to every
+            // value and leave the order undefined.
+            const double v = IssueSaleNumber::toDouble(text);
+            return std::isnan(v) ? -std::numeric_limits<double>::infinity() : static_cast<float>(v);
+        }
         case SortType::Other: break;
         }
         return 0;

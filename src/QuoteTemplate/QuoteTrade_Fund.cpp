@@ -54,7 +54,7 @@ std::optional<FundVO> QuoteTrade_Fund::getQuoteFundByTrader(const TraderVO& trad
     }
     if (holdReply->resultList)
         for (const auto& row : holdReply->resultList->recs)
-            fund.holdfunds += QuoteTradeRead::asDouble(row->openAveragePrice) * static_cast<double>(row->heldQuantity());
+            fund.holdfunds += QuoteTradeRead::asDouble(row->openAveragePrice) * QuoteTradeRead::asQuantity(row->quantity);
     return fund;
 }
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -75,9 +77,14 @@ QVariantList QuoteTrade_ProcessErrorTool::sortArrayStringForNumber(const QVarian
             return QuoteTradeRead::asLong(a.toString()) < QuoteTradeRead::asLong(b.toString());
         });
     } else if (fieldType == QLatin1String("float")) {
-        std::stable_sort(sorted.begin(), sorted.end(), [](const QVariant& a, const QVariant& b) {
-            return QuoteTradeRead::asDouble(a.toString()) < QuoteTradeRead::asDouble(b.toString());
-        });
+        // A figure that does not read sorts first: NaN would compare as equal to every value
+        // and leave the order undefined.
+        const auto key = [](const QVariant& v) {
+            const double d = QuoteTradeRead::asDouble(v.toString());
+            return std::isnan(d) ? -std::numeric_limits<double>::infinity() : d;
+        };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&key](const QVariant& a, const QVariant& b) { return key(a) < key(b); });
     }
     return sorted;
 }

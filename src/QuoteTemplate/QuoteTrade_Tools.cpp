@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleSettings.h"
 #include "platform/Format.h"
 #include "platform/ResetHooks.h"
@@ -11,6 +12,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 namespace qorv {
@@ -24,8 +26,10 @@ QString QuoteTrade_FormatColItemInfo_Tools::fixed(double value, int decimals)
 
 QString QuoteTrade_FormatColItemInfo_Tools::stringFormatWithNumber(double number, const QString& sign)
 {
-    // A figure that is no finite number never prints as "nan" or "inf".
-    if (number == 0 || !std::isfinite(number)) return sign + QStringLiteral("0.00");
+    // A figure that is no finite number is unknown: "0.00" would be an amount the server
+    // never sent, "nan" or "inf" no amount at all.
+    if (!std::isfinite(number)) return AmountFormat::amount(number);
+    if (number == 0) return sign + QStringLiteral("0.00");
     const QString grouped = groupedDecimals(std::fabs(number), 2);
     if (number > 0) return sign + grouped;
     // After a one-character sign ("￥-1,234.50"), in front without one. A loss that rounds
@@ -51,7 +55,7 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
     default:
         return none;
     }
-    if (!number) return none;
+    if (!number || !std::isfinite(v)) return none;
     switch (formatType) {
     case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
@@ -92,6 +96,8 @@ double QuoteTrade_CalHoldingFloatPAndLTool::calBuyingFloatPAndL(double sellPrice
 {
     if (sellPrice > 0 && averHoldingPrice > 0 && tradingUnit > 0 && quantity > 0)
         return (sellPrice - averHoldingPrice) * tradingUnit * quantity;
+    // A figure that did not read leaves the profit unknown, never 0.
+    if (std::isnan(sellPrice + averHoldingPrice + tradingUnit + quantity)) return std::numeric_limits<double>::quiet_NaN();
     QORV_LOG_INFO("计算买入时浮动盈亏初始值有误。");
     return 0;
 }
@@ -101,6 +107,7 @@ double QuoteTrade_CalHoldingFloatPAndLTool::calSellingFloatPAndL(double averHold
 {
     if (averHoldingPrice > 0 && buyPrice > 0 && tradingUnit > 0 && quantity > 0)
         return (averHoldingPrice - buyPrice) * tradingUnit * quantity;
+    if (std::isnan(averHoldingPrice + buyPrice + tradingUnit + quantity)) return std::numeric_limits<double>::quiet_NaN();
     QORV_LOG_INFO("计算卖出时浮动盈亏初始值有误。");
     return 0;
 }

@@ -14,13 +14,13 @@ namespace qorv {
 class QuoteTrade_FormatColItemInfo_Tools {
 public:
     // A list column's text for a value of a format type: a missing value "--"; a text
-    // itself ("--" for an empty one of type 1); a number by the type's format (2 to 12),
-    // "--" for any other type or any other kind of value.
+    // itself ("--" for an empty one of type 1); a finite number by the type's format (2 to
+    // 12), "--" for any other type, any other kind of value or a number that is not finite.
     static QString getFormatResult(const QVariant& value, qint64 formatType);
     // The amount with two decimals and thousands separated by commas, the sign in front
     // ("￥1,234.50"); a negative amount's minus goes after a one-character sign
     // ("￥-1,234.50") or in front without one ("-1,234.50"), also when it rounds to zero
-    // ("-0.00").
+    // ("-0.00"). A number that is not finite (a figure that did not read) shows "--".
     static QString stringFormatWithNumber(double number, const QString& sign);
     // "%.<decimals>f" as the C library prints it: a half of an exactly representable
     // number rounds to even ("%.0f" of 2.5 is "2", "%.1f" of 10.25 is "10.2").
@@ -39,8 +39,8 @@ public:
 
 class QuoteTrade_CalHoldingFloatPAndLTool {
 public:
-    // (first - second) x unit x quantity when all four are above 0; else 0, and an INFO
-    // line. A buy holding: the quotation's sell price and the average holding price; a
+    // (first - second) x unit x quantity when all four are above 0; NaN when one of them
+    // did not read (NaN); else 0, and an INFO line. A buy holding: the quotation's sell price and the average holding price; a
     // sell holding: the average price and the quotation's buy price.
     static double calBuyingFloatPAndL(double sellPrice, double averHoldingPrice, double tradingUnit, double quantity);
     static double calSellingFloatPAndL(double averHoldingPrice, double buyPrice, double tradingUnit, double quantity);

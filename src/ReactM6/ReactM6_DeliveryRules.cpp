@@ -1,8 +1,10 @@
 #include "ReactM6/ReactM6_DeliveryRules.h"
 
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include "platform/Format.h"
 
 namespace qorv {
@@ -60,7 +62,10 @@ QString delistingFailure(const DelistingForm& f)
 {
     const QString hands = QStringLiteral("sjorder_hands_error");
     if (f.hands.trimmed().isEmpty()) return hands;
-    const double h = number(f.hands);
+    // A typed word, "NaN" or "inf" is no number of hands: refused like an empty entry.
+    const std::optional<double> typed = AmountFormat::typedNumber(f.hands);
+    if (!typed) return hands;
+    const double h = *typed;
     // Less than one hand is no delisting, whatever the side.
     if (h < 1 || h > double(f.most)) return hands;
     if (f.selling) {
@@ -68,9 +73,10 @@ QString delistingFailure(const DelistingForm& f)
         if (shown(f.tickedSum, 2) != shown(h * f.ctrtSize, 2)) return QStringLiteral("quite_tradeQuity_equal_BillQuity");
     }
     if (f.differOn) {
+        // The whole text must be a number ("1a" is refused) and a finite one.
         bool ok = false;
         const double d = f.differ.trimmed().toDouble(&ok);
-        if (f.differ.trimmed().isEmpty() || !ok || d < 0 || d > f.differMax || d < f.differMin)
+        if (f.differ.trimmed().isEmpty() || !ok || !std::isfinite(d) || d < 0 || d > f.differMax || d < f.differMin)
             return QStringLiteral("sjorder_differRange_error");
     }
     return QString();

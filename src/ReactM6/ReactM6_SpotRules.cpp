@@ -5,6 +5,7 @@
 #include "ReactM6/ReactM6_BinaryRecords.h"
 #include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6/ReactM6_Records.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/Bundle.h"
 #include "platform/Format.h"
 
@@ -162,14 +163,15 @@ QString marketFailure(const QuoteTrade_CommodityQueryInfo& commodity, qint64 mos
                       bool differOn, const QString& differ)
 {
     const QString handsError = QStringLiteral("sjorder_hands_error");
-    if (hands.isEmpty()) return handsError;
-    const double h = QuoteTradeRead::asDouble(hands);
-    if (h < double(commodity.smallestOrder()) || h > double(commodity.largestOrder()) || h > double(most))
+    // Typed words and "NaN" are no number: refused like an empty entry, never compared
+    // with the limits as NaN (which no comparison refuses).
+    const std::optional<double> h = AmountFormat::typedNumber(hands);
+    if (!h || *h < double(commodity.smallestOrder()) || *h > double(commodity.largestOrder()) || *h > double(most))
         return handsError;
     if (differOn) {
-        const double d = QuoteTradeRead::asDouble(differ);
-        if (differ.isEmpty() || d < 0 || d > QuoteTradeRead::asDouble(commodity.userQuoteDotDiffMAX)
-            || d < QuoteTradeRead::asDouble(commodity.userQuoteDotDiffMIN))
+        const std::optional<double> d = AmountFormat::typedNumber(differ);
+        if (!d || *d < 0 || *d > QuoteTradeRead::asDouble(commodity.userQuoteDotDiffMAX)
+            || *d < QuoteTradeRead::asDouble(commodity.userQuoteDotDiffMIN))
             return QStringLiteral("sjorder_differRange_error");
     }
     return QString();
@@ -200,7 +202,8 @@ QString limitFailure(const QuoteTrade_CommodityQueryInfo& commodity, const Quote
     const QString failure = QuoteLimitOrder::formFailure(spotLimitProfile(), commodity, band, checked);
     if (failure == QuoteLimitOrder::kPriceStepError || failure == QuoteLimitOrder::kHandsError) return failure;
     // The hands come next: also held to what is open on the side now.
-    if (QuoteTradeRead::asDouble(checked.quantity) > double(most)) return QuoteLimitOrder::kHandsError;
+    const std::optional<double> hands = AmountFormat::typedNumber(checked.quantity);
+    if (!hands || *hands > double(most)) return QuoteLimitOrder::kHandsError;
     return failure;
 }
 

@@ -12,7 +12,9 @@ namespace qorv {
 
 namespace {
 
-enum class Lead { None, Finite, NonFinite };
+// Blank: nothing but blanks, a figure the reply left out. None: something that is no
+// number at all (a word, "abc", "十二点五").
+enum class Lead { Blank, None, Finite, NonFinite };
 
 // The number a text starts with, by the rules of readNumber.
 Lead leadingNumber(const QString& text, double* value)
@@ -26,6 +28,7 @@ Lead leadingNumber(const QString& text, double* value)
         *value = read;
         return Lead::Finite;
     }
+    if (text.trimmed().isEmpty()) return Lead::Blank;
     static const QRegularExpression named(QStringLiteral("^\\s*[+-]?(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
     if (named.match(text).hasMatch()) return Lead::NonFinite;
     static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
@@ -48,12 +51,26 @@ double AmountFormat::readNumber(const QString& text)
     switch (leadingNumber(text, &value)) {
     case Lead::Finite:
         return value;
-    case Lead::NonFinite:
-        return std::numeric_limits<double>::quiet_NaN();
+    case Lead::Blank:
+        return 0.0;
     case Lead::None:
+    case Lead::NonFinite:
         break;
     }
-    return 0.0;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<double> AmountFormat::typedNumber(const QString& text)
+{
+    double value = 0.0;
+    if (leadingNumber(text, &value) != Lead::Finite) return std::nullopt;
+    return value;
+}
+
+bool AmountFormat::typedNonZero(const QString& text)
+{
+    const std::optional<double> value = typedNumber(text);
+    return value && *value != 0.0;
 }
 
 bool AmountFormat::readsAsFigure(const QString& text)
@@ -70,7 +87,24 @@ QString AmountFormat::figureOrDash(const QString& text)
 QString AmountFormat::figureAsReceived(const QString& text)
 {
     double value = 0.0;
-    return leadingNumber(text, &value) == Lead::NonFinite ? kDash : text;
+    const Lead lead = leadingNumber(text, &value);
+    return lead == Lead::Finite || lead == Lead::Blank ? text : kDash;
+}
+
+QString AmountFormat::quantity(const QString& text)
+{
+    return readsAsFigure(text) ? QString::number(parseLenientInt64(text)) : kDash;
+}
+
+QString AmountFormat::priceAsSet(const QString& text)
+{
+    return readsAsFigure(text) ? confirmedPrice(text.trimmed()) : kDash;
+}
+
+bool AmountFormat::readsAsNonZero(const QString& text)
+{
+    double value = 0.0;
+    return leadingNumber(text, &value) == Lead::Finite && value != 0.0;
 }
 
 bool AmountFormat::isClosedQuantity(const QString& quantity)

@@ -2,15 +2,29 @@
 // How amounts and rates are shown on trade screens: two decimals, thousands separated by
 // commas, the sign in front ("1,234,567.89", "-0.00", "0.05%").
 #include <QString>
+#include <optional>
 
 namespace qorv::AmountFormat {
 
 // A number as a text reads it: blanks, a sign, digits with a point and an exponent, up to
-// the first other character; a text that starts with no number reads as 0. A text that
-// names no finite number ("NaN", "inf", "-inf", "Infinity", "1e400") reads as NaN, so
-// that a figure computed from it (a sum, a ratio, a quantity) shows "--", never a
-// number made up from nothing.
+// the first other character. A text that names no finite number ("NaN", "inf", "-inf",
+// "Infinity", "1e400") or no number at all (a word: "abc", "十二点五", "-") reads as NaN,
+// so that a figure computed from it (a sum, a ratio, a quantity) shows "--", never a
+// number made up from nothing: a word read as 0 would show a quantity, an amount or a
+// ratio the server never sent. Only an empty or blank text (a figure the reply left out)
+// reads as 0.
 double readNumber(const QString& text);
+
+// A number the trader typed into a form, read as the form reads it (the leading number,
+// so "12abc" reads 12 where the form lets its own pattern decide), or nothing when the
+// text names no finite number: empty, blank, a word ("abc", "十二点五"), "NaN", "inf",
+// "1e400". A form check refuses such an entry as it refuses an empty one. This is not
+// readNumber: a typed word must never reach a limit as NaN, since every comparison with
+// NaN is false and no limit would refuse it.
+std::optional<double> typedNumber(const QString& text);
+// Whether a typed entry is a number other than 0: what a form's "please enter a
+// quantity" check asks of its entry.
+bool typedNonZero(const QString& text);
 
 // Whether a figure of a reply reads as a finite number: its text starts, after blanks,
 // with a number that is finite. Empty and garbage texts do not read, nor do NaN and the
@@ -19,9 +33,20 @@ bool readsAsFigure(const QString& text);
 // A figure shown as the server sent it: the text itself when it reads, "--" otherwise.
 QString figureOrDash(const QString& text);
 // A figure a list shows as received: "--" when its text names no finite number ("NaN",
-// "inf", "1e400"), which no screen may print; any other text as it came, an empty one
-// (a figure the reply left out) staying empty.
+// "inf", "1e400") or is a word ("abc", "十二点五", which a trader would take for 12.5);
+// a text that reads as a number as it came, an empty one (a figure the reply left out)
+// staying empty.
 QString figureAsReceived(const QString& text);
+// A whole quantity of a reply as a list shows it: the whole number it reads as ("12"),
+// "--" when it does not read (a word, "NaN", left out): a quantity made up as 0 would
+// tell the trader an order or a holding has nothing left.
+QString quantity(const QString& text);
+// The price a trader set (an order's or a condition's) as a list shows it: padded to two
+// decimals like its confirmation ("12.5" shows 12.50), "--" when it does not read.
+QString priceAsSet(const QString& text);
+// Whether a price or quantity shows as a figure: it reads and is not 0 (0 stands for an
+// empty side or a figure the server has not set).
+bool readsAsNonZero(const QString& text);
 // The closed-holding test of every holding list: the quantity reads, and as 0. A quantity
 // that does not read keeps its row (its figures show "--"): the trader still holds
 // something the reply could not say.

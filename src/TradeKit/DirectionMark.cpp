@@ -45,6 +45,13 @@ void DirectionMark::show(const Bundle& bundle, const QString& buySign, const QSt
     View::setBackgroundColor(text_, buy ? ListTexts::kBuyColour : ListTexts::kSellColour);
 }
 
+void DirectionMark::clear()
+{
+    picture_->setImage(QPixmap());
+    picture_->hide();
+    text_->hide();
+}
+
 void DirectionMark::place(int x, int y, int side)
 {
     picture_->setGeometry(x, y, side, side);

@@ -22,6 +22,9 @@ public:
     // open, "2" close, else nothing is added. pictureName may be empty (text only).
     void show(const Bundle& bundle, const QString& buySign, const QString& contractTransferSign,
               const QString& pictureName);
+    // Neither picture nor text: a row whose side does not read shows no side, never the
+    // one the card showed before.
+    void clear();
     // The picture's square at (x, y); the text a little larger around it.
     void place(int x, int y, int side = 30);
 

@@ -70,6 +70,11 @@ void ListCard::setDirection(const QString& buySign, const QString& contractTrans
     mark_.show(bundle_, buySign, contractTransferSign, pictureName);
 }
 
+void ListCard::clearDirection()
+{
+    mark_.clear();
+}
+
 void ListCard::matchDataWith(const CardRow& row)
 {
     const QString buySign = row.text(QStringLiteral("buySign"));

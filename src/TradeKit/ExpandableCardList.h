@@ -72,6 +72,7 @@ public:
     // contractTransferSign ("1" open, "2" close): the bundle's picture when it has one,
     // else the written mark. Any other buySign leaves the card as it was.
     void setDirection(const QString& buySign, const QString& contractTransferSign, const QString& pictureName);
+    void clearDirection();
     Button* toggleButton() const { return button_; }
 
     virtual void matchDataWith(const CardRow& row);

@@ -14,8 +14,10 @@ using Rules = TradeValidatorRules;
 QString priceFailure(const QString& price, const OrderLimits& limits)
 {
     static const QString kPriceError = QStringLiteral("tfPriceIsError");
-    if (!Rules::isDoubleValue(price)) return kPriceError;
-    const double p = readNumber(price);
+    // Digits past the range of a double read as no number, like a word.
+    const std::optional<double> typed = AmountFormat::typedNumber(price);
+    if (!Rules::isDoubleValue(price) || !typed) return kPriceError;
+    const double p = *typed;
     if (p < readNumber(limits.downLim)) return kPriceError;
     if (p > readNumber(limits.upLim)) return kPriceError;
     if (!Rules::canFirstNumberTimesSecondNumber(p, readNumber(limits.tick)))
@@ -30,9 +32,10 @@ QString firstFailure(const OrderTicket& t, const OrderLimits* limits)
     if (!price.isEmpty()) return price;
     if (!t.opening && t.closeMode == QLatin1String("3") && !Rules::isDoubleValue(t.assignedPrice))
         return QStringLiteral("tfAssignPriceIsError");
-    if (t.quantity.isEmpty() || parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
+    if (!AmountFormat::typedNonZero(t.quantity) || parseLenientInt64(t.quantity) == 0)
+        return QStringLiteral("tfQuantityIsNil");
     if (limits->quantityStep &&
-        !Rules::canFirstNumberTimesSecondNumber(readNumber(t.quantity), readNumber(*limits->quantityStep)))
+        !Rules::canFirstNumberTimesSecondNumber(*AmountFormat::typedNumber(t.quantity), readNumber(*limits->quantityStep)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
     // Ten digits and more are refused before the server sees them, whatever their value.
     if (t.quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
@@ -45,13 +48,16 @@ QString quickPanelFailure(OrderSide side, bool opening, const QString& price, co
 {
     const QString priceError = priceFailure(price, limits);
     if (!priceError.isEmpty()) return priceError;
+    // A typed word or "NaN" is no quantity: refused as an empty entry, never measured
+    // against the step (a NaN quotient would count as whole).
+    const std::optional<double> typed = AmountFormat::typedNumber(quantity);
+    if (!typed) return QStringLiteral("tfQuantityIsNil");
     // A quantity off the commodity's step is refused before anything else about it, as the
     // server would refuse it whatever its size.
-    if (limits.quantityStep &&
-        !Rules::canFirstNumberTimesSecondNumber(readNumber(quantity), readNumber(*limits.quantityStep)))
+    if (limits.quantityStep && !Rules::canFirstNumberTimesSecondNumber(*typed, readNumber(*limits.quantityStep)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
     const qint64 q = parseLenientInt64(quantity);
-    if (quantity.isEmpty() || q == 0) return QStringLiteral("tfQuantityIsNil");
+    if (q == 0) return QStringLiteral("tfQuantityIsNil");
     if (quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
     // A sell is bounded by what the server said may be sold; a buy is left to the server.
     if (side == OrderSide::Sell && q > parseLenientInt64(availableText))

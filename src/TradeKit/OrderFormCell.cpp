@@ -996,7 +996,7 @@ QWidget* OrderFormCell::cellForRowAtIndexPath(TableView* table, const IndexPath&
     const double settlement = info_ ? commodityOf(*info_).referencePrice : 0;
     const QString p = sell ? level.sellPrice : level.buyPrice;
     const QString q = sell ? level.sellQuantity : level.buyQuantity;
-    const bool showPrice = AmountFormat::readsAsFigure(p) && readNumber(p) != 0 && !isClear_;
+    const bool showPrice = AmountFormat::readsAsNonZero(p) && !isClear_;
     price->setText(showPrice ? p : QStringLiteral("--"));
     price->setTextColor(showPrice ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
     // A quantity that does not read as a finite number is unknown: "1e400" would read as 1.

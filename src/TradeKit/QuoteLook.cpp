@@ -19,7 +19,7 @@ QColor QuoteLook::priceColour(double price, double settlement)
 QPair<QString, QColor> QuoteLook::priceText(const QString& price, double settlement)
 {
     const double p = readNumber(price);
-    if (!AmountFormat::readsAsFigure(price) || p == 0) return {QStringLiteral("--"), Qt::black};
+    if (!AmountFormat::readsAsNonZero(price)) return {QStringLiteral("--"), Qt::black};
     return {price, priceColour(p, settlement)};
 }
 

@@ -41,6 +41,11 @@ bool isBuyHolding(const M3Trade_HoldPositionByPriceRepRecVO& holding)
     return holding.bsFlag == QLatin1String("1");
 }
 
+bool sideReads(const M3Trade_HoldPositionByPriceRepRecVO& holding)
+{
+    return holding.bsFlag == QLatin1String("1") || holding.bsFlag == QLatin1String("2");
+}
+
 QString holdingNumber(const M3Trade_HoldPositionByPriceRepRecVO& holding)
 {
     return holding.stringValue(QStringLiteral("H_N"));
@@ -74,8 +79,11 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
                      const QString& tick)
 {
     QStringList out;
-    const double p = AmountFormat::readNumber(price);
-    if (!TradeValidatorRules::isDoubleValue(price) || p < AmountFormat::readNumber(downLim) ||
+    // Digits past the range of a double are no price, like a word: never a NaN that passes
+    // both limits.
+    const std::optional<double> typed = AmountFormat::typedNumber(price);
+    const double p = typed.value_or(0.0);
+    if (!TradeValidatorRules::isDoubleValue(price) || !typed || p < AmountFormat::readNumber(downLim) ||
         p > AmountFormat::readNumber(upLim))
         out << QStringLiteral("tfPriceIsError");
     else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))
@@ -101,6 +109,7 @@ void fill(YR_TurnDateOrderSubmitNoRequestVO& r, const M3Trade_HoldPositionByPric
 
 QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding)
 {
+    if (!sideReads(holding)) return QString();
     const bool buy = isBuyHolding(holding);
     if (isToday(holding)) return buy ? QStringLiteral("rotSell") : QStringLiteral("rotBuy");
     return buy ? QStringLiteral("turnSell") : QStringLiteral("turnBuy");
@@ -239,7 +248,7 @@ void YR_TurnDateHoldingDetailVC::holdingsReplaced()
 
 void YR_TurnDateHoldingDetailVC::cellSellOrTurnButtonClick(int tag)
 {
-    if (tag < 0 || tag >= holdings().size() || lock_.isLocked()) return;
+    if (tag < 0 || tag >= holdings().size() || lock_.isLocked() || !sideReads(*holdings().at(tag))) return;
     const QString number = holdingNumber(*holdings().at(tag));
     parkForm();
     cleanOrderView();
@@ -301,7 +310,9 @@ QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, con
         connect(close, &QAbstractButton::clicked, this, [this, close] { cellSellOrTurnButtonClick(close->property("tag").toInt()); });
     }
     close->setProperty("tag", indexPath.section);
-    close->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
+    const QString title = YR_TurnDateCloseRules::closeTitleKey(holding);
+    close->setVisible(!title.isEmpty());
+    close->setTitle(title.isEmpty() ? QString() : text(title));
     close->setBackgroundColor(isBuyHolding(holding) ? kBuyBlue : kSellRed);
     close->setGeometry(width - 44 - 70, 10, 64, 26);
     close->raise();

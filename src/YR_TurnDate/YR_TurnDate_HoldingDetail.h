@@ -40,7 +40,9 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
 // holding's number; no holding price.
 void fill(YR_TurnDateOrderSubmitNoRequestVO& request, const M3Trade_HoldPositionByPriceRepRecVO& holding,
           const QString& price, const QString& quantity);
-// The string key of a holding's close button by side and age.
+// The string key of a holding's close button by side and age; empty for a holding whose
+// side is neither "1" (buy) nor "2" (sell): it gets no close button, as a close in a
+// direction made up from it could open a position instead.
 QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding);
 
 } // namespace YR_TurnDateCloseRules

@@ -411,7 +411,8 @@ TEST_F(BankM6ScreenTest, FundsFlowFittedTitles)
 
 // ---------------------------------------------------------------- total funds
 
-// The sum of the balances, a text that is no number counting nothing.
+// The sum of the balances: a balance left out counts nothing; one that is a word or no
+// finite number is unknown, and so is the sum.
 TEST(BankM6TotalFunds, SumOfBalances)
 {
     const struct {
@@ -422,7 +423,9 @@ TEST(BankM6TotalFunds, SumOfBalances)
         {"two balances", {"1000.5", "20.25"}, "1020.75"},
         {"three decimals round", {"1", "2.5", "0.126"}, "3.63"},
         {"no rows", {}, "0.00"},
-        {"words and blanks", {"abc", "", " 5 ", "12,000.00"}, "5.00"},
+        {"blanks and a grouped number count nothing", {"", " 5 ", "12,000.00"}, "5.00"},
+        {"a word", {"abc", " 5 "}, "--"},
+        {"a word that spells a number", {"十二点五", "1"}, "--"},
         {"not finite", {"nan", "inf", "-inf", "1"}, "--"},
         {"overflowing", {"1e400", "1"}, "--"},
         {"negative", {"-3.5", "1"}, "-2.50"},
@@ -482,12 +485,12 @@ TEST_F(BankM6ScreenTest, TotalFundsEmptyAndRefused)
 
 // ---------------------------------------------------------------- rows
 
-// A balance that is no number shows 0.00; an unknown pool shows "--", also in a row that
-// showed a known pool before.
+// A balance left out shows 0.00, one that is a word "--" (never 0.00, an amount the server
+// did not send); an unknown pool shows "--", also in a row that showed a known pool before.
 TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
 {
     BankM6_FundsSystemFlowQueryCell flow;
-    for (const auto& [balance, shown] : {std::pair{"1234.5", "1234.50"}, std::pair{"", "0.00"}, std::pair{"abc", "0.00"}}) {
+    for (const auto& [balance, shown] : {std::pair{"1234.5", "1234.50"}, std::pair{"", "0.00"}, std::pair{"abc", "--"}}) {
         flow.matchaData({{QStringLiteral("systemFlowBalance"), QString::fromLatin1(balance)}});
         EXPECT_EQ(flow.value(QStringLiteral("balance")), QString::fromLatin1(shown)) << balance;
     }
@@ -520,7 +523,7 @@ TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
     fund.setDataWithVO(row);
     EXPECT_EQ(fund.systemTitleLabelWidthConstraint,
               qCeil(QFontMetricsF(fund.systemTitleLabel->labelFont()).horizontalAdvance(row.fundsPoolName)) + 3);
-    EXPECT_EQ(fund.value(QStringLiteral("balanceLabel")), QStringLiteral("abc"));
+    EXPECT_EQ(fund.value(QStringLiteral("balanceLabel")), QStringLiteral("--")) << "a word is no balance";
 }
 
 // Every value of a flow card shows whole at the phone's width: a date and time is read whole

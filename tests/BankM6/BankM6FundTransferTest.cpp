@@ -138,6 +138,12 @@ TEST_F(BankM6FundTransferTest, ValidationOrder)
         {"11", "99", "", "", "transferMoney_error"},
         {"11", "99", "0.00", "", "transferFundShouldMoreThan0"},
         {"11", "99", "0", "111111", "transferFundShouldMoreThan0"},
+        // Words and texts naming no finite number are no amount ("inf" reads as one to Qt).
+        {"11", "99", "abc", "111111", "transferFundShouldMoreThan0"},
+        {"11", "99", "十二点五", "111111", "transferFundShouldMoreThan0"},
+        {"11", "99", "NaN", "111111", "transferFundShouldMoreThan0"},
+        {"11", "99", "inf", "111111", "transferFundShouldMoreThan0"},
+        {"11", "99", "Infinity", "111111", "transferFundShouldMoreThan0"},
         {"11", "99", "12.5", "", "money_fundspassword_error"},
         {"11", "99", "12.5", "111111", nullptr},
     };

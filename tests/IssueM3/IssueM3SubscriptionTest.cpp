@@ -207,6 +207,8 @@ TEST(IssueM3SubscriptionRules, PlacementAmounts)
         {"six-decimal units round back to the offer", "3", QStringLiteral("33.333333"), "100.00"},
         {"letters after the number", "2x", QStringLiteral("20.000000"), "40.00"},
         {"no number", "abc", QStringLiteral("20.000000"), "0.00"},
+        {"NaN typed", "NaN", QStringLiteral("20.000000"), "0.00"},
+        {"a unit that is a word", "5", QStringLiteral("abc"), "--"},
         {"an offer of nothing", "5", QString(), "--"},
     };
     for (const auto& c : cases) {

@@ -113,6 +113,11 @@ TEST(IssueSaleOrderRulesTest, SummaryChangeCellAndColours)
     EXPECT_EQ(IssueSaleOrderRules::levelPrice(QStringLiteral("12.5")), QStringLiteral("12.50"));
     EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QStringLiteral("0")), QStringLiteral("--"));
     EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QStringLiteral("300")), QStringLiteral("300"));
+    // A depth level whose figures do not read shows them unknown, never as they came.
+    for (const char* unread : {"NaN", "inf", "abc", "十二点五"}) {
+        EXPECT_EQ(IssueSaleOrderRules::levelPrice(QString::fromUtf8(unread)), QStringLiteral("--")) << unread;
+        EXPECT_EQ(IssueSaleOrderRules::levelQuantity(QString::fromUtf8(unread)), QStringLiteral("--")) << unread;
+    }
 }
 
 // Prices, changes and limits print as the C library does: an exact half to the even digit,

@@ -71,8 +71,8 @@ QString holdingRow(const char* coi, const char* held, const char* inOrders, cons
 {
     return QStringLiteral("<REC><COI>%1</COI><CON>x</CON><HQ>%2</HQ><HAP>1</HAP><OFQ>%3</OFQ><LFQ>%4</LFQ><DQ>0</DQ>"
                           "<HF>%5</HF><HPL>%6</HPL><MV>%7</MV></REC>")
-        .arg(QLatin1String(coi), QLatin1String(held), QLatin1String(inOrders), QLatin1String(limited), QLatin1String(cost),
-             QLatin1String(profit), QLatin1String(value));
+        .arg(QString::fromUtf8(coi), QString::fromUtf8(held), QString::fromUtf8(inOrders), QString::fromUtf8(limited),
+             QString::fromUtf8(cost), QString::fromUtf8(profit), QString::fromUtf8(value));
 }
 
 QStringList numbersOf(const IssueSaleQueryRows::Orders& rows)
@@ -716,7 +716,7 @@ TEST_F(IssueSaleQueryScreensTest, HoldingsAndFundsWhoseFiguresDoNotReadShowNoNum
             page->tableView()->cellForRowAtIndexPath({section, 0});
         EXPECT_EQ(unreadableFiguresShown(page).join(QStringLiteral(" | ")), QString());
 
-        const QString funds = QStringLiteral("<VF>%1</VF><OFF>%1</OFF><DFPM>%1</DFPM><PFF>%1</PFF>").arg(QLatin1String(x));
+        const QString funds = QStringLiteral("<VF>%1</VF><OFF>%1</OFF><DFPM>%1</DFPM><PFF>%1</PFF>").arg(QString::fromUtf8(x));
         servlet.script(QStringLiteral("firm_info"), {omegaResult("firm_info", 0, QString(), funds)});
         const int asked = servlet.count(QStringLiteral("firm_info"));
         auto* screen = show(new IssueSale_FirmInfoVC(profile, {{IssueSale_FirmInfoVC::standardAmounts()}, {}}));

@@ -4,7 +4,9 @@
 #include "support/TestSupport.h"
 #include "support/TradeRecordTestSupport.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -150,7 +152,9 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
         {"trailing letters", "3a", 3, 3, 3.0},
         {"leading blanks", "  7", 7, 7, 7.0},
         {"low 16 bits of 65537", "65537", 65537, 1, 65537.0},
-        {"no number", "abc", 0, 0, 0.0},
+        // A word is no decimal: an unknown figure, never 0; the whole-number readings take
+        // the leading digits, none here.
+        {"no number", "abc", 0, 0, std::numeric_limits<double>::quiet_NaN()},
         {"missing", "", 0, 0, 0.0},
     };
     for (const auto& c : cases) {
@@ -159,7 +163,11 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
         row.spreadQuerty = row.status = row.prevClear = QString::fromLatin1(c.text);
         EXPECT_EQ(row.spreadQuertyValue(), c.int32);
         EXPECT_EQ(row.statusValue(), c.int16);
-        EXPECT_DOUBLE_EQ(row.prevClearValue(), c.real);
+        if (std::isnan(c.real)) {
+            EXPECT_TRUE(std::isnan(row.prevClearValue()));
+        } else {
+            EXPECT_DOUBLE_EQ(row.prevClearValue(), c.real);
+        }
     }
     IssueSale_TradeInfo deal;
     deal.buySell = QStringLiteral("01");

@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
 #include "support/TradeRecordTestSupport.h"
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(IssueSaleSubscribeRecords, RequestDocuments)
 }
 
 // Subscription replies: rows in document order, numbers read from their text on each
-// access (a price without a number is 0, a maximum of 12.7 is 12), P and IC plain data.
+// access (a price that is a word is unknown, a maximum of 12.7 is 12), P and IC plain data.
 TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
 {
     const auto commodities = as<IssueSale_IssueCommodityResponseVO>(replyTo<IssueSale_IssueCommodityRequestVO>(
@@ -87,7 +88,7 @@ TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
     EXPECT_EQ(rows[0]->issueMaxQuantityValue(), 500);
     EXPECT_EQ(rows[0]->issueMinChangeQuantityValue(), 5);
     EXPECT_EQ(rows[0]->endDate, QStringLiteral("2026-12-20"));
-    EXPECT_DOUBLE_EQ(rows[1]->issuePriceValue(), 0.0) << "no number reads 0";
+    EXPECT_TRUE(std::isnan(rows[1]->issuePriceValue())) << "a word is no price, never 0";
     EXPECT_TRUE(rows[1]->commodityID.isNull()) << "a missing element stays nil";
 
     const auto detail = as<IssueSale_IssueCommodityDetailResponseVO>(replyTo<IssueSale_IssueCommodityDetailRequestVO>(

@@ -102,7 +102,7 @@ TEST(M3ConditionRules, FirstFailingCheckAndItsKey)
     // number off the step fails there first.
     const auto stepOfSeven = conditionCommodity("0", "1", "0.05", "7");
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", "x5"), stepOfSeven.get(), {}), u("tfQuantityIsNil"))
-        << "a text that reads as 0 is on every step";
+        << "a text that is no number is missing, never measured against the step";
     const auto noSteps = conditionCommodity("0", "1", "0", "0");
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10.07", "12"), noSteps.get(), {}), QString())
         << "a tick and step of 0 never fail";
@@ -121,6 +121,23 @@ TEST(M3ConditionRules, FirstFailingCheckAndItsKey)
     EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10.07", "5", kBuyOpen), modeOne.get(), {u("7")}),
               u("tfPriceIsErrorWithSpread"))
         << "the tick before the trade mode";
+}
+
+// Every typed field of the card refuses a word, "NaN" or an infinity with its own text,
+// as it refuses an empty entry; a quantity that is no finite number ("1e400" would read
+// its leading 1) never reaches the step or the order.
+TEST(M3ConditionRules, TypedWordsAreRefusedInEveryField)
+{
+    const auto info = conditionCommodity("0", "1", "0.05", "7");
+    ASSERT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", "7"), info.get(), {}), QString());
+    for (const char* word : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "1e400", ""}) {
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf(word, "10", "7"), info.get(), {}), u("tfConditionPriceIsError"))
+            << "condition price " << word;
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", word, "7"), info.get(), {}), u("tfPriceIsError"))
+            << "price " << word;
+        EXPECT_EQ(M3ConditionRules::firstFailure(ticketOf("10", "10", word), info.get(), {}), u("tfQuantityIsNil"))
+            << "quantity " << word;
+    }
 }
 
 TEST(M3ConditionRules, ConditionTextOfEachKindAndOperator)
@@ -145,6 +162,31 @@ TEST(M3ConditionRules, ConditionTextOfEachKindAndOperator)
     for (const auto& c : cases)
         EXPECT_EQ(M3ConditionRules::conditionText(kinds, operators, u(c.type), u(c.op), u(c.price)), u(c.text))
             << c.type << " " << c.op;
+}
+
+// A pending condition order whose figures do not read shows them "--", and its condition
+// the kind and comparison before an unknown price: never "NaN.00", "NaN" or "<NaN.00".
+TEST(M3ConditionRules, PendingRowsWhoseFiguresDoNotReadShowThemUnknown)
+{
+    M3ConditionRules::RowTexts texts;
+    texts.priceKinds = {{u("1"), u("最新价")}};
+    texts.operators = {{u("-1"), u("<")}};
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        SCOPED_TRACE(f.name);
+        auto o = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
+        o->orderStatus = u("1");
+        o->commodityID = u("C1");
+        o->bsFlag = u("1");
+        o->orderType = u("1");
+        o->conditionType = u("1");
+        o->conditionOperator = u("-1");
+        o->price = o->quantity = o->conditionPrice = u(f.text);
+        const auto rows = M3ConditionRules::pendingRows({o}, texts);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].price, u("--"));
+        EXPECT_EQ(rows[0].quantity, u("--"));
+        EXPECT_EQ(rows[0].conditionPriceInfo, u("最新价<--"));
+    }
 }
 
 // ---------------------------------------------------------------- the form on a session
@@ -775,17 +817,18 @@ TEST_F(M3ConditionPageTest, RowLooksByKind)
     cell.matchaData(sellClose);
     EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
-    // An unknown side keeps the tag as it was; a known side with an unknown basis takes
-    // the colour only.
+    // A side that does not read shows "--" on grey, never the side of the row before; a
+    // known side with an unknown basis takes the colour, with "--" for the kind.
     M3ConditionRow unknown = buyOpen;
     unknown.sideCode = u("0");
     cell.matchaData(unknown);
-    EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
-    EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(70, 145, 241));
+    EXPECT_EQ(cell.bsFlag()->text(), u("--"));
+    EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(153, 153, 153));
+    cell.matchaData(sellClose);
     M3ConditionRow noBasis = buyOpen;
     noBasis.basisCode = u("0");
     cell.matchaData(noBasis);
-    EXPECT_EQ(cell.bsFlag()->text(), u("rotSell"));
+    EXPECT_EQ(cell.bsFlag()->text(), u("--"));
     EXPECT_EQ(View::backgroundColor(cell.bsFlag()), QColor(231, 47, 46));
     // A long condition widens its column past the 140 shared with the condition commodity.
     M3ConditionRow longCondition = buyOpen;

@@ -110,7 +110,7 @@ TEST(M3DelayRows, GridRowsByCommodityWithTheirTexts)
     EXPECT_EQ(rows[0].commodityName, u("白银"));
     EXPECT_EQ(rows[1].commodityName, u("C10")) << "not listed: the ID";
     EXPECT_EQ(rows[0].buyQuantity, u("-3"));
-    EXPECT_EQ(rows[1].buyQuantity, u("0")) << "text that does not read";
+    EXPECT_EQ(rows[1].buyQuantity, u("--")) << "text that does not read is no quantity of 0";
     EXPECT_EQ(rows[2].sellQuantity, u("2.5")) << "shortest decimal form";
     EXPECT_EQ(rows[0].todayQuantity, u("3"));
     EXPECT_EQ(rows[0].tradeQuantity, u("0"));
@@ -137,7 +137,7 @@ TEST(M3DelayRows, DeclarationRowsKeepTheGivenOrderAndFilterOpenOnes)
     EXPECT_EQ(rows[1].orderStatus, u("全部成交"));
     EXPECT_EQ(rows[5].orderStatus, QString()) << "a status outside the table";
     EXPECT_EQ(rows[0].bsFlag, u("卖出"));
-    EXPECT_EQ(rows[0].noQuantity, u("0"));
+    EXPECT_EQ(rows[0].noQuantity, u("--")) << "a word is no quantity of 0";
     EXPECT_EQ(rows[0].commodityName, u("白银"));
 }
 

@@ -10,7 +10,8 @@
 // included, so the ratio is (v + v) x 100 / v for a positive v and the no-margin bound
 // otherwise. The values hold what tells the formats apart: long amounts (grouping),
 // exact halves (the C library keeps the even neighbour), negatives that round to zero
-// (the sign stays), "0", empty values and elements the reply left out (nullptr).
+// (the sign stays), "0", empty values, elements the reply left out (nullptr) and figures
+// that do not read (NaN, words).
 //
 // Beside the figures, what an empty list shows: the text of the module's own empty-list
 // key, which the module's bundle must hold (a missing key would show itself).
@@ -43,6 +44,11 @@ inline const M3FundsFigureCase kM3FundsFigureCases[] = {
     {"zero", "0", "0.00", "999.99%", "0.00%"},
     {"empty values", "", "0.00", "999.99%", "0.00%"},
     {"elements left out", nullptr, "0.00", "999.99%", "0.00%"},
+    // Figures that do not read are unknown, and so is the ratio taken from them: never an
+    // empty account's "0.00" beside the 999.99 % of no margin.
+    {"NaN", "NaN", "--", "--", "--"},
+    {"a word that spells a number", "十二点五", "--", "--", "--"},
+    {"garbage", "x#", "--", "--", "--"},
 };
 
 // The amount figures of the template, by display key, with the reply field each reads.

@@ -176,6 +176,8 @@ TEST(M3QueryRows, ConditionText)
         {"3", "1", "7", "卖一>7.00"},       {"4", "1", "7", "--"},
         {"1", "3", "7", "--"},              {"1", "", "7", "--"},
         {"1", "1", "", "--"},
+        // A price that does not read is unknown, never "NaN.00" or a price of 0.
+        {"1", "-1", "abc", "现价<--"},      {"2", "2", "NaN", "买一>=--"},
     };
     for (const auto& c : cases) EXPECT_EQ(M3QueryRows::conditionText(u(c.type), u(c.op), u(c.price)), u(c.shown)) << c.shown;
 }
@@ -191,6 +193,9 @@ TEST(M3QueryRows, FundsRatio)
         {"0", "500", "999.99%"},   {"-3", "500", "999.99%"},      {"", "500", "999.99%"},
         {"100", "50", "150.00%"},  {"100", "-0.005", "99.990000%"}, {"0.01", "100", "999.99%"},
         {"100", "-50", "50.00%"}, {"100", "-0.0001", "99.990000%"},
+        // Figures that do not read leave the ratio unknown, never the 999.99 % of no margin.
+        {"NaN", "500", "--"},      {"abc", "500", "--"},         {"100", "十二点五", "--"},
+        {"100", "inf", "--"},
     };
     for (const auto& c : cases) EXPECT_EQ(M3QueryRows::fundsRatio(u(c.margin), u(c.available)), u(c.shown)) << c.margin;
 }

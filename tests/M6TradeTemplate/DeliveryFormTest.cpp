@@ -139,6 +139,27 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
     }
 }
 
+// A count or premium typed as a word, "NaN" or an infinity is refused with the field's
+// own text, even where no minimum or unit would refuse a count of 0 (a word read as 0
+// would go out as typed).
+TEST(DeliveryDeclarationChecks, TypedWordsAreRefused)
+{
+    const Checks::Properties none;
+    const auto free = commodity("0", "0");
+    const Checks::Input valid{"0", "", "0", false, {}};
+    ASSERT_TRUE(Checks::problem(valid, free, none, keyText).isNull());
+    for (const char* word : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "Infinity", ""}) {
+        SCOPED_TRACE(word);
+        Checks::Input count = valid;
+        count.declarationCount = QString::fromUtf8(word);
+        EXPECT_EQ(Checks::problem(count, free, none, keyText), QStringLiteral("pleaseFillInDeclarationCount"));
+        Checks::Input premium = valid;
+        premium.premium = QString::fromUtf8(word);
+        EXPECT_EQ(Checks::problem(premium, free, none, keyText),
+                  *word ? QStringLiteral("pleaseInputRisePremiumWithinCorectRange") : QStringLiteral("risePremiumNullError"));
+    }
+}
+
 // The list goes out as JSON: its members and values matter, not their order or layout.
 TEST(DeliveryDeclarationChecks, PropertyListAsJson)
 {

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "support/FigureSweep.h"
 #include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,12 @@ TEST(DeliveryRows, CardTexts)
     EXPECT_EQ(openQuantity(QStringLiteral("10"), QStringLiteral("4")), QStringLiteral("6"));
     EXPECT_EQ(timePart(QStringLiteral("2026-01-05 10:20:30")), QStringLiteral("10:20:30"));
     EXPECT_TRUE(timePart(QStringLiteral("10:20:30")).isNull());
-    // Figures naming no finite number are unknown: "--", never "nan", "inf" or one lot read
-    // from "1e400".
-    for (const char* unread : {"NaN", "-nan", "inf", "Infinity", "1e400"}) {
-        SCOPED_TRACE(unread);
-        const QString x = QLatin1String(unread);
+    // Figures naming no finite number or none at all are unknown: "--", never "nan", "inf",
+    // one lot read from "1e400" or a 0.00 read from a word.
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        const QString x = QString::fromUtf8(f.text);
+        if (x.isEmpty()) continue;   // left out: above
+        SCOPED_TRACE(f.name);
         EXPECT_EQ(priceText(x), QStringLiteral("--"));
         EXPECT_EQ(twoDecimals(x), QStringLiteral("--"));
         EXPECT_EQ(openQuantity(x, QStringLiteral("4")), QStringLiteral("--"));
@@ -79,9 +81,10 @@ TEST(DeliveryRows, CardTexts)
 TEST(DeliveryRows, FiguresThatDoNotReadShowAsUnknown)
 {
     using namespace M6Trade_DeliveryRows;
-    for (const char* unread : {"NaN", "inf", "1e400"}) {
-        SCOPED_TRACE(unread);
-        const QString x = QLatin1String(unread);
+    for (const UnreadableFigure& f : kUnreadableFigures) {
+        const QString x = QString::fromUtf8(f.text);
+        if (x.isEmpty()) continue;   // left out: below
+        SCOPED_TRACE(f.name);
         auto offer = std::make_shared<M6Trade_SettlementInfoResponseResultListRecVO>();
         offer->commodityID = QStringLiteral("C1");
         offer->orderBillNum = QStringLiteral("31");
@@ -92,6 +95,8 @@ TEST(DeliveryRows, FiguresThatDoNotReadShowAsUnknown)
         EXPECT_EQ(offers.first().value(QStringLiteral("declarationCount")).toString(), QStringLiteral("--"));
         EXPECT_EQ(offers.first().value(QStringLiteral("delaySettleRisePremium")).toString(), QStringLiteral("--"));
         EXPECT_EQ(offers.first().value(QStringLiteral("orderBillNum")).toString(), QStringLiteral("31"));
+        // The offer card prints the row's premium with two decimals: the dash stays a dash.
+        EXPECT_EQ(twoDecimals(offers.first().value(QStringLiteral("delaySettleRisePremium")).toString()), QStringLiteral("--"));
 
         M6Trade_DeclarationQueryResponseResultListRecVO d;
         d.commodityID = QStringLiteral("C1");

@@ -56,7 +56,7 @@ QByteArray quote(const char* commodity, int levels, const char* last = "10.5", c
 
 QByteArray quantityReply(const char* q)
 {
-    return resultOnly("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>%1</Q>").arg(QLatin1String(q)));
+    return resultOnly("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>%1</Q>").arg(QString::fromUtf8(q)));
 }
 
 class M6OrderFormTest : public M6SessionTest {

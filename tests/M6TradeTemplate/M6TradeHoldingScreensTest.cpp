@@ -272,6 +272,31 @@ TEST_F(M6TradeHoldingScreensTest, TransferHandsTheHoldingToTheOrderPageOppositeI
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
 }
 
+// A holding whose side does not read stays listed but is handed to no order page: either
+// page would close it in a direction made up from nothing.
+TEST_F(M6TradeHoldingScreensTest, AHoldingWhoseSideDoesNotReadIsHandedToNoPage)
+{
+    startSession(QStringLiteral("20260105"), unitRows());
+    QList<QVariantMap> asked;
+    QObject listener;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("AlphaMain_changePage"), &listener, [&](const Notification& n) {
+        if (const auto* map = n.objectAs<QVariantMap>()) asked.append(*map);
+    });
+    for (const char* side : {"abc", "NaN", "", "3"}) {
+        SCOPED_TRACE(side);
+        server.script(QStringLiteral("hold_query"), {holdings("1", holding("C1", side) + holding("C2", "2"))});
+        const int before = server.count(QStringLiteral("hold_query"));
+        auto* page = show(new M6Trade_OrderVC(profile));
+        ASSERT_TRUE(answered("hold_query", before + 1, page));
+        ASSERT_EQ(page->cardList().rows().size(), 2) << "the holding stays listed";
+        page->buttonTransferClicked(0);
+        EXPECT_TRUE(asked.isEmpty());
+        page->buttonTransferClicked(1);
+        ASSERT_EQ(asked.size(), 1) << "the readable one beside it is handed over";
+        EXPECT_EQ(asked.takeLast().value(QStringLiteral("commodityIDFromHolding")).toString(), QStringLiteral("C2"));
+    }
+}
+
 TEST_F(M6TradeHoldingScreensTest, QuotationJumpTakesTheTappedCardsCommodity)
 {
     auto memory = startSession(QStringLiteral("20260105"), unitRows());

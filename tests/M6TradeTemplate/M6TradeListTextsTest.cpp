@@ -36,6 +36,9 @@ TEST(M6TradeListTextsTest, FundSafetyRateOverExamplesAndBounds)
         {"1000", "0", "100.00%", "exactly 100"},
         {"1000", "-1100", "-10.00%", "keeps its sign"},
         {"", "", "999.99%", "missing figures count 0"},
+        {"NaN", "500", "--", "a deposit that does not read leaves the rate unknown"},
+        {"abc", "500", "--", "so does a word"},
+        {"1000", "十二点五", "--", "and an available fund that is a word"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(A::fundSafetyRate(QString::fromLatin1(c.deposit), QString::fromLatin1(c.available)), QLatin1String(c.text))
@@ -59,7 +62,7 @@ TEST(M6TradeListTextsTest, FundFiguresAreAmountsWithTheRateSixth)
     EXPECT_EQ(A::fundNameKeys().at(5), QStringLiteral("fundSafetyRate"));
     EXPECT_EQ(figures.at(7), QStringLiteral("-1,500.00"));
     EXPECT_EQ(figures.at(9), QStringLiteral("1,000.00"));
-    EXPECT_EQ(figures.at(25), QStringLiteral("0.00")) << "not a number";
+    EXPECT_EQ(figures.at(25), QStringLiteral("--")) << "a word is no amount, never 0.00";
     EXPECT_EQ(figures.at(1), QStringLiteral("0.00")) << "missing";
 }
 
@@ -105,7 +108,7 @@ TEST(M6TradeListTextsTest, CommodityDisplayFormats)
         {"tradeBuyDeposit", QStringLiteral("5.00%")},
         {"tradeSellDeposit", QStringLiteral("0.00")},
         {"buyContractFee", QStringLiteral("12,345.68")},
-        {"sellContractFee", QStringLiteral("0.00")},
+        {"sellContractFee", QStringLiteral("--")},   // a word: no fee of 0
         {"buyForceTransferFee", QStringLiteral("12.50%")},
         {"settleFeeAlgorithm", QStringLiteral("algorithm:9")},
     };

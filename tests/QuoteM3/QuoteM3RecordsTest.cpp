@@ -267,7 +267,9 @@ TEST(QuoteM3Records, RowsOfEachListReply)
 
 // The typed readers: 64-bit values stop at their bounds; 16-bit values are read as 32-bit
 // values that stop at theirs, then cut to the low 16 bits; flags and sides read 32-bit
-// values; doubles take the leading decimal number and ignore what follows.
+// values; doubles take the leading decimal number and ignore what follows. A text that
+// starts with no number (a word) is an unknown figure for a double, NaN, where a figure
+// left out reads 0.
 TEST(QuoteM3Records, Readers)
 {
     constexpr qint64 max64 = std::numeric_limits<qint64>::max(), min64 = std::numeric_limits<qint64>::min();
@@ -285,7 +287,7 @@ TEST(QuoteM3Records, Readers)
         {"2", 2, 2, true, false, 2},
         {"0", 0, 0, false, false, 0},
         {"", 0, 0, false, false, 0},
-        {"Y", 0, 0, false, false, 0},
+        {"Y", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
         {" 12", 12, 12, true, false, 12},
         {"\t+7 lots", 7, 7, true, false, 7},
         // Past the 32-bit range: 2147483647 (low bits 0xFFFF), not the wrapped value 1 (which
@@ -301,8 +303,8 @@ TEST(QuoteM3Records, Readers)
         {"+2.5E-1x", 2, 2, true, false, 0.25},
         {"1e", 1, 1, true, true, 1},
         {"3.", 3, 3, true, false, 3},
-        {".", 0, 0, false, false, 0},
-        {"-", 0, 0, false, false, 0},
+        {".", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
+        {"-", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
         {"1,5", 1, 1, true, true, 1},
         {"0x1A", 0, 0, false, false, 0},
         {"inf", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},

@@ -4,7 +4,9 @@
 #include "QuoteM6/QuoteM6_Records.h"
 #include "support/TradeRecordTestSupport.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -258,7 +260,8 @@ TEST(QuoteM6Records, TypedReaders)
         {" -7", -7, -7, -7.0, false, true},
         {"65538", 65538, 2, 65538.0, false, true},
         {"0.5", 0, 0, 0.5, false, false},
-        {"abc", 0, 0, 0.0, false, false},
+        // A word is no figure: its amount is unknown, never 0.
+        {"abc", 0, 0, std::numeric_limits<double>::quiet_NaN(), false, false},
         {"", 0, 0, 0.0, false, false},
     };
     for (const Case& c : cases) {
@@ -266,7 +269,8 @@ TEST(QuoteM6Records, TypedReaders)
         const QString t = QString::fromLatin1(c.text);
         EXPECT_EQ(QuoteTradeRead::asLong(t), c.asLong);
         EXPECT_EQ(QuoteTradeRead::asShort(t), c.asShort);
-        EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(t), c.asDouble);
+        if (std::isnan(c.asDouble)) EXPECT_TRUE(std::isnan(QuoteTradeRead::asDouble(t)));
+        else EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(t), c.asDouble);
         EXPECT_EQ(QuoteTradeRead::asBuy(t), c.buy);
         EXPECT_EQ(QuoteTradeRead::asPermission(t), c.permission);
     }

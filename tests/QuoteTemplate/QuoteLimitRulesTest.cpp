@@ -227,6 +227,80 @@ TEST(QuoteLimitRules, ValidationOrder)
     EXPECT_EQ(QuoteLimitOrder::formFailure(noValidity, limitCommodity(), band, f), QString());
 }
 
+// What the trader typed that names no finite number: each field's own check refuses it
+// with the text it has for an empty or wrong entry; none reaches a limit as NaN (which
+// every comparison with the quantity's range would let through).
+TEST(QuoteLimitRules, TypedWordsAreRefusedInEveryField)
+{
+    const QuoteTradeProfile profile = alphaQuoteProfile();
+    QuoteLimitOrder::Band band;
+    band.buyEdge = 102;
+    band.sellEdge = 96;
+    const char* const words[] = {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "1e400", ""};
+    struct Field {
+        const char* name;
+        void (*set)(QuoteLimitOrder::Form&, const QString&);
+        const char* failure;
+    } fields[] = {
+        {"price", [](QuoteLimitOrder::Form& f, const QString& w) { f.price = w; }, "zjorder_Price_error"},
+        {"quantity", [](QuoteLimitOrder::Form& f, const QString& w) { f.quantity = w; }, "sjorder_hands_error"},
+        {"buy stop-loss",
+         [](QuoteLimitOrder::Form& f, const QString& w) {
+             f.stopLossOn = true;
+             f.stopLoss = w;
+         },
+         "zjorder_stopLoss_error"},
+        {"sell stop-loss",
+         [](QuoteLimitOrder::Form& f, const QString& w) {
+             f.buy = false;
+             f.price = QStringLiteral("96");
+             f.stopLossReference = QStringLiteral("106.00");
+             f.stopLossOn = true;
+             f.stopLoss = w;
+         },
+         "zjorder_stopLoss_error"},
+        {"buy take-profit",
+         [](QuoteLimitOrder::Form& f, const QString& w) {
+             f.stopProfitOn = true;
+             f.stopProfit = w;
+         },
+         "zjorder_stopProfit_error"},
+        {"sell take-profit",
+         [](QuoteLimitOrder::Form& f, const QString& w) {
+             f.buy = false;
+             f.price = QStringLiteral("96");
+             f.stopProfitReference = QStringLiteral("76.00");
+             f.stopProfitOn = true;
+             f.stopProfit = w;
+         },
+         "zjorder_stopProfit_error"},
+    };
+    for (const Field& field : fields) {
+        QuoteLimitOrder::Form valid;
+        valid.price = QStringLiteral("102");
+        valid.quantity = QStringLiteral("3");
+        valid.validity = QStringLiteral("3");
+        valid.stopLossReference = QStringLiteral("90.00");
+        valid.stopProfitReference = QStringLiteral("120.00");
+        field.set(valid, QStringLiteral("5"));
+        const bool stop = valid.stopLossOn || valid.stopProfitOn;
+        // The row's own form with a number in the field passes: the refusal below is the word's.
+        if (stop) {
+            QuoteLimitOrder::Form numbered = valid;
+            const bool buy = numbered.buy;
+            if (numbered.stopLossOn) numbered.stopLoss = buy ? QStringLiteral("80") : QStringLiteral("110");
+            if (numbered.stopProfitOn) numbered.stopProfit = buy ? QStringLiteral("130") : QStringLiteral("70");
+            EXPECT_EQ(QuoteLimitOrder::formFailure(profile, limitCommodity(), band, numbered), QString()) << field.name;
+        }
+        for (const char* word : words) {
+            QuoteLimitOrder::Form f = valid;
+            field.set(f, QString::fromUtf8(word));
+            EXPECT_EQ(QuoteLimitOrder::formFailure(profile, limitCommodity(), band, f), QString::fromUtf8(field.failure))
+                << field.name << " typed as \"" << word << "\"";
+        }
+    }
+}
+
 TEST(QuoteLimitRules, OrderxDocuments)
 {
     const QuoteTradeProfile profile = alphaQuoteProfile();
@@ -333,6 +407,30 @@ TEST(QuoteStopRules, Validation)
     for (const auto& c : cases) EXPECT_EQ(QuoteStopOrder::formFailure(c.spread, c.form), c.failure) << c.name;
 }
 
+// A ticked stop-loss or take-profit typed as a word, "NaN" or an infinity is refused as a
+// wrong price on either side, never measured against its bound as NaN.
+TEST(QuoteStopRules, TypedWordsAreRefused)
+{
+    const char* const words[] = {"abc", "十二点五", "NaN", "inf", "-inf", "1e400", ""};
+    for (const bool buy : {true, false}) {
+        for (const char* word : words) {
+            QuoteStopOrder::Form f;
+            f.buyHolding = buy;
+            f.stopLossBound = buy ? QStringLiteral("95") : QStringLiteral("105");
+            f.stopProfitBound = buy ? QStringLiteral("102") : QStringLiteral("96");
+            f.stopLossOn = true;
+            f.stopLoss = QString::fromUtf8(word);
+            EXPECT_EQ(QuoteStopOrder::formFailure(1, f), QStringLiteral("zjorder_stopLoss_error"))
+                << (buy ? "buy" : "sell") << " stop-loss \"" << word << "\"";
+            f.stopLossOn = false;
+            f.stopProfitOn = true;
+            f.stopProfit = QString::fromUtf8(word);
+            EXPECT_EQ(QuoteStopOrder::formFailure(1, f), QStringLiteral("zjorder_stopProfit_error"))
+                << (buy ? "buy" : "sell") << " take-profit \"" << word << "\"";
+        }
+    }
+}
+
 TEST(QuoteStopRules, DocumentWithOneBoxTicked)
 {
     QuoteTrade_HoldingDetailsInfo holding;
@@ -396,7 +494,7 @@ TEST(QuoteHoldingDetailRules, MergeTable)
     const auto d = [](const char* id, const char* n) {
         auto x = std::make_shared<QuoteTrade_HoldingDetailsInfo>();
         x->holdingID = QLatin1String(id);
-        x->holdingQuantity = QLatin1String(n);
+        x->holdingQuantity = QString::fromUtf8(n);
         return D(x);
     };
     const auto ids = [](const HoldingList<D>& list) {
@@ -414,6 +512,6 @@ TEST(QuoteHoldingDetailRules, MergeTable)
     // A quantity that does not read is no closed holding: the row stays (shown "--").
     for (const UnreadableFigure& f : kUnreadableFigures) {
         list.apply({d("7", f.text), d("6", "0")}, true);
-        EXPECT_EQ(ids(list), QStringLiteral("7:") + QLatin1String(f.text)) << f.name;
+        EXPECT_EQ(ids(list), QStringLiteral("7:") + QString::fromUtf8(f.text)) << f.name;
     }
 }

@@ -1,5 +1,6 @@
 // What the quote query screens show, computed without a window.
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
+#include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +270,56 @@ TEST(QuoteQueryTexts, DeferralRows)
     EXPECT_EQ(rows.at(2).step, QStringLiteral(">=10<day>"));
     EXPECT_EQ(rows.at(2).type, QStringLiteral("<byQuantity>"));
     EXPECT_EQ(rows.at(2).value, QStringLiteral("0.0008"));
+}
+
+// A funds, holding or row figure that does not read (NaN, an infinity, a word such as
+// "十二点五") is unknown wherever it shows, and so is every figure computed from it: never
+// the "0.00" of an empty account, a quantity of 0 or a profit of nothing. A holding whose
+// quantity does not read is no closed holding, and one whose side does not read is kept
+// apart from both sides.
+TEST(QuoteQueryTexts, FiguresThatDoNotReadShowAsUnknown)
+{
+    auto quote = std::make_shared<QuoteTrade_QuotationItem>();
+    quote->buyPrice = 102;
+    quote->sellPrice = 101;
+    const auto unit10 = commodity(QStringLiteral("10"));
+    for (const test::UnreadableFigure& f : test::kUnreadableFigures) {
+        const QString x = QString::fromUtf8(f.text);
+        // A figure the reply left out reads 0, by the kit's rule.
+        if (x.isEmpty()) continue;
+        SCOPED_TRACE(f.name);
+        QuoteTrade_FirmInfoResponseResultVO funds;
+        for (QString* figure : {&funds.initFund, &funds.yesterdayBail, &funds.yesterdaySettlementMargin, &funds.currentRight,
+                                &funds.iof, &funds.currentFL, &funds.transferPL, &funds.realFund, &funds.fee,
+                                &funds.currentBail, &funds.settlementMargin, &funds.clearDelay, &funds.orderFrozenMargin,
+                                &funds.orderFrozenFee})
+            *figure = x;
+        funds.cStatus = QStringLiteral("N");
+        for (const auto& [label, shown] : fundsLabels(funds, {}, QStringLiteral("t1"), QStringLiteral("张三"))) {
+            if (label == QLatin1String("firmID") || label == QLatin1String("cStatus")) continue;
+            EXPECT_EQ(shown, kNone) << label.toStdString();
+        }
+
+        // Profit and ratio of a quantity or an average that does not read; the closing
+        // price is the quotation's own and stays.
+        for (const auto& h : {holding(true, "100", f.text), holding(false, f.text, "2")}) {
+            const HoldingFigures figures = holdingFigures(h, quote.get(), unit10.get(), QStringLiteral("0.00%"));
+            EXPECT_EQ(figures.profitText, kNone);
+            EXPECT_EQ(figures.ratioText, kNone);
+            EXPECT_EQ(figures.priceText, h.isBuy() ? QStringLiteral("101.00") : QStringLiteral("102.00"));
+        }
+        EXPECT_EQ(wholeNumber(x), kNone);
+        EXPECT_EQ(twoDecimals(x), kNone);
+        EXPECT_EQ(stopPriceText(x), kNone);
+        EXPECT_EQ(dealFeeText(x), kNone) << "no minus before an unknown fee";
+
+        const QuoteTrade_HoldingInfo unknownQuantity = holding(true, "100", f.text);
+        EXPECT_FALSE(unknownQuantity.isClosed()) << "the row stays listed";
+        QuoteTrade_HoldingInfo unknownSide = holding(true, "100", "2");
+        unknownSide.isBuySell = x;
+        EXPECT_NE(unknownSide.holdingKey(), holding(true, "100", "2").holdingKey());
+        EXPECT_NE(unknownSide.holdingKey(), holding(false, "100", "2").holdingKey());
+    }
+    EXPECT_TRUE(holding(true, "100", "0").isClosed());
+    EXPECT_FALSE(holding(true, "100", "3").isClosed());
 }

@@ -62,7 +62,12 @@ TEST(QuoteTools, ColumnFormats)
         {"long price grouped", QVariant(123456789.125), 7, "123,456,789.12"},
         {"long price with sign", QVariant(9876543210.5), 2, "￥9,876,543,210.50"},
         {"long price, six decimals", QVariant(4088123.25), 10, "4088123.250000"},
-        {"not a number, grouped", QVariant(std::nan("")), 7, "0.00"},
+        // A figure that did not read is unknown in every format, never an amount of 0.
+        {"not a number, grouped", QVariant(std::nan("")), 7, "--"},
+        {"not a number, yuan", QVariant(std::nan("")), 2, "--"},
+        {"infinity, type 6", QVariant(HUGE_VAL), 6, "--"},
+        {"not a number, own text", QVariant(std::nan("")), 11, "--"},
+        {"not a number, type 12", QVariant(std::nan("")), 12, "--"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuoteTrade_FormatColItemInfo_Tools::getFormatResult(c.value, c.type), QString::fromUtf8(c.text)) << c.name;

@@ -222,6 +222,29 @@ TEST(ReactM6DeliveryRules, DelistingChecksInOrder)
     }
 }
 
+// Hands and a difference typed as a word, "NaN" or an infinity are refused like empty
+// ones, on the buyer's form too, which has no receipts to stop them.
+TEST(ReactM6DeliveryRules, DelistingRefusesTypedWords)
+{
+    DelistingForm buyer;
+    buyer.hands = QStringLiteral("2");
+    buyer.most = 5;
+    buyer.ctrtSize = 10;
+    buyer.differMin = 1;
+    buyer.differMax = 8;
+    buyer.differ = QStringLiteral("5");
+    buyer.differOn = true;
+    ASSERT_EQ(delistingFailure(buyer), QString());
+    for (const char* word : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "1e400", ""}) {
+        DelistingForm hands = buyer;
+        hands.hands = QString::fromUtf8(word);
+        EXPECT_EQ(delistingFailure(hands), QStringLiteral("sjorder_hands_error")) << "hands " << word;
+        DelistingForm differ = buyer;
+        differ.differ = QString::fromUtf8(word);
+        EXPECT_EQ(delistingFailure(differ), QStringLiteral("sjorder_differRange_error")) << "difference " << word;
+    }
+}
+
 TEST(ReactM6DeliveryRules, ReceiptsTickedJoinedAndCovering)
 {
     const Receipt r1 = receipt("R1", "12"), r2 = receipt("R2", "18"), r3 = receipt("R3", "0.5");

@@ -256,6 +256,36 @@ TEST(ReactM6SpotRules, MostHandsAndMarketChecks)
     EXPECT_EQ(stepDown(QStringLiteral("0"), 1), QStringLiteral("0"));
 }
 
+// Hands, a price or a difference typed as a word, "NaN" or an infinity are refused with
+// the field's own text, as an empty entry is; none is compared with the bounds as NaN.
+TEST(ReactM6SpotRules, TypedWordsAreRefusedByTheMarketAndLimitChecks)
+{
+    const auto c = reactCommodity("A1", "白银");
+    const auto band = limitBand(*c, reactQuote(QStringLiteral("A1"), 20, 19.5, 0, 0).get());
+    const auto limitForm = [&c](const QString& price, const QString& hands) {
+        LimitForm f;
+        f.form.buy = true;
+        f.form.price = price;
+        f.form.quantity = hands;
+        f.form.validity = QStringLiteral("3");
+        const auto bounds = stopBounds(*c, true, 21);
+        f.form.stopLossReference = bounds.stopLossText;
+        f.form.stopProfitReference = bounds.stopProfitText;
+        return f;
+    };
+    // The forms the words go into pass with numbers.
+    ASSERT_EQ(marketFailure(*c, 4, QStringLiteral("2"), true, QStringLiteral("5")), QString());
+    ASSERT_EQ(limitFailure(*c, band, 4, limitForm(QStringLiteral("21"), QStringLiteral("2"))), QString());
+    for (const char* word : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "1e400", ""}) {
+        SCOPED_TRACE(word);
+        const QString w = QString::fromUtf8(word);
+        EXPECT_EQ(marketFailure(*c, 4, w, false, QString()), QStringLiteral("sjorder_hands_error"));
+        EXPECT_EQ(marketFailure(*c, 4, QStringLiteral("2"), true, w), QStringLiteral("sjorder_differRange_error"));
+        EXPECT_EQ(limitFailure(*c, band, 4, limitForm(QStringLiteral("21"), w)), QStringLiteral("sjorder_hands_error"));
+        EXPECT_EQ(limitFailure(*c, band, 4, limitForm(w, QStringLiteral("2"))), QStringLiteral("zjorder_Price_error"));
+    }
+}
+
 // The limit band keeps one distance (the buy one) on both edges; the stops are shifted by
 // the buy offset as a price, not scaled by the step.
 TEST(ReactM6SpotRules, LimitBandAndStopBounds)

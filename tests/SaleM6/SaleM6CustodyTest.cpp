@@ -75,20 +75,22 @@ TEST_F(SaleM6CustodyTest, PlansAndApplicationsInNumericOrder)
 }
 
 // A plan's two rates arrive as fractions and show times 100 with "%"; the price is grouped.
+// A rate left out shows 0; a figure that is a word is unknown, "--" without its "%".
 TEST_F(SaleM6CustodyTest, PlanRatesShowAsPercents)
 {
     servlet.script(QStringLiteral("issue_trustplan_query"),
                    {saleListReply("issue_trustplan_query",
                                   QStringLiteral("<REC><TPI>1</TPI><FR>0.05</FR><TP>1250</TP><TPR>0.3</TPR></REC>"
-                                                 "<REC><TPI>2</TPI><FR></FR><TP>x</TP><TPR>12.345</TPR></REC>"))});
+                                                 "<REC><TPI>2</TPI><FR></FR><TP>x</TP><TPR>12.345</TPR></REC>"
+                                                 "<REC><TPI>3</TPI><FR>十二</FR><TP>1</TP><TPR>NaN</TPR></REC>"))});
     auto* plans = show(new SaleM6_TrustplanVC);
-    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 2; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 3; }, 10000));
     const struct {
         int section;
         const char* fee;
         const char* price;
         const char* share;
-    } rows[] = {{0, "5.00%", "1,250.00", "30.00%"}, {1, "0.00%", "0.00", "1,234.50%"}};
+    } rows[] = {{0, "5.00%", "1,250.00", "30.00%"}, {1, "0.00%", "--", "1,234.50%"}, {2, "--", "1.00", "--"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.section);
         auto* cell = qobject_cast<IssueSale_FieldCell*>(plans->tableView()->cellForRowAtIndexPath({r.section, 0}));

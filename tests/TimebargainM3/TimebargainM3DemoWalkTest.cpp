@@ -175,9 +175,11 @@ TEST_F(TimebargainM3DemoWalkTest, BroadcastShowsAsABannerAndTheNextTradeDayResta
 namespace {
 
 // The M3 market answering every query figure as "NaN" (a broken centre).
-class TimebargainM3NaNFiguresWalkTest : public TimebargainM3DemoWalkTest {
+// Or as a word that looks like a number ("十二点五"): figures that do not read either way.
+class TimebargainM3UnreadableFiguresWalkTest : public TimebargainM3DemoWalkTest,
+                                                  public ::testing::WithParamInterface<const char*> {
 protected:
-    QStringList demoArguments() const override { return {QStringLiteral("--nan-figures")}; }
+    QStringList demoArguments() const override { return {QString::fromLatin1(GetParam())}; }
 };
 
 } // namespace
@@ -185,7 +187,7 @@ protected:
 // demo001 leaves a buy of gold resting; with every figure of the answers unreadable, the
 // withdraw card and the order query's card still name the gold by its code and name (its
 // code is no figure), their figures show "--", and nothing reads "nan" or "inf".
-TEST_F(TimebargainM3NaNFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodityAndShowUnknownFigures)
+TEST_P(TimebargainM3UnreadableFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodityAndShowUnknownFigures)
 {
     auto* frame = openWithdrawPageOverARestingBuy();
     ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
@@ -214,3 +216,6 @@ TEST_F(TimebargainM3NaNFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodi
     EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(BrokenCentres, TimebargainM3UnreadableFiguresWalkTest,
+                         ::testing::Values("--nan-figures", "--word-figures"));

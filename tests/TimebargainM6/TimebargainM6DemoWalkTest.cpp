@@ -139,9 +139,11 @@ TEST_F(TimebargainM6DemoWalkTest, MainKeysOpenTheirPagesAndTheNextTradeDayRestar
 namespace {
 
 // The exchange answering every query figure as "NaN" (a broken centre).
-class TimebargainM6NaNFiguresWalkTest : public TimebargainM6DemoWalkTest {
+// Or as a word that looks like a number ("十二点五"): figures that do not read either way.
+class TimebargainM6UnreadableFiguresWalkTest : public TimebargainM6DemoWalkTest,
+                                                  public ::testing::WithParamInterface<const char*> {
 protected:
-    QStringList demoArguments() const override { return {QStringLiteral("--nan-figures")}; }
+    QStringList demoArguments() const override { return {QString::fromLatin1(GetParam())}; }
 };
 
 } // namespace
@@ -149,7 +151,7 @@ protected:
 // demo001 buys two lots of gold; with every figure of the answers unreadable, the holdings
 // page still lists the holding (no "暂无数据"), its figures "--", and neither it nor the
 // buy page shows "nan" or "inf".
-TEST_F(TimebargainM6NaNFiguresWalkTest, HoldingsAndTheBuyFormKeepTheHoldingAndShowUnknownFigures)
+TEST_P(TimebargainM6UnreadableFiguresWalkTest, HoldingsAndTheBuyFormKeepTheHoldingAndShowUnknownFigures)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
@@ -193,7 +195,7 @@ TEST_F(TimebargainM6NaNFiguresWalkTest, HoldingsAndTheBuyFormKeepTheHoldingAndSh
 // figure of the answers unreadable, the withdraw page still lists the resting order and
 // the deal detail the deal, their figures "--" and their commodity and numbers whole, and
 // no card shows "nan" or "inf".
-TEST_F(TimebargainM6NaNFiguresWalkTest, WithdrawCardsAndDealDetailKeepTheirRowsAndShowUnknownFigures)
+TEST_P(TimebargainM6UnreadableFiguresWalkTest, WithdrawCardsAndDealDetailKeepTheirRowsAndShowUnknownFigures)
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
@@ -237,3 +239,6 @@ TEST_F(TimebargainM6NaNFiguresWalkTest, WithdrawCardsAndDealDetailKeepTheirRowsA
     EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(BrokenCentres, TimebargainM6UnreadableFiguresWalkTest,
+                         ::testing::Values("--nan-figures", "--word-figures"));

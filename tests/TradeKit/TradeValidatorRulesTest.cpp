@@ -152,7 +152,8 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
     const struct {
         const char* text;
         const char* expected;
-    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "12.00"}, {"abc", "0.00"}, {"", "0.00"},
+    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "12.00"}, {"abc", "--"},   {"", "0.00"},
+                 {"十二点五", "--"},    {"-", "--"},
                  {"NaN", "--"},         {"-inf", "--"},     {"1e400", "--"}};
     for (const auto& c : texts) EXPECT_EQ(AmountFormat::amount(t(c.text)), t(c.expected)) << c.text;
 
@@ -162,7 +163,7 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
         const char* expected;
     } rates[] = {
         {"0.0005", "1", "0.05%"}, {"0", "1", "0.00"},      {"-0.12", "1", "-12.00%"}, {"1500", "2", "1,500.00"},
-        {"1500", "7", "1,500.00"}, {"-3", "2", "-3.00"},  {"x", "1", "0.00"},        {"0.25", "x", "0.25"},
+        {"1500", "7", "1,500.00"}, {"-3", "2", "-3.00"},  {"x", "1", "--"},        {"0.25", "x", "0.25"},
         {"NaN", "1", "--"},        {"inf", "2", "--"},
     };
     for (const auto& c : rates)
@@ -178,7 +179,7 @@ TEST(AmountFormatTest, ParametersByAlgorithm)
         const char* algorithm;
         const char* expected;
     } cases[] = {
-        {"0", "1", "0.00"},          {"0.00", "2", "0.00"},        {"x", "2", "0.00"},
+        {"0", "1", "0.00"},          {"0.00", "2", "0.00"},        {"x", "2", "--"},
         {"0.05", "1", "0.05%"},      {"0.3", "1", "0.30%"},        {"0.3", "2", "0.3"},
         {"0.3", "7", "0.30"},        {"1500.5", "2", "1,500.5"},   {"1234567.891", "", "1,234,567.89"},
         {"-1234.567", "", "-1,234.57"}, {"-0.5", "", "-0.50"},     {"12", "", "12.00"},
@@ -200,8 +201,8 @@ TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
         double value;
     } cases[] = {
         {"12.5", 12.5},     {" 7 ", 7},          {"+3", 3},          {"-0.5", -0.5},    {".5", 0.5},
-        {"1e3", 1000},      {"12abc", 12},       {"1,234", 1},       {"abc", 0},        {"", 0},
-        {"-", 0},           {"4.", 4},           {"1e-400", 0},      {"inf", unknown},  {"nan", unknown},
+        {"1e3", 1000},      {"12abc", 12},       {"1,234", 1},       {"abc", unknown},  {"", 0},
+        {"  ", 0},          {"-", unknown},      {"十二点五", unknown}, {"x#", unknown},           {"4.", 4},           {"1e-400", 0},      {"inf", unknown},  {"nan", unknown},
         {"NaN", unknown},   {"-nan", unknown},   {"-inf", unknown},  {"Infinity", unknown},
         {" +INF ", unknown}, {"1e400", unknown}, {"-1e400x", unknown},
     };
@@ -229,5 +230,39 @@ TEST(AmountFormatTest, FiguresThatDoNotReadShowAsUnknownAndKeepTheirRow)
     for (const auto& c : cases) {
         EXPECT_EQ(AmountFormat::figureOrDash(t(c.text)), t(c.shown)) << c.text;
         EXPECT_EQ(AmountFormat::isClosedQuantity(t(c.text)), c.closed) << c.text;
+    }
+}
+
+// A list's figure as received: a word is no figure, whatever it spells ("十二点五" reads
+// as 12.5 to a trader), and shows "--" as NaN does; a figure left out stays empty.
+TEST(AmountFormatTest, FigureAsReceivedDashesWordsAndNonFiniteNumbers)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"12.5", "12.5"}, {"-0.00", "-0.00"}, {"12abc", "12abc"}, {"", ""},       {"abc", "--"},
+        {"十二点五", "--"}, {"-", "--"},        {"x#", "--"},       {"NaN", "--"},   {"-inf", "--"},
+        {"1e400", "--"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AmountFormat::figureAsReceived(t(c.text)), t(c.shown)) << c.text;
+}
+
+// Quantities and set prices of list rows: what reads shows as the list writes it, the
+// rest is unknown, never an order of 0 or a price "NaN.00".
+TEST(AmountFormatTest, QuantitiesAndSetPricesThatDoNotReadShowAsUnknown)
+{
+    const struct {
+        const char* text;
+        const char* quantity;
+        const char* price;
+    } cases[] = {
+        {"12", "12", "12.00"},   {" 7 ", "7", "7.00"},   {"12.5", "12", "12.50"}, {"0", "0", "0.00"},
+        {"abc", "--", "--"},     {"十二", "--", "--"},   {"NaN", "--", "--"},     {"-inf", "--", "--"},
+        {"1e400", "--", "--"},   {"", "--", "--"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AmountFormat::quantity(t(c.text)), t(c.quantity)) << c.text;
+        EXPECT_EQ(AmountFormat::priceAsSet(t(c.text)), t(c.price)) << c.text;
     }
 }

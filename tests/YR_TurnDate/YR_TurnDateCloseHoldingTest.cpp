@@ -78,6 +78,23 @@ TEST(YR_TurnDateCloseRules, ChecksOfTheForm)
             << c.price << " " << c.quantity << " " << c.tick;
 }
 
+// A price or quantity typed as a word, "NaN", an infinity or digits past the range of a
+// double is refused as a wrong price or a missing quantity, never measured as NaN.
+TEST(YR_TurnDateCloseRules, TypedWordsAreRefused)
+{
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    ASSERT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), u("3"), u("10.00"), u("20.00"), u("0")), QStringList());
+    QStringList words{huge};
+    for (const char* w : {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "Infinity", "1e400", ""}) words << u(w);
+    for (const QString& w : words) {
+        SCOPED_TRACE(w.left(20).toStdString());
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(w, u("3"), u("10.00"), u("20.00"), u("0")),
+                  QStringList{u("tfPriceIsError")});
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), w, u("10.00"), u("20.00"), u("0")),
+                  QStringList{u("tfQuantityIsNil")});
+    }
+}
+
 class YR_TurnDateCloseHoldingTest : public M3SessionTest {
 protected:
     void SetUp() override
@@ -243,6 +260,36 @@ TEST_F(YR_TurnDateCloseHoldingTest, TheQuotationShortcutShowsItsPictureAlone)
     EXPECT_TRUE(go->title().isEmpty()) << go->title().toStdString();
     EXPECT_LE(go->image().width(), go->width());
     EXPECT_LE(go->geometry().right(), card->width());
+}
+
+// A holding whose side does not read stays listed but gets no close: a direction made up
+// from it (a sell, closed by a buy) could open a position instead of closing one.
+TEST_F(YR_TurnDateCloseHoldingTest, AHoldingWhoseSideDoesNotReadHasNoClose)
+{
+    for (const char* side : {"abc", "买", "NaN", "", "3"}) {
+        SCOPED_TRACE(side);
+        // C0 sorts first: the unreadable side is the first card.
+        auto* screen = showDetail(holding("70", "C0", side, "1") + holding("71", "C1", "2", "1"));
+        ASSERT_EQ(screen->holdings().size(), 2) << "the holding stays listed";
+        auto* card = screen->gridView()->cellForRowAtIndexPath({0, 0});
+        ASSERT_TRUE(card);
+        auto* close = card->findChild<Button*>(u("sellButton"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(close);
+        EXPECT_FALSE(close->isVisibleTo(card)) << "no button for a direction it does not know";
+        screen->cellSellOrTurnButtonClick(0);
+        EXPECT_TRUE(screen->openHoldingID().isEmpty());
+        EXPECT_EQ(screen->numberOfRowsInSection(screen->gridView(), 0), 1) << "no form row under it";
+
+        // The readable holding beside it closes as before.
+        auto* other = screen->gridView()->cellForRowAtIndexPath({1, 0});
+        ASSERT_TRUE(other);
+        auto* buy = other->findChild<Button*>(u("sellButton"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(buy);
+        EXPECT_TRUE(buy->isVisibleTo(other));
+        EXPECT_EQ(buy->title(), turnDateProfile().module.bundle().localizedString(u("rotBuy")));
+        screen->cellSellOrTurnButtonClick(1);
+        EXPECT_EQ(screen->openHoldingID(), u("71"));
+    }
 }
 
 TEST_F(YR_TurnDateCloseHoldingTest, TheFormStaysWithItsHolding)

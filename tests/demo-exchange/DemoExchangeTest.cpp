@@ -408,50 +408,62 @@ TEST_F(DemoExchangeTest, QueryAnswersCanCarryFiguresThatDoNotRead)
 }
 
 // The same broken centre serving the M3 generation: its lists spell identifiers and codes
-// otherwise (CO_I, OR_N, TYPE, STA), and those stay whole too; only the figures read "NaN".
+// otherwise (CO_I, OR_N, TYPE, STA), and those stay whole too; only the figures read "NaN",
+// or a word with --word-figures (one that looks like a number to a reader).
 TEST_F(DemoExchangeTest, M3QueryAnswersCanCarryFiguresThatDoNotRead)
 {
-    demo::Options options = demo::test::freePorts();
-    options.nanFigures = true;
-    exchange = std::make_unique<demo::DemoExchange>(options, demo::DemoData::standardM3());
-    ASSERT_TRUE(exchange->start());
-    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
-    const auto ask = [&](const char* protocol, const QString& fields) {
-        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
-                                         "<REQ name='%1'>%2</REQ></DWIK_MOBILE>")
-                              .arg(QLatin1String(protocol), fields));
-    };
-    const QString session =
-        element(ask("user_login", QStringLiteral("<U>demo001</U><PASSWORD>111111</PASSWORD>")), QStringLiteral("RETCODE"));
-    ASSERT_GT(session.toLongLong(), 0);
-    const QString signedIn = QStringLiteral("<U>demo001</U><S_I>%1</S_I>").arg(session);
-    // A buy far above the market fills at once: an order, a trade and a holding.
-    const QString bought = ask("order_submit", signedIn + QStringLiteral("<C_I>410001</C_I><B_S>1</B_S><S_B>1</S_B>"
-                                                                          "<P>497.50</P><Q>3</Q><SO>0</SO>"));
-    ASSERT_EQ(element(bought, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(bought);
-
     const struct {
-        const char* protocol;
-        const char* fields;
-        QList<std::pair<const char*, const char*>> whole;
-        QList<const char*> figures;
-    } lists[] = {
-        {"my_order_query", "<UT>0</UT>", {{"CO_I", "410001"}, {"TYPE", "1"}, {"SE_F", "1"}, {"TR_I", "demo001"}},
-         {"PRI", "QTY", "BAL"}},
-        {"query_trade", "<LAST_TRADE_ID></LAST_TRADE_ID><RECCNT>20</RECCNT>",
-         {{"CO_I", "410001"}, {"TY", "1"}, {"SE_F", "1"}, {"REW", "1"}}, {"PR", "QTY", "LIQPL", "COMM"}},
-        {"holding_query", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BU_H", "SE_H", "B_V_H", "BU_A", "MAR", "FL_P"}},
-        {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}, {"BS", "1"}}, {"PRC", "QTY", "MAR"}},
-        {"firm_info", "", {}, {"IF", "RM", "UF", "EQT", "OC", "CM"}},
-    };
-    for (const auto& list : lists) {
-        SCOPED_TRACE(list.protocol);
-        const QString answer = ask(list.protocol, signedIn + QLatin1String(list.fields));
-        ASSERT_EQ(element(answer, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(answer);
-        for (const auto& [name, value] : list.whole) EXPECT_EQ(element(answer, QLatin1String(name)), QLatin1String(value)) << name;
-        for (const char* figure : list.figures) EXPECT_EQ(element(answer, QLatin1String(figure)), QStringLiteral("NaN")) << figure;
-        for (const char* number : {"OR_N", "TR_N", "STA", "TTLREC"})
-            EXPECT_FALSE(element(answer, QLatin1String(number)).contains(QStringLiteral("NaN"))) << number;
+        bool words;
+        const char* figure;
+    } centres[] = {{false, "NaN"}, {true, "十二点五"}};
+    for (const auto& centre : centres) {
+        SCOPED_TRACE(centre.figure);
+        demo::Options options = demo::test::freePorts();
+        options.nanFigures = !centre.words;
+        options.wordFigures = centre.words;
+        exchange = std::make_unique<demo::DemoExchange>(options, demo::DemoData::standardM3());
+        ASSERT_TRUE(exchange->start());
+        const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+        const auto ask = [&](const char* protocol, const QString& fields) {
+            return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                             "<REQ name='%1'>%2</REQ></DWIK_MOBILE>")
+                                  .arg(QLatin1String(protocol), fields));
+        };
+        const QString session =
+            element(ask("user_login", QStringLiteral("<U>demo001</U><PASSWORD>111111</PASSWORD>")), QStringLiteral("RETCODE"));
+        ASSERT_GT(session.toLongLong(), 0);
+        const QString signedIn = QStringLiteral("<U>demo001</U><S_I>%1</S_I>").arg(session);
+        // A buy far above the market fills at once: an order, a trade and a holding.
+        const QString bought = ask("order_submit", signedIn + QStringLiteral("<C_I>410001</C_I><B_S>1</B_S><S_B>1</S_B>"
+                                                                              "<P>497.50</P><Q>3</Q><SO>0</SO>"));
+        ASSERT_EQ(element(bought, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(bought);
+
+        const struct {
+            const char* protocol;
+            const char* fields;
+            QList<std::pair<const char*, const char*>> whole;
+            QList<const char*> figures;
+        } lists[] = {
+            {"my_order_query", "<UT>0</UT>", {{"CO_I", "410001"}, {"TYPE", "1"}, {"SE_F", "1"}, {"TR_I", "demo001"}},
+             {"PRI", "QTY", "BAL"}},
+            {"query_trade", "<LAST_TRADE_ID></LAST_TRADE_ID><RECCNT>20</RECCNT>",
+             {{"CO_I", "410001"}, {"TY", "1"}, {"SE_F", "1"}, {"REW", "1"}}, {"PR", "QTY", "LIQPL", "COMM"}},
+            {"holding_query", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BU_H", "SE_H", "B_V_H", "BU_A", "MAR", "FL_P"}},
+            {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}, {"BS", "1"}}, {"PRC", "QTY", "MAR"}},
+            {"firm_info", "", {}, {"IF", "RM", "UF", "EQT", "OC", "CM"}},
+        };
+        for (const auto& list : lists) {
+            SCOPED_TRACE(list.protocol);
+            const QString answer = ask(list.protocol, signedIn + QLatin1String(list.fields));
+            ASSERT_EQ(element(answer, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(answer);
+            for (const auto& [name, value] : list.whole)
+                EXPECT_EQ(element(answer, QLatin1String(name)), QLatin1String(value)) << name;
+            for (const char* figure : list.figures)
+                EXPECT_EQ(element(answer, QLatin1String(figure)), QString::fromUtf8(centre.figure)) << figure;
+            for (const char* number : {"OR_N", "TR_N", "STA", "TTLREC"})
+                EXPECT_FALSE(element(answer, QLatin1String(number)).contains(QString::fromUtf8(centre.figure))) << number;
+        }
+        exchange->stop();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A figure of a reply that does not read as a finite number ("NaN", "inf", "1e400") must
 // never reach the screen the way the C library or Qt would print it ("nan", "-nan", "inf",
-// "Infinity"). This sweep reads what a trader would read under a widget (the captions the
-// caption sweep reads, and the cells of item views) and names each text showing such a
+// "Infinity"), nor a figure that is a word as it came ("abc", or "十二点五", which a reader
+// takes for 12.5). This sweep reads what a trader would read under a widget (the captions
+// the caption sweep reads, and the cells of item views) and names each text showing such a
 // value.
 #include "support/CaptionSweep.h"
 
@@ -14,10 +15,12 @@ namespace qorv::test {
 
 inline bool showsUnreadableFigure(const QString& text)
 {
-    // The word alone, so that "Info" or "Finance" do not count.
+    // The word alone, so that "Info" or "Finance" do not count; the words of the table
+    // below as they would come.
     static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[+-]?(nan|inf|infinity)(?![A-Za-z])"),
                                          QRegularExpression::CaseInsensitiveOption);
-    return word.match(text).hasMatch();
+    static const QRegularExpression sent(QStringLiteral("(?<![A-Za-z])abc(?![A-Za-z])|十二点五"));
+    return word.match(text).hasMatch() || sent.match(text).hasMatch();
 }
 
 // "text (Widget)" for each shown text under root that prints a non-finite number.
@@ -49,6 +52,7 @@ struct UnreadableFigure {
 inline constexpr UnreadableFigure kUnreadableFigures[] = {
     {"NaN", "NaN"},          {"negative NaN", "-nan"}, {"infinity", "inf"}, {"negative infinity", "-inf"},
     {"spelt out", "Infinity"}, {"overflow", "1e400"},  {"empty", ""},       {"garbage", "x#"},
+    {"word", "abc"},           {"number in words", "十二点五"},
 };
 
 } // namespace qorv::test

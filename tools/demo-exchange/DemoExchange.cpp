@@ -452,7 +452,7 @@ const QHash<QString, QSet<QString>>& codesOfAnswer()
     return codes;
 }
 
-QByteArray withNaNFigures(const QByteArray& body, const QSet<QString>& codes)
+QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& codes, const QString& unreadable)
 {
     static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
     const QString text = fromGB18030(body);
@@ -464,7 +464,7 @@ QByteArray withNaNFigures(const QByteArray& body, const QSet<QString>& codes)
         out += QStringView(text).mid(at, m.capturedStart() - at);
         const QString tag = m.captured(1);
         const bool figure = !noFigureElements().contains(tag) && !codes.contains(tag);
-        out += figure ? QStringLiteral("<%1>NaN</%1>").arg(tag) : m.captured(0);
+        out += figure ? QStringLiteral("<%1>%2</%1>").arg(tag, unreadable) : m.captured(0);
         at = m.capturedEnd();
     }
     out += QStringView(text).mid(at);
@@ -475,8 +475,9 @@ QByteArray withNaNFigures(const QByteArray& body, const QSet<QString>& codes)
 
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
-    if (options_.nanFigures && figureAnswers().contains(request.protocol))
-        body = withNaNFigures(body, codesOfAnswer().value(request.protocol));
+    if ((options_.nanFigures || options_.wordFigures) && figureAnswers().contains(request.protocol))
+        body = withUnreadableFigures(body, codesOfAnswer().value(request.protocol),
+                                     options_.nanFigures ? QStringLiteral("NaN") : QStringLiteral("十二点五"));
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
         const qsizetype code = body.indexOf("<RETCODE>");

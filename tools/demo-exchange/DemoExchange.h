@@ -133,6 +133,9 @@ struct Options {
     // orders) is "NaN": a broken centre's numbers that do not read. Identifiers, signs,
     // codes, stamps and counts stay whole in either generation's spelling.
     bool nanFigures = false;
+    // The same figures are words ("十二点五", which a reader takes for 12.5): a broken
+    // centre's numbers that do not read and do not look broken. With nanFigures too, NaN wins.
+    bool wordFigures = false;
 };
 
 class DemoExchange {
@@ -158,7 +161,7 @@ public:
     bool cutsReplyTo(const XmlRequest& request) const;
     // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
     // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
-    // nanFigures, a query answer's figures read "NaN".
+    // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;

@@ -113,6 +113,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
                        "quotations, the orderable quantity, delivery and delay lists, condition orders) is \"NaN\" "
                        "(numbers that do not read); identifiers, signs, codes, stamps and counts stay whole."));
+    QCommandLineOption wordFigures(
+        QStringLiteral("word-figures"),
+        QStringLiteral("The same figures as --nan-figures are words (\"十二点五\", which a reader takes for 12.5): numbers "
+                       "that do not read and do not look broken."));
     QCommandLineOption unopenableUpdate(
         QStringLiteral("unopenable-update"),
         QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
@@ -126,7 +130,7 @@ int main(int argc, char* argv[])
                        oversizedListing,
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
-                       oversizedDirectSellCommodities, nanFigures});
+                       oversizedDirectSellCommodities, nanFigures, wordFigures});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -169,6 +173,7 @@ int main(int argc, char* argv[])
         }
     }
     options.nanFigures = parser.isSet(nanFigures);
+    options.wordFigures = parser.isSet(wordFigures);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

@@ -113,9 +113,11 @@ QWidget* IssueSale_TrustplanVC::cellForRowAtIndexPath(TableView* table, const In
     set("commodityName", row.commodityName);
     set("starData", row.starData);
     set("stopData", row.stopData);
+    // A rate that is a word is unknown: "--" alone, never "--%".
     const auto percent = [&](const QString& rate) {
-        return format.getFormatResult(IssueSaleNumber::toDouble(rate) * hooks_.planPercentScale, hooks_.planPercentFormat) +
-               QLatin1Char('%');
+        const QString shown =
+            format.getFormatResult(IssueSaleNumber::toDouble(rate) * hooks_.planPercentScale, hooks_.planPercentFormat);
+        return shown == QLatin1String("--") ? shown : shown + QLatin1Char('%');
     };
     set("listingFund", percent(row.listingFund));
     set("issueScale", percent(row.issueScale));

@@ -13,6 +13,8 @@
 
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include "platform/Format.h"
 
 namespace qorv {
@@ -35,7 +37,10 @@ IssueSale_IssueOrderVC::Terms IssueSale_TrustplanIssueViewController::custodyTer
     t.issuePrice = fixedDecimals(IssueSaleNumber::toDouble(row.issuePrice), 2);
     // The issued quantity is read as a number and cut to a whole one; the limits show as
     // received and the form checks their integer parts.
-    t.issueQuantity = QString::number(static_cast<qint64>(IssueSaleNumber::toDouble(row.issueQuantity)));
+    // One that does not read (a word) is unknown, "--", never a whole number made up from it.
+    const double issued = IssueSaleNumber::toDouble(row.issueQuantity);
+    t.issueQuantity = std::isfinite(issued) && std::fabs(issued) < 9.2e18 ? QString::number(static_cast<qint64>(issued))
+                                                                          : QStringLiteral("--");
     t.minQuantity = row.minQuantity;
     t.maxQuantity = row.maxQuantity;
     t.minChangeQuantity = row.minChangeQuantity;

@@ -222,7 +222,7 @@ QString IssueSaleOrderRules::levelPrice(const QString& text)
 
 QString IssueSaleOrderRules::levelQuantity(const QString& text)
 {
-    return AmountFormat::readNumber(text) == 0 ? QStringLiteral("--") : text.trimmed();
+    return AmountFormat::readsAsNonZero(text) ? text.trimmed() : QStringLiteral("--");
 }
 
 QString IssueSaleOrderRules::summaryValue(double value, int decimals)

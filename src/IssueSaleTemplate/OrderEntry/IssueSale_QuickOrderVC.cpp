@@ -188,9 +188,10 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                     if (!rows.isEmpty() && rows.first() && rows.first()->bslInfoList
                         && !rows.first()->bslInfoList->bslInfoArray.isEmpty()) {
                         const auto level = rows.first()->bslInfoList->bslInfoArray.first();
-                        // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
+                        // A buyer meets the best ask, a seller the best bid; an empty side (or
+                        // one that does not read), the last price.
                         start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
-                        if (AmountFormat::readNumber(start.priceText) == 0) start.priceText = rows.first()->last;
+                        if (!AmountFormat::readsAsNonZero(start.priceText)) start.priceText = rows.first()->last;
                         start.price = AmountFormat::readNumber(start.priceText);
                     }
                 }

@@ -1,7 +1,9 @@
 #pragma once
 // How the issue/sale records read numbers out of their texts. Every element travels as
 // text; a number is read on each access from the text's leading numeric part (leading
-// blanks skipped), 0 when there is none, so a missing element reads 0 and "3a" reads 3.
+// blanks skipped), so a missing element reads 0 and "3a" reads 3. A decimal that is a
+// word ("abc") or names no finite number reads as NaN, an unknown figure that shows "--";
+// the whole-number readings take the leading digits, 0 when there are none.
 #include <QString>
 
 namespace qorv::IssueSaleNumber {

@@ -33,10 +33,14 @@ QString M3ConditionRules::firstFailure(const M3ConditionTicket& t, const M3Trade
     limits.tick = info->spreadPrice;
     const QString price = OrderChecks::priceFailure(t.price, limits);
     if (!price.isEmpty()) return price;
+    // A typed word or "NaN" is no quantity: refused as an empty entry before the step,
+    // which a NaN quotient would pass.
+    const std::optional<double> typed = AmountFormat::typedNumber(t.quantity);
+    if (!typed) return QStringLiteral("tfQuantityIsNil");
     // A step of 0 (or none) divides into nothing and never fails.
-    if (!Rules::canFirstNumberTimesSecondNumber(readNumber(t.quantity), readNumber(info->spreadQuantity)))
+    if (!Rules::canFirstNumberTimesSecondNumber(*typed, readNumber(info->spreadQuantity)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
-    if (t.quantity.isEmpty() || parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
+    if (parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
     if (t.quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
     if (!M3OrderRules::allows(t.kind.side, t.kind.opening, *info, directFirmBreeds)) return QStringLiteral("unAbleTrade");
     return QString();
@@ -61,7 +65,7 @@ QString M3ConditionRules::conditionText(const SelectItems& priceKinds, const Sel
                                         const QString& conType, const QString& conOperator, const QString& conPrice)
 {
     return M3Trade_SelectItemsUtil::getSelectItemsValue(priceKinds, conType) +
-           M3Trade_SelectItemsUtil::getSelectItemsValue(operators, conOperator) + AmountFormat::confirmedPrice(conPrice.trimmed());
+           M3Trade_SelectItemsUtil::getSelectItemsValue(operators, conOperator) + AmountFormat::priceAsSet(conPrice);
 }
 
 UtilTradeOrderAlertViewController* M3ConditionRules::confirmation(const Bundle& bundle, const M3ConditionTicket& t,
@@ -101,8 +105,8 @@ QList<M3ConditionRow> M3ConditionRules::pendingRows(const QList<std::shared_ptr<
         row.commodityID = o->commodityID;
         row.bsFlag = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.bsFlags, o->bsFlag);
         row.orderType = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.orderTypes, o->orderType);
-        row.price = AmountFormat::confirmedPrice(o->price.trimmed());
-        row.quantity = o->quantity;
+        row.price = AmountFormat::priceAsSet(o->price);
+        row.quantity = AmountFormat::figureOrDash(o->quantity);
         row.conditionID = o->conditionID;
         row.conditionPriceInfo =
             conditionText(texts.priceKinds, texts.operators, o->conditionType, o->conditionOperator, o->conditionPrice);

@@ -57,7 +57,7 @@ QColor priceColour(const QString& price, double reference)
 // and for a text naming no finite number.
 void showPrice(Label* label, const QString& price, double reference)
 {
-    if (!AmountFormat::readsAsFigure(price) || readNumber(price) == 0) {
+    if (!AmountFormat::readsAsNonZero(price)) {
         label->setText(QStringLiteral("--"));
         label->setTextColor(Qt::black);
         return;

@@ -58,16 +58,17 @@ M3Trade_ConditionQueryCell::M3Trade_ConditionQueryCell(const M3TradeProfile& pro
 
 void M3Trade_ConditionQueryCell::matchaData(const M3ConditionRow& r)
 {
-    // The tag is coloured and named only for a side and basis it knows; any other keeps
-    // the look it had. It goes by the codes, whatever texts the table gives them.
+    // The tag is coloured and named only for a side and basis it knows; one it does not
+    // know shows "--" on grey, never the side of the row the cell showed before. It goes by
+    // the codes, whatever texts the table gives them.
     const bool buy = r.sideCode == QLatin1String("1"), sell = r.sideCode == QLatin1String("2");
-    if (buy || sell) {
-        View::setBackgroundColor(bsFlag(), buy ? kBuyColour : kSellColour);
-        if (r.basisCode == QLatin1String("1"))
-            bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rbBuy") : QStringLiteral("rbSell")));
-        else if (r.basisCode == QLatin1String("2"))
-            bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rotBuy") : QStringLiteral("rotSell")));
-    }
+    View::setBackgroundColor(bsFlag(), buy ? kBuyColour : sell ? kSellColour : kUnknownColour);
+    if ((buy || sell) && r.basisCode == QLatin1String("1"))
+        bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rbBuy") : QStringLiteral("rbSell")));
+    else if ((buy || sell) && r.basisCode == QLatin1String("2"))
+        bsFlag()->setText(bundle_.localizedString(buy ? QStringLiteral("rotBuy") : QStringLiteral("rotSell")));
+    else
+        bsFlag()->setText(QStringLiteral("--"));
     commodityName()->setText(r.commodityName);
     commodityName()->setAdjustsFontSizeToFitWidth(true);
     commodityID()->setText(r.commodityID);

@@ -34,6 +34,8 @@ class M3Trade_ConditionQueryCell : public TableViewCell {
     Q_OBJECT
 public:
     static inline const QColor kBuyColour{231, 47, 46};
+    // A side that does not read.
+    static inline const QColor kUnknownColour{153, 153, 153};
     static inline const QColor kSellColour{70, 145, 241};
 
     explicit M3Trade_ConditionQueryCell(const M3TradeProfile& profile, QWidget* parent = nullptr);

@@ -47,7 +47,7 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         // A listed commodity without a name shows its ID, as one not listed does.
         e.commodityName = known && !(*listed)->commodityName.isEmpty() ? (*listed)->commodityName : r->commodityID;
         e.margin = AmountFormat::amount(readNumber(r->margin));
-        e.orderProfit = r->floatProfit;
+        e.orderProfit = AmountFormat::figureAsReceived(r->floatProfit);
         e.floatProfitText = fixedDecimals(double(float(readNumber(r->floatProfit))), 2);
         e.profitLossRatio = ratio(readNumber(r->floatProfit), readNumber(r->buyEvenPrice), buy,
                                   readNumber(r->sellEvenPrice), sell, known ? parseLenientInt64((*listed)->tradeUnit) : 0);

@@ -20,7 +20,7 @@ struct M3HoldingEntry {
     QString commodityID;
     QString commodityName;   // the listed name, else (not listed or no name) the ID
     QString margin;          // grouped, two decimals
-    QString orderProfit;     // the floating profit as received (the order pages' row)
+    QString orderProfit;     // the floating profit as received (the order pages' row), "--" when it does not read
     // The floating profit read through single precision and printed with two decimals, as
     // the holding summary query shows it ("-0.00" for a loss that rounds away).
     QString floatProfitText;

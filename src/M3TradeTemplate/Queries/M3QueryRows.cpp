@@ -223,9 +223,7 @@ QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, cons
             case OrderStatus: return codeText(seen->states, c.orderStatus);
             // The price the trader set, two decimals at least (the condition page's own list
             // shows it so); the quantity as the server holds it.
-            case Price:
-                if (c.price.trimmed().isEmpty() || std::isnan(AmountFormat::readNumber(c.price))) return kDash;
-                return AmountFormat::confirmedPrice(c.price.trimmed());
+            case Price: return AmountFormat::priceAsSet(c.price);
             case Quantity: return figureText(c.quantity);
             case ConditionID: return orDash(c.conditionID);
             case EmDate: return orDash(c.emDate);
@@ -267,6 +265,8 @@ QString conditionText(const QString& conditionType, const QString& conditionOper
 QString fundsRatio(const QString& todayMargin, const QString& useFunds)
 {
     const double m = AmountFormat::readNumber(todayMargin), a = AmountFormat::readNumber(useFunds);
+    // A ratio of figures that do not read is unknown, not the 999.99 % of a trader without margin.
+    if (std::isnan(m) || std::isnan(a)) return kDash;
     double ratio = m <= 0 ? 999.99 : (m + a) * 100 / m;
     if (!std::isfinite(ratio) || ratio > 999.999) ratio = 999.99;
     if (ratio > 99.99 && ratio < 100) ratio = 99.99;

@@ -67,7 +67,8 @@ QString secondPart(const QString& stamp);
 
 // ---- funds
 // The funds ratio: (margin + available) x 100 / margin, 999.99 without a margin, bounded
-// above by 999.99 and kept below 100 by 99.99; the bounds themselves print six decimals.
+// above by 999.99 and kept below 100 by 99.99; the bounds themselves print six decimals;
+// "--" when either figure does not read.
 QString fundsRatio(const QString& todayMargin, const QString& useFunds);
 // Display key (and caption key) to text of every figure, in the screen's order.
 // A module's extra figures (read from the result's elements) stand after the figure each names.

@@ -50,7 +50,7 @@ QString startPrice(const M3Trade_CommodityDataQueryRepRecVO& rec, qint64 buyOrSe
         return QString();
     const auto level = rec.bsl->BSs.first();
     const QString price = buyOrSell == 0 ? level->sellPrice : level->buyPrice;
-    return readNumber(price) == 0 ? rec.last : price;
+    return AmountFormat::readsAsNonZero(price) ? price : rec.last;
 }
 
 QuickOrderPanelVC::Setup panelSetup(const M3TradeProfile& p)

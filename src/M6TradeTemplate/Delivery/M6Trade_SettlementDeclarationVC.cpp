@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Button.h"
@@ -33,7 +34,9 @@ QString withArgument(QString format, const QString& argument)
 QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, const Properties& properties,
                 const std::function<QString(const QString&)>& text)
 {
-    if (in.declarationCount.isEmpty()) return text(QStringLiteral("pleaseFillInDeclarationCount"));
+    // A typed word is no count: asked for again like an empty one (read as 0 it would pass
+    // a minimum of 0 and go out as typed).
+    if (!AmountFormat::typedNumber(in.declarationCount)) return text(QStringLiteral("pleaseFillInDeclarationCount"));
     const qint64 count = parseLenientInt64(in.declarationCount);
     if (count < parseLenientInt64(c.minDeliveryQuantity))
         return text(QStringLiteral("declarationCountNoLessThanMinDeliveryQuantity"));

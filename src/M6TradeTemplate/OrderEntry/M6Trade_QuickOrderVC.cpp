@@ -86,9 +86,10 @@ void M6Trade_QuickOrderVC::startRequests()
             const auto rec = reply->resultList->recs.first();
             if (rec && rec->buySellPriceInfoVO && !rec->buySellPriceInfoVO->buySellPriceInfoArray.isEmpty()) {
                 const auto level = rec->buySellPriceInfoVO->buySellPriceInfoArray.first();
-                // A buyer meets the best ask, a seller the best bid; an empty side, the last price.
+                // A buyer meets the best ask, a seller the best bid; an empty side (or one
+                // that does not read), the last price.
                 price = o.buyOrSell == 0 ? level->sellPrice : level->buyPrice;
-                if (AmountFormat::readNumber(price) == 0) price = rec->currentPrice;
+                if (!AmountFormat::readsAsNonZero(price)) price = rec->currentPrice;
             }
         }
         MainQueue::post([self, hasRecords, price] {

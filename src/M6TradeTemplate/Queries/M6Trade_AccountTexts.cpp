@@ -17,9 +17,11 @@ QString fundSafetyRate(const QString& todayDeposit, const QString& currentAvaila
 {
     const double d = AmountFormat::readNumber(todayDeposit);
     const double a = AmountFormat::readNumber(currentAvailableFund);
+    // A rate taken from a figure that does not read is unknown: neither a safe 999.99 %
+    // nor an alarming 0.00 %.
+    if (std::isnan(d) || std::isnan(a)) return QStringLiteral("--");
     double r;
-    if (std::isnan(d)) r = 0;
-    else if (d <= 0) r = 999.99;
+    if (d <= 0) r = 999.99;
     else r = (d + a) * 100 / d;
     if (r > 999.999) r = 999.99;
     if (r > 99.99 && r < 100) r = 99.99;

@@ -13,7 +13,7 @@ namespace qorv::M6Trade_AccountTexts {
 // ---- funds
 // The fund safety rate of a deposit D and an available fund A: (D + A) x 100 / D, kept
 // between a floor of nothing and a cap of 999.99 (no deposit reads 999.99 too), and never
-// rounded up to 100 from just below it.
+// rounded up to 100 from just below it; "--" when either figure does not read.
 QString fundSafetyRate(const QString& todayDeposit, const QString& currentAvailableFund);
 // The 26 figures of the funds screen, in figure order: amounts, the safety rate sixth.
 QStringList fundFigures(const M6Trade_FirmInfoResponseResultVO& result);

@@ -93,6 +93,12 @@ HoldingList<Bill>::Rules billRules(bool byNumberDescending)
             }};
 }
 
+bool sideReads(const QString& buySellSign)
+{
+    const QString side = buySellSign.trimmed();
+    return side == QLatin1String("1") || side == QLatin1String("2");
+}
+
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID)
 {
     return {{QStringLiteral("buyOrSellFromHolding"), isBuy(buySellSign) ? 1 : 0},
@@ -280,6 +286,9 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
 {
     if (tag < 0 || tag >= lines_.lines().size()) return;
     const auto& line = lines_.lines().at(tag);
+    // A holding whose side does not read is handed to no order page: either page would
+    // close it in a direction made up from nothing.
+    if (!M6Trade_HoldingCards::sideReads(line.buySellSign)) return;
     QVariantMap handOver = M6Trade_HoldingCards::transferHandOver(line.buySellSign, line.commodityID);
     if (profile().holdingHandOver) {
         const auto m = memory();
@@ -465,7 +474,12 @@ void M6Trade_OrderDetailVC::buttonTransferClicked(int tag)
 {
     if (!profile().holdingBills.transferPopup) return;
     if (tag < 0 || tag >= bills_.lines().size()) return;
-    presentHoldingTransfer(this, bills_.lines().at(tag));
+    // A bill whose side or quantity does not read has no transfer: the close would go in a
+    // direction or for a quantity made up from it.
+    const auto& bill = bills_.lines().at(tag);
+    if (!M6Trade_HoldingCards::sideReads(bill->buySellSign) || !AmountFormat::readsAsFigure(bill->positionQuantity))
+        return;
+    presentHoldingTransfer(this, bill);
 }
 
 void M6Trade_OrderDetailVC::searchCommodityInfo()

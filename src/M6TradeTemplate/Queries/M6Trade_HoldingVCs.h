@@ -38,6 +38,8 @@ QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QStr
 HoldingList<Bill>::Rules billRules(bool byNumberDescending = false);
 // What the order page is told of the holding to close: the page (1, the sell page, for a
 // buy holding; 0, the buy page, otherwise) and the commodity.
+// Whether a holding's side reads: "1" buy or "2" sell. One that does not gets no transfer.
+bool sideReads(const QString& buySellSign);
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID);
 
 } // namespace M6Trade_HoldingCards

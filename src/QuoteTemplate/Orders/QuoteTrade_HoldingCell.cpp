@@ -111,15 +111,20 @@ void QuoteTrade_HoldingCell::matchData(std::shared_ptr<const QuoteTrade_HoldingI
     holding_ = std::move(holding);
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    quickClose_->setEnabled(!memory->isHoldingClosed(holding_));
+    // A holding whose quantity or side does not read cannot be closed at once: the close
+    // would send a quantity or a direction the trader never saw.
+    quickClose_->setEnabled(!memory->isHoldingClosed(holding_) && AmountFormat::readsAsFigure(holding_->quantity) &&
+                            QuoteTradeRead::sideReads(holding_->isBuySell));
     commodityName_->setText(memory->commodityTitleWith(holding_->commodityID));
-    quantity_->setText(AmountFormat::readsAsFigure(holding_->quantity) ? QString::number(holding_->heldQuantity())
-                                                                       : QStringLiteral("--"));
+    quantity_->setText(AmountFormat::quantity(holding_->quantity));
     averagePrice_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->averagePrice), 2));
     openAveragePrice_->setText(
         QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->openAveragePrice), 2));
-    buySellImage_->setImage(profile_.module.bundle().image(holding_->isBuy() ? QStringLiteral("redcircle.png")
-                                                                             : QStringLiteral("bluecircle.png")));
+    // A side that does not read is shown as neither side.
+    if (!QuoteTradeRead::sideReads(holding_->isBuySell)) buySellImage_->setImage({});
+    else
+        buySellImage_->setImage(profile_.module.bundle().image(holding_->isBuy() ? QStringLiteral("redcircle.png")
+                                                                                 : QStringLiteral("bluecircle.png")));
     changePriceView();
 }
 

@@ -22,6 +22,14 @@ bool quoteLimitOnStep(double value, double step)
     return TradeValidatorRules::canFirstNumberTimesSecondNumber(value, step);
 }
 
+// A price the trader typed, as the form measures it: a word, "NaN" or "inf" reads 0, the
+// value an empty entry has, so the form's own "wrong price" check refuses it; read as NaN
+// it would pass every comparison.
+double quoteTypedPrice(const QString& text)
+{
+    return AmountFormat::typedNumber(text).value_or(0.0);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------------ limit form
@@ -85,22 +93,23 @@ QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_Commodity
                     const Form& form)
 {
     const double step = commodity.priceStep();
-    const double price = QuoteTradeRead::asDouble(form.price);
+    const double price = quoteTypedPrice(form.price);
     if (!quoteLimitOnStep(price, step)) return kPriceStepError;
-    const double quantity = QuoteTradeRead::asDouble(form.quantity);
-    if (form.quantity.isEmpty() || quantity < commodity.smallestOrder() || quantity > commodity.largestOrder())
+    // A typed word is no quantity: refused like an empty entry, never compared as NaN.
+    const std::optional<double> quantity = AmountFormat::typedNumber(form.quantity);
+    if (!quantity || *quantity < commodity.smallestOrder() || *quantity > commodity.largestOrder())
         return kHandsError;
     if (!outsideBand(band, price)) return kPriceError;
     if (price <= 0 || !TradeValidatorRules::isDoubleValue(form.price)) return kPriceError;
     if (form.stopLossOn) {
-        const double v = QuoteTradeRead::asDouble(form.stopLoss);
+        const double v = quoteTypedPrice(form.stopLoss);
         if (!quoteLimitOnStep(v, step)) return kStopLossStepError;
         const double ref = QuoteTradeRead::asDouble(form.stopLossReference);
         if (form.buy ? v >= ref : v <= ref) return kStopLossError;
         if (!TradeValidatorRules::isDoubleValue(form.stopLoss)) return kStopLossError;
     }
     if (form.stopProfitOn) {
-        const double v = QuoteTradeRead::asDouble(form.stopProfit);
+        const double v = quoteTypedPrice(form.stopProfit);
         if (!quoteLimitOnStep(v, step)) return kStopProfitStepError;
         const double ref = QuoteTradeRead::asDouble(form.stopProfitReference);
         if (form.buy ? v <= ref : v >= ref) return kStopProfitError;
@@ -169,7 +178,7 @@ Bounds bounds(const QuoteTrade_CommodityQueryInfo* commodity, const QuoteTrade_Q
 QString formFailure(double spread, const Form& form)
 {
     if (form.stopLossOn) {
-        const double v = QuoteTradeRead::asDouble(form.stopLoss);
+        const double v = quoteTypedPrice(form.stopLoss);
         if (!quoteLimitOnStep(v, spread)) return QuoteLimitOrder::kStopLossStepError;
         const double bound = QuoteTradeRead::asDouble(form.stopLossBound);
         if (form.buyHolding ? !(v < bound) : !(v > bound)) return QuoteLimitOrder::kStopLossError;
@@ -177,7 +186,7 @@ QString formFailure(double spread, const Form& form)
             return QuoteLimitOrder::kStopLossError;
     }
     if (form.stopProfitOn) {
-        const double v = QuoteTradeRead::asDouble(form.stopProfit);
+        const double v = quoteTypedPrice(form.stopProfit);
         if (!quoteLimitOnStep(v, spread)) return QuoteLimitOrder::kStopProfitStepError;
         const double bound = QuoteTradeRead::asDouble(form.stopProfitBound);
         if (form.buyHolding ? !(v > bound) : !(v < bound)) return QuoteLimitOrder::kStopProfitError;
@@ -242,9 +251,7 @@ void sortNewestFirst(QList<Detail>& details)
 HoldingList<Detail>::Rules listRules()
 {
     return {[](const Detail& d) { return d->holdingID; },
-            [](const Detail& d) {
-                return AmountFormat::readsAsFigure(d->holdingQuantity) && QuoteTradeRead::asLong(d->holdingQuantity) < 1;
-            },
+            [](const Detail& d) { return QuoteTradeRead::isClosedQuantity(d->holdingQuantity); },
             &sortNewestFirst};
 }
 

@@ -135,7 +135,7 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& h, const QuoteTrade_
     const bool isLong = h.isBuy();
     const double unit = commodity ? commodity->tradingUnit() : 0;
     const double average = QuoteTradeRead::asDouble(h.averagePrice);
-    const double quantity = static_cast<double>(h.heldQuantity());
+    const double quantity = QuoteTradeRead::asQuantity(h.quantity);
     f.closingPrice = closePrice(quote, isLong);
     f.profit = isLong ? QuoteTrade_CalHoldingFloatPAndLTool::calBuyingFloatPAndL(f.closingPrice, average, unit, quantity)
                       : QuoteTrade_CalHoldingFloatPAndLTool::calSellingFloatPAndL(average, f.closingPrice, unit, quantity);

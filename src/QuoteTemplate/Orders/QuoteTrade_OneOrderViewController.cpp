@@ -308,7 +308,8 @@ void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList
             holdNumberDic_[QStringLiteral("SELL")] = 0;
         }
         for (const auto& h : rows) {
-            if (!h || h->commodityID != oneOrder_.commodityID) continue;
+            // A holding whose side does not read closes on neither side.
+            if (!h || h->commodityID != oneOrder_.commodityID || !QuoteTradeRead::sideReads(h->isBuySell)) continue;
             // A buy holding is closed by a sell order.
             holdNumberDic_[h->isBuy() ? QStringLiteral("SELL") : QStringLiteral("BUY")] = h->heldQuantity();
         }

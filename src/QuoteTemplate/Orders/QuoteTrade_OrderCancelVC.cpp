@@ -5,6 +5,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -90,7 +91,7 @@ void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_Ord
     commodityName_->setText(QuoteTrade_MemoryData::forProfile(profile_)->commodityTitleWith(order_->commodityID));
     settleBasis_->setText(text(QuoteTradeRead::asLong(order_->settleBasis) == 1 ? QStringLiteral("settleBasis1")
                                                                                : QStringLiteral("settleBasis2")));
-    quantity_->setText(QString::number(QuoteTradeRead::asLong(order_->quantity)));
+    quantity_->setText(AmountFormat::quantity(order_->quantity));
     price_->setText(quoteCancelAmount(order_->price, false));
     frozenFee_->setText(quoteCancelAmount(order_->frozenFee, false));
     frozenMargin_->setText(quoteCancelAmount(order_->frozenMargin, false));

@@ -264,8 +264,9 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
 
 QuoteTrade_SJJC_ViewController::QuoteTrade_SJJC_ViewController(QuoteTradeProfile profile, QWidget* parent)
     : QuoteTrade_BaseVC(std::move(profile), parent),
-      holdings_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
-                 [](const Holding& h) { return h->heldQuantity() <= 0; },
+      holdings_({[](const Holding& h) { return h->holdingKey(); },
+                 // A quantity that does not read keeps its row, as the designated-close tab does.
+                 [](const Holding& h) { return h->isClosed(); },
                  [inReplyOrder = this->profile().holdingsInReplyOrder](QList<Holding>& lines) {
                      if (inReplyOrder) return;
                      std::stable_sort(lines.begin(), lines.end(),

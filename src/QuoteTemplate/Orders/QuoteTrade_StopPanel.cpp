@@ -7,6 +7,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -174,7 +175,7 @@ void QuoteTrade_StopPanel::button()
     }
     UtilAlertDemoList rows;
     rows.append({text(QStringLiteral("holdingID")), detail_->holdingID});
-    rows.append({text(QStringLiteral("oneOrder_quantity")), QString::number(QuoteTradeRead::asLong(detail_->holdingQuantity))});
+    rows.append({text(QStringLiteral("oneOrder_quantity")), AmountFormat::quantity(detail_->holdingQuantity)});
     if (btnStopLoss_->isSelected()) rows.append({text(QStringLiteral("commoditystoploss")), tfStopLoss_->text()});
     if (btnStopProfit_->isSelected()) rows.append({text(QStringLiteral("commoditystopprofit")), tfStopProfit_->text()});
     QPointer<QuoteTrade_StopPanel> self(this);

@@ -8,6 +8,7 @@
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/LostAnswer.h"
@@ -201,7 +202,7 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     commodityName_->setText(memory->commodityTitleWith(detail_->commodityID));
     commodityID_->setText(detail_->commodityID);
     floatProfit_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(detail_->floatProfit), 2));
-    quantity_->setText(QString::number(QuoteTradeRead::asLong(detail_->holdingQuantity)));
+    quantity_->setText(AmountFormat::quantity(detail_->holdingQuantity));
     price_->setText(zdpcAmount(QuoteTradeRead::asDouble(detail_->price)));
     stopLoss_->setText(QuoteHoldingDetail::stopText(detail_->stopLoss, &zdpcAmount));
     stopup_->setText(QuoteHoldingDetail::stopText(detail_->stopProfit, &zdpcAmount));

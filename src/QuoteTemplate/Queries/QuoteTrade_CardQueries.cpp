@@ -18,10 +18,14 @@ namespace {
 
 // The texts every quote query row starts with (keys 0 to 2): its side ("1" buy, "2"
 // sell), its commodity's name (the ID when the list lacks it) and ID.
-QString quoteRowHead(qsizetype index, bool buy, const QString& commodityID,
+QString quoteRowHead(qsizetype index, const QString& side, const QString& commodityID,
                      const std::function<QString(const QString&)>& commodityName)
 {
-    if (index == 0) return buy ? QStringLiteral("1") : QStringLiteral("2");
+    // A side that does not read is neither: the card keeps no buy or sell picture for it.
+    if (index == 0)
+        return !QuoteTradeRead::sideReads(side)  ? QString()
+               : QuoteTradeRead::asBuy(side) ? QStringLiteral("1")
+                                             : QStringLiteral("2");
     if (index == 2) return commodityID;
     const QString name = commodityName(commodityID);
     return name.isNull() ? commodityID : name;
@@ -48,8 +52,10 @@ void QuoteTrade_QueryCard::matchDataWith(const CardRow& row)
 {
     ListCard::matchDataWith(row);
     const QString side = row.text(QStringLiteral("buySign"));
-    setDirection(side, QString(), side == QLatin1String("1") ? QStringLiteral("redcircle.png")
-                                                            : QStringLiteral("bluecircle.png"));
+    if (side.isEmpty()) clearDirection();
+    else
+        setDirection(side, QString(), side == QLatin1String("1") ? QStringLiteral("redcircle.png")
+                                                                : QStringLiteral("bluecircle.png"));
     if (row.contains(QStringLiteral("transferPL")))
         if (Label* l = label(QStringLiteral("transferPL")))
             l->setTextColor(QuoteQueryTexts::signColour(QuoteTradeRead::asDouble(row.text(QStringLiteral("transferPL")))));
@@ -166,7 +172,7 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName, queries](const Record& record, qsizetype index) -> QString {
             const auto& o = static_cast<const QuoteTrade_OrderInfo&>(record);
             using namespace QuoteQueryTexts;
-            if (index < 3) return quoteRowHead(index, o.isBuy(), o.commodityID, commodityName);
+            if (index < 3) return quoteRowHead(index, o.isBuySell, o.commodityID, commodityName);
             switch (index) {
             case 3: return tool.getSelectItemsValue(tool.getSettleBasisSelectItems(), o.settleBasis);
             case 4: return twoDecimals(o.price);
@@ -273,7 +279,7 @@ CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& d = static_cast<const QuoteTrade_TradeInfo&>(record);
             using namespace QuoteQueryTexts;
-            if (index < 3) return quoteRowHead(index, d.isBuy(), d.commodityID, commodityName);
+            if (index < 3) return quoteRowHead(index, d.isBuySell, d.commodityID, commodityName);
             switch (index) {
             case 3: return twoDecimals(d.price);
             case 4: return wholeNumber(d.quantity);

@@ -10,6 +10,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_SearchViewController.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -374,15 +375,18 @@ void QuoteTrade_HoldingDetailsQueryVC::rebuild(const QList<Detail>& received)
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     for (const auto& d : sorted) {
         if (filterHere && d->commodityID != currentCommodityID_) continue;
-        if (QuoteTradeRead::asLong(d->holdingQuantity) < 1) continue;
+        if (QuoteTradeRead::isClosedQuantity(d->holdingQuantity)) continue;
         dataArray_.append(d);
         const auto number = [](const QString& v) { return detailTwo(QuoteTradeRead::asDouble(v)); };
         rows.append({{"holdingID", d->holdingID},
                      {"commodityName", memory->getCommodityNameWith(d->commodityID)},
                      {"commodityID", d->commodityID},
-                     {"buySign", d->isBuy() ? QStringLiteral("1") : QStringLiteral("2")},
-                     {"holdingQuantity", QString::number(QuoteTradeRead::asLong(d->holdingQuantity))},
-                     {"jiancangNO", QString::number(QuoteTradeRead::asLong(d->openQuantity))},
+                     // A side that does not read shows no side at all.
+                     {"buySign", !QuoteTradeRead::sideReads(d->isBuySell) ? QString()
+                                 : d->isBuy()                              ? QStringLiteral("1")
+                                                                           : QStringLiteral("2")},
+                     {"holdingQuantity", AmountFormat::quantity(d->holdingQuantity)},
+                     {"jiancangNO", AmountFormat::quantity(d->openQuantity)},
                      {"jiancangPrice", number(d->price)},
                      {"holdingPrice", number(d->holdingPrice)},
                      {"bail", number(d->bail)},

@@ -323,12 +323,15 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     holding_ = std::move(holding);
     if (!holding_) return;
     const Bundle bundle = profile_.module.bundle();
-    buySell_->setImage(bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
+    // A side that does not read shows no circle, never a sell one.
+    buySell_->setImage(!QuoteTradeRead::sideReads(holding_->isBuySell)
+                           ? QPixmap()
+                           : bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
     labels_.value(QStringLiteral("commodityID"))->setText(holding_->commodityID);
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     labels_.value(QStringLiteral("commodityName"))->setText(memory->getCommodityNameWith(holding_->commodityID));
     handleData();
-    labels_.value(QStringLiteral("quantity"))->setText(QuoteTrade_FormatColItemInfo_Tools::getFormatResult(holding_->heldQuantity(), 11));
+    labels_.value(QStringLiteral("quantity"))->setText(AmountFormat::quantity(holding_->quantity));
     labels_.value(QStringLiteral("openAverage"))->setText(QuoteQueryTexts::openAverageText(holding_->openAveragePrice));
     labels_.value(QStringLiteral("holdingAverage"))->setText(QuoteQueryTexts::twoDecimals(holding_->averagePrice));
     labels_.value(QStringLiteral("currentBail"))->setText(QuoteQueryTexts::twoDecimals(holding_->bail));
@@ -384,9 +387,8 @@ void QuoteTrade_HoldingTableviewCell::removePanel()
 QuoteTrade_HoldingQueryVC::QuoteTrade_HoldingQueryVC(QuoteTradeProfile profile, QWidget* parent)
     // -202 answers a holdings query like a success: whatever list it carries is merged.
     : QuoteTrade_BaseVC(profile, [profile](qint64 code) { return profile.isSuccess(code) || code == -202; }, parent),
-      stationArray_({[](const Holding& h) { return h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")); },
-                     // A quantity that does not read keeps its row, shown "--".
-                     [](const Holding& h) { return AmountFormat::readsAsFigure(h->quantity) && h->heldQuantity() <= 0; },
+      stationArray_({[](const Holding& h) { return h->holdingKey(); },
+                     [](const Holding& h) { return h->isClosed(); },
                      [](QList<Holding>& lines) {
                          std::stable_sort(lines.begin(), lines.end(), [](const Holding& a, const Holding& b) {
                              return a->commodityID < b->commodityID;
@@ -475,7 +477,7 @@ namespace {
 
 QString holdingPanelKey(const QuoteTrade_HoldingQueryVC::Holding& h)
 {
-    return h ? h->commodityID + (h->isBuy() ? QStringLiteral("|1") : QStringLiteral("|2")) : QString();
+    return h ? h->holdingKey() : QString();
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QRegularExpression>
 
 namespace qorv::QuoteQueryTexts {
@@ -71,6 +73,8 @@ QString riskRateText(const QuoteTrade_FirmInfoResponseResultVO& funds, const Quo
     const double margin = number(funds.currentBail);
     if (margin == 0) return QStringLiteral("0.00%");
     const double rate = (number(funds.currentRight) - number(funds.settlementMargin)) / margin * 100;
+    // A rate taken from a figure that does not read is unknown, not "--%".
+    if (!std::isfinite(rate)) return kNone;
     if (queries.capsRiskRate && rate > queries.riskRateCap) return Fmt::fixed(queries.riskRateCap, 2) + QLatin1Char('%');
     return Fmt::fixed(rate, 2) + QLatin1Char('%');
 }
@@ -115,8 +119,9 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const Quote
         price = row.closingPrice;
         unit = commodity->tradingUnit();
     }
-    const double base = unit * (number(holding.averagePrice) * static_cast<double>(holding.heldQuantity()));
-    f.ratioText = base == 0 ? zeroBaseText : Fmt::fixed(f.profit / base * 100, 2) + QLatin1Char('%');
+    const double base = unit * (number(holding.averagePrice) * QuoteTradeRead::asQuantity(holding.quantity));
+    const double ratio = f.profit / base * 100;
+    f.ratioText = base == 0 ? zeroBaseText : std::isfinite(ratio) ? Fmt::fixed(ratio, 2) + QLatin1Char('%') : kNone;
     f.profitText = Fmt::fixed(f.profit, 2);
     f.priceText = Fmt::fixed(price, 2);
     return f;
@@ -158,7 +163,9 @@ QString twoDecimals(const QString& wire)
 
 QString wholeNumber(const QString& wire)
 {
-    return QString::number(QuoteTradeRead::asLong(wire));
+    // A quantity the reply left out prints its whole number, 0, as the cards always did; a
+    // word or a text naming no finite number is unknown.
+    return wire.trimmed().isEmpty() ? QStringLiteral("0") : AmountFormat::quantity(wire);
 }
 
 // ------------------------------------------------------------------------------ commodity

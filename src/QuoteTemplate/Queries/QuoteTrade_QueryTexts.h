@@ -69,7 +69,8 @@ QString dealFeeText(const QString& wire);
 QString orNone(const QString& wire);
 // A stop price: "--" for 0, else two decimals.
 QString stopPriceText(const QString& wire);
-// "%.2f" and "%lld" of wire text.
+// "%.2f" and "%lld" of wire text: an empty text is 0, a word or a text naming no finite
+// number "--".
 QString twoDecimals(const QString& wire);
 QString wholeNumber(const QString& wire);
 

@@ -32,10 +32,9 @@ qint16 asShort(const QString& text)
 double asDouble(const QString& text)
 {
     // The leading decimal number of the text: blanks, a sign, digits with an optional point
-    // and fraction, an optional exponent; whatever follows is ignored. Words such as "inf" or
-    // hexadecimal forms are no decimal number and read as 0. A text that names no finite
-    // number ("NaN", "inf", "1e400") reads as NaN, by the kit's rule: what is computed from
-    // it shows "--".
+    // and fraction, an optional exponent; whatever follows is ignored. A text that names no
+    // finite number ("NaN", "inf", "1e400") or no number at all (a word) reads as NaN, by the
+    // kit's rule: what is computed from it shows "--".
     if (std::isnan(AmountFormat::readNumber(text))) return std::numeric_limits<double>::quiet_NaN();
     const QByteArray bytes = text.toLatin1();
     const char* p = bytes.constData();
@@ -66,6 +65,21 @@ double asDouble(const QString& text)
     return strtod_l(number.constData(), nullptr, cLocale);
 }
 
+double asQuantity(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text) ? static_cast<double>(asLong(text)) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool isClosedQuantity(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text) && asLong(text) <= 0;
+}
+
+bool sideReads(const QString& text)
+{
+    return AmountFormat::readsAsFigure(text);
+}
+
 bool asBuy(const QString& text)
 {
     return asInt(text) == 1;
@@ -77,6 +91,12 @@ bool asPermission(const QString& text)
 }
 
 } // namespace QuoteTradeRead
+
+QString QuoteTrade_HoldingInfo::holdingKey() const
+{
+    if (!QuoteTradeRead::sideReads(isBuySell)) return commodityID + QStringLiteral("|?") + isBuySell;
+    return commodityID + (isBuy() ? QStringLiteral("|1") : QStringLiteral("|2"));
+}
 
 QString QuoteTrade_SidedRow::description() const
 {

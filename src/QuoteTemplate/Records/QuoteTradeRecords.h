@@ -20,9 +20,18 @@ qint64 asLong(const QString& text);
 qint32 asInt(const QString& text);
 // Read as a 32-bit integer, the low 16 bits kept as a signed value.
 qint16 asShort(const QString& text);
-// The leading decimal number (sign, fraction, exponent); a text that starts with no number
-// reads as 0.
+// The leading decimal number (sign, fraction, exponent). A text that names no finite
+// number or no number at all (a word) reads as NaN, by the kit's rule: what is computed
+// from it shows "--"; an empty text reads as 0.
 double asDouble(const QString& text);
+// A quantity as a figure: its whole number, NaN when it does not read, so that a value or
+// a profit taken from it is unknown rather than 0.
+double asQuantity(const QString& text);
+// A holding's quantity that reads and comes to nothing: the row is closed. One that does
+// not read keeps its row, shown "--": the trader still holds what the reply could not say.
+bool isClosedQuantity(const QString& text);
+// Whether a buy/sell sign reads at all; one that does not is neither side.
+bool sideReads(const QString& text);
 // The buy/sell sign: buy exactly when the text reads as the 32-bit integer 1 (2 is sell).
 bool asBuy(const QString& text);
 // A permission flag: granted when the text reads as a non-zero 32-bit integer.
@@ -140,6 +149,10 @@ public:
     QString commodityID, tradeUserID, bail, isBuySell, quantity, openAveragePrice, averagePrice, freezeQty, comm;
     bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
     qint64 heldQuantity() const { return QuoteTradeRead::asLong(quantity); }
+    bool isClosed() const { return QuoteTradeRead::isClosedQuantity(quantity); }
+    // What names the holding in a list: commodity and side. A side that does not read is
+    // kept apart from both sides, never merged into a sell holding.
+    QString holdingKey() const;
     bool sameHolding(const QuoteTrade_HoldingInfo& o) const
     {
         return commodityID == o.commodityID && isBuy() == o.isBuy();

@@ -1,0 +1,92 @@
+// What a trader types into an order form and what the form's checks make of it: a word,
+// "NaN" or an infinity is no number and is refused with the text of an empty entry.
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderChecks.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// Texts a trader may type that name no finite number. "1e400" starts with digits but is
+// past the range of a double; read by its leading digits it would be an order of 1.
+const char* const kNoNumbers[] = {"abc", "十二点五", "NaN", "-nan", "inf", "-inf", "Infinity", "1e400", "", "  ", "-"};
+
+} // namespace
+
+// A typed entry reads as the number it starts with, or as no number at all; never NaN,
+// which no limit of a form would refuse.
+TEST(AmountFormatTest, TypedEntriesReadOnlyAsFiniteNumbers)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12.0},      {" 7 ", 7.0},         {"12.5", 12.5},   {"0", 0.0},          {"0.00", 0.0},
+        {"12abc", 12.0},   {"-3", -3.0},         {"1e-400", 0.0},  {"abc", std::nullopt}, {"十二点五", std::nullopt},
+        {"NaN", std::nullopt}, {"-nan", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt},
+        {"1e400", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = AmountFormat::typedNumber(t(c.text));
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << '"' << c.text << '"';
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        }
+        EXPECT_EQ(AmountFormat::typedNonZero(t(c.text)), c.value && *c.value != 0) << '"' << c.text << '"';
+    }
+}
+
+// Each check an order form or quick panel runs on a typed field, with the text it gives
+// for an entry that is no number. Every row first passes with a number in the field, so
+// the refusal is the word's.
+TEST(OrderChecksTest, TypedWordsAreRefusedByEveryCheck)
+{
+    OrderLimits limits;
+    limits.downLim = t("9.00");
+    limits.upLim = t("11.00");
+    limits.tick = t("0.05");
+    limits.quantityStep = t("1");
+    const auto ticket = [](const QString& price, const QString& quantity) {
+        OrderTicket k;
+        k.commodityText = t("C1");
+        k.price = price;
+        k.quantity = quantity;
+        return k;
+    };
+    const struct {
+        const char* name;
+        std::function<QString(const QString&)> check;
+        const char* number;
+        const char* refusal;
+    } kinds[] = {
+        {"order price", [&](const QString& w) { return OrderChecks::firstFailure(ticket(w, t("3")), &limits); }, "10.05",
+         "tfPriceIsError"},
+        {"order quantity", [&](const QString& w) { return OrderChecks::firstFailure(ticket(t("10"), w), &limits); }, "3",
+         "tfQuantityIsNil"},
+        {"price of a condition or transfer", [&](const QString& w) { return OrderChecks::priceFailure(w, limits); }, "9",
+         "tfPriceIsError"},
+        {"quick panel price",
+         [&](const QString& w) { return OrderChecks::quickPanelFailure(OrderSide::Buy, true, w, t("3"), t("10"), limits); },
+         "11", "tfPriceIsError"},
+        {"quick panel buy quantity",
+         [&](const QString& w) { return OrderChecks::quickPanelFailure(OrderSide::Buy, true, t("10"), w, t("10"), limits); },
+         "3", "tfQuantityIsNil"},
+        {"quick panel sell quantity",
+         [&](const QString& w) { return OrderChecks::quickPanelFailure(OrderSide::Sell, false, t("10"), w, t("10"), limits); },
+         "10", "tfQuantityIsNil"},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(kind.check(t(kind.number)), QString()) << kind.name << " with " << kind.number;
+        for (const char* word : kNoNumbers)
+            EXPECT_EQ(kind.check(t(word)), t(kind.refusal)) << kind.name << " typed as \"" << word << '"';
+    }
+}
