@@ -127,7 +127,8 @@ TEST_F(ConfirmationAcrossLogonAgainTest, TheCardGoesAndTheWindowIsLeftFree)
 
             c.end();
             settle();
-            ASSERT_EQ(shownAlerts(), QStringList{c.standing}) << "the alert that rose is still there to answer";
+            ASSERT_EQ(shownAlerts().join(QLatin1Char('|')).toStdString(), c.standing.toStdString())
+                << "the alert that rose is still there to answer";
             AlertController* standing = AlertController::topAlert();
             ASSERT_TRUE(standing);
             if (c.goneUnderTheAlert) {
