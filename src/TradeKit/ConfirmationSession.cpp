@@ -8,6 +8,7 @@
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/ViewController.h"
 
 #include <QPointer>
 
@@ -48,31 +49,58 @@ void ConfirmationSession::tellEnded() const
     });
 }
 
+namespace {
+
+// Runs close once owner stands on top of whatever it presented: a confirmation closes by
+// dismissing itself, and a screen that presents something dismisses that instead (the
+// logon-again alert raised over the card), leaving a card behind that has spent its one
+// tap and covers the whole window. While something stands over it the card cannot be
+// tapped, and its confirm sends nothing anyway; it goes once what covers it has gone.
+void closeWhenUncovered(QPointer<const QObject> owner, std::function<void()> close)
+{
+    if (!owner) return;
+    const auto* screen = qobject_cast<const ViewController*>(owner.data());
+    if (ViewController* above = screen ? screen->presentedViewController() : nullptr) {
+        QObject::connect(above, &QObject::destroyed, owner.data(), [owner, close = std::move(close)] {
+            MainQueue::post([owner, close] { closeWhenUncovered(owner, close); });
+        }, Qt::SingleShotConnection);
+        return;
+    }
+    close();
+}
+
+} // namespace
+
 void ConfirmationSession::followEnd(const QObject* owner, const ConfirmationSession& session, std::function<void()> close)
 {
     if (!owner) return;
     QPointer<const QObject> guard(owner);
     auto shared = std::make_shared<const ConfirmationSession>(session);
     auto closer = std::make_shared<std::function<void()>>(std::move(close));
+    const auto attempt = [guard, shared, closer](bool ended) {
+        if (!guard || !*closer) return;
+        if (!ended && shared->alive()) return;
+        auto run = std::move(*closer);
+        *closer = nullptr;
+        closeWhenUncovered(guard, std::move(run));
+    };
+    auto& centre = NotificationCenter::defaultCenter();
     // The store's notification comes on the thread that ended it (a poller's re-logon);
     // the close runs on the GUI thread, and only when the session really ended (a store
     // change is most often a table).
-    const auto check = [guard, shared, closer](bool ended) {
-        MainQueue::post([guard, shared, closer, ended] {
-            if (!guard || !*closer) return;
-            if (!ended && shared->alive()) return;
-            auto run = std::move(*closer);
-            *closer = nullptr;
-            run();
-        });
-    };
-    auto& centre = NotificationCenter::defaultCenter();
     centre.addObserver(session.module().notificationName(QString::fromLatin1(SessionStore::kStoreChangedNotification)),
-                       owner, [check](const Notification& n) {
+                       owner, [attempt](const Notification& n) {
                            // Tables change without ending anything: only a whole-store change counts.
-                           if (!n.userInfo.contains(QStringLiteral("table"))) check(false);
+                           if (!n.userInfo.contains(QStringLiteral("table")))
+                               MainQueue::post([attempt] { attempt(false); });
                        });
-    centre.addObserver(kLogonAgainAlertNotification, owner, [check](const Notification&) { check(true); });
+    // Trade management says so on the GUI thread just before it raises its alert: the
+    // confirmation goes at once, so that the alert rises over the screen beneath it rather
+    // than over the card.
+    centre.addObserver(kLogonAgainAlertNotification, owner, [attempt](const Notification&) {
+        if (MainQueue::isMainThread()) attempt(true);
+        else MainQueue::post([attempt] { attempt(true); });
+    });
 }
 
 UtilTradeOrderAlertViewController* ConfirmationSession::bind(UtilTradeOrderAlertViewController* card,

@@ -5,7 +5,9 @@
 // re-logon, a log-out or a new logon, or trade management raising its logon-again alert
 // for the trader), the confirmation:
 // - closes by itself, as a cancel would, so that the logon-again alert and the logon
-//   screens are never covered by a card of a dead session;
+//   screens are never covered by a card of a dead session: at once when the logon-again
+//   alert is about to rise, and never by taking a screen presented over it along (it
+//   then closes once that screen has gone);
 // - sends nothing if it is tapped anyway (a tap racing the close) and tells the trader
 //   once, in the module's text, that nothing was sent.
 // A module that has no store when the card opens has no session to follow: the card then
