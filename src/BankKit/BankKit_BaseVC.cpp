@@ -48,9 +48,16 @@ void BankKit_BaseVC::onMoneyMoved(std::function<void()> requery)
 
 BankKit_BaseVC::MovementRoad BankKit_BaseVC::roadOf(Movement movement) const
 {
-    // Read now: the screen and its navigation's place may be gone by the answer.
-    return MovementRoad{bankProfile_, std::move(movement), QString::fromLatin1(metaObject()->className()),
-                        navigationController(), const_cast<BankKit_BaseVC*>(this)};
+    // Read now: the screen, its navigation's place and the module's session may be gone
+    // by the answer.
+    const auto store = BankKit_MemoryData::existingFor(bankProfile_);
+    return MovementRoad{bankProfile_,
+                        std::move(movement),
+                        QString::fromLatin1(metaObject()->className()),
+                        navigationController(),
+                        const_cast<BankKit_BaseVC*>(this),
+                        store,
+                        store ? store->session() : nullptr};
 }
 
 bool BankKit_BaseVC::MovementRoad::isSuccess(qint64 code) const
@@ -79,7 +86,7 @@ void BankKit_BaseVC::MovementRoad::refused(qint64 code, const QString& message) 
     if (movement.failureLog)
         QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
                       QString::fromUtf8(movement.failureLog), message);
-    BankKit_Tools(profile).processErrorResponse(code, message);
+    BankKit_Tools(profile).processErrorResponse(code, message, store, session);
     if (screen && movement.answered) movement.answered(false);
 }
 

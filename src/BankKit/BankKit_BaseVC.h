@@ -91,8 +91,10 @@ public:
         const std::shared_ptr<HttpTrade> transport = BankKit_Channel::prepare(bankProfile_, *request);
         if (!transport) return false;
         auto road = std::make_shared<MovementRoad>(roadOf(std::move(movement)));
+        // The transport is held for the answer: leaving the screen may end the module's
+        // session, and the session's transport with it.
         return lock_.sendOutliving<ReplyT>(
-            *transport, std::shared_ptr<const Request>(std::move(request)), this,
+            transport, std::shared_ptr<const Request>(std::move(request)), this,
             std::function<void(TypedReply<ReplyT>, BankKit_BaseVC*)>(
                 [road, told = std::move(told)](TypedReply<ReplyT> reply, BankKit_BaseVC* screen) {
                     road->screen = screen;
@@ -181,6 +183,10 @@ private:
         QString sender;
         QPointer<NavigationController> navigation;
         QPointer<BankKit_BaseVC> screen;
+        // The store and session the movement went out in; a re-logon code answers for
+        // them even once leaving the screens has ended them.
+        std::shared_ptr<BankKit_MemoryData> store;
+        std::shared_ptr<const BankKitSession> session;
         bool isSuccess(qint64 code) const;
         void failed(const QorvError& error) const;
         void refused(qint64 code, const QString& message) const;

@@ -16,14 +16,30 @@ BankKit_Tools::BankKit_Tools(BankKitProfile profile) : profile_(std::move(profil
 
 void BankKit_Tools::processErrorResponse(qint64 code, const QString& message) const
 {
+    const auto store = BankKit_MemoryData::existingFor(profile_);
+    processErrorResponse(code, message, store, store ? store->session() : nullptr);
+}
+
+void BankKit_Tools::processErrorResponse(qint64 code, const QString& message,
+                                         const std::shared_ptr<BankKit_MemoryData>& store,
+                                         const std::shared_ptr<const BankKitSession>& session) const
+{
     if (!profile_.isReLogonCode(code)) {
         if (profile_.errorAlertShown) profile_.errorAlertShown(code);
         ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
                                   text(profile_.alertKeys.confirm), AlertAction::Style::Default);
         return;
     }
-    // A session already ended (logout, an earlier re-logon code) has nobody to tell.
-    ModuleAlerts::reportReLogonOf(BankKit_MemoryData::existingFor(profile_), message);
+    // No session (never set up, or ended before the request) has nobody to tell; one
+    // whose re-logon was reported already says nothing more.
+    if (!store || !session) return;
+    ProtocolTradeManagerCommunicate* const host = session->tradeManagerCommunicate;
+    ModuleAlerts::reportReLogon(
+        &store->reLogonLatch(), message,
+        [host](const QString& m) {
+            if (host) host->exitTradeManagerwithTradeError(m);
+        },
+        [store] { store->dispose(); });
 }
 
 void BankKit_Tools::processNSError(const QString& message) const

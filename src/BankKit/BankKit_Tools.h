@@ -6,10 +6,14 @@
 
 #include <QColor>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace qorv {
+
+class BankKit_MemoryData;
+struct BankKitSession;
 
 class BankKit_Tools {
 public:
@@ -29,6 +33,11 @@ public:
     // dispose; no alert, and every later report of the session does nothing); any other
     // code shows the message with one confirm button.
     void processErrorResponse(qint64 code, const QString& message) const;
+    // The same for the answer of a request sent in an earlier time of the module's store
+    // (store and session as they were then; leaving the module's screens may have ended
+    // them since): a re-logon code still reaches that session's trade management once.
+    void processErrorResponse(qint64 code, const QString& message, const std::shared_ptr<BankKit_MemoryData>& store,
+                              const std::shared_ptr<const BankKitSession>& session) const;
     // A transport failure: the message with one confirm button (cancel style).
     void processNSError(const QString& message) const;
     void showAlertControlWithMessageString(const QString& message) const;

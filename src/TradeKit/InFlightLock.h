@@ -67,16 +67,19 @@ public:
     bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
                        std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
     {
-        const std::optional<Ticket> ticket = acquire();
-        if (!ticket) return false;
-        transport.sendAsync<ReplyT>(
-            std::move(request), LifetimeGuard::unwatched(),
-            [lock = std::weak_ptr<InFlightLock*>(self_), t = *ticket, screen = QPointer<Screen>(screen),
-             done = std::move(done)](TypedReply<ReplyT> reply) {
-                if (const auto held = lock.lock()) (*held)->release(t);
-                if (done) done(std::move(reply), screen.data());
-            });
-        return true;
+        return sendOutlivingOn<ReplyT>(transport, nullptr, std::move(request), screen, std::move(done));
+    }
+    // The same, holding the transport until the reply is delivered: leaving a screen may
+    // end its module's session (trade management logs every module out when its main page
+    // shows again), and the session's transport goes with it, dropping every answer still
+    // on its way.
+    template <typename ReplyT, typename Request, typename Screen>
+    bool sendOutliving(std::shared_ptr<HttpTrade> transport, std::shared_ptr<const Request> request, Screen* screen,
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+    {
+        if (!transport) return false;
+        HttpTrade& on = *transport;
+        return sendOutlivingOn<ReplyT>(on, std::move(transport), std::move(request), screen, std::move(done));
     }
 
     // The key of the unknown-outcome text in a module's string table.
@@ -101,6 +104,26 @@ public:
     InFlightLock& operator=(const InFlightLock&) = delete;
 
 private:
+    template <typename ReplyT, typename Request, typename Screen>
+    bool sendOutlivingOn(HttpTrade& transport, std::shared_ptr<HttpTrade> kept, std::shared_ptr<const Request> request,
+                         Screen* screen, std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+    {
+        const std::optional<Ticket> ticket = acquire();
+        if (!ticket) return false;
+        // Let go of on the GUI thread with the delivery: the worker's copies of the
+        // callback hold only the box, so the transport never ends on its own worker.
+        auto keep = std::make_shared<std::shared_ptr<HttpTrade>>(std::move(kept));
+        transport.sendAsync<ReplyT>(
+            std::move(request), LifetimeGuard::unwatched(),
+            [lock = std::weak_ptr<InFlightLock*>(self_), t = *ticket, screen = QPointer<Screen>(screen),
+             done = std::move(done), keep](TypedReply<ReplyT> reply) {
+                const std::shared_ptr<HttpTrade> transportHeld = std::move(*keep);
+                if (const auto held = lock.lock()) (*held)->release(t);
+                if (done) done(std::move(reply), screen.data());
+            });
+        return true;
+    }
+
     // Expires with the lock, so a reply delivered after its screen went never releases a
     // lock that is no more.
     const std::shared_ptr<InFlightLock*> self_ = std::make_shared<InFlightLock*>(this);

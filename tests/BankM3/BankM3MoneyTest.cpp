@@ -414,9 +414,18 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
     int moved = 0;
     ModuleNotifications::observe(bankM3Profile().module, BankKit_BaseVC::moneyMovedName(bankM3Profile()), &context,
                                  [&moved](const Notification&) { ++moved; });
+    // Back to the screen under the form, or back to the trade main page, whose showing
+    // again logs every module out (the module's session ends, and its transport with it).
+    const struct {
+        const char* name;
+        bool endsSession;
+    } leavings[] = {{"back to a bank screen", false}, {"back to the trade main page", true}};
+    for (const auto& leaving : leavings)
     for (const Kind& kind : kinds) {
         for (const auto& outcome : outcomes) {
-            SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name);
+            SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name + ", " + leaving.name);
+            // The trader opens the module again after a leaving that ended its session.
+            if (!YR_BankMemoryData::existing()) openSession();
             {
                 QMutexLocker lock(&bank.mutex);
                 bank.dropped.clear();
@@ -430,9 +439,10 @@ TEST_F(BankM3MoneyTest, TransferAnsweredAfterItsFormLeft)
             QPointer<YR_BankPickerFormVC> form = kind.send();
             ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }));
             nav->popToRootViewController(false);
+            if (leaving.endsSession) ModuleRegistry::logoutAll();
             ASSERT_TRUE(pumpUntil([&] { return !form; })) << "the form is gone before the answer";
             bank.release();
-            ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }, 10000));
+            ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
             settle();
             switch (outcome.answer) {
             case Answer::Success:

@@ -40,6 +40,21 @@ protected:
         BankM6ScreenTest::SetUp();
         YR_BankFundM6Interface::registerScreens();
         WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+        publishCatalogues();
+        // What the screens ask besides their movement.
+        bank.script(QStringLiteral("fundspool_fundinfo_query"), {answer(0, QString())});
+        bank.script(QStringLiteral("regest_info_query"), {answer(0, QString())});
+        bank.script(QStringLiteral("card_type_query"), {answer(0, QString())});
+    }
+    void TearDown() override
+    {
+        BankM6ScreenTest::TearDown();
+        WebPage::setFactory({});
+        ModuleRegistry::reset();
+    }
+
+    void publishCatalogues()
+    {
         // Signed banks that ask no password: one that takes money in and out, one whose
         // contract may be cancelled (the settlement bank's never may); pools to move between.
         const auto signedBank = [](const char* id, const char* name) {
@@ -59,16 +74,27 @@ protected:
         BankM6_MemoryData::existing()->publish(
             BankM6_MemoryData::kFundsPoolArray,
             BankM6_MemoryData::PoolRows{bankM6Pool("11", "挂牌交易资金池"), bankM6Pool("99", "现货资金池")});
-        // What the screens ask besides their movement.
-        bank.script(QStringLiteral("fundspool_fundinfo_query"), {answer(0, QString())});
-        bank.script(QStringLiteral("regest_info_query"), {answer(0, QString())});
-        bank.script(QStringLiteral("card_type_query"), {answer(0, QString())});
     }
-    void TearDown() override
+
+    // How the trader leaves the screen while its request is out: back to the screen under
+    // it, or back to the trade main page, whose showing again logs every module out (their
+    // sessions end, and the sessions' transports with them).
+    struct Leaving {
+        const char* name;
+        bool endsSession;
+    };
+    static constexpr Leaving kLeavings[] = {{"back to a bank screen", false}, {"back to the trade main page", true}};
+    void leave(const Leaving& leaving)
     {
-        BankM6ScreenTest::TearDown();
-        WebPage::setFactory({});
-        ModuleRegistry::reset();
+        nav->popToRootViewController(false);
+        if (leaving.endsSession) ModuleRegistry::logoutAll();
+    }
+    // The trader opens the module again after a leaving that ended its session.
+    void reopen()
+    {
+        if (BankM6_MemoryData::existing()) return;
+        startSession({QStringLiteral("4"), QStringLiteral("6")});
+        publishCatalogues();
     }
 
     // A movement: the protocol it sends, how a screen sends it (the screen pushed), the
@@ -152,11 +178,13 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
         {"refusal", Answer::Refusal},
         {"answer lost", Answer::Lost},
     };
+    for (const Leaving& leaving : kLeavings)
     for (const Kind& kind : kinds()) {
         const QString protocol = QString::fromLatin1(kind.protocol);
         for (const auto& outcome : outcomes) {
             if (outcome.answer == Answer::BankPage && !kind.opensPage) continue;
-            SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name);
+            SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name + ", " + leaving.name);
+            reopen();
             MoneyMovedCount moved;
             switch (outcome.answer) {
             case Answer::Success: bank.script(protocol, {answer(0, kind.serverMessage)}); break;
@@ -172,12 +200,10 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
             QPointer<BankKit_BaseVC> screen = kind.send(*this);
             ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == held + 1 && bank.count(protocol) == sent + 1; }));
             // The trader goes back while the request is out.
-            nav->popToRootViewController(false);
+            leave(leaving);
             ASSERT_TRUE(pumpUntil([&] { return !screen; })) << "the screen is gone before the answer";
             bank.release();
-            ASSERT_TRUE(pumpUntil([&] {
-                return !messagesShown().isEmpty() || nav->topViewController() != root;
-            }, 10000));
+            ASSERT_TRUE(pumpUntil([&] { return !messagesShown().isEmpty() || nav->topViewController() != root; }));
             settle();
             switch (outcome.answer) {
             case Answer::Success: {
@@ -213,18 +239,26 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
 }
 
 // A re-logon code in the answer of a movement whose screen has gone ends the module's
-// session once, with no alert.
+// session once, with no alert: trade management hears of it even when the leaving had
+// ended that session already.
 TEST_F(BankM6MovementAfterLeavingTest, ReLogonCodeAfterTheScreenWasLeft)
 {
-    bank.script(QStringLiteral("out_funds"), {answer(-102130040002, QStringLiteral("请重新登录"))});
-    bank.hold(QStringLiteral("name='out_funds'"));
-    QPointer<BankKit_BaseVC> screen = kinds().at(1).send(*this);
-    ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() > 0; }));
-    nav->popToRootViewController(false);
-    ASSERT_TRUE(pumpUntil([&] { return !screen; }));
-    bank.release();
-    ASSERT_TRUE(pumpUntil([&] { return !host.received().isEmpty(); }, 10000));
-    settle();
-    EXPECT_EQ(host.received(), QStringList{QStringLiteral("请重新登录")});
-    EXPECT_TRUE(messagesShown().isEmpty());
+    for (const Leaving& leaving : kLeavings) {
+        SCOPED_TRACE(leaving.name);
+        reopen();
+        const int told = static_cast<int>(host.received().size());
+        bank.script(QStringLiteral("out_funds"), {answer(-102130040002, QStringLiteral("请重新登录"))});
+        bank.hold(QStringLiteral("name='out_funds'"));
+        const int held = bank.heldCount();
+        QPointer<BankKit_BaseVC> screen = kinds().at(1).send(*this);
+        ASSERT_TRUE(pumpUntil([&] { return bank.heldCount() == held + 1; }));
+        leave(leaving);
+        ASSERT_TRUE(pumpUntil([&] { return !screen; }));
+        bank.release();
+        ASSERT_TRUE(pumpUntil([&] { return host.received().size() > told; }));
+        settle();
+        EXPECT_EQ(host.received().mid(told), QStringList{QStringLiteral("请重新登录")});
+        EXPECT_TRUE(messagesShown().isEmpty());
+        EXPECT_FALSE(BankM6_MemoryData::existing()) << "the session has ended";
+    }
 }

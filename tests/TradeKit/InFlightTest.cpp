@@ -159,6 +159,37 @@ TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
     }
 }
 
+// The same send given the transport to hold: the owner of the transport (a module's
+// session, which leaving its screens may end) lets go of it while the request is out,
+// and the outcome still comes, once.
+TEST_F(InFlightTest, AnOutcomeOutlivesItsTransportsOwner)
+{
+    struct Screen : QObject {
+        InFlightLock lock;
+    };
+    for (const bool ownerLetsGo : {false, true}) {
+        SCOPED_TRACE(ownerLetsGo ? "owner lets go" : "owner keeps it");
+        // Nothing listens there: the exchange fails before anything goes out.
+        auto owned = std::make_shared<HttpTrade>(QStringLiteral("http://127.0.0.1:1/servlet"));
+        const std::weak_ptr<HttpTrade> watched = owned;
+        Screen screen;
+        int outcomes = 0;
+        ASSERT_TRUE(screen.lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
+            owned, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), &screen,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(
+                [&](TypedReply<Heartbeat_SysTimeQueryResponseVO> reply, Screen*) {
+                    ++outcomes;
+                    EXPECT_FALSE(reply.ok());
+                })));
+        if (ownerLetsGo) owned.reset();
+        ASSERT_TRUE(test::pumpUntil([&] { return outcomes > 0; }));
+        test::settle();
+        EXPECT_EQ(outcomes, 1) << "told once";
+        EXPECT_FALSE(screen.lock.isLocked());
+        EXPECT_EQ(watched.expired(), ownerLetsGo) << "held for the outcome only";
+    }
+}
+
 TEST_F(InFlightTest, TappedPricesAreTheNumbersAsReceived)
 {
     auto tapped = [](std::any object) {
