@@ -70,12 +70,13 @@ void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> blo
     asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
 }
 
-void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver)
+void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
+                             bool outlivesDispatcher)
 {
     // Posted, so the callback never runs inside the sending call; the dispatcher and the
     // delegate are looked at only when the block runs.
-    MainQueue::post([shared, deliver = std::move(deliver)] {
-        if (shared->open.load()) deliver();
+    MainQueue::post([shared, deliver = std::move(deliver), outlivesDispatcher] {
+        if (outlivesDispatcher || shared->open.load()) deliver();
     });
 }
 

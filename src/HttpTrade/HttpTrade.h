@@ -130,8 +130,10 @@ public:
 private:
     // Runs the block on the async queue with the shared state.
     void onWorker(std::function<void(const std::shared_ptr<Shared>&)> block);
-    // Runs deliver on the main queue later, unless the dispatcher is gone by then.
-    static void deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver);
+    // Runs deliver on the main queue later, unless the dispatcher is gone by then and the
+    // delivery is not one that outlives it.
+    static void deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
+                             bool outlivesDispatcher = false);
     static std::shared_ptr<ResponseVO> exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
                                                     std::optional<QorvError>* error);
     static std::shared_ptr<BinaryResponseVO> exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
@@ -169,10 +171,15 @@ void HttpTrade::sendAsync(std::shared_ptr<const Request> request, LifetimeGuard 
     onWorker([request = std::move(request), receiver = std::move(receiver),
               callback = std::move(callback)](const std::shared_ptr<Shared>& shared) {
         auto result = std::make_shared<TypedReply<ReplyT>>(typedExchange<ReplyT>(*shared->transport, request.get()));
+        // An unwatched receiver is a request whose outcome the trader must hear whatever
+        // has gone since it went out (an order, a money movement): its answer is delivered
+        // even when the dispatcher itself has gone with the session that owned it, as
+        // leaving a module's screens ends that module's session.
+        const bool outlives = receiver.isUnwatched();
         deliverLater(shared, [receiver, callback, result] {
             const auto pinned = receiver.pin();
             if (receiver.alive()) callback(std::move(*result));
-        });
+        }, outlives);
     });
 }
 

@@ -41,6 +41,9 @@ public:
         }
         return false;
     }
+    // Whether the holder was told to believe it alive (unwatched()): no object stands for
+    // the receiver at all.
+    bool isUnwatched() const { return mode_ == Mode::Promised; }
     // For a shared object: a strong reference for the length of a call, so it cannot
     // die half-way through (null for the other kinds).
     std::shared_ptr<const void> pin() const { return mode_ == Mode::Shared ? shared_.lock() : nullptr; }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace qorv;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
@@ -153,6 +156,32 @@ TEST_F(TypedSendTest, ReceiverGoneBeforeTheReplyGetsNothing)
     pumpFor(300);
     EXPECT_EQ(*code, -17);
     EXPECT_EQ(toGone, 0);
+}
+
+// The dispatcher goes while its requests are out (a module's session ends as the trader
+// leaves its screens): a receiver that is watched hears nothing, an unwatched one (an
+// order or a money movement whose outcome must be told) still gets its answer, once.
+TEST_F(TypedSendTest, AnUnwatchedReceiverHearsItsAnswerAfterTheDispatcherHasGone)
+{
+    FakeReply slow = body(kLogoff);
+    slow.delayMs = 300;
+    server.setDefaultReply(slow);
+    auto dispatcher = std::make_unique<HttpTrade>(server.url());
+
+    QObject screen;
+    int watchedCalls = 0;
+    dispatcher->sendAsync<LogoffRepVO>(logoff(), &screen, [&](TypedReply<LogoffRepVO>) { ++watchedCalls; });
+    std::vector<qint64> unwatched;
+    dispatcher->sendAsync<LogoffRepVO>(logoff(), LifetimeGuard::unwatched(), [&](TypedReply<LogoffRepVO> r) {
+        unwatched.push_back(r.reply && r.reply->result ? r.reply->result->retCode() : 0);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 1; }));
+    dispatcher.reset();
+
+    ASSERT_TRUE(pumpUntil([&] { return !unwatched.empty(); })) << "the answer was dropped with the dispatcher";
+    pumpFor(300);
+    EXPECT_EQ(unwatched, std::vector<qint64>{-17}) << "the server's answer, told once";
+    EXPECT_EQ(watchedCalls, 0) << "a watched receiver hears nothing from a dispatcher that is gone";
 }
 
 } // namespace
