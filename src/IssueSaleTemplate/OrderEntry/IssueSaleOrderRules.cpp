@@ -115,6 +115,19 @@ void IssueSaleOrderRules::tellWithoutScreen(const IssueSaleProfile& profile, con
     tool.processMessage(successText);
 }
 
+void IssueSaleOrderRules::tellOrderWithoutScreen(const IssueSaleProfile& profile, const QString& sender,
+                                                 const QorvError* error, const IssueSale_OrderSubmitResponseVO* reply,
+                                                 const QString& successText)
+{
+    if (error || !reply) {
+        tellWithoutScreen(profile, sender, error, nullptr, 0, {}, successText);
+        return;
+    }
+    const auto& result = reply->result;
+    tellWithoutScreen(profile, sender, nullptr, reply, result ? result->retCode() : 0,
+                      result ? result->retMessage : QString(), successText);
+}
+
 bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity)
 {
     return !hooks.showsQuotation || hooks.showsQuotation(commodity);

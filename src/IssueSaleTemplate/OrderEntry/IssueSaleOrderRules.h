@@ -21,6 +21,7 @@ class IssueSale_CommodityQueryInfo;
 class IssueSale_FormatColItemInfoTool;
 class IssueSale_HoldingInfo;
 class IssueSale_OrderSubmitRequestVO;
+class IssueSale_OrderSubmitResponseVO;
 class OneOrderVO;
 class OverlayPage;
 class UtilTradeOrderAlertViewController;
@@ -239,6 +240,9 @@ public:
     static void tellWithoutScreen(const IssueSaleProfile& profile, const QString& sender, const QorvError* error,
                                   const ResponseVO* reply, qint64 code, const QString& refusal,
                                   const QString& successText);
+    // The same for an order's answer: error when the exchange failed, else the reply.
+    static void tellOrderWithoutScreen(const IssueSaleProfile& profile, const QString& sender, const QorvError* error,
+                                       const IssueSale_OrderSubmitResponseVO* reply, const QString& successText);
     // Whether the commodity may jump to its quotation under the hooks.
     static bool showsQuotation(const IssueSaleOrderHooks& hooks, const IssueSale_CommodityQueryInfo& commodity);
 

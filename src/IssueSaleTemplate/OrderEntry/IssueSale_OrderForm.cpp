@@ -475,14 +475,8 @@ void IssueSale_OrderFormCell::submitOrder()
                     else cell->requestFailed(*reply.error, true);
                     return;
                 }
-                if (!reply.ok()) {
-                    IssueSaleOrderRules::tellWithoutScreen(profile, sender, &*reply.error, nullptr, 0, {}, success);
-                    return;
-                }
-                const auto& result = reply.reply->result;
-                IssueSaleOrderRules::tellWithoutScreen(profile, sender, nullptr, reply.reply.get(),
-                                                       result ? result->retCode() : 0,
-                                                       result ? result->retMessage : QString(), success);
+                IssueSaleOrderRules::tellOrderWithoutScreen(profile, sender, reply.ok() ? nullptr : &*reply.error,
+                                                            reply.reply.get(), success);
             }));
 }
 

@@ -395,28 +395,20 @@ void IssueSale_QuickOrderVC::submitOrder()
     // The GUI thread never waits for the exchange: the screen stays locked until the
     // order's own outcome instead.
     // The trader may close the panel while the order is out: its answer still reaches him.
-    // The transport is the panel's own and would go with it, so the order keeps it until
-    // the answer is in, and lets it go on the GUI thread.
-    auto kept = std::make_shared<std::shared_ptr<HttpTrade>>(http);
+    // The transport is the panel's own and would go with it: the order holds it until the
+    // answer is in.
     base_.orderLock().sendOutliving<IssueSale_OrderSubmitResponseVO>(
-        *http, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), this,
+        http, std::shared_ptr<const IssueSale_OrderSubmitRequestVO>(std::move(r)), this,
         std::function<void(TypedReply<IssueSale_OrderSubmitResponseVO>, IssueSale_QuickOrderVC*)>(
-            [kept, profile = issueProfile(), sender = objectName(),
+            [profile = issueProfile(), sender = objectName(),
              success = successText()](TypedReply<IssueSale_OrderSubmitResponseVO> reply, IssueSale_QuickOrderVC* panel) {
-                MainQueue::post([kept] { kept->reset(); });
                 if (panel && !panel->isClosed()) {
                     if (reply.ok()) panel->orderAnswered(*reply.reply);
                     else panel->orderFailed(*reply.error);
                     return;
                 }
-                if (!reply.ok()) {
-                    IssueSaleOrderRules::tellWithoutScreen(profile, sender, &*reply.error, nullptr, 0, {}, success);
-                    return;
-                }
-                const auto& result = reply.reply->result;
-                IssueSaleOrderRules::tellWithoutScreen(profile, sender, nullptr, reply.reply.get(),
-                                                       result ? result->retCode() : 0,
-                                                       result ? result->retMessage : QString(), success);
+                IssueSaleOrderRules::tellOrderWithoutScreen(profile, sender, reply.ok() ? nullptr : &*reply.error,
+                                                            reply.reply.get(), success);
             }));
 }
 
