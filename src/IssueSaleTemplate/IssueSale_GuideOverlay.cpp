@@ -5,14 +5,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 namespace qorv {
 
-IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::function<void()> onTap, QWidget* window)
+IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::function<void()> onTap, QWidget* window,
+                                               QWidget* owner)
     : QWidget(window), onTap_(std::move(onTap))
 {
+    if (owner) {
+        owner->installEventFilter(this);
+        connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+    }
     firstuseguide::mark(this);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
@@ -24,6 +30,17 @@ IssueSale_GuideOverlay::IssueSale_GuideOverlay(const QString& text, std::functio
     if (window) setGeometry(window->rect());
     show();
     raise();
+}
+
+bool IssueSale_GuideOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        hide();
+    } else if (event->type() == QEvent::Show) {
+        show();
+        raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void IssueSale_GuideOverlay::mouseReleaseEvent(QMouseEvent* event)

@@ -14,11 +14,14 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
+
+#include <QPointer>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -400,6 +403,35 @@ TEST_F(IssueSaleQueryScreensTest, HoldingsTotalsHandOverAndButtons)
 }
 
 // ---------------------------------------------------------------- the list queries
+
+// The first-use guide covers the whole window: it goes with the holdings page it explains.
+// Covered by a pushed screen it hides, and it comes back with the page; a page left by a back
+// key takes it along (a guide left behind would answer no tap and hold the window), and the
+// guide counts as not yet read.
+TEST_F(IssueSaleQueryScreensTest, TheFirstUseGuideGoesWithItsPage)
+{
+    memory = startSession(QStringLiteral("20261214"), omegaCommodityRows(1, {}));
+    IssueSale_NSUserDefaultsTools(profile).setIsGuidePageTapped(false);
+    show(new ViewController);
+    auto* page = new IssueSale_HoldingQueryVC(profile, {});
+    nav->pushViewController(page, false);
+    settle();
+    const QPointer<QWidget> guide = page->guideView();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+
+    nav->pushViewController(new ViewController, false);
+    settle();
+    EXPECT_FALSE(guide->isVisible()) << "covered with its page";
+    nav->popViewController(false);
+    settle();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible()) << "back with its page";
+
+    nav->popViewController(false);
+    ASSERT_TRUE(pumpUntil([&] { return guide.isNull(); })) << "the guide outlived its page";
+    EXPECT_FALSE(IssueSale_NSUserDefaultsTools(profile).isGuidePageTapped()) << "never read, so shown again next time";
+}
 
 TEST_F(IssueSaleQueryScreensTest, OrderQueryTakesCodeZeroOnlyAndFiltersSidesWithoutARequest)
 {

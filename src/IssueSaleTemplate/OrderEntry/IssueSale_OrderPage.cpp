@@ -185,7 +185,7 @@ void IssueSale_OrderPage::showGuide(int step)
                                               if (step == 1) self->showGuide(2);
                                               else IssueSale_NSUserDefaultsTools(self->issueProfile()).setIsGuidePageTappedTrade(true);
                                           },
-                                          root);
+                                          root, this);
     guide_ = overlay;
 }
 

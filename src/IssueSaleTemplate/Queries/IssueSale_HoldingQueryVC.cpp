@@ -77,7 +77,7 @@ void IssueSale_HoldingQueryVC::viewWillAppear(bool animated)
     const QPointer<IssueSale_HoldingQueryVC> page(this);
     guide_ = new IssueSale_GuideOverlay(text(QStringLiteral("holdingGuideText")), [page] {
         if (page) page->cancelGuidePage();
-    }, host);
+    }, host, this);
     guide_->setObjectName(issueProfile().module.className(spec_.guideName));
 }
 

@@ -232,7 +232,7 @@ void IssueSale_QueryCommodityVC::viewWillAppear(bool animated)
     const QPointer<IssueSale_QueryCommodityVC> self(this);
     guide_ = new IssueSale_GuideOverlay(text(QStringLiteral("commodityGuideText")), [self] {
         if (self) self->tapGuideView();
-    }, host);
+    }, host, this);
     guide_->setObjectName(issueProfile().module.className(spec_.guideName));
 }
 
