@@ -747,6 +747,15 @@ TEST_F(IssueSaleQueryScreensTest, HoldingsAndFundsWhoseFiguresDoNotReadShowNoNum
         for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
             page->tableView()->cellForRowAtIndexPath({section, 0});
         EXPECT_EQ(unreadableFiguresShown(page).join(QStringLiteral(" | ")), QString());
+        // A quantity that came as no number is no 0: held, sellable, frozen and limited
+        // show "--"; one left out still reads 0.
+        const auto* card = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+        ASSERT_NE(card, nullptr);
+        for (const char* quantity : {"sellHoldingLab", "sellVHoldingLab", "sellHoldingQuerty", "limitQuerty"}) {
+            const QString shown = card->label(QLatin1String(quantity))->text();
+            if (*x) EXPECT_EQ(shown, QStringLiteral("--")) << quantity;
+            else EXPECT_NE(shown, QStringLiteral("--")) << quantity;
+        }
 
         const QString funds = QStringLiteral("<VF>%1</VF><OFF>%1</OFF><DFPM>%1</DFPM><PFF>%1</PFF>").arg(QString::fromUtf8(x));
         servlet.script(QStringLiteral("firm_info"), {omegaResult("firm_info", 0, QString(), funds)});

@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -65,6 +66,18 @@ QColor totalsColour(double value)
     if (value < 0) return QColor(9, 132, 6);
     if (value > 0) return QColor(233, 47, 48);
     return QColor(0, 0, 0);
+}
+
+// A quantity the reply sent as a word is unknown, never 0: the card would tell the trader
+// he holds nothing, or can sell nothing. One left out still reads 0.
+bool quantityIsWord(const QString& text)
+{
+    return !text.trimmed().isEmpty() && !AmountFormat::readsAsFigure(text);
+}
+
+QString quantityText(const IssueSale_FormatColItemInfoTool& format, const QString& text, qint64 value)
+{
+    return quantityIsWord(text) ? QStringLiteral("--") : format.getFormatResult(value, 12);
 }
 
 qint64 sellableQuantity(const IssueSale_HoldingInfo& row)
@@ -159,16 +172,21 @@ IssueSaleCellFill holding(const IssueSale_HoldingInfo& row, const IssueSale_Form
     f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrDash(names, row.commodityID));
     f.colours.insert(QStringLiteral("titleCommodityNameLab"), sign);
     f.texts.insert(QStringLiteral("commodityIDLab"), type1(format, row.commodityID));
-    f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(row.holdingQuertyValue(), 12));
-    f.texts.insert(QStringLiteral("sellVHoldingLab"), format.getFormatResult(sellableQuantity(row), 12));
+    f.texts.insert(QStringLiteral("sellHoldingLab"), quantityText(format, row.holdingQuerty, row.holdingQuertyValue()));
+    const bool sellableUnknown = quantityIsWord(row.holdingQuerty) || quantityIsWord(row.sellHoldingQuerty) ||
+                                 quantityIsWord(row.limitQuerty);
+    f.texts.insert(QStringLiteral("sellVHoldingLab"),
+                   sellableUnknown ? QStringLiteral("--") : format.getFormatResult(sellableQuantity(row), 12));
     f.texts.insert(QStringLiteral("buyAverageLab"), format.getFormatResult(row.buyAverageValue(), 8));
     f.texts.insert(QStringLiteral("mvLab"), format.getFormatResult(row.mvValue(), 8));
     f.texts.insert(QStringLiteral("labnewPriceFund"), format.getFormatResult(row.holdPriceValue(), 8));
     f.texts.insert(QStringLiteral("labnewPricelLP"), format.getFormatResult(row.holdFundValue(), 8));
     f.colours.insert(QStringLiteral("labnewPricelLP"), sign);
-    f.texts.insert(QStringLiteral("sellHoldingQuerty"), format.getFormatResult(row.sellHoldingQuertyValue(), 12));
-    f.texts.insert(QStringLiteral("limitQuerty"), format.getFormatResult(row.limitQuertyValue(), 12));
-    f.texts.insert(QStringLiteral("settlementQuerty"), format.getFormatResult(row.settlementQuertyValue(), 12));
+    f.texts.insert(QStringLiteral("sellHoldingQuerty"),
+                   quantityText(format, row.sellHoldingQuerty, row.sellHoldingQuertyValue()));
+    f.texts.insert(QStringLiteral("limitQuerty"), quantityText(format, row.limitQuerty, row.limitQuertyValue()));
+    f.texts.insert(QStringLiteral("settlementQuerty"),
+                   quantityText(format, row.settlementQuerty, row.settlementQuertyValue()));
     f.texts.insert(QStringLiteral("BailProportion"), profitRatio(row.holdFundValue(), row.holdPriceValue()));
     f.colours.insert(QStringLiteral("BailProportion"), sign);
     return f;
