@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qorv;
 
 using qorv::test::runOnWorker;
@@ -242,6 +244,31 @@ TEST_F(FundAmountTest, M6HeldFundsOfZeroGiveARatioOfZero)
     ASSERT_TRUE(item);
     EXPECT_DOUBLE_EQ(item->allProfit, 35);
     EXPECT_DOUBLE_EQ(item->profitLossRatio, 0);
+}
+
+// Totals that do not read are unknown, never 0: the header would show a trader without
+// money or without profit; one the report leaves out still reads 0.
+TEST_F(FundAmountTest, M6TotalsThatAreNoNumberAreUnknown)
+{
+    makeM6();
+    const struct {
+        const char* name;
+        const char* capital;
+        bool capitalKnown;
+    } cases[] = {
+        {"a word", "abc", false},    {"garbage", "x#", false},  {"NaN", "NaN", false},
+        {"infinity", "inf", false}, {"left out", "", true},     {"a number", "12.5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.setDefaultReply(xmlReply(assetReply("0", c.capital, "x", "5000")));
+        auto item = compute();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(std::isnan(item->currentCapital), !c.capitalKnown) << item->currentCapital;
+        EXPECT_TRUE(std::isnan(item->allProfit)) << "a profit that is a word";
+        EXPECT_TRUE(std::isnan(item->profitLossRatio)) << "computed from it";
+        EXPECT_DOUBLE_EQ(item->holdfunds, 5000);
+    }
 }
 
 TEST_F(FundAmountTest, M6CheckCodesDecideWhetherTheQueryIsSent)

@@ -11,6 +11,8 @@
 
 #include <QUrl>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -118,8 +120,16 @@ std::shared_ptr<TradeManager_FundItemVO> TradeManager_FundAmountTools::M6FundCal
         QORV_LOG_ERROR("chectUser失败！retcode = %lld,retMessage = %@", retCode, result->retMessage);
         return nullptr;
     }
+    // A figure the report left out reads 0; one that names no finite number (a word such as
+    // "十二点五", "NaN") is unknown, and the header shows it, and what is computed from it,
+    // as "--" rather than an amount the server never sent.
     const auto number = [&](const QString Rurariv_QueryFundResponseResultVO::*field) {
-        return result ? (result.get()->*field).toDouble() : 0.0;
+        if (!result) return 0.0;
+        const QString text = (result.get()->*field).trimmed();
+        if (text.isEmpty()) return 0.0;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
     };
     return itemOf(record.traderID, number(&Rurariv_QueryFundResponseResultVO::currentCapital),
                   number(&Rurariv_QueryFundResponseResultVO::allProfit),

@@ -27,6 +27,7 @@
 #include "platform/ui/View.h"
 
 #include <QScrollArea>
+#include <cmath>
 
 namespace qorv {
 
@@ -427,7 +428,9 @@ void TradeManager_TradeMainPageVC::showFunds()
     if (fundItem) {
         currentCapital->setText(two(fundItem->currentCapital));
         allProfit->setText(two(fundItem->allProfit));
-        profitLossRatio->setText(two(fundItem->profitLossRatio) + QStringLiteral("%"));
+        // An unknown ratio is "--", not "--%".
+        const double ratio = fundItem->profitLossRatio;
+        profitLossRatio->setText(two(ratio) + (std::isfinite(ratio) ? QStringLiteral("%") : QString()));
     } else {
         for (Label* l : {currentCapital, allProfit, profitLossRatio}) l->setText(QStringLiteral("--"));
     }
