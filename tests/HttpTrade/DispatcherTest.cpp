@@ -374,7 +374,7 @@ TEST_F(DispatcherTest, SynchronousSendsFromSeveralThreadsDoNotWaitForEachOther)
     int arrived = 0;
     int mostAtOnce = 0;
     const FakeReply answer = logoffReply("0");
-    server.setHandler([&](const RecordedRequest&) {
+    server.setHandler([&](const qorv::test::RecordedRequest&) {
         std::unique_lock<std::mutex> lock(gate);
         ++arrived;
         mostAtOnce = std::max(mostAtOnce, arrived);
