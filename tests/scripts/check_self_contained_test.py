@@ -14,11 +14,13 @@ HEADERS = {
     "inc/Label.h": "#pragma once\nclass Label { public: int text() const { return 2; } };\n",
     # A page answers its label by pointer and declares the class only forward.
     "inc/Page.h": "#pragma once\nclass Label;\nclass Page { public: Label* label(); };\n",
+    "inc/Gauge.h": "#pragma once\nnamespace kit { struct Gauge { int v() const { return 3; } }; }\n",
 }
 
 # The first source of the batch includes everything, so the batch compiles whatever the
 # second source leaves out.
-FIRST = '#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "Page.h"\nint first() { return 0; }\n'
+FIRST = ('#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "Page.h"\n#include "Gauge.h"\n'
+         "using kit::Gauge;\nint first() { return 0; }\n")
 
 
 class CheckSelfContainedTest(unittest.TestCase):
@@ -56,6 +58,8 @@ class CheckSelfContainedTest(unittest.TestCase):
              "int second() { return makeWidget(3); }\n"),
             ("a class behind a pointer its own header declares only forward",
              '#include "Page.h"\nint second(Page& p) { return p.label()->text(); }\n'),
+            ("a name only a neighbour's using-declaration brings in",
+             '#include "Gauge.h"\nint second() { Gauge g; return g.v(); }\n'),
         ]
         for name, second in cases:
             with self.subTest(name):
@@ -70,6 +74,10 @@ class CheckSelfContainedTest(unittest.TestCase):
             ("it includes the class it follows",
              '#include "Page.h"\n#include "Label.h"\nint second(Page& p) { return p.label()->text(); }\n'),
             ("it only passes the pointer on", '#include "Page.h"\nLabel* second(Page& p) { return p.label(); }\n'),
+            ("it brings the name in itself",
+             '#include "Gauge.h"\nusing kit::Gauge;\nint second() { Gauge g; return g.v(); }\n'),
+            ("it uses the namespace whole",
+             '#include "Gauge.h"\nusing namespace kit;\nint second() { Gauge g; return g.v(); }\n'),
         ]
         for name, second in cases:
             with self.subTest(name):
