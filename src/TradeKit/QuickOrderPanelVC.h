@@ -146,22 +146,19 @@ protected:
     void sendOrder(std::shared_ptr<const Request> request, const QString& orderMode, const QString& successKey,
                    std::function<OrderAnswer(const Reply&)> read)
     {
-        const std::shared_ptr<HttpTrade> transport = base_.httpTrade();
+        std::shared_ptr<HttpTrade> transport = base_.httpTrade();
         if (!transport) return;
         submitTypeString_ = orderMode;
-        // Released on the GUI thread by the outcome, so a closed panel's transport lives
-        // just long enough to deliver it.
-        auto kept = std::make_shared<std::shared_ptr<HttpTrade>>(transport);
+        // The lock holds the panel's transport until the outcome is delivered.
         base_.orderLock().sendOutliving<Reply>(
-            *transport, std::move(request), this,
+            std::move(transport), std::move(request), this,
             std::function<void(TypedReply<Reply>, QuickOrderPanelVC*)>(
-                [order = sentOrder(successKey), read = std::move(read), kept](TypedReply<Reply> reply,
-                                                                             QuickOrderPanelVC* panel) {
+                [order = sentOrder(successKey), read = std::move(read)](TypedReply<Reply> reply,
+                                                                       QuickOrderPanelVC* panel) {
                     // A closed panel waits only for its deletion: it is gone for the trader.
                     if (panel && panel->base_.isClosed()) panel = nullptr;
                     if (reply.ok()) orderAnswered(order, panel, reply.reply.get(), read(*reply.reply));
                     else orderFailed(order, panel, *reply.error);
-                    kept->reset();
                 }));
     }
     // A check's failure under the main table's prompt.
