@@ -1,0 +1,64 @@
+#pragma once
+// A figure of a reply as code computes with it: the number its text reads as, or unknown.
+// A reply's figures travel as text, and a text that is a word ("abc", "十二点五"), "NaN",
+// an infinity or a number past double's range ("1e400") is no figure: reading it as 0
+// would show a quantity, an amount or a ratio the server never sent, and would let a
+// computation (what can be sold, a sum, a ratio) go on as if it had. Unknown carries
+// through every sum, difference, product and quotient, and shows as "--".
+//
+// The text is read by AmountFormat's one reader: blanks before the number are skipped and
+// a number followed by other characters reads as that number ("12abc" is 12), as the
+// platform's own readings of a reply do. A text that is empty or blank is a figure the
+// reply left out: read() takes it as 0, where the screens show 0 for a missing quantity;
+// readSent() takes it as unknown, for figures that have no such default.
+#include <QString>
+#include <optional>
+
+namespace qorv {
+
+class Figure {
+public:
+    // Unknown.
+    Figure() = default;
+    // value when it is a finite number, else unknown.
+    static Figure of(double value);
+    static Figure unknown() { return {}; }
+    // A reply's text; empty or blank reads 0.
+    static Figure read(const QString& text);
+    // A reply's text; empty or blank is unknown too.
+    static Figure readSent(const QString& text);
+
+    bool known() const { return known_; }
+    // The number; NaN when unknown, so an amount formatter shows "--" for it.
+    double value() const;
+    double valueOr(double fallback) const { return known_ ? value_ : fallback; }
+    std::optional<double> toOptional() const;
+    // The whole number toward zero ("10.9" is 10), saturating at qint64's range; nothing
+    // when unknown.
+    std::optional<qint64> whole() const;
+    // Whether the figure is known and 0 (a closed holding, an empty side).
+    bool isZero() const { return known_ && value_ == 0.0; }
+
+    // Shown: an amount with two decimals and thousands ("1,234.50"), the whole number
+    // ("12"), or a number of decimals without grouping ("12.50"); "--" when unknown.
+    QString amountText() const;
+    QString wholeText() const;
+    QString fixedText(int decimals) const;
+
+    friend Figure operator+(const Figure& a, const Figure& b);
+    friend Figure operator-(const Figure& a, const Figure& b);
+    friend Figure operator*(const Figure& a, const Figure& b);
+    // Unknown when b is 0: no ratio is made up from a zero divisor.
+    friend Figure operator/(const Figure& a, const Figure& b);
+    Figure operator-() const { return known_ ? of(-value_) : Figure(); }
+
+    // Both known and equal.
+    bool operator==(const Figure& other) const { return known_ && other.known_ && value_ == other.value_; }
+    bool operator!=(const Figure& other) const { return !(*this == other); }
+
+private:
+    double value_ = 0.0;
+    bool known_ = false;
+};
+
+} // namespace qorv

@@ -1,0 +1,91 @@
+#include "TradeKit/Figure.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace qorv;
+
+namespace {
+QString t(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+} // namespace
+
+// How each kind of text a reply may carry reads, with and without a default for a figure
+// the reply left out, and how it shows.
+TEST(FigureTest, ReadingsOfAReplysText)
+{
+    const struct {
+        const char* text;
+        bool known;            // read()
+        double value;          // read(), when known
+        bool knownWhenSent;    // readSent()
+        const char* amount;    // read().amountText()
+        const char* whole;     // read().wholeText()
+    } cases[] = {
+        {"1234.5", true, 1234.5, true, "1,234.50", "1234"},
+        {"-0.25", true, -0.25, true, "-0.25", "0"},
+        {" 12", true, 12, true, "12.00", "12"},
+        // Left out: 0 where the screens show 0 for it, unknown where no default exists.
+        {"", true, 0, false, "0.00", "0"},
+        {"   ", true, 0, false, "0.00", "0"},
+        // Words and numbers no double holds are no figure at all.
+        {"abc", false, 0, false, "--", "--"},
+        {"十二点五", false, 0, false, "--", "--"},
+        {"-", false, 0, false, "--", "--"},
+        {"NaN", false, 0, false, "--", "--"},
+        {"inf", false, 0, false, "--", "--"},
+        {"-Infinity", false, 0, false, "--", "--"},
+        {"1e400", false, 0, false, "--", "--"},
+        // A number followed by other characters reads as its number, as every reading of a
+        // reply on the platform does.
+        {"12abc", true, 12, true, "12.00", "12"},
+        {"10.9", true, 10.9, true, "10.90", "10"},
+    };
+    for (const auto& c : cases) {
+        const Figure f = Figure::read(t(c.text));
+        EXPECT_EQ(f.known(), c.known) << c.text;
+        if (c.known) EXPECT_DOUBLE_EQ(f.value(), c.value) << c.text;
+        EXPECT_EQ(Figure::readSent(t(c.text)).known(), c.knownWhenSent) << c.text;
+        EXPECT_EQ(f.amountText(), t(c.amount)) << c.text;
+        EXPECT_EQ(f.wholeText(), t(c.whole)) << c.text;
+    }
+}
+
+TEST(FigureTest, UnknownCarriesThroughEveryComputation)
+{
+    const Figure held = Figure::read(t("10"));
+    const Figure frozen = Figure::read(t("abc"));
+    // What can be sold from a holding whose frozen quantity did not read is unknown, never
+    // the whole holding.
+    EXPECT_FALSE((held - frozen).known());
+    EXPECT_FALSE((frozen + held).known());
+    EXPECT_FALSE((held * frozen).known());
+    EXPECT_FALSE((held / frozen).known());
+    EXPECT_FALSE((-frozen).known());
+    EXPECT_EQ((held - frozen).wholeText(), t("--"));
+    EXPECT_DOUBLE_EQ((held - Figure::read(t("3"))).value(), 7.0);
+    // No ratio from a zero divisor.
+    EXPECT_FALSE((held / Figure::read(t("0"))).known());
+    // A product past double's range is no figure either.
+    EXPECT_FALSE((Figure::of(1e300) * Figure::of(1e300)).known());
+    EXPECT_TRUE(std::isnan(frozen.value()));
+    EXPECT_DOUBLE_EQ(frozen.valueOr(-1), -1);
+    EXPECT_FALSE(frozen.toOptional().has_value());
+    EXPECT_FALSE(frozen.isZero());
+    EXPECT_TRUE(Figure::read(t("")).isZero());
+    // Unknown equals nothing, itself included.
+    EXPECT_NE(frozen, frozen);
+    EXPECT_EQ(held, Figure::of(10));
+}
+
+TEST(FigureTest, WholeNumbersSaturate)
+{
+    EXPECT_EQ(Figure::of(1e30).whole(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(Figure::of(-1e30).whole(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(Figure::of(-3.7).whole(), -3);
+    EXPECT_EQ(Figure::read(t("2.5")).fixedText(2), t("2.50"));
+    EXPECT_EQ(Figure::read(t("x")).fixedText(2), t("--"));
+}
