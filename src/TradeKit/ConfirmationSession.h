@@ -21,6 +21,7 @@
 #include <memory>
 
 class QObject;
+class QWidget;
 
 namespace qorv {
 
@@ -50,6 +51,11 @@ public:
     // What ends a sheet: called with the cancel to run once its session has ended (the
     // sheet keeps its own confirm guard). Observes until owner goes.
     static void followEnd(const QObject* owner, const ConfirmationSession& session, std::function<void()> close);
+    // What ends a sheet (a screen presented over the window that works on the session: a
+    // form, a pick, a bottom sheet): it closes as followEnd says, and a tap or key that
+    // reaches it after the session ended and before its close does nothing but close it
+    // and tell the trader once that nothing was sent.
+    static void guardSheet(QWidget* sheet, const ConfirmationSession& session, std::function<void()> close);
 
     static QString endedText(const ModuleProfile& module);
 

@@ -813,6 +813,7 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
                            : nullptr;
         if (!window) window = new BottomWindowVC;
         window->setModalPresentationStyle(PresentationStyle::Custom);
+        window->followSessionOf(profile_.module);
         MainWindow* main = MainWindow::keyWindow();
         ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
         presenter->presentViewController(window, false);
