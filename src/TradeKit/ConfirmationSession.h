@@ -12,6 +12,10 @@
 //   once, in the module's text, that nothing was sent.
 // A module that has no store when the card opens has no session to follow: the card then
 // lives while no store appears either.
+// Sheets follow the same rule (guardSheet): every module screen presented as a sheet
+// (ModuleBaseVC), the alert sheet, the bottom sheet. A card or sheet standing over another
+// that follows the same ended session closes first, so both go before the logon-again
+// alert rises.
 //
 // GUI thread only.
 #include "TradeKit/ModuleProfile.h"

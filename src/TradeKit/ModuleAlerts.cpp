@@ -25,14 +25,22 @@ struct SessionMark {
     std::weak_ptr<SessionStore> store;
     bool hadStore = false;
 
+    // A module's store is kept under its key alone.
+    static std::shared_ptr<SessionStore> storeOf(const QString& module)
+    {
+        ModuleProfile profile;
+        profile.classPrefix = module;
+        return SessionStore::existing(profile);
+    }
+
     static SessionMark of(const QString& module)
     {
-        const auto now = SessionStore::existingForKey(module);
+        const auto now = storeOf(module);
         return {now, now != nullptr};
     }
     bool alive(const QString& module) const
     {
-        const auto now = SessionStore::existingForKey(module);
+        const auto now = storeOf(module);
         if (!hadStore) return now == nullptr;
         const auto then = store.lock();
         return then && then == now && !then->isDisposed();
@@ -182,7 +190,7 @@ void ModuleAlerts::onGuiThread(std::function<void()> fn)
 }
 
 namespace {
-void raise(const QString& module, std::function<AlertController*()> make, QPointer<ViewController> presenter,
+void raiseAlert(const QString& module, std::function<AlertController*()> make, QPointer<ViewController> presenter,
            bool sessionNotice)
 {
     ModuleAlerts::onGuiThread([module, make = std::move(make), presenter, sessionNotice] {
@@ -215,13 +223,13 @@ void raise(const QString& module, std::function<AlertController*()> make, QPoint
 void ModuleAlerts::present(const QString& module, std::function<AlertController*()> make,
                            QPointer<ViewController> presenter)
 {
-    raise(module, std::move(make), std::move(presenter), false);
+    raiseAlert(module, std::move(make), std::move(presenter), false);
 }
 
 void ModuleAlerts::showSessionEnded(const QString& module, const QString& title, const QString& message,
                                     const QString& button)
 {
-    raise(
+    raiseAlert(
         module,
         [title, message, button] {
             auto* a = new AlertController(title, message);

@@ -54,12 +54,7 @@ std::shared_ptr<SessionStore> SessionStore::sharedFor(const ModuleProfile& profi
 
 std::shared_ptr<SessionStore> SessionStore::existing(const ModuleProfile& profile)
 {
-    return existingForKey(profile.moduleKey());
-}
-
-std::shared_ptr<SessionStore> SessionStore::existingForKey(const QString& moduleKey)
-{
-    const auto holder = registry().holder(moduleKey, false);
+    const auto holder = registry().holder(profile.moduleKey(), false);
     return holder ? holder->existing() : nullptr;
 }
 

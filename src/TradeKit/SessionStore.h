@@ -101,8 +101,6 @@ public:
     }
     // The module's store if it has one, without making it.
     static std::shared_ptr<SessionStore> existing(const ModuleProfile& profile);
-    // The same by the module's key (ModuleProfile::moduleKey()).
-    static std::shared_ptr<SessionStore> existingForKey(const QString& moduleKey);
     // Disposes the module's store (when it has one); other modules' stores stay.
     static void disposeProfile(const ModuleProfile& profile);
 
