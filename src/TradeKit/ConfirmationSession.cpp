@@ -7,12 +7,14 @@
 #include "TradeKit/SessionStore.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ViewController.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -122,13 +124,19 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !sheet_ || (widget != sheet_ && !sheet_->isAncestorOf(widget))) return false;
         if (session_.alive()) return false;
-        if (!told_) {
-            told_ = true;
+        if (!closing_) {
+            closing_ = true;
             const auto follower = followers().constFind(sheet_.data());
             if (follower != followers().constEnd()) {
                 const std::function<void(bool)> close = *follower;
                 MainQueue::post([close] { close(true); });
             }
+        }
+        // A back key only meant to leave: there is nothing to tell.
+        const bool leaving = event->type() == QEvent::KeyPress &&
+                             isBackKey(static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->modifiers());
+        if (!told_ && !leaving && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress)) {
+            told_ = true;
             session_.tellEnded();
         }
         return true;
@@ -137,6 +145,7 @@ protected:
 private:
     QPointer<QWidget> sheet_;
     const ConfirmationSession session_;
+    bool closing_ = false;
     bool told_ = false;
 };
 
