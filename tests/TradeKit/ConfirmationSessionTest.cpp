@@ -277,6 +277,9 @@ TEST_F(ConfirmationSessionTest, ALiveSessionKeepsItsConfirmation)
             EXPECT_TRUE(alertMessages().isEmpty());
             SessionStore::disposeProfile(kConfirmModule);
             settle();
+            // A form that sent stays up for its answer; the trader closes it.
+            if (open_->screen && open_->screen->presentingViewController()) open_->screen->dismissViewController(false);
+            settle();
         }
     }
 }
