@@ -472,10 +472,16 @@ TEST_F(ReactDeliveryTest, DelistingRefusalRelogonAndFailure)
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("可摘数量不足")});
     EXPECT_EQ(host->presentedViewController(), screen);
     AlertController::dismissPresentedAlerts();
+    const QPointer<ReactM6_GDBJSViewController> open(screen);
     screen->btnBuyClick();
-    ASSERT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("spot_delivery_apply")) == 2 && !screen->isOrderInFlight(); }));
+    // The re-logon ends the session, and the sheet goes with it.
+    ASSERT_TRUE(pumpUntil([&] {
+        return delivery.count(QStringLiteral("spot_delivery_apply")) == 2 && (!open || !open->isOrderInFlight());
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return host->presentedViewController() == nullptr; }));
     settle();
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
+    EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_EQ(tradeStatusPosts, 0);
 }
 
