@@ -1,7 +1,7 @@
 #pragma once
 // A bank module's tools: the error presenter with the re-logon step, the alert forms, the
 // short info frame for form checks, and the set-up refusal's alert. One alert of the
-// module at a time (ModuleAlerts). Any thread: what shows, shows on the GUI thread.
+// module at a time, others waiting their turn (ModuleAlerts). Any thread: what shows, shows on the GUI thread.
 #include "BankKit/BankKitProfile.h"
 
 #include <QColor>

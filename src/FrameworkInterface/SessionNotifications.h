@@ -10,4 +10,8 @@ namespace qorv {
 // trading module still waits for a tap on that session (an order confirmation) closes.
 inline const QString kLogonAgainAlertNotification = QStringLiteral("TradeManager_logonAgainAlert");
 
+// The logon-again alert carries this property set to true, so that what would tell the
+// trader again that the session is lost knows the alert is on screen.
+inline constexpr const char* kLogonAgainAlertProperty = "qorvLogonAgainAlert";
+
 } // namespace qorv

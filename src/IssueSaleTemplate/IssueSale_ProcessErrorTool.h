@@ -4,7 +4,8 @@
 // a session makes one call of trade management's exitTradeManagerwithTradeError: with the
 // message, then the profile's end step runs (the session ends, or, in a generation that
 // keeps it, the store stays); later ones of that session do nothing. Everything else is a
-// one-button alert with the module's title, one alert of the module at a time.
+// one-button alert with the module's title, one alert of the module at a time, others
+// waiting their turn (ModuleAlerts).
 #include "HttpTrade/ResponseVO.h"
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 

@@ -697,7 +697,7 @@ void M3Trade_MemoryData::exitForReLogon(const QString& message)
         facade = endedWithHost_ ? endedHost_ : session()->tradeManagerCommunicate;
     }
     if (facade) facade->exitTradeManagerwithTradeError(message);
-    else M3Trade_Tools(m3Profile_).showMessage(message);
+    else M3Trade_Tools(m3Profile_).showSessionEnded(message);
 }
 
 QString M3Trade_MemoryData::commodityID() const

@@ -45,7 +45,7 @@ void M3Trade_Tools::processErrorResponse(const ResponseVO* response, qint64 erro
             host = [facade](const QString& message) { facade->exitTradeManagerwithTradeError(message); };
         } else {
             // Nobody to hand the trader back to: the trader reads why the session ended.
-            host = [tools = *this](const QString& message) { tools.showMessage(message); };
+            host = [tools = *this](const QString& message) { tools.showSessionEnded(message); };
         }
         ModuleAlerts::reportReLogon(&memory->latch(), errorMsg, std::move(host), [&memory] { memory->dispose(); });
         return;
@@ -64,6 +64,12 @@ void M3Trade_Tools::showMessage(const QString& message) const
 {
     ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+}
+
+void M3Trade_Tools::showSessionEnded(const QString& message) const
+{
+    ModuleAlerts::showSessionEnded(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                                   text(QStringLiteral("confirmButtonTitile")));
 }
 
 QStringList M3Trade_Tools::sortArrayStringForNumber(const QStringList& texts, const QString& fieldType)

@@ -3,9 +3,11 @@
 // - A server's refusal becomes an alert with its message. A re-logon code instead takes
 //   the module's re-logon step once per session (ModuleAlerts::reportReLogon): trade
 //   management is told through the session's host and the session ends; a session with
-//   no host (the delivery-declaration entry, the quick panel) shows the message instead,
+//   no host (the delivery-declaration entry, the quick panel) shows the message instead as
+//   its notice of an ended session, which trade management's logon-again alert replaces,
 //   and ends all the same.
-// - A module shows one alert at a time (ModuleAlerts); alerts are built on the GUI thread.
+// - A module shows one alert at a time, others wait their turn (ModuleAlerts); alerts are
+//   built on the GUI thread.
 #include "HttpTrade/ResponseVO.h"
 #include "M3TradeTemplate/M3TradeProfile.h"
 
@@ -23,6 +25,9 @@ public:
     void processNSError(const QorvError* error, const QString& errorMsg) const;
     // Any thread: the module's alert with one confirming button.
     void showMessage(const QString& message) const;
+    // Any thread: the re-logon message of a session with no host to hand the trader back
+    // to, as the module's notice that its session has ended (ModuleAlerts::showSessionEnded).
+    void showSessionEnded(const QString& message) const;
     // The last code processErrorResponse handled (0 before any).
     static qint64 lastErrorCode();
     // Forgets the last code (the entry's logout).

@@ -93,7 +93,7 @@ void M3Trade_TradeInterface::initDataException(const QString& reason, std::optio
         const auto memory = M3Trade_MemoryData::existingFor(profile_);
         std::function<void(const QString&)> host;
         if (facade) host = [facade](const QString& message) { facade->exitTradeManagerwithTradeError(message); };
-        else host = [tools](const QString& message) { tools.showMessage(message); };
+        else host = [tools](const QString& message) { tools.showSessionEnded(message); };
         if (memory) {
             ModuleAlerts::reportReLogon(&memory->latch(), reason, std::move(host), [&memory] { memory->dispose(); });
         } else {

@@ -5,8 +5,9 @@
 //   ends the session. The re-logon decision is taken on the calling thread (one atomic
 //   test-and-set, so two threads reporting at once still make one call); the call back
 //   and every alert run on the GUI thread.
-// - A module shows one alert at a time: while one of its alerts is on screen, further
-//   ones are dropped (a poller failing every few seconds stacks nothing).
+// - A module shows one alert at a time (ModuleAlerts): while one of its alerts is on
+//   screen, the same alert again is dropped (a poller failing every few seconds stacks
+//   nothing) and any other waits its turn.
 #include "HttpTrade/ResponseVO.h"
 #include "M6TradeTemplate/M6TradeProfile.h"
 

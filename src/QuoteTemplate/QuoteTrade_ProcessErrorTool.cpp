@@ -55,17 +55,16 @@ void QuoteTrade_ProcessErrorTool::processNSError(const QString& message, ViewCon
 void QuoteTrade_ProcessErrorTool::processMessage(const QString& message, ViewController* presenter) const
 {
     const QString title = text(QStringLiteral("promptInfo")), button = text(QStringLiteral("confirmButtonTitile"));
-    // The screen may go before an alert posted from a worker is built: it is held weakly.
-    QPointer<ViewController> by(presenter);
-    ModuleAlerts::present(profile_.module.moduleKey(), [title, message, button, by] {
-        auto* alert = new AlertController(title, message);
-        alert->addAction(button, AlertAction::Style::Default);
-        // Presented by the screen here, the key window's presentation that follows finds
-        // the alert on screen already and leaves it; without a screen the key window's
-        // root presents it. Either way the module's one-alert rule holds.
-        if (by) by->presentViewController(alert, true);
-        return alert;
-    });
+    // The screen may go before the alert's turn comes: it is held weakly, and without it
+    // the key window's root presents the alert. Either way it takes the module's road.
+    ModuleAlerts::present(
+        profile_.module.moduleKey(),
+        [title, message, button] {
+            auto* alert = new AlertController(title, message);
+            alert->addAction(button, AlertAction::Style::Default);
+            return alert;
+        },
+        presenter);
 }
 
 QVariantList QuoteTrade_ProcessErrorTool::sortArrayStringForNumber(const QVariantList& values, const QString& fieldType)

@@ -1,6 +1,6 @@
 #pragma once
 // The quote module's error presenter, on the trade kit's module alerts: one alert of the
-// module at a time, titled "promptInfo" with one "confirmButtonTitile" button; a re-logon
+// module at a time, others waiting their turn, titled "promptInfo" with one "confirmButtonTitile" button; a re-logon
 // code (the profile's presenter codes) ends the session once instead: trade management
 // is told with the message and the module memory is disposed, and no alert shows.
 #include "QuoteTemplate/QuoteTradeProfile.h"

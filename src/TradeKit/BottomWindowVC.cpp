@@ -1,5 +1,6 @@
 #include "TradeKit/BottomWindowVC.h"
 
+#include "TradeKit/ConfirmationSession.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/InputView.h"
@@ -32,6 +33,17 @@ void BottomWindowVC::place(qreal shown)
     background_->setGeometry(rect());
     bottom_->setGeometry(0, height() - qRound(height_ * shown) - qRound(lift_->lift()), width(), height_);
     if (content_) content_->setGeometry(0, 0, bottom_->width(), height_);
+}
+
+void BottomWindowVC::followSessionOf(const ModuleProfile& module)
+{
+    QPointer<BottomWindowVC> self(this);
+    ConfirmationSession::guardSheet(this, ConfirmationSession(module), [self] {
+        if (!self) return;
+        InputViews::endEditing(self);
+        self->recoverViewFrame();
+        if (self->presentingViewController()) self->dismissViewController(false);
+    });
 }
 
 void BottomWindowVC::initBottomWindowWith(QWidget* view, double height)

@@ -2,6 +2,7 @@
 // The bottom sheet of delivery and listing screens.
 #include "platform/ui/ViewController.h"
 #include "TradeKit/KeyboardLift.h"
+#include "TradeKit/ModuleProfile.h"
 
 #include <QPointer>
 #include <functional>
@@ -25,6 +26,9 @@ public:
     int bottomViewHeight() const { return height_; }
     qreal backgroundAlpha() const { return alpha_; }
 
+    // The sheet works on the module's running session: once it ends the sheet closes at once
+    // (no slide), and a tap racing the close sends nothing (ConfirmationSession::guardSheet).
+    void followSessionOf(const ModuleProfile& module);
     // Puts view into the panel, out of sight below the window until it has appeared.
     void initBottomWindowWith(QWidget* view, double height);
     void showBottomWindow();

@@ -12,6 +12,10 @@
 //   once, in the module's text, that nothing was sent.
 // A module that has no store when the card opens has no session to follow: the card then
 // lives while no store appears either.
+// Sheets follow the same rule (guardSheet): every module screen presented as a sheet
+// (ModuleBaseVC), the alert sheet, the bottom sheet. A card or sheet standing over another
+// that follows the same ended session closes first, so both go before the logon-again
+// alert rises.
 //
 // GUI thread only.
 #include "TradeKit/ModuleProfile.h"
@@ -21,6 +25,7 @@
 #include <memory>
 
 class QObject;
+class QWidget;
 
 namespace qorv {
 
@@ -50,6 +55,11 @@ public:
     // What ends a sheet: called with the cancel to run once its session has ended (the
     // sheet keeps its own confirm guard). Observes until owner goes.
     static void followEnd(const QObject* owner, const ConfirmationSession& session, std::function<void()> close);
+    // What ends a sheet (a screen presented over the window that works on the session: a
+    // form, a pick, a bottom sheet): it closes as followEnd says, and a tap or key that
+    // reaches it after the session ended and before its close does nothing but close it
+    // and tell the trader once that nothing was sent.
+    static void guardSheet(QWidget* sheet, const ConfirmationSession& session, std::function<void()> close);
 
     static QString endedText(const ModuleProfile& module);
 

@@ -38,7 +38,6 @@ CustomAlertVC::CustomAlertVC(ModuleProfile module, Hooks hooks, QWidget* parent)
     connect(cancel_, &QAbstractButton::clicked, this, [this] { buttonCancelClick(); });
     backView_->installEventFilter(this);
     DialogKeys::install(this, confirm_, cancel_);
-    ConfirmationSession::followEnd(this, session_, [this] { hideAlertView(); });
 }
 
 void CustomAlertVC::viewDidLoad()

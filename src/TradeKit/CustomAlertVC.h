@@ -45,6 +45,7 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeForEndedSession() override { hideAlertView(); }
 
 private:
     void layoutSheet();

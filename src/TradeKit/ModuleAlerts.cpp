@@ -1,27 +1,170 @@
 #include "TradeKit/ModuleAlerts.h"
 
+#include "FrameworkInterface/SessionNotifications.h"
+#include "HttpTrade/QorvLog.h"
+#include "TradeKit/SessionStore.h"
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ui/MainWindow.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <algorithm>
+#include <utility>
 
 namespace qorv {
 
 namespace {
-// GUI thread only.
-QHash<QString, QPointer<AlertController>>& shownAlerts()
+
+// Whether the module's session of the moment an alert was raised still runs: the same
+// store, not disposed; raised while the module had none, while it still has none.
+struct SessionMark {
+    std::weak_ptr<SessionStore> store;
+    bool hadStore = false;
+
+    // A module's store is kept under its key alone.
+    static std::shared_ptr<SessionStore> storeOf(const QString& module)
+    {
+        ModuleProfile profile;
+        profile.classPrefix = module;
+        return SessionStore::existing(profile);
+    }
+
+    static SessionMark of(const QString& module)
+    {
+        const auto now = storeOf(module);
+        return {now, now != nullptr};
+    }
+    bool alive(const QString& module) const
+    {
+        const auto now = storeOf(module);
+        if (!hadStore) return now == nullptr;
+        const auto then = store.lock();
+        return then && then == now && !then->isDisposed();
+    }
+};
+
+struct Waiting {
+    QPointer<AlertController> alert;
+    QString cause;
+    QPointer<ViewController> presenter;
+    QPointer<MainWindow> window;
+    bool hadWindow = false;
+    SessionMark session;
+    bool sessionNotice = false;
+};
+
+// A module's road: the alert it shows and those that wait. GUI thread only.
+struct Road {
+    QPointer<AlertController> shown;
+    QString cause;
+    bool shownIsSessionNotice = false;
+    QList<Waiting> waiting;
+};
+
+QHash<QString, Road>& roads()
 {
-    static QHash<QString, QPointer<AlertController>> alerts;
-    return alerts;
+    static QHash<QString, Road> all;
+    return all;
 }
+
+// Two alerts of one cause say the same thing: one of them is enough.
+QString causeOf(const AlertController& alert)
+{
+    return alert.title() + QChar(0x1f) + alert.message();
+}
+
+void drop(const QString& module, const Waiting& w, const char* why)
+{
+    if (!w.alert) return;
+    QORV_LOG_INFO("%@ alert not shown (%@): %@", module, QString::fromLatin1(why), w.alert->message());
+    w.alert->deleteLater();
+}
+
+void showNext(const QString& module);
+
+void show(const QString& module, AlertController* alert, const QString& cause, ViewController* presenter,
+          bool sessionNotice)
+{
+    Road& road = roads()[module];
+    road.shown = alert;
+    road.cause = cause;
+    road.shownIsSessionNotice = sessionNotice;
+    // Whatever closes it (a button, Escape, its presenter going), the next one's turn comes
+    // once it has gone.
+    QObject::connect(alert, &QObject::destroyed, [module] { MainQueue::post([module] { showNext(module); }); });
+    if (presenter) presenter->presentViewController(alert, true);
+    else AlertController::presentOnKeyWindow(alert, true);
+}
+
+void showNext(const QString& module)
+{
+    while (!ModuleAlerts::isShowing(module)) {
+        auto found = roads().find(module);
+        if (found == roads().end() || found->waiting.isEmpty()) return;
+        const Waiting next = found->waiting.takeFirst();
+        if (!next.alert) continue;
+        if (!next.session.alive(module)) {
+            drop(module, next, "its session has ended");
+            continue;
+        }
+        if (next.hadWindow && (!next.window || next.window != MainWindow::keyWindow())) {
+            drop(module, next, "its window has gone");
+            continue;
+        }
+        show(module, next.alert, next.cause, next.presenter, next.sessionNotice);
+    }
+}
+
+// The trader is asked to log on again: no module speaks of the lost session any more.
+// Notices that a session ended are taken off the screen (the logon-again alert says it
+// and offers the way on); every waiting alert is dropped.
+void endAllSessions()
+{
+    QList<QPointer<AlertController>> notices;
+    for (auto it = roads().begin(); it != roads().end(); ++it) {
+        const QList<Waiting> waiting = std::exchange(it->waiting, {});
+        for (const Waiting& w : waiting) drop(it.key(), w, "the session is lost");
+        if (it->shownIsSessionNotice && ModuleAlerts::isShowing(it.key())) notices.append(it->shown);
+    }
+    for (const auto& notice : notices)
+        if (notice) notice->dismissViewController(false);
+}
+
+bool logonAgainAlertShown()
+{
+    const QList<AlertController*> shown = AlertController::presentedAlerts();
+    return std::any_of(shown.cbegin(), shown.cend(),
+                       [](const AlertController* a) { return a->property(kLogonAgainAlertProperty).toBool(); });
+}
+
+// Trade management says so on the GUI thread just before its logon-again alert: every
+// module's session ends with it, whichever answer the trader gives.
+void watchLogonAgain()
+{
+    static const bool watching = [] {
+        NotificationCenter::defaultCenter().addObserver(kLogonAgainAlertNotification, nullptr, [](const Notification&) {
+            ModuleAlerts::onGuiThread([] { endAllSessions(); });
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
+}
+
 } // namespace
+
+void ModuleAlerts::endSessions()
+{
+    endAllSessions();
+}
 
 AlertController* ModuleAlerts::showing(const QString& module)
 {
-    AlertController* alert = shownAlerts().value(module);
+    const auto found = roads().constFind(module);
+    AlertController* alert = found != roads().constEnd() ? found->shown.data() : nullptr;
     // An alert that was dismissed lingers until its deferred deletion: it no longer counts.
     if (alert && !AlertController::presentedAlerts().contains(alert)) return nullptr;
     return alert;
@@ -32,21 +175,68 @@ bool ModuleAlerts::isShowing(const QString& module)
     return showing(module) != nullptr;
 }
 
+QList<AlertController*> ModuleAlerts::waiting(const QString& module)
+{
+    QList<AlertController*> out;
+    for (const Waiting& w : roads().value(module).waiting)
+        if (w.alert) out.append(w.alert.data());
+    return out;
+}
+
 void ModuleAlerts::onGuiThread(std::function<void()> fn)
 {
     if (MainQueue::isMainThread()) fn();
     else MainQueue::post(std::move(fn));
 }
 
-void ModuleAlerts::present(const QString& module, std::function<AlertController*()> make)
+namespace {
+void raiseAlert(const QString& module, std::function<AlertController*()> make, QPointer<ViewController> presenter,
+           bool sessionNotice)
 {
-    onGuiThread([module, make = std::move(make)] {
-        if (isShowing(module)) return;
+    ModuleAlerts::onGuiThread([module, make = std::move(make), presenter, sessionNotice] {
+        watchLogonAgain();
+        // The logon-again alert already tells the trader that the session has ended.
+        if (sessionNotice && logonAgainAlertShown()) return;
         AlertController* alert = make();
         if (!alert) return;
-        shownAlerts().insert(module, alert);
-        AlertController::presentOnKeyWindow(alert, true);
+        const QString cause = causeOf(*alert);
+        Road& road = roads()[module];
+        const bool onScreen = ModuleAlerts::isShowing(module);
+        const bool known = (onScreen && road.cause == cause) ||
+                           std::any_of(road.waiting.cbegin(), road.waiting.cend(),
+                                       [&cause](const Waiting& w) { return w.alert && w.cause == cause; });
+        if (known) {
+            delete alert;
+            return;
+        }
+        if (!onScreen && road.waiting.isEmpty()) {
+            show(module, alert, cause, presenter, sessionNotice);
+            return;
+        }
+        MainWindow* window = MainWindow::keyWindow();
+        road.waiting.append({alert, cause, presenter, window, window != nullptr, SessionMark::of(module), sessionNotice});
+        showNext(module);
     });
+}
+} // namespace
+
+void ModuleAlerts::present(const QString& module, std::function<AlertController*()> make,
+                           QPointer<ViewController> presenter)
+{
+    raiseAlert(module, std::move(make), std::move(presenter), false);
+}
+
+void ModuleAlerts::showSessionEnded(const QString& module, const QString& title, const QString& message,
+                                    const QString& button)
+{
+    raiseAlert(
+        module,
+        [title, message, button] {
+            auto* a = new AlertController(title, message);
+            a->addAction(button, AlertAction::Style::Default);
+            return a;
+        },
+        nullptr, true);
 }
 
 void ModuleAlerts::showMessage(const QString& module, const QString& title, const QString& message,

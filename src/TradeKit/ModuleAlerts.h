@@ -1,17 +1,28 @@
 #pragma once
 // The error tool's rules that every trading module keeps:
-// - One alert at a time per module. An alert of a module that still has one on screen is
-//   dropped, so a poller that fails every few seconds while the network is down never
-//   stacks alerts the trader has to close one by one.
+// - One alert at a time per module, and one per cause. While the module has an alert on
+//   screen, an alert of the same cause (the same title and message: a poller failing every
+//   few seconds while the network is down) is dropped, and so is one whose cause already
+//   waits; an alert of another cause waits its turn and shows once those before it have
+//   closed, oldest first. A refusal that comes while a form check is on screen is told
+//   after it, never lost behind it.
+// - A waiting alert goes with its session. It is dropped unshown once the module's session
+//   it was raised in has ended (its store disposed or made anew), once trade management
+//   raises its logon-again alert (every module's waiting alerts go then), or once the window
+//   it was raised over has gone: it would speak, over the logon screens, of a session the
+//   trader has to log on to again, whose lists show where things stand once he has. The
+//   alert on screen stays: the trader has it in front of him already.
 // - One re-logon per session. The first re-logon code of a session makes one call back
 //   to trade management and ends the session; every later one, from whichever thread,
 //   is dropped until the next session starts. The test and the set are one atomic step.
 // Alerts are built and shown on the GUI thread: inline when the caller is on it,
-// otherwise posted without waiting.
+// otherwise posted without waiting. A waiting alert is built when it is raised (what its
+// maker captured may be gone by its turn) and kept off screen until then.
 #include "platform/ui/AlertController.h"
 
 class QWidget;
 
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -21,9 +32,11 @@ namespace qorv {
 
 namespace ModuleAlerts {
 
-// Presents the alert make() builds over the key window, unless the module (a profile's
-// module key) has an alert of this kind on screen; make() is not called then.
-void present(const QString& module, std::function<AlertController*()> make);
+// Presents the alert make() builds for the module (a profile's module key) over the key
+// window, or by presenter when one is given and still there at its turn; it waits while
+// the module shows another, and is dropped when its cause shows or waits already.
+void present(const QString& module, std::function<AlertController*()> make,
+             QPointer<ViewController> presenter = nullptr);
 // Whether the module has an alert on screen (GUI thread).
 bool isShowing(const QString& module);
 // The module's alert on screen, or nullptr (GUI thread).
@@ -32,10 +45,23 @@ AlertController* showing(const QString& module);
 // Runs fn on the GUI thread: inline when already there, else posted without waiting.
 void onGuiThread(std::function<void()> fn);
 
+// The logon-again alert is rising (GUI thread): every module's waiting alerts are dropped
+// and its notices of an ended session leave the screen. Done on trade management's
+// notification; callable again at no cost.
+void endSessions();
+
+// The module's alerts waiting their turn, oldest first (GUI thread).
+QList<AlertController*> waiting(const QString& module);
+
 // The module's alert forms (any thread; each goes through present(), so one at a time).
 // An alert titled `title` with the message and one button without handler.
 void showMessage(const QString& module, const QString& title, const QString& message, const QString& button,
                  AlertAction::Style style = AlertAction::Style::Cancel);
+// A notice that the module's session has ended (a re-logon code in a session with nobody to
+// hand the trader back to): one default button. Not shown while trade management's
+// logon-again alert is on screen, and taken off the screen when that alert rises: the
+// trader hears of the lost session once, from the alert that offers the way on.
+void showSessionEnded(const QString& module, const QString& title, const QString& message, const QString& button);
 // Nothing for an empty message; otherwise a button for each given (non-null) title, both
 // default style, the positive one first; a handler may be empty.
 void showChoice(const QString& module, const QString& title, const QString& message, const QString& positiveName,

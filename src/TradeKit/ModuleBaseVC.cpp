@@ -1,6 +1,7 @@
 #include "TradeKit/ModuleBaseVC.h"
 
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/InputView.h"
@@ -21,6 +22,25 @@ void ModuleBaseVC::viewDidLoad()
     QorvUtilBaseViewController::viewDidLoad();
     originFrameGotten_ = false;
     needNotToChangeFrame_ = false;
+}
+
+void ModuleBaseVC::showEvent(QShowEvent* event)
+{
+    QorvUtilBaseViewController::showEvent(event);
+    // The session is the one the sheet is shown in: a sheet built ahead is not held to an
+    // earlier one.
+    if (followsSession_ || !presentingViewController() || modalPresentationStyle() == PresentationStyle::FullScreen)
+        return;
+    followsSession_ = true;
+    QPointer<ModuleBaseVC> self(this);
+    ConfirmationSession::guardSheet(this, ConfirmationSession(module_), [self] {
+        if (self && self->presentingViewController()) self->closeForEndedSession();
+    });
+}
+
+void ModuleBaseVC::closeForEndedSession()
+{
+    dismissViewController(false);
 }
 
 QString ModuleBaseVC::text(const QString& key) const

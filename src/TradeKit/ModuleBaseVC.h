@@ -2,7 +2,11 @@
 // Base of every screen of a trading module: the title bar (the module names its market and
 // trader), a blocking activity indicator, the keyboard shift that keeps the edited field a
 // margin above the keyboard, the "done" toolbar, and the texts screens compute (emoji test,
-// amounts, rates, commodity names). What only the module knows (its session's market and
+// amounts, rates, commodity names). A screen of the module presented as a sheet over the
+// window (any style but full screen: a form, a pick, an application, an alert sheet) goes
+// with the module's session it was presented in: once that session ends it closes
+// (closeForEndedSession), and a tap racing the close sends nothing
+// (ConfirmationSession::guardSheet). What only the module knows (its session's market and
 // trader, its commodity list) comes through hooks, so one base serves every template.
 #include "SharedUI/QorvUtilBaseViewController.h"
 #include "SharedUI/UIKeyboardCustomView.h"
@@ -72,6 +76,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent* event) override;
+    // How a sheet of this screen closes once its session has ended: as its cancel would
+    // (by default it is dismissed).
+    virtual void closeForEndedSession();
 
 private:
     const ModuleProfile module_;
@@ -83,6 +91,7 @@ private:
     QRect originFrame_;
     bool originFrameGotten_ = false;
     bool needNotToChangeFrame_ = false;
+    bool followsSession_ = false;
 };
 
 } // namespace qorv

@@ -8,6 +8,7 @@
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/LastOrders.h"
 #include "TradeKit/LostAnswer.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderChecks.h"
 #include "TradeKit/OrderInputFilter.h"
@@ -773,9 +774,10 @@ OrderTicket OrderFormCell::ticket() const
 void OrderFormCell::showAlert(const QString& message) const
 {
     if (message.isEmpty()) return;
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), message);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-    AlertController::presentOnKeyWindow(alert, true);
+    // The form's checks take the module's road: a refusal that comes meanwhile waits for
+    // the trader to close the check, and the check tapped again is not stacked.
+    ModuleAlerts::showMessage(module_.moduleKey(), text(QStringLiteral("promptInfo")), message,
+                              text(QStringLiteral("confirmButtonTitile")));
 }
 
 void OrderFormCell::submitOrderClicked()

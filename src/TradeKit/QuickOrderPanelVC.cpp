@@ -5,6 +5,7 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderChecks.h"
 #include "TradeKit/QuantityKeypad.h"
@@ -181,9 +182,8 @@ void QuickOrderPanelVC::showCheckFailure(const QString& failure)
 {
     // The panel's check messages come from the application's main table.
     const Bundle main = Bundle::main();
-    auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), text(failure));
-    alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::showMessage(module().moduleKey(), main.localizedString(QStringLiteral("promptInfo")), text(failure),
+                              main.localizedString(QStringLiteral("confirmButtonTitile")));
 }
 
 void QuickOrderPanelVC::arrangeListing(const OrderFormButtons& buttons)

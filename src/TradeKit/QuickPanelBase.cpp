@@ -1,5 +1,7 @@
 #include "TradeKit/QuickPanelBase.h"
 
+#include "TradeKit/ModuleAlerts.h"
+
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
@@ -148,10 +150,10 @@ bool QuickPanelBase::RefusalRoad::tell(const ResponseVO* reply, qint64 code, con
 {
     const bool ended = reLogonCodes.contains(code);
     if (ended && reLogon && reLogon(reply, code, message)) return true;
+    // On the module's road: a form check on screen keeps it waiting, never drops it.
     const Bundle bundle = module.bundle();
-    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
-    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::showMessage(module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")), message,
+                              bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
     return ended;
 }
 

@@ -3,6 +3,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTraderLogonTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
@@ -15,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 
@@ -69,12 +71,17 @@ struct Asking {
     QPointer<AlertController> alert;
     QPointer<ViewController> logonScreen;
     QPointer<NavigationController> logonRoot;
+    // The trader chose to switch and picks another trader: the same loss, reported again
+    // by the session check meanwhile, would rise over the chooser and take the tap meant
+    // for a row.
+    QPointer<ViewController> chooser;
     bool loggingOn = false;
 
     bool busy() const
     {
         if (alert && AlertController::presentedAlerts().contains(alert.data())) return true;
         if (loggingOn) return true;
+        if (chooser && chooser->presentingViewController()) return true;
         return logonScreen && logonRoot && logonRoot->viewControllers().contains(logonScreen.data());
     }
 };
@@ -196,6 +203,9 @@ void switchAccount(QPointer<NavigationController> root)
     if (!root) return;
     root->popToRootViewController(false);
     if (auto* page = mainPage(root)) page->moreTrader();
+    MainWindow* window = MainWindow::keyWindow();
+    ViewController* top = window ? window->topViewController() : nullptr;
+    asking().chooser = qobject_cast<TradeManager_ChangeTraderVC*>(top);
 }
 
 // The logon screen the tab falls back to: the list while the user has history traders.
@@ -253,6 +263,7 @@ void TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(const QString
         QPointer<TraderManager_LogonRootNAV> root = TraderManager_LogonRootNAV::initRootNav();
 
         auto* alert = new AlertController(QStringLiteral("信息提示"), message);
+        alert->setProperty(kLogonAgainAlertProperty, true);
         alert->addAction(text(QStringLiteral("logonAgain")), AlertAction::Style::Default,
                          [capturedKey, captured, root](AlertAction*) { logonAgain(capturedKey, captured, root.data()); });
         if (TradeManager_MemoryDataCacheTools::getHistoryTradesArray().size() >= 2 || !store->bindingPassword().isEmpty())

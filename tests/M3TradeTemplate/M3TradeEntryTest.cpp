@@ -1,3 +1,5 @@
+#include "FrameworkInterface/SessionNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "M3SessionFixture.h"
 #include "M3TradeTemplate/M3Trade_MainVC.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
@@ -147,6 +149,40 @@ TEST_F(M3TradeEntryTest, WithNoHostAReLogonCodeShowsItsMessageAndEndsTheSession)
     EXPECT_TRUE(waitFor([] { return alertMessages() == QStringList{QStringLiteral("请重新登录")}; }));
     const auto memory = M3Trade_MemoryData::existingFor(profile);
     EXPECT_TRUE(!memory || memory->isDisposed());
+}
+
+// The same re-logon code while trade management's logon-again alert stands (its own check
+// found the loss first), and the other way round: the trader reads of the lost session once,
+// from the alert that offers the way on; the notice never rises over it nor stays under it
+// onto the password screen.
+TEST_F(M3TradeEntryTest, WithNoHostTheReLogonNoticeGivesWayToTheLogonAgainAlert)
+{
+    const auto logonAgain = [] {
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        auto* alert = new AlertController(QStringLiteral("信息提示"), QStringLiteral("会话已失效，请重新登录"));
+        alert->setProperty(kLogonAgainAlertProperty, true);
+        alert->addAction(QStringLiteral("重新登录"), AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(alert, false);
+        settle();
+    };
+    const auto reLogonAtTheEntry = [&] {
+        servlet.script(QStringLiteral("query_commodity"),
+                       {protocolResult(QStringLiteral("query_commodity"), kBetaReLogon, QStringLiteral("请重新登录"))});
+        M3Trade_TradeInterface entry(profile);
+        EXPECT_EQ(keep(runOnWorker([&] { return entry.gotoMainDelayTradeViewByTraderVO(trader(), url(), 5); })), nullptr);
+        settle();
+    };
+
+    logonAgain();
+    reLogonAtTheEntry();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("会话已失效，请重新登录")});
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    reLogonAtTheEntry();
+    ASSERT_TRUE(waitFor([] { return alertMessages() == QStringList{QStringLiteral("请重新登录")}; }));
+    logonAgain();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("会话已失效，请重新登录")});
 }
 
 // Function keys choose the frame and its first page; a key naming no page opens nothing.

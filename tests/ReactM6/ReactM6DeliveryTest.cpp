@@ -2,6 +2,8 @@
 // application list, on a fake delivery server apart from the trade server.
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
 #include "TradeKit/InFlightLock.h"
@@ -470,11 +472,57 @@ TEST_F(ReactDeliveryTest, DelistingRefusalRelogonAndFailure)
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("可摘数量不足")});
     EXPECT_EQ(host->presentedViewController(), screen);
     AlertController::dismissPresentedAlerts();
+    const QPointer<ReactM6_GDBJSViewController> open(screen);
     screen->btnBuyClick();
-    ASSERT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("spot_delivery_apply")) == 2 && !screen->isOrderInFlight(); }));
+    // The re-logon ends the session, and the sheet goes with it.
+    ASSERT_TRUE(pumpUntil([&] {
+        return delivery.count(QStringLiteral("spot_delivery_apply")) == 2 && (!open || !open->isOrderInFlight());
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return host->presentedViewController() == nullptr; }));
     settle();
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
+    EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_EQ(tradeStatusPosts, 0);
+}
+
+// The centre restarted while the trader had the 摘牌交收 sheet open: the sheet goes with the
+// session, whichever way its end is learnt, and nothing is sent from it. Left up, its
+// 买入摘牌 answered "请输入正确的手数" over the password screen.
+TEST_F(ReactDeliveryTest, TheDelistingSheetGoesWithItsSession)
+{
+    const struct {
+        const char* name;
+        std::function<void(ReactDeliveryTest&)> end;
+        int reLogons;
+    } rows[] = {
+        {"trade management raises its logon-again alert",
+         [](ReactDeliveryTest&) { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, 0},
+        // A poller met the re-logon code: the module told trade management once and ended.
+        {"the module's re-logon ended the session", [](ReactDeliveryTest&) {
+             ReactM6_ProcessErrorTool().processErrorResponse(-102130040002, QStringLiteral("请重新登录"), nullptr);
+         }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPointer<ReactM6_GDBJSViewController> screen = openDelisting(true, listingOf("A1", "2", "12", "5", "12.5", "M7"));
+        ASSERT_FALSE(screen.isNull());
+        screen->hands()->setText(QStringLiteral("1"));
+        const qsizetype told = facade.reLogonMessages().size();
+        row.end(*this);
+        ASSERT_TRUE(pumpUntil([&] { return host->presentedViewController() == nullptr; })) << "the sheet closed";
+        settle();
+        EXPECT_EQ(delivery.count(QStringLiteral("spot_delivery_apply")), 0);
+        EXPECT_TRUE(alertMessages().isEmpty()) << "the module says nothing of its own";
+        EXPECT_EQ(facade.reLogonMessages().size() - told, row.reLogons) << "trade management told once, or not at all";
+        // The next session of the module.
+        memory = QuoteTrade_MemoryData::forProfile(profile);
+        memory->initializeData();
+        auto session = sessionOf(QStringLiteral("t1"));
+        session.secondHttpTrade = std::make_shared<HttpTrade>(delivery.url());
+        memory->setSession(session);
+        memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, QuoteTrade_MemoryData::CommodityRows{a1, f3});
+        memory->setCommodityInfo(a1);
+    }
 }
 
 TEST_F(ReactDeliveryTest, DelistingTransportFailureIsNoSuccess)

@@ -812,8 +812,11 @@ TEST_F(ReactSpotTest, MarketDelistingLockRefusalAndRelogon)
     EXPECT_EQ(host->presentedViewController(), screen);
     AlertController::dismissPresentedAlerts();
 
+    const QPointer<ReactM6_SJZPViewController> open(screen);
     screen->btnBuyClick();
-    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) == 2 && !screen->isOrderInFlight(); }));
+    // The re-logon ends the session, and the form goes with it.
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) == 2 && (!open || !open->isOrderInFlight()); }));
+    ASSERT_TRUE(pumpUntil([&] { return host->presentedViewController() == nullptr; }));
     settle();
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
     EXPECT_EQ(orderStatusPosts, 0);

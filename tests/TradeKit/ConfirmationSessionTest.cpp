@@ -4,12 +4,15 @@
 // sends nothing and tells the trader once.
 #include "FrameworkInterface/SessionNotifications.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/CustomAlertVC.h"
+#include "TradeKit/ModuleBaseVC.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
 #include "support/UiTestSupport.h"
 
@@ -30,19 +33,65 @@ const ModuleProfile kConfirmModule{QStringLiteral("ConfirmM6_"), QStringLiteral(
 const ModuleProfile kConfirmOther{QStringLiteral("OtherM6_"), QStringLiteral("4"), QStringLiteral("Confirm_"),
                            QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("OtherM6"), QStringLiteral("OtherM6"), {}};
 
-enum class ConfirmKind { OrderCard, AlertSheet };
+// The kinds a trader confirms or sends from over the window: the order card, the alert
+// sheet a screen puts its content into, a module screen presented as a sheet (the react
+// delisting forms, applications), and the bottom sheet of delivery and listing picks.
+enum class ConfirmKind { OrderCard, AlertSheet, ModuleSheet, BottomSheet };
 
-// One open confirmation of either kind, counting its confirms and closes.
+const char* nameOf(ConfirmKind kind)
+{
+    switch (kind) {
+    case ConfirmKind::OrderCard: return "order card";
+    case ConfirmKind::AlertSheet: return "alert sheet";
+    case ConfirmKind::ModuleSheet: return "module sheet";
+    case ConfirmKind::BottomSheet: return "bottom sheet";
+    }
+    return "";
+}
+constexpr ConfirmKind kAllKinds[] = {ConfirmKind::OrderCard, ConfirmKind::AlertSheet, ConfirmKind::ModuleSheet,
+                                     ConfirmKind::BottomSheet};
+
+// One open confirmation of any kind, counting its confirms and closes.
 struct OpenConfirmation {
     QPointer<ViewController> screen;
+    // The button a trader taps to send, on the sheets that send from their own form.
+    QPointer<QAbstractButton> send;
     int confirmed = 0;
     int closed = 0;
+    // What counts for it goes with it: a screen may outlive the row that opened it.
+    QObject context;
 
     void tapConfirm()
     {
         if (auto* card = qobject_cast<UtilTradeOrderAlertViewController*>(screen.data())) card->okbuttonCilck();
         else if (auto* sheet = qobject_cast<CustomAlertVC*>(screen.data())) sheet->buttonConfirmClick();
+        else if (send) tap(send, send->rect().center());
     }
+};
+
+// A module's form presented as a sheet: it sends on its button.
+class FormSheet : public ModuleBaseVC {
+public:
+    FormSheet(const ModuleProfile& module, OpenConfirmation* out)
+        : ModuleBaseVC(module, {}), out_(out), counting_(&out->context)
+    {
+        setModalPresentationStyle(PresentationStyle::Custom);
+        auto* send = new Button(QStringLiteral("买入摘牌"), this);
+        send->setGeometry(20, 200, 200, 44);
+        connect(send, &QAbstractButton::clicked, &out->context, [out] { ++out->confirmed; });
+        out->send = send;
+    }
+
+protected:
+    void closeForEndedSession() override
+    {
+        if (counting_) ++out_->closed;
+        ModuleBaseVC::closeForEndedSession();
+    }
+
+private:
+    OpenConfirmation* out_;
+    QPointer<QObject> counting_;
 };
 
 class ConfirmationSessionTest : public QorvTest {
@@ -77,6 +126,22 @@ protected:
             ConfirmationSession::bind(card, module);
             root->presentViewController(card, false);
             c->screen = card;
+        } else if (kind == ConfirmKind::ModuleSheet) {
+            auto* sheet = new FormSheet(module, out);
+            root->presentViewController(sheet, false);
+            c->screen = sheet;
+        } else if (kind == ConfirmKind::BottomSheet) {
+            auto* window = new BottomWindowVC;
+            window->followSessionOf(module);
+            root->presentViewController(window, false);
+            auto* content = new QWidget;
+            auto* send = new Button(QStringLiteral("确定"), content);
+            send->setGeometry(20, 20, 200, 44);
+            QObject::connect(send, &QAbstractButton::clicked, &out->context, [out] { ++out->confirmed; });
+            window->initBottomWindowWith(content, 120);
+            QObject::connect(window, &QObject::destroyed, &out->context, [out] { ++out->closed; });
+            c->send = send;
+            c->screen = window;
         } else {
             auto* sheet = new CustomAlertVC(module, {});
             root->presentViewController(sheet, false);
@@ -135,15 +200,16 @@ TEST_F(ConfirmationSessionTest, AnEndedSessionClosesItsConfirmationsAndTheyNever
         {"a new logon made the module's memory again", SessionEnd::NewLogon},
         {"trade management raised its logon-again alert", SessionEnd::LogonAgainAlert},
     };
-    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
+    for (const ConfirmKind kind : kAllKinds) {
         for (const auto& e : ends) {
-            SCOPED_TRACE(testing::Message() << (kind == ConfirmKind::OrderCard ? "order card, " : "alert sheet, ") << e.name);
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << ", " << e.name);
             SessionStore::forProfile(kConfirmModule);
             auto c = open(kind);
             ASSERT_EQ(root->presentedViewController(), c->screen.data());
             endConfirmSession(e.end);
             ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }))
                 << "the confirmation closed by itself";
+            settle();
             EXPECT_EQ(c->closed, 1) << "closed as a cancel";
             EXPECT_EQ(c->confirmed, 0);
             EXPECT_TRUE(alertMessages().isEmpty()) << "a close says nothing: the logon-again alert speaks";
@@ -157,8 +223,8 @@ TEST_F(ConfirmationSessionTest, ATapRacingTheEndSendsNothingAndSaysSo)
 {
     const QString text = Bundle(QStringLiteral("TradeKitBundle")).localizedString(ConfirmationSession::kEndedKey);
     ASSERT_NE(text, ConfirmationSession::kEndedKey) << "the kit has the text";
-    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
-        SCOPED_TRACE(kind == ConfirmKind::OrderCard ? "order card" : "alert sheet");
+    for (const ConfirmKind kind : kAllKinds) {
+        SCOPED_TRACE(nameOf(kind));
         SessionStore::forProfile(kConfirmModule);
         auto c = open(kind);
         // The memory is disposed on a poller's thread and the close is still queued for the
@@ -195,9 +261,9 @@ TEST_F(ConfirmationSessionTest, ALiveSessionKeepsItsConfirmation)
         // A module that keeps no memory has no session to follow.
         {"a module without memory", false, [] {}},
     };
-    for (const ConfirmKind kind : {ConfirmKind::OrderCard, ConfirmKind::AlertSheet}) {
+    for (const ConfirmKind kind : kAllKinds) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << (kind == ConfirmKind::OrderCard ? "order card, " : "alert sheet, ") << c.name);
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << ", " << c.name);
             if (c.storeAtOpen) SessionStore::forProfile(kConfirmModule);
             auto open_ = open(kind);
             c.meanwhile();
@@ -211,7 +277,40 @@ TEST_F(ConfirmationSessionTest, ALiveSessionKeepsItsConfirmation)
             EXPECT_TRUE(alertMessages().isEmpty());
             SessionStore::disposeProfile(kConfirmModule);
             settle();
+            // A form that sent stays up for its answer; the trader closes it.
+            if (open_->screen && open_->screen->presentingViewController()) open_->screen->dismissViewController(false);
+            settle();
         }
+    }
+}
+
+// The trader opened a delisting form and its confirmation card over it when the centre
+// restarted: trade management's logon-again alert must rise over the screen beneath both,
+// so that its answer (the password screen) is not left under a form of the lost session.
+TEST_F(ConfirmationSessionTest, ACardOverASheetGoesWithItBeforeTheLogonAgainAlertRises)
+{
+    for (const ConfirmKind sheetKind : {ConfirmKind::ModuleSheet, ConfirmKind::AlertSheet, ConfirmKind::BottomSheet}) {
+        SCOPED_TRACE(nameOf(sheetKind));
+        SessionStore::forProfile(kConfirmModule);
+        auto sheet = open(sheetKind);
+        auto card = open(ConfirmKind::OrderCard);
+        ASSERT_EQ(sheet->screen->presentedViewController(), card->screen.data()) << "the card stands over the sheet";
+
+        // What trade management does: the notification, then at once its alert.
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        auto* logonAgain = new AlertController(QStringLiteral("信息提示"), QStringLiteral("会话已失效，请重新登录"));
+        logonAgain->addAction(QStringLiteral("重新登录"), AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(logonAgain, false);
+        settle();
+        EXPECT_EQ(logonAgain->presentingViewController(), root.data());
+        EXPECT_TRUE(sheet->screen.isNull() || !sheet->screen->presentingViewController());
+        EXPECT_TRUE(card->screen.isNull() || !card->screen->presentingViewController());
+        EXPECT_EQ(sheet->confirmed + card->confirmed, 0);
+        EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("会话已失效，请重新登录")}) << "one alert, nothing else";
+        AlertController::dismissPresentedAlerts();
+        settle();
+        SessionStore::disposeProfile(kConfirmModule);
+        settle();
     }
 }
 

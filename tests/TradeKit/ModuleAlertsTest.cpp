@@ -1,4 +1,7 @@
+#include "FrameworkInterface/SessionNotifications.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/SessionStore.h"
+#include "platform/NotificationCenter.h"
 #include "support/UiTestSupport.h"
 
 #include <QThread>
@@ -49,35 +52,50 @@ protected:
 
 } // namespace
 
-TEST_F(ModuleAlertsTest, AModuleShowsOneAlertAtATime)
+// The trader taps 下单 on the sell tab with empty fields while a buy the centre will refuse
+// is out: the refusal comes while the form check is on screen.
+TEST_F(ModuleAlertsTest, AnAlertOfAnotherCauseWaitsItsTurnAndTheSameCauseIsNeverStacked)
 {
     const QString module = QStringLiteral("AlphaM6_");
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("first")));
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("second")));
+    const QString check = QStringLiteral("请输入委托数量");
+    const QString refusal = QStringLiteral("可用资金不足");
+    ModuleAlerts::present(module, alertSaying(check));
     test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("first")});
+    ModuleAlerts::present(module, alertSaying(refusal));
+    // Both again while they show or wait: the check tapped once more, the refusal told twice.
+    ModuleAlerts::present(module, alertSaying(check));
+    ModuleAlerts::present(module, alertSaying(refusal));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{check});
+    ASSERT_EQ(ModuleAlerts::waiting(module).size(), 1);
+    EXPECT_EQ(ModuleAlerts::waiting(module).first()->message(), refusal);
 
-    // Another module's alert is not held back by it.
+    // Another module is not held back by this one, nor does it hold this one.
     ModuleAlerts::present(QStringLiteral("BetaM3_"), alertSaying(QStringLiteral("other module")));
     test::settle();
-    EXPECT_EQ(messagesShown(), (QStringList{QStringLiteral("first"), QStringLiteral("other module")}));
-
-    // Closing the other module's alert leaves this one's on screen, still holding back.
+    EXPECT_EQ(messagesShown(), (QStringList{check, QStringLiteral("other module")}));
     ASSERT_TRUE(ModuleAlerts::showing(QStringLiteral("BetaM3_"))->pressAction(0));
     test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("first")});
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("still held back")));
-    test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("first")});
+    EXPECT_EQ(messagesShown(), QStringList{check});
 
-    // Once the trader closes it, the module may alert again.
-    ASSERT_TRUE(ModuleAlerts::showing(module));
+    // The trader closes the check: the refusal shows, once.
+    ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+    ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{refusal}; }));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{refusal});
+    EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
+    // What shows now is again the one cause not stacked; the check may come again.
+    ModuleAlerts::present(module, alertSaying(refusal));
+    ModuleAlerts::present(module, alertSaying(check));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{refusal});
+    ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+    ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{check}; }));
     ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
     test::settle();
+    test::pumpFor(20);
+    EXPECT_TRUE(messagesShown().isEmpty());
     EXPECT_FALSE(ModuleAlerts::isShowing(module));
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("third")));
-    test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("third")});
 }
 
 TEST_F(ModuleAlertsTest, PollersFailingTogetherStackNoAlerts)
@@ -85,14 +103,131 @@ TEST_F(ModuleAlertsTest, PollersFailingTogetherStackNoAlerts)
     std::atomic<int> made{0};
     std::vector<std::thread> pollers;
     for (int i = 0; i < 6; ++i)
-        pollers.emplace_back([&made, i] {
-            ModuleAlerts::present(QStringLiteral("AlphaM6_"), alertSaying(QStringLiteral("network %1").arg(i), &made));
+        pollers.emplace_back([&made] {
+            ModuleAlerts::present(QStringLiteral("AlphaM6_"), alertSaying(QStringLiteral("当前网络不可用"), &made));
         });
     for (auto& t : pollers) t.join();
     test::settle();
     EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
-    EXPECT_EQ(made.load(), 1) << "alerts that would be dropped are not even built";
+    EXPECT_EQ(made.load(), 6) << "each built on the GUI thread, the repeats let go";
+    EXPECT_TRUE(ModuleAlerts::waiting(QStringLiteral("AlphaM6_")).isEmpty()) << "nothing queued behind it either";
     EXPECT_EQ(AlertController::presentedAlerts().first()->thread(), QThread::currentThread());
+    ASSERT_TRUE(AlertController::presentedAlerts().first()->pressAction(0));
+    test::settle();
+    test::pumpFor(20);
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+}
+
+namespace {
+const ModuleProfile kAlertModule{QStringLiteral("AlphaM6_"), QStringLiteral("4"), QStringLiteral("Alpha_"),
+                                 QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("AlphaM6"),
+                                 QStringLiteral("AlphaM6"), {}};
+} // namespace
+
+// A refusal waits behind a form check; before its turn the session it belongs to ends. It
+// must not rise over the logon screens after the check is closed.
+TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
+{
+    const StoreKey<QStringList> kRows("rows");
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool shown;
+    } rows[] = {
+        {"the module's store disposed (a re-logon code)", [] { SessionStore::disposeProfile(kAlertModule); }, false},
+        {"a new logon made the store anew", [] {
+             SessionStore::disposeProfile(kAlertModule);
+             SessionStore::forProfile(kAlertModule);
+         }, false},
+        {"trade management raises its logon-again alert",
+         [] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, false},
+        // Pollers publish tables all the time: the session goes on.
+        {"a table published", [&] { SessionStore::forProfile(kAlertModule)->publish(kRows, {QStringLiteral("x")}); }, true},
+    };
+    const QString module = kAlertModule.moduleKey();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SessionStore::forProfile(kAlertModule);
+        ModuleAlerts::present(module, alertSaying(QStringLiteral("check")));
+        ModuleAlerts::present(module, alertSaying(QStringLiteral("refusal")));
+        test::settle();
+        ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("check")});
+        row.meanwhile();
+        test::settle();
+        EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("check")}) << "what is on screen stays";
+        ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+        test::settle();
+        test::pumpFor(20);
+        EXPECT_EQ(messagesShown(), row.shown ? QStringList{QStringLiteral("refusal")} : QStringList{});
+        AlertController::dismissPresentedAlerts();
+        test::settle();
+        SessionStore::disposeProfile(kAlertModule);
+    }
+}
+
+// The delivery-declaration entry's session has nobody to hand the trader back to: a
+// re-logon code shows the module's notice. Trade management's logon-again alert (raised by
+// its own check) says the same and offers the way on: the trader reads it once.
+TEST_F(ModuleAlertsTest, ANoticeOfAnEndedSessionGivesWayToTheLogonAgainAlert)
+{
+    const QString module = QStringLiteral("AlphaM3_");
+    const QString lost = QStringLiteral("会话已失效，请重新登录");
+    const auto notice = [&] {
+        ModuleAlerts::showSessionEnded(module, QStringLiteral("提示"), lost, QStringLiteral("确定"));
+        test::settle();
+    };
+    const auto logonAgain = [] {
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        auto* alert = new AlertController(QStringLiteral("信息提示"), QStringLiteral("会话已失效，请重新登录"));
+        alert->setProperty(kLogonAgainAlertProperty, true);
+        alert->addAction(QStringLiteral("重新登录"), AlertAction::Style::Default);
+        AlertController::presentOnKeyWindow(alert, false);
+        test::settle();
+    };
+
+    // The notice first: it leaves as the logon-again alert rises.
+    notice();
+    ASSERT_EQ(messagesShown(), QStringList{lost});
+    logonAgain();
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_TRUE(AlertController::topAlert()->property(kLogonAgainAlertProperty).toBool());
+
+    // The logon-again alert first: the notice does not rise over it.
+    notice();
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_TRUE(AlertController::topAlert()->property(kLogonAgainAlertProperty).toBool());
+    // Any other alert of the module still shows.
+    ModuleAlerts::showMessage(module, QStringLiteral("提示"), QStringLiteral("撤单成功"), QStringLiteral("确定"));
+    test::settle();
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 2);
+
+    // Once trade management's alert has been answered, a later notice is told again.
+    AlertController::dismissPresentedAlerts();
+    test::settle();
+    notice();
+    EXPECT_EQ(messagesShown(), QStringList{lost});
+}
+
+// A screen asks for its alert to stand over it; it may go before the alert's turn.
+TEST_F(ModuleAlertsTest, AnAlertComesFromItsPresenterOrTheKeyWindowOnceThatHasGone)
+{
+    const QString module = QStringLiteral("AlphaM6_");
+    auto* screen = new ViewController;
+    window->rootViewController()->presentViewController(screen, false);
+    test::settle();
+    ModuleAlerts::present(module, alertSaying(QStringLiteral("first")), screen);
+    test::settle();
+    ASSERT_TRUE(ModuleAlerts::showing(module));
+    EXPECT_EQ(ModuleAlerts::showing(module)->presentingViewController(), screen);
+
+    QPointer<ViewController> gone = new ViewController;
+    ModuleAlerts::present(module, alertSaying(QStringLiteral("second")), gone.data());
+    test::settle();
+    delete gone.data();
+    ModuleAlerts::showing(module)->pressAction(0);
+    ASSERT_TRUE(test::pumpUntil([&] { return ModuleAlerts::isShowing(module); }));
+    EXPECT_EQ(ModuleAlerts::showing(module)->message(), QStringLiteral("second"));
+    EXPECT_EQ(ModuleAlerts::showing(module)->window(), window.get());
 }
 
 TEST(ReLogonLatchTest, OneCallerWinsEachSession)

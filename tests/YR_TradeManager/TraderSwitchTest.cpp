@@ -366,6 +366,62 @@ TEST_F(MainPageSwitchTest, SwitchToALoggedOnTraderWhoseSessionDiedAlertsAtOnce)
     Clock::setCurrent(nullptr);
 }
 
+// Multi-account: the trader answers the logon-again alert with 切换账号. While he picks, the
+// session check reports the same loss again; the alert must not come back over the chooser
+// and take his first tap.
+TEST_F(MainPageSwitchTest, AfterSwitchAccountTheChooserTakesTheFirstTapAndTheLossIsNotAskedAgain)
+{
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    store()->setCurrentTraderInfo(logOn("3086", "T0001"));
+    auto* page = showPageInTheTradeTab();
+    logOn("3087", "T0002");
+    TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效，请重新登录"), QString());
+    test::settle();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("切换账号")));
+    test::settle();
+    auto* chooser = qobject_cast<TradeManager_ChangeTraderVC*>(window->rootViewController()->presentedViewController());
+    ASSERT_NE(chooser, nullptr);
+
+    TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效，请重新登录"), QString());
+    test::settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "the same loss, reported while the trader picks";
+
+    QWidget* row = chooser->tableView->shownCellForRowAtIndexPath(IndexPath{0, 1});
+    ASSERT_NE(row, nullptr);
+    test::tapOnTop(row, row->rect().center());
+    ASSERT_TRUE(test::pumpUntil([&] { return page->traderIDLabel->text() == QLatin1String("T0002"); }))
+        << "the first tap chose";
+    EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+    TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
+}
+
+// Escape (and Alt+Left) on the chooser close it at once; the next click is the trader's.
+TEST_F(MainPageSwitchTest, TheBackKeysCloseTheChooserAtOnce)
+{
+    writeHistory({history("3086", "T0001"), history("3087", "T0002")});
+    store()->setCurrentTraderInfo(logOn("3086", "T0001"));
+    for (const auto& key : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Left, Qt::AltModifier}}) {
+        SCOPED_TRACE(key.first);
+        auto* page = showPageInTheTradeTab();
+        window->activateWindow();
+        page->moreTrader();
+        test::settle();
+        QPointer<TradeManager_ChangeTraderVC> chooser =
+            qobject_cast<TradeManager_ChangeTraderVC*>(window->rootViewController()->presentedViewController());
+        ASSERT_NE(chooser, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key.first, key.second);
+        QApplication::sendEvent(window->windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key.first, key.second);
+        QApplication::sendEvent(window->windowHandle(), &release);
+        test::settle();
+        EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+        EXPECT_TRUE(chooser.isNull() || !chooser->presentingViewController());
+        window.reset();
+        test::settle();
+    }
+}
+
 // A session check whose first pass waits (bounded) until `due` holds: the order in which
 // the main page's own re-check of every mode answers before the check looks.
 class LateSessionCheck : public TradeManager_CheckTradeLogonThread {

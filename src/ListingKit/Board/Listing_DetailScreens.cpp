@@ -234,10 +234,16 @@ void Listing_PickSheetView::buttonSubmitClick()
 {
     const QString message = checkSafety ? checkSafety() : QString();
     if (!message.isNull()) {
-        auto* alert = new AlertController(textOf(profile_, QStringLiteral("promptInfo")), message);
-        alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        if (weakBottomWindowVC) weakBottomWindowVC->presentViewController(alert, true);
-        else AlertController::presentOnKeyWindow(alert, true);
+        // Over the sheet, on the module's road: a refusal meanwhile waits its turn.
+        ModuleAlerts::present(
+            profile_.module.moduleKey(),
+            [title = textOf(profile_, QStringLiteral("promptInfo")), message,
+             button = textOf(profile_, QStringLiteral("confirmButtonTitile"))] {
+                auto* alert = new AlertController(title, message);
+                alert->addAction(button, AlertAction::Style::Cancel);
+                return alert;
+            },
+            weakBottomWindowVC.data());
         return;
     }
     recoverViewFrame();
@@ -813,6 +819,7 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
                            : nullptr;
         if (!window) window = new BottomWindowVC;
         window->setModalPresentationStyle(PresentationStyle::Custom);
+        window->followSessionOf(profile_.module);
         MainWindow* main = MainWindow::keyWindow();
         ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
         presenter->presentViewController(window, false);

@@ -287,6 +287,7 @@ void M6Trade_SettlementInfoVC::showBottomDelistViewWithStatus(const QString& set
                        ? qobject_cast<M6Trade_BottomWindowVC*>(Storyboard::instantiate(storyboard, identifier))
                        : nullptr;
     if (!window) window = new M6Trade_BottomWindowVC;
+    window->followSessionOf(profile().module);
     MainWindow* main = MainWindow::keyWindow();
     ViewController* presenter = main && main->rootViewController() ? main->rootViewController() : this;
     presenter->presentViewController(window, false);

@@ -5,6 +5,7 @@
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -65,6 +66,9 @@ TradeManager_ChangeTraderVC::TradeManager_ChangeTraderVC(QWidget* parent) : Trad
     addButton = new Button(text("addAccont"), panel);
     addButton->setTitleColor(QColor(209, 65, 57));
     connect(addButton, &Button::clicked, this, &TradeManager_ChangeTraderVC::addNewTrader);
+    // The back keys close the chooser at once, as a tap on the veil does; without a way
+    // back of its own the key went to the page under it and the chooser stayed up.
+    WayBack::set(this, [this] { event_(); });
 }
 
 void TradeManager_ChangeTraderVC::viewDidLoad()
