@@ -100,6 +100,9 @@ QString Quotation_CommonTools::StringWithDouble(double value, qint64 precision)
 
 QString Quotation_CommonTools::numberShortDisplay(float amount)
 {
+    // An amount that is no finite number (a figure that did not read) is unknown: it
+    // fails every limit below and would print as "nan万亿".
+    if (!std::isfinite(amount)) return QStringLiteral("--");
     // Every limit is compared as a float, like the amount: 1e12 is 999999995904 then.
     const double x = amount;
     if (amount < 10000.0f) {
