@@ -614,7 +614,7 @@ void M3Trade_MemoryData::replaceHeartbeat(bool start, bool delayFirstPoll)
     if (m3Profile_.tradeMessageText) profile.tradeText = m3Profile_.tradeMessageText;
     else if (const auto text = m3Profile_.tradeBackText)
         profile.tradeText = [text](const TradeHeartbeat::TradeMessage& m) {
-            return text(m.orderNO, m.quantity, m.commodityID, m.commodityName);
+            return text(m.orderNO, m.quantityText(), m.commodityID, m.commodityName);
         };
     auto fresh = std::make_shared<TradeHeartbeat>(profile, std::weak_ptr<HeartbeatHost>(shared_from_this()));
     QMutexLocker lock(&mutex_);
