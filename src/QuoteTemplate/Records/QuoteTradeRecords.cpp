@@ -61,6 +61,12 @@ bool asPermission(const QString& text)
 
 } // namespace QuoteTradeRead
 
+std::optional<qint64> QuoteTrade_HoldingInfo::heldQuantity() const
+{
+    if (!AmountFormat::readsAsFigure(quantity)) return std::nullopt;
+    return QuoteTradeRead::asLong(quantity);
+}
+
 QString QuoteTrade_HoldingInfo::holdingKey() const
 {
     if (!QuoteTradeRead::sideReads(isBuySell)) return commodityID + QStringLiteral("|?") + isBuySell;
