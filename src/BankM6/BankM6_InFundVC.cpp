@@ -12,6 +12,8 @@
 
 #include <QPointer>
 #include "platform/Format.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 namespace qorv {
 
@@ -176,12 +178,14 @@ bool BankM6_InFundVC::feeQuery()
     const Deposit deposit = depositOfForm();
     QPointer<BankM6_InFundVC> self(this);
     return queryFee(QStringLiteral("0"), deposit.bankID, deposit.amount, [self, deposit](const QString& fee) {
-        const double amount = deposit.amount.toDouble();
-        if (fee.toDouble() >= amount) {
-            // A fee that eats the whole deposit is refused here; nothing is sent.
+        const double amount = deposit.amount.toDouble(); // not a reply figure: typed entry, checked by the form
+        // A fee that eats the whole deposit, or one that does not read (the trader would
+        // confirm a fee no one knows), is refused here; nothing is sent.
+        const Figure charged = Figure::read(fee);
+        if (!charged.known() || charged.value() >= amount) {
             auto* alert = new AlertController(
                 self->text(QStringLiteral("promptInfo")),
-                self->text(QStringLiteral("inFundFeeTooHigh")).arg(fee, fixedDecimals(amount, 2)));
+                self->text(QStringLiteral("inFundFeeTooHigh")).arg(AmountFormat::figureOrDash(fee), fixedDecimals(amount, 2)));
             alert->addAction(self->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
             self->presentViewController(alert, false);
             return;

@@ -6,6 +6,7 @@
 #include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6/ReactM6_Records.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/ui/Bundle.h"
 #include "platform/Format.h"
 
@@ -246,9 +247,10 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
     for (const auto& step : commodity.deferAmountList->deferAmountArray) {
         if (!step) continue;
         Tier t;
-        t.infoKey = QString::number(step->steplow.toLongLong()) + text(QStringLiteral("zhi"))
-                    + QString::number(step->stepValue.toLongLong()) + text(QStringLiteral("day"));
-        t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值");
+        // Days that do not read show "--".
+        t.infoKey = Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi"))
+                    + Figure::read(step->stepValue).wholeText() + text(QStringLiteral("day"));
+        t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值"); // not a reply figure: kind code
         t.infoValue = QuoteQueryTexts::shortestNumber(step->yanValue);
         rows.append(t);
     }
@@ -258,7 +260,7 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
 FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
 {
     FlatFee fee;
-    const short type = commodity.deferAmountType.toShort();
+    const short type = commodity.deferAmountType.toShort(); // not a reply figure: kind code, any other shows nothing
     if (type != 1 && type != 2) return fee;
     fee.shown = true;
     fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");

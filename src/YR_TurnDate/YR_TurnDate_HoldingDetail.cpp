@@ -96,7 +96,8 @@ void fill(YR_TurnDateOrderSubmitNoRequestVO& r, const M3Trade_HoldPositionByPric
           const QString& quantity)
 {
     const bool today = isToday(holding);
-    r.bsFlag = holding.bsFlag.toLongLong() == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    // Only a holding whose side reads is offered its close (sideReads); a buy closes by selling.
+    r.bsFlag = isBuyHolding(holding) ? QStringLiteral("2") : QStringLiteral("1");
     r.commodityID = holding.commodityID;
     r.orderPrice = price;
     r.orderQuantitiy = quantity;
