@@ -46,13 +46,13 @@ std::optional<int> BankM6_InFundVC::fixedPoolRow(const QStringList& tradeModes, 
 {
     if (tradeModes.size() != 1) return std::nullopt;
     bool number = false;
-    const int mode = tradeModes.first().toInt(&number);
+    const int mode = tradeModes.first().toInt(&number); // not a reply figure: trade mode code
     const std::optional<int> pool = number ? poolOfTradeMode(mode) : std::nullopt;
     if (!pool) return 0;
     // Row 0 is the placeholder.
     for (int row = 1; row < poolRows.size(); ++row) {
         bool isNumber = false;
-        const int id = poolRows.at(row).poolID.toInt(&isNumber);
+        const int id = poolRows.at(row).poolID.toInt(&isNumber); // not a reply figure: pool identifier
         if (isNumber && id == *pool) return row;
     }
     return 0;
@@ -153,6 +153,7 @@ QStringList BankM6_InFundVC::confirmationLines(const Deposit& d, const QString& 
 {
     QStringList lines{text(QStringLiteral("confirmTransferBank")).arg(d.bankName)};
     if (!isOneTradeMode()) lines << text(QStringLiteral("confirmInSystem")).arg(d.poolName);
+    // not a reply figure: typed entry
     lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(d.amount.toDouble(), 2))
           << text(QStringLiteral("confirmFee")).arg(fee);
     return lines;

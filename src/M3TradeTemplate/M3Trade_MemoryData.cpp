@@ -526,7 +526,7 @@ bool M3Trade_MemoryData::saveData()
     if (!idPath.isEmpty()) {
         const QString id = lastBroadcastID();
         bool numeric = false;
-        const qint64 value = id.toLongLong(&numeric);
+        const qint64 value = id.toLongLong(&numeric); // not a reply figure: broadcast identifier
         if (!numeric) QFile::remove(idPath);
         else if (!DayBuffer::write(idPath, m3BroadcastKeys(), QList<const Record*>(), value)) ok = false;
     }

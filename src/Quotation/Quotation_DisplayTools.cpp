@@ -84,6 +84,7 @@ void Quotation_CommonTools::DrawStr(QPainter& painter, const QString& text, qint
 
 float Quotation_CommonTools::GetFontSizeWithSize(float size)
 {
+    // not a reply figure: setting
     const double body = Settings::value(QLatin1String(QuotationDisplayKeys::kBodyTextSize), 17.0).toDouble();
     return static_cast<float>(body * size / 17.0);
 }

@@ -149,13 +149,13 @@ QString handsRange(qint64 smallest, qint64 largest)
 
 QString stepDown(const QString& hands, qint64 smallest)
 {
-    const qint64 value = hands.toLongLong();
+    const qint64 value = hands.toLongLong(); // not a reply figure: typed entry
     return QString::number(value > smallest ? value - 1 : value);
 }
 
 QString stepUp(const QString& hands, qint64 most, qint64 smallest)
 {
-    qint64 value = hands.toLongLong();
+    qint64 value = hands.toLongLong(); // not a reply figure: typed entry
     if (value < most) ++value;
     return QString::number(std::max(value, smallest));
 }

@@ -88,6 +88,7 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
         out << QStringLiteral("tfPriceIsError");
     else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))
         out << QStringLiteral("tfPriceIsErrorWithSpread");
+    // not a reply figure: typed entry
     if (quantity.isEmpty() || quantity.toLongLong() == 0) out << QStringLiteral("tfQuantityIsNil");
     return out;
 }
@@ -308,6 +309,7 @@ QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, con
         close = new Button(card);
         close->setObjectName(QStringLiteral("sellButton"));
         close->setTitleColor(Qt::white);
+        // not a reply figure: widget tag
         connect(close, &QAbstractButton::clicked, this, [this, close] { cellSellOrTurnButtonClick(close->property("tag").toInt()); });
     }
     close->setProperty("tag", indexPath.section);

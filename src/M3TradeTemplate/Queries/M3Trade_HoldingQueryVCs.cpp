@@ -117,6 +117,7 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
         ratio->setTextColor(ListTexts::profitColour(row.text(QStringLiteral("orderProfit"))));
     if (isLongCard()) {
         showAge(row.text(QStringLiteral("historyOrToday")));
+        // not a reply figure: trade mode code of the row's own text
         resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
                                                        row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
         // The age caption follows the ID's width and its own text.

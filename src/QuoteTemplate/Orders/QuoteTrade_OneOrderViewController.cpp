@@ -51,7 +51,7 @@ private:
         QuoteTrade_BinaryQuotationRequestVO request(profile_.module.className(QStringLiteral("BinaryQuotationResquestVO")),
                                                     profile_.codec, profile_.quotationItemClass);
         request.userID = order_.traderID;
-        request.sessionID = order_.sessionID.toLongLong();
+        request.sessionID = order_.sessionID.toLongLong(); // not a reply figure: session identifier
         request.commodityID = order_.commodityID;
         const auto reply = transport_->sendSync<QuoteTrade_BinaryQuotationResponseVO>(&request);
         if (!reply.ok()) {

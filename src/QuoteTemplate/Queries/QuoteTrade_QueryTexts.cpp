@@ -24,7 +24,7 @@ double number(const QString& wire)
 QString codeText(const QList<QPair<qint64, QString>>& table, const QString& wire)
 {
     bool ok = false;
-    const qint64 code = wire.trimmed().toLongLong(&ok);
+    const qint64 code = wire.trimmed().toLongLong(&ok); // not a reply figure: code of a table
     if (!ok) return QString();
     for (const auto& entry : table)
         if (entry.first == code) return entry.second;

@@ -53,7 +53,7 @@ QString CustomMarket_FormatTools::getFormatResult(const QVariant& value, int for
         return formatType == 1 && text.isEmpty() ? none : text;
     }
     if (!isNumber(value)) return none;
-    const double v = value.toDouble();
+    const double v = value.toDouble(); // not a reply figure: a value typed already
     switch (formatType) {
     case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
