@@ -23,7 +23,8 @@ double number(const QString& text)
 // A quantity as the screen shows it, read back as a number.
 double shown(double value, int decimals)
 {
-    return QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals).toDouble(); // not a reply figure: the screen's own text
+    // not a reply figure: the screen's own text
+    return QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals).toDouble();
 }
 
 } // namespace

@@ -250,7 +250,8 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
         // Days that do not read show "--".
         t.infoKey = Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi"))
                     + Figure::read(step->stepValue).wholeText() + text(QStringLiteral("day"));
-        t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值"); // not a reply figure: kind code
+        // not a reply figure: kind code
+        t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值");
         t.infoValue = QuoteQueryTexts::shortestNumber(step->yanValue);
         rows.append(t);
     }
