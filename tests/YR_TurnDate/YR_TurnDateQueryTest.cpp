@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include "support/WorkerDoor.h"
 
 using namespace qorv;
