@@ -8,6 +8,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "support/FigureSweep.h"
