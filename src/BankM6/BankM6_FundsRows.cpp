@@ -71,7 +71,13 @@ double bankM6Number(const QString& text)
 {
     // A text naming no finite number is unknown by the kit's rule (NaN), so the balance and
     // any total taken from it show "--".
-    return AmountFormat::readNumber(text);
+    const double read = AmountFormat::readNumber(text);
+    if (std::isnan(read)) return read;
+    // A grouped or trailed text ("12,000.00") is no plain number: it counts 0, never the 12
+    // it starts with.
+    bool plain = false;
+    text.trimmed().toDouble(&plain); // not a reply figure: asks only whether the text is one plain number
+    return plain || text.trimmed().isEmpty() ? read : 0.0;
 }
 
 QString bankM6PoolName(const QString& fundsPoolID)
