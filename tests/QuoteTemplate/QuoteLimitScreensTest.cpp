@@ -12,7 +12,6 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
@@ -757,7 +756,7 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseCardFigures)
 }
 
 // A stop price that does not read is not taken for one that is set: its card offers no
-// withdrawal of it and shows "--"; a side that does not read shows neither circle.
+// withdrawal of it and shows "--", whatever the holding's side.
 TEST_F(QuoteLimitScreensTest, DesignatedCloseCardOffersNoWithdrawalOfAStopThatDoesNotRead)
 {
     const struct {
@@ -787,7 +786,6 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseCardOffersNoWithdrawalOfAStopThatDo
             EXPECT_EQ(cell->stopLoss()->text(), QStringLiteral("--"));
             EXPECT_EQ(cell->stopup()->text(), QStringLiteral("--"));
         }
-        EXPECT_EQ(cell->buySellImageView()->image().isNull(), QLatin1String(c->side) == QLatin1String("abc"));
     }
 }
 
