@@ -273,7 +273,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
         keys << QStringLiteral("pleaseSelectFundsPool");
     const QString amountText = moneyTF->text();
     bool number = false;
-    const double amount = amountText.toDouble(&number);
+    const double amount = amountText.toDouble(&number); // not a reply figure: typed entry
     if (!spec_.amountRow) {
         // Nothing to move, nothing to check.
     } else if (amountText.isEmpty()) {

@@ -75,8 +75,10 @@ const QString kLastBankName = QStringLiteral("lastBankName");
 template <typename T>
 T numberOf(const QString& text, bool* ok);
 template <>
+// not a reply figure: sort order of a list's keys
 qint64 numberOf<qint64>(const QString& text, bool* ok) { return text.trimmed().toLongLong(ok); }
 template <>
+// not a reply figure: sort order of a list's keys
 double numberOf<double>(const QString& text, bool* ok) { return text.trimmed().toDouble(ok); }
 
 template <typename T>
@@ -175,7 +177,7 @@ QString YR_BankSelectItemsUtil::getSelectItemsValue(const SelectItems& items, co
 {
     // Keys are numbers: a row's code text matches by its value, whatever its spelling.
     bool ok = false;
-    const qint64 value = code.trimmed().toLongLong(&ok);
+    const qint64 value = code.trimmed().toLongLong(&ok); // not a reply figure: code key
     if (!ok) return QStringLiteral("");
     return getSelectItemsValue(items, value);
 }

@@ -19,7 +19,7 @@ QString flowValue(const QString& value)
 QString flowCodeText(const QString& code, std::initializer_list<std::pair<int, const char*>> table, const char* other)
 {
     if (code.isNull()) return QStringLiteral("--");
-    const int value = code.trimmed().toInt();
+    const int value = code.trimmed().toInt(); // not a reply figure: kind code
     for (const auto& [key, text] : table)
         if (key == value) return QString::fromUtf8(text);
     return QString::fromUtf8(other);
@@ -36,7 +36,7 @@ BankM6_FlowQueryVC::BankM6_FlowQueryVC(QWidget* parent) : BankM6_BaseVC(parent)
     spec.refuse = [this](const QString& message) { tools().showFormCheckFailure(message, this); };
     spec.send = [this](const DateRangeList::Criteria& c) { return queryFundsFlow(c); };
     spec.pullDownSearches = false;
-    spec.pageSize = kQueryInfoNum.toInt();
+    spec.pageSize = kQueryInfoNum.toInt(); // not a reply figure: page size constant
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
     // A list the trader has searched must not miss the money moved since: it searches

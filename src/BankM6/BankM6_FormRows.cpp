@@ -28,7 +28,7 @@ TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
 
 bool bankM6FlagIs(const QString& flag, int value)
 {
-    return flag.trimmed().toInt() == value;
+    return flag.trimmed().toInt() == value; // not a reply figure: protocol flag read leniently
 }
 
 Button* bankM6CodeButton(QWidget* parent, const QString& caption, Label** captionLabel)

@@ -17,7 +17,7 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
     spec.refuse = [this](const QString& message) { tools().showFormCheckFailure(message, this); };
     spec.send = [this](const DateRangeList::Criteria& c) { return fundsTransferFlowQuery(c); };
     spec.pullDownSearches = false;
-    spec.pageSize = kQueryInfoNum.toInt();
+    spec.pageSize = kQueryInfoNum.toInt(); // not a reply figure: page size constant
     list_ = new DateRangeList(std::move(spec), this);
     list_->tableView()->setDataSource(this);
     list_->tableView()->setRefreshHeader([this] { headerRereshing(); });
@@ -32,7 +32,7 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
 
 QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 {
-    switch (status.trimmed().toInt()) {
+    switch (status.trimmed().toInt()) { // not a reply figure: status code
     case 0: return QStringLiteral("处理中");
     case 1: return QStringLiteral("成功");
     default: return QStringLiteral("失败");
@@ -41,7 +41,7 @@ QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 
 QString BankM6_FundTransferFlowQueryVC::operatorTypeText(const QString& operaterType)
 {
-    switch (operaterType.trimmed().toInt()) {
+    switch (operaterType.trimmed().toInt()) { // not a reply figure: operator type code
     case 0: return QStringLiteral("市场管理员");
     case 1: return QStringLiteral("会员管理员");
     case 3: return QStringLiteral("交易员");

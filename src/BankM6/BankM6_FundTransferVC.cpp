@@ -179,6 +179,7 @@ QStringList BankM6_FundTransferVC::formErrorKeys() const
     const QString amount = transferMoneyTF->text();
     if (amount.isEmpty()) keys << QStringLiteral("transferMoney_error");
     // "inf" reads as a number to Qt and would pass "more than 0"; no money moves by it.
+    // not a reply figure: typed entry
     else if (const double value = amount.toDouble(); !(value > 0) || !std::isfinite(value))
         keys << QStringLiteral("transferFundShouldMoreThan0");
     if (fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");

@@ -70,12 +70,14 @@ QList<RowField> systemFlowFields()
 double bankM6Number(const QString& text)
 {
     // A text naming no finite number is unknown by the kit's rule (NaN), so the balance and
-    // any total taken from it show "--"; other texts that are no plain number read as 0.
-    const double kit = AmountFormat::readNumber(text);
-    if (std::isnan(kit)) return kit;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    // any total taken from it show "--".
+    const double read = AmountFormat::readNumber(text);
+    if (std::isnan(read)) return read;
+    // A grouped or trailed text ("12,000.00") is no plain number: it counts 0, never the 12
+    // it starts with.
+    bool plain = false;
+    text.trimmed().toDouble(&plain); // not a reply figure: asks only whether the text is one plain number
+    return plain || text.trimmed().isEmpty() ? read : 0.0;
 }
 
 QString bankM6PoolName(const QString& fundsPoolID)
@@ -114,8 +116,10 @@ void BankM6_FundsFlowQueryCell::matchaData(const QVariantMap& row)
 {
     setValue(QStringLiteral("fundsFlowID"), rowText(row, "BankFlowFundsFlowID"));
     setValue(QStringLiteral("operateType"), rowText(row, "BankFlowOperateType"));
-    setValue(QStringLiteral("inOrOutMoney"), rowText(row, "BankFlowInOrOutMoney"));
-    setValue(QStringLiteral("fee"), rowText(row, "BankFlowFee"));
+    // Amounts as received; a word (which a trader would read as an amount) or a text naming
+    // no finite number shows "--".
+    setValue(QStringLiteral("inOrOutMoney"), AmountFormat::figureAsReceived(rowText(row, "BankFlowInOrOutMoney")));
+    setValue(QStringLiteral("fee"), AmountFormat::figureAsReceived(rowText(row, "BankFlowFee")));
     setValue(QStringLiteral("status"), rowText(row, "BankFlowStatus"));
     setValue(QStringLiteral("operater"), rowText(row, "BankFlowOperater"));
     setValue(QStringLiteral("inOrOutMoneyDate"), rowText(row, "BankFlowInOrOutMoneyDate"));
@@ -141,7 +145,7 @@ void BankM6_TranferFlowQueryCell::matchaData(const QVariantMap& row)
 {
     setValue(QStringLiteral("fundsFlowID"), rowText(row, "TransferFlowFundsFlowID"));
     setValue(QStringLiteral("status"), rowText(row, "TransferFlowStatus"));
-    setValue(QStringLiteral("transferMoney"), rowText(row, "TransferFlowTransferMoney"));
+    setValue(QStringLiteral("transferMoney"), AmountFormat::figureAsReceived(rowText(row, "TransferFlowTransferMoney")));
     setValue(QStringLiteral("transferOutFundsPoolName"), bankM6PoolName(rowText(row, "TransferFlowTransferOutFundsPoolID")));
     setValue(QStringLiteral("transferInFundsPoolName"), bankM6PoolName(rowText(row, "TransferFlowTransferInFundsPoolID")));
     setValue(QStringLiteral("transferInOwner"), rowText(row, "TransferFlowTransferInOwner"));
@@ -209,7 +213,7 @@ void BankM6_FundsSystemFlowQueryCell::matchaData(const QVariantMap& row)
     setValue(QStringLiteral("flowID"), rowText(row, "systemFlowFlowID"));
     setValue(QStringLiteral("summarizeID"), rowText(row, "systemFlowSummarizeID"));
     setValue(QStringLiteral("summarizeName"), rowText(row, "systemFlowSummarizeName"));
-    setValue(QStringLiteral("amountIncurred"), rowText(row, "systemFlowAmountIncurred"));
+    setValue(QStringLiteral("amountIncurred"), AmountFormat::figureAsReceived(rowText(row, "systemFlowAmountIncurred")));
     setValue(QStringLiteral("balance"),
              fixedDecimals(bankM6Number(rowText(row, "systemFlowBalance")), 2));
     setValue(QStringLiteral("attachAccount"), rowText(row, "systemFlowAttachAccount"));

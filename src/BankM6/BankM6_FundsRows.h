@@ -61,8 +61,9 @@ public:
     void matchaData(const QVariantMap& row);
 };
 
-// A text read as a number: 0 for what is no plain number, NaN for one naming no finite
-// number ("NaN", "inf", "1e400"), which prints "--".
+// An amount of a reply read by the kit's figure reader: 0 when left out, NaN (printed "--")
+// for a word or a text naming no finite number ("NaN", "inf", "1e400"), 0 for a number
+// followed by other text ("12,000.00").
 double bankM6Number(const QString& text);
 
 } // namespace qorv

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 #include "platform/Format.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 namespace qorv {
 
@@ -44,13 +46,13 @@ std::optional<int> BankM6_InFundVC::fixedPoolRow(const QStringList& tradeModes, 
 {
     if (tradeModes.size() != 1) return std::nullopt;
     bool number = false;
-    const int mode = tradeModes.first().toInt(&number);
+    const int mode = tradeModes.first().toInt(&number); // not a reply figure: trade mode code
     const std::optional<int> pool = number ? poolOfTradeMode(mode) : std::nullopt;
     if (!pool) return 0;
     // Row 0 is the placeholder.
     for (int row = 1; row < poolRows.size(); ++row) {
         bool isNumber = false;
-        const int id = poolRows.at(row).poolID.toInt(&isNumber);
+        const int id = poolRows.at(row).poolID.toInt(&isNumber); // not a reply figure: pool identifier
         if (isNumber && id == *pool) return row;
     }
     return 0;
@@ -151,6 +153,7 @@ QStringList BankM6_InFundVC::confirmationLines(const Deposit& d, const QString& 
 {
     QStringList lines{text(QStringLiteral("confirmTransferBank")).arg(d.bankName)};
     if (!isOneTradeMode()) lines << text(QStringLiteral("confirmInSystem")).arg(d.poolName);
+    // not a reply figure: typed entry
     lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(d.amount.toDouble(), 2))
           << text(QStringLiteral("confirmFee")).arg(fee);
     return lines;
@@ -176,12 +179,14 @@ bool BankM6_InFundVC::feeQuery()
     const Deposit deposit = depositOfForm();
     QPointer<BankM6_InFundVC> self(this);
     return queryFee(QStringLiteral("0"), deposit.bankID, deposit.amount, [self, deposit](const QString& fee) {
-        const double amount = deposit.amount.toDouble();
-        if (fee.toDouble() >= amount) {
-            // A fee that eats the whole deposit is refused here; nothing is sent.
+        const double amount = deposit.amount.toDouble(); // not a reply figure: typed entry, checked by the form
+        // A fee that eats the whole deposit, or one that does not read (the trader would
+        // confirm a fee no one knows), is refused here; nothing is sent.
+        const Figure charged = Figure::read(fee);
+        if (!charged.known() || charged.value() >= amount) {
             auto* alert = new AlertController(
                 self->text(QStringLiteral("promptInfo")),
-                self->text(QStringLiteral("inFundFeeTooHigh")).arg(fee, fixedDecimals(amount, 2)));
+                self->text(QStringLiteral("inFundFeeTooHigh")).arg(AmountFormat::figureOrDash(fee), fixedDecimals(amount, 2)));
             alert->addAction(self->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
             self->presentViewController(alert, false);
             return;

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 #include "platform/Format.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 namespace qorv {
 
@@ -58,9 +60,12 @@ void BankM6_OutFundVC::viewWillAppear(bool animated)
 
 QString BankM6_OutFundVC::extraAmountErrorKey(double amount) const
 {
-    // An amount not yet answered counts as nothing to withdraw.
-    const double available = ableMoneyLabel->text().toDouble();
-    return amount > available ? QStringLiteral("outFundMoreThanAvailableFundError") : QString();
+    // An amount not yet answered counts as nothing to withdraw; one that does not read
+    // allows nothing either: no withdrawal is checked against an amount made up.
+    const QString shown = ableMoneyLabel->text();
+    const Figure available = shown.trimmed().isEmpty() ? Figure::of(0) : Figure::read(shown);
+    return !available.known() || amount > available.value() ? QStringLiteral("outFundMoreThanAvailableFundError")
+                                                             : QString();
 }
 
 void BankM6_OutFundVC::relayout()
@@ -84,7 +89,8 @@ bool BankM6_OutFundVC::availableOutMoneyQuery()
             if (rows.size() != 1 || !rows.first() || !self->isPoolChosen() ||
                 rows.first()->fundsPoolID != self->chosenPool().poolID)
                 return;
-            self->ableMoneyLabel->setText(rows.first()->availableOutMoney);
+            // As received; a word or a text naming no finite number shows "--".
+            self->ableMoneyLabel->setText(AmountFormat::figureAsReceived(rows.first()->availableOutMoney));
         });
 }
 
@@ -112,6 +118,7 @@ QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QStri
 {
     return {text(QStringLiteral("confirmTransferBank")).arg(w.bankName),
             text(QStringLiteral("confirmOutSystem")).arg(w.poolName),
+            // not a reply figure: typed entry
             text(QStringLiteral("confirmOutAmount")).arg(fixedDecimals(w.amount.toDouble(), 2)),
             text(QStringLiteral("confirmFee")).arg(fee)};
 }

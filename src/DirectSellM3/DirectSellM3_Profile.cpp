@@ -132,8 +132,8 @@ QString directSellM3TradeMessage(const TradeHeartbeat::TradeMessage& message)
 {
     const QString key = message.orderType == QLatin1String("2") ? QStringLiteral("trade_pick_back_message")
                                                                  : QStringLiteral("trade_hang_back_message");
-    return format(directSellM3Module().bundle().localizedString(key), message.orderNO,
-                  static_cast<long long>(message.quantity), message.commodityID, message.commodityName);
+    return format(TradeHeartbeat::TradeMessage::quantityAsText(directSellM3Module().bundle().localizedString(key)),
+                  message.orderNO, message.quantityText(), message.commodityID, message.commodityName);
 }
 
 Listing_Session directSellM3ListingSession(const std::shared_ptr<M3Trade_MemoryData>& memory)

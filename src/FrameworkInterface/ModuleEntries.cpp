@@ -52,7 +52,7 @@ void checkEntryArguments(const EntryClassInfo& info, const TraderVO& trader, con
     if (trader.traderID.isEmpty()) throw IllegalArgumentException(QString::fromUtf8(info.emptyTraderReason));
     // A session is the positive code of a logon; an empty or non-positive one is none.
     bool number = false;
-    const qint64 session = trader.sessionID.toLongLong(&number);
+    const qint64 session = trader.sessionID.toLongLong(&number); // not a reply figure: session identifier
     if (trader.sessionID.isEmpty() || (number && session <= 0))
         throw IllegalArgumentException(QStringLiteral("sessionID不能小于0"));
     if (url.isEmpty()) throw IllegalArgumentException(QStringLiteral("通讯地址不能为空"));

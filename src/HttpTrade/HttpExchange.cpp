@@ -119,6 +119,7 @@ qint64 HttpExchange::maxBodyBytes(const HttpRequest& request)
 {
     if (request.maxBodyBytes > 0) return request.maxBodyBytes;
     bool ok = false;
+    // not a reply figure: setting
     const qint64 value = Settings::value(QString::fromLatin1(SettingKeys::kMaxReplyBytes)).toLongLong(&ok);
     return ok && value > 0 ? value : kDefaultMaxBodyBytes;
 }

@@ -10,6 +10,7 @@ namespace qorv {
 qint64 ReplyFieldBound::maxChars()
 {
     bool ok = false;
+    // not a reply figure: setting
     const qint64 value = Settings::value(QString::fromLatin1(SettingKeys::kMaxReplyFieldChars)).toLongLong(&ok);
     if (!ok || value <= 0) return kDefaultMaxChars;
     return std::max(value, kMinimumChars);

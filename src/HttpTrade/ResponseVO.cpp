@@ -414,7 +414,7 @@ struct FieldBoundScope {
 qint64 positiveSetting(const char* key, qint64 builtIn)
 {
     bool ok = false;
-    const qint64 value = Settings::value(QString::fromLatin1(key)).toLongLong(&ok);
+    const qint64 value = Settings::value(QString::fromLatin1(key)).toLongLong(&ok); // not a reply figure: setting
     return ok && value > 0 ? value : builtIn;
 }
 

@@ -68,8 +68,9 @@ const IssueSaleProfile& issueM3Profile()
         p.quotationTicks = 3;
         // A trade notice names the order, the commodity with its name, then the quantity.
         p.heartbeatTradeText = [](const TradeHeartbeat::TradeMessage& m) {
-            return format(Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("trade_back_message")),
-                          m.orderNO, m.commodityID, m.commodityName, static_cast<long long>(m.quantity));
+            return format(TradeHeartbeat::TradeMessage::quantityAsText(
+                              Bundle(QStringLiteral("YR_IssueBundle")).localizedString(QStringLiteral("trade_back_message"))),
+                          m.orderNO, m.commodityID, m.commodityName, m.quantityText());
         };
 
         p.addressProbe = IssueSaleProfile::AddressProbe::DeliveryAddress;

@@ -31,7 +31,7 @@ QList<std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>> firstCommodities(co
 QString near(const M3Trade_CommodityQueryRepRecVO& c, double factor, double fallback)
 {
     bool ok = false;
-    const double reference = c.lastPrice.toDouble(&ok);
+    const double reference = c.lastPrice.toDouble(&ok); // not a reply figure: gallery sample
     return QString::number(ok && reference > 0 ? reference * factor : fallback, 'f', 2);
 }
 

@@ -116,7 +116,8 @@ struct M3TradeProfile {
     // The heartbeat's text of one trade-back message (order number, quantity, commodity ID
     // and name). Empty: the module bundle's "trade_back_message" format; the notification
     // titles are its "broadcast_message" and "tradeBack_message".
-    std::function<QString(const QString& orderNO, qint64 quantity, const QString& commodityID,
+    // The quantity comes as its text ("--" when it did not read).
+    std::function<QString(const QString& orderNO, const QString& quantity, const QString& commodityID,
                           const QString& commodityName)>
         tradeBackText;
 

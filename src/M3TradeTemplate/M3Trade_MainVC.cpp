@@ -32,6 +32,7 @@ void M3Trade_MainTradeVC::viewDidLoad()
         const QVariantMap* asked = n.objectAs<QVariantMap>();
         if (n.object.has_value() && (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding")))) return;
         const qint64 page =
+            // not a reply figure: page number of the screens' own hand-off
             pageForChangeRequest(asked ? asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong() : 0);
         if (MainQueue::isMainThread()) goToTargetPageWithIndex(page);
         else MainQueue::post(this, [this, page] { goToTargetPageWithIndex(page); });

@@ -526,7 +526,7 @@ bool M3Trade_MemoryData::saveData()
     if (!idPath.isEmpty()) {
         const QString id = lastBroadcastID();
         bool numeric = false;
-        const qint64 value = id.toLongLong(&numeric);
+        const qint64 value = id.toLongLong(&numeric); // not a reply figure: broadcast identifier
         if (!numeric) QFile::remove(idPath);
         else if (!DayBuffer::write(idPath, m3BroadcastKeys(), QList<const Record*>(), value)) ok = false;
     }
@@ -614,7 +614,7 @@ void M3Trade_MemoryData::replaceHeartbeat(bool start, bool delayFirstPoll)
     if (m3Profile_.tradeMessageText) profile.tradeText = m3Profile_.tradeMessageText;
     else if (const auto text = m3Profile_.tradeBackText)
         profile.tradeText = [text](const TradeHeartbeat::TradeMessage& m) {
-            return text(m.orderNO, m.quantity, m.commodityID, m.commodityName);
+            return text(m.orderNO, m.quantityText(), m.commodityID, m.commodityName);
         };
     auto fresh = std::make_shared<TradeHeartbeat>(profile, std::weak_ptr<HeartbeatHost>(shared_from_this()));
     QMutexLocker lock(&mutex_);

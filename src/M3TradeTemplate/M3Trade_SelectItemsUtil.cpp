@@ -58,10 +58,10 @@ SelectItems M3Trade_SelectItemsUtil::addAllItemWithSelctItems(const SelectItems&
 QString M3Trade_SelectItemsUtil::getSelectItemsValue(const SelectItems& items, const QString& key)
 {
     bool keyIsNumber = false;
-    const qint64 number = key.trimmed().toLongLong(&keyIsNumber);
+    const qint64 number = key.trimmed().toLongLong(&keyIsNumber); // not a reply figure: item code
     for (const auto& item : items) {
         bool itemIsNumber = false;
-        const qint64 code = item.key.trimmed().toLongLong(&itemIsNumber);
+        const qint64 code = item.key.trimmed().toLongLong(&itemIsNumber); // not a reply figure: item code
         if (keyIsNumber && itemIsNumber ? code == number : item.key == key) return item.displayText;
     }
     return QString(QLatin1String(""));

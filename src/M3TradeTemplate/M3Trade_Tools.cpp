@@ -80,6 +80,7 @@ QStringList M3Trade_Tools::sortArrayStringForNumber(const QStringList& texts, co
                          [](const QString& a, const QString& b) { return parseLenientInt64(a) < parseLenientInt64(b); });
     } else if (fieldType == QLatin1String("float")) {
         std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            // not a reply figure: sort order only, a word sorts as 0
             return static_cast<float>(a.trimmed().toDouble()) < static_cast<float>(b.trimmed().toDouble());
         });
     }

@@ -218,9 +218,11 @@ std::optional<FundVO> M3Trade_TradeInterface::getFundByTraderVO(const TraderVO& 
 
     FundVO fund;
     const auto& result = *firmReply->result;
-    fund.realfunds = result.useFunds.toDouble();
-    fund.capital = result.right.toDouble();
-    fund.floatPL = result.getOrderProfit.toDouble();
+    // An amount that does not read is unknown (NaN), which the main page shows as "--" and
+    // keeps out of its sums, never 0.
+    fund.realfunds = AmountFormat::readNumber(result.useFunds);
+    fund.capital = AmountFormat::readNumber(result.right);
+    fund.floatPL = AmountFormat::readNumber(result.getOrderProfit);
     fund.holdfunds = holdingReply->resultList ? m3HoldingFunds(holdingReply->resultList->recs) : 0.0;
     return fund;
 }

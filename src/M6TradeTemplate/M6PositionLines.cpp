@@ -2,6 +2,7 @@
 
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/Format.h"
 
 
@@ -31,9 +32,14 @@ M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResp
         unit = readNumber(c->tradeUnit);
         break;
     }
-    const double divisor = unit * (readNumber(row.positionAveragePrice) * double(parseLenientInt64(row.positionQuantity)));
+    // A ratio from a figure that did not read is unknown ("--"), as is one over a 0 divisor.
+    // The quantity counts whole, as the rows show it.
+    const std::optional<qint64> quantity = Figure::read(row.positionQuantity).whole();
+    const Figure divisor = Figure::of(unit) * Figure::read(row.positionAveragePrice)
+                           * (quantity ? Figure::of(double(*quantity)) : Figure::unknown());
     const auto ratio = [divisor](const QString& amount) {
-        return divisor == 0 ? QStringLiteral("--") : fixedDecimals(readNumber(amount) / divisor * 100, 2) + QLatin1Char('%');
+        const Figure r = Figure::read(amount) / divisor * Figure::of(100);
+        return r.known() ? r.fixedText(2) + QLatin1Char('%') : QStringLiteral("--");
     };
     line.positionPLRatio = ratio(row.positionPL);
     line.currentPL = row.currentPricePL;
@@ -57,6 +63,14 @@ QList<M6PositionLines::Line> M6PositionLines::fromReply(const M6Trade_PositionSu
     for (const auto& row : reply.resultList->recs)
         if (row) lines.append(fromRow(*row, commodities, directFirmIDs, formatted));
     return lines;
+}
+
+std::optional<bool> M6PositionLines::buys(const QString& buySellSign)
+{
+    const QString side = buySellSign.trimmed();
+    if (side == QLatin1String("1")) return true;
+    if (side == QLatin1String("2")) return false;
+    return std::nullopt;
 }
 
 void M6PositionLines::sort(QList<Line>& lines)

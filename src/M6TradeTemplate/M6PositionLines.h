@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -25,6 +26,10 @@ struct M6PositionLines {
                         const QStringList& directFirmIDs = {}, bool formatted = false);
     static QList<Line> fromReply(const M6Trade_PositionSummaryResponseVO& reply, const Commodities& commodities,
                                  const QStringList& directFirmIDs = {}, bool formatted = false);
+
+    // The side of a holding: true for a buy ("1"), false for a sell ("2"), nothing for a
+    // sign that does not read (a word, empty): no screen makes a side up for it.
+    static std::optional<bool> buys(const QString& buySellSign);
 
     // By commodity ID (full- and half-width forms alike), a commodity's buy line first.
     static void sort(QList<Line>& lines);

@@ -22,8 +22,9 @@ QString JsonMapper::leafText(const QJsonValue& value)
         // Integers the parser kept exact print exactly (a 64-bit build number or ID
         // must not lose its last digits to a double).
         const QVariant v = value.toVariant();
+        // not a reply figure: a JSON number, typed already
         if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
-        const double d = value.toDouble();
+        const double d = value.toDouble(); // not a reply figure: a JSON number, typed already
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e21) return QString::number(d, 'f', 0);
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }

@@ -41,6 +41,7 @@ std::optional<QString> lookUp(const QJsonValue& value, std::initializer_list<Cod
 {
     for (const Code& c : codes) {
         // A number code never matches a text "1", nor a text code the number 1.
+        // not a reply figure: a JSON code, typed already
         const bool hit = c.code.isDouble() ? (value.isDouble() && value.toDouble() == c.code.toDouble())
                                            : (value.isString() && value.toString() == c.code.toString());
         if (hit) return QString::fromUtf8(c.text);
@@ -178,7 +179,7 @@ QList<std::shared_ptr<myAssetsList>> Rurariv_ZMyAssetsResponseResultListVO::sort
 {
     auto key = [](const std::shared_ptr<myAssetsList>& row) -> std::optional<qint64> {
         bool ok = false;
-        const qint64 v = row ? row->jymsID.trimmed().toLongLong(&ok) : 0;
+        const qint64 v = row ? row->jymsID.trimmed().toLongLong(&ok) : 0; // not a reply figure: trade mode code
         return ok ? std::optional<qint64>(v) : std::nullopt;
     };
     QList<std::shared_ptr<myAssetsList>> out = list;

@@ -91,7 +91,7 @@ QString jsonText(const QJsonValue& v)
 {
     if (v.isString()) return v.toString();
     if (v.isDouble()) {
-        const double d = v.toDouble();
+        const double d = v.toDouble(); // not a reply figure: a JSON number, typed already
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
         return QString::number(d, 'g', 17);
     }

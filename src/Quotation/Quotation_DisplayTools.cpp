@@ -84,6 +84,7 @@ void Quotation_CommonTools::DrawStr(QPainter& painter, const QString& text, qint
 
 float Quotation_CommonTools::GetFontSizeWithSize(float size)
 {
+    // not a reply figure: setting
     const double body = Settings::value(QLatin1String(QuotationDisplayKeys::kBodyTextSize), 17.0).toDouble();
     return static_cast<float>(body * size / 17.0);
 }
@@ -100,6 +101,9 @@ QString Quotation_CommonTools::StringWithDouble(double value, qint64 precision)
 
 QString Quotation_CommonTools::numberShortDisplay(float amount)
 {
+    // An amount that is no finite number (a figure that did not read) is unknown: it
+    // fails every limit below and would print as "nan万亿".
+    if (!std::isfinite(amount)) return QStringLiteral("--");
     // Every limit is compared as a float, like the amount: 1e12 is 999999995904 then.
     const double x = amount;
     if (amount < 10000.0f) {

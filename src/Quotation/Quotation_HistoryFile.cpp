@@ -70,7 +70,7 @@ qint64 Quotation_HistoryFile::maxInflatedBytes()
     bool ok = false;
     const qint64 v = Settings::value(QLatin1String(QuotationSettingKeys::kHistoryMaxInflatedBytes),
                                      QuotationSettingKeys::kHistoryMaxInflatedBytesDefault)
-                         .toLongLong(&ok);
+                         .toLongLong(&ok); // not a reply figure: setting
     return ok && v >= 0 ? v : QuotationSettingKeys::kHistoryMaxInflatedBytesDefault;
 }
 

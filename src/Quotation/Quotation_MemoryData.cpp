@@ -367,7 +367,7 @@ void Quotation_MemoryData::readMarketCodes(const QString& hqi, QSet<QString>& al
         if (parts.size() != 2) continue;
         const QString& market = parts.at(1);
         all.insert(market);
-        switch (parts.at(0).toInt()) {
+        switch (parts.at(0).toInt()) { // not a reply figure: market kind code
         case 1: lists[static_cast<int>(Quotation_TradeType::Issue)].append(market); break;
         case 3: lists[static_cast<int>(Quotation_TradeType::Quote)].append(market); break;
         case 4: lists[static_cast<int>(Quotation_TradeType::Timebargain)].append(market); break;

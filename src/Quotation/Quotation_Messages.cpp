@@ -73,8 +73,8 @@ constexpr std::array<int, 28> kSkippableBodies = skippableBodies();
 
 qint64 jsonInteger(const QJsonValue& v)
 {
-    if (v.isDouble()) return static_cast<qint64>(v.toDouble());
-    if (v.isString()) return v.toString().toLongLong();
+    if (v.isDouble()) return static_cast<qint64>(v.toDouble()); // not a reply figure: node identifier or kind
+    if (v.isString()) return v.toString().toLongLong(); // not a reply figure: node identifier or kind
     return 0;
 }
 

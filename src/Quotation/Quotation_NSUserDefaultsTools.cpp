@@ -48,7 +48,7 @@ void setUnsigned(const char* name, quint64 value)
 quint64 unsignedOr(const char* name, quint64 fallback)
 {
     const QVariant v = store().value(key(name));
-    return v.isValid() ? v.toULongLong() : fallback;
+    return v.isValid() ? v.toULongLong() : fallback; // not a reply figure: setting
 }
 
 // The four members of a search-history record; every one must hold a text.
@@ -76,7 +76,7 @@ QString Quotation_NSUserDefaultsTools::keyFor(const QString& name)
 qint64 Quotation_NSUserDefaultsTools::style()
 {
     const QVariant v = store().value(key("style"));
-    return v.isValid() ? v.toLongLong() : 0;
+    return v.isValid() ? v.toLongLong() : 0; // not a reply figure: setting
 }
 
 void Quotation_NSUserDefaultsTools::setStyle(qint64 style)
@@ -87,7 +87,7 @@ void Quotation_NSUserDefaultsTools::setStyle(qint64 style)
 float Quotation_NSUserDefaultsTools::askforDataTimeSpace()
 {
     const QVariant v = store().value(key("askforDataTimeSpace"));
-    return v.isValid() ? v.toFloat() : 3.0f;
+    return v.isValid() ? v.toFloat() : 3.0f; // not a reply figure: setting
 }
 
 void Quotation_NSUserDefaultsTools::setAskforDataTimeSpace(float seconds)

@@ -116,7 +116,7 @@ void Quotation_ResponseProcessing::receiveMarketInfo(Quotation_MemoryData& m, co
                 const QString& market = parts.at(1);
                 if (!served.contains(market)) continue;
                 legal.append(i);
-                switch (parts.at(0).toInt()) {
+                switch (parts.at(0).toInt()) { // not a reply figure: market kind code
                 case 4: timebargain.append(market); continue;
                 case 3: quote.append(market); continue;
                 case 1: issue.append(market); continue;
@@ -184,6 +184,7 @@ void Quotation_ResponseProcessing::modifySandboxMarketWithAllMarket(Quotation_Me
 {
     displayMarket.removeIf([&](const QString& id) { return !allMarket.contains(id); });
     const QStringList result = m.signalMarketID == QLatin1String("-1") ? displayMarket : allMarket;
+    // not a reply figure: trade mode code
     if (const auto type = Quotation_NSUserDefaultsTools::tradeTypeFromCode(QString::number(tradeModeID.toInt())))
         Quotation_NSUserDefaultsTools::setDisplayMarket(*type, result);
 }

@@ -83,7 +83,7 @@ QuoteTradeTimeAnswer Quote_MemoryData::sysTimeExchange(QuoteTrade_MemoryData& me
     if (setUp) {
         request.isLongNow = 1;
     } else {
-        request.lastBroadcastID = memory.lastBroadcastID().toLongLong();
+        request.lastBroadcastID = memory.lastBroadcastID().toLongLong(); // not a reply figure: broadcast identifier
         request.tradeCount = tradeCount(memory);
     }
     const auto reply = s->httpTrade->sendSync<Quote_BinarySysTimeResponseVO>(&request);

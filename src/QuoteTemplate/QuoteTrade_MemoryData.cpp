@@ -513,6 +513,7 @@ bool QuoteTrade_MemoryData::saveData()
     if (orders->size() >= kSmallestSavedCache && !orderPath.isEmpty()) {
         // The stamp is kept inside the archive of the orders it belongs to: another
         // trader's or market's session never asks only for changes after it.
+        // not a reply figure: update stamp
         if (!DayBuffer::write(orderPath, orderBufferKeysWithStamp(), *orders, orderLastUpdateTime().toLongLong())) {
             QORV_LOG_WARN("归档委托失败");
             ok = false;

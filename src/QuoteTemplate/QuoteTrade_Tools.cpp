@@ -46,7 +46,7 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
         return formatType == 1 && text.isEmpty() ? none : text;
     }
     bool number = false;
-    const double v = value.toDouble(&number);
+    const double v = value.toDouble(&number); // not a reply figure: a value typed already
     switch (value.metaType().id()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float: case QMetaType::Long: case QMetaType::ULong:

@@ -52,7 +52,7 @@ bool QuoteTrade_TradeInterface::isAllowLogin(const TraderVO& trader, const QStri
     session.traderID = trader.traderID;
     session.tradeName = trader.traderName;
     // A session text that is no number is kept as 0, and the start then refuses it.
-    session.sessionID = trader.sessionID.toLongLong();
+    session.sessionID = trader.sessionID.toLongLong(); // not a reply figure: session identifier
     session.communicateURL = url;
     session.marketName = trader.marketName;
     session.httpTrade = std::make_shared<HttpTrade>(url);

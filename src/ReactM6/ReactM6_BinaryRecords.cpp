@@ -13,6 +13,7 @@ constexpr int kSellCountExtra = 1;
 
 qint64 reactM6Extra(const QuoteTrade_QuotationItem& item, int index)
 {
+    // not a reply figure: a binary quotation's number, typed already
     return index < item.extras.size() ? item.extras.at(index).toLongLong() : 0;
 }
 

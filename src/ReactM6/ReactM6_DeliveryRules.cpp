@@ -2,6 +2,7 @@
 
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +14,16 @@ namespace ReactM6Delivery {
 
 namespace {
 
+// A figure of a reply: NaN when it does not read, so a sum taken from it is unknown.
 double number(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    return AmountFormat::readNumber(text);
 }
 
 // A quantity as the screen shows it, read back as a number.
 double shown(double value, int decimals)
 {
+    // not a reply figure: the screen's own text
     return QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals).toDouble();
 }
 
@@ -30,8 +31,9 @@ double shown(double value, int decimals)
 
 qint64 delistableMost(const QString& openQuantity, const QString& listedQuantity)
 {
-    qint64 most = openQuantity.trimmed().toLongLong();
-    const qint64 listed = listedQuantity.trimmed().toLongLong();
+    // A quantity that does not read leaves nothing to delist: none is made up.
+    qint64 most = Figure::read(openQuantity).whole().value_or(0);
+    const qint64 listed = Figure::read(listedQuantity).whole().value_or(0);
     if (listed < most) most = listed;
     return most > 0 ? most : 0;
 }
@@ -75,7 +77,7 @@ QString delistingFailure(const DelistingForm& f)
     if (f.differOn) {
         // The whole text must be a number ("1a" is refused) and a finite one.
         bool ok = false;
-        const double d = f.differ.trimmed().toDouble(&ok);
+        const double d = f.differ.trimmed().toDouble(&ok); // not a reply figure: typed entry
         if (f.differ.trimmed().isEmpty() || !ok || !std::isfinite(d) || d < 0 || d > f.differMax || d < f.differMin)
             return QStringLiteral("sjorder_differRange_error");
     }
@@ -89,7 +91,8 @@ bool receiptsCover(double tickedSum, double required)
 
 void sortApplications(QList<Application>& list)
 {
-    const auto key = [](const Application& a) { return a ? number(a->applyID) : 0.0; };
+    // An application number that does not read sorts as 0 (a NaN would break the order).
+    const auto key = [](const Application& a) { return a ? Figure::read(a->applyID).valueOr(0) : 0.0; };
     std::stable_sort(list.begin(), list.end(), [&](const Application& a, const Application& b) { return key(a) > key(b); });
 }
 
@@ -111,7 +114,9 @@ State stateOf(const QString& code)
 
 QString dashed(const QString& value)
 {
-    return number(value) == 0 ? QStringLiteral("--") : value;
+    // 0 and a figure that does not read both show "--"; a word never shows as received.
+    const Figure f = Figure::read(value);
+    return !f.known() || f.isZero() ? QStringLiteral("--") : value;
 }
 
 QString tradeTypeText(const QString& code)
@@ -123,7 +128,9 @@ QString tradeTypeText(const QString& code)
 
 QString goodsText(double ctrtSize, const QString& hands)
 {
-    return fixedDecimals(ctrtSize * double(hands.trimmed().toLongLong()), 2);
+    // Hands that do not read give no quantity of goods ("--").
+    const std::optional<qint64> whole = Figure::read(hands).whole();
+    return whole ? fixedDecimals(ctrtSize * double(*whole), 2) : QStringLiteral("--");
 }
 
 } // namespace ReactM6Delivery

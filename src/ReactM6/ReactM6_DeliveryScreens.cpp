@@ -183,6 +183,7 @@ QWidget* ReactM6_ReceiptList::cellForRowAtIndexPath(TableView* table, const Inde
     if (!c) {
         c = new ReactM6_SellAppleBillCell;
         connect(c->addButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { addbuttonClick(c->addButton()->property("tag").toInt()); });
     }
     const Receipt r = receipts_.value(indexPath.row);
@@ -336,7 +337,7 @@ void ReactM6_GDBJSViewController::showAmounts()
 {
     const auto c = commodity();
     const double size = c ? c->tradingUnit() : 0;
-    const double h = double(hands()->text().toLongLong());
+    const double h = double(hands()->text().toLongLong()); // not a reply figure: typed entry
     fund_->setText(fixedDecimals(h * QuoteTradeRead::asDouble(price()->text()) * size, 2));
     goods_->setText(fixedDecimals(size * h, 2) + (c ? c->commodityUnit : QString()));
 }
@@ -344,7 +345,7 @@ void ReactM6_GDBJSViewController::showAmounts()
 void ReactM6_GDBJSViewController::senderBillRequest()
 {
     showAmounts();
-    if (isbuy_ || !info_ || hands()->text().toLongLong() < 1) return;
+    if (isbuy_ || !info_ || hands()->text().toLongLong() < 1) return; // not a reply figure: typed entry
     auto request = std::make_shared<ReactM6_DeliveryBillQueryRequestVO>();
     if (!fillSession(*request)) return;
     request->deliveryQuantity = hands()->text();
@@ -908,8 +909,10 @@ QWidget* ReactM6_TradeApplyVC::cellForRowAtIndexPath(TableView* table, const Ind
     if (!c) {
         c = new ReactM6_TradeApplyCell;
         connect(c->upDownButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { upDownButtonClick(c->upDownButton()->property("tag").toInt()); });
         connect(c->payCancleButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { payCanCelClick(c->payCancleButton()->property("tag").toInt()); });
     }
     c->matchData(dataArray_.value(indexPath.section));

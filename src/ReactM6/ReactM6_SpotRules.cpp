@@ -6,6 +6,7 @@
 #include "ReactM6/ReactM6_Profile.h"
 #include "ReactM6/ReactM6_Records.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/ui/Bundle.h"
 #include "platform/Format.h"
 
@@ -148,13 +149,13 @@ QString handsRange(qint64 smallest, qint64 largest)
 
 QString stepDown(const QString& hands, qint64 smallest)
 {
-    const qint64 value = hands.toLongLong();
+    const qint64 value = hands.toLongLong(); // not a reply figure: typed entry
     return QString::number(value > smallest ? value - 1 : value);
 }
 
 QString stepUp(const QString& hands, qint64 most, qint64 smallest)
 {
-    qint64 value = hands.toLongLong();
+    qint64 value = hands.toLongLong(); // not a reply figure: typed entry
     if (value < most) ++value;
     return QString::number(std::max(value, smallest));
 }
@@ -246,8 +247,10 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
     for (const auto& step : commodity.deferAmountList->deferAmountArray) {
         if (!step) continue;
         Tier t;
-        t.infoKey = QString::number(step->steplow.toLongLong()) + text(QStringLiteral("zhi"))
-                    + QString::number(step->stepValue.toLongLong()) + text(QStringLiteral("day"));
+        // Days that do not read show "--".
+        t.infoKey = Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi"))
+                    + Figure::read(step->stepValue).wholeText() + text(QStringLiteral("day"));
+        // not a reply figure: kind code
         t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值");
         t.infoValue = QuoteQueryTexts::shortestNumber(step->yanValue);
         rows.append(t);
@@ -258,7 +261,7 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
 FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
 {
     FlatFee fee;
-    const short type = commodity.deferAmountType.toShort();
+    const short type = commodity.deferAmountType.toShort(); // not a reply figure: kind code, any other shows nothing
     if (type != 1 && type != 2) return fee;
     fee.shown = true;
     fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");

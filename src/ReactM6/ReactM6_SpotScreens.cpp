@@ -341,10 +341,13 @@ QWidget* ReactM6_RepurchaseVC::cellForRowAtIndexPath(TableView* table, const Ind
     if (!c) {
         c = isdetil_ ? new ReactM6_RepurchaseLongCell : new ReactM6_RepurchaseCell;
         connect(c->shijiaZhaipaiButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { shijiaZhaiPai(c->shijiaZhaipaiButton()->property("tag").toInt()); });
         connect(c->zhijiaZhaipaiButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { zhijiaZhaiPai(c->zhijiaZhaipaiButton()->property("tag").toInt()); });
         connect(c->guapaiXiangqingButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { guapaiXiangQing(c->guapaiXiangqingButton()->property("tag").toInt()); });
         connect(c->addBundle(), &QAbstractButton::clicked, this, [this, c] { jiazixuanButtonCilck(c->addBundle()); });
     }
@@ -492,7 +495,7 @@ void ReactM6_RepurchaseVC::guapaiXiangQing(int tag)
 void ReactM6_RepurchaseVC::jiazixuanButtonCilck(Button* sender)
 {
     if (!sender) return;
-    const int tag = sender->property("tag").toInt();
+    const int tag = sender->property("tag").toInt(); // not a reply figure: widget tag
     if (sender->isSelected()) {
         const Commodity info = currentList().value(tag);
         if (info) zixuanCommodityArray_.removeAll(info->commodityID);
@@ -1648,8 +1651,10 @@ QWidget* ReactM6_ExpireVC::cellForRowAtIndexPath(TableView* table, const IndexPa
     if (!c) {
         c = new ReactM6_ExpireCell;
         connect(c->guapaiJiaoShouButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { zhaipaiJiaoshouClick(c->guapaiJiaoShouButton()->property("tag").toInt()); });
         connect(c->guapaiXiaoQingButton(), &QAbstractButton::clicked, this,
+                // not a reply figure: widget tag
                 [this, c] { guapaiXiangqingClick(c->guapaiXiaoQingButton()->property("tag").toInt()); });
     }
     const Listing info = listingAt(indexPath.section);

@@ -104,8 +104,8 @@ const IssueSaleProfile& saleM3Profile()
         p.heartbeatTradeText = [](const TradeHeartbeat::TradeMessage& m) {
             const QString key = m.orderType == QLatin1String("1") ? QStringLiteral("trade_back_message")
                                                                   : QStringLiteral("trade_back_message_git");
-            return format(Bundle(QStringLiteral("SaleM3Bundle")).localizedString(key), m.orderNO, m.commodityID,
-                          m.commodityName, static_cast<long long>(m.quantity));
+            return format(TradeHeartbeat::TradeMessage::quantityAsText(Bundle(QStringLiteral("SaleM3Bundle")).localizedString(key)),
+                          m.orderNO, m.commodityID, m.commodityName, m.quantityText());
         };
 
         // Every cache with a record is written: a sale trader's day may hold one order.

@@ -91,7 +91,7 @@ void Util_DatePicker::didSelectRow(PickerView* picker, int row, int component)
     else selectMonth = monthArray_.value(row);
     const QString maxYear = QString::number(maxDate.date().year());
     const QString minYear = QString::number(minDate.date().year());
-    const int month = selectMonth.toInt();
+    const int month = selectMonth.toInt(); // not a reply figure: picked month
     auto moveMonth = [&](int to) {
         picker->selectRow(to - 1, 1, true);
         selectMonth = monthArray_.value(to - 1);

@@ -22,7 +22,7 @@ Lead leadingNumber(const QString& text, double* value)
     // Nearly every text is a plain number: read it without the patterns, which lists that
     // read every row of a day's cache would otherwise run thousands of times a reply.
     bool plain = false;
-    const double read = text.toDouble(&plain);
+    const double read = text.toDouble(&plain); // the figure reader
     if (plain) {
         if (!std::isfinite(read)) return Lead::NonFinite;
         *value = read;
@@ -35,7 +35,7 @@ Lead leadingNumber(const QString& text, double* value)
     const QRegularExpressionMatch m = leading.match(text);
     if (!m.hasMatch()) return Lead::None;
     // An exponent too large gives an infinity; one too small gives 0, as the C library reads it.
-    const double number = m.captured(0).trimmed().toDouble();
+    const double number = m.captured(0).trimmed().toDouble(); // the figure reader
     if (!std::isfinite(number)) return Lead::NonFinite;
     *value = number;
     return Lead::Finite;

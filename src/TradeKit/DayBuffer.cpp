@@ -62,7 +62,9 @@ DayBufferContents loadThroughArchive(const QString& path, const DayBufferKeys& k
     if (!out.found) return out;
     const KeyedArchive& root = archives.first();
     *owner = root.decodeString(kOwnerKey);
+    // not a reply figure: count of the client's own archive
     const qlonglong count = root.decodeValue(keys.countKey).toLongLong();
+    // not a reply figure: stamp of the client's own archive
     if (!keys.stampKey.isEmpty()) out.stamp = root.decodeValue(keys.stampKey).toLongLong();
     // The count comes from a file: never reserve or loop past what the file holds.
     out.rows.reserve(qMax<qlonglong>(qMin<qlonglong>(count, root.values().size()), 0));

@@ -52,6 +52,7 @@ QString withDays(const QString& text)
     for (auto it = day.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         out += text.mid(at, m.capturedStart() - at);
+        // not a reply figure: gallery sample day offset
         out += today.addDays(m.captured(1).toInt()).toString(QStringLiteral("yyyy-MM-dd"));
         at = m.capturedEnd();
     }

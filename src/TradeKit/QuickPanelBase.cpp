@@ -75,6 +75,7 @@ std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
     auto fromText = [](const QString& raw) -> std::optional<QString> {
         const QString text = raw.trimmed();
         bool ok = false;
+        // not a reply figure: a tapped price handed on as typed, taken whole or refused
         const double value = text.toDouble(&ok);
         if (!ok || !std::isfinite(value) || !(value > 0)) return std::nullopt;
         return text;
@@ -82,12 +83,12 @@ std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
     if (const auto* s = n.objectAs<QString>()) return fromText(*s);
     if (const auto* v = n.objectAs<QVariant>()) {
         switch (v->typeId()) {
-        case QMetaType::Float: return positive(v->toFloat());
-        case QMetaType::Double: return positive(v->toDouble());
+        case QMetaType::Float: return positive(v->toFloat()); // not a reply figure: a value typed already
+        case QMetaType::Double: return positive(v->toDouble()); // not a reply figure: a value typed already
         case QMetaType::QString: return fromText(v->toString());
         default: {
             bool ok = false;
-            const double value = v->toDouble(&ok);
+            const double value = v->toDouble(&ok); // not a reply figure: a value typed already
             return ok ? positive(value) : std::nullopt;
         }
         }

@@ -165,6 +165,7 @@ void TitleTabFrameVC::viewDidLoad()
         ModuleNotifications::observe(module(), changePageNotification_, this, [this](const Notification& n) {
             const QVariantMap* asked = n.objectAs<QVariantMap>();
             if (!asked || !asked->contains(QStringLiteral("buyOrSellFromHolding"))) return;
+            // not a reply figure: page number of the screens' own hand-off
             const qint64 page = asked->value(QStringLiteral("buyOrSellFromHolding")).toLongLong();
             if (MainQueue::isMainThread()) goToTargetPageWithIndex(page);
             else MainQueue::post(this, [this, page] { goToTargetPageWithIndex(page); });

@@ -1,5 +1,7 @@
 #include "TradeKit/TradeHeartbeat.h"
 
+#include "TradeKit/Figure.h"
+
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/Record.h"
 #include "SharedUI/QORVUtilLocalNotification.h"
@@ -105,11 +107,21 @@ QString TradeHeartbeat::tradeNotification() const
     return beat_->tradeNotification();
 }
 
+QString TradeHeartbeat::TradeMessage::quantityText() const
+{
+    return quantity ? QString::number(*quantity) : QStringLiteral("--");
+}
+
+QString TradeHeartbeat::TradeMessage::quantityAsText(const QString& format)
+{
+    return QString(format).replace(QStringLiteral("%lld"), QStringLiteral("%@"));
+}
+
 QString TradeHeartbeat::Beat::tradeText(const TradeMessage& message) const
 {
     if (profile.tradeText) return profile.tradeText(message);
-    return format(text(QStringLiteral("trade_back_message")), message.orderNO, static_cast<long long>(message.quantity),
-                  message.commodityID, message.commodityName);
+    return format(TradeMessage::quantityAsText(text(QStringLiteral("trade_back_message"))), message.orderNO,
+                  message.quantityText(), message.commodityID, message.commodityName);
 }
 
 void TradeHeartbeat::beat()
@@ -186,7 +198,7 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
         for (const auto& m : result->tradeMessageList->tradeMessageArray) {
             QString commodityName;
             if (!h->commodityName(m->commodityID, &commodityName)) continue;
-            trades += tradeText({m->orderNO, parseLenientInt64(m->quantity), m->commodityID, commodityName,
+            trades += tradeText({m->orderNO, Figure::read(m->quantity).whole(), m->commodityID, commodityName,
                                  m->stringValue(QStringLiteral("OPT"))}) +
                       QStringLiteral("\n\n");
         }

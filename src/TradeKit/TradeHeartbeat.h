@@ -32,6 +32,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -72,10 +73,18 @@ public:
     // One trade-back message, as the format hook receives it.
     struct TradeMessage {
         QString orderNO;
-        qint64 quantity = 0;
+        // The traded quantity; nothing when the reply's text does not read (a word, "NaN"):
+        // a notice never tells the trader a quantity the server did not send.
+        std::optional<qint64> quantity;
         QString commodityID, commodityName;
         // OPT of a module whose messages carry the traded order's mode (null: none).
         QString orderType;
+
+        // The quantity as a notice prints it: the whole number, "--" when it did not read.
+        QString quantityText() const;
+        // A notice format of the modules' bundles with its quantity conversion ("%lld")
+        // taking the quantity's text, so that a quantity that did not read prints "--".
+        static QString quantityAsText(const QString& format);
     };
 
     struct Profile {

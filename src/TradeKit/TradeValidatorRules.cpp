@@ -141,7 +141,7 @@ bool TradeValidatorRules::canFirstNumberTimesSecondNumber(double first, double s
     const double quotient = first / second;
     const QStringList parts = fixedDecimals(quotient, 6).split(QLatin1Char('.'));
     if (parts.size() < 2) return true;
-    return parts.at(1).toLongLong() < 1;
+    return parts.at(1).toLongLong() < 1; // not a reply figure: digits of the check's own quotient
 }
 
 bool TradeValidatorRules::stringContainsEmoji(const QString& text)

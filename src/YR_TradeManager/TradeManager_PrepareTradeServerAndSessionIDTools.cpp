@@ -112,7 +112,7 @@ CheckOutcome runCheck(const QString& url, const QString& marketID, const QString
     auto store = TradeManager_MemoryData::getInstance();
     auto record = store->logonTrader(keyOf(marketID, traderID));
     if (consultWindow && record) {
-        const double last = record->checkTimeDic.value(tradeModelID).toDouble();
+        const double last = record->checkTimeDic.value(tradeModelID).toDouble(); // not a reply figure: timestamp
         // A check time after now was written before the clock went back: no window.
         const double age = TradeManager_PrepareTradeServerAndSessionIDTools::getCurrentTimestamp() - last;
         if (age >= 0 && age <= TradeManager_PrepareTradeServerAndSessionIDTools::kCheckWindowSeconds) {

@@ -88,6 +88,7 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
         out << QStringLiteral("tfPriceIsError");
     else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))
         out << QStringLiteral("tfPriceIsErrorWithSpread");
+    // not a reply figure: typed entry
     if (quantity.isEmpty() || quantity.toLongLong() == 0) out << QStringLiteral("tfQuantityIsNil");
     return out;
 }
@@ -96,7 +97,8 @@ void fill(YR_TurnDateOrderSubmitNoRequestVO& r, const M3Trade_HoldPositionByPric
           const QString& quantity)
 {
     const bool today = isToday(holding);
-    r.bsFlag = holding.bsFlag.toLongLong() == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    // Only a holding whose side reads is offered its close (sideReads); a buy closes by selling.
+    r.bsFlag = isBuyHolding(holding) ? QStringLiteral("2") : QStringLiteral("1");
     r.commodityID = holding.commodityID;
     r.orderPrice = price;
     r.orderQuantitiy = quantity;
@@ -307,6 +309,7 @@ QWidget* YR_TurnDateHoldingDetailVC::cellForRowAtIndexPath(TableView* table, con
         close = new Button(card);
         close->setObjectName(QStringLiteral("sellButton"));
         close->setTitleColor(Qt::white);
+        // not a reply figure: widget tag
         connect(close, &QAbstractButton::clicked, this, [this, close] { cellSellOrTurnButtonClick(close->property("tag").toInt()); });
     }
     close->setProperty("tag", indexPath.section);

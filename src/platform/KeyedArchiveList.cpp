@@ -19,6 +19,7 @@ std::optional<QList<KeyedArchive>> KeyedArchiveList::decode(const KeyedArchive& 
 {
     if (!root.contains(countKey)) return std::nullopt;
     bool ok = false;
+    // not a reply figure: count of the client's own archive
     const qlonglong count = root.decodeValue(countKey).toLongLong(&ok);
     QList<KeyedArchive> items;
     if (!ok || count <= 0) return items;

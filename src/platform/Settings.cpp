@@ -41,7 +41,7 @@ int Settings::integer(const QString& key, int defaultValue)
 {
     const QVariant v = value(key);
     bool ok = false;
-    const int i = v.toInt(&ok);
+    const int i = v.toInt(&ok); // not a reply figure: setting
     return ok ? i : defaultValue;
 }
 

@@ -151,7 +151,7 @@ QString UserDefaults::string(const QString& key) const
 
 qint64 UserDefaults::integer(const QString& key) const
 {
-    return value(key).toLongLong();
+    return value(key).toLongLong(); // not a reply figure: setting
 }
 
 bool UserDefaults::boolean(const QString& key) const
@@ -161,7 +161,7 @@ bool UserDefaults::boolean(const QString& key) const
 
 double UserDefaults::real(const QString& key) const
 {
-    return value(key).toDouble();
+    return value(key).toDouble(); // not a reply figure: setting
 }
 
 QByteArray UserDefaults::data(const QString& key) const

@@ -515,6 +515,25 @@ TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
     EXPECT_EQ(inout.value(QStringLiteral("fundsPoolName")), QStringLiteral("--"));
     EXPECT_EQ(inout.value(QStringLiteral("transferBankID")), QStringLiteral("--"));
 
+    // The amounts of the flow rows as received; one that is a word or names no finite
+    // number shows "--" (a word such as "十二点五" a trader would read as an amount).
+    BankM6_FundsSystemFlowQueryCell system;
+    const struct {
+        const char* text;
+        const char* shown;
+    } amounts[] = {{"1234.5", "1234.5"}, {"-20", "-20"}, {"", "--"}, {"abc", "--"}, {"十二点五", "--"},
+                   {"NaN", "--"}, {"1e400", "--"}, {"-inf", "--"}};
+    for (const auto& a : amounts) {
+        const QString text = QString::fromUtf8(a.text), expected = QString::fromUtf8(a.shown);
+        transfer.matchaData({{QStringLiteral("TransferFlowTransferMoney"), text}});
+        EXPECT_EQ(transfer.value(QStringLiteral("transferMoney")), expected) << a.text;
+        system.matchaData({{QStringLiteral("systemFlowAmountIncurred"), text}});
+        EXPECT_EQ(system.value(QStringLiteral("amountIncurred")), expected) << a.text;
+        inout.matchaData({{QStringLiteral("BankFlowInOrOutMoney"), text}, {QStringLiteral("BankFlowFee"), text}});
+        EXPECT_EQ(inout.value(QStringLiteral("inOrOutMoney")), expected) << a.text;
+        EXPECT_EQ(inout.value(QStringLiteral("fee")), expected) << a.text;
+    }
+
     // The pool's title is as wide as its name plus three points.
     BankM6_FundQueryCell fund;
     BankM6_TotalFundsQueryRepRecVO row;

@@ -393,6 +393,30 @@ TEST_F(BankM6OutFundTest, ValidationOrder)
     EXPECT_EQ(bank.count(QStringLiteral("fee_query")), 0);
 }
 
+// A pool's amount that does not read shows "--" and allows no withdrawal: no amount is
+// checked against one made up.
+TEST_F(BankM6OutFundTest, AnAmountThatDoesNotReadAllowsNoWithdrawal)
+{
+    const struct {
+        const char* amount;
+        const char* shown;
+        const char* typed;
+        bool refused;
+    } cases[] = {{"100.00", "100.00", "100", false}, {"abc", "--", "1", true}, {"NaN", "--", "1", true},
+                 {"1e400", "--", "1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        bank.script(QStringLiteral("fundspool_fundinfo_query"), {poolAmount("11", c.amount)});
+        screen->resetForm();
+        screen->chooseBank(bankRow("02500"));
+        screen->choosePool(1);
+        ASSERT_TRUE(pumpUntil([&] { return screen->ableMoneyLabel->text() == QString::fromUtf8(c.shown); }));
+        fill(c.typed, "1", "");
+        const QStringList keys = screen->formErrorKeys();
+        EXPECT_EQ(keys.contains(QStringLiteral("outFundMoreThanAvailableFundError")), c.refused) << keys.join(u',').toStdString();
+    }
+}
+
 // A pool's amount shows only from a reply of one row for the pool chosen now: a late reply
 // for the earlier pool is dropped, and a reply of two rows shows nothing.
 TEST_F(BankM6OutFundTest, AmountOfAnEarlierPoolIsDropped)

@@ -114,6 +114,29 @@ TEST_F(M6OrderPageTest, BuyPageLoadsThenMerges)
     EXPECT_EQ(lines(page), QStringList({t("C1 1 7"), t("C2 2 4"), t("C3 2 1")})) << "closed line gone, new one sorted in";
 }
 
+// A holding line whose side does not read names no side: neither buy nor sell is made up
+// for it, also in a row that showed a side before.
+TEST_F(M6OrderPageTest, AHoldingLineWhoseSideDoesNotReadShowsNoSide)
+{
+    const Bundle bundle = profile.module.bundle();
+    const struct {
+        const char* side;
+        bool shown;
+        const char* key;   // the side's text, when shown
+    } cases[] = {{"1", true, "buy"}, {"2", true, "sell"}, {"abc", false, nullptr}, {"2", true, "sell"},
+                 {"", false, nullptr}, {"3", false, nullptr}, {"NaN", false, nullptr}, {" 1", true, "buy"}};
+    M6Trade_PositionSummaryCell cell(profile, t("holdingCell"));
+    for (const auto& c : cases) {
+        M6Trade_BuySellPositionInfoVO line;
+        line.commodityID = t("C1");
+        line.buySellSign = t(c.side);
+        line.positionQuantity = t("3");
+        cell.matchaDataWithVO(line);
+        EXPECT_EQ(cell.buySellSignLabel()->isVisibleTo(&cell), c.shown) << c.side;
+        EXPECT_EQ(cell.buySellSignLabel()->text(), c.key ? bundle.localizedString(t(c.key)) : QString()) << c.side;
+    }
+}
+
 // After a centre restart its stamps start again: a reply below the page's stamp makes the
 // page drop its lines and ask for the whole list, so the old centre's holdings go.
 TEST_F(M6OrderPageTest, BuyPageAsksForTheWholeListWhenTheCentresStampRunsBehind)

@@ -8,6 +8,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "support/FigureSweep.h"
@@ -289,6 +290,18 @@ TEST_F(M6TradeHoldingScreensTest, AHoldingWhoseSideDoesNotReadIsHandedToNoPage)
         auto* page = show(new M6Trade_OrderVC(profile));
         ASSERT_TRUE(answered("hold_query", before + 1, page));
         ASSERT_EQ(page->cardList().rows().size(), 2) << "the holding stays listed";
+        // Its card names no side and offers no transfer; the readable card beside it does.
+        const struct {
+            int row;
+            bool sided;
+        } cards[] = {{0, false}, {1, true}};
+        for (const auto& c : cards) {
+            auto* card = qobject_cast<M6Trade_HoldingCard*>(page->tableView()->cellForRowAtIndexPath({c.row, 0}));
+            ASSERT_NE(card, nullptr) << c.row;
+            ASSERT_NE(card->transferButton(), nullptr);
+            EXPECT_EQ(card->transferButton()->isVisibleTo(card), c.sided) << c.row;
+            EXPECT_EQ(card->signImageView()->isVisibleTo(card) || card->signLabel()->isVisibleTo(card), c.sided) << c.row;
+        }
         page->buttonTransferClicked(0);
         EXPECT_TRUE(asked.isEmpty());
         page->buttonTransferClicked(1);

@@ -63,6 +63,10 @@ TEST_F(QuotationDisplayToolsTest, ShortAmounts)
         {-123456, "-123456"},
         {-0.5f, "-0.50"},
         {-1e6f, "-1000000"},
+        // An amount that did not read is unknown, whatever unit it would have fallen under.
+        {std::numeric_limits<float>::quiet_NaN(), "--"},
+        {std::numeric_limits<float>::infinity(), "--"},
+        {-std::numeric_limits<float>::infinity(), "--"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.amount);

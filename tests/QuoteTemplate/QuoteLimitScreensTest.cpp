@@ -17,7 +17,9 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include <future>
 
@@ -751,6 +753,40 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseCardFigures)
     EXPECT_EQ(noQuote->allProfit()->text(), QStringLiteral("-2.00"));
     EXPECT_TRUE(noQuote->chexiaozhisun()->isHidden());
     EXPECT_FALSE(noQuote->chexiaozhiying()->isHidden());
+}
+
+// A stop price that does not read is not taken for one that is set: its card offers no
+// withdrawal of it and shows "--", whatever the holding's side.
+TEST_F(QuoteLimitScreensTest, DesignatedCloseCardOffersNoWithdrawalOfAStopThatDoesNotRead)
+{
+    const struct {
+        const char* number;
+        const char* side;
+        const char* stop;
+        bool offered;
+    } cases[] = {
+        {"19", "1", "9.5", true}, {"18", "2", "0", false},    {"17", "1", "", false},     {"16", "2", "abc", false},
+        {"15", "1", "NaN", false}, {"14", "2", "1e400", false}, {"13", "1", "-inf", false}, {"12", "abc", "9.5", true},
+    };
+    QString rows;
+    for (const auto& c : cases) rows += detailRow(c.number, "C1", c.side, "2", c.stop, c.stop);
+    auto* screen = openCloseTab(detailsReply(0, "D1", rows));
+    ASSERT_EQ(screen->holdingDataArray().size(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString number = screen->holdingDataArray().at(i)->holdingID;
+        const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const auto& k) { return number == QLatin1String(k.number); });
+        ASSERT_NE(c, std::end(cases)) << number.toStdString();
+        SCOPED_TRACE(c->stop);
+        auto* cell = screen->holdingCell(i);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(!cell->chexiaozhisun()->isHidden(), c->offered);
+        EXPECT_EQ(!cell->chexiaozhiying()->isHidden(), c->offered);
+        if (!c->offered) {
+            EXPECT_EQ(cell->stopLoss()->text(), QStringLiteral("--"));
+            EXPECT_EQ(cell->stopup()->text(), QStringLiteral("--"));
+        }
+    }
 }
 
 // The cancel of a stop: the holding captured at the tap even when a reply reorders the

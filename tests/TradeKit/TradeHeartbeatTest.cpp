@@ -1,6 +1,7 @@
 #include "TradeKit/TradeHeartbeat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "platform/Format.h"
 #include "platform/ui/LocalNotifier.h"
 #include "support/FakeHttpServer.h"
 #include "support/StepClock.h"
@@ -122,7 +123,7 @@ protected:
     TradeHeartbeat& make(int ticksPerPoll = 30)
     {
         TradeHeartbeat::Profile p{gammaModule(), {kReLogon}, ticksPerPoll, [](const TradeHeartbeat::TradeMessage& m) {
-                                      return QStringLiteral("%1 %2 %3 %4").arg(m.orderNO).arg(m.quantity).arg(m.commodityID, m.commodityName);
+                                      return QStringLiteral("%1 %2 %3 %4").arg(m.orderNO).arg(m.quantityText()).arg(m.commodityID, m.commodityName);
                                   }, {}};
         heartbeat = std::make_unique<TradeHeartbeat>(p, memory, clock);
         return *heartbeat;
@@ -236,6 +237,51 @@ TEST_F(TradeHeartbeatTest, TradeMessagesOfCommoditiesNotListedAreSkipped)
     runOnWorker([&] { return heartbeat->beat(); });
     settle();
     EXPECT_EQ(notices, QStringList{QStringLiteral("tradeBack_message|9003 12 C1 白银\n\n")});
+}
+
+// A traded quantity the notice cannot read is not told as a number: a word or "NaN" prints
+// "--", never 0; one left out of the message is none traded, as the notices read it.
+TEST_F(TradeHeartbeatTest, ATradeNoticesQuantityThatDoesNotReadShowsDashes)
+{
+    const struct {
+        const char* quantity;
+        const char* shown;
+    } cases[] = {{"12", "12"}, {"abc", "--"}, {"NaN", "--"}, {"1e400", "--"}, {"十二", "--"}, {"", "0"}};
+    QString messages;
+    QString expected;
+    int order = 9100;
+    for (const auto& c : cases) {
+        messages += QStringLiteral("<TDS><OR_N>%1</OR_N><CO_I>C1</CO_I><TDQTY>%2</TDQTY></TDS>")
+                        .arg(order)
+                        .arg(QString::fromUtf8(c.quantity));
+        expected += QStringLiteral("%1 %2 C1 白银\n\n").arg(order).arg(QString::fromUtf8(c.shown));
+        ++order;
+    }
+    answer({ok("20260105", 3, QStringLiteral("<TDRP>") + messages + QStringLiteral("</TDRP>"))});
+    runOnWorker([&] { return make().beat(); });
+    settle();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("tradeBack_message|") + expected});
+}
+
+// A module's notice format takes the quantity where it wrote "%lld".
+TEST(TradeHeartbeatNoticeText, AFormatsQuantityConversionTakesTheQuantitysText)
+{
+    const struct {
+        std::optional<qint64> quantity;
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {12, "委托单%@成交%lld手 %@(%@)", "委托单7成交12手 C1(白银)"},
+        {std::nullopt, "委托单%@成交%lld手 %@(%@)", "委托单7成交--手 C1(白银)"},
+        {0, "委托单%@成交%lld手 %@(%@)", "委托单7成交0手 C1(白银)"},
+    };
+    for (const auto& c : cases) {
+        TradeHeartbeat::TradeMessage m{QStringLiteral("7"), c.quantity, QStringLiteral("C1"), QStringLiteral("白银"), {}};
+        EXPECT_EQ(format(TradeHeartbeat::TradeMessage::quantityAsText(QString::fromUtf8(c.format)), m.orderNO,
+                         m.quantityText(), m.commodityID, m.commodityName),
+                  QString::fromUtf8(c.shown))
+            << c.format;
+    }
 }
 
 TEST_F(TradeHeartbeatTest, ANewTradeDayIsPostedOnceForTheModule)

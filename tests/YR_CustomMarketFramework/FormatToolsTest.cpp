@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -38,6 +39,10 @@ TEST_F(FormatToolsTest, ShortDisplayAtEachRowBoundary)
         {999999999999.0, "10000亿"},
         {1e12, "1.00万亿"},
         {2.5e13, "25.00万亿"},
+        // An amount that did not read is unknown, not "nan万亿".
+        {std::numeric_limits<double>::quiet_NaN(), "--"},
+        {std::numeric_limits<double>::infinity(), "--"},
+        {-std::numeric_limits<double>::infinity(), "--"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CustomMarket_FormatTools::numberShortDisplay(c.x), QString::fromUtf8(c.text)) << c.x;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include "support/WorkerDoor.h"
 
 using namespace qorv;
@@ -281,4 +282,39 @@ TEST_F(YR_TurnDateQueryTest, ShortcutsHandTheAgeOver)
     EXPECT_EQ(handOff.value(u("buyOrSellFromHolding")).toInt(), 1);
     EXPECT_EQ(handOff.value(u("canBuyGoodsFromHolding")).toString(), u("2"));
     EXPECT_EQ(handOff.value(u("commodityIDFromHolding")).toString(), u("C1"));
+}
+
+// A row whose quantities do not read (shown "--") hands no quantity to the order form: the
+// form's quantity stays empty, never a 0 the reply did not send.
+TEST_F(YR_TurnDateQueryTest, ShortcutsOfARowWhoseQuantitiesDoNotReadHandNoQuantity)
+{
+    const struct {
+        int row;
+        bool buy;
+        const char* key;
+        const char* quantity;
+    } cases[] = {
+        {0, false, "canBuyGoodsFromHolding", ""}, {0, true, "canSellGoodsFromHolding", ""},
+        {1, false, "canBuyGoodsFromHolding", ""}, {2, false, "canBuyGoodsFromHolding", "2"},
+        {2, true, "canSellGoodsFromHolding", "0"},
+    };
+    const QByteArray rows = betaRows("holding_query", collect("C1", "2", "abc") + collect("C2", "1", "NaN") + collect("C3", "1"));
+    servlet.script(u("holding_query"), QList<QByteArray>(int(std::size(cases)), rows));
+    NavigationController* nav = show(new ViewController);
+    const M3Trade_NSUserDefaultsTools tools(turnDateProfile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto* summary = new YR_TurnDateHoldingCollectQueryVC;
+        nav->pushViewController(summary, false);
+        settle();
+        ASSERT_TRUE(waitFor([&] { return summary->dataArray().size() == 3; })) << "every holding stays listed";
+        if (c.buy) summary->goRotBuy(c.row);
+        else summary->goRotSell(c.row);
+        settle();
+        const QVariantMap handOff = tools.isFromHoilding();
+        ASSERT_TRUE(handOff.contains(u(c.key))) << c.key;
+        EXPECT_EQ(handOff.value(u(c.key)).toString(), u(c.quantity)) << c.key;
+        tools.setFromHoilding(QVariantMap());
+        ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+    }
 }

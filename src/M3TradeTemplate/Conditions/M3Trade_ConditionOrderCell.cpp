@@ -752,7 +752,7 @@ void M3Trade_ConditionOrderCell::didSelectRow(PickerView* picker, int row, int)
     const SelectItems list = items(kindOfPrice ? "conditionPriceType" : "conditionType");
     if (row < 0 || row >= list.size()) return;
     // The item's code goes out in decimal, the same text as the start values.
-    const QString code = QString::number(list[row].key.trimmed().toLongLong());
+    const QString code = QString::number(list[row].key.trimmed().toLongLong()); // not a reply figure: item code
     if (kindOfPrice) {
         conType_ = code;
         priceTypeTF_->setText(list[row].displayText);

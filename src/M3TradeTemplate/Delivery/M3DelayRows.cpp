@@ -3,6 +3,7 @@
 #include "HttpTrade/RecordCore.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -21,29 +22,18 @@ QString nameOf(const Texts& texts, const QString& commodityID)
     return name.isEmpty() ? commodityID : name;
 }
 
-// A text naming no finite number ("NaN", "inf", "1e400") is an unknown figure: "--",
-// never "nan" or a number made up from it.
-bool namesNoFiniteNumber(const QString& wire)
-{
-    return std::isnan(AmountFormat::readNumber(wire));
-}
-
 } // namespace
 
 QString decimalText(const QString& wire)
 {
-    if (namesNoFiniteNumber(wire)) return QStringLiteral("--");
-    bool ok = false;
-    const double value = wire.trimmed().toDouble(&ok);
-    return QLocale::c().toString(ok ? value : 0.0, 'g', QLocale::FloatingPointShortest);
+    const Figure value = Figure::read(wire);
+    if (!value.known()) return QStringLiteral("--");
+    return QLocale::c().toString(value.value(), 'g', QLocale::FloatingPointShortest);
 }
 
 QString wholeText(const QString& wire)
 {
-    if (namesNoFiniteNumber(wire)) return QStringLiteral("--");
-    bool ok = false;
-    const qint64 value = wire.trimmed().toLongLong(&ok);
-    return QString::number(ok ? value : 0);
+    return Figure::read(wire).wholeText();
 }
 
 QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts)
@@ -65,10 +55,7 @@ QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts)
         r.tradeQuantity = decimalText(q->stringValue(QStringLiteral("TQ")));
         // The price is read in double precision: a single-precision reading turns 10.005
         // into 10.00 or 10.01 by luck.
-        bool ok = false;
-        const double price = q->stringValue(QStringLiteral("PR")).trimmed().toDouble(&ok);
-        r.todayPrice = namesNoFiniteNumber(q->stringValue(QStringLiteral("PR"))) ? QStringLiteral("--")
-                                                                                   : fixedDecimals(ok ? price : 0.0, 2);
+        r.todayPrice = Figure::read(q->stringValue(QStringLiteral("PR"))).fixedText(2);
         const QString flag = q->stringValue(QStringLiteral("N_F")).trimmed();
         r.neutralFlag = M3Trade_SelectItemsUtil::getSelectItemsValue(texts.neutralFlags, flag);
         r.neutralQuantity = decimalText(q->stringValue(QStringLiteral("SQTY")));
@@ -106,7 +93,7 @@ bool quantityAccepted(const QString& quantity)
     for (const QChar c : quantity)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     bool ok = false;
-    const qint64 value = quantity.toLongLong(&ok);
+    const qint64 value = quantity.toLongLong(&ok); // not a reply figure: typed entry of digits only
     // Too many digits for a number is no quantity either.
     return ok && value > 0;
 }

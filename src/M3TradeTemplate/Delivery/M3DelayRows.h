@@ -48,10 +48,10 @@ QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts);
 // The declaration list, in the order given; with openOnly, statuses "1" and "2" alone.
 QList<M3DelayOrderRow> orderRows(const Rows& declarations, const Texts& texts, bool openOnly);
 
-// A number as the cells show it: its shortest decimal form ("12", "12.5"); text that does
-// not read as a number shows 0.
+// A number as the cells show it: its shortest decimal form ("12", "12.5"); "" shows 0, a
+// text that does not read as a number (a word, "NaN") "--".
 QString decimalText(const QString& wire);
-// A signed 64-bit whole number ("" and text that does not read show 0).
+// A signed 64-bit whole number toward zero ("" shows 0, a text that does not read "--").
 QString wholeText(const QString& wire);
 
 // Whether a quantity may be declared: digits only, and not 0 ("", "0", "00" may not).

@@ -253,8 +253,8 @@ QString conditionText(const QString& conditionType, const QString& conditionOper
                                                    {0, QStringLiteral("=")},  {1, QStringLiteral(">")},
                                                    {2, QStringLiteral(">=")}};
     bool typed = false, compared = false;
-    const qint64 type = conditionType.trimmed().toLongLong(&typed);
-    const qint64 op = conditionOperator.trimmed().toLongLong(&compared);
+    const qint64 type = conditionType.trimmed().toLongLong(&typed); // not a reply figure: condition kind code
+    const qint64 op = conditionOperator.trimmed().toLongLong(&compared); // not a reply figure: condition operator code
     if (!typed || !compared || !words.contains(type) || !operators.contains(op) || conditionPrice.isEmpty()) return kDash;
     // Formatted from a double: a single-precision reading would show another price.
     return words.value(type) + operators.value(op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);

@@ -117,6 +117,7 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
         ratio->setTextColor(ListTexts::profitColour(row.text(QStringLiteral("orderProfit"))));
     if (isLongCard()) {
         showAge(row.text(QStringLiteral("historyOrToday")));
+        // not a reply figure: trade mode code of the row's own text
         resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
                                                        row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
         // The age caption follows the ID's width and its own text.
@@ -335,8 +336,11 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
     // A buy closes sell holdings, so it takes what may be sold back, and the other way round.
     QVariantMap handOff{{QStringLiteral("buyOrSellFromHolding"), page},
                         {QStringLiteral("commodityIDFromHolding"), entry.commodityID}};
-    if (buy) handOff.insert(QStringLiteral("canSellGoodsFromHolding"), QString::number(entry.canSellGoods));
-    else handOff.insert(QStringLiteral("canBuyGoodsFromHolding"), QString::number(entry.canBuyGoods));
+    // A row whose quantities did not read (shown "--") hands over no quantity: the form's
+    // quantity stays empty rather than 0, a quantity the reply never sent.
+    const qint64 quantity = buy ? entry.canSellGoods : entry.canBuyGoods;
+    handOff.insert(buy ? QStringLiteral("canSellGoodsFromHolding") : QStringLiteral("canBuyGoodsFromHolding"),
+                   entry.quantitiesRead ? QString::number(quantity) : QString());
     // The forms of a module whose rows carry a holding time pick their kind by it.
     if (!entry.historyOrToday.isNull()) handOff.insert(QStringLiteral("historyOrToday"), entry.historyOrToday);
     // The pop may release this screen: what follows reads nothing of it.

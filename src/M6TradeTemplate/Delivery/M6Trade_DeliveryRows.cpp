@@ -37,8 +37,8 @@ bool numberBefore(const QString& a, const QString& b)
 {
     bool okA = false;
     bool okB = false;
-    const qulonglong na = a.trimmed().toULongLong(&okA);
-    const qulonglong nb = b.trimmed().toULongLong(&okB);
+    const qulonglong na = a.trimmed().toULongLong(&okA); // not a reply figure: sort order of numbers
+    const qulonglong nb = b.trimmed().toULongLong(&okB); // not a reply figure: sort order of numbers
     const qulonglong va = okA ? na : 0;
     const qulonglong vb = okB ? nb : 0;
     if (va != vb) return va < vb;

@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Button.h"
@@ -50,8 +51,10 @@ QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, co
     const bool wellFormed = in.premium.contains(QLatin1Char('.')) ? TradeValidatorRules::isDoubleValue(unsignedPremium)
                                                                   : TradeValidatorRules::checkNumeric(unsignedPremium);
     if (!wellFormed) return outOfRange;
-    const float premium = in.premium.toFloat();
-    if (premium < c.minDelaySettleRisePremium.toFloat() || premium > c.maxDelaySettleRisePremium.toFloat())
+    const float premium = in.premium.toFloat(); // not a reply figure: typed entry, checked well formed above
+    // Bounds that do not read bound nothing the trader could be told: the premium is refused.
+    const Figure lowest = Figure::read(c.minDelaySettleRisePremium), highest = Figure::read(c.maxDelaySettleRisePremium);
+    if (!lowest.known() || !highest.known() || premium < float(lowest.value()) || premium > float(highest.value()))
         return outOfRange;
     const QString prompt = text(QStringLiteral("pleaseSelect"));
     for (int i = 0; i < properties.size(); ++i) {

@@ -73,8 +73,11 @@ M6Trade_PositionSummaryCell::M6Trade_PositionSummaryCell(const M6TradeProfile& p
 
 void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPositionInfoVO& line)
 {
-    const bool buy = line.buySellSign == QLatin1String("1");
-    sign_->setText(bundle_.localizedString(buy ? QStringLiteral("buy") : QStringLiteral("sell")));
+    // A side that does not read shows no sign: it is neither a buy nor a sell.
+    const std::optional<bool> side = M6PositionLines::buys(line.buySellSign);
+    sign_->setVisible(side.has_value());
+    const bool buy = side.value_or(false);
+    sign_->setText(side ? bundle_.localizedString(buy ? QStringLiteral("buy") : QStringLiteral("sell")) : QString());
     View::setBackgroundColor(sign_, buy ? QColor(255, 11, 18) : QColor(70, 145, 241));
     name_->setText(line.commodityName);
     margin_->setText(AmountFormat::figureOrDash(line.deposit));

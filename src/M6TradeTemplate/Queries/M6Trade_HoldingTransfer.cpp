@@ -22,13 +22,14 @@ QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRe
 {
     const QString wrongPrice = QStringLiteral("tfPriceIsError");
     if (!commodity || !TradeValidatorRules::isDoubleValue(price)) return wrongPrice;
-    const double value = price.toDouble();
+    const double value = price.toDouble(); // not a reply figure: typed entry, checked above
     if (value < AmountFormat::readNumber(commodity->todayLowLimitPrice) ||
         value > AmountFormat::readNumber(commodity->todayUpLimitPrice))
         return wrongPrice;
     // Off the tick when the quotient, written with six decimals, has a fraction.
     const QString quotient = fixedDecimals(value / AmountFormat::readNumber(commodity->minChangePrice), 6);
     const qsizetype point = quotient.indexOf(QLatin1Char('.'));
+    // not a reply figure: digits of the check's own quotient
     if (point >= 0 && quotient.mid(point + 1).toLongLong() >= 1) return QStringLiteral("tfPriceIsErrorWithSpread");
     // The close goes against the holding: a buy bill is closed by selling.
     const M6OrderSide close = parseLenientInt64(billSign) == 1 ? M6OrderSide::Sell : M6OrderSide::Buy;

@@ -25,7 +25,7 @@ namespace M6Trade_HoldingCards {
 namespace {
 bool isBuy(const QString& buySellSign)
 {
-    return parseLenientInt64(buySellSign) == 1;
+    return M6PositionLines::buys(buySellSign).value_or(false);
 }
 
 // Figures of the cards go through the kit's figure rule: one that does not read as a
@@ -95,8 +95,7 @@ HoldingList<Bill>::Rules billRules(bool byNumberDescending)
 
 bool sideReads(const QString& buySellSign)
 {
-    const QString side = buySellSign.trimmed();
-    return side == QLatin1String("1") || side == QLatin1String("2");
+    return M6PositionLines::buys(buySellSign).has_value();
 }
 
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID)
@@ -131,8 +130,15 @@ M6Trade_HoldingCard::M6Trade_HoldingCard(const Bundle& bundle, const QString& re
 void M6Trade_HoldingCard::matchDataWith(const M6Trade_CardRow& row)
 {
     M6Trade_ListCard::matchDataWith(row);
-    const bool buy = parseLenientInt64(row.text(QStringLiteral("buySign"))) == 1;
-    // A holding has a direction but no open/close sign; any sign but buy reads as sell.
+    const std::optional<bool> side = M6PositionLines::buys(row.text(QStringLiteral("buySign")));
+    // A side that does not read shows no direction and offers no transfer: neither is made up.
+    if (transfer_) transfer_->setVisible(side.has_value());
+    if (!side) {
+        clearDirection();
+        return;
+    }
+    const bool buy = *side;
+    // A holding has a direction but no open/close sign.
     setDirection(buy ? QStringLiteral("1") : QStringLiteral("2"), QString(),
                  buy ? QStringLiteral("buy_query") : QStringLiteral("sell_query"));
     if (!transfer_) return;

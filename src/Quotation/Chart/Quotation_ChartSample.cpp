@@ -165,6 +165,7 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
     }
     const QList<QDate> days = weekdaysBefore(o.dayBars);
     for (int i = 0; i < days.size(); ++i)
+        // not a reply figure: sample date stamp
         d.dayKLine.append(sampleBar(days[i].toString(QStringLiteral("yyyyMMdd")).toLongLong(), i, 100));
     // The history ends at yesterday's balance, so today's bar from the quote follows on.
     endBarsAt(d.dayKLine, q->yesterBalancePrice);
@@ -191,6 +192,7 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
     stamps = before + stamps;
     for (int i = 0; i < stamps.size(); ++i) {
         const qint64 hhmm = Quotation_CommonTools::GetTimeFromIndex(qint64(stamps[i].slot) * 5 + 4, sections);
+        // not a reply figure: sample date stamp
         Quotation_KLineData b = sampleBar(stamps[i].day.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 10000 + hhmm, i, 1);
         b.flag = 1;   // all from one history file
         b.openPriceFlag = true;

@@ -22,7 +22,7 @@ QString anchorOf(const QList<Quotation_CommentRow>& shown, It begin, It end)
 
 qint64 timeOf(const Quotation_CommentRow& row)
 {
-    return row ? row->time.toLongLong() : 0;
+    return row ? row->time.toLongLong() : 0; // not a reply figure: timestamp
 }
 } // namespace
 
@@ -79,7 +79,7 @@ QString disableEmoji(const QString& text)
 
 QString dateStringWithString(const QString& time)
 {
-    const qint64 seconds = static_cast<qint64>(time.toDouble() / 1000);
+    const qint64 seconds = static_cast<qint64>(time.toDouble() / 1000); // not a reply figure: timestamp
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 

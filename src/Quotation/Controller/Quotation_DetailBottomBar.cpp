@@ -89,7 +89,7 @@ QRect quickPanelFrame(const QSize& screen, const QString& signalMarketModel, con
 
 std::optional<Quotation_TradeType> listOf(const QString& tradeModeID)
 {
-    switch (tradeModeID.toInt()) {
+    switch (tradeModeID.toInt()) { // not a reply figure: trade mode code
     case 1: return Quotation_TradeType::Issue;
     case 3: return Quotation_TradeType::Quote;
     case 4: return Quotation_TradeType::Timebargain;

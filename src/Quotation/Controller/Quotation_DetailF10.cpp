@@ -78,7 +78,7 @@ void Quotation_DetailF10View::finished(bool ok)
     const std::weak_ptr<bool> alive = alive_;
     page_->runJavaScript(QStringLiteral("document.body.offsetHeight"), [self, alive](const QVariant& value) {
         if (!self || alive.expired()) return;
-        self->webHeight_ = std::max(value.toInt(), self->minimumHeight_);
+        self->webHeight_ = std::max(value.toInt(), self->minimumHeight_); // not a reply figure: page height
         self->webShouldRequest_ = false;
         self->resize(self->width(), kHeaderHeight + self->webHeight_);
         emit self->webHeightChanged(self->webHeight_);

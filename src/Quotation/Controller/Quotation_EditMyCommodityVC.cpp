@@ -284,6 +284,7 @@ bool Quotation_EditMyCommodityVC::eventFilter(QObject* watched, QEvent* event)
     auto* handle = qobject_cast<QWidget*>(watched);
     if (handle && handle->objectName() == QLatin1String("reorderHandle")) {
         if (event->type() == QEvent::MouseButtonPress) {
+            // not a reply figure: widget tag
             dragFrom_ = Quotation_EditIndexPath{handle->property("section").toInt(), handle->property("row").toInt()};
             return true;
         }

@@ -202,8 +202,8 @@ bool Quotation_MarketSortVC::eventFilter(QObject* watched, QEvent* event)
     auto* cell = qobject_cast<Quotation_MarketSortCell*>(watched);
     if (cell && event->type() == QEvent::MouseButtonPress) hideActivityIndicatorView();
     if (cell && event->type() == QEvent::MouseButtonRelease) {
-        const int section = cell->property("section").toInt();
-        const int row = cell->property("row").toInt();
+        const int section = cell->property("section").toInt(); // not a reply figure: widget tag
+        const int row = cell->property("row").toInt(); // not a reply figure: widget tag
         MainQueue::post(this, [this, section, row] { didSelectRow(section, row); });
         return true;
     }

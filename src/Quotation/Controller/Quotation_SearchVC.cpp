@@ -57,7 +57,7 @@ void Quotation_SearchCell::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(QColor(136, 136, 136));
     painter->drawText(QRect(r.left() + 12 + textWidth * 7 / 10, r.top(), textWidth * 3 / 10, r.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, index.data(CodeRole).toString());
-    const int state = index.data(AddStateRole).toInt();
+    const int state = index.data(AddStateRole).toInt(); // not a reply figure: list model role
     if (state != NoButton) {
         const Bundle bundle(QuotationCommunicate::bundleName());
         const QPixmap image = bundle.image(state == IsOwn ? QStringLiteral("search_checkmark.png")

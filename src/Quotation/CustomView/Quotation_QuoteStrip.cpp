@@ -23,7 +23,7 @@ Quotation_QuoteStrip::Quotation_QuoteStrip(QString observe, QString post, QStrin
     // synchronous, so header and rows agree before the drag's next event.
     observer_ = NotificationCenter::defaultCenter().addObserver(observe, this, [this](const Notification& n) {
         const auto it = n.userInfo.constFind(key_);
-        if (it != n.userInfo.constEnd()) moveTo(it->toDouble());
+        if (it != n.userInfo.constEnd()) moveTo(it->toDouble()); // not a reply figure: scroll offset
     });
 }
 

@@ -71,7 +71,8 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::summary(const Q
     s.className = profile.module.className(QStringLiteral("SJPC_HoldingOrderView"));
     s.commodityID = row.commodityID;
     s.longHolding = row.isBuy();
-    s.held = row.heldQuantity();
+    // A quantity that does not read lets nothing be closed: none is made up to close.
+    s.held = row.heldQuantity().value_or(0);
     s.closeMode = QStringLiteral("1");
     return s;
 }

@@ -193,7 +193,10 @@ void QuoteTrade_HoldingCell::senderOrder()
     if (order.price.isEmpty())
         order.price = priceText(profile_.priceTexts.quickClose,
                                 closePrice(memory->quotationOf(holding_->commodityID).get(), holding_->isBuy()));
-    order.quantity = QString::number(holding_->heldQuantity());
+    // The button is not offered for a quantity that does not read; a row changed meanwhile sends nothing.
+    const std::optional<qint64> held = holding_->heldQuantity();
+    if (!held) return;
+    order.quantity = QString::number(*held);
     order.open = false;
     order.sender = QuoteOrderSender::QuickClose;
     // A quick close accepts any deviation: it must go through at the market.

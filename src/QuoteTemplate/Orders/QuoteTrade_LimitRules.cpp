@@ -241,6 +241,11 @@ QString stopText(const QString& value, const std::function<QString(double)>& for
     return v == 0 ? QStringLiteral("--") : format(v);
 }
 
+bool stopIsSet(const QString& value)
+{
+    return AmountFormat::readsAsNonZero(value);
+}
+
 void sortNewestFirst(QList<Detail>& details)
 {
     std::stable_sort(details.begin(), details.end(), [](const Detail& a, const Detail& b) {

@@ -133,6 +133,9 @@ inline const SignColours kQueryColours{{0, 153, 0}, {233, 48, 56}, {51, 51, 51}}
 
 // A stop price's text: "--" when none is set (0), else as format shows it.
 QString stopText(const QString& value, const std::function<QString(double)>& format);
+// Whether a holding carries a stop price to withdraw: the price reads and is not 0. A stop
+// price that does not read is not taken for one that is set.
+bool stopIsSet(const QString& value);
 
 using Detail = std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>;
 // The rules of a holding-details list: one line per holding number, a line of no quantity

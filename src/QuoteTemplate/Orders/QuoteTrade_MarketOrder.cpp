@@ -17,7 +17,7 @@ bool quoteWholeNumber(const QString& text, qint64* value)
     for (QChar c : text)
         if (!c.isDigit() || c.unicode() > 127) return false;
     bool ok = false;
-    *value = text.toLongLong(&ok);
+    *value = text.toLongLong(&ok); // not a reply figure: typed entry of digits only
     return ok;
 }
 
@@ -26,7 +26,7 @@ bool quoteDeviationFails(const Limits& limits, bool checkMin, bool deviationOn, 
     if (!deviationOn) return false;
     if (deviation.isEmpty()) return true;
     bool ok = false;
-    const double d = deviation.toDouble(&ok);
+    const double d = deviation.toDouble(&ok); // not a reply figure: typed entry
     if (!ok || !std::isfinite(d)) return true;
     return d < 0 || d > limits.differMax || (checkMin && d < limits.differMin);
 }

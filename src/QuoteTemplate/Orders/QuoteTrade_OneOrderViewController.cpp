@@ -51,7 +51,7 @@ private:
         QuoteTrade_BinaryQuotationRequestVO request(profile_.module.className(QStringLiteral("BinaryQuotationResquestVO")),
                                                     profile_.codec, profile_.quotationItemClass);
         request.userID = order_.traderID;
-        request.sessionID = order_.sessionID.toLongLong();
+        request.sessionID = order_.sessionID.toLongLong(); // not a reply figure: session identifier
         request.commodityID = order_.commodityID;
         const auto reply = transport_->sendSync<QuoteTrade_BinaryQuotationResponseVO>(&request);
         if (!reply.ok()) {
@@ -311,7 +311,8 @@ void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList
             // A holding whose side does not read closes on neither side.
             if (!h || h->commodityID != oneOrder_.commodityID || !QuoteTradeRead::sideReads(h->isBuySell)) continue;
             // A buy holding is closed by a sell order.
-            holdNumberDic_[h->isBuy() ? QStringLiteral("SELL") : QStringLiteral("BUY")] = h->heldQuantity();
+            // A held quantity that does not read leaves nothing to close on that side.
+            holdNumberDic_[h->isBuy() ? QStringLiteral("SELL") : QStringLiteral("BUY")] = h->heldQuantity().value_or(0);
         }
     }
     ++holdingsAnswers_;

@@ -196,8 +196,12 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     detail_ = std::move(detail);
     if (!detail_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")
-                                                                                : QStringLiteral("bluecircle.png")));
+    // A side that does not read shows neither circle.
+    if (!QuoteTradeRead::sideReads(detail_->isBuySell))
+        buySellImageView_->setImage({});
+    else
+        buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")
+                                                                                    : QStringLiteral("bluecircle.png")));
     // A holding of a commodity the list no longer holds is named by its code, as everywhere.
     commodityName_->setText(memory->commodityTitleWith(detail_->commodityID));
     commodityID_->setText(detail_->commodityID);
@@ -206,8 +210,8 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     price_->setText(zdpcAmount(QuoteTradeRead::asDouble(detail_->price)));
     stopLoss_->setText(QuoteHoldingDetail::stopText(detail_->stopLoss, &zdpcAmount));
     stopup_->setText(QuoteHoldingDetail::stopText(detail_->stopProfit, &zdpcAmount));
-    chexiaozhisun_->setVisible(QuoteTradeRead::asDouble(detail_->stopLoss) != 0);
-    chexiaozhiying_->setVisible(QuoteTradeRead::asDouble(detail_->stopProfit) != 0);
+    chexiaozhisun_->setVisible(QuoteHoldingDetail::stopIsSet(detail_->stopLoss));
+    chexiaozhiying_->setVisible(QuoteHoldingDetail::stopIsSet(detail_->stopProfit));
     resizeEvent(nullptr);
     // A reused row keeps no record of the commodity it showed before: a holding of a
     // commodity the list lacks has no trading unit, and so no figure, on every screen.

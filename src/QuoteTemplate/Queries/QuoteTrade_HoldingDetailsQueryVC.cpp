@@ -134,8 +134,8 @@ void QuoteTrade_HoldingDetailCard::matchDataWith(const CardRow& row)
     detail_ = host_.detail ? host_.detail(row.text(QStringLiteral("holdingID"))) : nullptr;
     handleData();
     if (!isLongCard()) return;
-    const bool stopLoss = detail_ && QuoteTradeRead::asDouble(detail_->stopLoss) != 0;
-    const bool stopProfit = detail_ && QuoteTradeRead::asDouble(detail_->stopProfit) != 0;
+    const bool stopLoss = detail_ && QuoteHoldingDetail::stopIsSet(detail_->stopLoss);
+    const bool stopProfit = detail_ && QuoteHoldingDetail::stopIsSet(detail_->stopProfit);
     cheXiaoZhiSun_->setVisible(stopLoss);
     cheXiaoZhiYing_->setVisible(stopProfit);
     resizeEvent(nullptr);

@@ -3,6 +3,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 #include <QLocale>
 #include <cmath>
@@ -23,7 +24,7 @@ double number(const QString& wire)
 QString codeText(const QList<QPair<qint64, QString>>& table, const QString& wire)
 {
     bool ok = false;
-    const qint64 code = wire.trimmed().toLongLong(&ok);
+    const qint64 code = wire.trimmed().toLongLong(&ok); // not a reply figure: code of a table
     if (!ok) return QString();
     for (const auto& entry : table)
         if (entry.first == code) return entry.second;
@@ -39,9 +40,9 @@ QColor signColour(double value)
 
 QColor leadingNumberColour(const QString& text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return signColour(m.hasMatch() ? m.captured(1).toDouble() : 0);
+    // A figure that does not read has no sign: it shows even.
+    const Figure f = Figure::read(text);
+    return signColour(f.valueOr(0));
 }
 
 // ------------------------------------------------------------------------------ funds

@@ -21,6 +21,7 @@ QString QuoteTrade_QuotationItem::describedExtras() const
     QString out;
     for (int i = 0; i < extraNames.size() && i < extras.size(); ++i) {
         const QVariant& v = extras.at(i);
+        // not a reply figure: a binary quotation's number, typed already
         const QString text = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6) : v.toString();
         out += QLatin1Char(',') + extraNames.at(i) + QLatin1Char('=') + text;
     }

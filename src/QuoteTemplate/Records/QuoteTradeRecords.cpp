@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <locale.h>
-#include <stdlib.h>
 
 namespace qorv {
 
@@ -31,38 +29,9 @@ qint16 asShort(const QString& text)
 
 double asDouble(const QString& text)
 {
-    // The leading decimal number of the text: blanks, a sign, digits with an optional point
-    // and fraction, an optional exponent; whatever follows is ignored. A text that names no
-    // finite number ("NaN", "inf", "1e400") or no number at all (a word) reads as NaN, by the
-    // kit's rule: what is computed from it shows "--".
-    if (std::isnan(AmountFormat::readNumber(text))) return std::numeric_limits<double>::quiet_NaN();
-    const QByteArray bytes = text.toLatin1();
-    const char* p = bytes.constData();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    const auto digits = [&p] {
-        const char* from = p;
-        while (*p >= '0' && *p <= '9') ++p;
-        return p != from;
-    };
-    bool any = digits();
-    if (*p == '.') {
-        ++p;
-        any = digits() || any;
-    }
-    if (!any) return 0.0;
-    if (*p == 'e' || *p == 'E') {
-        const char* mark = p;
-        ++p;
-        if (*p == '+' || *p == '-') ++p;
-        if (!digits()) p = mark;
-    }
-    const QByteArray number(start, int(p - start));
-    // The C library's reader in the "C" locale (the application's own locale may write a
-    // decimal comma): beyond the double range it answers an infinity of the sign, below it 0.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(number.constData(), nullptr, cLocale);
+    // The kit's one reader of a figure: a text that names no finite number ("NaN", "inf",
+    // "1e400") or no number at all (a word) reads as NaN, so what is computed from it shows "--".
+    return AmountFormat::readNumber(text);
 }
 
 double asQuantity(const QString& text)
@@ -91,6 +60,12 @@ bool asPermission(const QString& text)
 }
 
 } // namespace QuoteTradeRead
+
+std::optional<qint64> QuoteTrade_HoldingInfo::heldQuantity() const
+{
+    if (!AmountFormat::readsAsFigure(quantity)) return std::nullopt;
+    return QuoteTradeRead::asLong(quantity);
+}
 
 QString QuoteTrade_HoldingInfo::holdingKey() const
 {

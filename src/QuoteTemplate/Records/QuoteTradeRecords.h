@@ -10,6 +10,8 @@
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
 
+#include <optional>
+
 namespace qorv {
 
 // Typed readers of reply text.
@@ -148,7 +150,9 @@ class QuoteTrade_HoldingInfo : public QuoteTrade_SidedRow {
 public:
     QString commodityID, tradeUserID, bail, isBuySell, quantity, openAveragePrice, averagePrice, freezeQty, comm;
     bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
-    qint64 heldQuantity() const { return QuoteTradeRead::asLong(quantity); }
+    // The quantity held, as a whole number; nothing when it does not read (a word, "NaN"):
+    // what may be closed from a holding is never made up.
+    std::optional<qint64> heldQuantity() const;
     bool isClosed() const { return QuoteTradeRead::isClosedQuantity(quantity); }
     // What names the holding in a list: commodity and side. A side that does not read is
     // kept apart from both sides, never merged into a sell holding.

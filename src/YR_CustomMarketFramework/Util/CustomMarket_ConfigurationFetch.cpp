@@ -18,6 +18,7 @@ QString CustomMarket_ConfigurationFetch::configurationURL()
 qint64 CustomMarket_ConfigurationFetch::maxBytes()
 {
     bool ok = false;
+    // not a reply figure: setting
     const qint64 value = Settings::value(QString::fromLatin1(SettingKeys::kConfigMaxBytes)).toLongLong(&ok);
     return ok && value > 0 ? value : kDefaultMaxBytes;
 }

@@ -30,6 +30,8 @@ QString defaultText(const QVariant& v)
 
 QString CustomMarket_FormatTools::numberShortDisplay(double x)
 {
+    // No finite number (a figure that did not read) is unknown, not "nan万亿".
+    if (!std::isfinite(x)) return QStringLiteral("--");
     if (x < 10000) return format(hasFraction(x) ? "%.2f" : "%.0f", x);
     if (x < 1000000) return format("%.2f万", x * 0.0001);
     if (x < 100000000) return format("%.0f万", x * 0.0001);
@@ -51,7 +53,7 @@ QString CustomMarket_FormatTools::getFormatResult(const QVariant& value, int for
         return formatType == 1 && text.isEmpty() ? none : text;
     }
     if (!isNumber(value)) return none;
-    const double v = value.toDouble();
+    const double v = value.toDouble(); // not a reply figure: a value typed already
     switch (formatType) {
     case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));

@@ -30,8 +30,9 @@ int CustomMarket_WelcomeAD::showSeconds(const QVariant& time)
 {
     qint64 t = 0;
     if (time.typeId() == QMetaType::QString) t = parseLenientInt64(time.toString());
+    // not a reply figure: timestamp
     else if (time.typeId() == QMetaType::Double) t = static_cast<qint64>(time.toDouble());   // truncated, not rounded
-    else if (time.canConvert<qlonglong>()) t = time.toLongLong();
+    else if (time.canConvert<qlonglong>()) t = time.toLongLong(); // not a reply figure: timestamp
     return (t >= 1 && t <= 30) ? static_cast<int>(t) : 2;
 }
 
@@ -43,8 +44,8 @@ CustomMarket_WelcomeAD::TapAction CustomMarket_WelcomeAD::tapAction(const QVaria
                           type.typeId() == QMetaType::ULongLong;
     if (!isNumber) return TapAction::None;
     const QString link = entry.value(QStringLiteral("ijurl")).toString();
-    if (type.toDouble() == 1) return TapAction::OpenInApp;
-    if (type.toDouble() == 2 && AppLifecycle::webLink(link).isValid())
+    if (type.toDouble() == 1) return TapAction::OpenInApp; // not a reply figure: link kind code
+    if (type.toDouble() == 2 && AppLifecycle::webLink(link).isValid()) // not a reply figure: link kind code
         return TapAction::OpenInBrowser;
     return TapAction::None;
 }

@@ -139,8 +139,9 @@ News_Notice_NoticeVO noticeRow(const Statement& s)
 
 QList<Value> noticeValues(const News_Notice_NoticeVO& n)
 {
+    // not a reply figure: notice identifier and number
     return {n.noticeID.toLongLong(), n.noticeTitle, n.createTime, n.detailURL, n.noticetType, n.marketID, n.marketName,
-            n.number.toLongLong(), n.status};
+            n.number.toLongLong(), n.status}; // not a reply figure: notice identifier and number
 }
 
 // "%" and "_" of the search text match themselves.

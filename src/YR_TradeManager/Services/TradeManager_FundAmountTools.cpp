@@ -128,6 +128,7 @@ std::shared_ptr<TradeManager_FundItemVO> TradeManager_FundAmountTools::M6FundCal
         const QString text = (result.get()->*field).trimmed();
         if (text.isEmpty()) return 0.0;
         bool ok = false;
+        // not a reply figure: below the trade kit's reader; read strictly, a word is NaN
         const double value = text.toDouble(&ok);
         return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
     };

@@ -153,7 +153,7 @@ bool TradeManager_BindingCipher::check(const QString& user, const QString& prote
     const QStringList parts = checkText.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != kCheckScheme) return false;
     bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
+    const int iterations = parts[1].toInt(&ok); // not a reply figure: iteration count
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray hash = QByteArray::fromBase64(parts[3].toLatin1());
     if (!ok || iterations <= 0 || salt.isEmpty() || hash.size() != kHashBytes) return false;

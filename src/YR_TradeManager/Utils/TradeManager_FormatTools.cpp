@@ -18,7 +18,7 @@ QString TradeManager_FormatTools::getFormatResult(const QVariant& value, qint64 
         return formatType == 1 && text.isEmpty() ? none : text;
     }
     if (!UtilNumberText::isNumber(value)) return none;
-    const double v = value.toDouble();
+    const double v = value.toDouble(); // not a reply figure: a value typed already
     switch (formatType) {
     case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));

@@ -21,13 +21,15 @@ void TradeManager_FundItemVO::initWithCoder(const KeyedArchive& c)
     tradeID = c.decodeString(QStringLiteral("tradeID"));
     memberID = c.decodeString(QStringLiteral("memberID"));
     marketID = c.decodeString(QStringLiteral("marketID"));
+    // not a reply figure: the client's own archive
     currentCapital = c.decodeValue(QStringLiteral("currentCapital")).toDouble();
-    allProfit = c.decodeValue(QStringLiteral("allProfit")).toDouble();
+    allProfit = c.decodeValue(QStringLiteral("allProfit")).toDouble(); // not a reply figure: the client's own archive
+    // not a reply figure: the client's own archive
     profitLossRatio = c.decodeValue(QStringLiteral("profitLossRatio")).toDouble();
-    holdfunds = c.decodeValue(QStringLiteral("holdfunds")).toDouble();
+    holdfunds = c.decodeValue(QStringLiteral("holdfunds")).toDouble(); // not a reply figure: the client's own archive
     isJoinFund = c.decodeValue(QStringLiteral("isJoinFund")).toBool();
     isSuccess = c.decodeValue(QStringLiteral("isSuccess")).toBool();
-    sort = c.decodeValue(QStringLiteral("sort")).toInt();
+    sort = c.decodeValue(QStringLiteral("sort")).toInt(); // not a reply figure: the client's own archive
 }
 
 } // namespace qorv

@@ -617,6 +617,7 @@ QWidget* TableView::shownCellForRowAtIndexPath(const IndexPath& ip) const
 IndexPath TableView::indexPathForCell(const QWidget* cell, bool* found) const
 {
     if (cell) {
+        // not a reply figure: widget tag
         const IndexPath ip{cell->property(kSection).toInt(), cell->property(kRow).toInt()};
         if (cell->property(kSection).isValid() && shownCellForRowAtIndexPath(ip) == cell) {
             if (found) *found = true;

@@ -181,7 +181,7 @@ namespace View {
 
 int tag(const QWidget* view)
 {
-    return view ? view->property(kTagProperty).toInt() : 0;
+    return view ? view->property(kTagProperty).toInt() : 0; // not a reply figure: widget tag
 }
 
 void setTag(QWidget* view, int tag)

@@ -121,7 +121,7 @@ protected:
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!isBackKey_(key->key(), key->modifiers().toInt())) return false;
+        if (!isBackKey_(key->key(), key->modifiers().toInt())) return false; // not a reply figure: key modifiers
         QWidget* screen = view_->parentWidget();
         if (event->type() == QEvent::KeyPress && screen) {
             const std::unique_ptr<QEvent> copy(key->clone());

@@ -112,7 +112,7 @@ QString CustomMarket_SettingsSync::download(const Local& local, Received& receiv
             continue;
         }
         bool number = false;
-        const int style = value.trimmed().toInt(&number);
+        const int style = value.trimmed().toInt(&number); // not a reply figure: setting
         if (number && style >= 0 && style <= 5) received.quotation.style = value.trimmed();
     }
     return failureFlag() ? QStringLiteral("Fail to sync to local") : QStringLiteral("Settings successfully sync to local");

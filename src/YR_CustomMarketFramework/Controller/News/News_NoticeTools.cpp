@@ -22,8 +22,11 @@ std::shared_ptr<News_Notice_Tools_alertView>& sharedDelegate()
 // The value of a text as the field type reads it; none for an unknown type.
 std::optional<double> numberOf(const QString& text, const QString& type)
 {
+    // not a reply figure: notice field by its declared type
     if (type == QLatin1String("int")) return double(text.toInt());
+    // not a reply figure: notice field by its declared type
     if (type == QLatin1String("long") || type == QLatin1String("longlong")) return double(text.toLongLong());
+    // not a reply figure: notice field by its declared type
     if (type == QLatin1String("float")) return double(text.toFloat());
     return std::nullopt;
 }

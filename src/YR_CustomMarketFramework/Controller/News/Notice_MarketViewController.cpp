@@ -29,7 +29,7 @@ const QString kPlatformMarket = QStringLiteral("3086");
 
 qint64 numberOf(const Notice& n)
 {
-    return n.number.toLongLong();
+    return n.number.toLongLong(); // not a reply figure: notice number
 }
 
 void reportError(const QString& text, std::function<void()> alert)

@@ -75,6 +75,7 @@ void makeTraderEffective(TradeManager_CurrentTraderInfoVO& record, const TradeMa
         record.sessionID = renewed ? renewed->sessionID : QString();
     };
     if (!record.retMessage.isEmpty()) return relogon();
+    // not a reply figure: timestamp
     const double checked = record.checkTimeDic.value(record.entranceTradeModelID).toDouble();
     // A check time after now was written before the clock went back: it says nothing of
     // how fresh the check is.

@@ -39,7 +39,7 @@ TradeMainPageLayout tradeMainPageLayout(const QStringList& modes, bool isM6, boo
     }
     for (const QString& stored : modes) {
         // "8" is an issue mode like "1"; the stored text stays as it is.
-        const int mode = stored == QLatin1String("8") ? 1 : stored.toInt();
+        const int mode = stored == QLatin1String("8") ? 1 : stored.toInt(); // not a reply figure: trade mode code
         const Row* row = nullptr;
         for (const Row& r : rows)
             if (r.mode == mode) row = &r;
