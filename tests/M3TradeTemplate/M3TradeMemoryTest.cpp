@@ -229,9 +229,10 @@ TEST_F(M3TradeMemoryTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
 }
 
 // Lists of six rows or more are written at the end of the session, each with its stamp
-// inside; the next session of that trader on that day reads them back, another trader's
-// session does not.
-TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSessionOfTheTrader)
+// inside; the next session of that trader on that day reads the rows back (another trader's
+// session does not), and asks every list whole all the same: the stamp describes the centre
+// that gave it, which may have restarted since.
+TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirRowsToTheNextSessionOfTheTraderWhichAsksWhole)
 {
     auto memory = startSession();
     Rows five, six, sixDelays, sixTrades;
@@ -258,10 +259,11 @@ TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSession
     EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kConditionOrderArray), "OR_N", "STA").first(),
               QStringLiteral("6/")) << "newest number first";
     EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kConditionOrderArray)->size(), 6);
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 22);
     EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kDelayOrderArray)->size(), 6);
-    EXPECT_EQ(memory->delayOrderLastUpdateTime.stamp(), 33);
     EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kTradeArray), "TR_N", "CO_I").first(), QStringLiteral("106/"));
+    for (StampedList* list : {&memory->orderLastUpdateTime, &memory->conditionOrderLastUpdateTime,
+                              &memory->delayOrderLastUpdateTime, &memory->tradePages})
+        EXPECT_TRUE(list->ask(memory->epoch()).whole) << "the session's first ask of each list is whole";
     memory->dispose();
 
     memory = startSession(QStringLiteral("t2"));

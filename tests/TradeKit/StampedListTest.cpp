@@ -152,8 +152,13 @@ namespace {
 
 ModuleProfile storeProfile()
 {
-    return {QStringLiteral("StampedKit_"), QStringLiteral("4"), QStringLiteral("StampedKit_"),
-            QStringLiteral("StampedKitBundle"), QStringLiteral("StampedKit"), QStringLiteral("StampedKit")};
+    ModuleProfile p;
+    p.classPrefix = QStringLiteral("StampedKit_");
+    p.tradeModeID = QStringLiteral("4");
+    p.notificationPrefix = QStringLiteral("StampedKit_");
+    p.bundleName = QStringLiteral("StampedKitBundle");
+    p.filePrefix = p.settingPrefix = QStringLiteral("StampedKit");
+    return p;
 }
 
 const StoreKey<QStringList> kOrders("orders");
