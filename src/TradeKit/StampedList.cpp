@@ -1,6 +1,5 @@
 #include "TradeKit/StampedList.h"
 
-#include "HttpTrade/QorvLog.h"
 #include "TradeKit/CacheMerge.h"
 
 #include <QMutexLocker>

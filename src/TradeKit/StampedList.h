@@ -24,6 +24,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <utility>
 
 namespace qorv {
 
