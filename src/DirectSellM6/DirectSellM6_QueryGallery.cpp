@@ -260,10 +260,10 @@ void registerDirectSellM6QueryGallery()
         s->reloadFirmInfoWith(r);
     }));
     Gallery::add(entry<DirectSellM6_InventorySummaryVC>("DirectSellM6_InventorySummaryVC", [](DirectSellM6_InventorySummaryVC* s) {
-        s->reloadWith(sampleHoldings(), QStringLiteral("1"));
+        s->reloadWith(sampleHoldings(), true);
     }));
     Gallery::add(entry<DirectSellM6_InventoryDetailVC>("DirectSellM6_InventoryDetailVC", [](DirectSellM6_InventoryDetailVC* s) {
-        s->reloadWith(sampleBills(), QStringLiteral("1"));
+        s->reloadWith(sampleBills(), true);
         s->cardList().buttonShowLongCellClick(0);
     }));
     Gallery::add(entry<DirectSellM6_CommodityInfoVC>("DirectSellM6_CommodityInfoVC", [](DirectSellM6_CommodityInfoVC* s) {

@@ -80,7 +80,10 @@ void M3Trade_ListPage::scrollViewDidScroll()
     if (header_) return;
     const QPointer<M3Trade_ListPage> self(this);
     header_ = table_->setRefreshHeader([self] {
-        if (self) self->refresh();
+        if (!self) return;
+        if (self->pulledList_)
+            if (const auto m = self->memory()) ((*m).*(self->pulledList_)).askWhole();
+        self->refresh();
     });
 }
 

@@ -53,6 +53,40 @@ protected:
     // Whether the reply's result is a success; anything else goes to the module's error
     // tool (a re-logon code ends the session there).
     bool accepted(const ResponseVO* reply, const ResponseResultVO* result) const;
+    // Sends the query of one of the memory's stamped lists, its stamp the list's ask (the
+    // whole list in a session's first ask and after the pull); the answer comes to
+    // didReceiveResponseVO, which takes it with takeListAnswer(), or to didFailWithError.
+    template <typename Reply, typename Request>
+    void sendListQuery(std::shared_ptr<Request> request, StampedList M3Trade_MemoryData::*list)
+    {
+        const auto m = memory();
+        const auto http = transport();
+        if (!m || !http) return;
+        const StampedList::Ask ask = ((*m).*list).ask(m->epoch());
+        request->updateTime = ask.stampText();
+        http->template sendAsync<Reply>(std::shared_ptr<const Request>(std::move(request)), LifetimeGuard(this),
+                                        [this, ask](TypedReply<Reply> r) {
+                                            if (!r.ok()) return didFailWithError(*r.error);
+                                            answered_ = ask;
+                                            didReceiveResponseVO(r.reply);
+                                        });
+    }
+    // The answer to the list's last query taken into the memory (StampedList's rule: a whole
+    // answer replaces the cache, a change is merged); false when the page must ask again
+    // (the answer's stamp ran behind the held one: the centre restarted).
+    template <typename Reply>
+    bool takeListAnswer(const Reply& reply, StampedList M3Trade_MemoryData::*list) const
+    {
+        const auto m = memory();
+        if (!m) return true;
+        M3Trade_MemoryData::Rows rows;
+        if (reply.resultList) rows = M3Trade_MemoryData::Rows(reply.resultList->recs.cbegin(), reply.resultList->recs.cend());
+        return m->takeAnswer(list, answered_, reply.result ? reply.result->updateTime : QString(), rows) !=
+               StampedList::Take::AskAgain;
+    }
+    // The memory's list the pull asks whole before the page's query runs.
+    void setPulledList(StampedList M3Trade_MemoryData::*list) { pulledList_ = list; }
+
     // An incremental reply's rows merged into the memory's cache (merge), and its stamp
     // kept (stamp), when it has rows; a reply without rows changes neither. A reply whose
     // stamp runs behind the held one (the centre restarted) drops the cache and its stamp
@@ -98,6 +132,8 @@ public:
                                 qreal width, qreal lineHeight);
 
 private:
+    StampedList::Ask answered_;
+    StampedList M3Trade_MemoryData::*pulledList_ = nullptr;
     TableView* table_;
     QPointer<QWidget> noData_;
     QPointer<RefreshControl> header_;

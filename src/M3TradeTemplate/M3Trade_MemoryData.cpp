@@ -181,8 +181,8 @@ void M3Trade_MemoryData::initializeData()
     } else {
         delayHQLastUpdateTime.store(0);
     }
-    for (auto* stamp : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime})
-        stamp->store(0);
+    for (StampedList* list : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages})
+        list->forget();
     tradeCount_.store(0);
     reloadPending_.clear();
     replaceHeartbeat(false);
@@ -372,10 +372,10 @@ const StoreKey<M3Trade_MemoryData::Rows>& M3Trade_MemoryData::tableOf(Buffer buf
     return kDelayOrderArray;
 }
 
-std::atomic<qint64>* M3Trade_MemoryData::stampOf(Buffer buffer)
+StampedList* M3Trade_MemoryData::listOf(Buffer buffer)
 {
     switch (buffer) {
-    case Buffer::Trade: return nullptr;
+    case Buffer::Trade: return &tradePages;
     case Buffer::Order: return &orderLastUpdateTime;
     case Buffer::ConditionOrder: return &conditionOrderLastUpdateTime;
     case Buffer::DelayOrder: break;
@@ -394,7 +394,7 @@ void M3Trade_MemoryData::restoreBuffers(Epoch epoch)
         const DayBufferContents contents = DayBuffer::load(bufferPath(buffer), bufferKeys(buffer), *rowClass);
         const Rows restored(contents.rows.cbegin(), contents.rows.cend());
         const CacheMerge::ElementKey number(QString::fromLatin1(shape.numberElement));
-        const bool published = update(tableOf(buffer), epoch, [&](const Rows& cache) {
+        update(tableOf(buffer), epoch, [&](const Rows& cache) {
             if (cache.isEmpty()) {
                 // Buffers hold what a merge left; one written by hand or by an older client
                 // is put in number order like any reply (a sort: merging a whole day into
@@ -404,9 +404,9 @@ void M3Trade_MemoryData::restoreBuffers(Epoch epoch)
             return buffer == Buffer::Trade ? CacheMerge::mergeDealPage(restored, cache, 1, number)
                                            : CacheMerge::mergeOrders(restored, cache, number);
         });
-        // The stamp the restored rows were current at; without rows, everything is asked.
-        if (std::atomic<qint64>* stamp = stampOf(buffer); stamp && published)
-            stamp->store(restored.isEmpty() ? 0 : contents.stamp);
+        // The rows show until the session's first answer; their stamp is not asked from: it
+        // describes the centre that gave it, which may have restarted since, and the
+        // session's first ask of each list is whole (StampedList).
     }
     // The trader's last broadcast ID, kept beside the buffers (an archive without rows).
     if (const FieldTable* anyRow = m3Profile_.recordClass(QStringLiteral("CommodityQueryRepRecVO"))) {
@@ -493,13 +493,31 @@ void M3Trade_MemoryData::cacheDelayHQArray(const Rows& quotations)
     });
 }
 
+StampedList::Take M3Trade_MemoryData::takeAnswer(StampedList M3Trade_MemoryData::*list, const StampedList::Ask& ask,
+                                                 const QString& replied, const Rows& rows, int queryFlag)
+{
+    if (list == &M3Trade_MemoryData::tradePages) {
+        QStringList repeats;
+        const auto take = qorv::takeAnswer(*this, kTradeArray, tradePages, ask, replied, rows,
+                                           [&](const Rows& cache, const Rows& page) {
+                                               return CacheMerge::mergeDealPage(
+                                                   cache, page, queryFlag, CacheMerge::ElementKey(QStringLiteral("TR_N")),
+                                                   &repeats);
+                                           });
+        for (const QString& num : repeats) QORV_LOG_WARN("重复成交号＝%@", num);
+        return take;
+    }
+    const StoreKey<Rows>& table = list == &M3Trade_MemoryData::orderLastUpdateTime            ? kOrderArray
+                                  : list == &M3Trade_MemoryData::conditionOrderLastUpdateTime ? kConditionOrderArray
+                                                                                              : kDelayOrderArray;
+    return qorv::takeAnswer(*this, table, this->*list, ask, replied, rows, [](const Rows& cache, const Rows& changed) {
+        return CacheMerge::mergeOrders(cache, changed, CacheMerge::ElementKey(QStringLiteral("OR_N")));
+    });
+}
+
 bool M3Trade_MemoryData::forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied)
 {
-    const StoreKey<Rows>* list = &kDelayHQArray;
-    if (stamp == &M3Trade_MemoryData::orderLastUpdateTime) list = &kOrderArray;
-    else if (stamp == &M3Trade_MemoryData::conditionOrderLastUpdateTime) list = &kConditionOrderArray;
-    else if (stamp == &M3Trade_MemoryData::delayOrderLastUpdateTime) list = &kDelayOrderArray;
-    return CacheMerge::dropIfStampRunsBehind(*this, *list, this->*stamp, replied);
+    return CacheMerge::dropIfStampRunsBehind(*this, kDelayHQArray, this->*stamp, replied);
 }
 
 bool M3Trade_MemoryData::saveData()
@@ -509,10 +527,9 @@ bool M3Trade_MemoryData::saveData()
         const auto rows = snapshot(tableOf(buffer));
         const QString path = bufferPath(buffer);
         if (rows->size() < kSmallestSavedCache || path.isEmpty()) continue;
-        const std::atomic<qint64>* stamp = stampOf(buffer);
-        // The stamp goes inside the archive of the rows it belongs to: one trader's stamp
-        // never makes another trader's session skip its own rows.
-        if (!DayBuffer::write(path, bufferKeys(buffer), *rows, stamp ? stamp->load() : 0)) {
+        // The stamp goes inside the archive of the rows it belongs to, as the files have
+        // always kept it; a session reading them back asks each list whole all the same.
+        if (!DayBuffer::write(path, bufferKeys(buffer), *rows, listOf(buffer)->stamp())) {
             switch (buffer) {
             case Buffer::Trade: QORV_LOG_WARN("归档成交失败"); break;
             case Buffer::Order: QORV_LOG_WARN("归档委托失败"); break;
@@ -557,8 +574,8 @@ void M3Trade_MemoryData::recvBcast()
     const Epoch epoch = beginSessionKeeping(*this, kSession, kTradeDay, kCommodityInfoArray, kDirectFirmBreedArray,
                                             kCommodityHistoryArray, kDelayHQArray);
     if (epoch == 0) return;
-    for (auto* stamp : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime})
-        stamp->store(0);
+    for (StampedList* list : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages})
+        list->forget();
     reloadPending_.reload([this] { initData(); }, [this, epoch] { return epoch == this->epoch(); },
                           [this] { replaceHeartbeat(true, true); });
 }

@@ -31,6 +31,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/StampedList.h"
 #include "TradeKit/TradeHeartbeat.h"
 #include "platform/Errors.h"
 #include "platform/NotificationCenter.h"
@@ -136,9 +137,15 @@ public:
     // flag: the trade reply's forward indicator (above 0: a newer page).
     void cacheTradeArray(const Rows& trades, int queryFlag);
     void cacheDelayHQArray(const Rows& quotations);
-    // When a reply's stamp runs behind the one held in stamp (the centre restarted), the
-    // list it belongs to and the stamp are dropped: true then, and the asker asks for the
-    // whole list again instead of merging the reply.
+    // The answer to ask of one of the trader's lists, taken into its table by the lists'
+    // rule (StampedList): a whole answer replaces the table, a change is merged (orders by
+    // number; trades as a page, queryFlag, the reply's forward indicator, saying on which
+    // side). The asker asks again on AskAgain.
+    StampedList::Take takeAnswer(StampedList M3Trade_MemoryData::*list, const StampedList::Ask& ask,
+                                 const QString& replied, const Rows& rows, int queryFlag = 1);
+    // When a delay-quotation reply's stamp runs behind the held one (the centre restarted),
+    // the quotations and the stamp are dropped: true then, and the asker asks for the whole
+    // list again instead of merging the reply.
     bool forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied);
     bool saveData();
     bool saveCommodityHistoryArray();
@@ -156,9 +163,18 @@ public:
     QString commodityID() const;
     void setCommodityID(const QString& commodityID);
 
-    std::atomic<qint64> orderLastUpdateTime{0};
-    std::atomic<qint64> conditionOrderLastUpdateTime{0};
-    std::atomic<qint64> delayOrderLastUpdateTime{0};
+    // The trader's lists asked again only for changes: orders, condition orders and
+    // declarations by update stamp, trades in pages from the newest cached number. Each
+    // belongs to the session whose answer it holds (StampedList): the first ask of a
+    // session, and the trader's refresh, ask the whole list and the answer replaces the
+    // cached rows (rows restored from the day's files, or kept from a centre that has
+    // restarted since, go).
+    StampedList orderLastUpdateTime{StampedList::Kind::Stamped, QStringLiteral("orderArray")};
+    StampedList conditionOrderLastUpdateTime{StampedList::Kind::Stamped, QStringLiteral("conditionOrderArray")};
+    StampedList delayOrderLastUpdateTime{StampedList::Kind::Stamped, QStringLiteral("delayOrderArray")};
+    StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
+    // The market's delay quotations (not the trader's): carried to the next session of the
+    // same market.
     std::atomic<qint64> delayHQLastUpdateTime{0};
 
     // The once-per-session re-logon mark.
@@ -201,7 +217,7 @@ private:
     void replaceHeartbeat(bool start, bool delayFirstPoll = false);
     void dropHeartbeat();
     const StoreKey<Rows>& tableOf(Buffer buffer) const;
-    std::atomic<qint64>* stampOf(Buffer buffer);
+    StampedList* listOf(Buffer buffer);
 
     const M3TradeProfile m3Profile_;
     ReLogonLatch reLogon_;

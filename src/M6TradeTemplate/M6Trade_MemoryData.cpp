@@ -130,7 +130,8 @@ void M6Trade_MemoryData::initializeData()
     M6TradeSession placeholder;
     placeholder.httpTrade = std::make_shared<HttpTrade>(m6Profile_.defaultTradeURL);
     publish(kSession, placeholder, epoch);
-    orderLastUpdateTime_.store(0);
+    orderList.forget();
+    dealList.forget();
     replaceSystemTimeThread(false);
     reLogon_.reset();
 }
@@ -322,14 +323,13 @@ void M6Trade_MemoryData::publishRestored(Epoch epoch, DayBufferContents deals, D
         if (cache.isEmpty()) return restoredDeals;
         return CacheMerge::mergeDealPage(restoredDeals, cache, 1, CacheMerge::ElementKey(QStringLiteral("TN")));
     });
-    const bool published = update(kOrderArray, epoch, [&](const Rows& cache) {
+    update(kOrderArray, epoch, [&](const Rows& cache) {
         if (cache.isEmpty()) return restoredOrders;
         return CacheMerge::mergeOrders(restoredOrders, cache, CacheMerge::ElementKey(QStringLiteral("ON")));
     });
-    // The stamp the restored orders were current at, unless a query has set a newer one
-    // meanwhile; a buffer without orders asks for everything.
-    qint64 none = 0;
-    if (published && !restoredOrders.isEmpty()) orderLastUpdateTime_.compare_exchange_strong(none, orders.stamp);
+    // The restored rows show until the session's first answer; their stamp is not asked
+    // from: it describes the centre that gave it, which may have restarted since, and the
+    // session's first ask of each list is whole (StampedList).
 }
 
 bool M6Trade_MemoryData::waitForRestore(int timeoutMs) const
@@ -402,9 +402,23 @@ void M6Trade_MemoryData::cacheOrderArray(const Rows& orders)
     });
 }
 
-bool M6Trade_MemoryData::forgetOrdersIfStampRunsBehind(const QString& replied)
+StampedList::Take M6Trade_MemoryData::takeAnswer(StampedList& list, const StampedList::Ask& ask, const QString& replied,
+                                                 const Rows& rows, int queryFlag)
 {
-    return CacheMerge::dropIfStampRunsBehind(*this, kOrderArray, orderLastUpdateTime_, replied);
+    if (&list == &dealList) {
+        QStringList repeats;
+        const auto take = qorv::takeAnswer(*this, kDealDetailsArray, dealList, ask, replied, rows,
+                                           [&](const Rows& cache, const Rows& page) {
+                                               return CacheMerge::mergeDealPage(
+                                                   cache, page, queryFlag, CacheMerge::ElementKey(QStringLiteral("TN")),
+                                                   &repeats);
+                                           });
+        for (const QString& num : repeats) QORV_LOG_WARN("重复成交号＝%@", num);
+        return take;
+    }
+    return qorv::takeAnswer(*this, kOrderArray, orderList, ask, replied, rows, [](const Rows& cache, const Rows& changed) {
+        return CacheMerge::mergeOrders(cache, changed, CacheMerge::ElementKey(QStringLiteral("ON")));
+    });
 }
 
 bool M6Trade_MemoryData::saveData()
@@ -453,7 +467,8 @@ void M6Trade_MemoryData::recvBcast()
     const Epoch epoch = beginSessionKeeping(*this, kSession, kTradeDay, kCommodityInfoArray, kCanSettlementcommodityArray,
                                             kCommodityInfoDic, kDirectFirmBreedArray, kCommodityHistoryArray);
     if (epoch == 0) return;
-    orderLastUpdateTime_.store(0);
+    orderList.forget();
+    dealList.forget();
     reloadPending_.reload([this] { initData(); }, [this, epoch] { return epoch == this->epoch(); },
                           [this] { replaceSystemTimeThread(true, true); });
 }

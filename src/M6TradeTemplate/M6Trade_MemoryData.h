@@ -24,6 +24,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/StampedList.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDeadlineTimer>
@@ -132,12 +133,22 @@ public:
 
     QString commodityID() const;
     void setCommodityID(const QString& commodityID);
-    qint64 orderLastUpdateTime() const { return orderLastUpdateTime_.load(); }
-    void setOrderLastUpdateTime(qint64 time) { orderLastUpdateTime_.store(time); }
-    // An order reply's stamp taken, or, when it runs behind the held one (the centre
-    // restarted), the cached orders and their stamp dropped instead: true then, and the
-    // asker asks for the whole list again.
-    bool forgetOrdersIfStampRunsBehind(const QString& replied);
+    // The orders' stamp as the running session holds it (0: none).
+    qint64 orderLastUpdateTime() const { return orderList.stamp(); }
+    void setOrderLastUpdateTime(qint64 time) { orderList.hold(time, epoch()); }
+
+    // The trader's orders (by update stamp) and deals (in pages from the newest cached
+    // number), each belonging to the session whose answer it holds (StampedList): the first
+    // ask of a session and the trader's refresh ask the whole list, and the answer replaces
+    // the cached rows (rows restored from the day's files, or kept from a centre that has
+    // restarted since, go).
+    StampedList orderList{StampedList::Kind::Stamped, QStringLiteral("orderArray")};
+    StampedList dealList{StampedList::Kind::Paged, QStringLiteral("dealDetailsArray")};
+    // An answer to ask taken into the orders (merged by number) or, with the deal list, the
+    // deals (a page, queryFlag the reply's direction), by the lists' rule. The asker asks
+    // again on AskAgain.
+    StampedList::Take takeAnswer(StampedList& list, const StampedList::Ask& ask, const QString& replied,
+                                 const Rows& rows, int queryFlag = 1);
 
     // The once-per-session re-logon mark ("isLoginAlertDisplayed").
     ReLogonLatch& reLogonLatch() { return reLogon_; }
@@ -201,7 +212,6 @@ private:
 
     const M6TradeProfile m6Profile_;
     ReLogonLatch reLogon_;
-    std::atomic<qint64> orderLastUpdateTime_{0};
     PendingReload reloadPending_;
 
     mutable QMutex mutex_;   // guards the fields below

@@ -182,11 +182,11 @@ void registerTimebargainM6QueryGallery()
         s->reloadFirmInfoWith(r);
     }));
     Gallery::add(entry<TimebargainM6_OrderVC>("TimebargainM6_OrderVC",
-                                              [](TimebargainM6_OrderVC* s) { s->reloadWith(sampleHoldings(), QStringLiteral("1")); }));
+                                              [](TimebargainM6_OrderVC* s) { s->reloadWith(sampleHoldings(), true); }));
     Gallery::add(entry<TimebargainM6_OrderSummaryVC>("TimebargainM6_OrderSummaryVC",
-                                                     [](TimebargainM6_OrderSummaryVC* s) { s->reloadWith(sampleHoldings(), QStringLiteral("1")); }));
+                                                     [](TimebargainM6_OrderSummaryVC* s) { s->reloadWith(sampleHoldings(), true); }));
     Gallery::add(entry<TimebargainM6_OrderDetailVC>("TimebargainM6_OrderDetailVC", [](TimebargainM6_OrderDetailVC* s) {
-        s->reloadWith(sampleBills(), QStringLiteral("1"));
+        s->reloadWith(sampleBills(), true);
         s->cardList().buttonShowLongCellClick(0);
     }));
     // The transfer of one holding bill, over the deal detail as its host.

@@ -763,7 +763,7 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 2; }));
     EXPECT_EQ(numbers(), (QStringList{u("12"), u("7")})) << "pending only, in the cache's order: newest number first";
     EXPECT_EQ(servlet.element(u("conditionorder_query"), u("UT"), 0), u("0"));
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 500);
+    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 500);
     EXPECT_EQ(page->noDataView(), nullptr);
     const M3ConditionRow& sellClose = page->dataArray()[1];
     EXPECT_EQ(sellClose.commodityName, u("C9")) << "an unlisted commodity shows its ID";
@@ -787,7 +787,7 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("conditionorder_query")) == queries + 1; }));
     settle();
     EXPECT_EQ(servlet.element(u("conditionorder_query"), u("UT")), u("500"));
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 500);
+    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 500);
     EXPECT_EQ(numbers(), (QStringList{u("12"), u("7")}));
 
     // A status change replaces the cached order and its row goes; the last one leaves the
@@ -799,7 +799,7 @@ TEST_F(M3ConditionPageTest, PendingRowsFromTheCacheInItsOrder)
     EXPECT_TRUE(page->noDataView()->isVisible());
     ASSERT_TRUE(qobject_cast<NoDataView*>(page->noDataView()));
     EXPECT_EQ(qobject_cast<NoDataView*>(page->noDataView())->label()->text(), u("betaEmptyList")) << "the module's own key";
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 950);
+    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 950);
 }
 
 TEST_F(M3ConditionPageTest, RowLooksByKind)

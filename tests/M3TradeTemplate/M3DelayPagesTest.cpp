@@ -718,7 +718,7 @@ TEST_F(M3DelayPagesTest, EachListShowsItsStatusesInNumericOrder)
     ASSERT_TRUE(waitFor([&] { return withdraw->dataArray().size() == 2; }));
     EXPECT_EQ(numbers(withdraw), QStringList({u("100"), u("9")})) << "largest number first, as numbers";
     EXPECT_EQ(withdraw->dataArray()[0].orderStatus, u("s2"));
-    EXPECT_EQ(memory->delayOrderLastUpdateTime.load(), 50);
+    EXPECT_EQ(memory->delayOrderLastUpdateTime.stamp(), 50);
 
     auto* query = new M3Trade_DelayListVC(priced, M3Trade_DelayListVC::Kind::Query);
     showIn(query);
@@ -729,7 +729,7 @@ TEST_F(M3DelayPagesTest, EachListShowsItsStatusesInNumericOrder)
         << "a reply without rows rebuilds from the cache";
     EXPECT_EQ(query->dataArray()[2].orderStatus, u("s3"));
     EXPECT_EQ(query->dataArray()[1].orderStatus, QString()) << "a status the table does not know";
-    EXPECT_EQ(memory->delayOrderLastUpdateTime.load(), 50) << "kept without rows";
+    EXPECT_EQ(memory->delayOrderLastUpdateTime.stamp(), 50) << "kept without rows";
 }
 
 TEST_F(M3DelayPagesTest, ListsQueryWhenShownAgainAfter21SecondsOrANotice)

@@ -356,7 +356,7 @@ TEST_F(M3OrderPagesTest, WithdrawCardsMergeAndRebuildFromTheCache)
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == 3; }));
     settle();
     EXPECT_EQ(cardNumbers(page), QStringList{u("9")}) << "a reply without rows rebuilds from the cache";
-    EXPECT_EQ(memory->orderLastUpdateTime.load(), 200) << "and keeps the stamp";
+    EXPECT_EQ(memory->orderLastUpdateTime.stamp(), 200) << "and keeps the stamp";
 }
 
 TEST_F(M3OrderPagesTest, TheTappedOrderIsWithdrawnWhileARefreshReordersTheCards)

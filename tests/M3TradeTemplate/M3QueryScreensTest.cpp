@@ -372,7 +372,7 @@ TEST_F(M3QueryScreensTest, OrdersMergeRebuildFilterAndKeepTheOpenCardByPosition)
     screen->queryOrderData();
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == 3; }));
     pumpFor(100);
-    EXPECT_EQ(memory->orderLastUpdateTime.load(), 80);
+    EXPECT_EQ(memory->orderLastUpdateTime.stamp(), 80);
 
     // The filter: no request, the title without blanks.
     const int sent = servlet.count(u("my_order_query"));
@@ -499,7 +499,7 @@ TEST_F(M3QueryScreensTest, ConditionOrdersWithTheirConditionAndStamp)
     EXPECT_EQ(column(screen->cardList(), "conditionPriceInfo"), QStringList({u("现价>=12.50")}));
     EXPECT_EQ(column(screen->cardList(), "orderTime"), QStringList({u("--")})) << "absent";
     EXPECT_EQ(column(screen->cardList(), "price"), QStringList({u("9.99")}));
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 12);
+    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 12);
     screen->query();
     ASSERT_TRUE(waitFor([&] { return servlet.count(u("conditionorder_query")) == 2; }));
     EXPECT_EQ(servlet.element(u("conditionorder_query"), u("UT")), u("12"));
@@ -724,7 +724,7 @@ TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampR
         const char* protocol;
         std::function<QString(const char*)> row;
         std::function<Listed()> open;
-        std::atomic<qint64> M3Trade_MemoryData::*stamp;
+        StampedList M3Trade_MemoryData::*stamp;
     } cases[] = {
         {"order query", "my_order_query", order,
          [&] {
@@ -774,7 +774,7 @@ TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampR
         const Listed list = c.open();
         ASSERT_TRUE(waitFor([&] { return list.keys() == QStringList{u("1")}; })) << list.keys().join(u(",")).toStdString();
         pumpFor(50);
-        ASSERT_EQ(((*memory).*c.stamp).load(), 40);
+        ASSERT_EQ(((*memory).*c.stamp).stamp(), 40);
 
         servlet.script(protocol, {stamped("3", c.row("2")), stamped("5", c.row("2") + c.row("3"))});
         const int before = servlet.count(protocol);
@@ -783,8 +783,100 @@ TEST_F(M3QueryScreensTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampR
         EXPECT_EQ(servlet.element(protocol, u("UT"), before), u("40"));
         EXPECT_EQ(servlet.element(protocol, u("UT"), before + 1), u("0")) << "the whole list asked";
         EXPECT_TRUE(waitFor([&] { return list.keys() == (QStringList{u("2"), u("3")}); })) << list.keys().join(u(",")).toStdString();
-        EXPECT_EQ(((*memory).*c.stamp).load(), 5) << "the restarted centre's stamp";
+        EXPECT_EQ(((*memory).*c.stamp).stamp(), 5) << "the restarted centre's stamp";
         pumpFor(50);
         EXPECT_EQ(servlet.count(protocol), before + 2) << "asked whole once, not again and again";
     }
+}
+
+// The trader logs on again after the centre restarted, and the restarted centre's counter
+// has already passed the stamp the day's files hold: nothing in its answers would tell. The
+// new session asks orders and trades whole, and the answers replace what the files brought
+// back: the old centre's orders and trades go, the order and the fill it took since its
+// restart are listed. Within one session the lists ask only for changes; the pull (刷新)
+// asks whole.
+TEST_F(M3QueryScreensTest, ANewSessionAsksOrdersAndTradesWholeAndTheAnswersReplaceTheOldCentresRows)
+{
+    const auto orders = [](const char* stamp, const QString& rows) {
+        return listReply("my_order_query", QStringLiteral("<UT>%1</UT><TTLREC>0</TTLREC>").arg(QLatin1String(stamp)), rows);
+    };
+    const auto tradeNumbers = [](M3Trade_TradeQueryVC* s) {
+        QStringList out = column(s->cardList(), "tradeNumber");
+        out.sort();
+        return out;
+    };
+    QString oldOrders, oldTrades;
+    QStringList oldOrderNumbers, oldTradeNumbers;
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray order = QByteArray::number(100 + i), trade = QByteArray::number(500 + i);
+        oldOrders += orderRec(order.constData(), "1");
+        oldTrades.prepend(tradeRec(trade.constData()));
+        oldOrderNumbers.append(QString::fromLatin1(order));
+        oldTradeNumbers.append(QString::fromLatin1(trade));
+    }
+
+    // The old centre: each list's first ask is whole, the next asks since what it holds.
+    servlet.script(u("my_order_query"), {orders("40", oldOrders), orders("41", QString())});
+    servlet.script(u("query_trade"), {tradePage("1", oldTrades), tradePage("1", QString())});
+    auto* cancel = show(new M3Trade_OrderCancelVC(profile));
+    ASSERT_TRUE(waitFor([&] { return sortedNumbers(cancel->dataArray()) == oldOrderNumbers; }));
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT"), 0), u("0"));
+    int asked = servlet.count(u("my_order_query"));
+    cancel->queryOrderData();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) == asked + 1; }));
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT")), u("40")) << "within one session only the changes";
+    auto* trades = show(new M3Trade_TradeQueryVC(profile));
+    ASSERT_TRUE(waitFor([&] { return tradeNumbers(trades) == oldTradeNumbers; }));
+    EXPECT_TRUE(servlet.element(u("query_trade"), u("LAST_TRADE_ID"), 0).isEmpty());
+    asked = servlet.count(u("query_trade"));
+    trades->queryTradeData();
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_trade")) == asked + 1; }));
+    EXPECT_EQ(servlet.element(u("query_trade"), u("LAST_TRADE_ID")), u("506")) << "within one session only newer trades";
+    window->setRootViewController(new ViewController);
+    settle();
+
+    // The session ends (its lists go to the day's files), the centre restarts, and the
+    // trader logs on again: the files bring the old centre's rows back.
+    memory->dispose();
+    scriptStart();
+    memory = startSession();
+    ASSERT_EQ(memory->snapshot(M3Trade_MemoryData::kOrderArray)->size(), 6);
+    ASSERT_EQ(memory->snapshot(M3Trade_MemoryData::kTradeArray)->size(), 6);
+
+    // The restarted centre has counted past 40 and numbers its orders and trades anew.
+    servlet.script(u("my_order_query"), {orders("950", orderRec("1", "2"))});
+    servlet.script(u("query_trade"), {tradePage("1", tradeRec("1"))});
+    asked = servlet.count(u("my_order_query"));
+    cancel = show(new M3Trade_OrderCancelVC(profile));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("my_order_query")) > asked; }));
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT"), asked), u("0")) << "not since the old centre's 40";
+    EXPECT_TRUE(waitFor([&] { return sortedNumbers(cancel->dataArray()) == QStringList{u("1")}; }))
+        << sortedNumbers(cancel->dataArray()).join(u(",")).toStdString();
+    EXPECT_EQ(memory->orderLastUpdateTime.stamp(), 950);
+    asked = servlet.count(u("query_trade"));
+    trades = show(new M3Trade_TradeQueryVC(profile));
+    ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_trade")) > asked; }));
+    EXPECT_TRUE(servlet.element(u("query_trade"), u("LAST_TRADE_ID"), asked).isEmpty())
+        << "the newest page, not above the old centre's 506";
+    EXPECT_TRUE(waitFor([&] { return tradeNumbers(trades) == QStringList{u("1")}; }))
+        << tradeNumbers(trades).join(u(",")).toStdString();
+
+    // The pull asks whole again, and its answer replaces the list.
+    servlet.script(u("query_trade"), {tradePage("1", tradeRec("2") + tradeRec("1"))});
+    asked = servlet.count(u("query_trade"));
+    trades->gridView()->refreshHeader()->trigger();
+    ASSERT_TRUE(waitFor([&] { return tradeNumbers(trades) == (QStringList{u("1"), u("2")}); }));
+    EXPECT_TRUE(servlet.element(u("query_trade"), u("LAST_TRADE_ID"), asked).isEmpty()) << "asked whole, not above 1";
+    servlet.script(u("my_order_query"), {orders("951", orderRec("2", "1"))});
+    cancel = show(new M3Trade_OrderCancelVC(profile));
+    ASSERT_TRUE(waitFor([&] { return sortedNumbers(cancel->dataArray()) == (QStringList{u("1"), u("2")}); }));
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT")), u("950")) << "a change since the session's stamp";
+    servlet.script(u("my_order_query"), {orders("952", orderRec("2", "1"))});
+    asked = servlet.count(u("my_order_query"));
+    cancel->scrollViewDidScroll();
+    ASSERT_TRUE(cancel->refreshHeader());
+    cancel->refreshHeader()->trigger();
+    ASSERT_TRUE(waitFor([&] { return sortedNumbers(cancel->dataArray()) == QStringList{u("2")}; }))
+        << "the whole list replaces: order 1 is gone";
+    EXPECT_EQ(servlet.element(u("my_order_query"), u("UT"), asked), u("0"));
 }

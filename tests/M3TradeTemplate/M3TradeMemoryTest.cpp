@@ -229,9 +229,10 @@ TEST_F(M3TradeMemoryTest, CleanUpDeletesOnlyThisTradersOwnOldDays)
 }
 
 // Lists of six rows or more are written at the end of the session, each with its stamp
-// inside; the next session of that trader on that day reads them back, another trader's
-// session does not.
-TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSessionOfTheTrader)
+// inside; the next session of that trader on that day reads the rows back (another trader's
+// session does not), and asks every list whole all the same: the stamp describes the centre
+// that gave it, which may have restarted since.
+TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirRowsToTheNextSessionOfTheTraderWhichAsksWhole)
 {
     auto memory = startSession();
     Rows five, six, sixDelays, sixTrades;
@@ -242,11 +243,11 @@ TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSession
         sixTrades.prepend(m3Trade(QString::number(100 + i)));
     }
     memory->cacheOrderArray(five);
-    memory->orderLastUpdateTime.store(11);
+    memory->orderLastUpdateTime.hold(11, memory->epoch());
     memory->cacheConditionOrderArray(six);
-    memory->conditionOrderLastUpdateTime.store(22);
+    memory->conditionOrderLastUpdateTime.hold(22, memory->epoch());
     memory->cacheDelayOrderArray(sixDelays);
-    memory->delayOrderLastUpdateTime.store(33);
+    memory->delayOrderLastUpdateTime.hold(33, memory->epoch());
     memory->cacheTradeArray(sixTrades, 1);
     memory->dispose();
     EXPECT_FALSE(QFile::exists(QDir(bufferDir()).filePath(fileOf(profile.module, {"m1", "t1", "orderBuffer", "20260105"}))))
@@ -254,20 +255,21 @@ TEST_F(M3TradeMemoryTest, BuffersOfSixRowsOrMoreCarryTheirStampsToTheNextSession
 
     memory = startSession();
     EXPECT_TRUE(memory->snapshot(M3Trade_MemoryData::kOrderArray)->isEmpty());
-    EXPECT_EQ(memory->orderLastUpdateTime.load(), 0) << "no orders, so everything is asked";
+    EXPECT_EQ(memory->orderLastUpdateTime.stamp(), 0) << "no orders, so everything is asked";
     EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kConditionOrderArray), "OR_N", "STA").first(),
               QStringLiteral("6/")) << "newest number first";
     EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kConditionOrderArray)->size(), 6);
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 22);
     EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kDelayOrderArray)->size(), 6);
-    EXPECT_EQ(memory->delayOrderLastUpdateTime.load(), 33);
     EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kTradeArray), "TR_N", "CO_I").first(), QStringLiteral("106/"));
+    for (StampedList* list : {&memory->orderLastUpdateTime, &memory->conditionOrderLastUpdateTime,
+                              &memory->delayOrderLastUpdateTime, &memory->tradePages})
+        EXPECT_TRUE(list->ask(memory->epoch()).whole) << "the session's first ask of each list is whole";
     memory->dispose();
 
     memory = startSession(QStringLiteral("t2"));
     EXPECT_TRUE(memory->snapshot(M3Trade_MemoryData::kConditionOrderArray)->isEmpty());
-    EXPECT_EQ(memory->conditionOrderLastUpdateTime.load(), 0) << "another trader's stamp is not this trader's";
-    EXPECT_EQ(memory->delayOrderLastUpdateTime.load(), 0);
+    EXPECT_EQ(memory->conditionOrderLastUpdateTime.stamp(), 0) << "another trader's stamp is not this trader's";
+    EXPECT_EQ(memory->delayOrderLastUpdateTime.stamp(), 0);
 }
 
 // A buffer not in number order (written by another client) is read back in number order,

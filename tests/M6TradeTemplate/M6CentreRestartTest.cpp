@@ -129,3 +129,90 @@ TEST_F(M6CentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheStamp
         settle();
     }
 }
+
+namespace {
+
+QByteArray deals(const QString& rows)
+{
+    return replyDocument("trade_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><REW>1</REW>"
+                                                      "</RESULT><RESULTLIST>%1</RESULTLIST>")
+                                            .arg(rows));
+}
+
+QString deal(const QString& number)
+{
+    return QStringLiteral("<REC><TN>%1</TN><ON>8%1</ON><TI>2026-01-05 10:00:00</TI><COI>C2</COI><BS>1</BS><OC>1</OC>"
+                          "<TP>12.5</TP><TQ>1</TQ><TF>1.2</TF><ACF>0.3</ACF><CPL>0</CPL></REC>")
+        .arg(number);
+}
+
+} // namespace
+
+// The trader logs on again after the centre restarted, and the restarted centre's counter
+// has already passed the stamp the day's files hold: nothing in its answers would tell. The
+// new session asks orders and deals whole, and the answers replace what the files brought
+// back, so the old centre's go and the order and fill it took since are listed. Within one
+// session the lists ask only for changes; the pull (刷新) asks whole.
+TEST_F(M6CentreRestartTest, ANewSessionAsksOrdersAndDealsWholeAndTheAnswersReplaceTheOldCentresRows)
+{
+    auto memory = startSession();
+    QString oldOrders, oldDeals;
+    QStringList oldOrderNumbers, oldDealNumbers;
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray number = QByteArray::number(100 + i);
+        oldOrders += order(number.constData());
+        oldDeals.prepend(deal(QString::fromLatin1(number)));
+        oldOrderNumbers.append(QString::fromLatin1(number));
+        oldDealNumbers.append(QString::fromLatin1(number));
+    }
+    server.script(QStringLiteral("my_order_query"), {stamped("my_order_query", "40", oldOrders), stamped("my_order_query", "41", QString())});
+    server.script(QStringLiteral("trade_query"), {deals(oldDeals), deals(QString())});
+    int before = server.count(QStringLiteral("my_order_query"));
+    auto* orders = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(waitFor([&] { return values(orders->cardList().rows(), "orderBillNum") == oldOrderNumbers; }));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT"), before), QStringLiteral("0"));
+    orders->query();
+    ASSERT_TRUE(waitForRequests("my_order_query", before + 2));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("40"))
+        << "within one session only the changes";
+    before = server.count(QStringLiteral("trade_query"));
+    auto* dealList = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(waitFor([&] { return values(dealList->cardList().rows(), "dealNum") == oldDealNumbers; }));
+    EXPECT_TRUE(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI"), before).isEmpty());
+    dealList->query();
+    ASSERT_TRUE(waitForRequests("trade_query", before + 2));
+    EXPECT_EQ(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("106"))
+        << "within one session only newer deals";
+    window->setRootViewController(new ViewController);
+    settle();
+
+    // The session ends (its lists go to the day's files), the centre restarts, the trader
+    // logs on again: the files bring the old centre's rows back.
+    memory->dispose();
+    memory = startSession();
+    ASSERT_EQ(memory->snapshot(M6Trade_MemoryData::kOrderArray)->size(), 6);
+    ASSERT_EQ(memory->snapshot(M6Trade_MemoryData::kDealDetailsArray)->size(), 6);
+
+    server.script(QStringLiteral("my_order_query"), {stamped("my_order_query", "950", order("1"))});
+    server.script(QStringLiteral("trade_query"), {deals(deal(QStringLiteral("1")))});
+    before = server.count(QStringLiteral("my_order_query"));
+    orders = show(new M6Trade_OrderInfoVC(profile));
+    ASSERT_TRUE(waitForRequests("my_order_query", before + 1));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT"), before), QStringLiteral("0"))
+        << "not since the old centre's 40";
+    EXPECT_TRUE(waitFor([&] { return values(orders->cardList().rows(), "orderBillNum") == QStringList{"1"}; }));
+    EXPECT_EQ(memory->orderLastUpdateTime(), 950);
+    before = server.count(QStringLiteral("trade_query"));
+    dealList = show(new M6Trade_DealDetailVC(profile));
+    ASSERT_TRUE(waitForRequests("trade_query", before + 1));
+    EXPECT_TRUE(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI"), before).isEmpty())
+        << "the newest page, not above the old centre's 106";
+    EXPECT_TRUE(waitFor([&] { return values(dealList->cardList().rows(), "dealNum") == QStringList{"1"}; }));
+
+    // The pull asks whole, and its answer replaces the list.
+    server.script(QStringLiteral("trade_query"), {deals(deal(QStringLiteral("2")))});
+    before = server.count(QStringLiteral("trade_query"));
+    dealList->tableView()->refreshHeader()->trigger();
+    ASSERT_TRUE(waitFor([&] { return values(dealList->cardList().rows(), "dealNum") == QStringList{"2"}; }));
+    EXPECT_TRUE(server.element(QStringLiteral("trade_query"), QStringLiteral("LTI"), before).isEmpty());
+}

@@ -98,7 +98,11 @@ TEST_F(M6TradeMemoryTest, BuffersAreWrittenByKeyAndRestoredByTheNextSessionOfThe
     EXPECT_EQ(numbers(restoredDeals, "TN"), split("16 15 14 13 12 11"));
     EXPECT_EQ(numbers(*next->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("26 25 24 23 22 21"));
     EXPECT_EQ(restoredDeals.first()->className(), QStringLiteral("AlphaM6_DealDetailResponseResultListRecVO"));
-    EXPECT_EQ(next->orderLastUpdateTime(), 1767580000123);
+    // The restored stamp describes the centre that gave it, which may have restarted
+    // since: the new session asks both lists whole.
+    EXPECT_EQ(next->orderLastUpdateTime(), 0);
+    EXPECT_TRUE(next->orderList.ask(next->epoch()).whole);
+    EXPECT_TRUE(next->dealList.ask(next->epoch()).whole);
 }
 
 TEST_F(M6TradeMemoryTest, OnlyCachesOfSixOrMoreAreWrittenAndTheStampGoesWithTheOrders)
@@ -239,30 +243,36 @@ protected:
 
 } // namespace
 
-TEST_F(M6TradeStampTest, EachTraderAsksForChangesAfterItsOwnStamp)
+// Each trader's session reads back that trader's own orders, never another's, and asks
+// them whole: the stamp a file holds describes the centre that gave it, which may have
+// restarted since. The whole answer replaces what the file brought back.
+TEST_F(M6TradeStampTest, EachTraderRestoresItsOwnOrdersAndAsksThemWhole)
 {
     // Traders A and B of one module and market, in turn.
     leaveOrders(QStringLiteral("tA"), split("16 15 14 13 12 11"), 100);
     leaveOrders(QStringLiteral("tB"), split("26 25 24 23 22 21"), 50);
 
-    // B's order 31 changed at 60: after A's stamp (100) a query would never bring it.
     auto b = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tB"));
-    EXPECT_EQ(b->orderLastUpdateTime(), 50);
-    server.script(QStringLiteral("my_order_query"),
-                  {orderReply("60", QStringLiteral("<REC><ON>31</ON><OS>1</OS><COI>C1</COI><BS>1</BS></REC>"))});
+    EXPECT_EQ(numbers(*b->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("26 25 24 23 22 21"));
+    EXPECT_EQ(b->orderLastUpdateTime(), 0);
+    QString whole;
+    for (const char* n : {"31", "26", "25", "24", "23", "22"})
+        whole += QStringLiteral("<REC><ON>%1</ON><OS>1</OS><COI>C1</COI><BS>1</BS></REC>").arg(QLatin1String(n));
+    server.script(QStringLiteral("my_order_query"), {orderReply("60", whole)});
     show(new M6Trade_OrderInfoVC(profile));
     ASSERT_TRUE(waitForRequests("my_order_query", 1));
-    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("50"));
+    EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("0"));
     ASSERT_TRUE(waitFor([&] { return b->orderLastUpdateTime() == 60; }));
-    EXPECT_EQ(numbers(*b->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("31 26 25 24 23 22 21"));
+    EXPECT_EQ(numbers(*b->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("31 26 25 24 23 22"))
+        << "the whole answer replaces the file's rows (21 is gone)";
     b->dispose();
     window->setRootViewController(new ViewController);
     settle();
 
-    // A's session keeps A's stamp whatever B wrote since.
+    // A's session reads A's orders whatever B wrote since.
     auto a = startSession(QStringLiteral("20260105"), commodityRows(), QString(), QStringLiteral("tA"));
-    EXPECT_EQ(a->orderLastUpdateTime(), 100);
     EXPECT_EQ(numbers(*a->snapshot(M6Trade_MemoryData::kOrderArray), "ON"), split("16 15 14 13 12 11"));
+    EXPECT_TRUE(a->orderList.ask(a->epoch()).whole);
     a->dispose();
 
     // The same trader in another market has neither orders nor stamp there.

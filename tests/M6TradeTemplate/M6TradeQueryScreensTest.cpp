@@ -161,7 +161,7 @@ TEST_F(M6TradeQueryScreensTest, OrderQueryFollowsTheProfilesNotificationsAndComi
     server.script(QStringLiteral("my_order_query"), {orderReply("1", QString())});
     auto* screen = show(new M6Trade_OrderInfoVC(profile));
     ASSERT_TRUE(pumpUntil([&] { return screen->noDataView()->isVisibleTo(screen); })) << "no order at all";
-    EXPECT_EQ(memory->orderLastUpdateTime(), 0) << "an empty reply keeps the stamp";
+    EXPECT_EQ(memory->orderLastUpdateTime(), 1) << "a whole answer, empty or not, is the list as of its stamp";
 
     NotificationCenter::defaultCenter().post(QStringLiteral("Timebargain_broadcast_order"));
     settle();
@@ -301,7 +301,8 @@ TEST_F(M6TradeQueryScreensTest, WithdrawalTakesTheNumberTappedAndQueriesTwiceOnS
 {
     startSession();
     server.script(QStringLiteral("my_order_query"),
-                  {orderReply("1", orderRow("3", "1") + orderRow("1", "1")), orderReply("2", orderRow("4", "1"))});
+                  {orderReply("1", orderRow("3", "1") + orderRow("1", "1")),
+                   orderReply("2", orderRow("4", "1") + orderRow("3", "1") + orderRow("1", "1"))});
     server.script(QStringLiteral("order_wd"), {resultOnly("order_wd", 0, QString())});
     auto* page = show(new M6Trade_WithdrawOrderVC(profile));
     ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 2; }));

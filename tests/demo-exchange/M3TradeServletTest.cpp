@@ -292,6 +292,34 @@ TEST_F(M3TradeServletTest, ConditionOrdersCheckWaitTriggerAndCancel)
     EXPECT_EQ(met.all(QStringLiteral("STA")).last(), QStringLiteral("2")) << "the last price is above 1";
 }
 
+// Started high (a centre that restarted with its counters past what a client holds), the
+// orders' and condition orders' stamps go on from there: a stamp held from the run before,
+// lower than the start, still lists every change, and a question since a stamp beyond the
+// start lists nothing taken before it.
+TEST_F(M3TradeServletTest, StampCountersStartedHighGoOnFromTheStart)
+{
+    servlet.startStampsAt(5000);
+    market.book().startStampsAt(5000);
+    market.book().startStampsAt(10);   // never back
+    fill("410001", 1);
+    ASSERT_EQ(askSignedIn(QStringLiteral("conditionorder"),
+                          {{"BUY_SELL", "1"}, {"C_I", "410001"}, {"PRICE", "452.30"}, {"QTY", "2"}, {"SETTLE_BASIS", "1"},
+                           {"CONCOMMODITYID", "410001"}, {"CONTYPE", "1"}, {"CONOPERATOR", "-2"}, {"CONPRICE", "1"},
+                           {"CONEXPIRE", "2026-01-09"}})
+                  .code(),
+              0);
+    for (const char* protocol : {"my_order_query", "conditionorder_query"}) {
+        SCOPED_TRACE(protocol);
+        const demo::test::ReplyText whole = askSignedIn(QLatin1String(protocol), {{"UT", "0"}});
+        ASSERT_EQ(whole.all(QStringLiteral("OR_N")).size(), 1);
+        const qint64 stamp = whole.element(QStringLiteral("UT")).toLongLong();
+        EXPECT_GT(stamp, 5000);
+        EXPECT_EQ(askSignedIn(QLatin1String(protocol), {{"UT", "40"}}).all(QStringLiteral("OR_N")).size(), 1)
+            << "a stamp of the run before lies below the start";
+        EXPECT_TRUE(askSignedIn(QLatin1String(protocol), {{"UT", QString::number(stamp)}}).all(QStringLiteral("OR_N")).isEmpty());
+    }
+}
+
 TEST_F(M3TradeServletTest, PendingConditionOrdersLapseAfterTheirExpiry)
 {
     ASSERT_EQ(askSignedIn(QStringLiteral("conditionorder"),

@@ -291,6 +291,12 @@ DemoExchange::DemoExchange(Options options, DemoData data)
                 notices->noteDeal(trader, QStringLiteral("成交通知"), dealNotice(d));
             });
     }
+    if (options_.stampsFrom > 0) {
+        for (M6TradeServlet* market : {timebargainM6_.get(), directSellM6_.get(), directSellM3Market_.get()})
+            if (market) market->book().startStampsAt(options_.stampsFrom);
+        for (M3TradeServlet* market : {timebargainM3_.get(), directSellM3_.get()})
+            if (market) market->startStampsAt(options_.stampsFrom);
+    }
     installRoutes();
 }
 

@@ -133,6 +133,11 @@ struct Options {
     // orders) is "NaN": a broken centre's numbers that do not read. Identifiers, signs,
     // codes, stamps and counts stay whole in either generation's spelling.
     bool nanFigures = false;
+    // Every update stamp counter of the trade servers (orders and holdings of the M6 and M3
+    // markets' books, M3 condition orders and declarations) starts at this value instead of
+    // 0: started again with a larger value, the exchange is a centre that restarted and whose
+    // counter has already passed the stamps a client holds from its run before.
+    qint64 stampsFrom = 0;
     // The same figures are words ("十二点五", which a reader takes for 12.5): a broken
     // centre's numbers that do not read and do not look broken. With nanFigures too, NaN wins.
     bool wordFigures = false;

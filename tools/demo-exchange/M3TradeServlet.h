@@ -102,7 +102,12 @@ public:
     // (M3TradeServlet_Holdings.cpp); the turn-date holding lines use it too.
     double floatingProfit(const M6HoldingBill& bill) const;
 
+    // The condition orders' and the declarations' stamp counters go on from stamp (the
+    // orders' and holdings' counter is the market book's); after registerWith.
+    void startStampsAt(qint64 stamp);
+
 private:
+    void startConditionStampsAt(qint64 stamp);
     void registerOrders(ProtocolRegistry& registry, const QString& path);
     void registerConditions(ProtocolRegistry& registry, const QString& path);
     void registerQueries(ProtocolRegistry& registry, const QString& path);

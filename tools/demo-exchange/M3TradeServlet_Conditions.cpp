@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "DemoExchange.h"
@@ -90,6 +91,13 @@ double firstOf(const QString& document, const char* name)
 }
 
 } // namespace m3conditions
+
+void M3TradeServlet::startConditionStampsAt(qint64 stamp)
+{
+    if (!conditions_) return;
+    QMutexLocker lock(&conditions_->mutex);
+    conditions_->stamp = std::max(conditions_->stamp, stamp);
+}
 
 void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QString& path)
 {

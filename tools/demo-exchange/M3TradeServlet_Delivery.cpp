@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QMutexLocker>
+#include <algorithm>
 
 #include "DemoExchange.h"
 #include "M6TradeServlet.h"
@@ -69,6 +71,14 @@ bool digitsAboveZero(const QString& text)
 }
 
 } // namespace m3delivery
+
+void M3TradeServlet::startStampsAt(qint64 stamp)
+{
+    startConditionStampsAt(stamp);
+    if (!delay_) return;
+    QMutexLocker lock(&delay_->mutex);
+    delay_->clock = std::max(delay_->clock, stamp);
+}
 
 void M3TradeServlet::registerDelivery(ProtocolRegistry& registry, const QString& path)
 {

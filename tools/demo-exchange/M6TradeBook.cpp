@@ -81,6 +81,12 @@ qint64 M6TradeBook::stamp() const
     return stamp_;
 }
 
+void M6TradeBook::startStampsAt(qint64 stamp)
+{
+    QMutexLocker lock(&mutex_);
+    stamp_ = std::max(stamp_, stamp);
+}
+
 qint64 M6TradeBook::marketMoved()
 {
     QMutexLocker lock(&mutex_);

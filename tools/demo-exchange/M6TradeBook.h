@@ -122,6 +122,9 @@ public:
     QList<LiveOrder> liveOrders(const QString& commodityID) const;
     // The newest stamp the book has given.
     qint64 stamp() const;
+    // The counter goes on from stamp (a centre whose counter has already passed the stamps
+    // a client holds from before its restart); never back.
+    void startStampsAt(qint64 stamp);
     // A move of a commodity's market changes what its holdings are worth: a new stamp, so
     // an incremental holding query after it answers those holdings again.
     qint64 marketMoved();

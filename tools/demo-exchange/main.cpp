@@ -124,6 +124,14 @@ int main(int argc, char* argv[])
                        "its download page."),
         QStringLiteral("rule"));
     parser.addOption(unopenableUpdate);
+    QCommandLineOption stampsFrom(
+        QStringLiteral("stamps-from"),
+        QStringLiteral("Every update stamp counter of the trade servers (orders and holdings, M3 condition orders and "
+                       "declarations) starts at this value instead of 0: started again with a larger value than the run "
+                       "before, the exchange is a centre that restarted and whose counter has passed the stamps a "
+                       "client still holds."),
+        QStringLiteral("stamp"), QStringLiteral("0"));
+    parser.addOption(stampsFrom);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, slowBankReplies, slowTradeReplies,
@@ -173,6 +181,14 @@ int main(int argc, char* argv[])
         }
     }
     options.nanFigures = parser.isSet(nanFigures);
+    {
+        bool ok = false;
+        options.stampsFrom = parser.value(stampsFrom).toLongLong(&ok);
+        if (!ok || options.stampsFrom < 0) {
+            std::fprintf(stderr, "demo-exchange: bad --stamps-from %s\n", qPrintable(parser.value(stampsFrom)));
+            return 2;
+        }
+    }
     options.wordFigures = parser.isSet(wordFigures);
     {
         bool ok = false;

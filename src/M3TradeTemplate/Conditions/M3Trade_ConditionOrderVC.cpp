@@ -187,8 +187,15 @@ void M3Trade_ConditionOrderVC::queryOrderData()
     auto request = profile().makeRecord<M3Trade_ConditionOrderQueryRequsetVO>(QStringLiteral("ConditionOrderQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    request->updateTime = QString::number(m->conditionOrderLastUpdateTime.load());
-    m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    const StampedList::Ask ask = m->conditionOrderLastUpdateTime.ask(m->epoch());
+    request->updateTime = ask.stampText();
+    m->httpTrade()->sendAsync<M3Trade_ConditionOrderQueryResponseVO>(
+        std::shared_ptr<const M3Trade_ConditionOrderQueryRequsetVO>(std::move(request)), LifetimeGuard(this),
+        [this, ask](TypedReply<M3Trade_ConditionOrderQueryResponseVO> r) {
+            if (!r.ok()) return didFailWithError(*r.error);
+            answered_ = ask;
+            didReceiveResponseVO(r.reply);
+        });
 }
 
 void M3Trade_ConditionOrderVC::rebuild()
@@ -232,16 +239,13 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
             return;
         }
         const auto m = memory();
-        if (m && m->forgetIfStampRunsBehind(&M3Trade_MemoryData::conditionOrderLastUpdateTime,
-                                            reply->result ? reply->result->updateTime : QString()))
+        M3Trade_MemoryData::Rows rows;
+        if (reply->resultList) rows = M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+        // A whole answer replaces the cache; a change with rows is merged, one without rows
+        // changes neither the cache nor its stamp.
+        if (m && m->takeAnswer(&M3Trade_MemoryData::conditionOrderLastUpdateTime, answered_,
+                               reply->result ? reply->result->updateTime : QString(), rows) == StampedList::Take::AskAgain)
             return queryOrderData();
-        // An empty answer changes neither the cache nor its stamp.
-        if (m && reply->resultList && !reply->resultList->recs.isEmpty()) {
-            M3Trade_MemoryData::Rows rows;
-            for (const auto& r : reply->resultList->recs) rows.append(r);
-            m->cacheConditionOrderArray(rows);
-            m->conditionOrderLastUpdateTime.store(parseLenientInt64(reply->result->updateTime));
-        }
         rebuild();
         return;
     }

@@ -14,6 +14,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "M3TradeTemplate/Conditions/M3ConditionRules.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
+#include "TradeKit/StampedList.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 
@@ -110,6 +111,8 @@ private:
     bool formFresh_ = false;
     QPointer<NoDataView> noData_;
     QList<NotificationCenter::ObserverId> observers_;
+    // The ask the answer being taken was sent with.
+    StampedList::Ask answered_;
 };
 
 } // namespace qorv

@@ -100,6 +100,7 @@ M3Trade_DelayListVC::M3Trade_DelayListVC(M3TradeProfile profile, Kind kind, QWid
 {
     setObjectName(this->profile().module.className(kind == Kind::Withdraw ? QStringLiteral("DelayCancelVC")
                                                                           : QStringLiteral("DelayQueryVC")));
+    setPulledList(&M3Trade_MemoryData::delayOrderLastUpdateTime);
 }
 
 M3Trade_DelayListVC::~M3Trade_DelayListVC() = default;
@@ -140,8 +141,7 @@ void M3Trade_DelayListVC::queryDelayOrderData()
     auto request = profile().makeRecord<M3Trade_DelayOrderQueryRequsetVO>(QStringLiteral("DelayOrderQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    request->updateTime = QString::number(m->delayOrderLastUpdateTime.load());
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    sendListQuery<M3Trade_DelayOrderQueryResponseVO>(request, &M3Trade_MemoryData::delayOrderLastUpdateTime);
     showActivityIndicatorView();
 }
 
@@ -200,9 +200,7 @@ void M3Trade_DelayListVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayOrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        if (!mergeIncremental(*reply, &M3Trade_MemoryData::cacheDelayOrderArray,
-                              &M3Trade_MemoryData::delayOrderLastUpdateTime))
-            return queryDelayOrderData();
+        if (!takeListAnswer(*reply, &M3Trade_MemoryData::delayOrderLastUpdateTime)) return queryDelayOrderData();
         rebuild();
         return;
     }

@@ -101,6 +101,7 @@ M3Trade_OrderCancelVC::M3Trade_OrderCancelVC(M3TradeProfile profile, QWidget* pa
     : M3Trade_ListPage(std::move(profile), parent)
 {
     setObjectName(this->profile().module.className(QStringLiteral("OrderCancelVC")));
+    setPulledList(&M3Trade_MemoryData::orderLastUpdateTime);
 }
 
 M3Trade_OrderCancelVC::~M3Trade_OrderCancelVC()
@@ -142,8 +143,7 @@ void M3Trade_OrderCancelVC::queryOrderData()
     auto request = profile().makeRecord<M3Trade_OrderQueryRequsetVO>(QStringLiteral("OrderQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    request->updateTime = QString::number(m->orderLastUpdateTime.load());
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    sendListQuery<M3Trade_OrderQueryResponseVO>(request, &M3Trade_MemoryData::orderLastUpdateTime);
 }
 
 void M3Trade_OrderCancelVC::rebuild()
@@ -169,8 +169,7 @@ void M3Trade_OrderCancelVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_OrderQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        if (!mergeIncremental(*reply, &M3Trade_MemoryData::cacheOrderArray, &M3Trade_MemoryData::orderLastUpdateTime))
-            return queryOrderData();
+        if (!takeListAnswer(*reply, &M3Trade_MemoryData::orderLastUpdateTime)) return queryOrderData();
         rebuild();
         return;
     }

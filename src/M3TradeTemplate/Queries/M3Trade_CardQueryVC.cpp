@@ -96,7 +96,7 @@ void M3Trade_CardQueryVC::viewDidLoad()
         return card;
     };
     list_ = std::make_unique<ExpandableCardList>(table_, std::move(list));
-    table_->setRefreshHeader([this] { query(); });
+    table_->setRefreshHeader([this] { refreshWhole(); });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
 
@@ -162,6 +162,13 @@ void M3Trade_CardQueryVC::filterdata(const Rows& rows)
     if (noData_) noData_->showForRowCount(list_->rows().size());
 }
 
+void M3Trade_CardQueryVC::refreshWhole()
+{
+    if (spec_.list)
+        if (const auto m = memory()) ((*m).*spec_.list).askWhole();
+    query();
+}
+
 void M3Trade_CardQueryVC::endRefreshing()
 {
     if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
@@ -198,14 +205,14 @@ M3Trade_CardQueryVC::Spec M3Trade_OrderQueryVC::orderSpec()
     s.longLayout.fields.append({m3Field("withdrawTime", "withdrawTimeTitle"), m3Field("orderNumber", "orderNumberTitle")});
     s.events = {QStringLiteral("broadcast_order"), QStringLiteral("broadcast_trade"),
                 QStringLiteral("broadcast_change_tradeday")};
+    s.list = &M3Trade_MemoryData::orderLastUpdateTime;
     return s;
 }
 
 void M3Trade_OrderQueryVC::query()
 {
     queryChanges<M3Trade_OrderQueryResponseVO, M3Trade_OrderQueryRequsetVO>(
-        QStringLiteral("OrderQueryRequsetVO"), &M3Trade_MemoryData::orderLastUpdateTime, &M3Trade_MemoryData::cacheOrderArray,
-        M3Trade_MemoryData::kOrderArray);
+        QStringLiteral("OrderQueryRequsetVO"), &M3Trade_MemoryData::orderLastUpdateTime, M3Trade_MemoryData::kOrderArray);
     showActivityIndicatorView();
 }
 
@@ -262,6 +269,7 @@ M3Trade_CardQueryVC::Spec M3Trade_TradeQueryVC::tradeSpec(const M3TradeProfile& 
     s.longLayout.fields.append({m3Field("tradeNumber", "tradeNumberTitle"), m3Field("orderNumber", "orderNumberTitle"),
                                 m3Field("traderID", "traderIDTitle")});
     s.events = {QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_change_tradeday")};
+    s.list = &M3Trade_MemoryData::tradePages;
     return s;
 }
 
@@ -290,18 +298,24 @@ QString M3Trade_TradeQueryVC::getLastTradeID() const
 
 void M3Trade_TradeQueryVC::queryTradeData()
 {
-    sendPage(getFirstTradeID(), QStringLiteral("20"));
+    sendPage(false);
 }
 
 void M3Trade_TradeQueryVC::moreTradeData()
 {
-    sendPage(getLastTradeID(), QStringLiteral("-20"));
+    sendPage(true);
 }
 
-void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& count)
+void M3Trade_TradeQueryVC::sendPage(bool older)
 {
     const auto asked = memory();
+    const StampedList::Ask ask = asked->tradePages.ask(asked->epoch());
     auto request = sessionRequest<M3Trade_QueryTradeRequsetVO>(QStringLiteral("QueryTradeRequsetVO"));
+    // A whole ask (the session's first, or the trader's refresh) asks the newest page with
+    // no number, whichever way the trader pulled: the cached trades are not this session's
+    // and their numbers mean nothing to the centre that answers now.
+    const QString lastTradeID = ask.whole ? QString() : older ? getLastTradeID() : getFirstTradeID();
+    const QString count = older && !ask.whole ? QStringLiteral("-20") : QStringLiteral("20");
     // No cached trade: the element goes empty, which asks for the newest page.
     request->lastTradeId = lastTradeID;
     request->recordCount = count;
@@ -310,13 +324,16 @@ void M3Trade_TradeQueryVC::sendPage(const QString& lastTradeID, const QString& c
     const bool olderPage = count.startsWith(QLatin1Char('-')) || lastTradeID.isEmpty();
     send<M3Trade_QueryTradeResponseVO>(
         request,
-        [this, asked, olderPage](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
+        [this, asked, ask, olderPage](const std::shared_ptr<M3Trade_QueryTradeResponseVO>& reply) {
             const qsizetype pageRows = reply->resultList ? reply->resultList->recs.size() : 0;
-            if (pageRows > 0) {
-                // REW says where the page goes: above 0 before the cache, else after it.
-                const auto flag = static_cast<qint16>(parseLenientInt64(reply->result ? reply->result->recordForward : QString()));
-                asked->cacheTradeArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
-            }
+            Rows rows;
+            if (pageRows > 0) rows = Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+            // REW says where a page goes: above 0 before the cache, else after it.
+            const auto flag =
+                static_cast<qint16>(parseLenientInt64(reply->result ? reply->result->recordForward : QString()));
+            if (asked->takeAnswer(&M3Trade_MemoryData::tradePages, ask, QString(), rows, flag) ==
+                StampedList::Take::Dropped)
+                return;
             const auto cached = asked->snapshot(M3Trade_MemoryData::kTradeArray);
             offerMore(olderPage, pageRows, cached->size());
             filterdata(*cached);
@@ -361,6 +378,7 @@ M3Trade_CardQueryVC::Spec M3Trade_ConditionOrderQueryVC::conditionSpec()
     s.longLayout = s.shortLayout;
     s.events = {QStringLiteral("broadcast_conditionOrder"), QStringLiteral("broadcast_trade"),
                 QStringLiteral("broadcast_change_tradeday")};
+    s.list = &M3Trade_MemoryData::conditionOrderLastUpdateTime;
     return s;
 }
 
@@ -368,7 +386,7 @@ void M3Trade_ConditionOrderQueryVC::query()
 {
     queryChanges<M3Trade_ConditionOrderQueryResponseVO, M3Trade_ConditionOrderQueryRequsetVO>(
         QStringLiteral("ConditionOrderQueryRequsetVO"), &M3Trade_MemoryData::conditionOrderLastUpdateTime,
-        &M3Trade_MemoryData::cacheConditionOrderArray, M3Trade_MemoryData::kConditionOrderArray);
+        M3Trade_MemoryData::kConditionOrderArray);
 }
 
 QList<CardRow> M3Trade_ConditionOrderQueryVC::buildRows(const Rows& rows, const M3QueryRows::Passes& passes)

@@ -54,6 +54,9 @@ public:
         std::function<bool(const Record&)> keeps;
         // Figures a module's records add to the cards, read from their elements.
         QList<M3QueryHooks::ExtraFigure> extras;
+        // The memory's list the screen shows, which its refresh asks whole (none: the
+        // screen's query always asks the whole list).
+        StampedList M3Trade_MemoryData::*list = nullptr;
     };
 
     M3Trade_CardQueryVC(M3TradeProfile profile, Spec spec, QWidget* parent = nullptr);
@@ -81,37 +84,40 @@ protected:
     virtual QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) = 0;
     M3QueryRows::Texts texts() const;
     void endRefreshing();
-    // An incremental query: what changed since the memory's stamp, merged into its cache
-    // (the stamp moves only with rows), then the cards of the whole cache. Any outcome
-    // ends the pull and hides the indicator.
+    // A query of one of the memory's stamped lists: the whole list in a session's first ask
+    // and after the trader's refresh (the answer replaces the cache), otherwise what changed
+    // since the session's stamp (merged; the stamp moves only with rows); then the cards of
+    // the whole cache. Any outcome ends the pull and hides the indicator.
     template <typename Reply, typename Request>
-    void queryChanges(const QString& role, std::atomic<qint64> M3Trade_MemoryData::*stamp,
-                      void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
+    void queryChanges(const QString& role, StampedList M3Trade_MemoryData::*list,
                       const StoreKey<M3Trade_MemoryData::Rows>& cache)
     {
         // The session asked is the one the answer goes to.
         const auto asked = memory();
+        const StampedList::Ask ask = ((*asked).*list).ask(asked->epoch());
         auto request = sessionRequest<Request>(role);
-        request->updateTime = QString::number(((*asked).*stamp).load());
+        request->updateTime = ask.stampText();
         send<Reply>(
             request,
-            [this, asked, stamp, merge, cache](const std::shared_ptr<Reply>& reply) {
+            [this, asked, list, ask, cache](const std::shared_ptr<Reply>& reply) {
+                M3Trade_MemoryData::Rows rows;
+                if (reply->resultList) rows = M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+                const auto take =
+                    asked->takeAnswer(list, ask, reply->result ? reply->result->updateTime : QString(), rows);
                 // Asked again once this answer has ended (its busy indicator goes first).
-                if (asked->forgetIfStampRunsBehind(stamp, reply->result ? reply->result->updateTime : QString())) {
+                if (take == StampedList::Take::AskAgain) {
                     MainQueue::post(this, [this] { query(); });
                     return;
                 }
-                if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                    ((*asked).*merge)(M3Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
-                    ((*asked).*stamp) = parseLenientInt64(reply->result ? reply->result->updateTime : QString());
-                }
-                filterdata(*asked->snapshot(cache));
+                if (take != StampedList::Take::Dropped) filterdata(*asked->snapshot(cache));
             },
             [this] {
                 hideActivityIndicatorView();
                 endRefreshing();
             });
     }
+    // The pull on the list (刷新): the screen's list is asked whole, then queried.
+    void refreshWhole();
     const Spec& spec() const { return spec_; }
 
 private:
@@ -169,7 +175,9 @@ protected:
     QList<CardRow> buildRows(const M3QueryRows::Rows& rows, const M3QueryRows::Passes& passes) override;
 
 private:
-    void sendPage(const QString& lastTradeID, const QString& count);
+    // The next page newer (false) or older (true) than the cached trades; the whole newest page
+    // when the trades are not the running session's, or the trader refreshed.
+    void sendPage(bool older);
     void offerMore(bool olderPage, qsizetype pageRows, qsizetype cachedRows);
 
     OlderPages older_{kPageSize};

@@ -245,7 +245,7 @@ void M6Trade_OrderPage::recvBcast(const QString& name)
     const M6TradeProfile::OrderPages& rules = profile().orderPages;
     if (name == profile().tradeDayChangedNotification()
         || (rules.tradeNewsForgetsStamp && name == QLatin1String("receiveTradeBackM6")))
-        maxUpdateTime_.clear();
+        holdings_.forget();
     if (currentBuySellVC(profile()) != this) return;
     reload();
     if (rules.ownRefreshAtOnce && name == profile().module.notificationName(sideTable().refreshName)) {
@@ -267,7 +267,8 @@ void M6Trade_OrderPage::queryHoldings()
     auto request = profile().makeRecord<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    if (keepsStamp()) request->maxUpdateTime = maxUpdateTime_;
+    holdingAsk_ = holdings_.ask(m->epoch(), !keepsStamp());
+    request->maxUpdateTime = holdingAsk_.held;
     holdingQueryOut_ = true;
     m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
@@ -283,12 +284,14 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
         return;
     }
     const QString stamp = reply->result ? reply->result->maxUpdateTime : QString();
-    if (keepsStamp() && CacheMerge::stampRunsBehind(maxUpdateTime_, stamp)) {
-        maxUpdateTime_.clear();
+    const auto m = memory();
+    const StampedList::Ask ask = holdingAsk_;
+    const StampedList::Take take = holdings_.answer(ask, m ? m->epoch() : 0, stamp, true);
+    if (take == StampedList::Take::Dropped) return;
+    if (take == StampedList::Take::AskAgain) {
         queryHoldings();
         return;
     }
-    const auto m = memory();
     M6PositionLines::Commodities table;
     QStringList direct;
     if (m) {
@@ -297,10 +300,8 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
         direct = *m->snapshot(M6Trade_MemoryData::kDirectFirmBreedArray);
     }
     // A request without a stamp asks for the whole list: its reply replaces the lines.
-    const bool full = !keepsStamp() || maxUpdateTime_.isEmpty();
-    lines_.apply(M6PositionLines::fromReply(*reply, table, direct, profile().holdingLinesFormatted), full);
+    lines_.apply(M6PositionLines::fromReply(*reply, table, direct, profile().holdingLinesFormatted), ask.whole);
     reload();
-    maxUpdateTime_ = stamp;
 }
 
 void M6Trade_OrderPage::didFailWithError(const QorvError& error)

@@ -11,6 +11,7 @@
 //
 // The first visit to either page shows a two-step guide over the window; dismissing it
 // once dismisses it for both.
+#include "TradeKit/StampedList.h"
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/HoldingList.h"
 #include "TradeKit/OrderPage.h"
@@ -86,7 +87,8 @@ public:
 
     M6Trade_OrderCell* orderCell() const;
     const QList<Line>& positionInfoArray() const { return lines_.lines(); }
-    QString maxUpdateTime() const { return maxUpdateTime_; }
+    // The holdings' stamp as received (empty: the next query asks the whole list).
+    QString maxUpdateTime() const { return holdings_.heldText(); }
     // Whether a holdings query is on its way.
     bool isQueryingHoldings() const { return holdingQueryOut_; }
 
@@ -126,7 +128,9 @@ private:
     void quotationArrived(const QString& commodityID, const QString& lastPrice);
 
     HoldingList<Line> lines_;
-    QString maxUpdateTime_;
+    // The holdings, asked by stamp: whole in each session's first ask (StampedList).
+    StampedList holdings_{StampedList::Kind::Stamped, QStringLiteral("holdings")};
+    StampedList::Ask holdingAsk_;   // the ask of the query on its way
     bool holdingQueryOut_ = false;
     QHash<QString, QString> lastPrices_;   // commodity ID -> last price that asked
     QList<NotificationCenter::ObserverId> observers_;

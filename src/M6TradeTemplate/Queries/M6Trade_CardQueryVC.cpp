@@ -60,7 +60,10 @@ void M6Trade_CardQueryVC::viewDidLoad()
         return card;
     };
     list_ = std::make_unique<M6Trade_ExpandableCardList>(table_, std::move(list));
-    table_->setRefreshHeader([this] { query(); });
+    table_->setRefreshHeader([this] {
+        if (spec_.list) ((*memory()).*spec_.list).askWhole();
+        query();
+    });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
 
@@ -189,29 +192,32 @@ M6Trade_CardQueryVC::Spec M6Trade_OrderInfoVC::spec()
     s.longLayout.fields.append(F{QStringLiteral("withDrawOrderTime"), QStringLiteral("withDrawOrderTime"), QStringLiteral("--")});
     s.notifications = {QStringLiteral("broadcast_order"), QStringLiteral("broadcast_trade"),
                        QStringLiteral("broadcast_change_tradeday")};
+    s.list = &M6Trade_MemoryData::orderList;
     return s;
 }
 
 void M6Trade_OrderInfoVC::query()
 {
     auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
-    const auto cached = memory()->snapshot(M6Trade_MemoryData::kOrderArray);
+    const auto asked = memory();
+    const auto cached = asked->snapshot(M6Trade_MemoryData::kOrderArray);
     const bool wholeDay = cardSpec().emptyCacheAsksWholeDay && (!cached || cached->isEmpty());
-    request->maxUpdateTime = QString::number(wholeDay ? 0 : memory()->orderLastUpdateTime());
+    const StampedList::Ask ask = asked->orderList.ask(asked->epoch(), wholeDay);
+    request->maxUpdateTime = ask.stampText();
     send<M6Trade_OrderResponseVO>(
         request,
-        [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
-            const auto m = memory();
+        [this, asked, ask](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
+            Rows rows;
+            if (reply->resultList) rows = Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+            const auto take =
+                asked->takeAnswer(asked->orderList, ask, reply->result ? reply->result->maxUpdateTime : QString(), rows);
             // Asked again once this answer has ended (its busy indicator goes first).
-            if (m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->maxUpdateTime : QString())) {
+            if (take == StampedList::Take::AskAgain) {
                 MainQueue::post(this, [this] { query(); });
                 return;
             }
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                m->cacheOrderArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
-                m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
-            }
-            const Rows shown = ofOrderMode(*m->snapshot(M6Trade_MemoryData::kOrderArray));
+            if (take == StampedList::Take::Dropped) return;
+            const Rows shown = ofOrderMode(*asked->snapshot(M6Trade_MemoryData::kOrderArray));
             reloadWith(cardSpec().keepsCacheOrder ? shown : byNumberText_.order(shown));
         },
         [this] {
@@ -272,6 +278,7 @@ M6Trade_CardQueryVC::Spec M6Trade_DealDetailVC::spec()
                                 F{QStringLiteral("dealNum"), QStringLiteral("dealNum"), QString(), false, true},
                                 F{QStringLiteral("orderBillNum"), QStringLiteral("orderBillNum"), QString(), false, true}});
     s.notifications = {QStringLiteral("broadcast_trade"), QStringLiteral("broadcast_change_tradeday")};
+    s.list = &M6Trade_MemoryData::dealList;
     return s;
 }
 
@@ -285,17 +292,20 @@ QString M6Trade_DealDetailVC::getFirstSubmitID() const
 void M6Trade_DealDetailVC::query()
 {
     auto request = sessionRequest<M6Trade_DealDetailRequestVO>(QStringLiteral("DealDetailRequestVO"));
-    request->lastSubmitID = getFirstSubmitID();
+    const auto asked = memory();
+    const StampedList::Ask ask = asked->dealList.ask(asked->epoch());
+    // A whole ask (the session's first, the trader's refresh) names no number: the newest
+    // page, which replaces the cached deals.
+    request->lastSubmitID = ask.whole ? QString() : getFirstSubmitID();
     request->recordCountNum = QStringLiteral("20");
     send<M6Trade_DealDetailResponseVO>(
         request,
-        [this](const std::shared_ptr<M6Trade_DealDetailResponseVO>& reply) {
-            const auto m = memory();
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                const int flag = static_cast<int>(parseLenientInt64(reply->result ? reply->result->queryMode : QString()));
-                m->cacheDealDetailsArray(Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()), flag);
-            }
-            reloadWith(ofOrderMode(*m->snapshot(M6Trade_MemoryData::kDealDetailsArray)));
+        [this, asked, ask](const std::shared_ptr<M6Trade_DealDetailResponseVO>& reply) {
+            Rows rows;
+            if (reply->resultList) rows = Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+            const int flag = static_cast<int>(parseLenientInt64(reply->result ? reply->result->queryMode : QString()));
+            if (asked->takeAnswer(asked->dealList, ask, QString(), rows, flag) == StampedList::Take::Dropped) return;
+            reloadWith(ofOrderMode(*asked->snapshot(M6Trade_MemoryData::kDealDetailsArray)));
         },
         [this] { endRefreshing(); });
 }

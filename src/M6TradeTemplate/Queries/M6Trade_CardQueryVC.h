@@ -41,6 +41,8 @@ public:
         bool emptyCacheAsksWholeDay = false;
         // Whether a short card opens into a long one (the long card is still laid out).
         bool expands = true;
+        // The memory's list the screen shows, which the pull on the list (刷新) asks whole.
+        StampedList M6Trade_MemoryData::*list = nullptr;
     };
 
     M6Trade_CardQueryVC(M6TradeProfile profile, Spec spec, QWidget* parent = nullptr);

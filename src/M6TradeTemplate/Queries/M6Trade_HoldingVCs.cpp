@@ -189,7 +189,10 @@ void M6Trade_HoldingScreen::viewDidLoad()
     };
     list_ = std::make_unique<M6Trade_ExpandableCardList>(table_, std::move(list));
     if (spec_.firstCardOpened) list_->buttonShowLongCellClick(0);
-    table_->setRefreshHeader([this] { query(); });
+    table_->setRefreshHeader([this] {
+        holdings_.askWhole();
+        query();
+    });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
     noData_ = NoDataView::over(this, bundle);
@@ -211,6 +214,19 @@ void M6Trade_HoldingScreen::endRefreshing()
 {
     hideActivityIndicatorView();
     if (RefreshControl* header = table_->refreshHeader()) header->endRefreshing();
+}
+
+StampedList::Ask M6Trade_HoldingScreen::askHoldings()
+{
+    return holdings_.ask(memory()->epoch());
+}
+
+bool M6Trade_HoldingScreen::takeHoldings(const StampedList::Ask& ask, const QString& replied)
+{
+    // Every answer holds its stamp, rows or none: a holding's worth changes with the market.
+    const StampedList::Take take = holdings_.answer(ask, memory()->epoch(), replied, true);
+    if (take == StampedList::Take::AskAgain) MainQueue::post(this, [this] { query(); });
+    return take == StampedList::Take::Replace || take == StampedList::Take::Merge;
 }
 
 void M6Trade_HoldingScreen::buttonGoQuotationClicked(int tag)
@@ -248,24 +264,21 @@ void M6Trade_PositionSummaryVC::query()
 {
     if (!memory()->httpTrade()) return;
     auto request = sessionRequest<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
-    request->maxUpdateTime = maxUpdateTime_;
+    const StampedList::Ask ask = askHoldings();
+    request->maxUpdateTime = ask.held;
     send<M6Trade_PositionSummaryResponseVO>(
         request,
-        [this](const std::shared_ptr<M6Trade_PositionSummaryResponseVO>& reply) {
-            if (CacheMerge::stampRunsBehind(maxUpdateTime_, reply->result ? reply->result->maxUpdateTime : QString())) {
-                maxUpdateTime_.clear();
-                MainQueue::post(this, [this] { query(); });
-                return;
-            }
+        [this, ask](const std::shared_ptr<M6Trade_PositionSummaryResponseVO>& reply) {
+            if (!takeHoldings(ask, reply->result ? reply->result->maxUpdateTime : QString())) return;
             reloadWith(reply->resultList ? reply->resultList->recs : QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>(),
-                       reply->result ? reply->result->maxUpdateTime : QString());
+                       ask.whole);
         },
         [this] { endRefreshing(); });
     showActivityIndicatorView();
 }
 
 void M6Trade_PositionSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>& rows,
-                                           const QString& stamp)
+                                           bool whole)
 {
     const auto m = memory();
     const auto commodities = m->snapshot(M6Trade_MemoryData::kCommodityInfoArray);
@@ -274,8 +287,7 @@ void M6Trade_PositionSummaryVC::reloadWith(const QList<std::shared_ptr<M6Trade_P
     QList<M6PositionLines::Line> lines;
     for (const auto& row : rows)
         if (row) lines.append(M6PositionLines::fromRow(*row, table, direct, profile().holdingLinesFormatted));
-    lines_.apply(lines, maxUpdateTime_.isEmpty());
-    maxUpdateTime_ = stamp;
+    lines_.apply(lines, whole);
     QList<QVariantMap> cards;
     cards.reserve(lines_.lines().size());
     for (const auto& line : lines_.lines())
@@ -441,29 +453,25 @@ void M6Trade_OrderDetailVC::query()
     if (!memory()->httpTrade()) return;
     auto request = sessionRequest<M6Trade_PositionDetailRequestVO>(QStringLiteral("PositionDetailRequestVO"));
     request->commodityID = currentCommodityID_;
-    request->maxUpdateTime = maxUpdateTime_;
+    const StampedList::Ask ask = askHoldings();
+    request->maxUpdateTime = ask.held;
     send<M6Trade_PositionDetailResponseVO>(
         request,
-        [this](const std::shared_ptr<M6Trade_PositionDetailResponseVO>& reply) {
-            if (CacheMerge::stampRunsBehind(maxUpdateTime_, reply->result ? reply->result->maxUpdateTime : QString())) {
-                maxUpdateTime_.clear();
-                MainQueue::post(this, [this] { query(); });
-                return;
-            }
+        [this, ask](const std::shared_ptr<M6Trade_PositionDetailResponseVO>& reply) {
+            if (!takeHoldings(ask, reply->result ? reply->result->maxUpdateTime : QString())) return;
             QList<M6Trade_HoldingCards::Bill> bills;
             if (reply->resultList)
                 for (const auto& bill : reply->resultList->recs)
                     if (bill) bills.append(bill);
-            reloadWith(bills, reply->result ? reply->result->maxUpdateTime : QString());
+            reloadWith(bills, ask.whole);
         },
         [this] { endRefreshing(); });
     showActivityIndicatorView();
 }
 
-void M6Trade_OrderDetailVC::reloadWith(const QList<M6Trade_HoldingCards::Bill>& bills, const QString& stamp)
+void M6Trade_OrderDetailVC::reloadWith(const QList<M6Trade_HoldingCards::Bill>& bills, bool whole)
 {
-    bills_.apply(bills, maxUpdateTime_.isEmpty());
-    maxUpdateTime_ = stamp;
+    bills_.apply(bills, whole);
     QList<QVariantMap> cards;
     cards.reserve(bills_.lines().size());
     for (const auto& bill : bills_.lines())
@@ -502,10 +510,10 @@ void M6Trade_OrderDetailVC::searchFinished(const std::shared_ptr<const M6Trade_C
     // or, where the module says so, lists every commodity's from scratch.
     if (commodity) {
         currentCommodityID_ = commodity->commodityID;
-        maxUpdateTime_ = QString();
+        holdings_.forget();
     } else if (profile().holdingBills.searchCancelClearsFilter) {
         currentCommodityID_ = QString();
-        maxUpdateTime_ = QString();
+        holdings_.forget();
     }
     query();
 }

@@ -103,6 +103,13 @@ protected:
     void showCards(QList<QVariantMap> cards);
     void endRefreshing();
     const Spec& spec() const { return spec_; }
+    // The screen's list, asked by stamp: whole in each session's first ask and after the
+    // pull on the list (StampedList). Each answer's stamp is held, rows or none.
+    StampedList holdings_{StampedList::Kind::Stamped, QStringLiteral("holdings")};
+    // The ask of a query and what its answer does; false when the answer is not to be
+    // shown (asked in an ended session, or asked again: the centre restarted).
+    StampedList::Ask askHoldings();
+    bool takeHoldings(const StampedList::Ask& ask, const QString& replied);
 
 private:
     const Spec spec_;
@@ -122,13 +129,13 @@ public:
     const QList<M6PositionLines::Line>& orderSummaryDataArray() const { return lines_.lines(); }
     // The stamp of the last reply; empty until one, and after a reply without one (the
     // next reply then replaces the list).
-    const QString& maxUpdateTime() const { return maxUpdateTime_; }
+    QString maxUpdateTime() const { return holdings_.heldText(); }
 
     void query() override;
     void queryOrderSummaryData() { query(); }
-    // The rows and stamp of a successful reply: with no stamp held they replace the lines,
-    // else they merge.
-    void reloadWith(const QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>& rows, const QString& stamp);
+    // The rows of a successful reply: an answer to a whole ask replaces the lines, another
+    // merges.
+    void reloadWith(const QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>>& rows, bool whole);
     QString commodityAt(int index) const override;
     // Hands the holding of the card at tag to the order page that closes it.
     void buttonTransferClicked(int tag) override;
@@ -140,7 +147,6 @@ protected:
 private:
     const bool leavesForTransfer_;
     HoldingList<M6PositionLines::Line> lines_;
-    QString maxUpdateTime_;
 };
 
 // The holdings page of the main frame.
@@ -182,13 +188,13 @@ public:
     static Spec detailSpec();
 
     const QList<M6Trade_HoldingCards::Bill>& orderDetailDataArray() const { return bills_.lines(); }
-    const QString& maxUpdateTime() const { return maxUpdateTime_; }
+    QString maxUpdateTime() const { return holdings_.heldText(); }
     // The commodity the list is narrowed to; null for all.
     const QString& currentCommodityID() const { return currentCommodityID_; }
 
     void query() override;
     void queryPositionDetailData() { query(); }
-    void reloadWith(const QList<M6Trade_HoldingCards::Bill>& bills, const QString& stamp);
+    void reloadWith(const QList<M6Trade_HoldingCards::Bill>& bills, bool whole);
     QString commodityAt(int index) const override;
     // Opens the transfer popup for the bill of the card at tag.
     void buttonTransferClicked(int tag) override;
@@ -203,7 +209,6 @@ private:
     static Spec withTransfer(Spec spec, const M6TradeProfile& profile);
 
     HoldingList<M6Trade_HoldingCards::Bill> bills_;
-    QString maxUpdateTime_;
     QString currentCommodityID_;
 };
 

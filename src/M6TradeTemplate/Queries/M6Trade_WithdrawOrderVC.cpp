@@ -100,19 +100,20 @@ void M6Trade_WithdrawOrderVC::endRefreshing()
 
 void M6Trade_WithdrawOrderVC::query()
 {
-    // No stamp: the whole day's orders, so that the cards follow every status change.
+    // No stamp: the whole day's orders, so that the cards follow every status change. The
+    // answer replaces the cached orders (after a centre restart the old centre's go).
     auto request = sessionRequest<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
+    const auto asked = memory();
+    const StampedList::Ask ask = asked->orderList.ask(asked->epoch(), true);
     send<M6Trade_OrderResponseVO>(
         request,
-        [this](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
-            const auto m = memory();
-            // The whole list already: after a centre restart it replaces the cached
-            // orders instead of joining them.
-            m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->maxUpdateTime : QString());
-            if (reply->resultList && !reply->resultList->recs.isEmpty()) {
-                m->cacheOrderArray(M6Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend()));
-                m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
-            }
+        [this, asked, ask](const std::shared_ptr<M6Trade_OrderResponseVO>& reply) {
+            M6Trade_MemoryData::Rows rows;
+            if (reply->resultList)
+                rows = M6Trade_MemoryData::Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
+            if (asked->takeAnswer(asked->orderList, ask, reply->result ? reply->result->maxUpdateTime : QString(), rows) ==
+                StampedList::Take::Dropped)
+                return;
             reloadCards();
         },
         [this] { endRefreshing(); });
