@@ -212,7 +212,9 @@ void M6Trade_OrderInfoVC::query()
                 m->setOrderLastUpdateTime(parseLenientInt64(reply->result ? reply->result->maxUpdateTime : QString()));
             }
             const Rows shown = ofOrderMode(*m->snapshot(M6Trade_MemoryData::kOrderArray));
-            reloadWith(cardSpec().keepsCacheOrder ? shown : byNumberText_.order(shown));
+            // The cache's own order: order numbers as numbers, the highest first, as every
+            // list of the client orders its numbers.
+            reloadWith(shown);
         },
         [this] {
             hideActivityIndicatorView();
