@@ -1,5 +1,7 @@
 #include "BankKit/BankKit_PickerForm.h"
 
+#include "BankKit/BankKit_AmountText.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
@@ -58,6 +60,7 @@ bool BankKit_PickerForm::acceptsChange(FieldKind kind, const QString& current, i
         if (dot == 0) return false;
         if (dot > 0 && proposed.size() - dot - 1 >= 3) return false;
         if (proposed.count(QLatin1Char('.')) > 1) return false;
+        if (!BankKit_AmountText::fits(current, location, length, replacement)) return false;
     }
     if (replacement.isEmpty()) return true;
     if (replacement.contains(QLatin1Char(' '))) return false;
@@ -81,6 +84,12 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
             f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
                 return acceptsChange(kind, current, location, length, r);
             });
+        else if (kind == FieldKind::Amount)
+            // A form that judges its text at submission still keeps an amount to its length.
+            f->setShouldChangeCharacters(
+                [](const QString& current, int location, int length, const QString& r) {
+                    return BankKit_AmountText::fits(current, location, length, r);
+                });
         connect(f, &TextField::didBeginEditing, this, [this, f] { adaptKeyboardHeightByTextField(f); });
         connect(f, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
         return f;
@@ -278,7 +287,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
         // Nothing to move, nothing to check.
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
-    } else if (!number || !(amount > 0) || !std::isfinite(amount) ||
+    } else if (!number || !(amount > 0) || !std::isfinite(amount) || !BankKit_AmountText::fits(amountText) ||
                (!spec_.amountPattern.isEmpty() &&
                 !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;

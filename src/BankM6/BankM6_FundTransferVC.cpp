@@ -73,7 +73,8 @@ bool BankM6_FundTransferVC::acceptsChange(FieldKind kind, const QString& current
     if (replacement.isEmpty()) return true;
     if (replacement == QLatin1String(" ")) return false;
     if (kind == FieldKind::FundPassword) return current.size() < kFundPasswordLength;
-    if (kind == FieldKind::Amount) return current.size() < kAmountLength;
+    // The length of every bank amount field (a paste is measured whole).
+    if (kind == FieldKind::Amount) return BankKit_AmountText::fits(current, location, 0, replacement);
     return true;
 }
 

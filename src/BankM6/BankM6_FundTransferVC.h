@@ -8,6 +8,7 @@
 // until that transfer's own reply, which resets it whatever it says: only code 0 is a
 // success, any other code shows the server's message. The form is rebuilt from the
 // session's pools each time the tab comes into view.
+#include "BankKit/BankKit_AmountText.h"
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_Records.h"
 #include "platform/ui/PickerView.h"
@@ -21,7 +22,6 @@ class TextField;
 class BankM6_FundTransferVC : public BankM6_BaseVC, private PickerViewDataSource {
     Q_OBJECT
 public:
-    static constexpr int kAmountLength = 10;
     static constexpr int kFundPasswordLength = 16;
 
     explicit BankM6_FundTransferVC(QWidget* parent = nullptr);

@@ -251,6 +251,8 @@ const M6TradeProfile& directSellM6Profile()
         p.orderForm.openQuantityNeedsPrice = true;
         p.orderForm.holdingQuantityKey = QStringLiteral("commodityQuantityFromHolding");
         p.orderForm.pickSuccessKey = QStringLiteral("pickBillSuccess");
+        // A held delete key takes one character every tenth of a second.
+        p.orderForm.deleteRepeatMs = 100;
 
         // The inventory page hands a holding to the page the market's mode offers for it.
         p.holdingHandOver = [](const M6Trade_MemoryData& memory, const M6Trade_BuySellPositionInfoVO& line) {

@@ -23,8 +23,6 @@ M6Trade_CardQueryVC::Spec orderSpec(const char* title, const char* orderMode)
     s.titleKey = QLatin1String(title);
     s.orderMode = QLatin1String(orderMode);
     s.offersSideFilter = listsBothSides;
-    // The cache stays in order-number order, numbers compared as numbers.
-    s.keepsCacheOrder = true;
     s.emptyCacheAsksWholeDay = true;
     // Both order queries show the short row only; the long row exists but is never opened.
     s.expands = false;

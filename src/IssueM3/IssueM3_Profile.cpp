@@ -110,9 +110,6 @@ const IssueSaleProfile& issueM3Profile()
             h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue(); };
             // A holding row always offers its buttons, whatever the commodity's state.
             h->hidesHoldingButtons = [](const QString&) { return false; };
-            // The sell list offers every held commodity the day knows, whatever its state: a
-            // suspended commodity's holding may still be chosen to sell.
-            h->sellListKeeps = nullptr;
             h->deleteRepeatMs = 50;
             return std::shared_ptr<const IssueSaleOrderHooks>(h);
         }();

@@ -41,13 +41,14 @@ ModuleBaseVC::Hooks IssueSale_BaseViewController::sessionHooks(const IssueSalePr
         const auto session = memory->session();
         return TitleNames{session->marketName, session->traderID};
     };
+    // The name the session's commodity table gives; none otherwise, so that a commodity the
+    // table does not know (or not yet) is named by its code.
     hooks.commodityName = [profile](const QString& commodityID) {
-        static const QString none = QStringLiteral("--");
         const auto memory = IssueSale_MemoryData::existingFor(profile);
-        if (!memory || commodityID.isNull()) return none;
+        if (!memory || commodityID.isNull()) return QString();
         const auto dic = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
         const auto found = dic->constFind(commodityID);
-        if (found == dic->constEnd() || (*found)->commodityName.isNull()) return none;
+        if (found == dic->constEnd() || !*found) return QString();
         return (*found)->commodityName;
     };
     return hooks;

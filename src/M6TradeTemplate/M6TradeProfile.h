@@ -117,6 +117,9 @@ struct M6TradeProfile {
         QString holdingQuantityKey;
         // Success texts by order mode: a pick's own text; empty: "orderSuccess" for all.
         QString pickSuccessKey;
+        // The pause between two deletions of a held delete key on the quantity keypads
+        // (form and quick panel); 0: the keypad's own.
+        qint64 deleteRepeatMs = 0;
     } orderForm;
 
     // A holdings line handed to the order page that transfers it: the record stored and

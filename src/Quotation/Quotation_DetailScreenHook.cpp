@@ -24,4 +24,10 @@ void newTradeDate(Quotation_MemoryData& m, const QString& marketID)
     if (const auto detail = m.commodityDetailVC()) detail->reSetView();
 }
 
+void cleared(Quotation_MemoryData& m, const QString& marketID)
+{
+    if (marketID != m.curCommodityInfo().marketID) return;
+    if (const auto detail = m.commodityDetailVC()) detail->reSetView();
+}
+
 } // namespace qorv::Quotation_DetailRepaint

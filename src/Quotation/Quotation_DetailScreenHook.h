@@ -28,7 +28,7 @@ public:
     virtual int kLineCycle() const = 0;
     // Redraws the chart view shown now.
     virtual void repaint() = 0;
-    // Rebuilds the screen's pages after the market moved to a new trade date.
+    // Rebuilds the screen's pages after the market moved to a new trade date or was cleared.
     virtual void reSetView() = 0;
 };
 
@@ -42,6 +42,10 @@ void anyPage(Quotation_MemoryData& m);
 // The market moved to a new trade date: the screen rebuilds its pages when it shows
 // that market.
 void newTradeDate(Quotation_MemoryData& m, const QString& marketID);
+// The server cleared a market's data (as it does at each change of trade day): the screen
+// rebuilds its pages when its commodity belongs to that market, so no chart stands on
+// the quotes just dropped.
+void cleared(Quotation_MemoryData& m, const QString& marketID);
 } // namespace Quotation_DetailRepaint
 
 } // namespace qorv

@@ -263,13 +263,14 @@ void registerQuotationGallery()
     registerKLineShots();
     registerQuotationScreensGallery();
     registerIndicatorGallery();
-    // The detail screen as a trader who has seen its guide meets it, with the guide, and
-    // with the F10 profile under the minute line (its file server is unreachable here,
-    // so the profile's row offers a retry).
+    // The detail screen as a trader who has seen its guide meets it, with the guide, with
+    // the F10 profile under the minute line (its file server is unreachable here, so the
+    // profile's row offers a retry), and with a share address: its "more" menu open.
     const struct {
         const char* state;
-        bool guideSeen, f10;
-    } detailStates[] = {{"", true, false}, {"guide", false, false}, {"f10", true, true}};
+        bool guideSeen, f10, more;
+    } detailStates[] = {{"", true, false, false}, {"guide", false, false, false}, {"f10", true, true, false},
+                        {"more", true, false, true}};
     for (const auto& state : detailStates) {
         const QString name = QStringLiteral("Quotation_CommodityDetailVC") +
                              (*state.state ? QLatin1Char('-') + QLatin1String(state.state) : QString());
@@ -280,8 +281,14 @@ void registerQuotationGallery()
                           Quotation_NSUserDefaultsTools::setGuidePageTapped(state.guideSeen);
                           m->showF10 = state.f10;
                           m->fsUrl = state.f10 ? Gallery::webAddress(QString()) : QString();
+                          m->shareUrl = state.more ? Gallery::webAddress(QString()) : QString();
                           auto* window = new MainWindow;
-                          window->setRootViewController(new NavigationController(new Quotation_CommodityDetailVC));
+                          auto* screen = new Quotation_CommodityDetailVC;
+                          window->setRootViewController(new NavigationController(screen));
+                          if (state.more) {
+                              window->show();
+                              screen->moreButtonClickHandle();
+                          }
                           return static_cast<QWidget*>(window);
                       }});
     }

@@ -254,6 +254,7 @@ void Quotation_ResponseProcessing::receiveClear(Quotation_MemoryData& m, const Q
         });
     }
     m.applyCurMarketID(m.curMarketID());
+    Quotation_DetailRepaint::cleared(m, r.marketID);
 }
 
 void Quotation_ResponseProcessing::receiveMyCommodity(Quotation_MemoryData& m, const Quotation_MyCommodityResponseVO& r)

@@ -38,6 +38,9 @@ QList<QueryMenuVC::Entry> SaleM3_EnquiryViewController::entries()
             entry("firmInfoTitle", "SaleM3_FirmInfoVC"),
             entry("orderQueryTitle", "SaleM3_OrderQueryVC"),
             entry("pickorderQueryTitle", "SaleM3_OrderSaleQueryVC"),
+            // The day's deals and their summary, beside the orders as on the M6 market.
+            entry("tradeQueryTitle", "SaleM3_TradeQueryVC"),
+            entry("tradeSumQueryTitle", "SaleM3_TradeSumTradeVC"),
             entry("pickOrderTitle", "SaleM3_PickTradeViewController"),
             entry("getOrderTitle", "SaleM3_GetOrderViewController"),
             entry("holdingDetailsQueryTitle", "SaleM3_HoldingDetailsQueryVC")};

@@ -35,7 +35,7 @@ public:
     explicit SaleM3_EnquiryViewController(QWidget* parent = nullptr);
     // The menu's rows in order, and how many each section holds.
     static QList<Entry> entries();
-    static QList<int> sections() { return {2, 5}; }
+    static QList<int> sections() { return {2, 7}; }
 };
 
 // The funds, asked again at once on an order change, a trade or a funds broadcast.

@@ -155,7 +155,7 @@ void registerTimebargainM6QueryGallery()
                                                       [](TimebargainM6_WithdrawOrderVC* s) { s->reloadCards(); }));
     Gallery::add(entry<TimebargainM6_QueryListVC>("TimebargainM6_QueryListVC", [](TimebargainM6_QueryListVC*) {}));
     Gallery::add(entry<TimebargainM6_OrderInfoVC>("TimebargainM6_OrderInfoVC", [](TimebargainM6_OrderInfoVC* s) {
-        s->reloadWith(M6Trade_QueryRows::ordersByNumberText(*s->memory()->snapshot(M6Trade_MemoryData::kOrderArray)));
+        s->reloadWith(*s->memory()->snapshot(M6Trade_MemoryData::kOrderArray));
         s->cardList().buttonShowLongCellClick(1);
     }));
     Gallery::add(entry<TimebargainM6_DealDetailVC>("TimebargainM6_DealDetailVC", [](TimebargainM6_DealDetailVC* s) {

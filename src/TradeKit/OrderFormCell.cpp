@@ -242,6 +242,7 @@ void OrderFormCell::buildViews()
     keypad_ = new QuantityKeypad(
         quantityTF_, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, module_.bundle());
     keypad_->releaseEditingRole();
+    if (behaviour_.deleteRepeatMs > 0) keypad_->setDeleteRepeatMs(behaviour_.deleteRepeatMs);
     InputViews::setInputView(quantityTF_, keypad_);
 
     assignPicker_ = new PickerView;

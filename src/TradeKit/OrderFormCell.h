@@ -110,6 +110,8 @@ public:
         bool resizeOnEveryQuote = false;
         // The success text of a pick; empty: "orderSuccess" for every order.
         QString pickSuccessKey;
+        // The pause between two deletions of a held delete key; 0: the keypad's own.
+        qint64 deleteRepeatMs = 0;
         // The reply a quotation notification carries (its poller posts the typed reply);
         // called on the posting thread.
         std::function<std::shared_ptr<const ResponseVO>(const Notification&)> quotationReply;

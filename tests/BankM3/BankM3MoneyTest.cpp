@@ -146,6 +146,9 @@ TEST_F(BankM3MoneyTest, MoneyInChecks)
         {"0104", "0", "", "", {amount}},
         {"0104", "0.00", "", "", {amount}},
         {"0104", "-5", "", "", {amount}},
+        {"0104", "1234567.89", "", "", {}},
+        {"0104", "12345678901", "", "", {amount}},   // longer than any money amount
+        {"0104", "1234567890123456789012345678901234567890", "", "", {amount}},
         {"0101", "100", "", "", {fund, bankPw}},
         {"0101", "100", "246802", "", {bankPw}},
         {"0101", "100", "", "135790", {fund}},
@@ -234,6 +237,50 @@ TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
     EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Typing into an amount stops at the length of a money amount, key by key or pasted; the
+// confirmation then shows the whole figure, and the figure goes out as confirmed.
+TEST_F(BankM3MoneyTest, AnAmountStopsAtTheLengthOfMoneyAndIsConfirmedWhole)
+{
+    const QString forty = QStringLiteral("1234567890").repeated(4);
+    const struct {
+        const char* name;
+        QStringList typed;   // what reaches the field, one insertion each
+        QString kept;
+    } rows[] = {
+        {"forty digits key by key", forty.split(QString(), Qt::SkipEmptyParts), forty.left(10)},
+        {"forty digits pasted", {forty}, QString()},
+        {"ten characters with decimals", {QStringLiteral("1234567.89")}, QStringLiteral("1234567.89")},
+        {"a paste that would pass the length", {QStringLiteral("12345"), QStringLiteral("678901")},
+         QStringLiteral("12345")},
+    };
+    auto* in = showForm<YR_BankInMoneyVC>();
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    for (YR_BankPickerFormVC* form : {static_cast<YR_BankPickerFormVC*>(in), static_cast<YR_BankPickerFormVC*>(out)}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(form->metaObject()->className()) + ": " + row.name);
+            form->moneyTF->clear();
+            for (const QString& piece : row.typed) form->moneyTF->insertText(piece);
+            EXPECT_EQ(form->moneyTF->text(), row.kept);
+        }
+    }
+
+    in->chooseBank(rowOf(in, "0104"));
+    in->moneyTF->clear();
+    for (const QChar c : QStringLiteral("9876543.21") + forty) in->moneyTF->insertText(QString(c));
+    ASSERT_EQ(in->moneyTF->text(), QStringLiteral("9876543.21"));
+    in->subBtnClick();
+    ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
+    EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inmoney_money_ask") + QLatin1Char('\n') +
+                                           text("YR_Bank_inmoney_money") + QStringLiteral("9876543.21\n")});
+    const int before = sentOf(QStringLiteral("in_out_funds"));
+    AlertController::topAlert()->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }));
+    EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds")).contains(QStringLiteral("<M>9876543.21</M>")));
+    ASSERT_TRUE(pumpUntil([&] { return !in->requestLock().isLocked(); }));
+    AlertController::dismissPresentedAlerts();
+    settle();
 }
 
 // The remembered bank: one per trader, shared by money in and out, stored as a screen

@@ -176,6 +176,7 @@ TEST_F(BankM6FundTransferTest, TypingRules)
         {K::Amount, "12.3", 4, ".", false},           // a second "."
         {K::Amount, "1234567890", 10, "1", false},    // an 11th character
         {K::Amount, "123456789", 9, "0", true},
+        {K::Amount, "", 0, "12345678901", false},     // a paste longer than money
         {K::Amount, "12.34", 4, "", true},            // deletions always
         {K::Amount, "12", 2, " ", false},
         {K::FundPassword, "1234567890123456", 16, "7", false},

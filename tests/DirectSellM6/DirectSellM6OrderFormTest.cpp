@@ -23,9 +23,11 @@
 #include "support/FailExchange.h"
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
+
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,35 @@ TEST_F(DirectSellM6OrderFormTest, ButtonsAndBestPriceAreasFollowListingModeBatch
         EXPECT_EQ(prices->isAreaShown(Area::Bid), c.bid);
         delete form;
     }
+}
+
+// A held delete key on the market's quantity keypads takes one character every tenth of a
+// second (the keypad's own pace is twice that).
+TEST_F(DirectSellM6OrderFormTest, AHeldDeleteKeyRepeatsEveryTenthOfASecond)
+{
+    ASSERT_NE(KeypadDeleteButton::kRepeatMs, 100);
+    market("0", false);
+    for (OrderSide side : {OrderSide::Buy, OrderSide::Sell}) {
+        SCOPED_TRACE(side == OrderSide::Buy ? "buy form" : "sell form");
+        M6Trade_OrderCell* form = makeForm(side);
+        ASSERT_TRUE(form->priceNumberView());
+        EXPECT_EQ(form->priceNumberView()->deleteButton()->repeatMs(), 100);
+    }
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    OneOrderVO order;
+    order.traderID = QStringLiteral("ds01");
+    order.sessionID = QStringLiteral("6601");
+    order.commodityID = QStringLiteral("G1");
+    auto* panel = qobject_cast<DirectSellM6_BuySellInterfaceForQuotationVC*>(
+        entry.getQuickTradeViewByTraderVO(order, servlet.url(kTradePath)));
+    ASSERT_TRUE(panel);
+    host->addChildViewController(panel);
+    panel->setParent(host);
+    panel->show();
+    settle();
+    ASSERT_TRUE(panel->priceNumberView());
+    EXPECT_EQ(panel->priceNumberView()->deleteButton()->repeatMs(), 100) << "the quick panel";
 }
 
 TEST_F(DirectSellM6OrderFormTest, BestPricesComeFromTheFormsBoardPollerAndATapOffersAPrice)

@@ -299,7 +299,8 @@ TEST_F(IssueM3TradeTest, HoldingCardsTotalsAndHandOver)
 
     const auto margined = holding("110002", "10", "10", "200", "50", "600");
     EXPECT_EQ(views.holding(*margined, format, names).text("BailProportion"), QStringLiteral("25.00%"));
-    EXPECT_EQ(views.holding(*margined, format, names).text("titleCommodityNameLab"), QStringLiteral("--"));
+    // A commodity the day's table does not know is named by its code.
+    EXPECT_EQ(views.holding(*margined, format, names).text("titleCommodityNameLab"), QStringLiteral("110002"));
 
     IssueSale_MemoryData::HoldingRows rows{paid, margined};
     const auto totals = views.holdingTotals(rows, format);

@@ -153,11 +153,12 @@ TEST_F(IssueSaleOrderPageTest, TheListShowsHistoryResultsOrNoResultPerSide)
     EXPECT_TRUE(memory->snapshot(IssueSale_MemoryData::kCommodityHistoryArray)->isEmpty());
     EXPECT_EQ(list->shownCommodities().size(), 2) << "every commodity again";
 
-    // The sell list offers the held commodities the day trades, under "MyholdingCommodity".
+    // The sell list offers every held commodity the day knows, under "MyholdingCommodity":
+    // one that trades no more may still be sold.
     IssueSale_OrderPage* sell = show(IssueSaleSide::Sell);
     IssueSale_CommodityInputView* held = sell->commodityInputView();
     held->textBegin(sell->buyCell()->commodityIDTF());
-    EXPECT_EQ(idsOf(held->shownCommodities()), QStringList{t("C2")}) << "C3 trades no more";
+    EXPECT_EQ(idsOf(held->shownCommodities()), (QStringList{t("C2"), t("C3")})) << "C3 is held though it trades no more";
     EXPECT_EQ(held->headerText(), t("MyholdingCommodity"));
     EXPECT_FALSE(held->hasHistoryFooter());
 }
@@ -369,7 +370,7 @@ TEST_F(IssueSaleOrderPageTest, APageShownAgainListsAHoldingThatFilledMeanwhile)
         sell->commodityInputView()->textBegin(sell->buyCell()->commodityIDTF());
         return idsOf(sell->commodityInputView()->shownCommodities());
     };
-    ASSERT_EQ(sellable(), QStringList{t("C2")});
+    ASSERT_EQ(sellable(), (QStringList{t("C2"), t("C3")}));
     const int before = sell->holdingQueries();
 
     nav->pushViewController(new ViewController, false);
@@ -380,7 +381,7 @@ TEST_F(IssueSaleOrderPageTest, APageShownAgainListsAHoldingThatFilledMeanwhile)
     settle();
     EXPECT_EQ(sell->holdingQueries(), before + 1);
     EXPECT_EQ(sell->tableView()->numberOfRowsInSection(2), 3);
-    EXPECT_EQ(sellable(), (QStringList{t("C1"), t("C2")})) << "C3 still trades no more";
+    EXPECT_EQ(sellable(), (QStringList{t("C1"), t("C2"), t("C3")})) << "every held commodity, C3 too";
 }
 
 TEST_F(IssueSaleOrderPageTest, ADelayedHoldingsQueryWaitsOnTheInjectedClock)

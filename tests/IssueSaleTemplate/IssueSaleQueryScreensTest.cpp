@@ -573,7 +573,7 @@ TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldPicksAmongTheHeldCommoditie
     for (const SelectItem& item : screen->commoditySelectItems()) keys.append(item.key);
     for (const SelectItem& item : screen->commoditySelectItems().mid(1)) texts.append(item.displayText);
     EXPECT_EQ(keys, (QStringList{"-1000", "C1", "C2", "C9"})) << "the held ones, in the day's order";
-    EXPECT_EQ(texts, (QStringList{t("C1(商品1)"), t("C2(商品2)"), QStringLiteral("C9(--)")})) << "a name the day lacks as the module writes it";
+    EXPECT_EQ(texts, (QStringList{t("C1(商品1)"), t("C2(商品2)"), QStringLiteral("C9(C9)")})) << "a name the day lacks: its code";
     ASSERT_TRUE(screen->commodityFieldPicks());
     EXPECT_TRUE(screen->commodityTF()->isReadOnly());
     EXPECT_EQ(InputViews::inputView(screen->commodityTF()), screen->commodityPicker());
@@ -764,6 +764,26 @@ TEST_F(IssueSaleQueryScreensTest, HoldingsAndFundsWhoseFiguresDoNotReadShowNoNum
         ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("firm_info")) > asked; }));
         settle();
         EXPECT_EQ(unreadableFiguresShown(screen).join(QStringLiteral(" | ")), QString());
+    }
+}
+
+// The base screen names a commodity by the day's table, and one the table does not know by
+// its code.
+TEST_F(IssueSaleQueryScreensTest, TheBaseScreenNamesACommodityTheTableLacksByItsCode)
+{
+    memory = startSession();
+    auto* screen = show(new IssueSale_TradeSumTradeVC(profile, {}));
+    const struct {
+        QString id;
+        QString name;
+    } rows[] = {
+        {QStringLiteral("C1"), t("商品1")},
+        {QStringLiteral("C9"), QStringLiteral("C9")},
+        {QString(), QString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id.toStdString());
+        EXPECT_EQ(screen->getCommodityNameWithCommodityID(row.id), row.name);
     }
 }
 

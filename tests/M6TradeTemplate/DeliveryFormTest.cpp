@@ -21,7 +21,9 @@
 #include <QJsonObject>
 #include <QSemaphore>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -407,6 +409,66 @@ TEST_F(DeliveryFormTest, PropertiesFollowTheLatestCommodityOnly)
     ASSERT_EQ(form->commodityPropertyArray().size(), 1) << "the overtaken reply is dropped";
     EXPECT_EQ(form->commodityPropertyArray().first()->propertyID, QStringLiteral("P3"));
     EXPECT_EQ(form->commodityTF()->text(), QStringLiteral("C2(二号)"));
+}
+
+// The texts of the passing messages on screen, oldest first.
+QStringList infoFrameTexts()
+{
+    QStringList out;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("infoFrame"))
+            if (auto* label = w->findChild<QLabel*>()) out << label->text();
+    return out;
+}
+
+// A property query that fails (refused, or lost on the way) is told at once; a declaration
+// tapped afterwards says the properties did not come and asks again, and once they have
+// come the declaration goes on to its confirmation.
+TEST_F(DeliveryFormTest, AFailedPropertyQueryIsToldAndAskedAgainOnTheNextTap)
+{
+    const struct {
+        const char* name;
+        QByteArray failure;
+        QString told;
+    } cases[] = {
+        {"refused", resultOnly("breed_prop_query", -5, QStringLiteral("品种属性暂不可查")), QStringLiteral("品种属性暂不可查")},
+        {"lost on the way", QByteArray(), QString()},
+    };
+    startSession(QStringLiteral("20260105"), settleableRows());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asked = server.count(QStringLiteral("breed_prop_query"));
+        server.script(QStringLiteral("breed_prop_query"), {c.failure, propertyReply(QString::fromUtf8(kWeightRow))});
+        show();
+        // The minimum the commodity asks for stands in the empty count.
+        EXPECT_TRUE(form->declarationCountTF()->placeholderText().endsWith(QStringLiteral("20")))
+            << form->declarationCountTF()->placeholderText().toStdString();
+        ASSERT_TRUE(waitFor([&] { return form->propertyRepliesHeard() == 1; }));
+        settle();
+        EXPECT_EQ(form->propertyState(), M6Trade_SettlementDeclarationVC::PropertyState::Failed);
+        ASSERT_FALSE(alertMessages().isEmpty()) << "the failure is told";
+        if (!c.told.isEmpty()) { EXPECT_TRUE(alertMessages().contains(c.told)); }
+        AlertController::dismissPresentedAlerts();
+        settle();
+
+        form->declarationCountTF()->setText(QStringLiteral("20"));
+        form->delaySettleRisePremiumTF()->setText(QStringLiteral("0"));
+        form->buttonDeclarationClick();
+        EXPECT_EQ(form->confirmationSheet(), nullptr);
+        EXPECT_TRUE(infoFrameTexts().contains(QStringLiteral("propertiesFailed")));
+        EXPECT_FALSE(infoFrameTexts().contains(QStringLiteral("propertiesLoading"))) << "nothing was loading";
+        ASSERT_TRUE(waitFor([&] { return form->propertiesReady(); }));
+        EXPECT_EQ(server.count(QStringLiteral("breed_prop_query")), asked + 2);
+        EXPECT_EQ(server.element(QStringLiteral("breed_prop_query"), QStringLiteral("BI"), asked + 1), QStringLiteral("B1"));
+        ASSERT_EQ(form->commodityPropertyArray().size(), 1);
+
+        form->propertyCell(0)->propertyValueTF()->setText(QStringLiteral("5"));
+        form->buttonDeclarationClick();
+        ASSERT_NE(form->confirmationSheet(), nullptr);
+        form->confirmationSheet()->buttonCancelClick();
+        settle();
+        EXPECT_EQ(server.count(QStringLiteral("dlvr_order")), 0);
+    }
 }
 
 TEST_F(DeliveryFormTest, NoSettleableCommoditySaysSoAndDeclaresNothing)

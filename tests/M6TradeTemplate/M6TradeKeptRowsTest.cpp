@@ -120,7 +120,6 @@ TEST(M6TradeKeptRowsTest, OrderQueryAndWithdrawCardsAfterAReplyEqualAWholeRebuil
     for (const QString& filter : {R::kAll, QStringLiteral("2")}) {
         for (const OrderReply& reply : orderReplies()) {
             const R::Rows before = keptOrderDay();
-            KeptTextOrder byNumber = R::byNumberText();
             KeptCards query, withdraw;
             const auto buildQuery = [&filter](const R::Rows& rows, QList<qsizetype>* sources) {
                 return R::orderInfoRows(rows, filter, sameText, sameText, sameText, sources);
@@ -128,14 +127,13 @@ TEST(M6TradeKeptRowsTest, OrderQueryAndWithdrawCardsAfterAReplyEqualAWholeRebuil
             const auto buildWithdraw = [](const R::Rows& rows, QList<qsizetype>* sources) {
                 return R::withdrawCards(rows, sameText, sameText, sources);
             };
-            query.rebuild(byNumber.order(before), QString(), buildQuery);
+            // Both lists show the cache in its own order.
+            query.rebuild(before, QString(), buildQuery);
             withdraw.rebuild(before, QString(), buildWithdraw);
 
             const R::Rows after = reply.apply(before);
-            const R::Rows shown = byNumber.order(after);
-            EXPECT_EQ(shown, R::ordersByNumberText(after)) << reply.name;
-            EXPECT_EQ(maps(query.rebuild(shown, QString(), buildQuery)),
-                      maps(R::orderInfoRows(R::ordersByNumberText(after), filter, sameText, sameText, sameText)))
+            EXPECT_EQ(maps(query.rebuild(after, QString(), buildQuery)),
+                      maps(R::orderInfoRows(after, filter, sameText, sameText, sameText)))
                 << reply.name << " filter " << filter.toStdString();
             EXPECT_EQ(maps(withdraw.rebuild(after, QString(), buildWithdraw)), maps(R::withdrawCards(after, sameText, sameText)))
                 << reply.name;

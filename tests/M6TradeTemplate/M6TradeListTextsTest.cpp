@@ -195,22 +195,49 @@ QStringList column(const QList<M6Trade_CardRow>& rows, const char* key)
     return out;
 }
 
-TEST(M6TradeListTextsTest, OrderRowsByNumberTextWithoutTouchingTheCache)
+// The order query shows the day's orders as the order cache holds them: by order number
+// read as a number, highest first (100 above 10 above 9), whatever order the replies
+// brought them in.
+TEST(M6TradeListTextsTest, OrderRowsByNumberValueHighestFirst)
 {
-    const R::Rows cache = {order("10", "1"), order("9", "3", "2"), order("100", "2")};
-    const R::Rows shown = R::ordersByNumberText(cache);
-    const auto rows = R::orderInfoRows(shown, R::kAll, [](const QString& id) { return id + QStringLiteral("名"); },
+    const struct {
+        const char* name;
+        QList<QStringList> replies;   // order numbers of each reply, in reply order
+        QStringList shown;
+    } cases[] = {
+        {"one reply out of order", {{"10", "9", "100"}}, {"100", "10", "9"}},
+        {"9 after 10", {{"10"}, {"9"}}, {"10", "9"}},
+        {"a number of more digits later", {{"99", "98"}, {"100"}}, {"100", "99", "98"}},
+        {"long numbers", {{"20261214000009", "20261214000010"}}, {"20261214000010", "20261214000009"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R::Rows cache;
+        for (const QStringList& reply : c.replies) {
+            R::Rows page;
+            for (const QString& number : reply) page.append(order(qPrintable(number), "1"));
+            cache = CacheMerge::mergeOrders(cache, page, CacheMerge::ElementKey(QStringLiteral("ON")));
+        }
+        const auto rows = R::orderInfoRows(cache, R::kAll, [](const QString& id) { return id; },
+                                           [](const QString& s) { return s; }, [](const QString&) { return QString(); });
+        EXPECT_EQ(column(rows, "orderBillNum"), c.shown);
+    }
+}
+
+TEST(M6TradeListTextsTest, OrderRowsShowTheirTextsAsReceived)
+{
+    const R::Rows cache = {order("100", "2"), order("10", "1"), order("9", "3", "2")};
+    const auto rows = R::orderInfoRows(cache, R::kAll, [](const QString& id) { return id + QStringLiteral("名"); },
                                        [](const QString& c) { return QStringLiteral("s") + c; },
                                        [](const QString&) { return QStringLiteral(""); });
-    EXPECT_EQ(column(rows, "orderBillNum"), (QStringList{"9", "100", "10"})) << "text order: 9 above 10";
-    EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("ON"))(*cache.first()), QStringLiteral("10")) << "the cache keeps its order";
+    EXPECT_EQ(column(rows, "orderBillNum"), (QStringList{"100", "10", "9"})) << "in the cache's order";
     EXPECT_EQ(rows.first().value(QStringLiteral("orderPrice")).toString(), QStringLiteral("1234.565")) << "as received";
     EXPECT_EQ(rows.first().value(QStringLiteral("orderCount")).toString(), QStringLiteral("10.00")) << "as received";
     EXPECT_EQ(rows.first().value(QStringLiteral("commodityName")).toString(), QStringLiteral("C1名"));
-    EXPECT_EQ(rows.first().value(QStringLiteral("orderStatus")).toString(), QStringLiteral("s3"));
+    EXPECT_EQ(rows.first().value(QStringLiteral("orderStatus")).toString(), QStringLiteral("s2"));
     EXPECT_EQ(rows.first().value(QStringLiteral("submitOrderTime")).toString(), QStringLiteral("09:30:00"));
 
-    const auto sells = R::orderInfoRows(shown, QStringLiteral("2"), [](const QString& id) { return id; },
+    const auto sells = R::orderInfoRows(cache, QStringLiteral("2"), [](const QString& id) { return id; },
                                         [](const QString&) { return QString(); }, [](const QString&) { return QString(); });
     EXPECT_EQ(column(sells, "orderBillNum"), QStringList{"9"});
 }

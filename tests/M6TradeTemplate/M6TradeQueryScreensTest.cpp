@@ -67,7 +67,7 @@ class M6TradeQueryScreensTest : public M6ScreenTest {};
 
 // ---------------------------------------------------------------- order query
 
-TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheInTextOrder)
+TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheByNumberValue)
 {
     auto memory = startSession();
     memory->setOrderLastUpdateTime(77);
@@ -79,7 +79,7 @@ TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheInTe
     ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 2; }));
     EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("77"));
     EXPECT_EQ(memory->orderLastUpdateTime(), 88);
-    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"9", "10"})) << "text order on screen";
+    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"10", "9"})) << "10 above 9, as in the cache";
     const auto cache = memory->snapshot(M6Trade_MemoryData::kOrderArray);
     ASSERT_EQ(cache->size(), 2);
     EXPECT_EQ(CacheMerge::ElementKey(QStringLiteral("ON"))(*cache->first()), QStringLiteral("10")) << "the cache stays numeric";
@@ -88,20 +88,20 @@ TEST_F(M6TradeQueryScreensTest, OrderQueryMergesFromTheStampAndShowsTheCacheInTe
     // The second card opened; a reply that puts another order there shows that one opened.
     screen->cardList().buttonShowLongCellClick(1);
     ASSERT_NE(screen->cardList().longCard(), nullptr);
-    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("9"));
     screen->query();
     ASSERT_TRUE(pumpUntil([&] { return screen->cardList().rows().size() == 3; }));
     EXPECT_EQ(server.element(QStringLiteral("my_order_query"), QStringLiteral("UT")), QStringLiteral("88"));
     EXPECT_EQ(screen->cardList().selectedCellIndex(), 1);
     ASSERT_NE(screen->cardList().longCard(), nullptr);
-    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("orderBillNum"))->text(), QStringLiteral("10"));
     EXPECT_EQ(screen->cardList().longCard()->label(QStringLiteral("withDrawOrderTime"))->text(), QStringLiteral("--"));
 
     // An empty reply keeps cache and stamp, and still draws the cache.
     screen->query();
     ASSERT_TRUE(waitForRequests("my_order_query", 3));
     EXPECT_EQ(memory->orderLastUpdateTime(), 99);
-    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"9", "100", "10"}));
+    EXPECT_EQ(column(screen->cardList().rows(), "orderBillNum"), (QStringList{"100", "10", "9"}));
 
     // The sell filter narrows without asking; the button reads the choice.
     screen->lcSetViewWithDidSelectRow({0, 2});

@@ -2,12 +2,17 @@
 #include "ChartTestSupport.h"
 #include "Quotation/Chart/Quotation_PageMain.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
+#include "Quotation/Controller/Quotation_MoreActionVC.h"
+#include "Quotation/Controller/Quotation_ShareViewController.h"
+#include "Quotation/Quotation_ResponseProcessing.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "platform/MainQueue.h"
 #include "Quotation/Quotation_CommonTools.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "support/UiTestSupport.h"
 
@@ -375,6 +380,116 @@ TEST_F(CommodityDetailTest, AResetFromAWorkerRebuildsThePagesOnTheGuiThread)
     ASSERT_TRUE(pumpUntil([&] { return before.isNull() && screen->minLineMainView(); }));
     EXPECT_EQ(screen->minLineMainView()->thread(), QThread::currentThread());
     EXPECT_EQ(screen->currentPageType(), 1);
+}
+
+// The server clears the market at each change of trade day: an open screen of a commodity
+// of that market builds its pages anew (and asks for the new day's data); a clear of
+// another market leaves it alone.
+TEST_F(CommodityDetailTest, AClearOfTheCommoditysMarketRebuildsTheOpenScreen)
+{
+    open();
+    const struct {
+        const char* name;
+        QString market;
+        bool rebuilt;
+    } rows[] = {
+        {"another market", QStringLiteral("32"), false},
+        {"the commodity's market", kAU.marketID, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPointer<Quotation_PaintMainView> before = screen->minLineMainView();
+        ASSERT_TRUE(before);
+        queued();
+        auto clear = std::make_shared<Quotation_ClearResponseVO>();
+        clear->marketID = row.market;
+        // As the receive thread hands it over.
+        std::thread receiver([&] { Quotation_ResponseProcessing::processResponseVO(*memory(), clear); });
+        receiver.join();
+        if (row.rebuilt) {
+            ASSERT_TRUE(pumpUntil([&] { return before.isNull() && screen->minLineMainView(); }));
+            EXPECT_EQ(screen->currentPageType(), 1);
+            EXPECT_FALSE(stored()) << "yesterday's quote went with the clear";
+        } else {
+            settle();
+            EXPECT_EQ(screen->minLineMainView(), before.data());
+        }
+    }
+}
+
+// With a share address the bar offers "more" (refresh and share) beside search; without
+// one, refresh and search; with sharing hidden, refresh alone.
+TEST_F(CommodityDetailTest, TheMoreMenuRefreshesAndOpensTheSharePanel)
+{
+    const struct {
+        const char* name;
+        QString shareUrl;
+        bool shareHidden;
+        int items;
+        bool more;
+    } rows[] = {
+        {"a share address", QStringLiteral("http://127.0.0.1:9/share"), false, 2, true},
+        {"no share address", QString(), false, 2, false},
+        {"sharing hidden", QStringLiteral("http://127.0.0.1:9/share"), true, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        memory()->shareUrl = row.shareUrl;
+        memory()->shareHidden = row.shareHidden;
+        auto window = std::make_unique<MainWindow>();
+        screen = new Quotation_CommodityDetailVC;
+        auto* nav = new NavigationController(screen);
+        window->setRootViewController(nav);
+        window->resize(390, 700);
+        window->show();
+        ASSERT_TRUE(pumpUntil([&] { return screen->minLineMainView() && screen->minLineMainView()->mainGraph(); }));
+        settleThreads();
+        const QList<BarButtonItem*> items = screen->navigationItem()->rightBarButtonItems();
+        ASSERT_EQ(items.size(), row.items);
+        EXPECT_EQ(screen->moreActionView() != nullptr, row.more);
+        if (!row.more) {
+            EXPECT_EQ(items.first()->title(), QStringLiteral("刷新"));
+            window.reset();
+            settle();
+            continue;
+        }
+        Quotation_MoreActionVC* menu = screen->moreActionView();
+        EXPECT_TRUE(menu->isHidden());
+        // The first item, at the right edge, is "more": it shows the menu over the navigation.
+        items.first()->trigger();
+        settle();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->parentWidget(), nav);
+        ASSERT_EQ(menu->rowButtons().size(), 2);
+        // A second tap takes it away.
+        items.first()->trigger();
+        EXPECT_FALSE(menu->isVisible());
+
+        // Refresh: one pass of the page's requests, the menu gone.
+        items.first()->trigger();
+        menu->rowButtons().at(0)->click();
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_FALSE(queued().isEmpty());
+
+        // Share: the panel comes up over the screen.
+        items.first()->trigger();
+        menu->rowButtons().at(1)->click();
+        EXPECT_FALSE(menu->isVisible());
+        ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Quotation_ShareViewController*>(screen->presentedViewController()); }));
+        qobject_cast<Quotation_ShareViewController*>(screen->presentedViewController())->dismiss();
+        settle();
+
+        // A touch beside the rows closes the menu; the button makes one again.
+        items.first()->trigger();
+        QPointer<Quotation_MoreActionVC> shown = screen->moreActionView();
+        tap(shown, QPoint(10, 600));
+        ASSERT_TRUE(pumpUntil([&] { return shown.isNull(); }));
+        items.first()->trigger();
+        ASSERT_TRUE(screen->moreActionView());
+        EXPECT_TRUE(screen->moreActionView()->isVisible());
+        window.reset();
+        settle();
+    }
 }
 
 TEST_F(CommodityDetailTest, ClosingTheScreenClearsTheDetailSettingsAndItsRegistration)

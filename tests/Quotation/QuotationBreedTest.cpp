@@ -114,6 +114,37 @@ TEST(QuotationBreedWindowTest, MergeTable)
     }
 }
 
+// A breed page and a market's quote list hold at most one bound of rows, whatever count
+// the server announces.
+TEST(QuotationBreedWindowTest, RowCountsAreBoundAlikeForBreedPagesAndQuoteLists)
+{
+    const qint64 bound = Quotation_SortWindow::kMaxRows;
+    ASSERT_EQ(bound, 20000);
+    const struct {
+        const char* name;
+        qint64 announced;
+        qint64 rows;
+    } cases[] = {
+        {"none", 0, 0},
+        {"a usual breed", 37, 37},
+        {"exactly the bound", 20000, 20000},
+        {"one past the bound", 20001, 20000},
+        {"a broken count of billions", 0x7fffffff, 20000},
+        {"far beyond 32 bits", qint64(1) << 40, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quotation_SortWindow breed(Quotation_SortWindow::Policy::Breed);
+        EXPECT_EQ(breed.merge(*sortReply(QStringLiteral("11"), {"A"}, 1, c.announced, 2)).outcome,
+                  Quotation_SortWindow::Outcome::Merged);
+        EXPECT_EQ(breed.count(), c.rows);
+        if (c.rows > 0) { EXPECT_EQ(breed.rowAt(0).commodityID, QStringLiteral("A")); }
+        Quotation_SortWindow list;
+        list.reset(c.announced);
+        EXPECT_EQ(list.count(), c.rows);
+    }
+}
+
 TEST(QuotationBreedWindowTest, RowsByCommodityFollowWhereTheLatestFlaggedWindowPutThem)
 {
     Quotation_SortWindow window(Quotation_SortWindow::Policy::Breed);

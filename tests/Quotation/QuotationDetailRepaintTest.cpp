@@ -1,7 +1,7 @@
 // What the data service tells the commodity-detail screen: new quotes and properties
 // redraw the minute line and the K-line, sections redraw whatever is shown, a new trade
-// date of the current market rebuilds the pages, and a screen that has gone is never
-// called.
+// date of the current market and a clear of the shown commodity's market rebuild the
+// pages, and a screen that has gone is never called.
 #include "QuotationTestSupport.h"
 #include "Quotation/Quotation_DetailScreenHook.h"
 #include "Quotation/Quotation_ResponseProcessing.h"
@@ -94,6 +94,41 @@ TEST_F(QuotationDetailRepaintTest, TheShownChartHearsOfNewData)
         Quotation_ResponseProcessing::processResponseVO(*m, row.response());
         EXPECT_EQ(detail->repaints.load(), row.repaints);
         EXPECT_EQ(detail->resets.load(), row.resets);
+    }
+}
+
+// A clear rebuilds the pages of the screen whose commodity belongs to the cleared market,
+// whichever market the lists show meanwhile.
+TEST_F(QuotationDetailRepaintTest, AClearOfTheShownCommoditysMarketRebuildsThePages)
+{
+    const struct {
+        const char* name;
+        const char* commodityMarket;
+        const char* currentMarket;
+        const char* cleared;
+        int resets;
+    } rows[] = {
+        {"the shown commodity's market", "31", "31", "31", 1},
+        {"its market while the lists show another", "31", "32", "31", 1},
+        {"the lists' market, not the commodity's", "31", "32", "32", 0},
+        {"another market", "31", "31", "33", 0},
+        {"a market without a record", "31", "31", "99", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Quotation_MemoryData::dispose();
+        auto m = memory();
+        for (const char* market : {"31", "32", "33"})
+            m->updateMarketData(QLatin1String(market), [](Quotation_MarketData& d) { d.tradeDate = 20260105; });
+        m->setCurCommodityInfo({QLatin1String(row.commodityMarket), QStringLiteral("A1")});
+        m->setCurMarketID(QLatin1String(row.currentMarket));
+        auto detail = std::make_shared<RecordingDetail>(1);
+        m->setCommodityDetailVC(detail);
+        auto clear = std::make_shared<Quotation_ClearResponseVO>();
+        clear->marketID = QLatin1String(row.cleared);
+        Quotation_ResponseProcessing::processResponseVO(*m, clear);
+        EXPECT_EQ(detail->resets.load(), row.resets);
+        EXPECT_EQ(detail->repaints.load(), 0);
     }
 }
 

@@ -380,6 +380,44 @@ TEST_F(SaleM3TradeLeftoversTest, TheBoardsSearchFindsACommodityAndOpensItsSellLi
 
 // ---------------------------------------------------------------- deals
 
+// The day's deals and their summary are reached from the query menu, where the trader
+// finds the orders: each row, under its title, opens its own screen.
+TEST_F(SaleM3TradeLeftoversTest, TheQueryMenuOpensTheTradeQueryAndTheTradeSummary)
+{
+    loadSession();
+    auto* menu = show(new SaleM3_EnquiryViewController);
+    NavigationController* nav = menu->navigationController();
+    const QList<QueryMenuVC::Entry> entries = SaleM3_EnquiryViewController::entries();
+    const struct {
+        const char* screen;
+        QString title;
+    } rows[] = {
+        {"qorv::SaleM3_TradeQueryVC", QString::fromUtf8("成交查询")},
+        {"qorv::SaleM3_TradeSumTradeVC", QString::fromUtf8("成交汇总")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        // Where the row stands: its section and row by the menu's sections.
+        int at = -1;
+        for (int i = 0; i < entries.size(); ++i)
+            if (QLatin1String("qorv::") + entries.at(i).identifier == QLatin1String(row.screen)) at = i;
+        ASSERT_GE(at, 0) << "the menu lists it";
+        IndexPath path{0, at};
+        for (int n : SaleM3_EnquiryViewController::sections()) {
+            if (path.row < n) break;
+            path.row -= n;
+            ++path.section;
+        }
+        EXPECT_EQ(saleM3Profile().module.bundle().localizedString(entries.at(at).titleKey), row.title);
+        menu->didSelectRowAtIndexPath(menu->mainListTableView(), path);
+        settle();
+        ASSERT_EQ(nav->viewControllers().size(), 2);
+        EXPECT_EQ(QLatin1String(nav->topViewController()->metaObject()->className()), QLatin1String(row.screen));
+        nav->popViewController(false);
+        settle();
+    }
+}
+
 // The deal card is 103 high and opens to 260. The deal row's LIQPL is the transfer's profit
 // or loss, not a sale income: it is captioned as what it is, coloured by its sign, and no
 // fee lines stand on the opened card, which this generation's deal row cannot fill.

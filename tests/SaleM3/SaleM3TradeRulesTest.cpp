@@ -83,14 +83,15 @@ TEST(SaleM3TradeRules, ThePicksStepIsTheQuoteRowsMQ)
     }
 }
 
-TEST(SaleM3TradeRules, TheMenusSevenRowsAndTheKindEachListKeeps)
+TEST(SaleM3TradeRules, TheMenusNineRowsAndTheKindEachListKeeps)
 {
     QStringList screens;
     for (const auto& e : SaleM3_EnquiryViewController::entries()) screens << e.identifier;
     EXPECT_EQ(screens, (QStringList{t("SaleM3_QueryCommodityVC"), t("SaleM3_FirmInfoVC"), t("SaleM3_OrderQueryVC"),
-                                    t("SaleM3_OrderSaleQueryVC"), t("SaleM3_PickTradeViewController"),
-                                    t("SaleM3_GetOrderViewController"), t("SaleM3_HoldingDetailsQueryVC")}));
-    EXPECT_EQ(SaleM3_EnquiryViewController::sections(), (QList<int>{2, 5}));
+                                    t("SaleM3_OrderSaleQueryVC"), t("SaleM3_TradeQueryVC"), t("SaleM3_TradeSumTradeVC"),
+                                    t("SaleM3_PickTradeViewController"), t("SaleM3_GetOrderViewController"),
+                                    t("SaleM3_HoldingDetailsQueryVC")}));
+    EXPECT_EQ(SaleM3_EnquiryViewController::sections(), (QList<int>{2, 7}));
 
     const auto order = [](const char* kind) {
         SaleM3_OrderInfo o;

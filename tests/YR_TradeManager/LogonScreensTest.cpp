@@ -2,6 +2,8 @@
 // list and the bind-or-logon screen in logon mode, over a scripted logon sequence.
 #include "LogonScreensFixture.h"
 
+#include "FrameworkInterface/FrameworkProtocols.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/InputView.h"
 
 #include <QApplication>
@@ -197,6 +199,63 @@ TEST_F(LogonScreensTest, SingleMarketModeLogsOnToTheFirstMarket)
     screen->logonBtnClick();
     ASSERT_TRUE(test::pumpUntil([&] { return !logon->taken().isEmpty(); }));
     EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3086 T0009 p screen")});
+}
+
+// The shell as the logon screen reaches it: each ask hands out a new account-opening page.
+class OpeningShell : public ProtocolFrameWorkCommunicate {
+public:
+    ViewController* getSelectedMemberVC() override
+    {
+        ++asked;
+        auto* page = new ViewController;
+        page->setObjectName(QStringLiteral("shellOpenAccountPage"));
+        return page;
+    }
+    ViewController* gotoQuotationView(const CommodityVO&) override { return nullptr; }
+    bool gotoTradeViewByTradeVO(const TradeVO&) override { return true; }
+    ProtocolQuotationCommunicate* QuotationCommunicateDelegate() override { return nullptr; }
+    ProtocolTradeManagerCommunicate* TradeManagerCommunicateDelegate() override { return nullptr; }
+    bool gotoTradeViewByNavicationController(NavigationController*) override { return true; }
+    int asked = 0;
+};
+
+TEST_F(LogonScreensTest, OpenAccountButtonFollowsTheModeAndOpensTheShellsPage)
+{
+    const struct {
+        const char* name;
+        const char* memberID;
+        const char* firstAddress;
+        bool offered;
+    } rows[] = {
+        {"several markets: always offered", "-1", "", true},
+        {"several markets with an address", "-1", "http://127.0.0.1:9/open-account/index.html", true},
+        {"one market naming an address", "86", "http://127.0.0.1:9/open-account/index.html", true},
+        {"one market without an address", "86", "", false},
+    };
+    auto shell = std::make_shared<OpeningShell>();
+    auto m = TradeManager_MemoryData::getInstance();
+    m->frameWorkCommunicate = shell;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m->MEMBERID = QLatin1String(row.memberID);
+        m->allMarketInfoArray.first()->addUserURL = QLatin1String(row.firstAddress);
+        auto* screen = show(new TradeManager_SelectMarketLogonVC);
+        const QList<BarButtonItem*> right = screen->navigationItem()->rightBarButtonItems();
+        if (!row.offered) {
+            EXPECT_EQ(screen->openAccountItem(), nullptr);
+            EXPECT_TRUE(right.isEmpty());
+            continue;
+        }
+        ASSERT_NE(screen->openAccountItem(), nullptr);
+        EXPECT_EQ(right, QList<BarButtonItem*>{screen->openAccountItem()});
+        EXPECT_EQ(screen->openAccountItem()->title(), QStringLiteral("在线开户"));
+        const int before = shell->asked;
+        screen->openAccountItem()->trigger();
+        test::settle();
+        EXPECT_EQ(shell->asked, before + 1);
+        EXPECT_EQ(nav->topViewController()->objectName(), QStringLiteral("shellOpenAccountPage"));
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+    }
 }
 
 TEST_F(LogonScreensTest, PendingRequestPreselectsItsMarketSubscriptionFirst)

@@ -70,7 +70,9 @@ std::shared_ptr<const IssueSaleOrderHooks> IssueSaleOrderHooks::standard()
         };
         h->textKey = [](const QString& key) { return key; };
         h->hidesHoldingButtons = [](const QString& status) { return status == QLatin1String("1"); };
-        h->sellListKeeps = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() != 1; };
+        // The sell list offers every held commodity the day knows, whatever its state: a
+        // suspended commodity's holding may still be chosen to sell.
+        h->sellListKeeps = nullptr;
         return std::shared_ptr<const IssueSaleOrderHooks>(h);
     }();
     return hooks;

@@ -17,10 +17,11 @@ QString typeText(const IssueSale_FormatColItemInfoTool& f, const QString& text)
     return f.getFormatResult(text.isNull() ? QString(QLatin1String("")) : text, 1);
 }
 
-QString nameOrDash(const IssueSaleQueryCells::NameLookup& names, const QString& id)
+// The generation names a commodity its day's table does not know by its code.
+QString nameOrCode(const IssueSaleQueryCells::NameLookup& names, const QString& id)
 {
     const QString name = names ? names(id) : QString();
-    return name.isNull() ? kDash : name;
+    return name.isNull() ? id : name;
 }
 
 // Profit over margin, "%.2f%%"; "0.00%" while there is no margin.
@@ -59,7 +60,7 @@ IssueSaleCellFill m3Holding(const IssueSale_HoldingInfo& base, const IssueSale_F
     const qint64 sold = row ? row->sellHoldingValue() : 0, sellable = row ? row->sellVHoldingValue() : 0;
     const double margin = row ? row->BailValue() : 0, profit = row ? row->newPriceLPValue() : 0;
     const QColor sign = IssueSaleQueryCells::signColour(profit);
-    f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrDash(names, base.commodityID));
+    f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrCode(names, base.commodityID));
     f.colours.insert(QStringLiteral("titleCommodityNameLab"), sign);
     f.texts.insert(QStringLiteral("commodityIDLab"), typeText(format, base.commodityID));
     f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(QVariant::fromValue<qint64>(sold), kM3Plain));
@@ -147,7 +148,7 @@ IssueSaleCellFill m3Deal(const IssueSale_TradeInfo& base, const IssueSale_Format
     IssueSaleCellFill f;
     const auto* row = as<IssueSaleM3_TradeInfo>(base);
     const double transferPL = row ? row->transferPLValue() : 0;
-    f.texts.insert(QStringLiteral("titleCommodityName"), nameOrDash(names, base.commodityID));
+    f.texts.insert(QStringLiteral("titleCommodityName"), nameOrCode(names, base.commodityID));
     f.texts.insert(QStringLiteral("commodityID"), typeText(format, base.commodityID));
     f.markOutlet = QStringLiteral("isBuySell");
     f.markImage = IssueSaleQueryCells::markImage(base.isBuySell());

@@ -247,11 +247,16 @@ void M6Trade_SettlementDeclarationVC::changeCommodity()
 {
     // The previous breed's properties go at once: they must never be declared with this one.
     setProperties({});
-    propertiesReady_ = false;
+    propertyState_ = PropertyState::Loading;
     if (!info_) return;
     commodityTF_->setText(QStringLiteral("%1(%2)").arg(info_->commodityID, info_->commodityName));
     range_->setText(QStringLiteral("升贴水范围为%1~%2").arg(info_->minDelaySettleRisePremium, info_->maxDelaySettleRisePremium));
-    countTF_->setPlaceholderText(text(QStringLiteral("minDeliveryQuantity")).replace(QStringLiteral("%@"), info_->minDeliveryQuantity));
+    // The count's placeholder names the minimum. The key's text also captions the figure on
+    // the commodity page: without a place for the figure, the figure follows it.
+    QString placeholder = text(QStringLiteral("minDeliveryQuantity"));
+    if (placeholder.contains(QLatin1String("%@"))) placeholder.replace(QLatin1String("%@"), info_->minDeliveryQuantity);
+    else placeholder += info_->minDeliveryQuantity;
+    countTF_->setPlaceholderText(placeholder);
     querySettlementInfoData();
 }
 
@@ -261,6 +266,7 @@ void M6Trade_SettlementDeclarationVC::querySettlementInfoData()
     auto request = sessionRequest<M6Trade_DeclarationPropertyRequestVO>(QStringLiteral("DeclarationPropertyRequestVO"));
     request->breedID = info_->breedID;
     const quint64 asked = ++propertyQuery_;
+    propertyState_ = PropertyState::Loading;
     send<M6Trade_DeclarationPropertyResponseVO>(request, [this, asked](const std::shared_ptr<M6Trade_DeclarationPropertyResponseVO>& reply) {
         // A reply overtaken by a later query (another commodity) is dropped.
         if (asked != propertyQuery_) return;
@@ -268,9 +274,11 @@ void M6Trade_SettlementDeclarationVC::querySettlementInfoData()
         if (reply->resultList)
             for (const auto& p : reply->resultList->recs) if (p) properties.append(p);
         setProperties(std::move(properties));
-        propertiesReady_ = true;
-    }, [this] {
+        propertyState_ = PropertyState::Ready;
+    }, [this, asked] {
         ++propertyRepliesHeard_;
+        // Refused or lost (its alert has told the trader): nothing is loading any more.
+        if (asked == propertyQuery_ && propertyState_ != PropertyState::Ready) propertyState_ = PropertyState::Failed;
         // A failure path hides the indicator; a declaration still out shows it again.
         endRefreshing();
     });
@@ -371,7 +379,13 @@ bool M6Trade_SettlementDeclarationVC::checkSafety()
         refuse(text(QStringLiteral("noSettleableCommodity")));
         return false;
     }
-    if (!propertiesReady_) {
+    if (propertyState_ == PropertyState::Failed) {
+        // The properties never came: say so and ask for them again.
+        refuse(text(QStringLiteral("propertiesFailed")));
+        querySettlementInfoData();
+        return false;
+    }
+    if (propertyState_ != PropertyState::Ready) {
         refuse(text(QStringLiteral("propertiesLoading")));
         return false;
     }

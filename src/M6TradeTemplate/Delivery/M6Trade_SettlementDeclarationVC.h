@@ -9,8 +9,9 @@
 // Properties follow the commodity strictly: a commodity change empties the property table
 // at once, declaring waits until the new breed's properties have arrived, and only the
 // reply to the latest property query is applied, so a slow reply for the previous breed
-// can never be sent with the new commodity. Without a settleable commodity the form says
-// so and declares nothing.
+// can never be sent with the new commodity. A property query that failed or was refused
+// is told as it fails; a declaration tapped afterwards says so and asks again. Without a
+// settleable commodity the form says so and declares nothing.
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryScreen.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
@@ -81,8 +82,10 @@ public:
 
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> info() const { return info_; }
     const M6Trade_DeclarationChecks::Properties& commodityPropertyArray() const { return properties_; }
-    // Whether the chosen commodity's properties have arrived.
-    bool propertiesReady() const { return propertiesReady_; }
+    // Where the chosen commodity's properties stand.
+    enum class PropertyState { Loading, Ready, Failed };
+    PropertyState propertyState() const { return propertyState_; }
+    bool propertiesReady() const { return propertyState_ == PropertyState::Ready; }
     // Property replies (and failures) heard so far, applied or dropped.
     int propertyRepliesHeard() const { return propertyRepliesHeard_; }
 
@@ -147,7 +150,7 @@ private:
 
     std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> info_;
     M6Trade_DeclarationChecks::Properties properties_;
-    bool propertiesReady_ = false;
+    PropertyState propertyState_ = PropertyState::Loading;
     quint64 propertyQuery_ = 0;
     int propertyRepliesHeard_ = 0;
     bool buySelected_ = true;

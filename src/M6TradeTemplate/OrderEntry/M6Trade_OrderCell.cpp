@@ -19,6 +19,7 @@ OrderFormCell::Behaviour m6FormBehaviour(const M6TradeProfile& profile)
     b.openQuantityNeedsPrice = profile.orderForm.openQuantityNeedsPrice;
     b.holdingQuantityKey = profile.orderForm.holdingQuantityKey;
     b.pickSuccessKey = profile.orderForm.pickSuccessKey;
+    b.deleteRepeatMs = profile.orderForm.deleteRepeatMs;
     b.quotationReply = [](const Notification& n) -> std::shared_ptr<const ResponseVO> {
         const auto* reply = n.objectAs<std::shared_ptr<M6Trade_CommodityQuotationResponseVO>>();
         return reply ? *reply : nullptr;

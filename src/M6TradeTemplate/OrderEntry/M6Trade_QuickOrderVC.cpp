@@ -8,6 +8,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/OrderChecks.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
@@ -46,6 +47,13 @@ M6Trade_QuickOrderVC::M6Trade_QuickOrderVC(M6TradeProfile profile, QWidget* pare
     : QuickOrderPanelVC(profile.module, M6Trade_BaseVC::sessionHooks(profile), m6quick::panelSetup(profile), parent),
       profile_(std::move(profile))
 {
+}
+
+void M6Trade_QuickOrderVC::viewDidLoad()
+{
+    QuickOrderPanelVC::viewDidLoad();
+    // The market's own pace for a held delete key, as on its order form.
+    if (profile_.orderForm.deleteRepeatMs > 0) priceNumberView()->setDeleteRepeatMs(profile_.orderForm.deleteRepeatMs);
 }
 
 void M6Trade_QuickOrderVC::startRequests()

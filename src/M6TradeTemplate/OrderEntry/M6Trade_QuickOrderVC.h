@@ -46,6 +46,9 @@ public:
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
 
+protected:
+    void viewDidLoad() override;
+
 private:
     void startRequests() override;
     void confirmOrder(const QString& orderMode) override;

@@ -218,7 +218,9 @@ void M6Trade_OrderInfoVC::query()
             }
             if (take == StampedList::Take::Dropped) return;
             const Rows shown = ofOrderMode(*asked->snapshot(M6Trade_MemoryData::kOrderArray));
-            reloadWith(cardSpec().keepsCacheOrder ? shown : byNumberText_.order(shown));
+            // The cache's own order: order numbers as numbers, the highest first, as every
+            // list of the client orders its numbers.
+            reloadWith(shown);
         },
         [this] {
             hideActivityIndicatorView();

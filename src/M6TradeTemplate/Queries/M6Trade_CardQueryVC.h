@@ -33,9 +33,6 @@ public:
         // market offers it only in its listing mode "0"); empty: always. Without it every
         // row passes.
         std::function<bool(const M6Trade_MemoryData&)> offersSideFilter;
-        // The order query shows the cache in its own order (order numbers as numbers),
-        // never re-sorted as text.
-        bool keepsCacheOrder = false;
         // The order query asks the whole day ("0") while the order cache is empty, whatever
         // stamp is held (else it always sends the stamp).
         bool emptyCacheAsksWholeDay = false;
@@ -110,8 +107,6 @@ protected:
     QList<M6Trade_CardRow> buildRows(const M6Trade_QueryRows::Rows& rows, const QString& filterKey,
                                      QList<qsizetype>* sources) override;
 
-private:
-    KeptTextOrder byNumberText_ = M6Trade_QueryRows::byNumberText();
 };
 
 // The day's deals, newest first, fetched twenty after the newest cached one (8.112).

@@ -74,16 +74,6 @@ SelectItemsUtil codesAsListed(const ModuleProfile& module, std::shared_ptr<const
     return SelectItemsUtil(module, [tables = std::move(tables)] { return tables ? *tables : CodeTables{}; });
 }
 
-KeptTextOrder byNumberText()
-{
-    return KeptTextOrder(Reader("ON"));
-}
-
-Rows ordersByNumberText(const Rows& cache)
-{
-    return byNumberText().order(cache);
-}
-
 QList<M6Trade_CardRow> orderInfoRows(const Rows& orders, const QString& filterKey, const NameLookup& name,
                                      const CodeLookup& orderStatus, const CodeLookup& transferMode,
                                      QList<qsizetype>* sources)

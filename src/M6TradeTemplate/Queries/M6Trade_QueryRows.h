@@ -4,7 +4,7 @@
 // A builder may run over the whole trade day's cache (a first build, a filter change): code
 // texts and commodity names are looked up once per distinct code or ID, not once per row,
 // and the order lists' rows write their texts only when read. Screens keep what they built
-// between replies (KeptCards, KeptTextOrder), so a reply costs the rows it changed; each
+// between replies (KeptCards), so a reply costs the rows it changed; each
 // builder appends to *sources, when given, the index in its rows of each card's row.
 //
 // Lookups: the withdraw cards and the deal rows ask theirs during the build and keep the
@@ -41,11 +41,6 @@ inline const QString kAll = QStringLiteral("-1000");
 // Whether a row passes the direction filter (the all key, or its own buy sign).
 inline bool passes(const QString& filterKey, const QString& buySign) { return filterKey == kAll || filterKey == buySign; }
 
-// The day's orders as the order query shows them: ordered by order number compared as
-// text, greatest first (so 9 stands above 10), without touching the cache's own order.
-Rows ordersByNumberText(const Rows& cache);
-// That order kept between replies.
-KeptTextOrder byNumberText();
 
 // One card row per order passing the filter, in the given order. The lookups are kept by
 // the rows and asked when a row is first read, once per distinct code or ID.

@@ -7,8 +7,11 @@
 #include "Quotation/Controller/Quotation_DetailBottomBar.h"
 #include "Quotation/Controller/Quotation_DetailF10.h"
 #include "Quotation/Controller/Quotation_DetailGuide.h"
+#include "Quotation/Controller/Quotation_MoreActionVC.h"
 #include "Quotation/Controller/Quotation_MyCommodityStore.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
+#include "Quotation/Controller/Quotation_ShareTools.h"
+#include "Quotation/Controller/Quotation_ShareViewController.h"
 #include "Quotation/Controller/Quotation_TovelVC.h"
 #include "Quotation/CustomView/CustomPageControl.h"
 #include "Quotation/QuotationCommunicate.h"
@@ -24,6 +27,8 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 
 #include <QResizeEvent>
@@ -121,6 +126,7 @@ Quotation_CommodityDetailVC::Quotation_CommodityDetailVC(QWidget* parent) : Quot
 
 Quotation_CommodityDetailVC::~Quotation_CommodityDetailVC()
 {
+    delete moreActionView_.data();
     removeGuide();
     NotificationCenter::defaultCenter().removeObserver(connectObserver_);
     auto m = Quotation_MemoryData::getInstance();
@@ -162,15 +168,26 @@ void Quotation_CommodityDetailVC::viewDidLoad()
     m->setCommodityDetailVC(hook_);
     const auto market = m->marketData(m->curCommodityInfo().marketID);
     setLogoTitle(!m->titleString.isEmpty() ? m->titleString : market ? market->marketName : QString());
-    auto* refresh = new BarButtonItem(QStringLiteral("刷新"));
-    connect(refresh, &BarButtonItem::triggered, this, [this] { refreshButtonClickHandle(); });
+    const auto refresh = [this] {
+        auto* item = new BarButtonItem(QStringLiteral("刷新"));
+        connect(item, &BarButtonItem::triggered, this, [this] { refreshButtonClickHandle(); });
+        return item;
+    };
     if (m->shareHidden) {
-        navigationItem()->setRightBarButtonItem(refresh);
+        navigationItem()->setRightBarButtonItem(refresh());
     } else {
         const Bundle bundle(QuotationCommunicate::bundleName());
         auto* search = new BarButtonItem(bundle.image(QStringLiteral("search_btn.png")), BarButtonItem::Style::Plain, this);
         search->setAction([this](BarButtonItem*) { searchButtonClickHandle(); });
-        navigationItem()->setRightBarButtonItems({refresh, search});
+        if (!m->shareUrl.isEmpty()) {
+            // With somewhere to share to, refresh moves into the "more" menu beside sharing.
+            auto* more = new BarButtonItem(bundle.image(QStringLiteral("more_1.png")), BarButtonItem::Style::Plain, this);
+            more->setAction([this](BarButtonItem*) { moreButtonClickHandle(); });
+            navigationItem()->setRightBarButtonItems({more, search});
+            makeMoreActionView();
+        } else {
+            navigationItem()->setRightBarButtonItems({refresh(), search});
+        }
     }
     if (const auto scheme = m->rhColor()) setBackgroundColor(scheme->color(Quotation_RHColor::clBackGround));
     currentPageType_ = 1;
@@ -214,8 +231,11 @@ void Quotation_CommodityDetailVC::resizeEvent(QResizeEvent* event)
             MainQueue::after(100, this, [this] { showGuide(); });
         return;
     }
-    // A turn takes the guide away, unseen.
-    if (wasLandscape_ != landscape()) removeGuide();
+    // A turn takes the guide away, unseen, and the menu with it.
+    if (wasLandscape_ != landscape()) {
+        removeGuide();
+        hideMoreActionView();
+    }
     // A turn of the window (or any new size): every page follows, the offset stays on
     // the page shown.
     wasLandscape_ = landscape();
@@ -268,6 +288,7 @@ void Quotation_CommodityDetailVC::viewWillDisappear(bool animated)
     Quotation_BaseVC::viewWillDisappear(animated);
     NotificationCenter::defaultCenter().removeObserver(connectObserver_);
     connectObserver_ = 0;
+    hideMoreActionView();
     removeGuide();
     if (Quotation_PaintMainView* view = getCurMainView())
         if (view->mainGraph()) {
@@ -478,6 +499,68 @@ void Quotation_CommodityDetailVC::refreshButtonClickHandle()
 {
     if (Quotation_PaintMainView* view = getCurMainView())
         if (view->mainGraph()) view->mainGraph()->askForDataOnTimer();
+}
+
+Quotation_MoreActionVC* Quotation_CommodityDetailVC::moreActionView() const
+{
+    return moreActionView_;
+}
+
+void Quotation_CommodityDetailVC::makeMoreActionView()
+{
+    // Under the bar, at the right edge, where the "more" button stands.
+    const QRectF frame(pageWidth() - 121, NavigationBar::kHeight + 11, 105, 300);
+    moreActionView_ = new Quotation_MoreActionVC(frame, {QStringLiteral("barBtn_Refresh"), QStringLiteral("barBtn_Share")});
+    moreActionView_->hide();
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    moreActionView_->setDidSelectRow([self](int row) {
+        if (self) self->moreActionViewWithDidSelectRow(row);
+    });
+}
+
+void Quotation_CommodityDetailVC::hideMoreActionView()
+{
+    if (!moreActionView_) return;
+    moreActionView_->hide();
+    moreActionView_->setParent(nullptr);
+}
+
+void Quotation_CommodityDetailVC::moreButtonClickHandle()
+{
+    // A touch beside the rows deletes the menu: the next tap makes it anew.
+    if (!moreActionView_) makeMoreActionView();
+    NavigationController* nav = navigationController();
+    if (!moreActionView_->isHidden() || !nav) {
+        hideMoreActionView();
+        return;
+    }
+    moreActionView_->setParent(nav);
+    moreActionView_->setGeometry(nav->rect());
+    moreActionView_->show();
+    moreActionView_->raise();
+}
+
+void Quotation_CommodityDetailVC::moreActionViewWithDidSelectRow(int row)
+{
+    hideMoreActionView();
+    if (row == 0) refreshButtonClickHandle();
+    else if (row == 1) shareButtonClickHandle();
+}
+
+void Quotation_CommodityDetailVC::shareButtonClickHandle()
+{
+    QPointer<Quotation_ShareViewController> panel = qobject_cast<Quotation_ShareViewController*>(
+        Storyboard::instantiate(QStringLiteral("Quotation_Share"), QStringLiteral("Quotation_ShareViewController")));
+    if (!panel) return;
+    panel->setShareDelegate([](int type) { Quotation_ShareTools::shareWithType(type); });
+    panel->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    // The menu has gone first; the panel comes up after it.
+    QPointer<Quotation_CommodityDetailVC> self(this);
+    MainQueue::post([self, panel] {
+        if (!panel) return;
+        if (self) self->presentViewController(panel, false);
+        else delete panel.data();
+    });
 }
 
 void Quotation_CommodityDetailVC::sellBtnClick(int tag)

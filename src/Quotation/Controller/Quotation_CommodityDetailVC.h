@@ -36,6 +36,7 @@ namespace qorv {
 
 class CustomPageControl;
 class Quotation_DetailBottomView;
+class Quotation_MoreActionVC;
 class Quotation_DetailF10View;
 class Quotation_DetailGuideView;
 class Quotation_DetailHook;
@@ -78,6 +79,16 @@ public:
     void socketConnect();
     // One pass of the current page's periodic requests.
     void refreshButtonClickHandle();
+
+    // ---- the "more" menu (refresh, share), offered where a share address is set ----
+    // The menu made with the bar; none without a share address.
+    Quotation_MoreActionVC* moreActionView() const;
+    // The bar's "more" button: shows the menu over the navigation, or takes it away.
+    void moreButtonClickHandle();
+    // A row of the menu: 0 refresh, 1 the share panel.
+    void moreActionViewWithDidSelectRow(int row);
+    // Presents the share panel; its choice goes to the share tools.
+    void shareButtonClickHandle();
     // Price taps of the quote panel's level buttons (tags 1000 + i, 2000 + i).
     void sellBtnClick(int tag);
     void buyBtnClick(int tag);
@@ -138,6 +149,10 @@ private:
     bool landscape() const;
     void flash(quint64 buyOrSell);
     void removeQuickPanelView();
+    // Makes the "more" menu, hidden and held by no view.
+    void makeMoreActionView();
+    // Takes the menu off the screen (it stays made).
+    void hideMoreActionView();
     void layoutBottom();
     int barSpace() const;
     void placeMinLine();
@@ -174,6 +189,8 @@ private:
     Quotation_DetailBottomView* bottomMenuView_ = nullptr;
     bool isMyCommodity_ = false;
     QPointer<ViewController> oneprderViewController_;
+    // Lives outside the screen's children: shown over the navigation controller's view.
+    QPointer<Quotation_MoreActionVC> moreActionView_;
     bool openCommentAsked_ = false;
 };
 

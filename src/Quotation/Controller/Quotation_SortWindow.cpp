@@ -34,7 +34,7 @@ bool Quotation_sameQuote(const Quotation_Sort& a, const Quotation_Sort& b)
 
 void Quotation_SortWindow::reset(qint64 count)
 {
-    rows_ = QList<Quotation_Sort>(std::max<qint64>(0, count));
+    rows_ = QList<Quotation_Sort>(std::clamp<qint64>(count, 0, kMaxRows));
     forgetWindowStamp();
     forgetPositions();
 }
@@ -166,8 +166,9 @@ Quotation_SortWindow::MergeResult Quotation_SortWindow::mergeBreed(const Quotati
         result.outcome = Outcome::NegativeCount;
         return result;
     }
-    if (reply.totalNum != rows_.size()) {
-        rows_.resize(reply.totalNum);
+    const qint64 total = std::min<qint64>(reply.totalNum, kMaxRows);
+    if (total != rows_.size()) {
+        rows_.resize(total);
         result.resized = !reply.sortArray.isEmpty();
         forgetPositions();
     }

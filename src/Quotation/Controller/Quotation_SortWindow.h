@@ -18,6 +18,7 @@
 // its rows by commodity ID over the whole list, and only flagged replies leave their
 // stamp. Its request names the breed and asks rows 1 to 18 while none is on screen.
 #include "Quotation/Quotation_Messages.h"
+#include "Quotation/Quotation_Wire.h"
 
 #include <QHash>
 #include <QList>
@@ -40,6 +41,9 @@ public:
     enum class Policy { QuoteList, Breed };
     static constexpr int kBreedRowsWhenNoneShown = 18;
     static constexpr quint8 kWholeWindowFlag = 2;
+    // The most rows a list holds, whatever count a market or a breed page announces: a
+    // broken count must not make the screen lay out millions of empty rows.
+    static constexpr qint64 kMaxRows = QuotationWireCaps::kCommoditiesOfMarket;
 
     explicit Quotation_SortWindow(Policy policy = Policy::QuoteList) : policy_(policy) {}
     Policy policy() const { return policy_; }
@@ -47,7 +51,8 @@ public:
     qint32 typeID() const { return typeID_; }
     void setTypeID(qint32 typeID) { typeID_ = typeID; }
 
-    // A new market or sort: count empty rows, no window, the next request a full one.
+    // A new market or sort: count empty rows (at most kMaxRows), no window, the next request
+    // a full one.
     void reset(qint64 count);
     // The market went away: no rows.
     void clear();

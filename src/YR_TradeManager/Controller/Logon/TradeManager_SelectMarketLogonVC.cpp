@@ -10,7 +10,9 @@
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "FrameworkInterface/FrameworkProtocols.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -260,6 +262,22 @@ void TradeManager_SelectMarketLogonVC::viewDidLoad()
     addToolbarToKeyboard();
     isLegitimate = true;
     if (!isMarketChoiceMode()) selectedMarketView->hide();
+    // A trader without an account opens one online. Where the configuration serves a
+    // single market, the button stands only when that market names an address to open.
+    const auto first = memory()->allMarketInfoArray.value(0);
+    if (isMarketChoiceMode() || (first && !first->addUserURL.isEmpty())) {
+        openAccountItem_ = new BarButtonItem(text("openAccountOnline"), BarButtonItem::Style::Plain, this);
+        openAccountItem_->setAction([this](BarButtonItem*) { openAccountOnlineBtnClick(); });
+        navigationItem()->setRightBarButtonItem(openAccountItem_);
+    }
+}
+
+void TradeManager_SelectMarketLogonVC::openAccountOnlineBtnClick()
+{
+    const auto host = memory()->frameWorkCommunicate.lock();
+    NavigationController* nav = navigationController();
+    if (!host || !nav) return;
+    if (ViewController* page = host->getSelectedMemberVC()) nav->pushViewController(page, true);
 }
 
 void TradeManager_SelectMarketLogonVC::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,7 @@
 
 namespace qorv {
 
+class BarButtonItem;
 class Button;
 class ImageView;
 class Label;
@@ -84,6 +85,10 @@ public:
 
     void logonBtnClick();
     void gotoSelectedMarketBtnclick();
+    // Pushes the shell's online account-opening page.
+    void openAccountOnlineBtnClick();
+    // The bar's open-account button; none where a single market names no address.
+    BarButtonItem* openAccountItem() const { return openAccountItem_; }
     // A market chosen from the grid chooser or a pending request.
     void chooseMarketFromList(const std::shared_ptr<MarketVO>& market);
     // Validation of market-choice mode; shows the first failure.
@@ -105,6 +110,7 @@ private:
     void showChosenMarket();
 
     TradeManager_SelectedMarketAndHistoryInputView* inputView_ = nullptr;
+    QPointer<BarButtonItem> openAccountItem_;
     QString lastMarketText_;
     QPointer<NavigationController> watchedNavigation_;
 };
