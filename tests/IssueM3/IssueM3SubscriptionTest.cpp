@@ -189,10 +189,13 @@ TEST(IssueM3SubscriptionRules, ChecksInTheirOrder)
 // nearest hundredth with halves away from zero; an offer of nothing shows "--".
 TEST(IssueM3SubscriptionRules, PlacementAmounts)
 {
-    EXPECT_EQ(issueSaleM3PlacementUnit(6000.00, 300), QStringLiteral("20.000000"));
-    EXPECT_EQ(issueSaleM3PlacementUnit(30.00, 300), QStringLiteral("0.100000"));
-    EXPECT_EQ(issueSaleM3PlacementUnit(100.00, 3), QStringLiteral("33.333333"));
-    EXPECT_TRUE(issueSaleM3PlacementUnit(6000.00, 0).isNull());
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(300)), QStringLiteral("20.000000"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(30.00), Figure::of(300)), QStringLiteral("0.100000"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(100.00), Figure::of(3)), QStringLiteral("33.333333"));
+    EXPECT_TRUE(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(0)).isNull());
+    // An offer or an amount that is a word makes no unit up.
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::read("十二点五")), QStringLiteral("--"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::read("abc"), Figure::of(300)), QStringLiteral("--"));
     struct Case {
         const char* name;
         const char* quantity;

@@ -430,16 +430,20 @@ TEST(SaleM6HoldingRulesTest, ACardsRatioWithoutAHoldingAmountIsADash)
     const IssueSale_HoldingQueryVC::Spec plain;
     const struct {
         const char* name;
-        double profit, amount;
+        Figure profit, amount;
         const char* sale;
         const char* plain;
     } cases[] = {
-        {"gain", 25, 100, "25.00%", "25.00%"},
-        {"loss", -25, 100, "-25.00%", "-25.00%"},
-        {"nothing either way", 0, 100, "0.00%", "0.00%"},
-        {"gain on no amount", 5, 0, "--", "0.00%"},
-        {"loss on no amount", -5, 0, "--", "0.00%"},
-        {"nothing on no amount", 0, 0, "0.00%", "0.00%"},
+        {"gain", Figure::of(25), Figure::of(100), "25.00%", "25.00%"},
+        {"loss", Figure::of(-25), Figure::of(100), "-25.00%", "-25.00%"},
+        {"nothing either way", Figure::of(0), Figure::of(100), "0.00%", "0.00%"},
+        {"gain on no amount", Figure::of(5), Figure::of(0), "--", "0.00%"},
+        {"loss on no amount", Figure::of(-5), Figure::of(0), "--", "0.00%"},
+        {"nothing on no amount", Figure::of(0), Figure::of(0), "0.00%", "0.00%"},
+        // A word for either figure: no ratio, and never 0.00%.
+        {"profit a word", Figure::read("abc"), Figure::of(100), "--", "--"},
+        {"amount a word", Figure::of(5), Figure::read("十二点五"), "--", "--"},
+        {"amount a word, no profit", Figure::of(0), Figure::read("NaN"), "--", "--"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
