@@ -118,7 +118,7 @@ IssueSaleCellFill orderQuery(const IssueSale_OrderInfo& row, const IssueSale_For
 namespace {
 
 IssueSaleCellFill tradeRow(const IssueSale_TradeInfo& row, const IssueSale_FormatColItemInfoTool& format,
-                           const NameLookup& names, double shownTransferPrice)
+                           const NameLookup& names, const Figure& shownTransferPrice)
 {
     IssueSaleCellFill f;
     f.texts.insert(QStringLiteral("titleCommodityName"), nameOrDash(names, row.commodityID));
