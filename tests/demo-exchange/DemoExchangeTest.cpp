@@ -448,7 +448,8 @@ TEST_F(DemoExchangeTest, M3QueryAnswersCanCarryFiguresThatDoNotRead)
             {"query_trade", "<LAST_TRADE_ID></LAST_TRADE_ID><RECCNT>20</RECCNT>",
              {{"CO_I", "410001"}, {"TY", "1"}, {"SE_F", "1"}, {"REW", "1"}}, {"PR", "QTY", "LIQPL", "COMM"}},
             {"holding_query", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BU_H", "SE_H", "B_V_H", "BU_A", "MAR", "FL_P"}},
-            {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}, {"BS", "1"}}, {"PRC", "QTY", "MAR"}},
+            // A holding's side does not read either.
+            {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BS", "PRC", "QTY", "MAR"}},
             {"firm_info", "", {}, {"IF", "RM", "UF", "EQT", "OC", "CM"}},
         };
         for (const auto& list : lists) {

@@ -151,6 +151,7 @@ TEST_P(DemoUnreadableFigures, ListingsCarriedAsJsonCarryTheirFiguresUnreadable)
         reply.result(QStringLiteral("SN"), QStringLiteral("1"))
             .result(QStringLiteral("EN"), QStringLiteral("1"))
             .result(QStringLiteral("T"), QStringLiteral("1"))
+            .result(QStringLiteral("IC"), QStringLiteral("1"))
             .result(QStringLiteral("DA"), QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
         const QString text = sent(exchange, QString::fromLatin1(protocol), reply);
         const demo::test::ReplyText answer{text};
@@ -164,7 +165,7 @@ TEST_P(DemoUnreadableFigures, ListingsCarriedAsJsonCarryTheirFiguresUnreadable)
         for (const char* key : {"OP", "OQ", "SQ"}) EXPECT_EQ(row.value(QLatin1String(key)).toString(), unreadable()) << key;
         EXPECT_EQ(row.value(QStringLiteral("ON")).toString(), QStringLiteral("15"));
         EXPECT_EQ(row.value(QStringLiteral("BI")).toString(), QStringLiteral("9001"));
-        for (const char* whole : {"SN", "EN", "T"}) EXPECT_EQ(answer.element(QLatin1String(whole)), QStringLiteral("1")) << whole;
+        for (const char* whole : {"SN", "EN", "T", "IC"}) EXPECT_EQ(answer.element(QLatin1String(whole)), QStringLiteral("1")) << whole;
     }
 }
 

@@ -463,7 +463,7 @@ const QSet<QString>& noFigureElements()
         "C_T", "M_NU", "R_NU", "FFI", "TFI", "HAS_P", "ASK_B_P", "ASK_F_P", "IMD", "IMI", "IMO", "IMR", "IQB", "ISB",
         "IR", "IIBP", "IIFP", "OIBP", "OIFP", "QBIBP", "QBIFP", "RIBP", "RIFP", "DIBP", "DIFP", "STT", "ETT",
         // the boards: the step counter, the batch, the mode, a reload, the page's ends and size
-        "C", "BD", "BPD", "PS", "RP", "EN", "IC", "T",
+        "C", "BD", "BPD", "PS", "RP", "EN", "T",
         // the react lists: sides, kinds, parts and numbers of listings and deliveries
         "BDSP", "SDSP", "BSG", "SG", "SSG", "QS", "ALPT", "AMPT", "DLPT", "DMPT", "DN", "DAN", "BII", "DTY",
         // the M3 issue market: kinds, numbers and stamps of subscriptions and placements
@@ -500,6 +500,10 @@ const QHash<QString, QSet<QString>>& codesOfAnswer()
         {QStringLiteral("trade_query"), elementSet({"OC"})},
         // a react listing's sell flag and a bank flow's direction
         {QStringLiteral("spot_pendingorder_query"), elementSet({"SP"})},
+        // whether a board's listings page is the whole list (an amount in a subscription)
+        {QStringLiteral("order_list_query"), elementSet({"IC"})},
+        {QStringLiteral("pending_order_query"), elementSet({"IC"})},
+        {QStringLiteral("my_pending_order_query"), elementSet({"IC"})},
         {QStringLiteral("m_inout_fundsflow_query"), elementSet({"OT"})},
     };
     return codes;
