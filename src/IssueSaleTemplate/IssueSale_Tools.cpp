@@ -223,7 +223,11 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
 
 QString IssueSale_FormatColItemInfoTool::getFormatResult(const Figure& value, int formatType) const
 {
-    return value.known() ? getFormatResult(QVariant(value.value()), formatType) : QStringLiteral("--");
+    if (!value.known()) return QStringLiteral("--");
+    // A whole figure goes on as a whole number, so a plain column writes 1000000, not 1e+06.
+    const std::optional<qint64> whole = value.whole();
+    if (whole && double(*whole) == value.value()) return getFormatResult(QVariant::fromValue<qint64>(*whole), formatType);
+    return getFormatResult(QVariant(value.value()), formatType);
 }
 
 // ------------------------------------------------------------------------------ settings

@@ -254,7 +254,8 @@ TEST_F(SaleM6QueriesTest, HoldingDetailQuotationJumpFollowsStatusAndQuotationFla
 
 TEST_F(SaleM6QueriesTest, FundsShowEighteenAmountsAndANoticeOnlyMarksTheNextAppearance)
 {
-    // Every amount but HF, which shows as zero; IF and EF are not shown.
+    // Every amount but HF, which shows as zero, and DF, a word, which shows "--"; IF and EF
+    // are not shown.
     servlet.script(QStringLiteral("firm_info"),
                    {protocolReply(QStringLiteral("firm_info"),
                                   QStringLiteral("<RESULT><RETCODE>0</RETCODE><VF>1234567.456</VF><OFF>10</OFF><DFPM>0</DFPM>"
@@ -274,7 +275,7 @@ TEST_F(SaleM6QueriesTest, FundsShowEighteenAmountsAndANoticeOnlyMarksTheNextAppe
         {"firmTreadeFrostHandFund", "5.00"}, {"firmHoldFrostHandFund", "6.00"}, {"firmTodaySellFund", "7,000.00"},
         {"firmTodayBuyFund", "8.00"},        {"firmAddedValue", "9.00"},        {"firmTodayTraderHandFund", "0.01"},
         {"firmSaleM6_Fund", "11.00"},        {"firmIssueHandFund", "12.00"},    {"firmIssueAddFund", "13.00"},
-        {"firmIssueAddHandFund", "14.00"},   {"firmIssueOrderFund", "0.00"},    {"firmIssueHoldFund", "0.00"},
+        {"firmIssueAddHandFund", "14.00"},   {"firmIssueOrderFund", "--"},    {"firmIssueHoldFund", "0.00"},
     };
     for (const auto& a : amounts) {
         SCOPED_TRACE(a.label);
