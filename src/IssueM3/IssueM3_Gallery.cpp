@@ -158,8 +158,8 @@ void registerIssueM3Gallery()
                       auto* sure = new Issue_ReissueCommoditySureVC;
                       sure->commodityID = QStringLiteral("110001");
                       sure->reissueQuantity = QStringLiteral("300");
-                      sure->price = issueSaleM3PlacementUnit(6000.00, 300);
-                      sure->fee = issueSaleM3PlacementUnit(30.00, 300);
+                      sure->price = issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(300));
+                      sure->fee = issueSaleM3PlacementUnit(Figure::of(30.00), Figure::of(300));
                       sure->registerDate = QStringLiteral("2026-12-01");
                       auto* window = new MainWindow;
                       window->setRootViewController(new NavigationController(sure));

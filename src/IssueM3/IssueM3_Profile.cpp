@@ -107,7 +107,7 @@ const IssueSaleProfile& issueM3Profile()
         p.orderHooks = [] {
             auto h = std::make_shared<IssueSaleOrderHooks>(*IssueSaleOrderHooks::standard());
             // The server states the change against the previous clearing price.
-            h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue(); };
+            h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue().value(); };
             // A holding row always offers its buttons, whatever the commodity's state.
             h->hidesHoldingButtons = [](const QString&) { return false; };
             h->deleteRepeatMs = 50;

@@ -288,7 +288,7 @@ const QHash<QString, Sample>& m3SaleSamples()
 // A price of the book as whole cents.
 qint64 cents(const char* price)
 {
-    return qRound64(QByteArray(price).toDouble() * 100);
+    return qRound64(QByteArray(price).toDouble() * 100); // not a reply figure: the sample book's own price
 }
 
 } // namespace
@@ -323,6 +323,7 @@ QString expand(QString text, const SampleBook& book)
     for (QRegularExpressionMatch m = product.match(text); m.hasMatch(); m = product.match(text)) {
         const SampleHolding& h = held[m.captured(1) == QLatin1String("A") ? 0 : 1];
         const qint64 unit = m.captured(2) == QLatin1String("H") ? h.costCents : h.priceCents;
+        // not a reply figure: a count written in the sample's template
         const qint64 count = m.captured(4).isEmpty() ? m.captured(3).toLongLong()
                                                      : held[m.captured(4) == QLatin1String("A") ? 0 : 1].quantity;
         text.replace(m.capturedStart(), m.capturedLength(), money(unit * count));

@@ -168,14 +168,14 @@ void IssueSaleM3_IssueOrderVC::queryIssueCommodityData()
             Terms t;
             t.commodityID = r->commodityID;
             t.commodityName = r->commodityName;
-            t.issuePrice = fixedDecimals(r->issuePriceValue(), 2);
-            t.issueQuantity = QString::number(r->issueQuantityValue());
-            t.minQuantity = QString::number(r->minQuantityValue());
-            t.maxQuantity = QString::number(r->maxQuantityValue());
-            t.minChangeQuantity = QString::number(r->minChangeQuantityValue());
+            t.issuePrice = r->issuePriceValue().fixedText(2);
+            t.issueQuantity = r->issueQuantityValue().wholeText();
+            t.minQuantity = r->minQuantityValue().wholeText();
+            t.maxQuantity = r->maxQuantityValue().wholeText();
+            t.minChangeQuantity = r->minChangeQuantityValue().wholeText();
             t.startDate = r->issueStartDate;
             t.endDate = r->issueEndDate;
-            t.maxAbleQuantity = QString::number(r->maxAbleQuantityValue());
+            t.maxAbleQuantity = r->maxAbleQuantityValue().wholeText();
             t.applyRole = QStringLiteral("IssueOrderRequestVO");
             t.fillApplication = [trader = trader, id = commodityID](RequestVO& request, const QString& quantity) {
                 setRecordText(request, "userID", trader.traderID);
@@ -262,10 +262,11 @@ IssueSaleM3_IssueCommodityVC::IssueSaleM3_IssueCommodityVC(IssueSaleProfile prof
 
 // ---------------------------------------------------------------- placement
 
-QString issueSaleM3PlacementUnit(double amount, qint64 offered)
+QString issueSaleM3PlacementUnit(const Figure& amount, const Figure& offered)
 {
-    if (offered == 0) return QString();
-    return fixedDecimals(amount / static_cast<double>(offered), 6);
+    if (offered.isZero()) return QString();
+    // An amount or an offer that did not read gives no unit ("--").
+    return (amount / offered).fixedText(6);
 }
 
 QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
@@ -273,7 +274,7 @@ QString issueSaleM3PlacementAmount(const QString& quantity, const QString& unit)
     if (unit.isNull()) return QStringLiteral("--");
     // The quantity is the field's text: one that is no number amounts to what an empty
     // field does (the take-up refuses it); a unit that is a word is unknown, "--".
-    const double q = AmountFormat::typedNumber(quantity).value_or(0.0), u = IssueSaleNumber::toDouble(unit);
+    const double q = AmountFormat::typedNumber(quantity).value_or(0.0), u = Figure::read(unit).value();
     // std::round takes halves away from zero.
     return fixedDecimals(std::round(q * u * 100.0) / 100.0, 2);
 }
@@ -300,13 +301,13 @@ QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& pr
     if (field == QLatin1String("reissueType"))
         return IssueSale_SelectItemsUtil::getSelectItemsValue(IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(),
                                                               QString::number(r->reissueTypeValue()));
-    const QHash<QString, QVariant> numbers = {
+    const QHash<QString, Figure> numbers = {
         {QStringLiteral("reissueQuantity"), r->reissueQuantityValue()},
         {QStringLiteral("reissueQTY"), r->reissueQTYValue()},
         {QStringLiteral("advanceReissueQuantity"), r->advanceReissueQuantityValue()},
     };
     if (numbers.contains(field)) return format.getFormatResult(numbers.value(field), names.wholeFormat);
-    const QHash<QString, double> money = {
+    const QHash<QString, Figure> money = {
         {QStringLiteral("reissuePrice"), r->reissuePriceValue()},
         {QStringLiteral("reissueMoney"), r->reissueMoneyValue()},
         {QStringLiteral("advanceReissueMoney"), r->advanceReissueMoneyValue()},
@@ -359,9 +360,9 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
     m.handOver = [](const Record& row, IssueSale_ReissueCommoditySureVC& sure) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
         if (!r) return;
-        const qint64 offered = r->advanceReissueQuantityValue();
+        const Figure offered = r->advanceReissueQuantityValue();
         sure.commodityID = r->commodityID;
-        sure.reissueQuantity = QString::number(offered);
+        sure.reissueQuantity = offered.wholeText();
         sure.price = issueSaleM3PlacementUnit(r->advanceReissueMoneyValue(), offered);
         sure.fee = issueSaleM3PlacementUnit(r->advanceReissueFeesValue(), offered);
         sure.registerDate = r->registerDate;
@@ -531,11 +532,11 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
         const IssueSale_FormatColItemInfoTool f(profile);
         m[QStringLiteral("commodityName")] = screen.getCommodityNameWithCommodityID(r->commodityID);
         m[QStringLiteral("commodityID")] = r->commodityID;
-        for (const auto& [key, value] : {std::pair<const char*, qint64>{"reissueQuantity", r->reissueQuantityValue()},
+        for (const auto& [key, value] : {std::pair<const char*, Figure>{"reissueQuantity", r->reissueQuantityValue()},
                                          {"reissueQTY", r->reissueQTYValue()},
                                          {"advanceReissueQuantity", r->advanceReissueQuantityValue()}})
             m[QLatin1String(key)] = f.getFormatResult(value, names.wholeFormat);
-        for (const auto& [key, value] : {std::pair<const char*, double>{"reissuePrice", r->reissuePriceValue()},
+        for (const auto& [key, value] : {std::pair<const char*, Figure>{"reissuePrice", r->reissuePriceValue()},
                                          {"reissueMoney", r->reissueMoneyValue()},
                                          {"advanceReissueMoney", r->advanceReissueMoneyValue()},
                                          {"reissueFees", r->reissueFeesValue()},

@@ -111,8 +111,9 @@ private:
 // ---------------------------------------------------------------- placement
 
 // Unit money or fee as the take-up screen is handed it: "%f" of the amount over the
-// offered quantity; null when nothing is offered.
-QString issueSaleM3PlacementUnit(double amount, qint64 offered);
+// offered quantity; null when nothing is offered; "--" when the amount or the offer did
+// not read.
+QString issueSaleM3PlacementUnit(const Figure& amount, const Figure& offered);
 // The amount of a quantity text at a unit text: nearest hundredth, halves away from zero,
 // two decimals grouped by thousands, as the list shows money; "--" without a unit or with
 // one that is no finite number. A quantity that is no number amounts to 0.00, as empty.

@@ -65,17 +65,22 @@ std::function<FundVO(const IssueSale_FirmInfoResponseResultVO&, const QList<std:
 issueSaleM3FundsFormula()
 {
     return [](const IssueSale_FirmInfoResponseResultVO& firm, const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
+        // A figure that did not read makes its sum unknown (NaN in the funds, "--" shown).
         FundVO fund;
         if (const auto* m3 = dynamic_cast<const IssueSaleM3_FirmInfoResponseResultVO*>(&firm)) {
-            fund.realfunds = m3->realFundValue();
-            fund.capital = m3->jysqyValue();
+            fund.realfunds = m3->realFundValue().value();
+            fund.capital = m3->jysqyValue().value();
         }
+        Figure margin = Figure::of(0), floating = Figure::of(0), market = Figure::of(0);
         for (const auto& row : rows)
             if (const auto* m3 = dynamic_cast<const IssueSaleM3_HoldingInfo*>(row.get())) {
-                fund.holdfunds += m3->BailValue();
-                fund.floatPL += m3->newPriceLPValue();
-                fund.marketValue += m3->mvValue();
+                margin = margin + m3->BailValue();
+                floating = floating + m3->newPriceLPValue();
+                market = market + m3->mvValue();
             }
+        fund.holdfunds += margin.value();
+        fund.floatPL += floating.value();
+        fund.marketValue += market.value();
         return fund;
     };
 }

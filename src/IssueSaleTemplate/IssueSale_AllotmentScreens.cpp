@@ -140,7 +140,7 @@ IssueSale_AllotmentListVC::IssueSale_AllotmentListVC(IssueSaleProfile profile, M
     spec.shortHeight = member_.shortHeight;
     spec.longHeight = member_.shortHeight;
     spec.longHeightOf = [this](const CardRow& row) {
-        const qsizetype index = row.text(kRecordKey).toLongLong();
+        const qsizetype index = row.text(kRecordKey).toLongLong(); // not a reply figure: the card's own row index
         if (!member_.longHeight || index < 0 || index >= dataArray_.size()) return member_.shortHeight;
         return member_.longHeight(*dataArray_.at(index));
     };

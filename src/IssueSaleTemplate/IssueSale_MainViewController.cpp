@@ -131,7 +131,7 @@ void IssueSale_MainViewController::handOver()
 
 void IssueSale_MainViewController::didChangeChildViewController(const QVariantMap& userInfo)
 {
-    const qint64 key = userInfo.value(QStringLiteral("sell")).toLongLong();
+    const qint64 key = userInfo.value(QStringLiteral("sell")).toLongLong(); // not a reply figure: a page key of the notice
     const qint64 tab = key < 0 ? -1 : tabOfChangeChildKey(static_cast<quint64>(key));
     // A page this trader's list lacks takes nothing.
     if (tab < 0 && profile_.changeChildSelectsPage) return;

@@ -96,7 +96,7 @@ QVariantList IssueSale_ProcessErrorTool::sortArrayStringForNumber(const QVariant
         case SortType::Float: {
             // A figure that does not read sorts first: NaN would compare as equal to every
             // value and leave the order undefined.
-            const double v = IssueSaleNumber::toDouble(text);
+            const double v = IssueSaleNumber::figure(text).value();
             return std::isnan(v) ? -std::numeric_limits<double>::infinity() : static_cast<float>(v);
         }
         case SortType::Other: break;

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Bundle.h"
@@ -47,6 +48,8 @@ QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const 
                              const QString& maxLabel, const QString& minLabel, const QString& stepLabel)
 {
     if (maxAble.trimmed().isEmpty()) return maxAble;
+    // A most-orderable quantity that did not read ("--") offers nothing.
+    if (!AmountFormat::readsAsFigure(maxAble)) return QString();
     if (issueSaleFailedCheck(checks, maxAble, maxLabel, minLabel, stepLabel).isEmpty()) return maxAble;
     // Offering what the form then refuses would only send the trader to work it out.
     qint32 q = qMax<qint32>(0, IssueSaleNumber::toInt32(maxAble));
@@ -99,18 +102,18 @@ IssueSale_IssueOrderVC::Terms IssueSale_IssueOrderVC::termsOfIssueRow(const Issu
     Terms t;
     t.commodityID = row.commodityID;
     t.commodityName = row.commodityName;
-    t.issuePrice = fixedDecimals(row.issuePriceValue(), 2);
-    t.issueQuantity = QString::number(row.issueQuantityValue());
-    t.minQuantity = QString::number(row.issueMinQuantityValue());
-    t.maxQuantity = QString::number(row.issueMaxQuantityValue());
-    t.minChangeQuantity = QString::number(row.issueMinChangeQuantityValue());
+    t.issuePrice = row.issuePriceValue().fixedText(2);
+    t.issueQuantity = row.issueQuantityValue().wholeText();
+    t.minQuantity = row.issueMinQuantityValue().wholeText();
+    t.maxQuantity = row.issueMaxQuantityValue().wholeText();
+    t.minChangeQuantity = row.issueMinChangeQuantityValue().wholeText();
     t.startDate = row.startDate;
     t.endDate = row.endDate;
     t.maxQueryRole = QStringLiteral("IssueCommodityDetailRequestVO");
     t.maxQueryArgument = row.planID;
     t.maxAbleText = [](const ResponseVO& reply) {
         const auto* detail = dynamic_cast<const IssueSale_IssueCommodityDetailResponseVO*>(&reply);
-        return detail && detail->result ? QString::number(detail->result->maxAbleQuantityValue()) : QString();
+        return detail && detail->result ? detail->result->maxAbleQuantityValue().wholeText() : QString();
     };
     t.applyRole = QStringLiteral("IssueOrderRequestVO");
     t.fillApplication = [planID = row.planID](RequestVO& request, const QString& quantity) {
@@ -255,10 +258,10 @@ QString IssueSale_IssueOrderVC::confirmationText(const QString& quantity) const
     const QString typed = quantity.trimmed();
     qsizetype digits = 0;
     while (digits < typed.size() && typed.at(digits).isDigit() && typed.at(digits).unicode() < 128) ++digits;
-    bool priceRead = false;
-    const double price = terms_.issuePrice.trimmed().toDouble(&priceRead);
-    const double q = typed.left(digits).toDouble();
-    const QString amount = digits > 0 && priceRead ? groupedDecimals(q * price, 2) : QStringLiteral("--");
+    // The price is the issue's figure as shown ("--" when it did not read).
+    const Figure price = Figure::readSent(terms_.issuePrice);
+    const double q = typed.left(digits).toDouble(); // not a reply figure: the typed quantity's leading digits
+    const QString amount = digits > 0 && price.known() ? groupedDecimals(q * price.value(), 2) : QStringLiteral("--");
     message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmQuantity")).arg(typed);
     message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmAmount")).arg(amount);
     return message;

@@ -204,7 +204,7 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
         return formatType == 1 && text.isEmpty() ? dash : text;
     }
     bool number = false;
-    const double x = value.toDouble(&number);
+    const double x = value.toDouble(&number); // not a reply figure: a number already read, held in a variant
     const bool numeric = number && value.typeId() != QMetaType::QString && value.canConvert<double>()
                          && value.typeId() != QMetaType::QByteArray;
     // A figure that is no finite number is unknown: "--" in every column format.
@@ -219,6 +219,15 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
     case Kind::Plain: return value.toString();
     }
     return dash;
+}
+
+QString IssueSale_FormatColItemInfoTool::getFormatResult(const Figure& value, int formatType) const
+{
+    if (!value.known()) return QStringLiteral("--");
+    // A whole figure goes on as a whole number, so a plain column writes 1000000, not 1e+06.
+    const std::optional<qint64> whole = value.whole();
+    if (whole && double(*whole) == value.value()) return getFormatResult(QVariant::fromValue<qint64>(*whole), formatType);
+    return getFormatResult(QVariant(value.value()), formatType);
 }
 
 // ------------------------------------------------------------------------------ settings

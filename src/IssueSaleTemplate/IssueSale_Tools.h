@@ -4,6 +4,7 @@
 // stored settings.
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/SelectItem.h"
 
 #include <QVariant>
@@ -61,6 +62,8 @@ public:
     // A column's text: "--" for nothing; a string as it is (type 1 shows "--" for an empty
     // one); a number by the profile's format of the type ("--" for a type it has none for).
     QString getFormatResult(const QVariant& value, int formatType) const;
+    // A figure of a reply: "--" when it did not read, else its number as above.
+    QString getFormatResult(const Figure& value, int formatType) const;
     static QString stringFormatWithNumber(double number, const QString& prefix, int decimals);
 
 private:

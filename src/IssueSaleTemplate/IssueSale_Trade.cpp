@@ -51,7 +51,7 @@ bool IssueSale_Trade::isAllowLogin(const TraderVO& trader, const QString& url, P
     session.marketID = trader.marketID;
     session.traderID = trader.traderID;
     session.traderName = trader.traderName;
-    session.sessionID = trader.sessionID.toLongLong();
+    session.sessionID = trader.sessionID.toLongLong(); // not a reply figure: the session's identifier
     session.marketName = trader.marketName;
     session.tradeModelID = profile_.modeFromRecord ? trader.modelID : profile_.module.tradeModeID;
     session.communicateURL = url;
@@ -290,8 +290,9 @@ std::optional<FundVO> IssueSale_Fund::getFundByTrader(const TraderVO& trader, co
     const QList<std::shared_ptr<IssueSale_HoldingInfo>> rows =
         holdReply->resultList ? holdReply->resultList->holdingArray : QList<std::shared_ptr<IssueSale_HoldingInfo>>();
     if (profile_.fundsFormula) return profile_.fundsFormula(*firmReply->result, rows);
+    // One holding's value that did not read makes the sum unknown ("--").
     FundVO fund;
-    for (const auto& row : rows) fund.marketValue += row->mvValue();
+    for (const auto& row : rows) fund.marketValue += row->mvValue().value();
     return fund;
 }
 

@@ -11,7 +11,7 @@ namespace {
 qint64 integerValue(const QString& text)
 {
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
+    const qint64 value = text.trimmed().toLongLong(&ok); // not a reply figure: a mode code
     return ok ? value : 0;
 }
 

@@ -41,6 +41,7 @@ QString listingValueText(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::String: return value.toString();
+    // not a reply figure: a JSON number written back as the text it stands for
     case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QJsonValue::Null: return QStringLiteral("<null>");

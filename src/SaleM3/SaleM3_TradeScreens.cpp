@@ -35,11 +35,13 @@ std::shared_ptr<const IssueSaleOrderHooks> SaleM3_OrderRules::hooks()
         };
         auto h = IssueSale_SaleOrderRules::hooks(setup);
         // The M3 server states the change against the previous clearing price.
-        h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue(); };
+        h->change = [](const IssueSale_CommodityDataInfo& row, double) { return row.changeValue().value(); };
         h->hidesHoldingButtons = &hidesHoldingButtons;
         h->holdingSellable = [](const IssueSale_HoldingInfo& holding) {
             const auto* row = dynamic_cast<const IssueSaleM3_HoldingInfo*>(&holding);
-            return row ? QString::number(row->sellVHoldingValue()) : QString();
+            // A sellable quantity that did not read is offered as nothing, never made up.
+            const Figure sellable = row ? row->sellVHoldingValue() : Figure();
+            return sellable.known() ? sellable.wholeText() : QString();
         };
         h->sellListKeeps = [](const IssueSale_CommodityQueryInfo& c) { return sellListKeeps(c.statusValue()); };
         // The holdings are asked again at once after a trade notice or an order change.

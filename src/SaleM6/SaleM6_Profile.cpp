@@ -126,16 +126,18 @@ const IssueSaleProfile& saleM6Profile()
         // Listed commodities only, by code; every commodity stays in the dictionary.
         p.isTradable = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() == 0; };
         p.sortTradableByCode = true;
-        // A holding is shown while any of its quantities is held.
+        // A holding is shown while any of its quantities is held, or does not read: the
+        // trader still holds what the reply could not say.
         p.keepsHolding = [](const IssueSale_HoldingInfo& h) {
-            return qint64(h.holdingQuertyValue()) + h.sellHoldingQuertyValue() + h.limitQuertyValue() +
-                       h.settlementQuertyValue() !=
-                   0;
+            return !(h.holdingQuertyValue() + h.sellHoldingQuertyValue() + h.limitQuertyValue() +
+                     h.settlementQuertyValue())
+                        .isZero();
         };
         // The funds summary is the holdings' market value; nothing of the firm's funds.
         p.fundsFormula = [](const IssueSale_FirmInfoResponseResultVO&, const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
+            // One holding's value that did not read makes the sum unknown ("--").
             FundVO fund;
-            for (const auto& row : rows) fund.marketValue += row->mvValue();
+            for (const auto& row : rows) fund.marketValue += row->mvValue().value();
             return fund;
         };
         p.columnFormats = standardIssueSaleColumnFormats();

@@ -4,7 +4,13 @@
 #include "platform/TextCodec.h"
 
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <atomic>
 
 namespace qorv {
 
@@ -19,7 +25,7 @@ HttpResponse GalleryExchange::exchange(const HttpRequest& request)
     static const QRegularExpression name(QStringLiteral("name='([A-Za-z0-9_]+)'"));
     const QString document = decodeGB18030(request.body);
     const QString protocol = name.match(document).captured(1);
-    const QString answer = answer_(protocol, document);
+    const QString answer = figuresAsWords() ? withFiguresAsWords(answer_(protocol, document)) : answer_(protocol, document);
     // A protocol without a sample here goes on to the exchange behind.
     if (answer.isNull()) return next_->perform(request);
     HttpResponse response;
@@ -79,6 +85,94 @@ QString GalleryExchange::sampleAnswer(const QString& result, const QStringList& 
     reply += QStringLiteral("<RESULTLIST>");
     for (const QString& row : rows) reply += QStringLiteral("<REC>") + elements(row) + QStringLiteral("</REC>");
     return reply + QStringLiteral("</RESULTLIST>");
+}
+
+namespace {
+
+std::atomic<bool> wordFigures{false};
+
+const QString kWord = QStringLiteral("十二点五");
+
+// The numbers of a sample that are no figure: what names a row, a commodity, an order, a
+// deal, a holding, a plan, a bill, a bank or a warehouse; sides, kinds and states; counts,
+// page ends and stamps.
+const QSet<QString>& notFigures()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> out;
+        for (const char* n :
+             {"RETCODE", "TTLREC", "TC", "REW", "UT", "C", "T", "SN", "EN", "IC", "COI", "CO_I", "CON", "CO_N", "ON",
+              "OR_N", "TN", "TR_N", "HN", "H_N", "H_ID", "BS", "TY", "TYPE", "OS", "STA", "ST", "S_STA", "B_STA", "OT",
+              "TI", "TIME", "TT", "WT", "OPT", "OC", "SE_F", "CS", "CTS", "CT_S", "FE_A", "SFE_A", "RE_T", "S_N", "E_N",
+              "IPI", "PI", "TPI", "B_ID", "BI", "WHI", "WI", "WA_I", "AID", "AI", "RID", "PON", "U", "FI", "BK_ID",
+              "BKID", "FPID", "FID", "IID", "ION", "TBI", "T_B", "M_NU", "R_NU", "C_T", "IOTY", "DN", "DAN", "BII",
+              "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "SEX", "C_F_ID", "RAI",
+              "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID"})
+            out.insert(QLatin1String(n));
+        return out;
+    }();
+    return names;
+}
+
+const QSet<QString>& jsonFigures()
+{
+    static const QSet<QString> keys{QStringLiteral("OP"), QStringLiteral("OQ"), QStringLiteral("SQ"),
+                                    QStringLiteral("P"), QStringLiteral("Q")};
+    return keys;
+}
+
+QString jsonWithWords(const QString& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return json;
+    QJsonArray rows = doc.array();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).isObject()) continue;
+        QJsonObject row = rows.at(i).toObject();
+        for (const QString& key : row.keys())
+            if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty()) row.insert(key, kWord);
+        rows.replace(i, row);
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)).toHtmlEscaped();
+}
+
+} // namespace
+
+void GalleryExchange::setFiguresAsWords(bool words)
+{
+    wordFigures = words;
+}
+
+bool GalleryExchange::figuresAsWords()
+{
+    return wordFigures;
+}
+
+QString GalleryExchange::withFiguresAsWords(const QString& answer)
+{
+    if (answer.isNull()) return answer;
+    static const QRegularExpression number(QStringLiteral("<([A-Za-z_0-9]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = number.globalMatch(answer); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(answer).mid(at, m.capturedStart() - at);
+        out += notFigures().contains(m.captured(1)) ? m.captured(0) : QStringLiteral("<%1>%2</%1>").arg(m.captured(1), kWord);
+        at = m.capturedEnd();
+    }
+    out += QStringView(answer).mid(at);
+    // A list carried as JSON in one element.
+    static const QRegularExpression json(QStringLiteral("<DA>(\\[.*?\\])</DA>"));
+    const QRegularExpressionMatch m = json.match(out);
+    if (m.hasMatch()) {
+        QString text = m.captured(1);
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        text.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out.replace(m.capturedStart(1), m.capturedLength(1), jsonWithWords(text));
+    }
+    return out;
 }
 
 QString GalleryExchange::requestValue(const QString& request, const QString& element)

@@ -32,6 +32,15 @@ public:
     // The value of a request's element, empty when it is not sent.
     static QString requestValue(const QString& request, const QString& element);
 
+    // Every gallery exchange answers as a centre whose figures are words: each element of a
+    // sample whose text is a number (in a list carried as JSON too) reads "十二点五", but
+    // for what names a row or a day, a code, a count and a stamp. The gallery's sweep
+    // renders the screens so, to find a number shown that was made from a word.
+    static void setFiguresAsWords(bool words);
+    static bool figuresAsWords();
+    // An answer with its figures turned into words, as above.
+    static QString withFiguresAsWords(const QString& answer);
+
 protected:
     HttpResponse exchange(const HttpRequest& request) override;
 

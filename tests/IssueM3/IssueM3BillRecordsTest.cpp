@@ -162,7 +162,7 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
     EXPECT_EQ(first.className(), QStringLiteral("Issue_BillLoadingQueryInfo"));
     EXPECT_EQ(first.billLoadingStatue, QStringLiteral("-1"));
     EXPECT_EQ(first.isNotValue(), 1);
-    EXPECT_EQ(first.deliverQuantityValue(), 60);
+    EXPECT_EQ(first.deliverQuantityValue().value(), 60);
     EXPECT_EQ(first.description(),
               QStringLiteral("<Issue_BillLoadingQueryInfo[billLoadingID=B7,commodityID=1001,commodityName=白银,"
                              "warehouseName=一号库,deliverQuantity=60,deliverDate=2026-12-20,registerDate=2026-12-14,"
@@ -196,7 +196,7 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
                                       "<UNIT>箱</UNIT></RESULT>"));
     ASSERT_TRUE(detail && detail->result);
     EXPECT_EQ(detail->result->className(), QStringLiteral("Issue_ChangeBillLoadingDetailResultVO"));
-    EXPECT_EQ(detail->result->deliveryQuantityValue(), 100);
+    EXPECT_EQ(detail->result->deliveryQuantityValue().value(), 100);
     EXPECT_EQ(detail->result->firmName, QStringLiteral("二号"));
     EXPECT_TRUE(detail->result->description().startsWith(
         QStringLiteral("<Issue_ChangeBillLoadingDetailResultVO[retCode=0,retMessage=ok,billID=B9,commodityID=1001,")));
@@ -207,8 +207,8 @@ TEST(IssueM3BillRecords, RepliesReadTheirElements)
                                          "<WA_N>一号库</WA_N><E_QTY>80</E_QTY><HOLD>50</HOLD></REC></RESULTLIST>"));
     ASSERT_TRUE(warehouses && warehouses->resultList);
     ASSERT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.size(), 1);
-    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray[0]->holdingValue(), 50);
-    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray[0]->wareHouseQuantityValue(), 80);
+    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray[0]->holdingValue().value(), 50);
+    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray[0]->wareHouseQuantityValue().value(), 80);
 
     Issue_BillLabelledQueryRequestVO labelledRequest;
     const auto none = replyOf<IssueSaleM3_BillLabelledQueryResponseVO>(

@@ -273,7 +273,7 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
     // (it fills at the ask); one at the lower limit rests.
     const qint64 heldBefore = [&] {
         for (const auto& h : *store->snapshot(IssueSale_MemoryData::kHoldingArray))
-            if (h->commodityID == id) return qint64(static_cast<const Issue_HoldingInfo&>(*h).sellHoldingValue());
+            if (h->commodityID == id) return qint64(static_cast<const Issue_HoldingInfo&>(*h).sellHoldingValue().value());
         return qint64(0);
     }();
     EXPECT_EQ(place(buyForm, buyForm->hightPriceLable()->title(), QStringLiteral("3")), QStringLiteral("委托已提交"));
@@ -303,7 +303,7 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
         pumpFor(100);
         for (int i = 0; i < holdings->dataArray().size(); ++i) {
             const auto& h = static_cast<const Issue_HoldingInfo&>(*holdings->dataArray().at(i));
-            if (h.commodityID == id && h.sellHoldingValue() == heldBefore + 3) row = i;
+            if (h.commodityID == id && h.sellHoldingValue().value() == heldBefore + 3) row = i;
         }
         return row >= 0;
     }, 10000)) << "the fill shows in the holdings";

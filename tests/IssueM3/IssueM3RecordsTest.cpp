@@ -123,10 +123,10 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->deliveryDate, QStringLiteral("2026-12-31"));
     EXPECT_EQ(first->statusValue(), 2);
-    EXPECT_DOUBLE_EQ(first->spreadUpValue(), 11);
+    EXPECT_DOUBLE_EQ(first->spreadUpValue().value(), 11);
     EXPECT_EQ(first->commTypeValue(), 1);
-    EXPECT_EQ(first->quantityValue(), 1234567890123LL);
-    EXPECT_DOUBLE_EQ(first->issueServiceFeesValue(), 0.5);
+    EXPECT_EQ(first->quantityValue().value(), 1234567890123LL);
+    EXPECT_DOUBLE_EQ(first->issueServiceFeesValue().value(), 0.5);
     const auto* second = dynamic_cast<const Issue_CommodityQueryInfo*>(list->resultList->commodityQueryArray[1].get());
     ASSERT_TRUE(second);
     EXPECT_EQ(second->statusValue(), 0) << "no STA reads as currently valid";
@@ -140,8 +140,8 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     const auto* m3 = dynamic_cast<const Issue_FirmInfoResponseResultVO*>(firm->result.get());
     ASSERT_TRUE(m3);
     EXPECT_EQ(m3->tradeCategoryValue(), -1) << "a signed code";
-    EXPECT_DOUBLE_EQ(m3->realFundValue(), 1000.5);
-    EXPECT_DOUBLE_EQ(m3->jysqyValue(), 2000.25);
+    EXPECT_DOUBLE_EQ(m3->realFundValue().value(), 1000.5);
+    EXPECT_DOUBLE_EQ(m3->jysqyValue().value(), 2000.25);
     EXPECT_TRUE(m3->description().contains(QStringLiteral("issueCharge=12.5"))) << "an amount, shown plain";
 
     Issue_OrderQueryRequestVO ordersRequest;
@@ -171,7 +171,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     ASSERT_TRUE(none && held);
     EXPECT_FALSE(none->isHolding());
     EXPECT_TRUE(held->isHolding());
-    EXPECT_DOUBLE_EQ(held->newPriceLPValue(), -1.5);
+    EXPECT_DOUBLE_EQ(held->newPriceLPValue().value(), -1.5);
 
     // The heartbeat's reply without broadcasts or trade notices has empty lists.
     Issue_SysTimeQueryRequsetVO timeRequest;

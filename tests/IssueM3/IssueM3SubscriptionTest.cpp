@@ -103,9 +103,9 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     ASSERT_TRUE(detail && detail->result);
     const auto* terms = dynamic_cast<const IssueSaleM3_IssueCommodityDetailResultVO*>(detail->result.get());
     ASSERT_TRUE(terms);
-    EXPECT_EQ(terms->issueQuantityValue(), 100000);
-    EXPECT_EQ(terms->maxAbleQuantityValue(), 80);
-    EXPECT_EQ(terms->minChangeQuantityValue(), 10);
+    EXPECT_EQ(terms->issueQuantityValue().value(), 100000);
+    EXPECT_EQ(terms->maxAbleQuantityValue().value(), 80);
+    EXPECT_EQ(terms->minChangeQuantityValue().value(), 10);
     EXPECT_EQ(terms->className(), QStringLiteral("Issue_IssueCommodityDetailResultVO"));
 
     Issue_IssueCommodityRequestVO issuesRequest;
@@ -115,7 +115,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     ASSERT_TRUE(issues && issues->resultList && issues->resultList->issueCommodityArray.size() == 1);
     const auto& issue = *issues->resultList->issueCommodityArray.first();
     EXPECT_EQ(issue.className(), QStringLiteral("Issue_IssueCommodityInfo"));
-    EXPECT_EQ(issue.issuePriceValue(), 20.0);
+    EXPECT_EQ(issue.issuePriceValue().value(), 20.0);
     EXPECT_EQ(issue.endDate, QStringLiteral("2026-12-30"));
     EXPECT_EQ(dynamic_cast<const IssueSaleM3_IssueCommodityInfo&>(issue).broker, QStringLiteral("M001"));
 
@@ -126,7 +126,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     ASSERT_TRUE(orders && orders->resultList && orders->resultList->orderQueryArray.size() == 1);
     const auto& order = *orders->resultList->orderQueryArray.first();
     EXPECT_EQ(order.orderStateValue(), 4);
-    EXPECT_EQ(order.icValue(), 1000.5);
+    EXPECT_EQ(order.icValue().value(), 1000.5);
     EXPECT_TRUE(order.commodityName.isNull());
     EXPECT_EQ(order.className(), QStringLiteral("Issue_IssueOrderQueryInfo"));
 
@@ -147,7 +147,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     const auto& past = *history->resultList->hReissueCommodityArray.first();
     EXPECT_EQ(past.className(), QStringLiteral("Issue_HReissueCommodityInfo"));
     EXPECT_EQ(past.registerDate, QStringLiteral("2026-12-01 08:00:00.0"));
-    EXPECT_EQ(past.advanceReissueQuantityValue(), 300);
+    EXPECT_EQ(past.advanceReissueQuantityValue().value(), 300);
     EXPECT_EQ(past.reissueTypeValue(), 1);
 }
 
@@ -189,10 +189,13 @@ TEST(IssueM3SubscriptionRules, ChecksInTheirOrder)
 // nearest hundredth with halves away from zero; an offer of nothing shows "--".
 TEST(IssueM3SubscriptionRules, PlacementAmounts)
 {
-    EXPECT_EQ(issueSaleM3PlacementUnit(6000.00, 300), QStringLiteral("20.000000"));
-    EXPECT_EQ(issueSaleM3PlacementUnit(30.00, 300), QStringLiteral("0.100000"));
-    EXPECT_EQ(issueSaleM3PlacementUnit(100.00, 3), QStringLiteral("33.333333"));
-    EXPECT_TRUE(issueSaleM3PlacementUnit(6000.00, 0).isNull());
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(300)), QStringLiteral("20.000000"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(30.00), Figure::of(300)), QStringLiteral("0.100000"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(100.00), Figure::of(3)), QStringLiteral("33.333333"));
+    EXPECT_TRUE(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(0)).isNull());
+    // An offer or an amount that is a word makes no unit up.
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::read("十二点五")), QStringLiteral("--"));
+    EXPECT_EQ(issueSaleM3PlacementUnit(Figure::read("abc"), Figure::of(300)), QStringLiteral("--"));
     struct Case {
         const char* name;
         const char* quantity;

@@ -142,9 +142,11 @@ TEST(IssueSaleBillRecords, NumbersOfRepliesReadFromText)
         "<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><WHI>A</WHI><Q>120</Q></REC><REC><WHI>B</WHI><Q>abc</Q></REC>"
         "<REC><WHI>C</WHI></REC></RESULTLIST>"));
     ASSERT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.size(), 3);
-    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.at(0)->wareHouseQuantityValue(), 120);
-    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.at(1)->wareHouseQuantityValue(), 0);
-    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.at(2)->wareHouseQuantityValue(), 0);
+    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.at(0)->wareHouseQuantityValue().value(), 120);
+    EXPECT_FALSE(warehouses->resultList->firmHoldingWarehouseQueryArray.at(1)->wareHouseQuantityValue().known())
+        << "a word is no quantity, never 0";
+    EXPECT_EQ(warehouses->resultList->firmHoldingWarehouseQueryArray.at(2)->wareHouseQuantityValue().value(), 0)
+        << "a quantity left out reads 0";
     EXPECT_EQ(warehouses->result->retCode(), 0) << "RETCODE as sent";
 
     const auto range = as<IssueSale_GetIntervalNumberResponseVO>(

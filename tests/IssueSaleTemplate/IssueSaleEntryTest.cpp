@@ -287,7 +287,7 @@ TEST_F(IssueSaleEntryTest, SuccessRulesAndFundsFormulaAreTheProfiles)
                           const QList<std::shared_ptr<IssueSale_HoldingInfo>>& rows) {
         FundVO fund;
         fund.realfunds = firm.firmVirtualFund.toDouble();
-        for (const auto& row : rows) fund.marketValue += 2 * row->mvValue();
+        for (const auto& row : rows) fund.marketValue += 2 * row->mvValue().value();
         return fund;
     };
     const IssueSale_Fund funds(own);

@@ -58,7 +58,7 @@ TEST(IssueSaleGallerySamples, M6HoldingsAddUp)
             const IssueSale_HoldingInfo& h = *reply->resultList->holdingArray.at(i);
             SCOPED_TRACE(qPrintable(h.commodityID));
             EXPECT_EQ(h.commodityID, QString::fromUtf8(commodities[i].id));
-            const qint64 quantity = h.holdingQuertyValue();
+            const qint64 quantity = h.holdingQuertyValue().whole().value_or(0);
             ASSERT_GT(quantity, 0);
             // What it cost, what it is worth at the settlement price, and the difference.
             EXPECT_EQ(cents(h.holdPrice), quantity * cents(h.buyAverage));
@@ -66,7 +66,7 @@ TEST(IssueSaleGallerySamples, M6HoldingsAddUp)
             EXPECT_EQ(cents(h.holdFund), cents(h.mv) - cents(h.holdPrice));
             // The ratio the screens show (profit over holding amount) is a day's move, not a
             // multiple of the holding.
-            const double ratio = h.holdFundValue() / h.holdPriceValue() * 100;
+            const double ratio = h.holdFundValue().value() / h.holdPriceValue().value() * 100;
             EXPECT_GT(std::abs(ratio), 0.1);
             EXPECT_LT(std::abs(ratio), 5.0);
         }

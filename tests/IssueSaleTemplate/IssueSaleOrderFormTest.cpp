@@ -445,7 +445,7 @@ TEST_F(IssueSaleOrderFormTest, TradeDayRePicksTheCommodity)
         settle();
         const auto info = form->info();
         EXPECT_EQ(form->labcommodityName()->text(), info->commodityName) << c.name;
-        EXPECT_EQ(form->hightPriceLable()->title(), QString::number(info->spreadUpValue(), 'f', 2)) << c.name;
+        EXPECT_EQ(form->hightPriceLable()->title(), QString::number(info->spreadUpValue().value(), 'f', 2)) << c.name;
     }
 }
 

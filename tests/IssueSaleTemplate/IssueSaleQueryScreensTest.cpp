@@ -717,7 +717,9 @@ TEST_F(IssueSaleQueryScreensTest, CommodityQueryLabelsAndOneChangePostPerNewName
     EXPECT_EQ(posts, 1) << "the same name again";
 }
 
-TEST_F(IssueSaleQueryScreensTest, FirmFundsReadNonNumbersAsZero)
+// An amount left out shows 0.00; one that is a word shows "--", and a pair hidden at 0
+// stays shown for it: the word is no 0.
+TEST_F(IssueSaleQueryScreensTest, FirmFundsShowADashForAWordAndZeroForOneLeftOut)
 {
     memory = startSession();
     servlet.script(QStringLiteral("firm_info"),
@@ -725,9 +727,9 @@ TEST_F(IssueSaleQueryScreensTest, FirmFundsReadNonNumbersAsZero)
     auto* screen = show(new IssueSale_FirmInfoVC(profile, {{IssueSale_FirmInfoVC::standardAmounts()}, {QStringLiteral("firmOrderFrostFund")}}));
     ASSERT_TRUE(pumpUntil([&] { return screen->label(QStringLiteral("firmTreadeFrostFund"))->text() == QStringLiteral("1,234,567.89"); }));
     EXPECT_EQ(screen->label(QStringLiteral("firmVirtualFund"))->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(screen->label(QStringLiteral("firmOrderFrostFund"))->text(), QStringLiteral("0.00"));
-    EXPECT_TRUE(screen->label(QStringLiteral("firmOrderFrostFund"))->isHidden()) << "a pair hidden at 0";
-    EXPECT_TRUE(screen->caption(QStringLiteral("firmOrderFrostFund"))->isHidden());
+    EXPECT_EQ(screen->label(QStringLiteral("firmOrderFrostFund"))->text(), QStringLiteral("--"));
+    EXPECT_FALSE(screen->label(QStringLiteral("firmOrderFrostFund"))->isHidden()) << "a pair hidden at 0 only";
+    EXPECT_FALSE(screen->caption(QStringLiteral("firmOrderFrostFund"))->isHidden());
     EXPECT_EQ(screen->label(QStringLiteral("firmIssueFrostFund"))->text(), QStringLiteral("-1,500.00"));
     EXPECT_EQ(screen->label(QStringLiteral("tradeIDAndName"))->text(), QStringLiteral("t1"));
 }

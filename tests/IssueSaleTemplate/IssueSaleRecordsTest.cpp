@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -115,11 +116,11 @@ TEST(IssueSaleRecords, QuotationReplyKeepsNestedLevelsInOrder)
     ASSERT_TRUE(rows[0]->bslInfoList);
     const auto& levels = rows[0]->bslInfoList->bslInfoArray;
     ASSERT_EQ(levels.size(), 3);
-    EXPECT_DOUBLE_EQ(levels[0]->buyPriceValue(), 10.4);
-    EXPECT_DOUBLE_EQ(levels[0]->sellPriceValue(), 10.6);
-    EXPECT_DOUBLE_EQ(levels[2]->buyPriceValue(), 10.2);
-    EXPECT_DOUBLE_EQ(levels[2]->sellQuantityValue(), 0.0);
-    EXPECT_DOUBLE_EQ(rows[0]->lastValue(), 10.5);
+    EXPECT_DOUBLE_EQ(levels[0]->buyPriceValue().value(), 10.4);
+    EXPECT_DOUBLE_EQ(levels[0]->sellPriceValue().value(), 10.6);
+    EXPECT_DOUBLE_EQ(levels[2]->buyPriceValue().value(), 10.2);
+    EXPECT_DOUBLE_EQ(levels[2]->sellQuantityValue().value(), 0.0);
+    EXPECT_DOUBLE_EQ(rows[0]->lastValue().value(), 10.5);
     // A row without BSL has no level list at all.
     EXPECT_FALSE(rows[1]->bslInfoList);
     EXPECT_EQ(reply->result->totolRecordValue(), 2);
@@ -140,34 +141,41 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
     EXPECT_EQ(refused->result->retMessage, QStringLiteral("重新登录"));
     EXPECT_TRUE(refused->result->args.isNull());
 
+    // A figure (a whole quantity, a price) reads as a Figure: a text that names no finite
+    // number is unknown, never 0, and one left out reads 0. A code (the status) keeps the
+    // lenient whole-number reading.
+    const std::optional<double> unknown;
     struct Case {
         const char* name;
         const char* text;
-        qint32 int32;
-        qint16 int16;
-        double real;
+        std::optional<double> quantity;
+        qint16 code;
+        std::optional<double> price;
     } cases[] = {
         {"whole number", "12", 12, 12, 12.0},
-        {"a fraction cut for integers", "10.9", 10, 10, 10.9},
+        {"a fraction cut for a whole quantity", "10.9", 10, 10, 10.9},
         {"trailing letters", "3a", 3, 3, 3.0},
         {"leading blanks", "  7", 7, 7, 7.0},
-        {"low 16 bits of 65537", "65537", 65537, 1, 65537.0},
-        // A word is no decimal: an unknown figure, never 0; the whole-number readings take
-        // the leading digits, none here.
-        {"no number", "abc", 0, 0, std::numeric_limits<double>::quiet_NaN()},
-        {"missing", "", 0, 0, 0.0},
+        {"a code keeps the low 16 bits of 65537", "65537", 65537, 1, 65537.0},
+        {"a quantity past 32 bits saturates", "99999999999", 2147483647, -1, 99999999999.0},
+        {"a negative quantity cut toward zero", "-4.5", -4, -4, -4.5},
+        {"a word", "abc", unknown, 0, unknown},
+        {"a word that looks like a number", "十二点五", unknown, 0, unknown},
+        {"NaN", "NaN", unknown, 0, unknown},
+        {"an infinity", "-inf", unknown, 0, unknown},
+        {"past double's range", "1e400", unknown, 1, unknown},
+        {"left out", "", 0.0, 0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         IssueSale_CommodityQueryInfo row;
-        row.spreadQuerty = row.status = row.prevClear = QString::fromLatin1(c.text);
-        EXPECT_EQ(row.spreadQuertyValue(), c.int32);
-        EXPECT_EQ(row.statusValue(), c.int16);
-        if (std::isnan(c.real)) {
-            EXPECT_TRUE(std::isnan(row.prevClearValue()));
-        } else {
-            EXPECT_DOUBLE_EQ(row.prevClearValue(), c.real);
-        }
+        row.spreadQuerty = row.status = row.prevClear = QString::fromUtf8(c.text);
+        EXPECT_EQ(row.spreadQuertyValue().toOptional(), c.quantity);
+        EXPECT_EQ(row.statusValue(), c.code);
+        EXPECT_EQ(row.prevClearValue().toOptional(), c.price);
+        // Shown: the whole quantity, or "--" for one that did not read.
+        EXPECT_EQ(row.spreadQuertyValue().wholeText(),
+                  c.quantity ? QString::number(qint64(*c.quantity)) : QStringLiteral("--"));
     }
     IssueSale_TradeInfo deal;
     deal.buySell = QStringLiteral("01");
@@ -178,8 +186,8 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
     holding.holdingQuerty = QStringLiteral("10.9");
     holding.holdPrice = QStringLiteral("5");
     holding.holdFund = QStringLiteral("-2");
-    EXPECT_EQ(holding.holdingQuertyValue(), 10);
-    EXPECT_DOUBLE_EQ(holding.mvValue(), 0.0);
+    EXPECT_EQ(holding.holdingQuertyValue().value(), 10);
+    EXPECT_DOUBLE_EQ(holding.mvValue().value(), 0.0);
 }
 
 // A twin's reply makes the twin's holder and rows, and its rows archive under their element
@@ -201,7 +209,7 @@ TEST_F(IssueSaleRecordArchive, TwinRowsArchiveByElementName)
     ASSERT_EQ(typed->resultList->tradeArray.size(), 1);
     EXPECT_EQ(typed->resultList->tradeArray[0]->className(), QStringLiteral("OmegaSale_TradeInfo"));
     EXPECT_EQ(typed->result->queryFlagValue(), 1);
-    EXPECT_DOUBLE_EQ(typed->resultList->tradeArray[0]->quantityValue(), 12.5);
+    EXPECT_DOUBLE_EQ(typed->resultList->tradeArray[0]->quantityValue().value(), 12.5);
 
     const QString path = tempPath() + QStringLiteral("/deals");
     const DayBufferKeys keys{QStringLiteral("tradeCount"), QStringLiteral("tradeInfo%d")};

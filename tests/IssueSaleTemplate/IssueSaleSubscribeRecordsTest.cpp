@@ -84,17 +84,17 @@ TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->planID, QStringLiteral("IP1"));
     EXPECT_EQ(rows[0]->commodityName, QStringLiteral("新茶"));
-    EXPECT_DOUBLE_EQ(rows[0]->issuePriceValue(), 12.5);
-    EXPECT_EQ(rows[0]->issueMaxQuantityValue(), 500);
-    EXPECT_EQ(rows[0]->issueMinChangeQuantityValue(), 5);
+    EXPECT_DOUBLE_EQ(rows[0]->issuePriceValue().value(), 12.5);
+    EXPECT_EQ(rows[0]->issueMaxQuantityValue().value(), 500);
+    EXPECT_EQ(rows[0]->issueMinChangeQuantityValue().value(), 5);
     EXPECT_EQ(rows[0]->endDate, QStringLiteral("2026-12-20"));
-    EXPECT_TRUE(std::isnan(rows[1]->issuePriceValue())) << "a word is no price, never 0";
+    EXPECT_FALSE(rows[1]->issuePriceValue().known()) << "a word is no price, never 0";
     EXPECT_TRUE(rows[1]->commodityID.isNull()) << "a missing element stays nil";
 
     const auto detail = as<IssueSale_IssueCommodityDetailResponseVO>(replyTo<IssueSale_IssueCommodityDetailRequestVO>(
         "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><MAQ>12.7</MAQ></RESULT>"));
     ASSERT_TRUE(detail && detail->result);
-    EXPECT_EQ(detail->result->maxAbleQuantityValue(), 12);
+    EXPECT_EQ(detail->result->maxAbleQuantityValue().value(), 12);
 
     const auto applications = as<IssueSale_IssueOrderQueryResponseVO>(replyTo<IssueSale_IssueOrderQueryRequestVO>(
         "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>2</TTLREC></RESULT><RESULTLIST>"
@@ -107,8 +107,8 @@ TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
     ASSERT_EQ(apps.size(), 2);
     EXPECT_EQ(apps[0]->issueNO, QStringLiteral("9"));
     EXPECT_EQ(apps[0]->orderState, QStringLiteral("4"));
-    EXPECT_EQ(apps[0]->quantityValue(), 100);
-    EXPECT_DOUBLE_EQ(apps[0]->freezeHandFandValue(), 3.75);
+    EXPECT_EQ(apps[0]->quantityValue().value(), 100);
+    EXPECT_DOUBLE_EQ(apps[0]->freezeHandFandValue().value(), 3.75);
     EXPECT_EQ(apps[0]->delectTime, QStringLiteral("")) << "an empty element stays empty";
 
     const auto deals = as<IssueSale_IssueTradeQueryResponseVO>(replyTo<IssueSale_IssueTradeQueryRequestVO>(
@@ -119,8 +119,8 @@ TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
     const auto& deal = *deals->resultList->tradeQueryArray.at(0);
     EXPECT_EQ(deal.orderNO, QStringLiteral("9"));
     EXPECT_EQ(deal.buySellValue(), 1) << "a 16-bit field narrows the 32-bit value";
-    EXPECT_DOUBLE_EQ(deal.priceValue(), 12.5);
-    EXPECT_DOUBLE_EQ(deal.icValue(), 1000.5);
+    EXPECT_DOUBLE_EQ(deal.priceValue().value(), 12.5);
+    EXPECT_DOUBLE_EQ(deal.icValue().value(), 1000.5);
     const QString description = deal.description();
     EXPECT_TRUE(description.contains(QStringLiteral("12.5")) && description.contains(QStringLiteral("1000.5")))
         << "a price and an amount are not masked: " << qPrintable(description);

@@ -919,6 +919,45 @@ TEST_F(ListingScreensTest, TheChartFoldsOutOnlyWithHistory)
     EXPECT_FALSE(page->isQuotationShown());
 }
 
+// A day whose price or quantity is a word has no dot and no bar, takes no part in the scale,
+// and its detail shows "--" for each, never 价格:0.00.
+TEST_F(ListingScreensTest, AChartDayWhoseFiguresAreWordsShowsDashes)
+{
+    exchange.answer(QStringLiteral("commodity_hisprice_query"), [](const ListingTestExchange::Elements&) {
+        return protocolReply(QStringLiteral("commodity_hisprice_query"),
+                             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                            "<REC><D>2026-12-01 00:00:00</D><P>10</P><Q>5</Q></REC>"
+                                            "<REC><D>2026-12-05 00:00:00</D><P>十二点五</P><Q>NaN</Q></REC>"
+                                            "<REC><D>2026-12-10 00:00:00</D><P>12</P><Q>9</Q></REC></RESULTLIST>"));
+    });
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->quotationView()->isHaveData(); }));
+    page->showQuotationButtonClick();
+    Listing_PriceHistoryView* chart = page->quotationView();
+    // The scale of the two days that read, as a chart of those two alone draws it.
+    EXPECT_EQ(chart->priceLabels().first(), "9.64");
+    for (const QString& label : chart->priceLabels() + chart->quantityLabels())
+        EXPECT_FALSE(label.contains(QLatin1String("nan")) || label.contains(QLatin1String("--"))) << qPrintable(label);
+    const double width = chart->width() > 0 ? chart->width() : 375;
+    const double slot = (width - 60) / 3;
+    const struct {
+        const char* name;
+        int x;
+        QStringList detail;
+    } touches[] = {
+        {"the word's day", int(30 + slot * 1.5), {"2026-12-05", "价格:--", "数量:--"}},
+        {"a day that reads", int(30 + slot * 2.5), {"2026-12-10", "价格:12.00", "数量:9"}},
+    };
+    for (const auto& t : touches) {
+        SCOPED_TRACE(t.name);
+        chart->touchAt(t.x);
+        EXPECT_FALSE(chart->detailBox()->isHidden());
+        EXPECT_EQ(chart->detailTexts(), t.detail);
+        chart->touchEnded();
+    }
+}
+
 TEST_F(ListingScreensTest, AChartWithoutHistoryStaysFolded)
 {
     exchange.answer(QStringLiteral("commodity_hisprice_query"), [](const ListingTestExchange::Elements&) {

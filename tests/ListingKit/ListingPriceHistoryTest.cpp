@@ -1,5 +1,7 @@
 #include "ListingKit/Board/Listing_PriceHistory.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -139,4 +141,34 @@ TEST(ListingPriceHistoryTest, DetailBoxStandsBesideTheSlot)
     EXPECT_EQ(boxFrame(100, 80, 390), QRectF(100, 80, 90, 74));
     EXPECT_EQ(boxFrame(195, 80, 390), QRectF(195, 80, 90, 74));
     EXPECT_EQ(boxFrame(300, 80, 390), QRectF(210, 80, 90, 74));
+}
+
+// A day whose price or quantity did not read (NaN) takes no part in a scale, and a touch on
+// it draws the slot's line but no level line at a price it does not have.
+TEST(ListingPriceHistoryTest, FiguresThatDidNotReadTakeNoPartInTheScales)
+{
+    const double unread = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        QList<double> prices, quantities;
+        QList<double> readPrices, readQuantities;
+    } cases[] = {
+        {"one unread day between two", {10, unread, 12}, {5, unread, 9}, {10, 12}, {5, 9}},
+        {"the unread day the largest", {unread, 3}, {unread, 70}, {3}, {70}},
+        {"nothing reads", {unread}, {unread}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(priceScale(c.prices).labels, priceScale(c.readPrices).labels);
+        EXPECT_EQ(quantityScale(c.quantities).labels, quantityScale(c.readQuantities).labels);
+        for (const QString& label : priceScale(c.prices).labels + quantityScale(c.quantities).labels)
+            EXPECT_NE(label, QStringLiteral("--"));
+    }
+    Geometry g;
+    g.width = 390;   // two slots of 165
+    const QList<double> prices = {unread, 12};
+    const Touch onUnread = touchAt(g, 100, prices, priceScale(prices));
+    EXPECT_EQ(onUnread.slot, 0);
+    EXPECT_EQ(onUnread.lines.size(), 1) << "the slot's line alone";
+    EXPECT_EQ(touchAt(g, 200, prices, priceScale(prices)).lines.size(), 2);
 }

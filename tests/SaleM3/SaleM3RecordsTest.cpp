@@ -75,7 +75,7 @@ TEST(SaleM3Records, RowsReadTheSaleElements)
     ASSERT_TRUE(orderRow);
     EXPECT_EQ(orderRow->orderType, QStringLiteral("2"));
     EXPECT_FALSE(orderRow->isBuySell());
-    EXPECT_DOUBLE_EQ(orderRow->priceValue(), 12.5);
+    EXPECT_DOUBLE_EQ(orderRow->priceValue().value(), 12.5);
 
     SaleM3_TradeQueryRequestVO trades;
     const auto tradeReply = replyOf<IssueSale_TradeQueryResponseVO>(
@@ -97,7 +97,7 @@ TEST(SaleM3Records, RowsReadTheSaleElements)
     const auto& sumRow = sumReply->resultList->tradeSumArray.value(0);
     ASSERT_TRUE(sumRow);
     EXPECT_EQ(sumRow->className(), QStringLiteral("SaleM3_TradeSumInfo"));
-    EXPECT_DOUBLE_EQ(sumRow->sellAveragePriceValue(), 13.25);
+    EXPECT_DOUBLE_EQ(sumRow->sellAveragePriceValue().value(), 13.25);
 
     SaleM3_SysTimeQueryRequsetVO time;
     const auto timeReply = replyOf<Heartbeat_SysTimeQueryResponseVO>(

@@ -99,7 +99,7 @@ protected:
     static qint64 held(const IssueSale_OrderPage* page)
     {
         for (const auto& h : page->holdingArray())
-            if (h->commodityID == kTea) return h->holdingQuertyValue();
+            if (h->commodityID == kTea) return h->holdingQuertyValue().whole().value_or(0);
         return 0;
     }
     // Confirms the order and answers the success alert's message.
@@ -428,7 +428,7 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         ASSERT_TRUE(pumpUntil([&] { return teaRow() >= 0; }, 15000)) << alerts().join(u' ').toStdString();
         EXPECT_FALSE(holdings->allNumberValue()->text().isEmpty()) << "the holdings' total";
         // Nothing of the tea rests for sale: all it holds may be sold.
-        const QString held = QString::number(holdings->dataArray().at(teaRow())->holdingQuertyValue());
+        const QString held = QString::number(holdings->dataArray().at(teaRow())->holdingQuertyValue().value());
         holdings->btnClickHandle(teaRow());
         settle();
         auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));

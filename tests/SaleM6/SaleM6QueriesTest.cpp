@@ -254,7 +254,8 @@ TEST_F(SaleM6QueriesTest, HoldingDetailQuotationJumpFollowsStatusAndQuotationFla
 
 TEST_F(SaleM6QueriesTest, FundsShowEighteenAmountsAndANoticeOnlyMarksTheNextAppearance)
 {
-    // Every amount but HF, which shows as zero; IF and EF are not shown.
+    // Every amount but HF, which shows as zero, and DF, a word, which shows "--"; IF and EF
+    // are not shown.
     servlet.script(QStringLiteral("firm_info"),
                    {protocolReply(QStringLiteral("firm_info"),
                                   QStringLiteral("<RESULT><RETCODE>0</RETCODE><VF>1234567.456</VF><OFF>10</OFF><DFPM>0</DFPM>"
@@ -274,7 +275,7 @@ TEST_F(SaleM6QueriesTest, FundsShowEighteenAmountsAndANoticeOnlyMarksTheNextAppe
         {"firmTreadeFrostHandFund", "5.00"}, {"firmHoldFrostHandFund", "6.00"}, {"firmTodaySellFund", "7,000.00"},
         {"firmTodayBuyFund", "8.00"},        {"firmAddedValue", "9.00"},        {"firmTodayTraderHandFund", "0.01"},
         {"firmSaleM6_Fund", "11.00"},        {"firmIssueHandFund", "12.00"},    {"firmIssueAddFund", "13.00"},
-        {"firmIssueAddHandFund", "14.00"},   {"firmIssueOrderFund", "0.00"},    {"firmIssueHoldFund", "0.00"},
+        {"firmIssueAddHandFund", "14.00"},   {"firmIssueOrderFund", "--"},    {"firmIssueHoldFund", "0.00"},
     };
     for (const auto& a : amounts) {
         SCOPED_TRACE(a.label);
@@ -430,16 +431,20 @@ TEST(SaleM6HoldingRulesTest, ACardsRatioWithoutAHoldingAmountIsADash)
     const IssueSale_HoldingQueryVC::Spec plain;
     const struct {
         const char* name;
-        double profit, amount;
+        Figure profit, amount;
         const char* sale;
         const char* plain;
     } cases[] = {
-        {"gain", 25, 100, "25.00%", "25.00%"},
-        {"loss", -25, 100, "-25.00%", "-25.00%"},
-        {"nothing either way", 0, 100, "0.00%", "0.00%"},
-        {"gain on no amount", 5, 0, "--", "0.00%"},
-        {"loss on no amount", -5, 0, "--", "0.00%"},
-        {"nothing on no amount", 0, 0, "0.00%", "0.00%"},
+        {"gain", Figure::of(25), Figure::of(100), "25.00%", "25.00%"},
+        {"loss", Figure::of(-25), Figure::of(100), "-25.00%", "-25.00%"},
+        {"nothing either way", Figure::of(0), Figure::of(100), "0.00%", "0.00%"},
+        {"gain on no amount", Figure::of(5), Figure::of(0), "--", "0.00%"},
+        {"loss on no amount", Figure::of(-5), Figure::of(0), "--", "0.00%"},
+        {"nothing on no amount", Figure::of(0), Figure::of(0), "0.00%", "0.00%"},
+        // A word for either figure: no ratio, and never 0.00%.
+        {"profit a word", Figure::read("abc"), Figure::of(100), "--", "--"},
+        {"amount a word", Figure::of(5), Figure::read("十二点五"), "--", "--"},
+        {"amount a word, no profit", Figure::of(0), Figure::read("NaN"), "--", "--"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -347,8 +347,8 @@ TEST_F(DemoExchangeTest, DirectSellM6CommodityAnswerCanGrowAndStall)
 }
 
 // A broken centre's numbers, as --nan-figures makes them: every figure of a query answer
-// reads "NaN"; what names a row, its side and the answer's code and stamp stays whole, so a
-// client still finds the two lots held.
+// reads "NaN", and so does a holding's side; what names a row, an order's or a deal's side
+// and the answer's code and stamp stays whole, so a client still finds the two lots held.
 TEST_F(DemoExchangeTest, QueryAnswersCanCarryFiguresThatDoNotRead)
 {
     demo::Options options = demo::test::freePorts();
@@ -370,9 +370,8 @@ TEST_F(DemoExchangeTest, QueryAnswersCanCarryFiguresThatDoNotRead)
     const QString held = ask("hold_query", QStringLiteral("<COI></COI><UT></UT>"));
     EXPECT_EQ(element(held, QStringLiteral("RETCODE")), QStringLiteral("0"));
     EXPECT_EQ(element(held, QStringLiteral("COI")), QStringLiteral("410001"));
-    EXPECT_EQ(element(held, QStringLiteral("BS")), QStringLiteral("1"));
     EXPECT_FALSE(element(held, QStringLiteral("UT")).contains(QStringLiteral("NaN")));
-    for (const char* figure : {"HQ", "HAP", "HM"})
+    for (const char* figure : {"BS", "HQ", "HAP", "HM"})
         EXPECT_EQ(element(held, QLatin1String(figure)), QStringLiteral("NaN")) << figure << qPrintable(held);
 
     const QString orderable = ask("query_buyorsell_quantity", QStringLiteral("<COI>410001</COI><BS>1</BS><OC>1</OC>"
@@ -449,7 +448,8 @@ TEST_F(DemoExchangeTest, M3QueryAnswersCanCarryFiguresThatDoNotRead)
             {"query_trade", "<LAST_TRADE_ID></LAST_TRADE_ID><RECCNT>20</RECCNT>",
              {{"CO_I", "410001"}, {"TY", "1"}, {"SE_F", "1"}, {"REW", "1"}}, {"PR", "QTY", "LIQPL", "COMM"}},
             {"holding_query", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BU_H", "SE_H", "B_V_H", "BU_A", "MAR", "FL_P"}},
-            {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}, {"BS", "1"}}, {"PRC", "QTY", "MAR"}},
+            // A holding's side does not read either.
+            {"holdpositionbyprice", "<C_I></C_I>", {{"CO_I", "410001"}}, {"BS", "PRC", "QTY", "MAR"}},
             {"firm_info", "", {}, {"IF", "RM", "UF", "EQT", "OC", "CM"}},
         };
         for (const auto& list : lists) {

@@ -6,6 +6,7 @@
 // over the machine's cores.
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "HttpTrade/HttpExchange.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
@@ -13,6 +14,8 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -169,4 +172,98 @@ TEST_P(GallerySweepTest, NoPictureIsSpoilt)
 
 INSTANTIATE_TEST_SUITE_P(Library, GallerySweepTest,
                          ::testing::ValuesIn(QStringLiteral(QORV_GALLERY_SWEEP_GROUPS).split(u',', Qt::SkipEmptyParts)),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// ---------------------------------------------------------------- under words
+
+namespace {
+
+// The libraries whose screens the word sweep renders.
+const QStringList kWordSweptGroups = QStringLiteral(QORV_GALLERY_WORD_SWEEP_GROUPS).split(u',', Qt::SkipEmptyParts);
+
+class GalleryWordSweepTest : public QorvTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void TearDown() override
+    {
+        GalleryExchange::setFiguresAsWords(false);
+        QorvTest::TearDown();
+    }
+};
+
+// The texts of the picture's shown labels, in the widget tree's order.
+QStringList shownTexts(QWidget* window)
+{
+    QStringList out;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisibleTo(window) && !label->text().isEmpty()) out << label->text();
+    return out;
+}
+
+// What a label under words shows that was made from a word: the word itself, nan or inf,
+// or a number its picture with figures did not show (0, 0.00, a percentage, 999.99 %, a
+// sum or a quantity computed from one). Days, times and what the two pictures share are
+// no figure.
+QString madeUp(const QString& words, const QString& plain)
+{
+    static const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dayOrTime(QStringLiteral("\\d{4}-\\d{2}-\\d{2}|\\d{1,2}:\\d{2}(:\\d{2})?"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (words.contains(QStringLiteral("十二点五"))) return QStringLiteral("the word shown");
+    if (notANumber.match(words).hasMatch()) return QStringLiteral("nan or inf");
+    if (words == plain) return QString();
+    QString bare = words;
+    bare.remove(dayOrTime);
+    if (digit.match(bare).hasMatch()) return QStringLiteral("a number made from a word");
+    return QString();
+}
+
+void sweepUnderWords(const QString& group)
+{
+    HttpExchange::setCurrent(registeredGallery().exchange);
+    int pictures = 0;
+    for (const GalleryEntry& e : wholeGallery()) {
+        if (e.group != group) continue;
+        ++pictures;
+        SCOPED_TRACE(qPrintable(e.group + u'-' + e.name));
+        GalleryExchange::setFiguresAsWords(false);
+        std::unique_ptr<QWidget> plainWindow(e.make());
+        ASSERT_NE(plainWindow, nullptr);
+        const QStringList plainFaults = settleForPicture(plainWindow.get(), e.name);
+        const QStringList plain = shownTexts(plainWindow.get());
+        plainWindow.reset();
+        settle();
+
+        GalleryExchange::setFiguresAsWords(true);
+        std::unique_ptr<QWidget> window(e.make());
+        QStringList faults;
+        // A list a word emptied: its empty view shows where the picture with figures had rows.
+        for (const QString& fault : settleForPicture(window.get(), e.name))
+            if (fault.startsWith(QLatin1String("empty list")) && !plainFaults.contains(fault)) faults << fault;
+        const QStringList words = shownTexts(window.get());
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            // Label by label where both pictures show as many; else a text of the picture
+            // with figures anywhere is no fault.
+            const QString plainText = words.size() == plain.size() ? plain.at(i) : (plain.contains(words.at(i)) ? words.at(i) : QString());
+            if (const QString why = madeUp(words.at(i), plainText); !why.isEmpty())
+                faults << QStringLiteral("%1: \"%2\" (with figures: \"%3\")").arg(why, words.at(i), plainText);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        window.reset();
+        settle();
+        GalleryExchange::setFiguresAsWords(false);
+    }
+    EXPECT_GT(pictures, 0) << "no pictures in " << qPrintable(group);
+}
+
+} // namespace
+
+// Every picture of a library whose sample replies carry figures, drawn again with every
+// figure a word: no label shows a number made from one, and no list is emptied by one.
+TEST_P(GalleryWordSweepTest, NoNumberIsMadeUpFromAWord)
+{
+    sweepUnderWords(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, GalleryWordSweepTest, ::testing::ValuesIn(kWordSweptGroups),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });

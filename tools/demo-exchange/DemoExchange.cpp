@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
@@ -415,9 +418,11 @@ QSet<QString> elementSet(std::initializer_list<const char*> names)
     return out;
 }
 
-// The query answers whose numbers are figures: holdings, holding bills, orders, deals,
-// funds, quotations and the orderable quantity of both generations, the M6 delivery
-// server's offers and declarations, the M3 condition orders and delay lists.
+// The answers whose numbers are figures: every query answer of a trader's money, goods,
+// orders, deals, listings and quotations, in every market kind and generation. Left out are
+// the answers that carry no figure (sign-in, the time, settings, a market's commodity
+// table whose codes a module's start needs) and those to an order or a money movement,
+// which a client reads for their numbers alone.
 const QSet<QString>& figureAnswers()
 {
     static const QSet<QString> answers = elementSet({
@@ -426,6 +431,22 @@ const QSet<QString>& figureAnswers()
         // M3 and turn-date
         "holding_query", "holdpositionbyprice", "query_trade", "query_buy_or_sell_quantity", "conditionorder_query",
         "delay_hq", "delayorder_query",
+        // the quote M3 market's holding details (the close-by-holding list) and deals
+        "holding_detail_query", "tradequery",
+        // the M3 issue market's holding details and subscriptions
+        "holding_details_query", "issue_commodity", "issue_commodity_detail", "issue_order_query", "issue_trade_query",
+        "reissue_commodity", "h_reissue_commodity",
+        // the main page's funds
+        "asset_data_query",
+        // the banks: their lists, balances, pools and money flows of both generations
+        "firm_banks_query", "firm_money_query", "balance_query", "funds_records", "banks_info_query",
+        "fundspool_info_query", "fundspool_fundinfo_query", "fee_query", "m_inout_fundsflow_query", "m_fundsflow_query",
+        "totalfunds_query", "m_transfer_fundsflow_query",
+        // the direct-sell and sale boards, their listings and price histories
+        "commodity_bid_query", "pending_order_query", "commodity_hisprice_query", "order_list_query",
+        "my_pending_order_query", "sell_commodity_query",
+        // the react market's listings and delivery lists
+        "spot_pendingorder_query", "delivery_bill_query", "delivery_query",
     });
     return answers;
 }
@@ -443,8 +464,37 @@ const QSet<QString>& noFigureElements()
         "REMAINDAY", "DEADLINE", "O_D", "CONCO_I", "CONTYPE", "CONOPERATOR", "TIME",
         // the quote M3 market's long names under the same protocols
         "O_T", "H_NO", "H_ID", "T_N", "HL_N", "OTHER_ID", "OR_T", "C_STA",
+        // the banks: bank, pool, flow and account numbers, and the yes/no of what a bank asks
+        "BK_ID", "BKID", "BI", "TBI", "T_B", "FPID", "FID", "IID", "ION", "SN", "AA", "RAN", "SBI", "CTI", "IOTY", "FBT",
+        "C_T", "M_NU", "R_NU", "FFI", "TFI", "HAS_P", "ASK_B_P", "ASK_F_P", "IMD", "IMI", "IMO", "IMR", "IQB", "ISB",
+        "IR", "IIBP", "IIFP", "OIBP", "OIFP", "QBIBP", "QBIFP", "RIBP", "RIFP", "DIBP", "DIFP", "STT", "ETT",
+        // the boards: the step counter, the batch, the mode, a reload, the page's ends and size
+        "C", "BD", "BPD", "PS", "RP", "EN", "T",
+        // the react lists: sides, kinds, parts and numbers of listings and deliveries
+        "BDSP", "SDSP", "BSG", "SG", "SSG", "QS", "ALPT", "AMPT", "DLPT", "DMPT", "DN", "DAN", "BII", "DTY",
+        // the M3 issue market: kinds, numbers and stamps of subscriptions and placements
+        "CT_S", "FE_A", "SFE_A", "RE_T", "S_N", "E_N", "JYMSBH", "SCBH", "ZJCBH", "BH",
     });
     return elements;
+}
+
+// The answers that spell a figure with a name another answer gives a code, or a code with
+// a name other answers give a figure.
+const QHash<QString, QSet<QString>>& figuresOfAnswer()
+{
+    // A holding's side, kind and state: a client must not make one up from a word.
+    static const QSet<QString> holdingCodes = elementSet({"BS", "TY", "TYPE", "STA", "ST"});
+    static const QHash<QString, QSet<QString>> figures = {
+        // the main page's capital
+        {QStringLiteral("asset_data_query"), elementSet({"TC"})},
+        {QStringLiteral("hold_query"), holdingCodes},
+        {QStringLiteral("holding_query"), holdingCodes},
+        {QStringLiteral("holddetail_query"), holdingCodes},
+        {QStringLiteral("holding_detail_query"), holdingCodes},
+        {QStringLiteral("holding_details_query"), holdingCodes},
+        {QStringLiteral("holdpositionbyprice"), holdingCodes},
+    };
+    return figures;
 }
 
 // Codes that another answer spells as a figure: the open/close sign (a funds figure in
@@ -454,11 +504,63 @@ const QHash<QString, QSet<QString>>& codesOfAnswer()
     static const QHash<QString, QSet<QString>> codes = {
         {QStringLiteral("my_order_query"), elementSet({"OC", "CM"})},
         {QStringLiteral("trade_query"), elementSet({"OC"})},
+        // a react listing's sell flag and a bank flow's direction
+        {QStringLiteral("spot_pendingorder_query"), elementSet({"SP"})},
+        // whether a board's listings page is the whole list (an amount in a subscription)
+        {QStringLiteral("order_list_query"), elementSet({"IC"})},
+        {QStringLiteral("pending_order_query"), elementSet({"IC"})},
+        {QStringLiteral("my_pending_order_query"), elementSet({"IC"})},
+        {QStringLiteral("m_inout_fundsflow_query"), elementSet({"OT"})},
     };
     return codes;
 }
 
-QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& codes, const QString& unreadable)
+// The figures of a list the answer carries as JSON in one element (the boards' listings):
+// each member's price and quantities.
+const QSet<QString>& jsonFigures()
+{
+    static const QSet<QString> keys = elementSet({"OP", "OQ", "SQ", "P", "Q"});
+    return keys;
+}
+
+QString withUnreadableJsonFigures(const QString& json, const QString& unreadable)
+{
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return json;
+    QJsonArray rows = doc.array();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).isObject()) continue;
+        QJsonObject row = rows.at(i).toObject();
+        for (const QString& key : row.keys())
+            if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty()) row.insert(key, unreadable);
+        rows.replace(i, row);
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QString xmlUnescape(QString text)
+{
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QString xmlEscaped(QString text)
+{
+    text.replace(QStringLiteral("&"), QStringLiteral("&amp;"));
+    text.replace(QStringLiteral("<"), QStringLiteral("&lt;"));
+    text.replace(QStringLiteral(">"), QStringLiteral("&gt;"));
+    text.replace(QStringLiteral("'"), QStringLiteral("&apos;"));
+    text.replace(QStringLiteral("\""), QStringLiteral("&quot;"));
+    return text;
+}
+
+QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& codes, const QSet<QString>& figures,
+                                 const QString& unreadable)
 {
     static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
     const QString text = fromGB18030(body);
@@ -469,11 +571,17 @@ QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& co
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(at, m.capturedStart() - at);
         const QString tag = m.captured(1);
-        const bool figure = !noFigureElements().contains(tag) && !codes.contains(tag);
+        const bool figure = figures.contains(tag) || (!noFigureElements().contains(tag) && !codes.contains(tag));
         out += figure ? QStringLiteral("<%1>%2</%1>").arg(tag, unreadable) : m.captured(0);
         at = m.capturedEnd();
     }
     out += QStringView(text).mid(at);
+    // A list carried as JSON text in one element.
+    static const QRegularExpression json(QStringLiteral("<DA>(\\[.*?\\])</DA>"));
+    const QRegularExpressionMatch m = json.match(out);
+    if (m.hasMatch())
+        out.replace(m.capturedStart(1), m.capturedLength(1),
+                    xmlEscaped(withUnreadableJsonFigures(xmlUnescape(m.captured(1)), unreadable)));
     return toGB18030(out);
 }
 
@@ -482,7 +590,7 @@ QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& co
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
     if ((options_.nanFigures || options_.wordFigures) && figureAnswers().contains(request.protocol))
-        body = withUnreadableFigures(body, codesOfAnswer().value(request.protocol),
+        body = withUnreadableFigures(body, codesOfAnswer().value(request.protocol), figuresOfAnswer().value(request.protocol),
                                      options_.nanFigures ? QStringLiteral("NaN") : QStringLiteral("十二点五"));
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.

@@ -128,10 +128,13 @@ struct Options {
     // hostile centre's answer, to see the window keep answering while a start waits.
     int stallDirectSellCommoditiesSeconds = 0;
     int oversizedDirectSellCommodities = 0;
-    // Every figure of the trade servers' query answers (holdings, holding bills, orders,
-    // deals, funds, quotations, the orderable quantity, delivery and delay lists, condition
-    // orders) is "NaN": a broken centre's numbers that do not read. Identifiers, signs,
-    // codes, stamps and counts stay whole in either generation's spelling.
+    // Every figure of every query answer (holdings and holding details, holding bills,
+    // orders, deals, funds and the main page's funds, quotations, the orderable quantity,
+    // delivery and delay lists, condition orders, subscriptions, the banks' lists, balances
+    // and flows, the boards' listings, carried as XML or as JSON, and price histories) is
+    // "NaN": a broken centre's numbers that do not read; a holding's side, kind and state
+    // too. Identifiers, other signs and codes, stamps and counts stay whole in either
+    // generation's spelling.
     bool nanFigures = false;
     // Every update stamp counter of the trade servers (orders and holdings of the M6 and M3
     // markets' books, M3 condition orders and declarations) starts at this value instead of

@@ -110,9 +110,12 @@ int main(int argc, char* argv[])
         QStringLiteral("rows"), QStringLiteral("0"));
     QCommandLineOption nanFigures(
         QStringLiteral("nan-figures"),
-        QStringLiteral("Every figure of the trade servers' query answers (holdings, bills, orders, deals, funds, "
-                       "quotations, the orderable quantity, delivery and delay lists, condition orders) is \"NaN\" "
-                       "(numbers that do not read); identifiers, signs, codes, stamps and counts stay whole."));
+        QStringLiteral("Every figure of every query answer (holdings and holding details, bills, orders, deals, funds "
+                       "and the main page's funds, quotations, the orderable quantity, delivery and delay lists, "
+                       "condition orders, subscriptions, the banks' lists, balances and money flows, the direct-sell, "
+                       "sale and react boards' listings and price histories) is \"NaN\" (numbers that do not read), "
+                       "and so are a holding's side, kind and state; identifiers, other signs and codes, stamps and "
+                       "counts stay whole."));
     QCommandLineOption wordFigures(
         QStringLiteral("word-figures"),
         QStringLiteral("The same figures as --nan-figures are words (\"十二点五\", which a reader takes for 12.5): numbers "

@@ -116,12 +116,12 @@ QWidget* IssueSale_TrustplanVC::cellForRowAtIndexPath(TableView* table, const In
     // A rate that is a word is unknown: "--" alone, never "--%".
     const auto percent = [&](const QString& rate) {
         const QString shown =
-            format.getFormatResult(IssueSaleNumber::toDouble(rate) * hooks_.planPercentScale, hooks_.planPercentFormat);
+            format.getFormatResult(IssueSaleNumber::figure(rate) * Figure::of(hooks_.planPercentScale), hooks_.planPercentFormat);
         return shown == QLatin1String("--") ? shown : shown + QLatin1Char('%');
     };
     set("listingFund", percent(row.listingFund));
     set("issueScale", percent(row.issueScale));
-    set("trustplanPrice", format.getFormatResult(IssueSaleNumber::toDouble(row.trustplanPrice), hooks_.planPriceFormat));
+    set("trustplanPrice", format.getFormatResult(IssueSaleNumber::figure(row.trustplanPrice), hooks_.planPriceFormat));
     cell->button(QStringLiteral("trustButton"))->setTitle(text(QStringLiteral("trustButtonTitle")));
     return cell;
 }
@@ -269,7 +269,7 @@ IssueSale_TrustplanOrderplanVC::IssueSale_TrustplanOrderplanVC(IssueSaleProfile 
 QString IssueSale_TrustplanOrderplanVC::shownQuantity(const QString& quantity)
 {
     // Rounded as a whole number; the total counts the integer part instead.
-    return fixedDecimals(IssueSaleNumber::toDouble(quantity), 0);
+    return IssueSaleNumber::figure(quantity).fixedText(0);
 }
 
 QList<IssueSale_TrustplanOrderplanVC::Bill> IssueSale_TrustplanOrderplanVC::keptChoice(const QList<Bill>& chosen,

@@ -34,13 +34,11 @@ IssueSale_IssueOrderVC::Terms IssueSale_TrustplanIssueViewController::custodyTer
     IssueSale_IssueOrderVC::Terms t;
     t.commodityID = row.commodityID;
     t.commodityName = row.commodityName;
-    t.issuePrice = fixedDecimals(IssueSaleNumber::toDouble(row.issuePrice), 2);
+    t.issuePrice = IssueSaleNumber::figure(row.issuePrice).fixedText(2);
     // The issued quantity is read as a number and cut to a whole one; the limits show as
     // received and the form checks their integer parts.
     // One that does not read (a word) is unknown, "--", never a whole number made up from it.
-    const double issued = IssueSaleNumber::toDouble(row.issueQuantity);
-    t.issueQuantity = std::isfinite(issued) && std::fabs(issued) < 9.2e18 ? QString::number(static_cast<qint64>(issued))
-                                                                          : QStringLiteral("--");
+    t.issueQuantity = IssueSaleNumber::quantity64(row.issueQuantity).wholeText();
     t.minQuantity = row.minQuantity;
     t.maxQuantity = row.maxQuantity;
     t.minChangeQuantity = row.minChangeQuantity;
@@ -102,12 +100,13 @@ QWidget* IssueSale_TrustplanIssueViewController::cellForRowAtIndexPath(TableView
     const IssueSale_FormatColItemInfoTool format(issueProfile());
     const auto set = [cell](const char* key, const QString& value) { cell->label(QLatin1String(key))->setText(value); };
     const auto quantity = [&](const QString& value) {
-        return format.getFormatResult(IssueSaleNumber::toInt64(value), hooks_.issueQuantityFormat);
+        // A quantity that is a word shows "--", never 0.
+        return format.getFormatResult(IssueSaleNumber::quantity64(value), hooks_.issueQuantityFormat);
     };
     set("commodityName", row.commodityName);
     set("planID", row.trustplanID);
     set("commodityID", row.commodityID);
-    set("issuePrice", format.getFormatResult(IssueSaleNumber::toDouble(row.issuePrice), hooks_.issuePriceFormat));
+    set("issuePrice", format.getFormatResult(IssueSaleNumber::figure(row.issuePrice), hooks_.issuePriceFormat));
     set("issueQuantity", quantity(row.issueQuantity));
     set("issueMaxQuantity", quantity(row.maxQuantity));
     set("issueMinQuantity", quantity(row.minQuantity));
@@ -491,8 +490,8 @@ QList<CardRow> IssueSale_TrustPlanTradeVC::takeReply(const std::shared_ptr<Respo
         const QString texts[] = {
             deal->tradeID, deal->issueID, deal->commodityID, deal->commodityName, deal->tradeStartDate,
             deal->tradeEndDate,
-            format.getFormatResult(IssueSaleNumber::toDouble(deal->tradePrice), hooks_.dealPriceFormat),
-            format.getFormatResult(IssueSaleNumber::toDouble(deal->tradeQuantity), hooks_.dealQuantityFormat),
+            format.getFormatResult(IssueSaleNumber::figure(deal->tradePrice), hooks_.dealPriceFormat),
+            format.getFormatResult(IssueSaleNumber::figure(deal->tradeQuantity), hooks_.dealQuantityFormat),
             deal->tradeTime, deal->tradeFand, deal->handFand};
         for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
         rows.append(row);

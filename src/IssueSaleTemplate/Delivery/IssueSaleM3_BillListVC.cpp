@@ -115,6 +115,7 @@ IssueSaleM3_BillListVC::IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages p
     spec.longHeight = 172;
     spec.longHeightOf = [](const CardRow& row) {
         return qreal(issueSaleM3BillOpenHeight(row.value(QStringLiteral("billLoadingStatue")).toString(),
+                                               // not a reply figure: the bill's yes/no code
                                                row.value(QStringLiteral("isNot")).toInt()));
     };
     const Bundle bundle = issueProfile().module.bundle();

@@ -187,7 +187,8 @@ QList<Label*> IssueSaleM3_BillOwnerVC::labels() const
 
 QString IssueSaleM3_BillOwnerVC::quantityText(const QString& quantity, const QString& rate, const QString& unit)
 {
-    return QString::number(IssueSaleNumber::toInt64(quantity)) + u'/' + rate + u'(' + unit + u')';
+    // A quantity that is a word shows "--", never 0.
+    return IssueSaleNumber::quantity64(quantity).wholeText() + u'/' + rate + u'(' + unit + u')';
 }
 
 void IssueSaleM3_BillOwnerVC::viewDidLoad()

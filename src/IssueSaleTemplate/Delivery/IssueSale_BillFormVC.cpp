@@ -34,6 +34,13 @@ qint64 billFormTableUnit(const IssueSaleProfile& profile, const QString& commodi
     return row ? IssueSaleNumber::toInt64(row->unit) : 0;
 }
 
+// What a warehouse holds as a limit: one whose quantity did not read lets nothing be
+// declared from it, rather than a quantity made up.
+qint64 warehouseLimit(const IssueSale_FirmHoldingWarehouseQueryInfo& warehouse)
+{
+    return warehouse.wareHouseQuantityValue().whole().value_or(0);
+}
+
 } // namespace
 
 IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::deliveryHooks()
@@ -460,7 +467,7 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     }
     if (field && field == tx_warehouse && warehouse_ && chosen_) {
         if (!hooks_.quantityWithoutCount) tx_deliveryQty->setText(QStringLiteral("0"));
-        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouse_->wareHouseQuantityValue());
+        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
         if (hooks_.placeholder)
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
         if (hooks_.quantityPlaceholder) tx_deliveryQty->setPlaceholderText(hooks_.quantityPlaceholder(*this, goods));
@@ -493,7 +500,7 @@ void IssueSale_BillFormVC::unitChanged()
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(chosen_->goods, unit_)));
     } else if (warehouse_ && hooks_.placeholder && !tx_deliveryRate->placeholderText().isEmpty()) {
         // Only once the warehouse's maximum shows: the unit changes what it says.
-        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouse_->wareHouseQuantityValue());
+        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
         tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
     }
     const QString units = tx_deliveryRate->text();
@@ -543,7 +550,7 @@ bool IssueSale_BillFormVC::validateForm()
     in.units = tx_deliveryRate->text();
     if (tx_deliveryDate) in.date = tx_deliveryDate->text();
     if (hooks_.limitByHolding) in.limit = heldGoods();
-    else in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouse_->wareHouseQuantityValue() : 0)
+    else in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouseLimit(*warehouse_) : 0)
                                                   : (chosen_ ? chosen_->goods : 0);
     in.today = nowDateStr();
     if (chosen_) in.earliestDate = chosen_->earliestDate;

@@ -246,7 +246,7 @@ IssueSale_BillRecordsVC::IssueSale_BillRecordsVC(IssueSaleProfile profile, Membe
     spec.longHeight = member_.shortHeight;
     spec.footerHeight = 5;
     spec.longHeightOf = [this](const CardRow& row) {
-        const qsizetype index = row.text(kBillRowKey).toLongLong();
+        const qsizetype index = row.text(kBillRowKey).toLongLong(); // not a reply figure: the card's own row index
         if (!member_.longHeight || index < 0 || index >= dataArray_.size()) return member_.shortHeight;
         const Record& record = *dataArray_.at(index);
         return member_.longHeight(*this, record, actionsOf(record));

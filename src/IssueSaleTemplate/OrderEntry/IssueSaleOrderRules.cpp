@@ -65,8 +65,9 @@ std::shared_ptr<const IssueSaleOrderHooks> IssueSaleOrderHooks::standard()
     static const auto hooks = [] {
         auto h = std::make_shared<IssueSaleOrderHooks>();
         h->change = [](const IssueSale_CommodityDataInfo& row, double prevClear) {
-            const double last = row.lastValue();
-            return last > 0 ? last - prevClear : 0.0;
+            // A last price that did not read gives no change (NaN shows "--").
+            const double last = row.lastValue().value();
+            return last > 0 ? last - prevClear : (last == last ? 0.0 : last);
         };
         h->textKey = [](const QString& key) { return key; };
         h->hidesHoldingButtons = [](const QString& status) { return status == QLatin1String("1"); };
@@ -141,7 +142,7 @@ qint64 IssueSaleOrderRules::leadingInteger(const QString& text)
     const QRegularExpressionMatch m = leading.match(text);
     if (!m.hasMatch()) return 0;
     bool ok = false;
-    const qint64 value = m.captured(1).toLongLong(&ok);
+    const qint64 value = m.captured(1).toLongLong(&ok); // not a reply figure: typed digits the pattern matched
     if (!ok) return m.captured(1).startsWith(QLatin1Char('-')) ? std::numeric_limits<qint32>::min()
                                                                : std::numeric_limits<qint32>::max();
     return std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
@@ -155,10 +156,12 @@ QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, con
     if (screen == Screen::Form && ticket.commodityText.isEmpty()) return QStringLiteral("searchGuide");
     if (!TradeValidatorRules::isDoubleValue(ticket.price)) return priceError;
     const double price = AmountFormat::readNumber(ticket.price);
-    const double down = info ? info->spreadDownValue() : 0.0;
-    const double up = info ? info->spreadUpValue() : 0.0;
+    // A limit or tick that did not read bounds nothing here: the server holds the order to
+    // the limits it knows.
+    const double down = info ? info->spreadDownValue().valueOr(-qInf()) : 0.0;
+    const double up = info ? info->spreadUpValue().valueOr(qInf()) : 0.0;
     if (price < down || price > up) return priceError;
-    if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(price, info ? info->spreadValue() : 0.0))
+    if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(price, info ? info->spreadValue().value() : 0.0))
         return QStringLiteral("tfPriceIsErrorWithSpread");
     if (ticket.quantity.isEmpty()) return quantityNil;
     const qint64 quantity = leadingInteger(ticket.quantity);
@@ -268,18 +271,20 @@ IssueSaleOrderRules::HoldingTexts IssueSaleOrderRules::holdingTexts(const IssueS
 {
     HoldingTexts t;
     t.commodityID = format.getFormatResult(h.commodityID, 1);
-    // A held quantity that does not read is unknown, not 0 (its row is kept for it).
-    t.holding = AmountFormat::readsAsFigure(h.holdingQuerty)
-                    ? format.getFormatResult(QVariant::fromValue<qint64>(h.holdingQuertyValue()), 12)
-                    : QStringLiteral("--");
-    const qint64 free = qint64(h.holdingQuertyValue()) - h.sellHoldingQuertyValue() - h.limitQuertyValue();
-    t.free = format.getFormatResult(QVariant::fromValue<qint64>(free > 0 ? free : 0), 12);
+    // A held quantity that does not read is unknown, not 0 (its row is kept for it); so is
+    // what can be sold when any quantity it is computed from did not read.
+    t.holding = format.getFormatResult(h.holdingQuertyValue(), 12);
+    const Figure free = h.holdingQuertyValue() - h.sellHoldingQuertyValue() - h.limitQuertyValue();
+    t.free = format.getFormatResult(free.known() && free.value() < 0 ? Figure::of(0) : free, 12);
     t.holdPrice = format.getFormatResult(h.holdPriceValue(), 8);
     t.marketValue = format.getFormatResult(h.mvValue(), 8);
     t.profit = format.getFormatResult(h.holdFundValue(), 8);
-    t.profitRatio = h.holdPriceValue() == 0 ? QStringLiteral("0.00%")
-                                            : qorv::format(QStringLiteral("%.2f%%"), h.holdFundValue() / h.holdPriceValue() * 100);
-    t.profitColour = h.holdFundValue() < 0 ? kLossGreen : (h.holdFundValue() > 0 ? kUpRed : kLevelGrey);
+    const Figure cost = h.holdPriceValue(), profit = h.holdFundValue();
+    if (!cost.known() || !profit.known()) t.profitRatio = QStringLiteral("--");
+    else t.profitRatio = cost.isZero() ? QStringLiteral("0.00%")
+                                       : qorv::format(QStringLiteral("%.2f%%"), profit.value() / cost.value() * 100);
+    const double sign = profit.valueOr(0.0);
+    t.profitColour = sign < 0 ? kLossGreen : (sign > 0 ? kUpRed : kLevelGrey);
     return t;
 }
 

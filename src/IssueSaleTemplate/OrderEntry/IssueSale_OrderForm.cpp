@@ -262,8 +262,8 @@ void IssueSale_OrderFormCell::changeCommodituTD()
     }
     showLimits();
     if (info_) {
-        highBtn_->setTitleColor(IssueSaleOrderRules::upperLimitColour(info_->spreadUpValue(), info_->prevClearValue()));
-        lowBtn_->setTitleColor(IssueSaleOrderRules::lowerLimitColour(info_->spreadDownValue(), info_->prevClearValue()));
+        highBtn_->setTitleColor(IssueSaleOrderRules::upperLimitColour(info_->spreadUpValue().value(), info_->prevClearValue().value()));
+        lowBtn_->setTitleColor(IssueSaleOrderRules::lowerLimitColour(info_->spreadDownValue().value(), info_->prevClearValue().value()));
     }
 }
 
@@ -294,8 +294,8 @@ void IssueSale_OrderFormCell::showLimits()
     const auto limit = [&](double value) {
         return IssueSaleOrderRules::limitText(value, hooks.priceDecimals, hooks.limitsFloorAtZero);
     };
-    highBtn_->setTitle(info_ ? limit(info_->spreadUpValue()) : QString());
-    lowBtn_->setTitle(info_ ? limit(info_->spreadDownValue()) : QString());
+    highBtn_->setTitle(info_ ? limit(info_->spreadUpValue().value()) : QString());
+    lowBtn_->setTitle(info_ ? limit(info_->spreadDownValue().value()) : QString());
     resizeEvent(nullptr);
 }
 
@@ -582,11 +582,11 @@ void IssueSale_OrderFormCell::updataCommodityData(const std::shared_ptr<const Is
     std::reverse(sellLevels_.begin(), sellLevels_.end());
     const auto m = memory();
     const Info stored = storeCommodity(row->commodityID);
-    const double prevClear = stored ? stored->prevClearValue() : info_->prevClearValue();
+    const double prevClear = stored ? stored->prevClearValue().value() : info_->prevClearValue().value();
     const double change = IssueSaleOrderHooks::of(profile_).change(*row, prevClear);
-    news_->setCommodityprevClear(info_->prevClearValue());
+    news_->setCommodityprevClear(info_->prevClearValue().value());
     news_->setCommodityInfo(row);
-    news_->setNewsPriceArray({{row->lastValue(), change}, {row->highValue(), row->lowValue()}});
+    news_->setNewsPriceArray({{row->lastValue().value(), change}, {row->highValue().value(), row->lowValue().value()}});
     news_->reloadData();
     const int wanted = std::max<int>(3, int(levels.size()));
     if (rows_ < wanted) {
@@ -632,7 +632,7 @@ QWidget* IssueSale_OrderFormCell::cellForRowAtIndexPath(TableView* table, const 
     const QString q = level ? (sell ? level->sellQuantity : level->buyQuantity) : QString();
     price->setText(IssueSaleOrderRules::levelPrice(p));
     quantity->setText(IssueSaleOrderRules::levelQuantity(q));
-    const QColor colour = IssueSaleOrderRules::priceColour(AmountFormat::readNumber(p), info_ ? info_->prevClearValue() : 0);
+    const QColor colour = IssueSaleOrderRules::priceColour(AmountFormat::readNumber(p), info_ ? info_->prevClearValue().value() : 0);
     price->setTextColor(colour);
     quantity->setTextColor(colour);
     const qreal w = table->width();

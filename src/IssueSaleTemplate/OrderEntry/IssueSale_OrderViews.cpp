@@ -82,7 +82,7 @@ void IssueSale_BuyOrderNewsView::reloadData()
             const double v = has ? values_.at(s).at(r) : 0.0;
             value->setText(has ? IssueSaleOrderRules::summaryValue(v, hooks.priceDecimals) : QStringLiteral("--"));
             if (s == 0 && r == 1) {
-                const double last = row_ ? row_->lastValue() : 0.0;
+                const double last = row_ ? row_->lastValue().value() : 0.0;
                 const auto cell = IssueSaleOrderRules::changeCell(last, prevClear_, has ? v : 0.0, hooks.priceDecimals);
                 if (has) value->setText(cell.value);
                 change->setText(cell.percent);

@@ -233,11 +233,11 @@ void IssueSale_QuickOrderVC::showCommodity()
         commodityLabel_->setText(QStringLiteral("%1  %2").arg(info_->commodityName, info_->commodityID));
         // The quick order floors only the lower limit, and only where the form floors both.
         const bool floor = IssueSaleOrderHooks::of(issueProfile()).limitsFloorAtZero;
-        lowBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadDownValue(), 2, floor));
-        highBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadUpValue(), 2, false));
-        const double prev = info_->prevClearValue();
-        lowBtn_->setTitleColor(info_->spreadDownValue() < prev ? kLossGreen : kUpRed);
-        highBtn_->setTitleColor(info_->spreadUpValue() < prev ? kLossGreen : kUpRed);
+        lowBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadDownValue().value(), 2, floor));
+        highBtn_->setTitle(IssueSaleOrderRules::limitText(info_->spreadUpValue().value(), 2, false));
+        const double prev = info_->prevClearValue().value();
+        lowBtn_->setTitleColor(info_->spreadDownValue().value() < prev ? kLossGreen : kUpRed);
+        highBtn_->setTitleColor(info_->spreadUpValue().value() < prev ? kLossGreen : kUpRed);
     }
     resizeEvent(nullptr);
 }
@@ -324,7 +324,7 @@ void IssueSale_QuickOrderVC::changeBuyOrSellButtonColor()
 {
     const QString price = priceTF_->text();
     const double value = AmountFormat::readNumber(price);
-    const double down = info_ ? info_->spreadDownValue() : 0.0, up = info_ ? info_->spreadUpValue() : 0.0;
+    const double down = info_ ? info_->spreadDownValue().value() : 0.0, up = info_ ? info_->spreadUpValue().value() : 0.0;
     const bool problem = !TradeValidatorRules::isDoubleValue(price) || value < down || value > up
                          || quantityTF_->text().isEmpty() || parseLenientInt64(quantityTF_->text()) <= 0;
     buttonBuy_->setEnabled(!problem);

@@ -54,42 +54,34 @@ QString markImage(bool buy)
     return buy ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png");
 }
 
-QColor signColour(double value)
+QColor signColour(const Figure& figure)
 {
+    const double value = figure.valueOr(0.0);
     if (value < 0) return QColor(0, 153, 0);
     if (value > 0) return QColor(233, 48, 56);
     return QColor(51, 51, 51);
 }
 
-QColor totalsColour(double value)
+QColor totalsColour(const Figure& figure)
 {
+    const double value = figure.valueOr(0.0);
     if (value < 0) return QColor(9, 132, 6);
     if (value > 0) return QColor(233, 47, 48);
     return QColor(0, 0, 0);
 }
 
-// A quantity the reply sent as a word is unknown, never 0: the card would tell the trader
-// he holds nothing, or can sell nothing. One left out still reads 0.
-bool quantityIsWord(const QString& text)
+Figure sellableQuantity(const IssueSale_HoldingInfo& row)
 {
-    return !text.trimmed().isEmpty() && !AmountFormat::readsAsFigure(text);
+    const Figure free = row.holdingQuertyValue() - (row.sellHoldingQuertyValue() + row.limitQuertyValue());
+    if (!free.known()) return free;
+    return free.value() < 1 ? Figure::of(0) : free;
 }
 
-QString quantityText(const IssueSale_FormatColItemInfoTool& format, const QString& text, qint64 value)
+QString profitRatio(const Figure& profit, const Figure& cost)
 {
-    return quantityIsWord(text) ? QStringLiteral("--") : format.getFormatResult(value, 12);
-}
-
-qint64 sellableQuantity(const IssueSale_HoldingInfo& row)
-{
-    const qint64 free = qint64(row.holdingQuertyValue()) - (qint64(row.sellHoldingQuertyValue()) + row.limitQuertyValue());
-    return free < 1 ? 0 : free;
-}
-
-QString profitRatio(double profit, double cost)
-{
-    if (profit == 0.0 || cost == 0.0) return QStringLiteral("0.00%");
-    return qorv::format(QStringLiteral("%.2f%%"), profit / cost * 100.0);
+    if (!profit.known() || !cost.known()) return kDash;
+    if (profit.isZero() || cost.isZero()) return QStringLiteral("0.00%");
+    return qorv::format(QStringLiteral("%.2f%%"), profit.value() / cost.value() * 100.0);
 }
 
 IssueSaleCellFill orderCancel(const IssueSale_OrderInfo& row, const IssueSale_FormatColItemInfoTool& format)
@@ -126,7 +118,7 @@ IssueSaleCellFill orderQuery(const IssueSale_OrderInfo& row, const IssueSale_For
 namespace {
 
 IssueSaleCellFill tradeRow(const IssueSale_TradeInfo& row, const IssueSale_FormatColItemInfoTool& format,
-                           const NameLookup& names, double shownTransferPrice)
+                           const NameLookup& names, const Figure& shownTransferPrice)
 {
     IssueSaleCellFill f;
     f.texts.insert(QStringLiteral("titleCommodityName"), nameOrDash(names, row.commodityID));
@@ -172,21 +164,16 @@ IssueSaleCellFill holding(const IssueSale_HoldingInfo& row, const IssueSale_Form
     f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrDash(names, row.commodityID));
     f.colours.insert(QStringLiteral("titleCommodityNameLab"), sign);
     f.texts.insert(QStringLiteral("commodityIDLab"), type1(format, row.commodityID));
-    f.texts.insert(QStringLiteral("sellHoldingLab"), quantityText(format, row.holdingQuerty, row.holdingQuertyValue()));
-    const bool sellableUnknown = quantityIsWord(row.holdingQuerty) || quantityIsWord(row.sellHoldingQuerty) ||
-                                 quantityIsWord(row.limitQuerty);
-    f.texts.insert(QStringLiteral("sellVHoldingLab"),
-                   sellableUnknown ? QStringLiteral("--") : format.getFormatResult(sellableQuantity(row), 12));
+    f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(row.holdingQuertyValue(), 12));
+    f.texts.insert(QStringLiteral("sellVHoldingLab"), format.getFormatResult(sellableQuantity(row), 12));
     f.texts.insert(QStringLiteral("buyAverageLab"), format.getFormatResult(row.buyAverageValue(), 8));
     f.texts.insert(QStringLiteral("mvLab"), format.getFormatResult(row.mvValue(), 8));
     f.texts.insert(QStringLiteral("labnewPriceFund"), format.getFormatResult(row.holdPriceValue(), 8));
     f.texts.insert(QStringLiteral("labnewPricelLP"), format.getFormatResult(row.holdFundValue(), 8));
     f.colours.insert(QStringLiteral("labnewPricelLP"), sign);
-    f.texts.insert(QStringLiteral("sellHoldingQuerty"),
-                   quantityText(format, row.sellHoldingQuerty, row.sellHoldingQuertyValue()));
-    f.texts.insert(QStringLiteral("limitQuerty"), quantityText(format, row.limitQuerty, row.limitQuertyValue()));
-    f.texts.insert(QStringLiteral("settlementQuerty"),
-                   quantityText(format, row.settlementQuerty, row.settlementQuertyValue()));
+    f.texts.insert(QStringLiteral("sellHoldingQuerty"), format.getFormatResult(row.sellHoldingQuertyValue(), 12));
+    f.texts.insert(QStringLiteral("limitQuerty"), format.getFormatResult(row.limitQuertyValue(), 12));
+    f.texts.insert(QStringLiteral("settlementQuerty"), format.getFormatResult(row.settlementQuertyValue(), 12));
     f.texts.insert(QStringLiteral("BailProportion"), profitRatio(row.holdFundValue(), row.holdPriceValue()));
     f.colours.insert(QStringLiteral("BailProportion"), sign);
     return f;
@@ -201,7 +188,7 @@ IssueSaleCellFill holdingDetails(const IssueSale_HoldingDetailsInfo& row, const 
     f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), 7));
     f.texts.insert(QStringLiteral("openQuantityLab"), format.getFormatResult(row.openQuertyValue(), 12));
     f.texts.insert(QStringLiteral("applyQuertyLab"), format.getFormatResult(row.applyQuertyValue(), 12));
-    f.texts.insert(QStringLiteral("holdingPriceLab"), fixedDecimals(row.holdingPriceValue(), 2));
+    f.texts.insert(QStringLiteral("holdingPriceLab"), row.holdingPriceValue().fixedText(2));
     f.texts.insert(QStringLiteral("holdingTimeLab"), row.holdingTime);
     return f;
 }
@@ -231,20 +218,23 @@ HoldingTotals holdingTotals(const RowTable<IssueSale_HoldingInfo>& rows,
     if (rows.isEmpty()) {
         t.profit = kDash;
         t.ratio = QStringLiteral("");
-        t.colour = totalsColour(0);
+        t.colour = totalsColour(Figure::of(0));
         return t;
     }
-    double profit = 0, cost = 0, value = 0;
+    // A row whose figure did not read makes the total unknown: a sum over the rows that did
+    // read would show a total the trader does not have.
+    Figure profit = Figure::of(0), cost = Figure::of(0), value = Figure::of(0);
     for (const auto& row : rows) {
         if (!row) continue;
-        profit += row->holdFundValue();
-        cost += row->holdPriceValue();
-        value += row->mvValue();
+        profit = profit + row->holdFundValue();
+        cost = cost + row->holdPriceValue();
+        value = value + row->mvValue();
     }
     t.any = true;
     t.value = format.getFormatResult(value, 8);
     t.profit = format.getFormatResult(profit, 8);
-    t.ratio = cost == 0.0 ? QStringLiteral("0.00%") : format.getFormatResult(profit * 100.0 / cost, 9) + QLatin1Char('%');
+    if (!profit.known() || !cost.known()) t.ratio = kDash;
+    else t.ratio = cost.isZero() ? QStringLiteral("0.00%") : format.getFormatResult(profit * Figure::of(100.0) / cost, 9) + QLatin1Char('%');
     t.colour = totalsColour(profit);
     return t;
 }

@@ -43,14 +43,17 @@ NameLookup namesOf(const IssueSale_MemoryData& store);
 QString timeOfDay(const QString& text);
 // Red for a buy, blue for a sell.
 QString markImage(bool buy);
-// Below 0 green, above 0 red, 0 grey.
-QColor signColour(double value);
-// The holdings page's totals colours: below 0 green (9, 132, 6), above red, 0 black.
-QColor totalsColour(double value);
-// Held quantity less the quantities in sell orders and limited; 0 when not above 0.
-qint64 sellableQuantity(const IssueSale_HoldingInfo& row);
-// Profit over cost, "%.2f%%"; "0.00%" when either is 0.
-QString profitRatio(double profit, double cost);
+// Below 0 green, above 0 red, 0 grey; a figure that did not read is grey, as 0 is: no
+// gain or loss is told for it.
+QColor signColour(const Figure& value);
+// The holdings page's totals colours: below 0 green (9, 132, 6), above red, 0 black (and
+// black for a figure that did not read).
+QColor totalsColour(const Figure& value);
+// Held quantity less the quantities in sell orders and limited; 0 when not above 0;
+// unknown when any of the three did not read: no sellable quantity is made up.
+Figure sellableQuantity(const IssueSale_HoldingInfo& row);
+// Profit over cost, "%.2f%%"; "0.00%" when either is 0; "--" when either did not read.
+QString profitRatio(const Figure& profit, const Figure& cost);
 
 IssueSaleCellFill orderCancel(const IssueSale_OrderInfo& row, const IssueSale_FormatColItemInfoTool& format);
 // states: the order-state table (state -> text); a state it lacks shows empty.

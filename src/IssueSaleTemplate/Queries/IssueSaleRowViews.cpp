@@ -24,10 +24,12 @@ QString nameOrCode(const IssueSaleQueryCells::NameLookup& names, const QString& 
     return name.isNull() ? id : name;
 }
 
-// Profit over margin, "%.2f%%"; "0.00%" while there is no margin.
-QString marginRatio(double profit, double margin)
+// Profit over margin, "%.2f%%"; "0.00%" while there is no margin; "--" when either did
+// not read.
+QString marginRatio(const Figure& profit, const Figure& margin)
 {
-    return margin == 0.0 ? QStringLiteral("0.00%") : fixedDecimals(profit / margin * 100.0, 2) + QLatin1Char('%');
+    if (!profit.known() || !margin.known()) return kDash;
+    return margin.isZero() ? QStringLiteral("0.00%") : (profit / margin * Figure::of(100.0)).fixedText(2) + QLatin1Char('%');
 }
 
 template <typename Row, typename Base>
@@ -57,14 +59,14 @@ IssueSaleCellFill m3Holding(const IssueSale_HoldingInfo& base, const IssueSale_F
 {
     IssueSaleCellFill f;
     const auto* row = as<IssueSaleM3_HoldingInfo>(base);
-    const qint64 sold = row ? row->sellHoldingValue() : 0, sellable = row ? row->sellVHoldingValue() : 0;
-    const double margin = row ? row->BailValue() : 0, profit = row ? row->newPriceLPValue() : 0;
+    const Figure sold = row ? row->sellHoldingValue() : Figure(), sellable = row ? row->sellVHoldingValue() : Figure();
+    const Figure margin = row ? row->BailValue() : Figure(), profit = row ? row->newPriceLPValue() : Figure();
     const QColor sign = IssueSaleQueryCells::signColour(profit);
     f.texts.insert(QStringLiteral("titleCommodityNameLab"), nameOrCode(names, base.commodityID));
     f.colours.insert(QStringLiteral("titleCommodityNameLab"), sign);
     f.texts.insert(QStringLiteral("commodityIDLab"), typeText(format, base.commodityID));
-    f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(QVariant::fromValue<qint64>(sold), kM3Plain));
-    f.texts.insert(QStringLiteral("sellVHoldingLab"), format.getFormatResult(QVariant::fromValue<qint64>(sellable), kM3Plain));
+    f.texts.insert(QStringLiteral("sellHoldingLab"), format.getFormatResult(sold, kM3Plain));
+    f.texts.insert(QStringLiteral("sellVHoldingLab"), format.getFormatResult(sellable, kM3Plain));
     f.texts.insert(QStringLiteral("buyAverageLab"), format.getFormatResult(base.buyAverageValue(), kM3Money));
     f.texts.insert(QStringLiteral("BailLab"), format.getFormatResult(margin, kM3Money));
     f.texts.insert(QStringLiteral("mvLab"), format.getFormatResult(base.mvValue(), kM3Money));
@@ -82,22 +84,25 @@ IssueSaleQueryCells::HoldingTotals m3Totals(const RowTable<IssueSale_HoldingInfo
     if (rows.isEmpty()) {
         t.profit = kDash;
         t.ratio = QStringLiteral("");
-        t.colour = IssueSaleQueryCells::totalsColour(0);
+        t.colour = IssueSaleQueryCells::totalsColour(Figure::of(0));
         return t;
     }
-    double profit = 0, margin = 0, value = 0;
+    // One row's figure that did not read makes its total unknown.
+    Figure profit = Figure::of(0), margin = Figure::of(0), value = Figure::of(0);
     for (const auto& row : rows) {
         if (!row) continue;
-        value += row->mvValue();
+        value = value + row->mvValue();
         if (const auto* m3 = as<IssueSaleM3_HoldingInfo>(*row)) {
-            profit += m3->newPriceLPValue();
-            margin += m3->BailValue();
+            profit = profit + m3->newPriceLPValue();
+            margin = margin + m3->BailValue();
         }
     }
     t.any = true;
     t.value = format.getFormatResult(value, kM3Money);
     t.profit = format.getFormatResult(profit, kM3Money);
-    t.ratio = margin == 0.0 ? QStringLiteral("0.00%") : format.getFormatResult(profit * 100.0 / margin, kM3Fixed) + QLatin1Char('%');
+    if (!profit.known() || !margin.known()) t.ratio = kDash;
+    else t.ratio = margin.isZero() ? QStringLiteral("0.00%")
+                                   : format.getFormatResult(profit * Figure::of(100.0) / margin, kM3Fixed) + QLatin1Char('%');
     t.colour = IssueSaleQueryCells::totalsColour(profit);
     return t;
 }
@@ -106,10 +111,10 @@ IssueSaleOrderRules::HoldingTexts m3HoldingRow(const IssueSale_FormatColItemInfo
 {
     IssueSaleOrderRules::HoldingTexts t;
     const auto* row = as<IssueSaleM3_HoldingInfo>(base);
-    const double margin = row ? row->BailValue() : 0, profit = row ? row->newPriceLPValue() : 0;
+    const Figure margin = row ? row->BailValue() : Figure(), profit = row ? row->newPriceLPValue() : Figure();
     t.commodityID = format.getFormatResult(base.commodityID, 1);
-    t.holding = format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellHoldingValue() : 0), kM3Plain);
-    t.free = format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellVHoldingValue() : 0), kM3Plain);
+    t.holding = format.getFormatResult(row ? row->sellHoldingValue() : Figure(), kM3Plain);
+    t.free = format.getFormatResult(row ? row->sellVHoldingValue() : Figure(), kM3Plain);
     t.holdPrice = format.getFormatResult(margin, kM3Money);
     t.marketValue = format.getFormatResult(base.mvValue(), kM3Money);
     t.profit = format.getFormatResult(profit, kM3Money);
@@ -124,19 +129,20 @@ IssueSaleCellFill m3Details(const IssueSale_HoldingDetailsInfo& base, const Issu
     const auto* row = as<IssueSaleM3_HoldingDetailsInfo>(base);
     f.texts.insert(QStringLiteral("commodityIDLab"), typeText(format, base.commodityID));
     f.texts.insert(QStringLiteral("sellHoldingLab"),
-                   format.getFormatResult(QVariant::fromValue<qint64>(row ? row->sellHoldingValue() : 0), kM3Plain));
-    f.texts.insert(QStringLiteral("buyAverage"), format.getFormatResult(row ? row->buyAverageValue() : 0.0, kM3Fixed));
-    f.texts.insert(QStringLiteral("BailLab"), format.getFormatResult(row ? row->BailValue() : 0.0, kM3Money));
+                   format.getFormatResult(row ? row->sellHoldingValue() : Figure(), kM3Plain));
+    f.texts.insert(QStringLiteral("buyAverage"), format.getFormatResult(row ? row->buyAverageValue() : Figure(), kM3Fixed));
+    f.texts.insert(QStringLiteral("BailLab"), format.getFormatResult(row ? row->BailValue() : Figure(), kM3Money));
     return f;
 }
 
-// Rows with a held quantity, by commodity.
+// Rows with a held quantity, by commodity: a row whose quantity did not read is kept, its
+// figures showing "--", for the trader still holds what the reply could not say.
 IssueSaleRowViews::Details m3ArrangeDetails(const IssueSaleRowViews::Details& received)
 {
     IssueSaleRowViews::Details kept;
     for (const auto& row : received) {
         const auto* m3 = row ? as<IssueSaleM3_HoldingDetailsInfo>(*row) : nullptr;
-        if (m3 && m3->sellHoldingValue() != 0) kept.append(row);
+        if (m3 && !m3->sellHoldingValue().isZero()) kept.append(row);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
     return kept;
@@ -147,7 +153,7 @@ IssueSaleCellFill m3Deal(const IssueSale_TradeInfo& base, const IssueSale_Format
 {
     IssueSaleCellFill f;
     const auto* row = as<IssueSaleM3_TradeInfo>(base);
-    const double transferPL = row ? row->transferPLValue() : 0;
+    const Figure transferPL = row ? row->transferPLValue() : Figure();
     f.texts.insert(QStringLiteral("titleCommodityName"), nameOrCode(names, base.commodityID));
     f.texts.insert(QStringLiteral("commodityID"), typeText(format, base.commodityID));
     f.markOutlet = QStringLiteral("isBuySell");
@@ -241,7 +247,7 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
         // The sellable quantity as the server states it.
         v->sellableText = [](const IssueSale_HoldingInfo& row, const Format&) {
             const auto* m3 = as<IssueSaleM3_HoldingInfo>(row);
-            return m3Numbering().getFormatResult(QVariant::fromValue<qint64>(m3 ? m3->sellVHoldingValue() : 0), kM3Plain);
+            return m3Numbering().getFormatResult(m3 ? m3->sellVHoldingValue() : Figure(), kM3Plain);
         };
         v->holdingRow = [](const Format&, const IssueSale_HoldingInfo& row) { return m3HoldingRow(m3Numbering(), row); };
         v->detailsOutlets = {QStringLiteral("titleCommodityNameLab"), QStringLiteral("commodityIDLab"),

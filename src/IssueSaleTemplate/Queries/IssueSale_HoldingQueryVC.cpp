@@ -3,6 +3,7 @@
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
 #include "IssueSaleTemplate/IssueSale_Threads.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -172,7 +173,9 @@ void IssueSale_HoldingQueryVC::btnClickHandle(int row)
     if (row < 0 || row >= dataArray_.size()) return;
     const auto& holding = *dataArray_.at(row);
     if (!storeCommodity(holding.commodityID)) return;
-    const QString free = IssueSaleRowViews::of(issueProfile()).sellableText(holding, format());
+    // A sellable quantity that did not read ("--") goes to the form as nothing.
+    QString free = IssueSaleRowViews::of(issueProfile()).sellableText(holding, format());
+    if (!AmountFormat::readsAsFigure(free)) free.clear();
     QVariantMap info{{QStringLiteral("CommodityID"), holding.commodityID},
                      {QStringLiteral("sell"), spec_.sellKey},
                      {QStringLiteral("sellVHolding"), free}};
@@ -191,9 +194,12 @@ void IssueSale_HoldingQueryVC::qiehuanjiaoyiri()
     ModuleNotifications::post(issueProfile().module, issueProfile().tradeDayChangedNotification());
 }
 
-QString IssueSale_HoldingQueryVC::cardRatio(const Spec& spec, double profit, double amount, const QString& viewText)
+QString IssueSale_HoldingQueryVC::cardRatio(const Spec& spec, const Figure& profit, const Figure& amount,
+                                           const QString& viewText)
 {
-    if (!spec.ratioWithoutAmount.isNull() && amount == 0.0 && profit != 0.0) return spec.ratioWithoutAmount;
+    // Figures that did not read leave the row view's text ("--").
+    if (!spec.ratioWithoutAmount.isNull() && amount.isZero() && profit.known() && !profit.isZero())
+        return spec.ratioWithoutAmount;
     return viewText;
 }
 

@@ -37,7 +37,7 @@ public:
         QString ratioWithoutAmount;
     };
     // The card's ratio text over the row view's (viewText), for a profit over an amount.
-    static QString cardRatio(const Spec& spec, double profit, double amount, const QString& viewText);
+    static QString cardRatio(const Spec& spec, const Figure& profit, const Figure& amount, const QString& viewText);
 
     IssueSale_HoldingQueryVC(IssueSaleProfile profile, Spec spec, QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_GuideOverlay.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/Format.h"
 #include "platform/ui/BarButtonItem.h"
@@ -51,17 +52,18 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::standardLa
         {QStringLiteral("prevClear"), QStringLiteral("cell_prevClear"),
          [](const Info& i, const F& f, const Bundle&) -> std::optional<QString> { return f.getFormatResult(i.prevClearValue(), 8); }},
         {QStringLiteral("ctrtSize"), QStringLiteral("cell_ctrtSize"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return fixedDecimals(i.ctrtSizeValue(), 2); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return i.ctrtSizeValue().fixedText(2); }},
         {QStringLiteral("spread"), QStringLiteral("cell_spread"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return fixedDecimals(i.spreadValue(), 2); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return i.spreadValue().fixedText(2); }},
         {QStringLiteral("spreadQuerty"), QStringLiteral("cell_spreadQuerty"),
-         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return QString::asprintf("%d", int(i.spreadQuertyValue())); }},
+         [](const Info& i, const F&, const Bundle&) -> std::optional<QString> { return i.spreadQuertyValue().wholeText(); }},
         {QStringLiteral("maxCount"), QStringLiteral("cell_maxCount"),
          [](const Info& i, const F&, const Bundle&) -> std::optional<QString> {
              // "%.0d" writes nothing for 0.
-             const qint32 n = i.maxCountValue();
-             if (n == -1) return QStringLiteral("不限制");
-             return n == 0 ? QStringLiteral("") : QString::number(n);
+             const Figure n = i.maxCountValue();
+             if (!n.known()) return n.wholeText();
+             if (n == Figure::of(-1)) return QStringLiteral("不限制");
+             return n.isZero() ? QStringLiteral("") : n.wholeText();
          }},
         {QStringLiteral("spreadUpAndDown"), QStringLiteral("cell_spreadUpAndDown"),
          [](const Info& i, const F& f, const Bundle&) -> std::optional<QString> {
@@ -92,7 +94,9 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::withLimits
         if (l.outlet != QLatin1String("spreadUpAndDown")) continue;
         l.text = [moneyType](const Info& i, const IssueSale_FormatColItemInfoTool& f, const Bundle&) -> std::optional<QString> {
             // A market without a limit on a side states it as 0 or below.
-            const auto limit = [&f, moneyType](double v) { return f.getFormatResult(v > 0 ? v : 0.0, moneyType); };
+            const auto limit = [&f, moneyType](const Figure& v) {
+                return f.getFormatResult(v.known() && v.value() <= 0 ? Figure::of(0) : v, moneyType);
+            };
             return QStringLiteral("%1-%2").arg(limit(i.spreadDownValue()), limit(i.spreadUpValue()));
         };
     }
@@ -105,8 +109,12 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
     using Text = std::optional<QString>;
     const auto m3 = [](const Info& i) { return dynamic_cast<const IssueSaleM3_CommodityQueryInfo*>(&i); };
     // Money is the generation's type 7.
-    const auto money = [moneyType](const F& f, double v) { return f.getFormatResult(v, moneyType); };
-    const auto shortest = [](double v) { return QString::number(v, 'g', 15); };
+    const auto money = [moneyType](const F& f, const Figure& v) { return f.getFormatResult(v, moneyType); };
+    const auto shortest = [](const Figure& v) { return v.known() ? QString::number(v.value(), 'g', 15) : v.wholeText(); };
+    // A fee in percent ("%.2f%%") or as an amount ("%.2f"); "--" when it did not read.
+    const auto fee = [](const Figure& v, bool percent) {
+        return v.known() ? qorv::format(QLatin1String(percent ? "%.2f%%" : "%.2f"), v.value()) : v.wholeText();
+    };
     return {
         {QStringLiteral("commodityID"), QStringLiteral("cell_commodityID"),
          [](const Info& i, const F&, const Bundle&) -> Text { return i.commodityID; }},
@@ -115,13 +123,13 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
         {QStringLiteral("prevClear"), QStringLiteral("cell_prevClear"),
          [money](const Info& i, const F& f, const Bundle&) -> Text { return money(f, i.prevClearValue()); }},
         {QStringLiteral("ctrtSize"), QStringLiteral("cell_ctrtSize"),
-         [](const Info& i, const F&, const Bundle&) -> Text { return fixedDecimals(i.ctrtSizeValue(), 2); }},
+         [](const Info& i, const F&, const Bundle&) -> Text { return i.ctrtSizeValue().fixedText(2); }},
         {QStringLiteral("spread"), QStringLiteral("cell_spread"),
-         [](const Info& i, const F&, const Bundle&) -> Text { return fixedDecimals(i.spreadValue(), 2); }},
+         [](const Info& i, const F&, const Bundle&) -> Text { return i.spreadValue().fixedText(2); }},
         {QStringLiteral("quantity"), QStringLiteral("cell_issueQuantity"),
-         [m3](const Info& i, const F&, const Bundle&) -> Text { return QString::number(m3(i) ? m3(i)->quantityValue() : 0); }},
+         [m3](const Info& i, const F&, const Bundle&) -> Text { return m3(i) ? m3(i)->quantityValue().wholeText() : QStringLiteral("0"); }},
         {QStringLiteral("oQuantity"), QStringLiteral("cell_oQuantity"),
-         [m3](const Info& i, const F&, const Bundle&) -> Text { return QString::number(m3(i) ? m3(i)->oQuantityValue() : 0); }},
+         [m3](const Info& i, const F&, const Bundle&) -> Text { return m3(i) ? m3(i)->oQuantityValue().wholeText() : QStringLiteral("0"); }},
         {QStringLiteral("spreadUpAndDown"), QStringLiteral("cell_spreadUpAndDown"),
          [money](const Info& i, const F& f, const Bundle&) -> Text {
              return QStringLiteral("%1-%2").arg(money(f, i.spreadDownValue()), money(f, i.spreadUpValue()));
@@ -136,24 +144,25 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
              return std::nullopt;
          }},
         {QStringLiteral("buyAndSellChangeBail"), QStringLiteral("cell_buyAndSellChangeBail"),
-         [m3, shortest](const Info& i, const F&, const Bundle&) -> Text {
+         [m3, shortest, fee](const Info& i, const F&, const Bundle&) -> Text {
              const auto* r = m3(i);
              if (!r) return std::nullopt;
-             if (r->commTypeValue() == 1) return qorv::format(QStringLiteral("%.2f%%/%.2f%%"), r->bOpenCommValue(), r->sellChangeBailValue());
+             if (r->commTypeValue() == 1)
+                 return QStringLiteral("%1/%2").arg(fee(r->bOpenCommValue(), true), fee(r->sellChangeBailValue(), true));
              if (r->commTypeValue() == 2) return QStringLiteral("%1/%2").arg(shortest(r->bOpenCommValue()), shortest(r->sellChangeBailValue()));
              return std::nullopt;
          }},
         {QStringLiteral("commodity_billRegisterFees"), QStringLiteral("cell_billRegisterFees"),
-         [m3](const Info& i, const F&, const Bundle&) -> Text {
+         [m3, fee](const Info& i, const F&, const Bundle&) -> Text {
              const auto* r = m3(i);
              if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
-             return qorv::format(QLatin1String(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f"), r->billRegisterFeesValue());
+             return fee(r->billRegisterFeesValue(), r->deliveryCommTypeValue() == 1);
          }},
         {QStringLiteral("commodity_billUnRegisterFees"), QStringLiteral("cell_billUnRegisterFees"),
-         [m3](const Info& i, const F&, const Bundle&) -> Text {
+         [m3, fee](const Info& i, const F&, const Bundle&) -> Text {
              const auto* r = m3(i);
              if (!r || (r->deliveryCommTypeValue() != 1 && r->deliveryCommTypeValue() != 2)) return std::nullopt;
-             return qorv::format(QLatin1String(r->deliveryCommTypeValue() == 1 ? "%.2f%%" : "%.2f"), r->billUnRegisterFeesValue());
+             return fee(r->billUnRegisterFeesValue(), r->deliveryCommTypeValue() == 1);
          }},
         {QStringLiteral("commodityStatus"), QStringLiteral("cell_commodityStatus"),
          [](const Info& i, const F&, const Bundle& b) -> Text {
@@ -326,9 +335,8 @@ QList<IssueSale_FirmInfoVC::Amount> IssueSale_FirmInfoVC::standardAmounts()
 
 QString IssueSale_FirmInfoVC::amountText(const QString& text, const IssueSale_FormatColItemInfoTool& format, int formatType)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return format.getFormatResult(ok ? value : 0.0, formatType);
+    // One the reply left out shows 0.00; one that does not read "--", never 0.00.
+    return format.getFormatResult(Figure::read(text), formatType);
 }
 
 IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
@@ -352,7 +360,10 @@ IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
                                                        {0, QStringLiteral("brokerCategory")},
                                                        {1, QStringLiteral("chengxiaoCategory")},
                                                        {2, QStringLiteral("issueCategory")}};
-        const QString key = categories.value(IssueSaleNumber::toInt16(issueSaleFieldText(result, "tradeCategory")));
+        // A category that does not read as a code (a word, left out) is none of them: the
+        // firm is not made a broker for it.
+        const QString code = issueSaleFieldText(result, "tradeCategory");
+        const QString key = AmountFormat::readsAsFigure(code) ? categories.value(IssueSaleNumber::toInt16(code)) : QString();
         category->setText(key.isEmpty() ? QStringLiteral("") : bundle.localizedString(key));
     };
     return spec;
@@ -423,8 +434,8 @@ void IssueSale_FirmInfoVC::reloadFirmInfoWith(const IssueSale_FirmInfoResponseRe
         const QString raw = issueSaleFieldText(result, a.property.toLatin1().constData());
         labels_.value(a.labelName())->setText(amountText(raw, fmt, spec_.moneyFormatType));
         if (spec_.hiddenAtZero.contains(a.property)) {
-            bool ok = false;
-            const bool zero = raw.trimmed().toDouble(&ok) == 0.0 || !ok;
+            // Hidden at 0 (or left out); one that does not read shows its "--".
+            const bool zero = Figure::read(raw).isZero();
             labels_.value(a.labelName())->setHidden(zero);
             captions_.value(a.labelName())->setHidden(zero);
         }

@@ -41,7 +41,7 @@ class IssueSale_FirmHoldingCommodityQueryInfo : public Record {
     QORV_RECORD(IssueSale_FirmHoldingCommodityQueryInfo, Record)
 public:
     QString commodityID, querty;
-    qint64 quertyValue() const { return IssueSaleNumber::toInt64(querty); }
+    Figure quertyValue() const { return IssueSaleNumber::quantity64(querty); }
 };
 class IssueSale_FirmHoldingCommodityQueryResultList : public ListHolderVO {
     QORV_RECORD(IssueSale_FirmHoldingCommodityQueryResultList, ListHolderVO)
@@ -65,7 +65,7 @@ class IssueSale_FirmHoldingWarehouseQueryInfo : public Record {
     QORV_RECORD(IssueSale_FirmHoldingWarehouseQueryInfo, Record)
 public:
     QString commodityID, wareHouseID, wareHouseName, wareHouseQuantity;
-    qint64 wareHouseQuantityValue() const { return IssueSaleNumber::toInt64(wareHouseQuantity); }
+    Figure wareHouseQuantityValue() const { return IssueSaleNumber::quantity64(wareHouseQuantity); }
 };
 class IssueSale_FirmHoldingWarehouseQueryResultList : public ListHolderVO {
     QORV_RECORD(IssueSale_FirmHoldingWarehouseQueryResultList, ListHolderVO)
@@ -189,7 +189,7 @@ class IssueSale_SubmitApplyResponseVOResultListRec : public Record {
     QORV_RECORD(IssueSale_SubmitApplyResponseVOResultListRec, Record)
 public:
     QString commodityID, applyQuerty;
-    qint64 applyQuertyValue() const { return IssueSaleNumber::toInt64(applyQuerty); }
+    Figure applyQuertyValue() const { return IssueSaleNumber::quantity64(applyQuerty); }
 };
 class IssueSale_SubmitApplyResponseVOResultList : public ListHolderVO {
     QORV_RECORD(IssueSale_SubmitApplyResponseVOResultList, ListHolderVO)

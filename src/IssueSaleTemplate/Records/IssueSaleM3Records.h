@@ -24,14 +24,14 @@ public:
         oQuantity, issueServiceFees;
     // 1 by percent, 2 by quantity (bill fees: by amount).
     qint16 commTypeValue() const { return IssueSaleNumber::toInt16(commType); }
-    double bOpenCommValue() const { return IssueSaleNumber::toDouble(bOpenComm); }
-    double sellChangeBailValue() const { return IssueSaleNumber::toDouble(sellChangeBail); }
+    Figure bOpenCommValue() const { return IssueSaleNumber::figure(bOpenComm); }
+    Figure sellChangeBailValue() const { return IssueSaleNumber::figure(sellChangeBail); }
     qint16 deliveryCommTypeValue() const { return IssueSaleNumber::toInt16(deliveryCommType); }
-    double billRegisterFeesValue() const { return IssueSaleNumber::toDouble(billRegisterFees); }
-    double billUnRegisterFeesValue() const { return IssueSaleNumber::toDouble(billUnRegisterFees); }
-    qint64 quantityValue() const { return IssueSaleNumber::toInt64(quantity); }
-    qint64 oQuantityValue() const { return IssueSaleNumber::toInt64(oQuantity); }
-    double issueServiceFeesValue() const { return IssueSaleNumber::toDouble(issueServiceFees); }
+    Figure billRegisterFeesValue() const { return IssueSaleNumber::figure(billRegisterFees); }
+    Figure billUnRegisterFeesValue() const { return IssueSaleNumber::figure(billUnRegisterFees); }
+    Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
+    Figure oQuantityValue() const { return IssueSaleNumber::quantity64(oQuantity); }
+    Figure issueServiceFeesValue() const { return IssueSaleNumber::figure(issueServiceFees); }
 };
 QORV_TWIN(IssueSaleM3_CommodityQueryInfoResultList, IssueSale_CommodityQueryInfoResultList);
 QORV_TWIN(IssueSaleM3_CommodityQueryResponseResultVO, IssueSale_CommodityQueryResponseResultVO);
@@ -65,9 +65,9 @@ public:
         billChangeFees, billPeisongFees, otherFees, otherChange, mv, realFund, dQuantity, jysqy;
     // -1 common, 0 broker, 1 underwriter, 2 issuer.
     qint16 tradeCategoryValue() const { return IssueSaleNumber::toInt16(tradeCategory); }
-    double realFundValue() const { return IssueSaleNumber::toDouble(realFund); }
-    double jysqyValue() const { return IssueSaleNumber::toDouble(jysqy); }
-    double mvValue() const { return IssueSaleNumber::toDouble(mv); }
+    Figure realFundValue() const { return IssueSaleNumber::figure(realFund); }
+    Figure jysqyValue() const { return IssueSaleNumber::figure(jysqy); }
+    Figure mvValue() const { return IssueSaleNumber::figure(mv); }
 };
 QORV_TWIN(IssueSaleM3_FirmInfoResponseVO, IssueSale_FirmInfoResponseVO);
 class IssueSaleM3_FirmInfoRequestVO : public IssueSale_FirmInfoRequestVO {
@@ -96,11 +96,13 @@ class IssueSaleM3_HoldingInfo : public IssueSale_HoldingInfo {
     QORV_RECORD(IssueSaleM3_HoldingInfo, IssueSale_HoldingInfo)
 public:
     QString sellHolding, sellVHolding, Bail, newPriceLP;
-    qint32 sellHoldingValue() const { return IssueSaleNumber::toInt32(sellHolding); }
-    qint32 sellVHoldingValue() const { return IssueSaleNumber::toInt32(sellVHolding); }
-    double BailValue() const { return IssueSaleNumber::toDouble(Bail); }
-    double newPriceLPValue() const { return IssueSaleNumber::toDouble(newPriceLP); }
-    bool isHolding() const { return qint64(sellHoldingValue()) + sellVHoldingValue() != 0; }
+    Figure sellHoldingValue() const { return IssueSaleNumber::quantity32(sellHolding); }
+    Figure sellVHoldingValue() const { return IssueSaleNumber::quantity32(sellVHolding); }
+    Figure BailValue() const { return IssueSaleNumber::figure(Bail); }
+    Figure newPriceLPValue() const { return IssueSaleNumber::figure(newPriceLP); }
+    // Held unless both quantities read and add up to 0: a quantity that did not read keeps
+    // the holding listed, for the trader still holds what the reply could not say.
+    bool isHolding() const { return !(sellHoldingValue() + sellVHoldingValue()).isZero(); }
 };
 QORV_TWIN(IssueSaleM3_HoldingInfoResultList, IssueSale_HoldingInfoResultList);
 QORV_TWIN(IssueSaleM3_HoldingResponseResultVO, IssueSale_HoldingResponseResultVO);
@@ -116,9 +118,9 @@ class IssueSaleM3_HoldingDetailsInfo : public IssueSale_HoldingDetailsInfo {
     QORV_RECORD(IssueSaleM3_HoldingDetailsInfo, IssueSale_HoldingDetailsInfo)
 public:
     QString sellHolding, buyAverage, Bail;
-    qint32 sellHoldingValue() const { return IssueSaleNumber::toInt32(sellHolding); }
-    double buyAverageValue() const { return IssueSaleNumber::toDouble(buyAverage); }
-    double BailValue() const { return IssueSaleNumber::toDouble(Bail); }
+    Figure sellHoldingValue() const { return IssueSaleNumber::quantity32(sellHolding); }
+    Figure buyAverageValue() const { return IssueSaleNumber::figure(buyAverage); }
+    Figure BailValue() const { return IssueSaleNumber::figure(Bail); }
 };
 QORV_TWIN(IssueSaleM3_HoldingDetailsInfoResultList, IssueSale_HoldingDetailsInfoResultList);
 QORV_TWIN(IssueSaleM3_HoldingDetailsResponseResultVO, IssueSale_HoldingDetailsResponseResultVO);
@@ -172,7 +174,7 @@ class IssueSaleM3_TradeInfo : public IssueSale_TradeInfo {
     QORV_RECORD(IssueSaleM3_TradeInfo, IssueSale_TradeInfo)
 public:
     QString transferPL;
-    double transferPLValue() const { return IssueSaleNumber::toDouble(transferPL); }
+    Figure transferPLValue() const { return IssueSaleNumber::figure(transferPL); }
     // Descending (1) when this deal's number is the greater, numerically.
     int compare(const IssueSaleM3_TradeInfo& other) const;
 };

@@ -75,7 +75,7 @@ class IssueSaleM3_BillLoadingQueryInfo : public Record {
 public:
     QString billLoadingID, commodityID, commodityName, warehouseName, deliverQuantity, deliverDate, registerDate,
         billLoadingStatue, deliverRate, isNot;
-    qint64 deliverQuantityValue() const { return IssueSaleNumber::toInt64(deliverQuantity); }
+    Figure deliverQuantityValue() const { return IssueSaleNumber::quantity64(deliverQuantity); }
     // 1: the bill's chosen numbers can be shown.
     qint16 isNotValue() const { return IssueSaleNumber::toInt16(isNot); }
 };
@@ -127,7 +127,7 @@ class IssueSaleM3_ChangeBillLoadingDetailResultVO : public IssueSaleM3_BillResul
     QORV_RECORD(IssueSaleM3_ChangeBillLoadingDetailResultVO, IssueSaleM3_BillResultVO)
 public:
     QString billID, commodityID, commodityName, warehouseName, deliveryQuantity, deliveryRate, firmID, firmName, unit;
-    qint64 deliveryQuantityValue() const { return IssueSaleNumber::toInt64(deliveryQuantity); }
+    Figure deliveryQuantityValue() const { return IssueSaleNumber::quantity64(deliveryQuantity); }
 };
 class IssueSaleM3_ChangeBillLoadingDetailResponseVO : public ResponseVO {
     QORV_RECORD(IssueSaleM3_ChangeBillLoadingDetailResponseVO, ResponseVO)
@@ -154,7 +154,7 @@ class IssueSaleM3_FirmHoldingCommodityQueryInfo : public Record {
 public:
     QString commodityID, commodityName, deliveryUnit, minDeliveryUnit, startEarlyDate;
     // The quantity of one delivery lot.
-    qint32 minDeliveryUnitValue() const { return IssueSaleNumber::toInt32(minDeliveryUnit); }
+    Figure minDeliveryUnitValue() const { return IssueSaleNumber::quantity32(minDeliveryUnit); }
 };
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_FirmHoldingCommodityQueryResponseVO,
                         IssueSaleM3_FirmHoldingCommodityQueryResponseResultVO,
@@ -171,8 +171,8 @@ class IssueSaleM3_FirmHoldingWarehouseQueryInfo : public Record {
     QORV_RECORD(IssueSaleM3_FirmHoldingWarehouseQueryInfo, Record)
 public:
     QString wareHouseID, wareHouseName, wareHouseQuantity, holding;
-    qint64 wareHouseQuantityValue() const { return IssueSaleNumber::toInt64(wareHouseQuantity); }
-    qint64 holdingValue() const { return IssueSaleNumber::toInt64(holding); }
+    Figure wareHouseQuantityValue() const { return IssueSaleNumber::quantity64(wareHouseQuantity); }
+    Figure holdingValue() const { return IssueSaleNumber::quantity64(holding); }
 };
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_FirmHoldingWarehouseQueryResponseVO,
                         IssueSaleM3_FirmHoldingWarehouseQueryResponseResultVO,
@@ -199,10 +199,10 @@ class IssueSaleM3_BillLoadingCostQueryInfo : public Record {
 public:
     QString billID, changeFirmID, changeFirmName, dDate, registerDate, billStatus, insuranceFees, custodianFees,
         storageCharges, billLoadingFee;
-    double insuranceFeesValue() const { return IssueSaleNumber::toDouble(insuranceFees); }
-    double custodianFeesValue() const { return IssueSaleNumber::toDouble(custodianFees); }
-    double storageChargesValue() const { return IssueSaleNumber::toDouble(storageCharges); }
-    double billLoadingFeeValue() const { return IssueSaleNumber::toDouble(billLoadingFee); }
+    Figure insuranceFeesValue() const { return IssueSaleNumber::figure(insuranceFees); }
+    Figure custodianFeesValue() const { return IssueSaleNumber::figure(custodianFees); }
+    Figure storageChargesValue() const { return IssueSaleNumber::figure(storageCharges); }
+    Figure billLoadingFeeValue() const { return IssueSaleNumber::figure(billLoadingFee); }
 };
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_BillLoadingCostQueryResponseVO, IssueSaleM3_BillLoadingCostQueryResultVO,
                         IssueSaleM3_BillLoadingCostQueryResultList, IssueSaleM3_BillLoadingCostQueryInfo,

@@ -35,14 +35,9 @@ QORV_TWIN_FIELDS(IssueSaleM3_IssueCommodityDetailResponseVO)
 QORV_TWIN_WHOLE_FIELDS(IssueSaleM3_IssueCommodityDetailRequestVO, QORV_S("U", userID), QORV_S("C_I", commodityID),
                        QORV_S("S_I", sessionID), QORV_LEFT_OUT(planID))
 
-qint64 IssueSaleM3_IssueCommodityDetailResultVO::issueQuantityValue() const
+Figure IssueSaleM3_IssueCommodityDetailResultVO::issueQuantityValue() const
 {
-    const double value = std::trunc(IssueSaleNumber::toDouble(issueQuantity));
-    // Out of range (or not a number) saturates as the whole-number readings do.
-    if (!(value == value)) return 0;
-    if (value >= 9.2233720368547758e18) return std::numeric_limits<qint64>::max();
-    if (value <= -9.2233720368547758e18) return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(value);
+    return IssueSaleNumber::quantity64(issueQuantity);
 }
 
 // ---------------------------------------------------------------- "issue_order"

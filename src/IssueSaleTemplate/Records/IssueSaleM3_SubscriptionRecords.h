@@ -47,12 +47,12 @@ class IssueSaleM3_IssueCommodityDetailResultVO : public IssueSale_IssueCommodity
 public:
     QString commodityID, commodityName, issuePrice, issueQuantity, minQuantity, maxQuantity, minChangeQuantity,
         issueStartDate, issueEndDate;
-    double issuePriceValue() const { return IssueSaleNumber::toDouble(issuePrice); }
+    Figure issuePriceValue() const { return IssueSaleNumber::figure(issuePrice); }
     // The server may write the issued quantity with decimals: the whole part counts.
-    qint64 issueQuantityValue() const;
-    qint64 minQuantityValue() const { return IssueSaleNumber::toInt64(minQuantity); }
-    qint64 maxQuantityValue() const { return IssueSaleNumber::toInt64(maxQuantity); }
-    qint64 minChangeQuantityValue() const { return IssueSaleNumber::toInt64(minChangeQuantity); }
+    Figure issueQuantityValue() const;
+    Figure minQuantityValue() const { return IssueSaleNumber::quantity64(minQuantity); }
+    Figure maxQuantityValue() const { return IssueSaleNumber::quantity64(maxQuantity); }
+    Figure minChangeQuantityValue() const { return IssueSaleNumber::quantity64(minChangeQuantity); }
 };
 QORV_TWIN(IssueSaleM3_IssueCommodityDetailResponseVO, IssueSale_IssueCommodityDetailResponseVO);
 class IssueSaleM3_IssueCommodityDetailRequestVO : public IssueSale_IssueCommodityDetailRequestVO {
@@ -98,12 +98,12 @@ public:
     QString orderNO, commodityID, commodityName, orderState, price, quantity, ic, backIC, icf, backICF, orderTime,
         balanceDate, startNumber, endNumber;
     qint16 orderStateValue() const { return IssueSaleNumber::toInt16(orderState); }
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    qint64 quantityValue() const { return IssueSaleNumber::toInt64(quantity); }
-    double icValue() const { return IssueSaleNumber::toDouble(ic); }
-    double backICValue() const { return IssueSaleNumber::toDouble(backIC); }
-    double icfValue() const { return IssueSaleNumber::toDouble(icf); }
-    double backICFValue() const { return IssueSaleNumber::toDouble(backICF); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
+    Figure icValue() const { return IssueSaleNumber::figure(ic); }
+    Figure backICValue() const { return IssueSaleNumber::figure(backIC); }
+    Figure icfValue() const { return IssueSaleNumber::figure(icf); }
+    Figure backICFValue() const { return IssueSaleNumber::figure(backICF); }
     qint64 startNumberValue() const { return IssueSaleNumber::toInt64(startNumber); }
     qint64 endNumberValue() const { return IssueSaleNumber::toInt64(endNumber); }
 };
@@ -133,10 +133,10 @@ class IssueSaleM3_IssueTradeQueryInfo : public Record {
 public:
     QString tradeNO, orderNO, tradeTime, commodityID, commodityName, seCategory, price, quantity, ic, icf, balanceDate;
     qint16 seCategoryValue() const { return IssueSaleNumber::toInt16(seCategory); }
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    qint64 quantityValue() const { return IssueSaleNumber::toInt64(quantity); }
-    double icValue() const { return IssueSaleNumber::toDouble(ic); }
-    double icfValue() const { return IssueSaleNumber::toDouble(icf); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
+    Figure icValue() const { return IssueSaleNumber::figure(ic); }
+    Figure icfValue() const { return IssueSaleNumber::figure(icf); }
 };
 class IssueSaleM3_IssueTradeQueryResultList : public ListHolderVO {
     QORV_RECORD(IssueSaleM3_IssueTradeQueryResultList, ListHolderVO)
@@ -166,14 +166,14 @@ class IssueSaleM3_ReissueCommodityInfo : public Record {
 public:
     QString commodityID, reissueQuantity, reissuePrice, advanceReissueQuantity, reissueQTY, advanceReissueMoney,
         reissueMoney, advanceReissueFees, reissueFees, registerDate, reissueDate, listedDate, reissueType;
-    qint64 reissueQuantityValue() const { return IssueSaleNumber::toInt64(reissueQuantity); }
-    double reissuePriceValue() const { return IssueSaleNumber::toDouble(reissuePrice); }
-    qint64 advanceReissueQuantityValue() const { return IssueSaleNumber::toInt64(advanceReissueQuantity); }
-    qint64 reissueQTYValue() const { return IssueSaleNumber::toInt64(reissueQTY); }
-    double advanceReissueMoneyValue() const { return IssueSaleNumber::toDouble(advanceReissueMoney); }
-    double reissueMoneyValue() const { return IssueSaleNumber::toDouble(reissueMoney); }
-    double advanceReissueFeesValue() const { return IssueSaleNumber::toDouble(advanceReissueFees); }
-    double reissueFeesValue() const { return IssueSaleNumber::toDouble(reissueFees); }
+    Figure reissueQuantityValue() const { return IssueSaleNumber::quantity64(reissueQuantity); }
+    Figure reissuePriceValue() const { return IssueSaleNumber::figure(reissuePrice); }
+    Figure advanceReissueQuantityValue() const { return IssueSaleNumber::quantity64(advanceReissueQuantity); }
+    Figure reissueQTYValue() const { return IssueSaleNumber::quantity64(reissueQTY); }
+    Figure advanceReissueMoneyValue() const { return IssueSaleNumber::figure(advanceReissueMoney); }
+    Figure reissueMoneyValue() const { return IssueSaleNumber::figure(reissueMoney); }
+    Figure advanceReissueFeesValue() const { return IssueSaleNumber::figure(advanceReissueFees); }
+    Figure reissueFeesValue() const { return IssueSaleNumber::figure(reissueFees); }
     qint16 reissueTypeValue() const { return IssueSaleNumber::toInt16(reissueType); }
 };
 class IssueSaleM3_ReissueCommodityResultList : public ListHolderVO {

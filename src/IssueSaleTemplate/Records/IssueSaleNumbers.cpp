@@ -1,15 +1,38 @@
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 
 #include "HttpTrade/ResponseVO.h"
-#include "TradeKit/AmountFormat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace qorv::IssueSaleNumber {
 
-double toDouble(const QString& text)
+Figure figure(const QString& text)
 {
-    return text.isEmpty() ? 0.0 : AmountFormat::readNumber(text);
+    return Figure::read(text);
+}
+
+namespace {
+
+Figure wholeWithin(const QString& text, double low, double high)
+{
+    const Figure f = Figure::read(text);
+    if (!f.known()) return f;
+    return Figure::of(std::clamp(std::trunc(f.value()), low, high));
+}
+
+} // namespace
+
+Figure quantity32(const QString& text)
+{
+    return wholeWithin(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+
+Figure quantity64(const QString& text)
+{
+    // qint64's ends as doubles: the nearest representable values within the range.
+    return wholeWithin(text, -9223372036854775808.0, 9223372036854774784.0);
 }
 
 qint64 toInt64(const QString& text)

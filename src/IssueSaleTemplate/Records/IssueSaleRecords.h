@@ -128,17 +128,17 @@ public:
     QString tradeNO, orderNO, tradeTime, buySell, commodityID, price, quantity, tradePrice, transferPrice,
         sellIncomeFund, sellIncomeAddFund, comm, addHandFund, storageFund, insuranceFund, collocationFund, type;
     bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
-    double tradePriceValue() const { return IssueSaleNumber::toDouble(tradePrice); }
-    double transferPriceValue() const { return IssueSaleNumber::toDouble(transferPrice); }
-    double sellIncomeFundValue() const { return IssueSaleNumber::toDouble(sellIncomeFund); }
-    double sellIncomeAddFundValue() const { return IssueSaleNumber::toDouble(sellIncomeAddFund); }
-    double commValue() const { return IssueSaleNumber::toDouble(comm); }
-    double addHandFundValue() const { return IssueSaleNumber::toDouble(addHandFund); }
-    double storageFundValue() const { return IssueSaleNumber::toDouble(storageFund); }
-    double insuranceFundValue() const { return IssueSaleNumber::toDouble(insuranceFund); }
-    double collocationFundValue() const { return IssueSaleNumber::toDouble(collocationFund); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }
+    Figure tradePriceValue() const { return IssueSaleNumber::figure(tradePrice); }
+    Figure transferPriceValue() const { return IssueSaleNumber::figure(transferPrice); }
+    Figure sellIncomeFundValue() const { return IssueSaleNumber::figure(sellIncomeFund); }
+    Figure sellIncomeAddFundValue() const { return IssueSaleNumber::figure(sellIncomeAddFund); }
+    Figure commValue() const { return IssueSaleNumber::figure(comm); }
+    Figure addHandFundValue() const { return IssueSaleNumber::figure(addHandFund); }
+    Figure storageFundValue() const { return IssueSaleNumber::figure(storageFund); }
+    Figure insuranceFundValue() const { return IssueSaleNumber::figure(insuranceFund); }
+    Figure collocationFundValue() const { return IssueSaleNumber::figure(collocationFund); }
 };
 
 class IssueSale_TradeInfoResultList : public ListHolderVO {
@@ -201,9 +201,9 @@ public:
     QString orderNO, orderTime, orderState, buySell, commodityID, price, quantity, balance, withDrawTime;
     qint64 orderStateValue() const { return IssueSaleNumber::toInt64(orderState); }
     bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
-    double balanceValue() const { return IssueSaleNumber::toDouble(balance); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }
+    Figure balanceValue() const { return IssueSaleNumber::figure(balance); }
 };
 
 class IssueSale_OrderInfoResultList : public ListHolderVO {
@@ -244,14 +244,14 @@ class IssueSale_HoldingInfo : public Record {
 public:
     QString commodityID, commodityName, holdingQuerty, buyAverage, sellHoldingQuerty, limitQuerty, settlementQuerty,
         holdPrice, holdFund, mv;
-    qint32 holdingQuertyValue() const { return IssueSaleNumber::toInt32(holdingQuerty); }
-    double buyAverageValue() const { return IssueSaleNumber::toDouble(buyAverage); }
-    qint32 sellHoldingQuertyValue() const { return IssueSaleNumber::toInt32(sellHoldingQuerty); }
-    qint32 limitQuertyValue() const { return IssueSaleNumber::toInt32(limitQuerty); }
-    qint32 settlementQuertyValue() const { return IssueSaleNumber::toInt32(settlementQuerty); }
-    double holdPriceValue() const { return IssueSaleNumber::toDouble(holdPrice); }
-    double holdFundValue() const { return IssueSaleNumber::toDouble(holdFund); }
-    double mvValue() const { return IssueSaleNumber::toDouble(mv); }
+    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity32(holdingQuerty); }
+    Figure buyAverageValue() const { return IssueSaleNumber::figure(buyAverage); }
+    Figure sellHoldingQuertyValue() const { return IssueSaleNumber::quantity32(sellHoldingQuerty); }
+    Figure limitQuertyValue() const { return IssueSaleNumber::quantity32(limitQuerty); }
+    Figure settlementQuertyValue() const { return IssueSaleNumber::quantity32(settlementQuerty); }
+    Figure holdPriceValue() const { return IssueSaleNumber::figure(holdPrice); }
+    Figure holdFundValue() const { return IssueSaleNumber::figure(holdFund); }
+    Figure mvValue() const { return IssueSaleNumber::figure(mv); }
 };
 
 class IssueSale_HoldingInfoResultList : public ListHolderVO {
@@ -286,11 +286,11 @@ class IssueSale_HoldingDetailsInfo : public Record {
     QORV_RECORD(IssueSale_HoldingDetailsInfo, Record)
 public:
     QString holdID, commodityID, price, openQuerty, holdingQuerty, applyQuerty, holdingPrice, holdingTime;
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    qint32 openQuertyValue() const { return IssueSaleNumber::toInt32(openQuerty); }
-    qint32 holdingQuertyValue() const { return IssueSaleNumber::toInt32(holdingQuerty); }
-    qint32 applyQuertyValue() const { return IssueSaleNumber::toInt32(applyQuerty); }
-    double holdingPriceValue() const { return IssueSaleNumber::toDouble(holdingPrice); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure openQuertyValue() const { return IssueSaleNumber::quantity32(openQuerty); }
+    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity32(holdingQuerty); }
+    Figure applyQuertyValue() const { return IssueSaleNumber::quantity32(applyQuerty); }
+    Figure holdingPriceValue() const { return IssueSaleNumber::figure(holdingPrice); }
 };
 
 class IssueSale_HoldingDetailsInfoResultList : public ListHolderVO {
@@ -327,10 +327,10 @@ class IssueSale_BSLInfo : public Record {
     QORV_RECORD(IssueSale_BSLInfo, Record)
 public:
     QString buyQuantity, buyPrice, sellQuantity, sellPrice;
-    double buyQuantityValue() const { return IssueSaleNumber::toDouble(buyQuantity); }
-    double buyPriceValue() const { return IssueSaleNumber::toDouble(buyPrice); }
-    double sellQuantityValue() const { return IssueSaleNumber::toDouble(sellQuantity); }
-    double sellPriceValue() const { return IssueSaleNumber::toDouble(sellPrice); }
+    Figure buyQuantityValue() const { return IssueSaleNumber::figure(buyQuantity); }
+    Figure buyPriceValue() const { return IssueSaleNumber::figure(buyPrice); }
+    Figure sellQuantityValue() const { return IssueSaleNumber::figure(sellQuantity); }
+    Figure sellPriceValue() const { return IssueSaleNumber::figure(sellPrice); }
 };
 
 class IssueSale_BSLInfoList : public ListHolderVO {
@@ -344,10 +344,10 @@ class IssueSale_CommodityDataInfo : public Record {
 public:
     QString commodityID, commodityName, high, low, last, change;
     std::shared_ptr<IssueSale_BSLInfoList> bslInfoList;
-    double highValue() const { return IssueSaleNumber::toDouble(high); }
-    double lowValue() const { return IssueSaleNumber::toDouble(low); }
-    double lastValue() const { return IssueSaleNumber::toDouble(last); }
-    double changeValue() const { return IssueSaleNumber::toDouble(change); }
+    Figure highValue() const { return IssueSaleNumber::figure(high); }
+    Figure lowValue() const { return IssueSaleNumber::figure(low); }
+    Figure lastValue() const { return IssueSaleNumber::figure(last); }
+    Figure changeValue() const { return IssueSaleNumber::figure(change); }
 };
 
 class IssueSale_CommodityDataInfoResultList : public ListHolderVO {
@@ -387,14 +387,14 @@ public:
         prevClear, maxCount, unit, isBill, updateTime;
     // 0 normal; 1 offered for no trading.
     qint16 statusValue() const { return IssueSaleNumber::toInt16(status); }
-    double ctrtSizeValue() const { return IssueSaleNumber::toDouble(ctrtSize); }
-    double spreadValue() const { return IssueSaleNumber::toDouble(spread); }
-    qint32 spreadQuertyValue() const { return IssueSaleNumber::toInt32(spreadQuerty); }
-    double spreadUpValue() const { return IssueSaleNumber::toDouble(spreadUp); }
-    double spreadDownValue() const { return IssueSaleNumber::toDouble(spreadDown); }
-    double prevClearValue() const { return IssueSaleNumber::toDouble(prevClear); }
+    Figure ctrtSizeValue() const { return IssueSaleNumber::figure(ctrtSize); }
+    Figure spreadValue() const { return IssueSaleNumber::figure(spread); }
+    Figure spreadQuertyValue() const { return IssueSaleNumber::quantity32(spreadQuerty); }
+    Figure spreadUpValue() const { return IssueSaleNumber::figure(spreadUp); }
+    Figure spreadDownValue() const { return IssueSaleNumber::figure(spreadDown); }
+    Figure prevClearValue() const { return IssueSaleNumber::figure(prevClear); }
     // -1: no limit.
-    qint32 maxCountValue() const { return IssueSaleNumber::toInt32(maxCount); }
+    Figure maxCountValue() const { return IssueSaleNumber::quantity32(maxCount); }
     qint32 isBillValue() const { return IssueSaleNumber::toInt32(isBill); }
 };
 
@@ -433,7 +433,7 @@ class IssueSale_QueryBSQuantityResponseResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_QueryBSQuantityResponseResultVO, IssueSale_ResultVO)
 public:
     QString quantity;
-    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
+    Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }
 };
 
 class IssueSale_QueryBSQuantityResponseVO : public ResponseVO {
@@ -456,15 +456,15 @@ class IssueSale_TradeSumInfo : public Record {
 public:
     QString commodityID, quantity, buyHandFund, transferPrice, sellQuantity, sellHandFund, sellAveragePrice,
         storageFund, insuranceFund, collocationFund;
-    double quantityValue() const { return IssueSaleNumber::toDouble(quantity); }
-    double buyHandFundValue() const { return IssueSaleNumber::toDouble(buyHandFund); }
-    double transferPriceValue() const { return IssueSaleNumber::toDouble(transferPrice); }
-    double sellQuantityValue() const { return IssueSaleNumber::toDouble(sellQuantity); }
-    double sellHandFundValue() const { return IssueSaleNumber::toDouble(sellHandFund); }
-    double sellAveragePriceValue() const { return IssueSaleNumber::toDouble(sellAveragePrice); }
-    double storageFundValue() const { return IssueSaleNumber::toDouble(storageFund); }
-    double insuranceFundValue() const { return IssueSaleNumber::toDouble(insuranceFund); }
-    double collocationFundValue() const { return IssueSaleNumber::toDouble(collocationFund); }
+    Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }
+    Figure buyHandFundValue() const { return IssueSaleNumber::figure(buyHandFund); }
+    Figure transferPriceValue() const { return IssueSaleNumber::figure(transferPrice); }
+    Figure sellQuantityValue() const { return IssueSaleNumber::figure(sellQuantity); }
+    Figure sellHandFundValue() const { return IssueSaleNumber::figure(sellHandFund); }
+    Figure sellAveragePriceValue() const { return IssueSaleNumber::figure(sellAveragePrice); }
+    Figure storageFundValue() const { return IssueSaleNumber::figure(storageFund); }
+    Figure insuranceFundValue() const { return IssueSaleNumber::figure(insuranceFund); }
+    Figure collocationFundValue() const { return IssueSaleNumber::figure(collocationFund); }
 };
 
 class IssueSale_TradeSumQueryResponseVOResultlist : public ListHolderVO {

@@ -21,11 +21,11 @@ class IssueSale_IssueCommodityInfo : public Record {
 public:
     QString planID, commodityID, commodityName, issuePrice, issueQuantity, issueMaxQuantity, issueMinQuantity,
         issueMinChangeQuantity, startDate, endDate;
-    double issuePriceValue() const { return IssueSaleNumber::toDouble(issuePrice); }
-    qint64 issueQuantityValue() const { return IssueSaleNumber::toInt64(issueQuantity); }
-    qint64 issueMaxQuantityValue() const { return IssueSaleNumber::toInt64(issueMaxQuantity); }
-    qint64 issueMinQuantityValue() const { return IssueSaleNumber::toInt64(issueMinQuantity); }
-    qint64 issueMinChangeQuantityValue() const { return IssueSaleNumber::toInt64(issueMinChangeQuantity); }
+    Figure issuePriceValue() const { return IssueSaleNumber::figure(issuePrice); }
+    Figure issueQuantityValue() const { return IssueSaleNumber::quantity64(issueQuantity); }
+    Figure issueMaxQuantityValue() const { return IssueSaleNumber::quantity64(issueMaxQuantity); }
+    Figure issueMinQuantityValue() const { return IssueSaleNumber::quantity64(issueMinQuantity); }
+    Figure issueMinChangeQuantityValue() const { return IssueSaleNumber::quantity64(issueMinChangeQuantity); }
 };
 
 class IssueSale_IssueCommodityResultList : public ListHolderVO {
@@ -57,7 +57,7 @@ class IssueSale_IssueCommodityDetailResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_IssueCommodityDetailResultVO, IssueSale_ResultVO)
 public:
     QString maxAbleQuantity;
-    qint64 maxAbleQuantityValue() const { return IssueSaleNumber::toInt64(maxAbleQuantity); }
+    Figure maxAbleQuantityValue() const { return IssueSaleNumber::quantity64(maxAbleQuantity); }
 };
 
 class IssueSale_IssueCommodityDetailResponseVO : public ResponseVO {
@@ -98,10 +98,10 @@ class IssueSale_IssueOrderQueryInfo : public Record {
 public:
     QString issueNO, planID, commodityID, commodityName, startDate, endDate, orderState, price, quantity, time,
         freezeFand, freezeHandFand, delectTime;
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    qint64 quantityValue() const { return IssueSaleNumber::toInt64(quantity); }
-    double freezeFandValue() const { return IssueSaleNumber::toDouble(freezeFand); }
-    double freezeHandFandValue() const { return IssueSaleNumber::toDouble(freezeHandFand); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
+    Figure freezeFandValue() const { return IssueSaleNumber::figure(freezeFand); }
+    Figure freezeHandFandValue() const { return IssueSaleNumber::figure(freezeHandFand); }
 };
 
 class IssueSale_IssueOrderQueryResultList : public ListHolderVO {
@@ -157,10 +157,10 @@ public:
     QString tradeNO, orderNO, planID, commodityID, commodityName, startDate, endDate, buySell, price, quantity, ic, icf,
         tradeTime;
     qint16 buySellValue() const { return IssueSaleNumber::toInt16(buySell); }
-    double priceValue() const { return IssueSaleNumber::toDouble(price); }
-    qint64 quantityValue() const { return IssueSaleNumber::toInt64(quantity); }
-    double icValue() const { return IssueSaleNumber::toDouble(ic); }
-    double icfValue() const { return IssueSaleNumber::toDouble(icf); }
+    Figure priceValue() const { return IssueSaleNumber::figure(price); }
+    Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
+    Figure icValue() const { return IssueSaleNumber::figure(ic); }
+    Figure icfValue() const { return IssueSaleNumber::figure(icf); }
 };
 
 class IssueSale_IssueTradeQueryResultList : public ListHolderVO {

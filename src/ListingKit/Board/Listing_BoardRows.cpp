@@ -1,5 +1,7 @@
 #include "ListingKit/Board/Listing_BoardRows.h"
 
+#include "TradeKit/Figure.h"
+
 #include <QHash>
 #include <cmath>
 
@@ -63,9 +65,8 @@ QList<Quote> customRowsAtOnce(const Listing_QuoteBoard& board, const QStringList
 
 QString figure(const QString& text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) && v > 0 ? text : QStringLiteral("--");
+    const Figure v = Figure::readSent(text);
+    return v.known() && v.value() > 0 ? text : QStringLiteral("--");
 }
 
 int rowHeight(const QString& mode)

@@ -1,6 +1,7 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "TradeKit/Figure.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_PickRules.h"
 #include "ListingKit/Board/Listing_PriceHistoryView.h"
@@ -44,9 +45,10 @@ QString textOf(const Listing_BoardProfile& profile, const QString& key)
     return profile.module.bundle().localizedString(key);
 }
 
+// A listing's price with two decimals; "--" when it does not read, never 0.00.
 QString twoDecimals(const QString& price)
 {
-    return fixedDecimals(price.trimmed().toDouble(), 2);
+    return Figure::read(price).fixedText(2);
 }
 
 // The module's registered page of the kind, or null (a registration of another kind is dropped).

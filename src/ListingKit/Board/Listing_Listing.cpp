@@ -31,7 +31,7 @@ void take(const QJsonObject& row, const char* key, QString& field)
 
 qint64 number(const QString& text)
 {
-    return text.trimmed().toLongLong();
+    return text.trimmed().toLongLong(); // not a reply figure: a position or a count of the list
 }
 
 // A position as the server sends it (SN, EN), held within what any list can reach: a

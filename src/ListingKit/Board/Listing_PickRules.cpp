@@ -1,5 +1,6 @@
 #include "ListingKit/Board/Listing_PickRules.h"
 
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <cmath>
@@ -8,20 +9,25 @@ namespace qorv::Listing_PickRules {
 
 bool tradePermission(const QString& tradeMode, bool directFirm, bool buy, bool contract)
 {
-    return TradePermission::allows(buy ? OrderSide::Buy : OrderSide::Sell, contract, tradeMode.trimmed().toLongLong(),
-                                   directFirm);
+    // not a reply figure: the commodity's trade-mode code
+    const qint64 mode = tradeMode.trimmed().toLongLong();
+    return TradePermission::allows(buy ? OrderSide::Buy : OrderSide::Sell, contract, mode, directFirm);
 }
 
 QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commodity>& commodity,
               const QStringList& directFirm, const Permission& permission, DirectFirmMatch match)
 {
     // A count the server would read as something else (empty, 0, signed, decimal) never goes out.
+    // not a reply figure: the typed count, checked as whole digits first
     if (!TradeValidatorRules::checkIfPositiveInteger(entry.count) || entry.count.trimmed().toLongLong() <= 0)
         return QStringLiteral("inPutPickOrderCount");
-    const double count = entry.count.trimmed().toDouble();
-    const double remaining = std::trunc(entry.remaining.trimmed().toDouble());
-    if (count > remaining) return QStringLiteral("pickOrderCountSafety");
-    if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(count, entry.minStep.trimmed().toDouble()))
+    const double count = entry.count.trimmed().toDouble(); // not a reply figure: the typed count
+    // A listing's remainder or step that did not read bounds nothing the trader could
+    // trust: the pick is refused rather than checked against a number made up.
+    const Figure remaining = Figure::read(entry.remaining);
+    if (!remaining.known() || count > std::trunc(remaining.value())) return QStringLiteral("pickOrderCountSafety");
+    const Figure step = Figure::read(entry.minStep);
+    if (!step.known() || !TradeValidatorRules::canFirstNumberTimesSecondNumber(count, step.value()))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
     if (!commodity) return QStringLiteral("unAbleTrade");
     const bool byBreed = !commodity->breedID.isEmpty() && directFirm.contains(commodity->breedID);

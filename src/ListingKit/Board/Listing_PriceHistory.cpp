@@ -33,8 +33,24 @@ std::optional<Period> period(const QList<Day>& data, int segment, const QDate& t
     return p;
 }
 
-PriceScale priceScale(const QList<double>& prices)
+namespace {
+
+// The days' figures that read: a price or quantity that did not (NaN) takes no part in a
+// scale, as it has no dot or bar.
+QList<double> readFigures(const QList<double>& values)
 {
+    QList<double> out;
+    out.reserve(values.size());
+    for (double v : values)
+        if (std::isfinite(v)) out.append(v);
+    return out;
+}
+
+} // namespace
+
+PriceScale priceScale(const QList<double>& allPrices)
+{
+    const QList<double> prices = readFigures(allPrices);
     float max = 0, min = 0;
     if (!prices.isEmpty()) {
         max = static_cast<float>(*std::max_element(prices.begin(), prices.end()));
@@ -53,8 +69,9 @@ PriceScale priceScale(const QList<double>& prices)
     return s;
 }
 
-QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit)
+QuantityScale quantityScale(const QList<double>& allQuantities, bool fractionalUnit)
 {
+    const QList<double> quantities = readFigures(allQuantities);
     const float m = quantities.isEmpty() ? 0.0f : static_cast<float>(*std::max_element(quantities.begin(), quantities.end()));
     float q = fractionalUnit ? m / 7.0f : std::ceil(m / 7.0f);
     if (q < 1) q = 1;
@@ -87,7 +104,7 @@ Touch touchAt(const Geometry& g, int x, const QList<double>& prices, const Price
     const double c = Geometry::kLeft + j * w + w / 2;
     if (x >= Geometry::kLeft && x <= g.right()) {
         t.lines.append(QLineF(c, Geometry::kTop, c, g.bottom()));
-        if (j >= 0 && j < prices.size()) {
+        if (j >= 0 && j < prices.size() && std::isfinite(prices.at(j))) {
             const double y = g.y(prices.at(j), scale);
             t.lines.append(QLineF(Geometry::kLeft, y, g.right(), y));
         }

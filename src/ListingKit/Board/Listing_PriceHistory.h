@@ -33,6 +33,7 @@ struct PriceScale {
     // Bottom axis first: price5, price4, prcie3, prcie2, priceOne.
     QStringList labels;
 };
+// Prices that did not read (NaN) are left out of the scale.
 PriceScale priceScale(const QList<double>& prices);
 
 struct QuantityScale {
@@ -42,6 +43,7 @@ struct QuantityScale {
 };
 // The unit is a seventh of the largest quantity, at least 1: rounded up to a whole number,
 // or (fractionalUnit) kept as it divides, so the top label sits just above the largest bar.
+// Quantities that did not read (NaN) are left out.
 QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit = false);
 
 struct Geometry {
@@ -58,7 +60,7 @@ struct Geometry {
 };
 
 // What a touch at x shows: the cross-hair's lines and the slot whose box shows (none when
-// the slot is outside the records).
+// the slot is outside the records); no level line for a price that did not read.
 struct Touch {
     QList<QLineF> lines;
     std::optional<int> slot;

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "ListingKit/Listing_BoardRecords.h"
+#include "TradeKit/Figure.h"
 #include "platform/Clock.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <cmath>
 #include "platform/Format.h"
 
 namespace qorv {
@@ -23,9 +25,11 @@ const QColor kAxis(200, 200, 200);
 const QColor kBar(254, 64, 64, 76);
 const QColor kDot(0, 153, 0);
 
+// A day's price or quantity; NaN when it did not read or was left out: the chart draws no
+// dot or bar for it rather than one at 0.
 double numberOf(const QString& text)
 {
-    return text.trimmed().toDouble();
+    return Figure::readSent(text).value();
 }
 
 } // namespace listingChart
@@ -269,7 +273,8 @@ void Listing_PriceHistoryView::paintEvent(QPaintEvent*)
         // go to the painter in one call on whole pixels.
         QList<QRectF> bars;
         bars.reserve(qs.size());
-        for (int i = 0; i < qs.size(); ++i) bars.append(g.bar(i, n, qs.at(i), quantityScale_));
+        for (int i = 0; i < qs.size(); ++i)
+            if (std::isfinite(qs.at(i))) bars.append(g.bar(i, n, qs.at(i), quantityScale_));
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(kBar);
@@ -277,10 +282,18 @@ void Listing_PriceHistoryView::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
         QPainterPath line, dots;
+        // A price that did not read has no dot; the line breaks there and starts again at
+        // the next one that did.
+        bool joined = false;
         for (int i = 0; i < n; ++i) {
+            if (!std::isfinite(ps.at(i))) {
+                joined = false;
+                continue;
+            }
             const QPointF pt = g.point(i, n, ps.at(i), priceScale_);
-            if (i == 0) line.moveTo(pt);
+            if (!joined) line.moveTo(pt);
             else line.lineTo(pt);
+            joined = true;
             dots.addEllipse(pt, 1, 1);
         }
         p.setPen(QPen(kAxis, 1));
@@ -300,11 +313,14 @@ void Listing_PriceHistoryView::touchAt(int x)
     if (t.slot) {
         const Day& r = period_.records.at(*t.slot);
         boxLabels_[0]->setText(r.date);
-        boxLabels_[1]->setText(format(QStringLiteral("价格:%.2f"), numberOf(r.price)));
-        boxLabels_[2]->setText(QStringLiteral("数量:%1").arg(r.quantity));
+        // Either figure that did not read shows "--", never 0.00 or the word received.
+        const Figure price = Figure::readSent(r.price), quantity = Figure::readSent(r.quantity);
+        boxLabels_[1]->setText(QStringLiteral("价格:%1").arg(price.fixedText(2)));
+        boxLabels_[2]->setText(QStringLiteral("数量:%1").arg(quantity.known() ? r.quantity : quantity.wholeText()));
         const QFont font = Fonts::system(17);
-        const double b = std::max({Fonts::textWidth(QStringLiteral("价格:%1").arg(r.price), font),
-                                   Fonts::textWidth(QStringLiteral("数量:%1").arg(r.quantity), font),
+        const QString dash = QStringLiteral("--");
+        const double b = std::max({Fonts::textWidth(QStringLiteral("价格:%1").arg(price.known() ? r.price : dash), font),
+                                   Fonts::textWidth(QStringLiteral("数量:%1").arg(quantity.known() ? r.quantity : dash), font),
                                    Fonts::textWidth(r.date, font)});
         const double w = geometry().slotWidth(static_cast<int>(ps.size()));
         const double c = Geometry::kLeft + *t.slot * w + w / 2;
