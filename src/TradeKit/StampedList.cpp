@@ -13,7 +13,7 @@ bool namesNoStamp(const QString& stamp)
 {
     const QString text = stamp.trimmed();
     bool number = false;
-    const qint64 value = text.toLongLong(&number);
+    const qint64 value = text.toLongLong(&number); // not a reply figure: an update stamp, sent back as received
     return text.isEmpty() || (number && value == 0);
 }
 } // namespace
