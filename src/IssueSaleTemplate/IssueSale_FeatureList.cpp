@@ -90,8 +90,12 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
         if (f.wide || side == 1) y += height, side = 0;
         else side = 1;
     }
-    if (side == 1) y += line;
-    const int buttonsTop = y + 4;
+    // Buttons that fit the free half of a last line sit there (a holding card of nine
+    // fields keeps its height); else they take a line under the fields.
+    const int buttonsWidth = int(buttonOrder_.size()) * 80;
+    const bool besideLast = side == 1 && buttonsWidth > 0 && buttonsWidth <= column;
+    if (side == 1 && !besideLast) y += line;
+    const int buttonsTop = besideLast ? y - 4 : y + 4;
     int x = w - 10;
     for (qsizetype i = buttonOrder_.size() - 1; i >= 0; --i) {
         x -= 80;
