@@ -375,7 +375,7 @@ TEST(SaleM3RowFormatsTest, APickOrderShowsItsQuantityAlone)
         order.quantity = QLatin1String(c.quantity);
         order.balance = QLatin1String(c.balance);
         order.orderType = QLatin1String(c.openType);
-        EXPECT_EQ(views.orderCard(order, format, {}).text(QStringLiteral("quantityLab")), QLatin1String(c.shown));
+        EXPECT_EQ(views.orderCard(order, format, {}).text("quantityLab"), QLatin1String(c.shown));
     }
 }
 
