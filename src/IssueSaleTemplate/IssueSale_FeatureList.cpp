@@ -104,8 +104,10 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     // A mark beside the buttons takes what they leave at the left of their line.
     for (const Field& f : fields_) {
         if (!f.besideButtons) continue;
-        captions_.value(f.key)->setGeometry(10, buttonsTop + 4, captionWidth, line);
-        labels_.value(f.key)->setGeometry(12 + captionWidth, buttonsTop + 4, std::max(0, x - 16 - captionWidth), line);
+        Label* caption = captions_.value(f.key);
+        const int own = static_cast<int>(std::ceil(Fonts::textWidth(caption->text(), caption->labelFont()))) + 2;
+        caption->setGeometry(10, buttonsTop + 4, own, line);
+        labels_.value(f.key)->setGeometry(14 + own, buttonsTop + 4, std::max(0, x - 18 - own), line);
     }
 }
 
