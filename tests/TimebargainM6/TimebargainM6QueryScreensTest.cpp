@@ -91,6 +91,8 @@ TEST_F(TimebargainM6QueryScreensTest, CommodityInfoCaptionsAreShownWholeAtTheDef
         M6Trade_FieldGrid card(Bundle(QLatin1String(bundle)), QStringLiteral("DepositAndFeeCell"),
                                M6Trade_AccountTexts::commodityDepositAndFeeKeys(), 2, false);
         card.resize(390, 345);
+        card.show();   // a hidden card is laid out only when it shows
+        settle();
         card.matchDataWith({{QStringLiteral("buySettleDeposit"), QStringLiteral("1,234,567.89")}});
         for (const QString& key : M6Trade_AccountTexts::commodityDepositAndFeeKeys()) {
             const Label* caption = card.caption(key);
