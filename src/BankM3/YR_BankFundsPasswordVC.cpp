@@ -142,10 +142,11 @@ bool YR_BankPasswordFormVC::submit()
 
 void YR_BankPasswordFormVC::succeeded()
 {
+    // The passwords are spent: a page that stays must not offer them to a second tap.
+    for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
+        if (field) field->clear();
     std::function<void()> closed;
     if (kind_.leavesOnSuccess) {
-        for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
-            if (field) field->clear();
         QPointer<YR_BankPasswordFormVC> self(this);
         closed = [self] {
             if (!self) return;

@@ -43,15 +43,17 @@ QList<RowField> inOutFlowFields()
 
 QList<RowField> transferFlowFields()
 {
+    // The two owners and the operator are traders: a twelve-digit ID is read whole, on a
+    // line of its own.
     return {{QStringLiteral("fundsFlowID"), QStringLiteral("flowIDCaption")},
             {QStringLiteral("status"), QStringLiteral("statusCaption")},
             {QStringLiteral("transferMoney"), QStringLiteral("amountCaption")},
-            {QStringLiteral("transferOutFundsPoolName"), QStringLiteral("outPoolCaption"), true},
-            {QStringLiteral("transferOutOwner"), QStringLiteral("outOwnerCaption")},
-            {QStringLiteral("transferInFundsPoolName"), QStringLiteral("inPoolCaption"), true},
-            {QStringLiteral("transferInOwner"), QStringLiteral("inOwnerCaption")},
             {QStringLiteral("opeaterType"), QStringLiteral("operatorTypeCaption"), true},
-            {QStringLiteral("opeater"), QStringLiteral("operatorCaption")},
+            {QStringLiteral("transferOutFundsPoolName"), QStringLiteral("outPoolCaption"), true},
+            {QStringLiteral("transferInFundsPoolName"), QStringLiteral("inPoolCaption"), true},
+            {QStringLiteral("transferOutOwner"), QStringLiteral("outOwnerCaption"), false, true},
+            {QStringLiteral("transferInOwner"), QStringLiteral("inOwnerCaption"), false, true},
+            {QStringLiteral("opeater"), QStringLiteral("operatorCaption"), false, true},
             {QStringLiteral("transferTime"), QStringLiteral("timeCaption"), false, true}};
 }
 

@@ -61,6 +61,11 @@ QWidget* inWindow(ViewController* screen)
     MainQueue::post(window, [guard] {
         if (!guard) return;
         for (ModuleBaseVC* s : guard->findChildren<ModuleBaseVC*>()) s->hideActivityIndicatorView();
+        // A page shown outside its frame names the market as its frame would, as the
+        // time-bargain twin's pages do.
+        NavigationBar* bar = guard->navigationBar();
+        auto* top = qobject_cast<ModuleBaseVC*>(guard->topViewController());
+        if (top && bar->titleText().isEmpty() && !bar->titleView()) top->setLogoTitle(QString());
     });
     return window;
 }

@@ -334,6 +334,8 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
                 QStringLiteral("listedDate"),          QStringLiteral("reissueType")};
     m.nameKey = QStringLiteral("titleCommodityName");
     m.shortFields = 5;
+    // A date or type the row lacks reads "--", as the money and quantities do.
+    m.emptyText = QStringLiteral("--");
     // 100 points closed, 220 open, as the placement lists lay their cards out.
     m.shortHeight = 100;
     m.longHeight = [](const Record&) { return 220; };
@@ -578,7 +580,9 @@ IssueSaleM3_DateRangeQueryVC::IssueSaleM3_DateRangeQueryVC(IssueSaleProfile prof
         ListCard::Layout layout;
         QStringList fields = spec_.shortFields;
         if (longCard) fields += spec_.longFields;
-        for (const QString& f : fields) layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f));
+        // A value the row lacks (a date not yet set) reads "--", as the generation's text type does.
+        for (const QString& f : fields)
+            layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f, QStringLiteral("--")));
         return new ListCard(bundle, longCard ? spec_.cellIdentifier + QStringLiteral("_long") : spec_.cellIdentifier,
                             layout, longCard);
     };

@@ -154,7 +154,7 @@ IssueSale_AllotmentListVC::IssueSale_AllotmentListVC(IssueSaleProfile profile, M
                                                     : QStringLiteral("commodityName");
         for (const QString& f : member_.fields) {
             if (f == layout.nameKey || f == layout.idKey) continue;
-            layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f));
+            layout.fields.append(ListCard::Field(f, QStringLiteral("issueCol_") + f, member_.emptyText));
         }
         // The short card shows the first lines only.
         if (!longCard) layout.fields = layout.fields.mid(0, member_.shortFields);

@@ -34,6 +34,8 @@ public:
         QString nameKey;
         // How many fields the short card shows (the first ones).
         int shortFields = 6;
+        // What a field shows in place of a value the row lacks (empty: nothing).
+        QString emptyText;
         // Whether the allot button is on the open card alone.
         bool allotsOnOpenCardOnly = false;
         // A field's text on the card; unset: the record's text.

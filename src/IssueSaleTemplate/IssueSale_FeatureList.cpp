@@ -11,7 +11,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -72,22 +74,40 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     for (const Label* caption : std::as_const(captions_))
         captionWidth = std::max(captionWidth, static_cast<int>(std::ceil(Fonts::textWidth(caption->text(), caption->labelFont()))) + 2);
     captionWidth = std::min(captionWidth, std::max(78, column / 2));
-    int row = 0, side = 0;
+    // A value of several lines takes a text line's height each, not a field line's.
+    const int wrappedLine = qCeil(QFontMetricsF(Fonts::system(13)).lineSpacing()) + 1;
+    int y = 8, side = 0;
     for (const Field& f : fields_) {
-        if (f.wide && side == 1) ++row, side = 0;
+        if (f.besideButtons) continue;
+        if (f.wide && side == 1) y += line, side = 0;
         const int x = 10 + side * column;
-        const int y = 8 + row * line;
         const int span = f.wide ? 2 * column : column;
+        const int height = f.lines > 1 ? std::max(line, f.lines * wrappedLine + 2) : line;
+        Label* value = labels_.value(f.key);
+        value->setNumberOfLines(f.lines > 1 ? 0 : 1);
         captions_.value(f.key)->setGeometry(x, y, captionWidth, line);
-        labels_.value(f.key)->setGeometry(x + captionWidth + 2, y, span - captionWidth - 4, line);
-        if (f.wide || side == 1) ++row, side = 0;
+        value->setGeometry(x + captionWidth + 2, y, span - captionWidth - 4, height);
+        if (f.wide || side == 1) y += height, side = 0;
         else side = 1;
     }
-    const int rows = row + side;
+    // Buttons that fit the free half of a last line sit there (a holding card of nine
+    // fields keeps its height); else they take a line under the fields.
+    const int buttonsWidth = int(buttonOrder_.size()) * 80;
+    const bool besideLast = side == 1 && buttonsWidth > 0 && buttonsWidth <= column;
+    if (side == 1 && !besideLast) y += line;
+    const int buttonsTop = besideLast ? y - 4 : y + 4;
     int x = w - 10;
     for (qsizetype i = buttonOrder_.size() - 1; i >= 0; --i) {
         x -= 80;
-        buttons_.value(buttonOrder_.at(i))->setGeometry(x, 12 + rows * line, 76, 30);
+        buttons_.value(buttonOrder_.at(i))->setGeometry(x, buttonsTop, 76, 30);
+    }
+    // A mark beside the buttons takes what they leave at the left of their line.
+    for (const Field& f : fields_) {
+        if (!f.besideButtons) continue;
+        Label* caption = captions_.value(f.key);
+        const int own = static_cast<int>(std::ceil(Fonts::textWidth(caption->text(), caption->labelFont()))) + 2;
+        caption->setGeometry(10, buttonsTop + 4, own, line);
+        labels_.value(f.key)->setGeometry(14 + own, buttonsTop + 4, std::max(0, x - 18 - own), line);
     }
 }
 

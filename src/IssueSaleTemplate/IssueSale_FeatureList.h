@@ -35,6 +35,8 @@ public:
         QString key;          // the label's name
         QString captionKey;   // bundle text beside it
         bool wide = false;    // takes a line of its own (a date and time does not fit half a line)
+        int lines = 1;        // a wide value of more lines (an address) wraps over them
+        bool besideButtons = false;   // sits on the buttons' line, left of them (a short mark)
     };
     IssueSale_FieldCell(const Bundle& bundle, const QString& reuseIdentifier, const QList<Field>& fields,
                         const QStringList& buttonKeys, QWidget* parent = nullptr);

@@ -107,6 +107,14 @@ struct Listing_BoardProfile {
     // The board's two totals cross over: the sell half shows the buy quantity and the buy
     // half the sell quantity (a market that counts what each side can take).
     bool crosswiseTotals = false;
+    // The board's row heights, with both halves and with one (Listing_BoardRows::halves),
+    // and the gap above every entry but the first.
+    struct RowGeometry {
+        int full = 173;
+        int half = 115;
+        qreal gap = 0;
+    };
+    RowGeometry rowGeometry;
     // A mark confirmed by a passing one-second notice instead of an alert to dismiss.
     bool markConfirmedByNotice = false;
     // A board list stores the custom commodities it holds again when it leaves the screen.

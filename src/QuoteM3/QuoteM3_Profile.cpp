@@ -109,6 +109,8 @@ const QuoteTradeProfile& quoteM3Profile()
             return own ? own->agentID : QString();
         };
         p.queries.orderHoldingMinusOneIsNone = false;
+        // The opened order row holds the agent line too.
+        p.queries.orderLongHeight = 230;
         // ---- orders
         p.orderSuccessKey = QStringLiteral("orderSuccess");
         p.quickSuccessKey = QStringLiteral("orderSuccess");

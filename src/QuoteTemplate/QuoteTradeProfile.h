@@ -299,6 +299,8 @@ struct QuoteTradeProfile {
         // unset: no agent line), and whether a holding number of -1 reads "--" like 0 does
         // (else it shows as it is).
         QString orderValidityText;
+        // The order query's opened row height.
+        qreal orderLongHeight = 200;
         std::function<QString(const QuoteTrade_OrderInfo&)> orderAgent;
         bool orderHoldingMinusOneIsNone = true;
     };

@@ -739,12 +739,14 @@ ReactM6_TradeApplyCell::ReactM6_TradeApplyCell(QWidget* parent) : TableViewCell(
         const char* outlet;
         const char* key;
     } rows[] = {
+        // The time of the application takes a line of its own: a date and time is read
+        // whole, and half a line cuts it ("2026-12-18 09:…").
         {"applyID", "applyListApplyID"},        {"deliveryQuantity", "applyListHands"},
         {"tradeDeliQuity", "applyListGoods"},   {"deliveryPrice", "applyListPrice"},
-        {"holdNum", "applyListHoldNum"},        {"applyTime", "applyListTime"},
-        {"deliveryMoney", "applyListMoney"},    {"deliveryMargin", "applyListMargin"},
-        {"deliveryFee", "applyListFee"},        {"deliveryTax", "applyListTax"},
-        {"penalty", "applyListPenalty"},
+        {"applyTime", "applyListTime"},
+        {"holdNum", "applyListHoldNum"},        {"deliveryMoney", "applyListMoney"},
+        {"deliveryMargin", "applyListMargin"},  {"deliveryFee", "applyListFee"},
+        {"deliveryTax", "applyListTax"},        {"penalty", "applyListPenalty"},
     };
     for (const auto& r : rows) {
         Label* c = spotLabel(this, QLatin1String(r.key), 13, kCaption);
@@ -802,11 +804,20 @@ void ReactM6_TradeApplyCell::resizeEvent(QResizeEvent* event)
     label(QStringLiteral("deliveryStatus"))->setGeometry(w * 3 / 4 - 10, 8, w / 4, 28);
     label(QStringLiteral("tradetype"))->setGeometry(42, 34, w / 2 - 42, 20);
     int y = 58;
-    for (int i = 0; i < rows_.size(); ++i) {
-        const int x = i % 2 ? w / 2 : 12;
-        rows_.at(i).first->setGeometry(x, y, 80, 22);
-        rows_.at(i).second->setGeometry(x + 80, y, w / 2 - 92, 22);
-        if (i % 2) y += 24;
+    int column = 0;
+    for (const auto& [caption, value] : rows_) {
+        const bool wholeLine = value == label(QStringLiteral("applyTime"));
+        if (wholeLine && column == 1) {
+            y += 24;
+            column = 0;
+        }
+        const int x = column == 1 ? w / 2 : 12;
+        caption->setGeometry(x, y, 80, 22);
+        value->setGeometry(x + 80, y, (wholeLine ? w - 12 : x + w / 2 - 12) - (x + 80), 22);
+        if (wholeLine || ++column == 2) {
+            y += 24;
+            column = 0;
+        }
     }
     // Beside the trade type, clear of the figures a collapsed row still shows.
     upDown_->setGeometry(w - 44, 32, 32, 24);

@@ -631,8 +631,9 @@ void ReactM6_SpotDelistingVC::viewDidLoad()
     connect(btnDirect_, &QAbstractButton::clicked, this, [this] { btnDirect_->setSelected(!btnDirect_->isSelected()); });
     labDirect_ = spotLabel(form_, QStringLiteral("labDirect"), 13);
     labDirect_->setText(bundleText(QStringLiteral("partTradeTitle")));
-    submit_ = spotButton(form_, QStringLiteral("quickbutton"), bundleText(isbuy_ ? QStringLiteral("spotDelistBuy")
-                                                                              : QStringLiteral("spotDelistSell")),
+    // The button says what its confirmation card says: one name for one order.
+    submit_ = spotButton(form_, QStringLiteral("quickbutton"),
+                         bundleText(isbuy_ ? QStringLiteral("buyFlagJianCang") : QStringLiteral("sellFlagJianCang")),
                          isbuy_ ? kConfirmBuyColour : kSellColour);
     cancel_ = spotButton(form_, QStringLiteral("cancelButton"), bundleText(QStringLiteral("cancelButtonTitile")));
     connect(cancel_, &QAbstractButton::clicked, this, [this] { disMissSelfButtonClick(); });

@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "SaleM3/SaleM3_BillScreens.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3/SaleM3_Records.h"
@@ -148,6 +149,7 @@ const IssueSaleProfile& saleM3Profile()
         p.rowViews = [] {
             auto views = std::make_shared<IssueSaleRowViews>(*IssueSaleRowViews::m3());
             views->detailsOutlets.append(QStringLiteral("priceLab"));
+            views->quantityAloneOpenType = IssueSale_SaleQueries::kPickOrderType;
             return std::shared_ptr<const IssueSaleRowViews>(views);
         }();
         return p;
@@ -176,6 +178,8 @@ const Listing_BoardProfile& saleM3BoardProfile()
         p.boardRows = SaleM3_Board::rows;
         p.customListOwner = SaleM3_Board::favouritesOwner;
         p.crosswiseTotals = true;
+        // 169 with the buy block, 112 without; 9 points between entries.
+        p.rowGeometry = {169, 112, 9};
         p.markConfirmedByNotice = true;
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
         p.listings.utf8 = true;

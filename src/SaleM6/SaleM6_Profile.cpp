@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
+#include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "SaleM6/SaleM6_Board.h"
@@ -12,7 +13,6 @@
 #include "SaleM6/SaleM6_CustodyHttpTrades.h"
 #include "SaleM6/SaleM6_OrderRules.h"
 #include "SaleM6/SaleM6_SubscriptionHttpTrades.h"
-#include "TradeKit/CacheMerge.h"
 
 namespace qorv {
 
@@ -156,8 +156,7 @@ const IssueSaleProfile& saleM6Profile()
         // listings there are the buy listings.
         p.pageMade = IssueSale_SaleListing::secondTabPageMade();
         // The order card shows the order's time as the server wrote it, and a pick order
-        // (OPT "2") its quantity alone: a pick takes all it asks or nothing, so no remainder
-        // stands beside it.
+        // its quantity alone (IssueSale_SaleQueries::kPickOrderType).
         p.rowViews = [] {
             auto views = std::make_shared<IssueSaleRowViews>(*IssueSaleRowViews::standard());
             views->orderQuery = [](const IssueSale_OrderInfo& row, const IssueSaleRowViews::Format& format,
@@ -165,10 +164,9 @@ const IssueSaleProfile& saleM6Profile()
                 IssueSaleCellFill f = IssueSaleQueryCells::orderQuery(row, format, states);
                 f.texts.insert(QStringLiteral("orderTimeLab"),
                                format.getFormatResult(row.orderTime.isNull() ? QStringLiteral("") : row.orderTime, 1));
-                if (CacheMerge::ElementKey(QStringLiteral("OPT"))(row) == QLatin1String("2"))
-                    f.texts.insert(QStringLiteral("quantityLab"), format.getFormatResult(row.quantityValue(), 12));
                 return f;
             };
+            views->quantityAloneOpenType = IssueSale_SaleQueries::kPickOrderType;
             return std::shared_ptr<const IssueSaleRowViews>(views);
         }();
         return p;

@@ -379,9 +379,12 @@ QWidget* SaleM6_AddressVC::cellForRowAtIndexPath(TableView* table, const IndexPa
     auto* cell = qobject_cast<IssueSale_FieldCell*>(table->dequeueReusableCell(identifier));
     if (!cell) {
         QList<IssueSale_FieldCell::Field> fields;
-        for (const char* key : {"consigneeLabel", "phoneNumLabel", "idCardLabel", "postcodeLabel", "addressLabel",
-                                "defaultAddressLabel"})
+        for (const char* key : {"consigneeLabel", "phoneNumLabel", "idCardLabel", "postcodeLabel"})
             fields.append({QLatin1String(key), QStringLiteral("addressCol_") + QLatin1String(key)});
+        // An address is read whole: a line of its own, wrapping over two; the default mark
+        // sits beside the buttons, so the card keeps its height.
+        fields.append({QStringLiteral("addressLabel"), QStringLiteral("addressCol_addressLabel"), true, 2});
+        fields.append({QStringLiteral("defaultAddressLabel"), QStringLiteral("addressCol_defaultAddressLabel"), false, 1, true});
         cell = new IssueSale_FieldCell(issueProfile().module.bundle(), identifier, fields,
                                        {QStringLiteral("setDefaultAddressBtn"), QStringLiteral("editBtn"),
                                         QStringLiteral("deleteBtn")});

@@ -51,6 +51,7 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
         label->setLabelFont(font);
         label->setAdjustsFontSizeToFitWidth(shrinks);
         labels_.insert(key, label);
+        return label;
     };
     addLabel(layout_.nameKey, Fonts::boldSystem(15), true);
     addLabel(layout_.idKey, Fonts::system(12), false);
@@ -61,7 +62,10 @@ ListCard::ListCard(const Bundle& bundle, const QString& reuseIdentifier, const L
         caption->setTextColor(QColor(128, 128, 128));
         caption->setAdjustsFontSizeToFitWidth(true);
         captions_.append(caption);
-        addLabel(f.key, Fonts::system(12), f.shrinks);
+        // A value a little wider than its column (a whole date and time, a twelve-digit ID)
+        // shrinks a little rather than losing its end; a field marked to shrink goes further.
+        Label* value = addLabel(f.key, Fonts::system(12), true);
+        if (!f.shrinks) value->setMinimumScaleFactor(0.8);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QtMath>
 
 namespace qorv {
 
@@ -58,6 +60,14 @@ void FieldGrid::resizeEvent(QResizeEvent* event)
     const int lines = qMax(1, (count + columns_ - 1) / columns_);
     const int tileWidth = width() / columns_;
     const int tileHeight = height() / lines;
+    // A caption beside its value is read whole ("买交收保证金算法"): the captions take the
+    // width of the longest, up to three fifths of a tile; the values shrink into the rest.
+    int sideCaption = 0;
+    if (!captionBelow_) {
+        for (const Label* caption : captions_)
+            sideCaption = qMax(sideCaption, qCeil(QFontMetricsF(caption->labelFont()).horizontalAdvance(caption->text())) + 2);
+        sideCaption = qMin(qMax(sideCaption, tileWidth * 9 / 20 - 10), tileWidth * 3 / 5);
+    }
     for (int i = 0; i < count; ++i) {
         const int x = (i % columns_) * tileWidth;
         const int y = (i / columns_) * tileHeight;
@@ -65,9 +75,9 @@ void FieldGrid::resizeEvent(QResizeEvent* event)
             values_.at(i)->setGeometry(x + 2, y + 4, tileWidth - 4, tileHeight / 2);
             captions_.at(i)->setGeometry(x + 2, y + tileHeight / 2, tileWidth - 4, tileHeight / 2 - 4);
         } else {
-            const int captionWidth = tileWidth * 9 / 20;
-            captions_.at(i)->setGeometry(x + 10, y, captionWidth - 10, tileHeight);
-            values_.at(i)->setGeometry(x + captionWidth, y, tileWidth - captionWidth - 6, tileHeight);
+            captions_.at(i)->setGeometry(x + 10, y, sideCaption, tileHeight);
+            const int valueX = x + 10 + sideCaption + 4;
+            values_.at(i)->setGeometry(valueX, y, qMax(0, x + tileWidth - 6 - valueX), tileHeight);
         }
     }
 }

@@ -3,9 +3,11 @@
 #include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 
@@ -154,6 +156,11 @@ QuantityKeypad::QuantityKeypad(TextField* field, qint64 storehouseNumber, std::f
     delete_ = new KeypadDeleteButton(field, std::move(clock), keyWithTag(212));
     if (field_) endEditing_ = connect(field_, &TextField::didEndEditing, this, [this] {
         if (completion_ && field_) completion_(field_);
+    });
+    // The back keys put the keypad away as the phone's back key puts its keyboard away:
+    // the form, and the order typed in it, stay.
+    WayBack::set(this, [this] {
+        if (field_) InputViews::resignFirstResponder(field_);
     });
     layoutKeys();
 }

@@ -103,8 +103,9 @@ TEST_F(BankM3PasswordPageTest, FormAlertListsEveryFailure)
     EXPECT_EQ(bank.server.requestCount(), 0);
 }
 
-// A successful first setting: the alert, the page stays with its fields as they were.
-// A successful change: the fields clear, and the page leaves once the alert is closed.
+// A successful first setting: the alert, the page stays with its fields emptied (the
+// passwords are spent; a second tap must not send them again). A successful change: the
+// fields clear, and the page leaves once the alert is closed.
 TEST_F(BankM3PasswordPageTest, SuccessKeepsOrLeaves)
 {
     auto* first = openPage<YR_BankFirstSetFundsPasswordVC>();
@@ -119,7 +120,10 @@ TEST_F(BankM3PasswordPageTest, SuccessKeepsOrLeaves)
     ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
     settle();
     EXPECT_EQ(nav->topViewController(), first);
-    EXPECT_EQ(first->passwordTF->text(), QStringLiteral("246802"));
+    for (TextField* f : {first->passwordTF, first->surePasswordTF}) EXPECT_TRUE(f->text().isEmpty());
+    EXPECT_FALSE(first->submit()) << "nothing left to send";
+    AlertController::dismissPresentedAlerts();
+    EXPECT_EQ(bank.server.requestCount(), 1);
     EXPECT_FALSE(first->isActivityIndicatorShown());
 
     auto* change = new YR_BankFundsPasswordVC;

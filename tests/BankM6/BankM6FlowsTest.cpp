@@ -546,17 +546,23 @@ TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
 }
 
 // Every value of a flow card shows whole at the phone's width: a date and time is read whole
-// or not at all, and a pool's long name shrinks rather than losing its end.
+// or not at all, a twelve-digit trader ID too, and a pool's long name shrinks rather than
+// losing its end.
 TEST_F(BankM6ScreenTest, FlowCardsShowTheirValuesWhole)
 {
     const QString time = QStringLiteral("2026-12-15 20:51:10");
+    const QString trader = QStringLiteral("880000000012");
     auto inout = std::make_unique<BankM6_FundsFlowQueryCell>();
     inout->matchaData({{QStringLiteral("BankFlowFundsPoolID"), QStringLiteral("11")},
                        {QStringLiteral("BankFlowInOrOutMoneyDate"), time},
+                       {QStringLiteral("BankFlowOperater"), trader},
                        {QStringLiteral("BankFlowInOrOutMoney"), QStringLiteral("1234567.89")}});
     auto transfer = std::make_unique<BankM6_TranferFlowQueryCell>();
     transfer->matchaData({{QStringLiteral("TransferFlowTransferOutFundsPoolID"), QStringLiteral("11")},
                           {QStringLiteral("TransferFlowTransferInFundsPoolID"), QStringLiteral("99")},
+                          {QStringLiteral("TransferFlowTransferOutOwner"), trader},
+                          {QStringLiteral("TransferFlowTransferInOwner"), trader},
+                          {QStringLiteral("TransferFlowOperater"), trader},
                           {QStringLiteral("TransferFlowTransferTime"), time}});
     auto system = std::make_unique<BankM6_FundsSystemFlowQueryCell>();
     system->matchaData({{QStringLiteral("systemFlowOperateTime"), time}});
@@ -567,10 +573,12 @@ TEST_F(BankM6ScreenTest, FlowCardsShowTheirValuesWhole)
         QStringList fields;
     } cards[] = {
         {"money in and out", inout.get(), BankM6_FundsFlowQueryCell::height(),
-         {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("fundsPoolName"), QStringLiteral("inOrOutMoney")}},
+         {QStringLiteral("inOrOutMoneyDate"), QStringLiteral("fundsPoolName"), QStringLiteral("inOrOutMoney"),
+          QStringLiteral("operater")}},
         {"pool transfer", transfer.get(), BankM6_TranferFlowQueryCell::height(),
          {QStringLiteral("transferTime"), QStringLiteral("transferOutFundsPoolName"),
-          QStringLiteral("transferInFundsPoolName")}},
+          QStringLiteral("transferInFundsPoolName"), QStringLiteral("transferOutOwner"),
+          QStringLiteral("transferInOwner"), QStringLiteral("opeater")}},
         {"a pool's bookings", system.get(), BankM6_FundsSystemFlowQueryCell::height(),
          {QStringLiteral("operateTime")}},
     };

@@ -365,6 +365,55 @@ TEST_F(ListingScreensTest, ABroadcastRepaintsOnlyTheRowsWhoseFiguresMoved)
     for (QWidget* cell : shown) cell->removeEventFilter(&paints);
 }
 
+// The rows' heights and the gap between entries are the market's: on the sale M3 board 169
+// points with the buy block, 112 with one half, 9 points between entries and none above the
+// first; where a market leaves them to us, 173 and 115 without a gap.
+TEST_F(ListingScreensTest, RowHeightsAndTheGapBetweenEntriesAreTheMarkets)
+{
+    const struct {
+        const char* name;
+        Listing_BoardProfile::RowGeometry geometry;
+        const char* mode;
+        int height;
+        int gap;
+    } cases[] = {
+        {"169/112 with a gap, both halves", {169, 112, 9}, "0", 169, 9},
+        {"169/112 with a gap, sell half only", {169, 112, 9}, "2", 112, 9},
+        {"default, both halves", {}, "0", 173, 0},
+        {"default, buy half only", {}, "1", 115, 0},
+    };
+    QList<Listing_Commodity> list;
+    QString whole;
+    for (const char* id : {"K1", "K2", "K3"}) {
+        list.append({QLatin1String(id), QStringLiteral("商品"), QStringLiteral("0"), QStringLiteral("B1"), QStringLiteral("0")});
+        whole += boardRow(id, "商品", "10");
+    }
+    session.commodities = [list] { return list; };
+    exchange.answer(kBoard, [whole](const ListingTestExchange::Elements&) { return boardReply("5", whole); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mode = QLatin1String(c.mode);
+        Listing_BoardProfile own = profile;
+        own.rowGeometry = c.geometry;
+        auto* frame = new Listing_BoardFrameVC(own, session);
+        show(frame);
+        Listing_BoardListVC* all = frame->listPage(0);
+        ASSERT_TRUE(all && pumpUntil([&] { return all->rows().size() == 3; }));
+        TableView* table = all->contentTabelView();
+        const QRect first = table->rectForRowAtIndexPath({0, 0});
+        EXPECT_LE(first.top(), 1) << "no gap above the first entry";
+        for (int section = 0; section < 3; ++section)
+            EXPECT_EQ(table->rectForRowAtIndexPath({section, 0}).height(), c.height) << section;
+        for (int section = 1; section < 3; ++section) {
+            const QRect above = table->rectForRowAtIndexPath({section - 1, 0});
+            EXPECT_NEAR(table->rectForRowAtIndexPath({section, 0}).top() - (above.top() + above.height()), c.gap, 1)
+                << section;
+        }
+        window.reset();
+        settle();
+    }
+}
+
 // A long board scrolled down keeps its place when a row is marked or a pick opened from it
 // comes back: the tapped button's focus must not drag the list to another row.
 TEST_F(ListingScreensTest, MarkingOrPickingKeepsTheBoardWhereItWasScrolled)

@@ -97,9 +97,9 @@ TEST(M6TradeHoldingCardsTest, ProfitTextsAndRatios)
         const char* why;
     } cases[] = {
         // 50 / (10 x 100 x 5) and -20 / (10 x 100 x 5), in percent.
-        {"C1", "100", "50.00/1.00%", "-20/-0.40%", "the current P/L as received, both ratios with two decimals"},
-        {"C9", "100", "50.00/--", "-20/--", "an unlisted commodity has no unit: no ratio"},
-        {"C1", "0", "50.00/--", "-20/--", "an average price of 0"},
+        {"C1", "100", "50.00/1.00%", "-20.00/-0.40%", "both P/Ls and both ratios with two decimals"},
+        {"C9", "100", "50.00/--", "-20.00/--", "an unlisted commodity has no unit: no ratio"},
+        {"C1", "0", "50.00/--", "-20.00/--", "an average price of 0"},
     };
     for (const auto& c : cases) {
         M6Trade_PositionSummaryResponseRecVO row;
@@ -109,10 +109,15 @@ TEST(M6TradeHoldingCardsTest, ProfitTextsAndRatios)
         row.positionQuantity = QStringLiteral("5");
         row.positionPL = QStringLiteral("50");
         row.currentPricePL = QStringLiteral("-20");
+        row.deposit = QStringLiteral("625");
+        row.positionMoney = QStringLiteral("5000.5");
         const QVariantMap card =
             M6Trade_HoldingCards::summaryCard(M6PositionLines::fromRow(row, {unitTen}), QStringLiteral("name"));
         EXPECT_EQ(card.value(QStringLiteral("positionPL")).toString(), QLatin1String(c.positionPL)) << c.why;
         EXPECT_EQ(card.value(QStringLiteral("currentPL")).toString(), QLatin1String(c.currentPL)) << c.why;
+        // The card's other money figures in the one format.
+        EXPECT_EQ(card.value(QStringLiteral("deposit")).toString(), QStringLiteral("625.00")) << c.why;
+        EXPECT_EQ(card.value(QStringLiteral("positionMoney")).toString(), QStringLiteral("5000.50")) << c.why;
     }
 }
 

@@ -3,6 +3,7 @@
 // and re-logon codes, and the quick order screen.
 #include "../QuoteTemplate/QuoteOrderScreensFixture.h"
 #include "QuoteM3/QuoteM3_Classes.h"
+#include "QuoteM3/QuoteM3_QueryScreens.h"
 #include "QuoteM3/QuoteM3_TradeScreens.h"
 #include "QuoteM3SessionFixture.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
@@ -1083,4 +1084,29 @@ TEST_F(QuoteM3QuickScreenTest, DocumentsAndOutcomes)
             fillSession();
         }
     }
+}
+
+// The order query's rows: 151 points each, the one opened 230 (it holds the agent line
+// too); opening another closes the first, and closing leaves none open.
+TEST_F(QuoteM3OrdersTest, OrderQueryRowsAre151AndTheOpenedOne230)
+{
+    server.script(QStringLiteral("my_order_query"),
+                  {m3OrdersQueryReply(m3OrderRow("9") + m3OrderRow("8") + m3OrderRow("7"))});
+    auto* screen = new Quote_OrderQueryVC;
+    window->setRootViewController(new NavigationController(screen));
+    ASSERT_TRUE(pumpUntil([&] { return screen->dataArray().size() == 3 && !screen->isActivityIndicatorShown(); }));
+    settle();
+    const auto heights = [screen] {
+        QList<qreal> out;
+        for (int section = 0; section < 3; ++section)
+            out << screen->cardList().heightForRowAtIndexPath(screen->tableView(), {section, 0});
+        return out;
+    };
+    EXPECT_EQ(heights(), (QList<qreal>{151, 151, 151}));
+    screen->cardList().buttonShowLongCellClick(1);
+    settle();
+    EXPECT_EQ(heights(), (QList<qreal>{151, 230, 151}));
+    screen->cardList().buttonShowLongCellClick(0);
+    settle();
+    EXPECT_EQ(heights(), (QList<qreal>{230, 151, 151})) << "one opened row at a time";
 }

@@ -13,9 +13,12 @@
 #include "SharedUI/UIKeyboardCustomView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -813,6 +816,12 @@ TEST_F(ReactDeliveryTest, ApplicationListRows)
     EXPECT_EQ(first->label(QStringLiteral("tradeDeliQuity"))->text(), QStringLiteral("30.00"));
     EXPECT_EQ(first->label(QStringLiteral("tradetype"))->text(), QStringLiteral("现货即期"));
     EXPECT_EQ(first->buySellImageName(), QStringLiteral("bluecircle.png"));
+    // The time of an application is read whole at the phone's width, in a collapsed row too.
+    first->resize(390, ReactM6_TradeApplyCell::kHeight);
+    const Label* time = first->label(QStringLiteral("applyTime"));
+    EXPECT_EQ(time->text(), QStringLiteral("2026-12-14 10:00:00"));
+    EXPECT_LE(QFontMetricsF(time->effectiveFont()).horizontalAdvance(time->text()), time->width());
+    EXPECT_LE(time->geometry().bottom(), ReactM6_TradeApplyCell::kHeight);
     // One expanded row at a time.
     list->upDownButtonClick(0);
     list->upDownButtonClick(2);

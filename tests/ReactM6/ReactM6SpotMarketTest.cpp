@@ -730,6 +730,37 @@ TEST_F(ReactSpotTest, MarketDelistingDocuments)
     EXPECT_EQ(host->presentedViewController(), nullptr);
 }
 
+// The sheet's button and the confirmation card it opens call the order by one name, on
+// either side: the card's confirm title is the button's.
+TEST_F(ReactSpotTest, MarketDelistingButtonAndCardShareOneName)
+{
+    const struct {
+        const char* name;
+        bool buy;
+        const char* key;
+    } sides[] = {{"buy", true, "buyFlagJianCang"}, {"sell", false, "sellFlagJianCang"}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        auto* host = showInNavigation(new ViewController);
+        ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kMarketDelisting, side.buy);
+        auto* screen = presentedOver<ReactM6_SJZPViewController>(host);
+        ASSERT_TRUE(screen);
+        settle();
+        const QString name = reactM6Profile().module.bundle().localizedString(QLatin1String(side.key));
+        EXPECT_EQ(screen->submitButton()->title(), name);
+        screen->hands()->setText(QStringLiteral("1"));
+        screen->btnBuyClick();
+        settle();
+        ASSERT_TRUE(card());
+        EXPECT_EQ(card()->confirmButton()->title(), screen->submitButton()->title());
+        card()->cancelButton()->click();
+        settle();
+        EXPECT_EQ(server.count(QStringLiteral("orders")), 0);
+        screen->disMissSelfButtonClick();
+        settle();
+    }
+}
+
 // Each check box of the sheet is one picture a finger finds, unticked or ticked by its
 // state, with no glyph drawn beside it (a second box).
 TEST_F(ReactSpotTest, MarketDelistingCheckBoxesAreOnePictureEach)

@@ -347,6 +347,50 @@ TEST(SaleM3RowFormatsTest, AmountsGroupedAndQuantitiesWhole)
     EXPECT_EQ(views.sellableText(holding, format), QStringLiteral("0"));
 }
 
+// The order query's card: a listing shows its quantity and what is left of it, a pick
+// (open type "2") its quantity alone, as in the sale M6 twin: a pick takes all it asks or
+// nothing. An order of no open type keeps both.
+TEST(SaleM3RowFormatsTest, APickOrderShowsItsQuantityAlone)
+{
+    const IssueSale_FormatColItemInfoTool format(saleM3Profile());
+    const IssueSaleRowViews& views = IssueSaleRowViews::of(saleM3Profile());
+    const struct {
+        const char* name;
+        const char* openType;
+        const char* quantity;
+        const char* balance;
+        const char* shown;
+    } cases[] = {
+        {"listing, partly done", "1", "10", "4", "10/4"},
+        {"listing, untouched", "1", "10", "10", "10/10"},
+        {"pick", "2", "10", "0", "10"},
+        {"pick with a remainder sent", "2", "1200", "3", "1200"},
+        {"no open type", "", "10", "4", "10/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleM3_OrderInfo order;
+        order.commodityID = QStringLiteral("S3");
+        order.price = QStringLiteral("12.5");
+        order.quantity = QLatin1String(c.quantity);
+        order.balance = QLatin1String(c.balance);
+        order.orderType = QLatin1String(c.openType);
+        EXPECT_EQ(views.orderCard(order, format, {}).text("quantityLab"), QLatin1String(c.shown));
+    }
+}
+
+// The holdings tab: a 72-point summary row over holding cards of 138 points each.
+TEST_F(SaleM3TradeLeftoversTest, HoldingRowsAreASummaryOf72AndCardsOf138)
+{
+    SaleM3_HoldingQueryVC page;
+    const struct {
+        int section;
+        qreal height;
+    } rows[] = {{0, 72}, {1, 138}, {2, 138}};
+    for (const auto& r : rows)
+        EXPECT_EQ(page.heightForRowAtIndexPath(nullptr, IndexPath{r.section, 0}), r.height) << r.section;
+}
+
 // ---------------------------------------------------------------- the board's search
 
 TEST_F(SaleM3TradeLeftoversTest, TheBoardsSearchFindsACommodityAndOpensItsSellListings)

@@ -232,6 +232,35 @@ TEST_F(SaleM6SettlementTest, RuleFailureAndCancelNotice)
     EXPECT_TRUE(empty->takePeopleTF->text().isEmpty());
 }
 
+// An address of two lines is read whole on its card at the phone's width, every line of
+// the card inside the row's height, the default mark beside the buttons clear of them.
+TEST_F(SaleM6SettlementTest, AddressBookShowsATwoLineAddressWhole)
+{
+    const QString address = QStringLiteral("福建省南平市武夷山市崇安街道茶博园路8号武夷山国家级旅游度假区三期二栋");
+    servlet.script(QStringLiteral("delivery_address_query"),
+                   {saleBillList("delivery_address_query",
+                                 addressRow("301", kCardCipher, kPhoneCipher, "1")
+                                     .replace(QStringLiteral("茶博园路8号"), address))});
+    auto* book = show(new SaleM6_AddressVC);
+    ASSERT_TRUE(pumpUntil([&] { return book->addressesArray().size() == 1; }, 10000));
+    settle();
+    auto* cell = qobject_cast<IssueSale_FieldCell*>(book->tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(pumpUntil([&] { return cell->width() > 0; }));
+    const Label* shown = cell->label(QStringLiteral("addressLabel"));
+    EXPECT_EQ(shown->text(), address);
+    const QFontMetricsF metrics(shown->effectiveFont());
+    EXPECT_GT(metrics.horizontalAdvance(address), shown->width()) << "the sample needs two lines";
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, shown->width(), 1000), Qt::TextWordWrap, address);
+    EXPECT_LE(wrapped.height(), shown->height()) << "both lines fit";
+    const qreal rowHeight = book->heightForRowAtIndexPath(book->tableView(), IndexPath{0, 0});
+    for (const QWidget* w : cell->findChildren<QWidget*>())
+        if (w->isVisibleTo(cell)) EXPECT_LE(w->geometry().bottom(), rowHeight) << qPrintable(w->objectName());
+    const Label* mark = cell->label(QStringLiteral("defaultAddressLabel"));
+    EXPECT_LE(QFontMetricsF(mark->effectiveFont()).horizontalAdvance(mark->text()), mark->width());
+    EXPECT_LE(mark->geometry().right(), cell->button(QStringLiteral("editBtn"))->x());
+}
+
 // The book: the default row has no default button; a value that does not decipher shows
 // empty; a tap returns the address only to an opener that asked; setting the default asks
 // nothing and reloads after the success alert; a cancelled deletion sends nothing.

@@ -2,8 +2,14 @@
 // module's storyboard names, as the module's classes, with the module's menu.
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "M6TradeTemplate/Queries/M6Trade_AccountTexts.h"
+#include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
+#include "platform/ui/Bundle.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 #include "support/UiTestSupport.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,36 @@ TEST_F(TimebargainM6QueryScreensTest, FilterPopupTakesTheModulesPictures)
     TimebargainM6_LCSetView popup(QRect(305, 64, 80, 300), items);
     EXPECT_EQ(popup.viewFrame().height(), 70);
     EXPECT_EQ(popup.listView()->numberOfRowsInSection(0), 2);
+}
+
+} // namespace
+
+namespace {
+
+// At the default width every caption of the commodity information's deposit and fee card
+// is read whole ("买交收保证金算法", "买转让历史手续费", "交收手续费算法"), and its value keeps
+// room beside it, in each module whose card shows them.
+TEST_F(TimebargainM6QueryScreensTest, CommodityInfoCaptionsAreShownWholeAtTheDefaultWidth)
+{
+    for (const char* bundle : {"YR_TimebargainM6Bundle", "DirectSellM6Bundle"}) {
+        SCOPED_TRACE(bundle);
+        M6Trade_FieldGrid card(Bundle(QLatin1String(bundle)), QStringLiteral("DepositAndFeeCell"),
+                               M6Trade_AccountTexts::commodityDepositAndFeeKeys(), 2, false);
+        card.resize(390, 345);
+        card.show();   // a hidden card is laid out only when it shows
+        settle();
+        card.matchDataWith({{QStringLiteral("buySettleDeposit"), QStringLiteral("1,234,567.89")}});
+        for (const QString& key : M6Trade_AccountTexts::commodityDepositAndFeeKeys()) {
+            const Label* caption = card.caption(key);
+            ASSERT_NE(caption, nullptr) << qPrintable(key);
+            EXPECT_LE(QFontMetricsF(caption->effectiveFont()).horizontalAdvance(caption->text()), caption->width())
+                << qPrintable(caption->text()) << " is cut";
+            EXPECT_GE(card.label(key)->width(), 60) << qPrintable(key) << ": its value keeps room";
+            EXPECT_LE(caption->geometry().right(), card.label(key)->x()) << qPrintable(key) << ": no overlap";
+        }
+        const Label* amount = card.label(QStringLiteral("buySettleDeposit"));
+        EXPECT_LE(QFontMetricsF(amount->effectiveFont()).horizontalAdvance(amount->text()), amount->width());
+    }
 }
 
 } // namespace

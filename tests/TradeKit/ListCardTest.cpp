@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QtMath>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -142,3 +145,45 @@ TEST_F(ListCardTest, CaptionsKeepAGapBeforeTheirValues)
         }
     }
 }
+
+namespace {
+
+// At the phone's width a card's values that a trader reads whole or not at all stand
+// whole in their half line: a date and time, a twelve-digit firm ID, a long order number;
+// a short value keeps the card's font.
+TEST_F(ListCardTest, DatesTimesAndIDsAreReadWholeInHalfALine)
+{
+    const struct {
+        const char* caption;
+        const char* value;
+        bool keepsFont;
+    } fields[] = {
+        {"委托时间", "2026-12-18 09:30:00", false}, {"交易商代码", "880000000012", true},
+        {"成交时间", "2026-12-18 14:59:59", false}, {"委托单号", "2612180000001234", false},
+        {"价格", "12.00", true},                    {"数量", "3", true},
+    };
+    ListCard::Layout l;
+    QVariantMap texts;
+    for (qsizetype i = 0; i < std::size(fields); ++i) {
+        const QString key = QStringLiteral("field%1").arg(i);
+        l.fields.append({key, QString::fromUtf8(fields[i].caption)});
+        texts.insert(key, QString::fromUtf8(fields[i].value));
+    }
+    ListCard card(Bundle(QStringLiteral("BareBundle")), QStringLiteral("cell"), l, true);
+    card.matchDataWith(texts);
+    card.resize(390, 205);
+    card.show();
+    ASSERT_TRUE(pumpUntil([&] { return card.captionLabels().first()->width() > 0; }));
+    for (qsizetype i = 0; i < std::size(fields); ++i) {
+        SCOPED_TRACE(fields[i].value);
+        const Label* value = card.label(QStringLiteral("field%1").arg(i));
+        ASSERT_NE(value, nullptr);
+        const QFont shown = value->effectiveFont();
+        EXPECT_LE(QFontMetricsF(shown).horizontalAdvance(value->text()), value->width()) << "cut";
+        // Shrunk no further than a reader can take in at a glance.
+        EXPECT_GE(shown.pixelSize(), qFloor(value->labelFont().pixelSize() * 0.8));
+        if (fields[i].keepsFont) EXPECT_EQ(shown.pixelSize(), value->labelFont().pixelSize());
+    }
+}
+
+} // namespace

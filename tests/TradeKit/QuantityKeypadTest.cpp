@@ -5,9 +5,15 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InputView.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -174,4 +180,45 @@ TEST_F(QuantityKeypadTest, AHeldDeleteRepeatsAtTheOwnersInterval)
     }
     del->release();
     EXPECT_FALSE(del->isRepeating());
+}
+
+// A back key with the keypad open puts the keypad away and nothing more: the order form
+// under it, and the quantity typed, stay; the next back key leaves the form.
+TEST_F(QuantityKeypadTest, TheBackKeysPutTheKeypadAwayBeforeLeavingTheForm)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Alt+Left", Qt::Key_Left, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        MainWindow window;
+        auto* root = new ViewController;
+        auto* nav = new NavigationController(root);
+        window.setRootViewController(nav);
+        window.show();
+        window.activateWindow();
+        settle();
+        auto* form = new ViewController;
+        auto* quantity = new TextField(form);
+        quantity->setGeometry(20, 40, 200, 30);
+        InputViews::setInputView(quantity, new QuantityKeypad(quantity, 10, {}, Bundle(QStringLiteral("NoSuchBundle")), clock));
+        nav->pushViewController(form, false);
+        settle();
+        InputViews::becomeFirstResponder(quantity);
+        quantity->setText(QStringLiteral("25"));
+        ASSERT_TRUE(pumpUntil([&] { return InputViews::activePanel() != nullptr; }));
+        const auto press = [&] {
+            QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers);
+            QApplication::sendEvent(window.windowHandle(), &event);
+            settle();
+        };
+        press();
+        EXPECT_EQ(InputViews::activePanel(), nullptr) << "the keypad went";
+        EXPECT_EQ(nav->topViewController(), form) << "the form stays";
+        EXPECT_EQ(quantity->text(), QStringLiteral("25"));
+        press();
+        EXPECT_EQ(nav->topViewController(), root) << "the next key leaves the form";
+    }
 }

@@ -24,6 +24,9 @@
 #include "FrameworkInterface/HandOffTypes.h"
 #include "platform/MainQueue.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -386,6 +389,50 @@ TEST_F(SessionTest, QuestionStagesFromTheSecurityList)
     list->rowButton(1)->click();
     settle();
     EXPECT_EQ(nav->topViewController(), list);
+}
+
+// Return in the last answer of a stage presses that stage's button, as in the sibling
+// forms: the current answers are checked, then the new questions saved; Return in an
+// earlier field only moves on.
+TEST_F(SessionTest, ReturnInTheLastAnswerPressesTheStagesButton)
+{
+    logOn(QStringLiteral("me"));
+    auto* list = show(new CustomMarket_SecuritySettingsTableViewVC);
+    answer(QStringLiteral("checkuser"), QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><TYPE>2</TYPE><Q1>旧一</Q1><Q2>旧二</Q2>"));
+    answer(QStringLiteral("cq"), QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"));
+    answer(QStringLiteral("mq"), QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"));
+    list->rowButton(1)->click();
+    settle();
+    auto* change = qobject_cast<CustomMarket_ModifyProtectionQuestionsVC*>(nav->topViewController());
+    ASSERT_TRUE(change);
+    const auto returnIn = [](QWidget* field) {
+        InputViews::becomeFirstResponder(field);
+        settle();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(field, &press);
+        settle();
+    };
+    const auto sent = [this](const char* protocol) { return protocolsSent().count(QLatin1String(protocol)); };
+
+    change->old_anwser1()->setText(QStringLiteral("甲一"));
+    change->old_anwser2()->setText(QStringLiteral("甲二"));
+    returnIn(change->old_anwser1());
+    EXPECT_EQ(sent("cq"), 0) << "an earlier answer only moves on";
+    EXPECT_TRUE(change->old_anwser2()->hasFocus());
+    returnIn(change->old_anwser2());
+    ASSERT_TRUE(pumpUntil([&] { return change->setPQView()->isVisible(); }));
+    EXPECT_EQ(sent("cq"), 1);
+    EXPECT_EQ(sent("mq"), 0);
+
+    change->reset_question1()->setText(QStringLiteral("新一"));
+    change->reset_anwser1()->setText(QStringLiteral("新答一"));
+    change->reset_question2()->setText(QStringLiteral("新二"));
+    change->reset_anwser2()->setText(QStringLiteral("新答二"));
+    returnIn(change->reset_anwser2());
+    ASSERT_TRUE(pumpUntil([&] { return sent("mq") == 1; }));
+    EXPECT_EQ(elementOf(lastSent(QStringLiteral("mq")), QStringLiteral("Q2")), QStringLiteral("新二"));
+    EXPECT_EQ(sent("cq"), 1) << "the checked answers are not checked again";
+    closeAlerts();
 }
 
 // ---------------------------------------------------------------- check-logon thread

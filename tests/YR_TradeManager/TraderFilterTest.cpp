@@ -9,6 +9,9 @@
 #include "support/UiTestSupport.h"
 #include "FrameworkInterface/HandOffRecords.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -127,6 +130,27 @@ TYPED_TEST(TraderFilterTest, APickIsDeliveredOnceAfterTheDismissalStarted)
     ASSERT_EQ(this->picked.size(), 1);
     EXPECT_EQ(this->picked.first()->traderID, QStringLiteral("3"));
     EXPECT_NE(dynamic_cast<TradeManager_BindingTraderInfoVO*>(this->picked.first().get()), nullptr);
+}
+
+// The back keys leave the chooser as a tap on the surround does: nobody is picked, and
+// the screen under it stays (neither key goes on to step back behind the chooser).
+TYPED_TEST(TraderFilterTest, BackKeysCancelTheChooser)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Alt+Left", Qt::Key_Left, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        this->present({this->logged("3087", "20"), this->logged("3087", "3")});
+        ASSERT_TRUE(this->presented()) << k.name;
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+        QApplication::sendEvent(this->window->windowHandle(), &press);
+        test::settle();
+        EXPECT_FALSE(this->presented()) << k.name;
+        EXPECT_TRUE(this->picked.isEmpty()) << k.name;
+        EXPECT_NE(this->window->rootViewController(), nullptr) << k.name;
+    }
 }
 
 } // namespace

@@ -646,3 +646,31 @@ TEST_F(DemoExchangeTest, SlowTradeRepliesActAtOnceAndAnswerLate)
     EXPECT_EQ(element(told, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(told);
     EXPECT_FALSE(element(told, QStringLiteral("ON")).isEmpty()) << qPrintable(told);
 }
+
+// What a slow trade link holds: every request that places, withdraws or cancels an order,
+// a delisting, a delivery application or declaration, of each market; never a query.
+TEST(DemoExchangeSlowTrade, HoldsEveryKindOfOrderAndNoQuery)
+{
+    const struct {
+        const char* protocol;
+        bool held;
+    } cases[] = {
+        {"order", true},               // M6 time-bargain, direct-sell, issue and sale orders
+        {"order_submit", true},        // M3 orders
+        {"orders", true},              // quote M6 market order, react market delisting
+        {"orderx", true},              // quote M6 limit order, react limit delisting
+        {"order_s", true},             // quote M3 market order
+        {"order_x", true},             // quote M3 limit order
+        {"spot_delivery_apply", true}, // react delivery application
+        {"delayorder", true},          // M3 delay declaration
+        {"dlvr_order", true},          // M6 delivery declaration
+        {"delayorder_wd", true},
+        {"my_order_query", false},
+        {"hold_query", false},
+        {"delayorder_query", false},
+        {"spot_pendingorder_query", false},
+        {"firm_info", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(demo::DemoExchange::isTradeOrderProtocol(QLatin1String(c.protocol)), c.held) << c.protocol;
+}

@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMutex>
 #include <QPointer>
 
@@ -531,6 +532,17 @@ TYPED_TEST_P(IssueSaleM3BillScreens, DistributionFormShowsTheWholeBill)
     form->takeBill(bill);
     this->nav->pushViewController(form, false);
     settle();
+    // At the phone's width a long warehouse name, a whole date and a twelve-digit firm ID
+    // are each read whole beside their captions (two to a row cut them).
+    for (const auto& [label, text] : {std::pair{form->label_warehouseName, t("华东一号交割仓库")},
+                                      std::pair{form->label_deliverDate, QStringLiteral("2026-12-20")},
+                                      std::pair{form->label_firmID, QStringLiteral("880000000012")}}) {
+        const QString kept = label->text();
+        label->setText(text);
+        EXPECT_LE(QFontMetricsF(label->effectiveFont()).horizontalAdvance(text), label->width()) << text.toStdString();
+        EXPECT_LE(label->geometry().right(), form->width());
+        label->setText(kept);
+    }
     const struct {
         const char* name;
         Label* label;
@@ -565,6 +577,59 @@ TYPED_TEST_P(IssueSaleM3BillScreens, DistributionFormShowsTheWholeBill)
     EXPECT_EQ(captions.size(), 8) << captions.join(u' ').toStdString();
     form->resetAllTextField();
     EXPECT_EQ(form->label_warehouseName->text(), t("一号库")) << "a reset keeps the bill";
+}
+
+// The closed card tells two bills of one commodity apart: number, warehouse, quantity with
+// its lots and pick-up date, read whole at the phone's width; what a bill lacks reads "--".
+TYPED_TEST_P(IssueSaleM3BillScreens, ClosedBillCardsTellBillsApart)
+{
+    using Twin = TypeParam;
+    const QString rows =
+        QStringLiteral("<REC><B_ID>900001</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N><W_NAME>一号交割仓库</W_NAME>"
+                       "<D_QU>60</D_QU><D_RATE>6</D_RATE><D_DATE>2026-12-20</D_DATE><R_DATE>2024-05-02</R_DATE>"
+                       "<B_STA>0</B_STA><I_N>0</I_N></REC>"
+                       "<REC><B_ID>900002</B_ID><CO_I>110001</CO_I><CO_N>青花瓷瓶</CO_N>"
+                       "<R_DATE>2024-03-01</R_DATE><B_STA>0</B_STA><I_N>0</I_N></REC>");
+    this->servlet.script(QStringLiteral("bill_loading_query"),
+                         {protocolReply(QStringLiteral("bill_loading_query"),
+                                        QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>"
+                                                       "<RESULTLIST>%1</RESULTLIST>")
+                                            .arg(rows))});
+    auto* list = this->template push<typename Twin::List>();
+    ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2; }, 10000));
+    settle();
+    const struct {
+        int section;
+        const char* bill;
+        const char* warehouse;
+        const char* quantity;
+        const char* date;
+    } cases[] = {
+        {0, "900001", "一号交割仓库", "60/6", "2026-12-20"},
+        {1, "900002", "--", "--/--", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        list->tableView()->reloadData();
+        auto* card = qobject_cast<ListCard*>(list->tableView()->cellForRowAtIndexPath(IndexPath{c.section, 0}));
+        ASSERT_TRUE(card);
+        ASSERT_FALSE(card->isLongCard());
+        ASSERT_TRUE(pumpUntil([&] { return card->width() > 0; }));
+        const struct {
+            const char* key;
+            const char* shown;
+        } fields[] = {{"billLoadingID", c.bill}, {"warehouseName", c.warehouse}, {"deliverQuantity", c.quantity},
+                      {"deliverDate", c.date}};
+        for (const auto& f : fields) {
+            SCOPED_TRACE(f.key);
+            const Label* value = card->label(QLatin1String(f.key));
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->text(), t(f.shown));
+            EXPECT_TRUE(value->isVisibleTo(card));
+            EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), value->width()) << "cut";
+            EXPECT_LE(value->geometry().bottom(), card->height());
+        }
+    }
 }
 
 // The list follows the bills changed elsewhere: back after 21 whole seconds away it asks
@@ -1165,7 +1230,8 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
                             OwnerChangeSendsTheKeptPassword, OwnerChangeRefusedCanBeTriedAgain,
                             BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
-                            DistributionFormShowsTheWholeBill, BillListAskedAgainAfterAwayOrABillChange,
+                            DistributionFormShowsTheWholeBill, ClosedBillCardsTellBillsApart,
+                            BillListAskedAgainAfterAwayOrABillChange,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,

@@ -383,16 +383,27 @@ bool DemoExchange::isBankMovement(const XmlRequest& request) const
     return !bankPath_.isEmpty() && request.path == bankPath_ && kMovements.contains(request.protocol);
 }
 
-bool DemoExchange::isTradeOrder(const XmlRequest& request) const
+bool DemoExchange::isTradeOrderProtocol(const QString& protocol)
 {
     // Both generations' names: M6 "order"/"order_wd", M3 "order_submit"/"order_cancel", the
-    // turn-date kinds, condition orders and delivery declarations withdrawn.
-    static const QStringList kOrders = {
+    // turn-date kinds, condition orders, delivery declarations made and withdrawn (M6
+    // "dlvr_order", M3 "delayorder"), the quote and react markets' market and limit orders
+    // and delistings (M6 "orders"/"orderx", M3 "order_s"/"order_x") and the react market's
+    // delivery application.
+    static const QSet<QString> kOrders = {
         QStringLiteral("order"),          QStringLiteral("order_wd"),        QStringLiteral("order_submit"),
         QStringLiteral("order_cancel"),   QStringLiteral("order_submit_no"), QStringLiteral("conditionorder"),
         QStringLiteral("conditionorder_cancle"), QStringLiteral("delayorder_wd"), QStringLiteral("dlvr_wd"),
+        QStringLiteral("dlvr_order"),     QStringLiteral("delayorder"),      QStringLiteral("orders"),
+        QStringLiteral("orderx"),         QStringLiteral("order_s"),         QStringLiteral("order_x"),
+        QStringLiteral("spot_delivery_apply"),
     };
-    return (bankPath_.isEmpty() || request.path != bankPath_) && kOrders.contains(request.protocol);
+    return kOrders.contains(protocol);
+}
+
+bool DemoExchange::isTradeOrder(const XmlRequest& request) const
+{
+    return (bankPath_.isEmpty() || request.path != bankPath_) && isTradeOrderProtocol(request.protocol);
 }
 
 void DemoExchange::stallIfAsked(const XmlRequest& request)

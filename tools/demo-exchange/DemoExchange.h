@@ -100,8 +100,9 @@ struct Options {
     // once and answers this many seconds later (a slow bank link); 0 answers at once.
     int slowBankRepliesSeconds = 0;
     // Every trade servlet acts on each order, withdrawal and condition order (placing,
-    // withdrawing or cancelling an order, a condition order or a delivery declaration) at
-    // once and answers this many seconds later (a slow trade link); 0 answers at once.
+    // withdrawing or cancelling an order, a condition order, a delisting, a delivery
+    // application or declaration) at once and answers this many seconds later (a slow trade
+    // link); 0 answers at once.
     int slowTradeRepliesSeconds = 0;
     // Rows added to every whole-board answer of the direct-sell listing boards
     // (ListingBook::setOversizedRows); 0 adds none.
@@ -182,6 +183,9 @@ public:
     bool isBankMovement(const XmlRequest& request) const;
     // Whether request places, withdraws or cancels an order of a trade servlet.
     bool isTradeOrder(const XmlRequest& request) const;
+    // Whether a trade servlet's protocol of that name places, withdraws or cancels an order,
+    // a delisting, a delivery application or declaration (what --slow-trade-replies holds).
+    static bool isTradeOrderProtocol(const QString& protocol);
     TraderSessions& sessions() { return *sessions_; }
     PlatformAccounts& accounts() { return *accounts_; }
     M6TradeServlet& timebargainM6() { return *timebargainM6_; }

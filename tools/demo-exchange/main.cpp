@@ -72,8 +72,8 @@ int main(int argc, char* argv[])
         QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption slowTradeReplies(
         QStringLiteral("slow-trade-replies"),
-        QStringLiteral("Every trade servlet makes every order, withdrawal and condition order at once and answers it "
-                       "this many seconds later (a slow trade link)."),
+        QStringLiteral("Every trade servlet makes every order, withdrawal, condition order, delisting, delivery "
+                       "application and declaration at once and answers it this many seconds later (a slow trade link)."),
         QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption oversizedListing(
         QStringLiteral("oversized-listing"),

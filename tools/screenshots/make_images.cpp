@@ -7,6 +7,10 @@
 //                                                     each bundle whose lists filter
 //   resources/YR_QuotationBundle.bundle/guideHandImage.png, guideTextImage.png,
 //   shareGuidePage.png                                the detail screen's first-use guide
+//   resources/DirectSellM3Bundle.bundle/buy_contract, buy_transfer, sell_contract,
+//   sell_transfer, buy_query, sell_query               the list cards' direction marks
+//   .../refresh.png, popupwindow.png, delayBtn.png     the queries' refresh key, the filter
+//                                                     list's ground, the delay key's sign
 // Usage: qorv-kit-images <resources folder>
 #include <QDir>
 #include <QGuiApplication>
@@ -154,6 +158,89 @@ void shareGuide(QPainter& p)
     guideCaption(p, QRectF(10, 210, 424, 80), QStringLiteral("点击右上角，把行情分享给好友"), 22);
 }
 
+// The direction marks: a disc in the side's colour with the side's character, and under it
+// the open or close character where the mark tells one (the cards' colours for buy and sell).
+const QColor kMarkBuy(231, 47, 46);
+const QColor kMarkSell(70, 145, 241);
+
+void directionMark(QPainter& p, bool buy, const QString& under)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(buy ? kMarkBuy : kMarkSell);
+    p.drawEllipse(QRectF(1, 1, 28, 28));
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setBold(true);
+    p.setPen(Qt::white);
+    const QString side = buy ? QStringLiteral("买") : QStringLiteral("卖");
+    if (under.isEmpty()) {
+        font.setPixelSize(15);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 30, 30), Qt::AlignCenter, side);
+        return;
+    }
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.drawText(QRectF(0, 3, 30, 13), Qt::AlignCenter, side);
+    font.setBold(false);
+    font.setPixelSize(9);
+    p.setFont(font);
+    p.drawText(QRectF(0, 16, 30, 10), Qt::AlignCenter, under);
+}
+
+// Two arrows chasing round a circle, white: the refresh key stands on the navigation bar.
+void refreshArrows(QPainter& p)
+{
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF ring(3, 3, 14, 14);
+    p.drawArc(ring, 20 * 16, 140 * 16);
+    p.drawArc(ring, 200 * 16, 140 * 16);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    // An arrow head at the end of each arc, pointing along the turn.
+    QPainterPath heads;
+    heads.moveTo(3.2, 6.5);
+    heads.lineTo(0.5, 11);
+    heads.lineTo(6.5, 10.5);
+    heads.closeSubpath();
+    heads.moveTo(16.8, 13.5);
+    heads.lineTo(19.5, 9);
+    heads.lineTo(13.5, 9.5);
+    heads.closeSubpath();
+    p.drawPath(heads);
+}
+
+// The filter list's ground: a dark rounded sheet with a tip at its top right, under the
+// funnel that opens it. The list stretches it to its size.
+void popupGround(QPainter& p)
+{
+    QPainterPath sheet;
+    sheet.addRoundedRect(QRectF(0, 6, 80, 114), 5, 5);
+    QPainterPath tip;
+    tip.moveTo(58, 7);
+    tip.lineTo(65, 0);
+    tip.lineTo(72, 7);
+    tip.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(51, 51, 51, 235));
+    p.drawPath(sheet.united(tip));
+}
+
+// The delay key's sign beside its orange title: a calendar page with an arrow onward.
+void delaySign(QPainter& p)
+{
+    const QColor orange(255, 128, 0);
+    p.setPen(QPen(orange, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1.5, 3, 13, 11.5), 2, 2);
+    p.drawLine(QPointF(1.5, 6.5), QPointF(14.5, 6.5));
+    p.drawLine(QPointF(5, 1.5), QPointF(5, 4));
+    p.drawLine(QPointF(11, 1.5), QPointF(11, 4));
+    p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
+    p.drawLine(QPointF(9, 8.5), QPointF(11, 10.5));
+    p.drawLine(QPointF(9, 12.5), QPointF(11, 10.5));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,6 +276,24 @@ int main(int argc, char** argv)
         ok &= draw(dir + QStringLiteral("/funnel.png"), QSize(16, 16), 1, funnel);
         ok &= draw(dir + QStringLiteral("/funnel@2x.png"), QSize(16, 16), 2, funnel);
     }
+    const QString directSell = root + QStringLiteral("/DirectSellM3Bundle.bundle");
+    const QString contract = QStringLiteral("订"), transfer = QStringLiteral("转");
+    const struct {
+        const char* name;
+        bool buy;
+        QString under;
+    } marks[] = {{"buy_contract", true, contract},   {"buy_transfer", true, transfer}, {"sell_contract", false, contract},
+                 {"sell_transfer", false, transfer}, {"buy_query", true, QString()},  {"sell_query", false, QString()}};
+    for (const auto& m : marks) {
+        const auto paint = [&m](QPainter& p) { directionMark(p, m.buy, m.under); };
+        ok &= draw(directSell + u'/' + QLatin1String(m.name) + QStringLiteral(".png"), QSize(30, 30), 1, paint);
+        ok &= draw(directSell + u'/' + QLatin1String(m.name) + QStringLiteral("@2x.png"), QSize(30, 30), 2, paint);
+    }
+    ok &= draw(directSell + QStringLiteral("/refresh.png"), QSize(20, 20), 1, refreshArrows);
+    ok &= draw(directSell + QStringLiteral("/refresh@2x.png"), QSize(20, 20), 2, refreshArrows);
+    ok &= draw(directSell + QStringLiteral("/popupwindow.png"), QSize(80, 120), 2, popupGround);
+    ok &= draw(directSell + QStringLiteral("/delayBtn.png"), QSize(16, 16), 1, delaySign);
+    ok &= draw(directSell + QStringLiteral("/delayBtn@2x.png"), QSize(16, 16), 2, delaySign);
     const QString quotation = root + QStringLiteral("/YR_QuotationBundle.bundle");
     ok &= draw(quotation + QStringLiteral("/guideHandImage.png"), QSize(300, 225), 2, guideHand);
     ok &= draw(quotation + QStringLiteral("/guideTextImage.png"), QSize(390, 90), 2, guideText);

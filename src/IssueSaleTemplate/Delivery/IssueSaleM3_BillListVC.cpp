@@ -121,10 +121,15 @@ IssueSaleM3_BillListVC::IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages p
     const Bundle bundle = issueProfile().module.bundle();
     spec.makeCard = [this, bundle](bool longCard) -> ListCard* {
         ListCard::Layout layout;
-        layout.fields = {ListCard::Field(QStringLiteral("billState"), QStringLiteral("billCol_billState"))};
-        if (longCard)
-            for (const char* f : {"billLoadingID", "deliverQuantity", "warehouseName", "deliverDate", "registerDate"})
-                layout.fields.append(ListCard::Field(QLatin1String(f), QStringLiteral("billCol_") + QLatin1String(f)));
+        // The closed card tells two bills of one commodity apart: number, warehouse, quantity
+        // and pick-up date; the open one adds the registration date. A value the bill lacks
+        // reads "--".
+        const QString none = QStringLiteral("--");
+        layout.fields = {ListCard::Field(QStringLiteral("billState"), QStringLiteral("billCol_billState"), none)};
+        for (const char* f : {"billLoadingID", "deliverQuantity", "warehouseName", "deliverDate", "registerDate"}) {
+            if (!longCard && qstrcmp(f, "registerDate") == 0) continue;
+            layout.fields.append(ListCard::Field(QLatin1String(f), QStringLiteral("billCol_") + QLatin1String(f), none));
+        }
         const QPointer<IssueSaleM3_BillListVC> self(this);
         return new IssueSaleM3_BillCard(bundle, longCard ? QStringLiteral("Issue_BillQueryLongCell")
                                                          : QStringLiteral("Issue_BillQueryShortCell"),
@@ -171,7 +176,7 @@ void IssueSaleM3_BillListVC::query()
                                             b->commodityID,
                                             b->billLoadingID,
                                             stateKey.isEmpty() ? pages_.unknownStateText : text(stateKey),
-                                            b->deliverQuantity + u'/' + b->deliverRate,
+                                            issueSaleM3BillQuantityText(b->deliverQuantity, b->deliverRate),
                                             b->warehouseName,
                                             b->deliverDate,
                                             b->registerDate,

@@ -407,24 +407,24 @@ void IssueSaleM3_DistributionVC::viewDidLoad()
 void IssueSaleM3_DistributionVC::resizeEvent(QResizeEvent* event)
 {
     IssueSale_BaseViewController::resizeEvent(event);
-    // Two bill lines to a row, each caption before its value.
+    // One bill line to a row, each caption before its value: two to a row cut a warehouse
+    // name, a pick-up date or a twelve-digit firm ID at the default width.
     const QList<Label*> bill = billLabels();
-    const int column = (width() - 32) / 2;
+    const int line = width() - 32;
     // Every caption is read whole (交易商代码 is the longest): the captions take the width
-    // of the longest, the values what is left of the column.
+    // of the longest, the values the rest of the line.
     int captionWidth = 0;
     for (Label* value : bill)
         if (const Label* caption = captions_.value(value))
             captionWidth = std::max(captionWidth, QFontMetrics(caption->labelFont()).horizontalAdvance(caption->text()));
-    captionWidth = std::min(captionWidth + 2, column / 2);
+    captionWidth = std::min(captionWidth + 2, line / 2);
     int y = 8;
-    for (qsizetype i = 0; i < bill.size(); ++i) {
-        const int x = 16 + int(i % 2) * column;
-        if (i > 0 && i % 2 == 0) y += 26;
-        captions_.value(bill.at(i))->setGeometry(x, y, captionWidth, 24);
-        bill.at(i)->setGeometry(x + captionWidth + 4, y, column - captionWidth - 8, 24);
+    for (Label* value : bill) {
+        captions_.value(value)->setGeometry(16, y, captionWidth, 24);
+        value->setGeometry(16 + captionWidth + 4, y, line - captionWidth - 4, 24);
+        y += 26;
     }
-    y += 26 + 8;
+    y += 8;
     for (TextField* f : fields()) {
         f->setGeometry(16, y, width() - 32, 36);
         y += 44;

@@ -21,6 +21,12 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
     return codes;
 }
 
+QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate)
+{
+    const auto shown = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("--") : t; };
+    return shown(quantity) + QLatin1Char('/') + shown(rate);
+}
+
 int issueSaleM3BillOpenHeight(const QString& state, int isNot)
 {
     if (state == QLatin1String("1") || state == QLatin1String("-1")) return 140;

@@ -24,6 +24,9 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
 // chosen numbers; 172 otherwise.
 int issueSaleM3BillOpenHeight(const QString& state, int isNot);
 constexpr int kIssueSaleM3BillClosedHeight = 100;
+// A bill's quantity on its card: the quantity and the delivery rate as received, "/"
+// between, each "--" when the bill lacks it.
+QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate);
 // Where an open card of the given size puts its action bar and its lines of fields: the
 // bar across the foot, the lines stacked between the card's header and the bar, so no
 // action button lies on a field (a tap on a date must not hit an action). The bar takes

@@ -226,6 +226,9 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::standard()
         v->deal = &IssueSaleQueryCells::tradeInfo;
         v->orderQuery = &IssueSaleQueryCells::orderQuery;
         v->orderCancel = &IssueSaleQueryCells::orderCancel;
+        v->orderQuantity = [](const IssueSale_OrderInfo& row, const Format& format) {
+            return format.getFormatResult(row.quantityValue(), 12);
+        };
         return std::shared_ptr<const IssueSaleRowViews>(v);
     }();
     return views;
@@ -266,9 +269,21 @@ std::shared_ptr<const IssueSaleRowViews> IssueSaleRowViews::m3()
             return m3OrderQuery(row, m3Numbering(), states);
         };
         v->orderCancel = [](const IssueSale_OrderInfo& row, const Format&) { return m3OrderCancel(row, m3Numbering()); };
+        v->orderQuantity = [](const IssueSale_OrderInfo& row, const Format&) { return m3Numbering().getFormatResult(row.quantityValue(), kM3Plain); };
+        v->holdingCardHeight = 138;
         return std::shared_ptr<const IssueSaleRowViews>(v);
     }();
     return views;
+}
+
+IssueSaleCellFill IssueSaleRowViews::orderCard(const IssueSale_OrderInfo& row, const Format& format,
+                                              const QHash<QString, QString>& states) const
+{
+    IssueSaleCellFill f = orderQuery(row, format, states);
+    if (!quantityAloneOpenType.isEmpty() && orderQuantity &&
+        CacheMerge::ElementKey(QStringLiteral("OPT"))(row) == quantityAloneOpenType)
+        f.texts.insert(QStringLiteral("quantityLab"), orderQuantity(row, format));
+    return f;
 }
 
 const IssueSaleRowViews& IssueSaleRowViews::of(const IssueSaleProfile& profile)

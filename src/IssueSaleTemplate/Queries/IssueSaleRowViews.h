@@ -18,8 +18,9 @@ struct IssueSaleRowViews {
     using Names = IssueSaleQueryCells::NameLookup;
     using Details = QList<std::shared_ptr<const IssueSale_HoldingDetailsInfo>>;
 
-    // The holding card's outlets in order, and its fill.
+    // The holding card's outlets in order, its height and its fill.
     QStringList holdingOutlets;
+    qreal holdingCardHeight = 180;
     std::function<IssueSaleCellFill(const IssueSale_HoldingInfo&, const Format&, const Names&)> holding;
     std::function<IssueSaleQueryCells::HoldingTotals(const RowTable<IssueSale_HoldingInfo>&, const Format&)> holdingTotals;
     // The quantity the holdings page hands to the sell page, as the text it carries.
@@ -49,6 +50,14 @@ struct IssueSaleRowViews {
                             QStringLiteral("collocationFund")};
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&, const QHash<QString, QString>&)> orderQuery;
     std::function<IssueSaleCellFill(const IssueSale_OrderInfo&, const Format&)> orderCancel;
+    // The order card's quantity alone, as the generation writes a plain quantity.
+    std::function<QString(const IssueSale_OrderInfo&, const Format&)> orderQuantity;
+    // Orders of this open type (OPT) show their quantity alone: a pick takes all it asks or
+    // nothing, so no remainder stands beside it. Empty: every order shows quantity/remainder.
+    QString quantityAloneOpenType;
+    // The order card as the order query shows it: orderQuery, with the rule above.
+    IssueSaleCellFill orderCard(const IssueSale_OrderInfo& row, const Format& format,
+                                const QHash<QString, QString>& states) const;
 
     // The issue module's rows (the M6 generation).
     static std::shared_ptr<const IssueSaleRowViews> standard();

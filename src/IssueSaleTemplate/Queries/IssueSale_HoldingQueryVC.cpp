@@ -127,6 +127,11 @@ int IssueSale_HoldingQueryVC::numberOfSectionsInTableView(TableView*)
     return dataArray_.isEmpty() ? 0 : static_cast<int>(dataArray_.size()) + 1;
 }
 
+qreal IssueSale_HoldingQueryVC::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    return indexPath.section == 0 ? 72 : IssueSaleRowViews::of(issueProfile()).holdingCardHeight;
+}
+
 QWidget* IssueSale_HoldingQueryVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
     const Bundle bundle = issueProfile().module.bundle();

@@ -60,7 +60,7 @@ public:
     int numberOfSectionsInTableView(TableView*) override;
     int numberOfRowsInSection(TableView*, int) override { return 1; }
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
-    qreal heightForRowAtIndexPath(TableView*, const IndexPath& indexPath) override { return indexPath.section == 0 ? 72 : 180; }
+    qreal heightForRowAtIndexPath(TableView*, const IndexPath& indexPath) override;
     qreal heightForHeaderInSection(TableView*, int) override { return 0.1; }
 
 protected:

@@ -331,7 +331,7 @@ QWidget* IssueSale_ListQueryVC::cellForRowAtIndexPath(TableView* table, const In
                                            {});
         const IssueSale_OrderInfo& row = *orders_.at(indexPath.section);
         cell->label(QStringLiteral("titleCommodityNameLab"))->setText(getCommodityNameWithCommodityID(row.commodityID));
-        cell->apply(IssueSaleRowViews::of(issueProfile()).orderQuery(row, format(), IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems()));
+        cell->apply(IssueSaleRowViews::of(issueProfile()).orderCard(row, format(), IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems()));
         return cell;
     }
     if (!cell) {

@@ -54,6 +54,9 @@ IssueSale_SearchViewController::IssueSale_SearchViewController(IssueSaleProfile 
                         issueSaleSearchSource(profile, std::move(keyFunction)), parent)
 {
     setObjectName(profile.module.className(QStringLiteral("SearchViewController")));
+    Look look;
+    look.header = kIssueSaleSearchBand;
+    setLook(std::move(look));
 }
 
 void IssueSale_SearchViewController::setSearchFinishBlock(std::function<void(Info)> block)

@@ -9,6 +9,9 @@
 
 namespace qorv {
 
+// The band behind the search field, in every issue and sale module alike.
+inline const QColor kIssueSaleSearchBand{235, 37, 33};
+
 class IssueSale_SearchViewController : public CommoditySearchVC {
     Q_OBJECT
 public:

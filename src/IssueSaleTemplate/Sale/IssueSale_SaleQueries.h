@@ -13,6 +13,9 @@ namespace IssueSale_SaleQueries {
 // The order type a deal list keeps: listings picked by others ("2") or the trader's picks ("1").
 inline const QString kGetOrderType = QStringLiteral("2");
 inline const QString kPickTradeType = QStringLiteral("1");
+// The open type (OPT) of a pick order; a pick takes all it asks or nothing, so its order
+// card shows its quantity alone.
+inline const QString kPickOrderType = QStringLiteral("2");
 
 bool offersSideFilter(const IssueSale_MemoryData& memory);
 

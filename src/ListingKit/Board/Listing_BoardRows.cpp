@@ -71,7 +71,12 @@ QString figure(const QString& text)
 
 int rowHeight(const QString& mode)
 {
-    return mode == QLatin1String("1") || mode == QLatin1String("2") ? 115 : 173;
+    return rowHeight(Listing_BoardProfile::RowGeometry(), mode);
+}
+
+int rowHeight(const Listing_BoardProfile::RowGeometry& geometry, const QString& mode)
+{
+    return mode == QLatin1String("1") || mode == QLatin1String("2") ? geometry.half : geometry.full;
 }
 
 Halves halves(const QString& mode)

@@ -31,6 +31,8 @@ QString figure(const QString& text);
 // A row's height and halves by listing mode: "1" buy half only, "2" sell half only, both
 // (and the line between) otherwise.
 int rowHeight(const QString& mode);
+// The same, as the profile's market sizes its rows.
+int rowHeight(const Listing_BoardProfile::RowGeometry& geometry, const QString& mode);
 struct Halves {
     bool sell = true, buy = true, line = true;
 };

@@ -680,7 +680,7 @@ void Listing_BoardListVC::showRows(const QList<Listing_BoardRows::Quote>& rows)
 {
     rows_ = rows;
     // Every row has the mode's height: asked once here, not once per row of the board.
-    rowHeight_ = Listing_BoardRows::rowHeight(session_.mode());
+    rowHeight_ = Listing_BoardRows::rowHeight(profile_.rowGeometry, session_.mode());
     if (!rows_.isEmpty()) {
         if (noData_) noData_->hide();
     } else {
@@ -719,7 +719,14 @@ int Listing_BoardListVC::numberOfRowsInSection(TableView*, int)
 
 qreal Listing_BoardListVC::heightForRowAtIndexPath(TableView*, const IndexPath&)
 {
-    return rowHeight_ > 0 ? rowHeight_ : Listing_BoardRows::rowHeight(session_.mode());
+    return rowHeight_ > 0 ? rowHeight_ : Listing_BoardRows::rowHeight(profile_.rowGeometry, session_.mode());
+}
+
+qreal Listing_BoardListVC::heightForHeaderInSection(TableView*, int section)
+{
+    const qreal gap = profile_.rowGeometry.gap;
+    if (gap <= 0) return 0;
+    return section == 0 ? 0.1 : gap;
 }
 
 QWidget* Listing_BoardListVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)

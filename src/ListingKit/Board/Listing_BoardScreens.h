@@ -199,6 +199,7 @@ public:
     int numberOfRowsInSection(TableView* table, int section) override;
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
+    qreal heightForHeaderInSection(TableView* table, int section) override;
 
 protected:
     void viewDidLoad() override;

@@ -72,7 +72,7 @@ void M3Trade_FirmInfoQueryVC::viewDidLoad()
     refresh_->setObjectName(QStringLiteral("refreshButton"));
     refresh_->setImage(profile().module.bundle().image(QStringLiteral("refresh.png")));
     // The title shows where the bundle has no picture.
-    refresh_->setTitle(text(QStringLiteral("refreshTitle")));
+    if (refresh_->image().isNull()) refresh_->setTitle(text(QStringLiteral("refreshTitle")));
     refresh_->setTitleColor(Qt::white);
     refresh_->setFixedSize(44, 25);
     connect(refresh_, &QAbstractButton::clicked, this, [this] { query(); });

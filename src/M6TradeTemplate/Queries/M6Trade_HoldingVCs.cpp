@@ -49,12 +49,14 @@ QVariantMap summaryCard(const M6PositionLines::Line& line, const QString& commod
         {QStringLiteral("positionQuantity"), figureOrDash(line.positionQuantity)},
         {QStringLiteral("positionAveragePrice"), averagePrice},
         {QStringLiteral("positionPL"), pl + QLatin1Char('/') + line.positionPLRatio},
-        {QStringLiteral("currentPL"), figureOrDash(line.currentPL) + QLatin1Char('/') + line.currentPLRatio},
-        {QStringLiteral("deposit"), figureOrDash(line.deposit)},
+        // The card's money figures all read with two decimals: "540/0.17%" beside
+        // "625.00/0.19%" looked like two kinds of number.
+        {QStringLiteral("currentPL"), twoDecimals(line.currentPL) + QLatin1Char('/') + line.currentPLRatio},
+        {QStringLiteral("deposit"), twoDecimals(line.deposit)},
         {QStringLiteral("frozenQuantity"), figureOrDash(line.frozenQuantity)},
         {QStringLiteral("topQuantity"), figureOrDash(line.topQuantity)},
         {QStringLiteral("topFrozenQuantity"), figureOrDash(line.topFrozenQuantity)},
-        {QStringLiteral("positionMoney"), figureOrDash(line.positionMoney)},
+        {QStringLiteral("positionMoney"), twoDecimals(line.positionMoney)},
     };
 }
 

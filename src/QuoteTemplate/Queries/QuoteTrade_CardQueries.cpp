@@ -203,7 +203,7 @@ CardRow::Keys QuoteTrade_OrderQueryVC::keys()
 
 QuoteTrade_CardQueryVC::Spec QuoteTrade_OrderQueryVC::spec(const QuoteTradeProfile& profile)
 {
-    Spec s = quoteCardSpec(profile, "orderQueryTitle", "OrderQuery", 151, 200);
+    Spec s = quoteCardSpec(profile, "orderQueryTitle", "OrderQuery", 151, profile.queries.orderLongHeight);
     using F = ListCard::Field;
     s.shortLayout.fields = {
         F{QStringLiteral("settleBasis"), QStringLiteral("orderQuery_settleBasis")},

@@ -70,7 +70,10 @@ void Label::paintEvent(QPaintEvent*)
     QString shown = text_;
     if (lines_ == 1) {
         flags |= Qt::TextSingleLine;
-        if (!shrink_) shown = TextLayoutCache::elidedText(f, text_, Qt::ElideRight, r.width());
+        // A text that does not fit even at the smallest scale it may shrink to is elided, so
+        // the cut shows rather than being clipped unseen.
+        if (!shrink_ || TextLayoutCache::horizontalAdvance(f, text_) > r.width())
+            shown = TextLayoutCache::elidedText(f, text_, Qt::ElideRight, r.width());
     } else {
         flags |= Qt::TextWordWrap;
     }

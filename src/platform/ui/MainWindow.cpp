@@ -163,6 +163,13 @@ bool MainWindow::goBack()
     // it steps back.
     if (AlertController* alert = AlertController::topAlert(); alert && alert->isVisible() && alert->window() == this)
         return false;
+    // An input view open in place of the keyboard that has its own way back (an order
+    // keypad) takes the keys first: it goes, and the screen under it stays.
+    if (QWidget* field = InputViews::activeField(); field && field->window() == this) {
+        QWidget* view = InputViews::inputView(field);
+        QWidget* panel = InputViews::activePanel();
+        if (view && WayBack::has(view) && panel && panel->isVisible()) return WayBack::take(view);
+    }
     // The screen on top is the last shown one in the window's stacking order: the root, or
     // what a screen presented over the window (an alert, a search), whichever screen
     // presented it, or a sheet laid on the window itself.

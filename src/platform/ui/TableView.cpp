@@ -169,7 +169,9 @@ void RefreshControl::setStateTextHidden(bool hidden)
 
 QString RefreshControl::displayText() const
 {
-    if (stateHidden_) return refreshing_ ? QStringLiteral("…") : QString(kind_ == Kind::Header ? QStringLiteral("↻") : QStringLiteral("⋯"));
+    // With its words hidden the footer draws nothing while idle: a list that has loaded all
+    // it has would otherwise end in a lone glyph that offers nothing. A pull still loads.
+    if (stateHidden_) return refreshing_ ? QStringLiteral("…") : (kind_ == Kind::Header ? QStringLiteral("↻") : QString());
     if (kind_ == Kind::Header) return refreshing_ ? QStringLiteral("正在刷新…") : QStringLiteral("↻ 刷新");
     return refreshing_ ? QStringLiteral("正在加载…") : QStringLiteral("加载更多");
 }

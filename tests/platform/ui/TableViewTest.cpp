@@ -209,6 +209,32 @@ TEST_F(TableViewTest, TheLoadMoreRowShowsOnlyBelowRows)
     EXPECT_TRUE(offered()) << "rows again";
 }
 
+// A list that has loaded all it has hides the load-more words: its footer then draws
+// nothing at all under the rows (no lone glyph), while a pull that loads shows it works.
+TEST_F(TableViewTest, AFullyLoadedListEndsWithoutAFooterGlyph)
+{
+    int loads = 0;
+    RefreshControl* footer = table.setRefreshFooter([&] { ++loads; });
+    table.show();
+    table.reloadData();
+    const auto shownTitles = [&] {
+        QStringList titles;
+        for (auto* b : table.findChildren<Button*>())
+            if (b->isVisible() && !b->title().isEmpty()) titles << b->title();
+        return titles;
+    };
+    EXPECT_EQ(shownTitles(), QStringList{QStringLiteral("加载更多")}) << "more may follow";
+    footer->setStateTextHidden(true);
+    settle();
+    EXPECT_EQ(footer->displayText(), QString());
+    EXPECT_TRUE(shownTitles().isEmpty()) << "everything loaded";
+    footer->trigger();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(footer->displayText(), QStringLiteral("…")) << "a pull shows it is loading";
+    footer->endRefreshing();
+    EXPECT_EQ(footer->displayText(), QString());
+}
+
 } // namespace
 
 namespace {

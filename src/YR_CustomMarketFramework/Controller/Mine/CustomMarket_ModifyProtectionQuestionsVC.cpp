@@ -2,6 +2,7 @@
 
 #include "PlatformRecords/RegistrationRecords.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -58,8 +59,11 @@ void CustomMarket_ModifyProtectionQuestionsVC::initView()
     if (isFirstSetQuestion_) {
         oldPWDView_->hide();
         verifyBtnView_->hide();
+        FormKeys::setSubmit(this, setPQBtn_);
         return;
     }
+    // Return in the last answer presses the button of the stage the trader is at.
+    FormKeys::setSubmit(this, verifyBtn_);
     oldQuestion1_->setText(question1_);
     oldQuestion2_->setText(question2_);
     // Checking stage: only the current answers and the check are live.
@@ -72,6 +76,7 @@ void CustomMarket_ModifyProtectionQuestionsVC::enterSavingStage()
     verifyBtnView_->hide();
     setPQView_->show();
     setPQBtn_->show();
+    FormKeys::setSubmit(this, setPQBtn_);
     // The proven answers are sent again with the new questions, exactly as typed.
     setLocked(old_anwser1_, true);
     setLocked(old_anwser2_, true);

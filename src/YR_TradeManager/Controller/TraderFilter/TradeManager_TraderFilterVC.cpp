@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -83,6 +84,8 @@ void TradeManager_TraderFilterVC::viewDidLoad()
     TradeManagerBaseVC::viewDidLoad();
     // The recogniser takes only touches of the surround.
     surround_->installEventFilter(this);
+    // The back keys leave the chooser as a tap on the surround does: nobody is chosen.
+    WayBack::set(this, [this] { event_(surround_); });
     for (const auto& market : TradeManager_MemoryData::getInstance()->allMarketInfoArray)
         if (market) marketInfoDic_.insert(market->marketID, market);
 }
