@@ -8,8 +8,10 @@
 //
 // Dropping a dispatcher never waits for its exchanges: they end on their workers, which
 // share the transport with it, and their callbacks are dropped.
+#include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/RequestKind.h"
+#include "HttpTrade/RequestVO.h"
 #include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
 
@@ -22,9 +24,6 @@
 #include <typeinfo>
 
 namespace qorv {
-
-class ProtocolRequestVO;
-class ProtocolBinaryRequestVO;
 
 // Callback interface of everything that sends XML records with a delegate.
 class ProtocolGetReponseVO {

@@ -2,7 +2,9 @@
 // gone since it left (its screen, the dispatcher of the session that sent it), and the form
 // that sent it empties what a second tap would send again once the answer is lost; a query
 // goes with its screen; a request on the other kind's road is stopped.
+#include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
@@ -76,6 +78,13 @@ public:
 
 class ActionRoadTest : public qorv::test::QorvTest {
 protected:
+    // The dispatchers dropped while their exchanges were out are joined in the background:
+    // they are let finish here, so no later test sees their workers.
+    void TearDown() override
+    {
+        EXPECT_TRUE(backgroundExchanges().waitForDone(10000));
+        qorv::test::QorvTest::TearDown();
+    }
     FakeHttpServer server;
 };
 

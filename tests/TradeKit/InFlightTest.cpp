@@ -2,6 +2,7 @@
 // failure after sending gives, the tapped prices a quick panel takes, and stopping a
 // poller that sits in a stalled transfer from the GUI thread without the GUI thread
 // waiting for it.
+#include "HttpTrade/Record.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuickPanelBase.h"
