@@ -41,6 +41,33 @@ void QuoteTrade_StopWithdrawal::confirm(const QuoteTradeProfile& profile, InFlig
 {
     if (!holding || lock.isLocked()) return;
     const Bundle bundle = profile.module.bundle();
+    QPointer<QObject> guard(poster);
+    InFlightLock* held = &lock;
+    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
+                                      bundle.localizedString(type == StopLoss ? QStringLiteral("closeStopLossSure")
+                                                                              : QStringLiteral("closeStopProfitSure")));
+    // The holding is the one shown at the tap, whatever the list does meanwhile.
+    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                     [profile, guard, held, holding, type, accepted](AlertAction*) {
+                         if (guard) submit(profile, *held, guard, *holding, type, accepted);
+                     });
+    alert->addAction(bundle.localizedString(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    AlertController::presentOnKeyWindow(alert, true);
+}
+
+bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* poster,
+                                       const QuoteTrade_HoldingDetailsInfo& holding, Type type,
+                                       std::function<void()> accepted)
+{
+    const auto session = QuoteTrade_MemoryData::forProfile(profile)->session();
+    if (!session->httpTrade) return false;
+    auto request = profile.makeRecord<QuoteTrade_WithDrawLossProfitRequestVO>(QStringLiteral("WithDrawLossProfitRequestVO"));
+    request->userID = session->traderID;
+    request->sessionID = session->sessionText();
+    request->holdingID = holding.holdingID;
+    request->commodityID = holding.commodityID;
+    request->type = QString::number(int(type));
+    const QString sender = poster ? QString::fromLatin1(poster->metaObject()->className()) : QString();
     // The poster's lock keeps a second tap out. The answer is not tied to the poster: a list
     // reply meanwhile (the holding closed) may retire its card, and the trader must still
     // hear the outcome and the lists still ask again. The lock is the poster's own, so it is
