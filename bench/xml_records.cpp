@@ -57,6 +57,7 @@ class BenchQueryReqVO : public RequestVO {
 public:
     QString userID, sessionID;
     QString getProtocolName() const override { return QStringLiteral("order_query"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<BenchRepVO>(); }
 };
 QORV_FIELDS(BenchQueryReqVO, QORV_S("U", userID), QORV_S("S_I", sessionID))
@@ -66,6 +67,7 @@ class TenFieldReqVO : public RequestVO {
 public:
     QString userID, sessionID, commodityID, buySell, price, quantity, openClose, orderType, closeMode, note;
     QString getProtocolName() const override { return QStringLiteral("order"); }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return nullptr; }
 };
 QORV_FIELDS(TenFieldReqVO, QORV_S("U", userID), QORV_S("S_I", sessionID), QORV_S("CO_I", commodityID),

@@ -59,6 +59,7 @@ class FuzzReqVO : public RequestVO {
 public:
     QString userID;
     QString getProtocolName() const override { return QStringLiteral("fuzz_query"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<FuzzRepVO>(); }
 };
 QORV_FIELDS(FuzzReqVO, QORV_S("U", userID))

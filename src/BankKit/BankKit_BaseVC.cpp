@@ -76,7 +76,7 @@ void BankKit_BaseVC::MovementRoad::failed(const QorvError& error) const
     }
     // Never the transport's "try again later": the movement may have been made.
     tools.processNSError(InFlightLock::failureText(error, profile.module.bundle()));
-    if (screen && movement.clearResend) movement.clearResend();
+    // The form was emptied by the transport before this answer arrived (clearResend).
     if (screen && movement.requery) movement.requery();
     announce();
 }

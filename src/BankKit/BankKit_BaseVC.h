@@ -52,8 +52,8 @@ public:
         const char* failureLog = nullptr;
         // Which answer codes are a success; empty for the profile's rule.
         std::function<bool(qint64 code)> succeeded;
-        // Empties what a second tap would resend (amount, passwords, SMS code) once the
-        // answer was lost.
+        // Empties what a second tap would resend (amount, passwords, SMS code, the choice
+        // confirmed) once the answer was lost. Required: every movement has one.
         std::function<void()> clearResend;
         // Asks again for what this screen shows of the outcome (an available amount, a
         // contract list) once the answer was lost; may be empty.
@@ -90,6 +90,8 @@ public:
     {
         const std::shared_ptr<HttpTrade> transport = BankKit_Channel::prepare(bankProfile_, *request);
         if (!transport) return false;
+        // The transport empties the form itself when the answer is lost and the screen lives.
+        std::function<void()> forgetResendable = movement.clearResend;
         auto road = std::make_shared<MovementRoad>(roadOf(std::move(movement)));
         // The transport is held for the answer: leaving the screen may end the module's
         // session, and the session's transport with it.
@@ -111,7 +113,8 @@ public:
                     }
                     QORV_LOG_INFO("%@", message);
                     road->succeeded(told ? told(*reply.reply) : MovementSuccess{message, {}, {}});
-                }));
+                }),
+            std::move(forgetResendable));
     }
 
     // Tells the module's balance and flow screens that money may have moved.

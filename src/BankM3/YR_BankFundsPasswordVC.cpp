@@ -133,10 +133,24 @@ bool YR_BankPasswordFormVC::submit()
     request->fundsPassword_old = currentPassword();
     request->fundsPassword_new = passwordTF->text();
     QPointer<YR_BankPasswordFormVC> self(this);
-    return sendRequest<YR_BankChangeFundsPasswordResponseVO>(
-        request, [self](TypedReply<YR_BankChangeFundsPasswordResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "%@")) return;
-            self->succeeded();
+    // The setting is told also once the trader has left the page; the passwords typed go
+    // once its answer is lost (the current one may no longer hold).
+    Movement movement;
+    movement.failureLog = "%@";
+    movement.clearResend = [self] {
+        if (!self) return;
+        for (TextField* field : {self->passwordTF, self->surePasswordTF, self->oldPasswordTF})
+            if (field) field->clear();
+    };
+    const QString succeeded = text(QStringLiteral("YR_Bank_setFundsPassword_ok"));
+    return sendMovement<YR_BankChangeFundsPasswordResponseVO>(
+        request, std::move(movement), [self, succeeded](const YR_BankChangeFundsPasswordResponseVO&) {
+            // The page still there tells it its own way; once gone, the module's alert does.
+            if (self) {
+                self->succeeded();
+                return MovementSuccess{};
+            }
+            return MovementSuccess{succeeded, {}, {}};
         });
 }
 

@@ -18,10 +18,10 @@ public:
     QString userID, sessionID;
 };
 
-#define YR_BANK_REQUEST(Class, Protocol, Reply, ...)   \
+#define YR_BANK_REQUEST(Class, Kind, Protocol, Reply, ...)   \
     class Class : public YR_BankRequestVO {            \
         QORV_RECORD(Class, YR_BankRequestVO)           \
-        QORV_REQUEST(Protocol, Reply)                  \
+        QORV_REQUEST_OF_KIND(Kind, Protocol, Reply)              \
     public:                                            \
         QString __VA_ARGS__;                           \
     }
@@ -46,13 +46,13 @@ public:
 YR_BANK_RESULT(Bank_BalanceQueryResponseResultVO, availableBalance, canOutBalance, frozenBalance, marketBalance,
                bankBalance, bankAccount);
 YR_BANK_REPLY(YR_BankBalanceQueryResponseVO, Bank_BalanceQueryResponseResultVO);
-YR_BANK_REQUEST(YR_BankBalanceQueryRequestVO, "balance_query", YR_BankBalanceQueryResponseVO, bankId, firmPassword,
+YR_BANK_REQUEST(YR_BankBalanceQueryRequestVO, Query, "balance_query", YR_BankBalanceQueryResponseVO, bankId, firmPassword,
                 bankPassword);
 
 // ---------------------------------------------------------------- change_funds_password
 YR_BANK_PLAIN_RESULT(Bank_ChangeFundsPasswordResponseResultVO);
 YR_BANK_REPLY(YR_BankChangeFundsPasswordResponseVO, Bank_ChangeFundsPasswordResponseResultVO);
-YR_BANK_REQUEST(YR_BankChangeFundsPasswordRequestVO, "change_funds_password", YR_BankChangeFundsPasswordResponseVO,
+YR_BANK_REQUEST(YR_BankChangeFundsPasswordRequestVO, Action, "change_funds_password", YR_BankChangeFundsPasswordResponseVO,
                 fundsPassword_old, fundsPassword_new);
 
 // ---------------------------------------------------------------- firm_banks_query
@@ -79,12 +79,12 @@ public:
         return resultList ? resultList->recordsFirmBanksQueryArray : QList<std::shared_ptr<Bank_BankInfo>>();
     }
 };
-YR_BANK_REQUEST(YR_BankFirmBanksQueryRequestVO, "firm_banks_query", YR_BankFirmBanksQueryResponseVO, type);
+YR_BANK_REQUEST(YR_BankFirmBanksQueryRequestVO, Query, "firm_banks_query", YR_BankFirmBanksQueryResponseVO, type);
 
 // ---------------------------------------------------------------- firm_money_query
 YR_BANK_RESULT(Bank_FirmMoneyQueryResponseResultVO, outMoney);
 YR_BANK_REPLY(YR_BankFirmMoneyQueryResponseVO, Bank_FirmMoneyQueryResponseResultVO);
-YR_BANK_REQUEST(YR_BankFirmMoneyQueryRequestVO, "firm_money_query", YR_BankFirmMoneyQueryResponseVO, bankID);
+YR_BANK_REQUEST(YR_BankFirmMoneyQueryRequestVO, Query, "firm_money_query", YR_BankFirmMoneyQueryResponseVO, bankID);
 
 // ---------------------------------------------------------------- funds_records
 YR_BANK_PLAIN_RESULT(Bank_FundsRecordsResponseResultVO);
@@ -108,12 +108,12 @@ public:
         return resultList ? resultList->fundsRecordsQueryArray : QList<std::shared_ptr<FundsRecord>>();
     }
 };
-YR_BANK_REQUEST(YR_BankFundsRecordsRequestVO, "funds_records", YR_BankFundsRecordsResponseVO, startDate, endDate);
+YR_BANK_REQUEST(YR_BankFundsRecordsRequestVO, Query, "funds_records", YR_BankFundsRecordsResponseVO, startDate, endDate);
 
 // ---------------------------------------------------------------- in_out_funds
 YR_BANK_PLAIN_RESULT(Bank_InOutFundsResponseResultVO);
 YR_BANK_REPLY(YR_BankInOutFundsResponseVO, Bank_InOutFundsResponseResultVO);
-YR_BANK_REQUEST(YR_BankInOutFundsRequestVO, "in_out_funds", YR_BankInOutFundsResponseVO, type, bankId, money,
+YR_BANK_REQUEST(YR_BankInOutFundsRequestVO, Action, "in_out_funds", YR_BankInOutFundsResponseVO, type, bankId, money,
                 firmPassword, bankPassword);
 
 // ---------------------------------------------------------------- init_money_pwd
@@ -121,7 +121,7 @@ YR_BANK_RESULT(Bank_VerifyMoneyPwdResponseResultVO, hasPwd, password);
 YR_BANK_REPLY(YR_BankVerifyMoneyPwdResponseVO, Bank_VerifyMoneyPwdResponseResultVO);
 class YR_BankVerifyMoneyPwdRequestVO : public YR_BankRequestVO {
     QORV_RECORD(YR_BankVerifyMoneyPwdRequestVO, YR_BankRequestVO)
-    QORV_REQUEST("init_money_pwd", YR_BankVerifyMoneyPwdResponseVO)
+    QORV_QUERY("init_money_pwd", YR_BankVerifyMoneyPwdResponseVO)
 };
 
 #undef YR_BANK_REQUEST

@@ -123,17 +123,24 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
     request->oPassword = bankProfile().encrypt(oldPassWordTF->text());
     request->nPassword = bankProfile().encrypt(changePassWordTF->text());
     QPointer<BankM6_ChangeFundPasswordVC> self(this);
-    return sendRequest<BankM6_ChangeFundsPasswordResponseVO>(
-        request, [self](TypedReply<BankM6_ChangeFundsPasswordResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###修改密码请求出错:%@")) return;
-            self->tools().showAlertControlWithMessageString(
-                self->text(QStringLiteral("txChangePasswordSuccessEqual")),
-                self->text(QStringLiteral("confirmButtonTitile")), QString(),
-                [self] {
-                    if (!self) return;
-                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-                },
-                {});
+    // The change is told also once the trader has left the page; the passwords typed go
+    // once its answer is lost (the old one may no longer hold).
+    Movement movement;
+    movement.failureLog = "###修改密码请求出错:%@";
+    movement.clearResend = [self] {
+        if (!self) return;
+        for (TextField* f : {self->oldPassWordTF, self->changePassWordTF, self->repeatChangePassWordTF}) f->clear();
+    };
+    const QString succeeded = text(QStringLiteral("txChangePasswordSuccessEqual"));
+    return sendMovement<BankM6_ChangeFundsPasswordResponseVO>(
+        request, std::move(movement), [self, succeeded](const BankM6_ChangeFundsPasswordResponseVO&) {
+            MovementSuccess success;
+            success.message = succeeded;
+            success.confirmed = [self] {
+                if (!self) return;
+                if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+            };
+            return success;
         });
 }
 

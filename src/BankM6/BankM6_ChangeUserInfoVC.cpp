@@ -219,10 +219,15 @@ bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()
     request->credentialsNumber = bankProfile().encrypt(changed.certificateID);
     request->accountName = bankProfile().encrypt(changed.accountName);
     QPointer<BankM6_ChangeUserInfoVC> self(this);
-    // Nothing secret to empty and nothing on this screen to ask again: the particulars
-    // shown stay those last confirmed by the server.
+    // The particulars typed go once the answer is lost: a second tap on the unchanged form
+    // would send the change again. Nothing on this screen to ask again.
     Movement movement;
     movement.failureLog = "###签约信息请求出错:%@";
+    movement.clearResend = [self] {
+        if (!self) return;
+        self->certificateIDTF->clear();
+        self->accountNameTF->clear();
+    };
     const QString succeeded = text(QStringLiteral("changeUserInfoSucceed"));
     return sendMovement<BankM6_ChangeUserInfoResponseVO>(
         request, std::move(movement), [self, changed, succeeded](const BankM6_ChangeUserInfoResponseVO&) {

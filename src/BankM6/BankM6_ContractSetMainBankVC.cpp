@@ -170,8 +170,9 @@ bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& ban
     QPointer<BankM6_ContractSetMainBankVC> self(this);
     Movement movement;
     movement.failureLog = "###设置主银行请求出错:%@";
-    // Nothing typed to resend; the list shows which bank is the main one now.
-    movement.requery = [self] {
+    // Nothing typed to resend: what a second tap acts on is the list's row, so the list is
+    // asked again at once and shows which bank is the main one now.
+    movement.clearResend = [self] {
         if (self) self->queryUserSignInfo();
     };
     const QString succeeded = text(QStringLiteral("setMainBankSucceed"));

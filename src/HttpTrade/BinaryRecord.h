@@ -4,6 +4,7 @@
 //   reply:   protocol type (16-bit) | return code (64-bit) | message count (16-bit) and
 //            UTF-8 message | the subclass's fields
 // A subclass declares only its own fields, through writeData()/readData().
+#include "HttpTrade/RequestKind.h"
 #include "platform/QorvError.h"
 
 #include <QByteArray>
@@ -23,6 +24,9 @@ public:
     virtual qint16 getProtocolType() const = 0;
     virtual void writeData(DataOutputStream& out) const = 0;
     virtual std::shared_ptr<BinaryResponseVO> getResponseVO() const = 0;
+    // Every record says whether it only reads or acts (see RequestKind); a subclass that
+    // says nothing does not compile.
+    virtual RequestKind requestKind() const = 0;
 };
 
 class BinaryRequestVO : public ProtocolBinaryRequestVO {
@@ -37,7 +41,6 @@ public:
     // IllegalArgumentException "delegate is nil "; an exception inside writeData() ends
     // the fields there and the bytes written so far are the body.
     QByteArray getData() const;
-    qint16 getProtocolType() const override { return 0; }
     void writeData(DataOutputStream&) const override {}
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override { return nullptr; }
 

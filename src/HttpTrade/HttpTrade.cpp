@@ -65,6 +65,45 @@ QorvError HttpTrade::wrongReplyError(const char* expected)
     return errorWithCode(ErrorNoProtocol, {{QStringLiteral("expectedReply"), QString::fromLatin1(expected)}});
 }
 
+QString HttpTrade::protocolOf(const ProtocolRequestVO* request)
+{
+    return request ? request->getProtocolName() : QStringLiteral("(no request)");
+}
+
+QString HttpTrade::protocolOf(const ProtocolBinaryRequestVO* request)
+{
+    return request ? QStringLiteral("binary type %1").arg(request->getProtocolType()) : QStringLiteral("(no request)");
+}
+
+namespace {
+
+HttpTrade::RoadMistakeHandler& roadMistakeHandler()
+{
+    static HttpTrade::RoadMistakeHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void HttpTrade::setRoadMistakeHandler(RoadMistakeHandler handler)
+{
+    roadMistakeHandler() = std::move(handler);
+}
+
+void HttpTrade::roadMistake(const char* road, const QString& protocol, const char* why)
+{
+#ifndef QT_NO_DEBUG
+    const QString message = QStringLiteral("HttpTrade::%1: \"%2\" is on the wrong road: %3")
+                                .arg(QLatin1String(road), protocol, QLatin1String(why));
+    if (const auto& handler = roadMistakeHandler()) handler(message);
+    else qFatal("%s", qPrintable(message));
+#else
+    Q_UNUSED(road);
+    Q_UNUSED(protocol);
+    Q_UNUSED(why);
+#endif
+}
+
 void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
 {
     asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
@@ -108,7 +147,7 @@ std::shared_ptr<Response> orFailedRecord(std::shared_ptr<Response> response, std
 // receives the record; one template does the rest.
 template <typename Request, typename Protocol>
 void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
-                                   WeakDelegate<Protocol> delegate)
+                                   WeakDelegate<Protocol> delegate, bool outlivesDispatcher)
 {
     std::optional<QorvError> error;
     auto response = exchangeWith(*shared->transport, request, &error);
@@ -117,19 +156,22 @@ void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const 
             if (error) d.didFailWithError(*error);
             else receive(d, response);
         });
-    });
+    }, outlivesDispatcher);
 }
 
 void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate)
 {
-    onWorker([request = std::move(request), delegate = std::move(delegate)](const std::shared_ptr<Shared>& shared) {
-        exchangeAndDeliver(shared, request.get(), delegate);
+    // A delegate's action is answered even after the dispatcher has gone, while the
+    // delegate lives.
+    const bool outlives = kindOf(request.get()) == RequestKind::Action;
+    onWorker([request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
+        exchangeAndDeliver(shared, request.get(), delegate, outlives);
     });
 }
 
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
-    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate)); });
+    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO* request)
@@ -141,14 +183,17 @@ std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO*
 
 void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate)
 {
-    onWorker([request = std::move(request), delegate = std::move(delegate)](const std::shared_ptr<Shared>& shared) {
-        exchangeAndDeliver(shared, request.get(), delegate);
+    // A delegate's action is answered even after the dispatcher has gone, while the
+    // delegate lives.
+    const bool outlives = kindOf(request.get()) == RequestKind::Action;
+    onWorker([request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
+        exchangeAndDeliver(shared, request.get(), delegate, outlives);
     });
 }
 
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
-    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate)); });
+    syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request)

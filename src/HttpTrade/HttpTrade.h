@@ -8,10 +8,14 @@
 //
 // Dropping a dispatcher never waits for its exchanges: they end on their workers, which
 // share the transport with it, and their callbacks are dropped.
+#include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/HTTPCommunicate.h"
+#include "HttpTrade/RequestKind.h"
+#include "HttpTrade/RequestVO.h"
 #include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
 
+#include <QPointer>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -100,9 +104,33 @@ public:
     // ReplyT or an error: a transport failure or an unreadable reply as the forms above
     // report it, a reply of another class (or none) as ErrorNoProtocol. It runs on the
     // main queue after the call returns, and not at all once receiver is gone.
+    // Queries only: an action sent here is a mistake in the client, stopped in a debug
+    // build (its answer would go with the screen), and goes through sendAction instead.
     template <typename ReplyT, typename Request>
     void sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                    std::function<void(TypedReply<ReplyT>)> callback);
+
+    // The one road of an action (RequestKind::Action). Its outcome is the trader's, so it
+    // is delivered on the main queue whatever has gone since the request left: the screen
+    // that sent it, even this dispatcher. done gets the reply or the error with screen while
+    // it lives, and with null once it has gone: it must then tell success, refusal, an
+    // unknown outcome and a re-logon through the module's own road, touching nothing the
+    // screen owned. forgetResendable empties what a second tap on the form would send
+    // again (an amount, a quantity, a password); it runs, before done, when the answer was
+    // lost after the request had gone out whole (requestWasSent) and the screen still
+    // lives. A query, or a missing forgetResendable, is refused here in a debug build.
+    template <typename ReplyT, typename Request, typename Screen>
+    void sendAction(std::shared_ptr<const Request> request, Screen* screen,
+                    std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
+                    std::function<void()> forgetResendable);
+
+    // The protocol of a request, for messages: its name, or its type for a binary record.
+    static QString protocolOf(const ProtocolRequestVO* request);
+    static QString protocolOf(const ProtocolBinaryRequestVO* request);
+    // What a debug build does with a request sent on the wrong road (the message names the
+    // road and the protocol). By default it stops the program; tests of the roads replace it.
+    using RoadMistakeHandler = std::function<void(const QString& message)>;
+    static void setRoadMistakeHandler(RoadMistakeHandler handler);
     // Runs on the caller's thread.
     template <typename ReplyT, typename Request>
     TypedReply<ReplyT> sendSync(const Request* request);
@@ -128,6 +156,18 @@ public:
     };
 
 private:
+    // Reports a request sent on a road its kind does not take (debug builds only).
+    static void roadMistake(const char* road, const QString& protocol, const char* why);
+    template <typename Request>
+    static RequestKind kindOf(const Request* request)
+    {
+        return request ? request->requestKind() : RequestKind::Query;
+    }
+    // sendAsync without the road check; an action's answer outlives the dispatcher.
+    template <typename ReplyT, typename Request>
+    void sendTyped(std::shared_ptr<const Request> request, LifetimeGuard receiver,
+                   std::function<void(TypedReply<ReplyT>)> callback);
+
     // Runs the block on the async queue with the shared state.
     void onWorker(std::function<void(const std::shared_ptr<Shared>&)> block);
     // Runs deliver on the main queue later, unless the dispatcher is gone by then and the
@@ -140,7 +180,7 @@ private:
                                                           std::optional<QorvError>* error);
     template <typename Request, typename Protocol>
     static void exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
-                                   WeakDelegate<Protocol> delegate);
+                                   WeakDelegate<Protocol> delegate, bool outlivesDispatcher);
     template <typename ReplyT, typename Request>
     static TypedReply<ReplyT> typedExchange(HTTPCommunicate& transport, const Request* request);
     static QorvError wrongReplyError(const char* expected);
@@ -168,19 +208,46 @@ template <typename ReplyT, typename Request>
 void HttpTrade::sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                           std::function<void(TypedReply<ReplyT>)> callback)
 {
-    onWorker([request = std::move(request), receiver = std::move(receiver),
-              callback = std::move(callback)](const std::shared_ptr<Shared>& shared) {
+    if (kindOf(request.get()) == RequestKind::Action)
+        roadMistake("sendAsync", protocolOf(request.get()), "an action goes through sendAction, whose outcome outlives its screen");
+    sendTyped<ReplyT>(std::move(request), std::move(receiver), std::move(callback));
+}
+
+template <typename ReplyT, typename Request>
+void HttpTrade::sendTyped(std::shared_ptr<const Request> request, LifetimeGuard receiver,
+                          std::function<void(TypedReply<ReplyT>)> callback)
+{
+    // An action's answer is delivered even when the dispatcher itself has gone with the
+    // session that owned it, as leaving a module's screens ends that module's session.
+    const bool outlives = receiver.isUnwatched() || kindOf(request.get()) == RequestKind::Action;
+    onWorker([request = std::move(request), receiver = std::move(receiver), callback = std::move(callback),
+              outlives](const std::shared_ptr<Shared>& shared) {
         auto result = std::make_shared<TypedReply<ReplyT>>(typedExchange<ReplyT>(*shared->transport, request.get()));
-        // An unwatched receiver is a request whose outcome the trader must hear whatever
-        // has gone since it went out (an order, a money movement): its answer is delivered
-        // even when the dispatcher itself has gone with the session that owned it, as
-        // leaving a module's screens ends that module's session.
-        const bool outlives = receiver.isUnwatched();
         deliverLater(shared, [receiver, callback, result] {
             const auto pinned = receiver.pin();
             if (receiver.alive()) callback(std::move(*result));
         }, outlives);
     });
+}
+
+template <typename ReplyT, typename Request, typename Screen>
+void HttpTrade::sendAction(std::shared_ptr<const Request> request, Screen* screen,
+                           std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
+                           std::function<void()> forgetResendable)
+{
+    if (request && kindOf(request.get()) != RequestKind::Action)
+        roadMistake("sendAction", protocolOf(request.get()), "a query goes with its screen through sendAsync");
+    if (!forgetResendable)
+        roadMistake("sendAction", protocolOf(request.get()),
+                    "a form sending an action must say what a second tap would send again");
+    sendTyped<ReplyT>(
+        std::move(request), LifetimeGuard::unwatched(),
+        [screen = QPointer<Screen>(screen), done = std::move(done),
+         forget = std::move(forgetResendable)](TypedReply<ReplyT> reply) {
+            Screen* alive = screen.data();
+            if (alive && !reply.ok() && requestWasSent(*reply.error) && forget) forget();
+            if (done) done(std::move(reply), alive);
+        });
 }
 
 template <typename ReplyT, typename Request>

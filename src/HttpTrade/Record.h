@@ -8,10 +8,10 @@
 // source. QORV_S is a string field (QString), QORV_R a record field (std::shared_ptr<T>),
 // QORV_L a list field (QList<std::shared_ptr<T>>). Nil and empty strings stay distinct.
 // secretField(QORV_S(...)) masks a value whose element name does not say it is secret;
-// QORV_REQUEST (RequestVO.h) names a request's protocol and reply class.
+// QORV_QUERY and QORV_ACTION (RequestVO.h) name a request's protocol, reply class and kind.
 //   class LogonReqVO : public RequestVO {
 //       QORV_RECORD(LogonReqVO, RequestVO)
-//       QORV_REQUEST("user_login", LogonRepVO)
+//       QORV_QUERY("user_login", LogonRepVO)
 //   public:
 //       QString userID, password;
 //   };

@@ -1,4 +1,5 @@
 #pragma once
+#include "HttpTrade/RequestKind.h"
 #include "HttpTrade/ResponseVO.h"
 
 namespace qorv {
@@ -8,6 +9,8 @@ public:
     virtual ~ProtocolRequestVO() = default;
     virtual QString getProtocolName() const = 0;
     virtual std::shared_ptr<ResponseVO> getResponseVO() const = 0;
+    // Every record says whether it only reads or acts (see RequestKind).
+    virtual RequestKind requestKind() const = 0;
 };
 
 // Base of every XML request record; its delegate is the record itself unless a caller
@@ -36,10 +39,18 @@ private:
 
 } // namespace qorv
 
-// A request record's protocol name and reply class (the module's twin of it, for a twin).
-#define QORV_REQUEST(Protocol, ReplyClass)                                                     \
+// A request record's protocol name and reply class (the module's twin of it, for a twin),
+// with its kind: QORV_QUERY for a record that only reads, QORV_ACTION for one that
+// changes something on the server. A macro that writes whole records takes the kind
+// (Query or Action) and passes it to QORV_REQUEST_OF_KIND.
+#define QORV_REQUEST_OF_KIND(Kind, Protocol, ReplyClass)                                       \
 public:                                                                                        \
+    static constexpr ::qorv::RequestKind kKind = ::qorv::RequestKind::Kind;                    \
     QString getProtocolName() const override { return QStringLiteral(Protocol); }              \
     std::shared_ptr<::qorv::ResponseVO> getResponseVO() const override { return make<ReplyClass>(); } \
+    ::qorv::RequestKind requestKind() const override { return kKind; }                         \
                                                                                                \
 private:
+
+#define QORV_QUERY(Protocol, ReplyClass) QORV_REQUEST_OF_KIND(Query, Protocol, ReplyClass)
+#define QORV_ACTION(Protocol, ReplyClass) QORV_REQUEST_OF_KIND(Action, Protocol, ReplyClass)

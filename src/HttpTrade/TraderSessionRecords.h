@@ -27,7 +27,7 @@ class LogonReqVO : public RequestVO {
     QORV_RECORD(LogonReqVO, RequestVO)
 public:
     QString userID, password, encryptStr, randomKey;
-    QORV_REQUEST("user_login", LogonRepVO)
+    QORV_QUERY("user_login", LogonRepVO)
 };
 
 // ---- "user_logoff" ----
@@ -45,7 +45,7 @@ class LogoffReqVO : public RequestVO {
     QORV_RECORD(LogoffReqVO, RequestVO)
 public:
     QString userID, sessionID;
-    QORV_REQUEST("user_logoff", LogoffRepVO)
+    QORV_QUERY("user_logoff", LogoffRepVO)
 };
 
 // ---- "check_user" ----
@@ -65,7 +65,7 @@ class CheckUserReqVO : public RequestVO {
     QORV_RECORD(CheckUserReqVO, RequestVO)
 public:
     QString userID, sessionID, moduleID;
-    QORV_REQUEST("check_user", CheckUserRepVO)
+    QORV_QUERY("check_user", CheckUserRepVO)
 };
 
 // ---- "change_password" ----
@@ -83,7 +83,7 @@ class ChangePwdReqVO : public RequestVO {
     QORV_RECORD(ChangePwdReqVO, RequestVO)
 public:
     QString userID, oldPassword, n_Password, sessionID;
-    QORV_REQUEST("change_password", ChangePwdRepVO)
+    QORV_ACTION("change_password", ChangePwdRepVO)
 };
 
 // ---- "check_user_login_broke" ----
@@ -103,7 +103,7 @@ class CheckTraderAndMemberRalationRequestVO : public RequestVO {
     QORV_RECORD(CheckTraderAndMemberRalationRequestVO, RequestVO)
 public:
     QString userID, password, encryptStr;
-    QORV_REQUEST("check_user_login_broke", CheckTraderAndMemberRalationResponseVO)
+    QORV_QUERY("check_user_login_broke", CheckTraderAndMemberRalationResponseVO)
 };
 
 // ---- "getframeservername" ----
@@ -124,7 +124,7 @@ class ServerNameReqVO : public RequestVO {
     QORV_RECORD(ServerNameReqVO, RequestVO)
 public:
     QString pinsCode, sessionID;
-    QORV_REQUEST("getframeservername", ServerNameRepVO)
+    QORV_QUERY("getframeservername", ServerNameRepVO)
 };
 
 // ---- "getad" ----
@@ -144,7 +144,7 @@ class GetAdvertisementRequestVO : public RequestVO {
     QORV_RECORD(GetAdvertisementRequestVO, RequestVO)
 public:
     QString pindCode, sessionID, type;
-    QORV_REQUEST("getad", GetAdvertisementResponseVO)
+    QORV_QUERY("getad", GetAdvertisementResponseVO)
 };
 
 // ---- "adstat" ----
@@ -162,7 +162,7 @@ class AdTapCountRequestVO : public RequestVO {
     QORV_RECORD(AdTapCountRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, adID, note;
-    QORV_REQUEST("adstat", AdTapCountResponseVO)
+    QORV_ACTION("adstat", AdTapCountResponseVO)
 };
 
 } // namespace qorv

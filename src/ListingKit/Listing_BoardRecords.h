@@ -31,7 +31,7 @@ public:
 // No elements: the request is the protocol's empty REQ element.
 class Listing_ClientconfigQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_ClientconfigQueryRequestVO, RequestVO)
-    QORV_REQUEST("clientconfig_query", Listing_ClientconfigQueryResponseVO)
+    QORV_QUERY("clientconfig_query", Listing_ClientconfigQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "commodity_bid_query"
@@ -56,7 +56,7 @@ QORV_LIST_REPLY(Listing_CommodityQuoteQueryResponseVO, Listing_CommodityQuoteQue
 
 class Listing_CommodityQuoteQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_CommodityQuoteQueryRequestVO, RequestVO)
-    QORV_REQUEST("commodity_bid_query", Listing_CommodityQuoteQueryResponseVO)
+    QORV_QUERY("commodity_bid_query", Listing_CommodityQuoteQueryResponseVO)
 public:
     QString counter;
 };
@@ -80,7 +80,7 @@ QORV_LIST_REPLY(Listing_CommodityHistoryPriceQueryResponseVO, Listing_CommodityH
 
 class Listing_CommodityHistoryPriceQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_CommodityHistoryPriceQueryRequestVO, RequestVO)
-    QORV_REQUEST("commodity_hisprice_query", Listing_CommodityHistoryPriceQueryResponseVO)
+    QORV_QUERY("commodity_hisprice_query", Listing_CommodityHistoryPriceQueryResponseVO)
 public:
     QString commodityID, startDate, queryDirection, queryCountNum;
 };
@@ -103,7 +103,7 @@ public:
 
 class Listing_PendingOrderQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_PendingOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("pending_order_query", Listing_PendingOrderQueryResponseVO)
+    QORV_QUERY("pending_order_query", Listing_PendingOrderQueryResponseVO)
 public:
     QString commodityID, buyFlag, startNum, endNum, snapshootTime;
 };

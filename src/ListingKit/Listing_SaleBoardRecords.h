@@ -41,7 +41,7 @@ QORV_LIST_REPLY(Listing_SellCommodityQueryResponseVO, Listing_SellCommodityQuery
 
 class Listing_SellCommodityQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_SellCommodityQueryRequestVO, RequestVO)
-    QORV_REQUEST("sell_commodity_query", Listing_SellCommodityQueryResponseVO)
+    QORV_QUERY("sell_commodity_query", Listing_SellCommodityQueryResponseVO)
 public:
     QString count;
 };
@@ -62,7 +62,7 @@ public:
 
 class Listing_MyPendingOrderQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_MyPendingOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("my_pending_order_query", Listing_MyPendingOrderQueryResponseVO)
+    QORV_QUERY("my_pending_order_query", Listing_MyPendingOrderQueryResponseVO)
 public:
     QString commodityID, buySell, startID, endID, updataTime;
 };
@@ -101,7 +101,7 @@ QORV_LIST_REPLY(Listing_OrderListQueryResponseVO, Listing_OrderListQueryResponse
 
 class Listing_OrderListQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_OrderListQueryRequestVO, RequestVO)
-    QORV_REQUEST("order_list_query", Listing_OrderListQueryResponseVO)
+    QORV_QUERY("order_list_query", Listing_OrderListQueryResponseVO)
 public:
     QString userID, traderID, customerID, marketID, commodityID, price, count, buySell, sessionID;
 };
@@ -123,7 +123,7 @@ public:
 // No elements: the request is the protocol's empty REQ element.
 class Listing_MyPendingStyleQueryRequestVO : public RequestVO {
     QORV_RECORD(Listing_MyPendingStyleQueryRequestVO, RequestVO)
-    QORV_REQUEST("pendingstyle_query", Listing_MyPendingStyleQueryResponseVO)
+    QORV_QUERY("pendingstyle_query", Listing_MyPendingStyleQueryResponseVO)
 };
 
 } // namespace qorv

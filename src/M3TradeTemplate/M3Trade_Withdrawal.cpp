@@ -50,8 +50,8 @@ void failed(const M3TradeProfile& profile, const QString& sender, M3Trade_BaseVC
             const QorvError& error)
 {
     // The withdrawal went out and its answer was lost: the order may be withdrawn or not.
-    // Nothing on the page would send it again (the row's button asks first), so nothing is
-    // forgotten; the lists that show the order ask again.
+    // The page asked again already (the transport ran told.requery while it lived); the
+    // lists that show the order ask again.
     const bool lost = LostAnswer::handle(
         error, profile.module,
         {sender, [] {}, [&](const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); },

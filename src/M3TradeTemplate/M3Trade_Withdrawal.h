@@ -27,7 +27,8 @@ void confirm(M3Trade_BaseVC* page, const QString& messageKey, std::function<void
 struct Told {
     QString event;        // the module's notification of an accepted one, and of a lost answer's re-query
     QString messageKey;   // its success message
-    // The page's own query again, run by the success alert's button while the page lives.
+    // The page's own query again, run by the success alert's button while the page lives,
+    // and at once when the answer is lost (the row a second tap would withdraw again).
     std::function<void()> requery;
 };
 
@@ -54,14 +55,19 @@ bool send(M3Trade_BaseVC* page, const std::shared_ptr<M3Trade_MemoryData>& memor
     request->userID = memory->traderID();
     request->orderNumber = orderNumber;
     request->sessionID = memory->sessionID();
-    memory->session()->httpTrade->template sendAsync<Reply>(
-        std::shared_ptr<const Request>(std::move(request)), LifetimeGuard::unwatched(),
-        [profile, sender = page->objectName(), self = QPointer<M3Trade_BaseVC>(page),
-         told = std::move(told)](TypedReply<Reply> reply) {
-            if (self) self->hideActivityIndicatorView();
-            if (!reply.ok()) failed(profile, sender, self.data(), told, *reply.error);
-            else answered(profile, self.data(), told, reply.reply.get(), reply.reply->result.get());
-        });
+    // Nothing typed: what a second tap would withdraw again is the page's row, so the page
+    // asks again at once and shows only what still stands.
+    std::function<void()> forgetResendable = told.requery;
+    memory->session()->httpTrade->template sendAction<Reply>(
+        std::shared_ptr<const Request>(std::move(request)), page,
+        std::function<void(TypedReply<Reply>, M3Trade_BaseVC*)>(
+            [profile, sender = page->objectName(), told = std::move(told)](TypedReply<Reply> reply,
+                                                                           M3Trade_BaseVC* self) {
+                if (self) self->hideActivityIndicatorView();
+                if (!reply.ok()) failed(profile, sender, self, told, *reply.error);
+                else answered(profile, self, told, reply.reply.get(), reply.reply->result.get());
+            }),
+        std::move(forgetResendable));
     page->showActivityIndicatorView();
     return true;
 }

@@ -49,7 +49,7 @@ class Rurariv_LogonRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_LogonRequestVO, RequestVO)
 public:
     QString userID, password, logonWay, logonType, deviceID, marketID, encryption;
-    QORV_REQUEST("logon", Rurariv_LogonResponseVO)
+    QORV_QUERY("logon", Rurariv_LogonResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -69,7 +69,7 @@ class Rurariv_LogoutUserRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_LogoutUserRequestVO, RequestVO)
 public:
     QString sessionID, userID;
-    QORV_REQUEST("logoutuser", Rurariv_LogoutUserResponseVO)
+    QORV_QUERY("logoutuser", Rurariv_LogoutUserResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -89,7 +89,7 @@ class Rurariv_LogoutRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_LogoutRequestVO, RequestVO)
 public:
     QString sessionID;
-    QORV_REQUEST("logout", Rurariv_LogoutResponseVO)
+    QORV_QUERY("logout", Rurariv_LogoutResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -113,7 +113,7 @@ public:
     QString sessionID, protectAnswer;
     // Sets `A` to the answer to the number of the previous check's reply.
     void answerChallenge(const QString& challengeNumber) { protectAnswer = platformChallengeAnswer(challengeNumber); }
-    QORV_REQUEST("islogon", Rurariv_ValidLogonResponseVO)
+    QORV_QUERY("islogon", Rurariv_ValidLogonResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -133,7 +133,7 @@ class Rurariv_MarketLogonInfoRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_MarketLogonInfoRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, marketID, traderID;
-    QORV_REQUEST("marketlogoninfo", Rurariv_MarketLogonInfoResponseVO)
+    QORV_QUERY("marketlogoninfo", Rurariv_MarketLogonInfoResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -155,7 +155,7 @@ class CustomMarket_GetEncryptStrRequestVO : public RequestVO {
     QORV_RECORD(CustomMarket_GetEncryptStrRequestVO, RequestVO)
 public:
     QString marketID, traderID, password, pinscode, protectAnswer;
-    QORV_REQUEST("hqjmc", CustomMarket_GetEncryptStrResponseVO)
+    QORV_QUERY("hqjmc", CustomMarket_GetEncryptStrResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -177,7 +177,7 @@ class Rurariv_GetEncryptStrRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetEncryptStrRequestVO, RequestVO)
 public:
     QString pinsCode, sessionID, memberID, marketID, traderID, password, protectAnswer;
-    QORV_REQUEST("encryptstr", Rurariv_GetEncryptStrResponseVO)
+    QORV_QUERY("encryptstr", Rurariv_GetEncryptStrResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ class Rurariv_PinsRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_PinsRequestVO, RequestVO)
 public:
     QString pinsCode, devideID, protectAnswer;
-    QORV_REQUEST("checkpins", Rurariv_PinsResponseVO)
+    QORV_QUERY("checkpins", Rurariv_PinsResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -220,7 +220,7 @@ class Rurariv_DeviceInfoRequestVO : public RequestVO {
 public:
     QString deviceID, marketID, deviceType, model, brand, networkType, netprovider, pinsCode, token, systemVersion,
         appVersion;
-    QORV_REQUEST("startdeviceinfo", Rurariv_DeviceInfoResponseVO)
+    QORV_ACTION("startdeviceinfo", Rurariv_DeviceInfoResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -241,7 +241,7 @@ class FrameWork_RiskrecordRequestVO : public RequestVO {
     QORV_RECORD(FrameWork_RiskrecordRequestVO, RequestVO)
 public:
     QString pinscode, sessionID, deviceID, version;
-    QORV_REQUEST("riskrecord", FrameWork_RiskrecordResponseVO)
+    QORV_ACTION("riskrecord", FrameWork_RiskrecordResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -252,6 +252,7 @@ class Framework_InfoErrorRequestVO : public RequestVO {
 public:
     QString errorInfo;
     QString getProtocolName() const override { return QStringLiteral("send_qorv_error_info"); }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     // No reply field is read; a bare reply record still checks the protocol name.
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<ResponseVO>(); }
 

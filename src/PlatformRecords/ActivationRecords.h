@@ -21,7 +21,7 @@ public:
 
 class Rurariv_GetActiveCodeRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetActiveCodeRequestVO, RequestVO)
-    QORV_REQUEST("getactivecode", Rurariv_GetActiveCodeReponseVO)
+    QORV_QUERY("getactivecode", Rurariv_GetActiveCodeReponseVO)
 public:
     QString userID, sessionID;
     QString phone; // only when the account has no phone of its own
@@ -47,7 +47,7 @@ public:
 
 class Rurariv_ActiveRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ActiveRequestVO, RequestVO)
-    QORV_REQUEST("active", Rurariv_ActiveResponseVO)
+    QORV_ACTION("active", Rurariv_ActiveResponseVO)
 public:
     QString userID, sessionID;
     QString activeCode; // as typed

@@ -33,7 +33,7 @@ public:
 
 class Framework_AddaddressRequestVO : public AddressEditRequestVO {
     QORV_RECORD(Framework_AddaddressRequestVO, AddressEditRequestVO)
-    QORV_REQUEST("addaddress", Framework_AddaddressResponseVO)
+    QORV_ACTION("addaddress", Framework_AddaddressResponseVO)
 };
 
 // ---------------------------------------------------------------- "modifyaddress"
@@ -50,7 +50,7 @@ public:
 
 class Framework_ChangeAddressRequestVO : public AddressEditRequestVO {
     QORV_RECORD(Framework_ChangeAddressRequestVO, AddressEditRequestVO)
-    QORV_REQUEST("modifyaddress", Framework_ChangeAddressResponseVO)
+    QORV_ACTION("modifyaddress", Framework_ChangeAddressResponseVO)
 };
 
 // ---------------------------------------------------------------- "deladdress"
@@ -67,7 +67,7 @@ public:
 
 class Framework_DelgateAddressRequestVO : public RequestVO {
     QORV_RECORD(Framework_DelgateAddressRequestVO, RequestVO)
-    QORV_REQUEST("deladdress", Framework_DelgateAddressResponseVO)
+    QORV_ACTION("deladdress", Framework_DelgateAddressResponseVO)
 public:
     QString pinscode, sessionID, addressID;
 };
@@ -86,7 +86,7 @@ public:
 
 class Framework_SetDefaultAddressRequestVO : public RequestVO {
     QORV_RECORD(Framework_SetDefaultAddressRequestVO, RequestVO)
-    QORV_REQUEST("defaultaddress", Framework_SetDefaultAddressResponseVO)
+    QORV_ACTION("defaultaddress", Framework_SetDefaultAddressResponseVO)
 public:
     QString pinscode, sessionID, addressID;
 };
@@ -112,7 +112,7 @@ QORV_LIST_REPLY(Framework_GetAddressInfoResponseVO, Framework_GetAddressInfoResp
 
 class Framework_GetAddressInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetAddressInfoRequestVO, RequestVO)
-    QORV_REQUEST("queryaddress", Framework_GetAddressInfoResponseVO)
+    QORV_QUERY("queryaddress", Framework_GetAddressInfoResponseVO)
 public:
     QString pinscode, sessionID;
 };

@@ -45,7 +45,7 @@ QORV_LIST_REPLY(Framework_TradedCommoditiesResponseVO, Framework_TradedCommoditi
 
 class Framework_TradedCommoditiesRequestVO : public CommodityListRequestVO {
     QORV_RECORD(Framework_TradedCommoditiesRequestVO, CommodityListRequestVO)
-    QORV_REQUEST("sssp", Framework_TradedCommoditiesResponseVO)
+    QORV_QUERY("sssp", Framework_TradedCommoditiesResponseVO)
 };
 
 // ---------------------------------------------------------------- "zzsgsp"
@@ -67,7 +67,7 @@ QORV_LIST_REPLY(Framework_SubscribingCommodityResponseVO, Framework_SubscribingC
 
 class Framework_SubscribingCommodityRequestVO : public CommodityListRequestVO {
     QORV_RECORD(Framework_SubscribingCommodityRequestVO, CommodityListRequestVO)
-    QORV_REQUEST("zzsgsp", Framework_SubscribingCommodityResponseVO)
+    QORV_QUERY("zzsgsp", Framework_SubscribingCommodityResponseVO)
 };
 
 // ---------------------------------------------------------------- "jjsgsp"
@@ -89,7 +89,7 @@ QORV_LIST_REPLY(Framework_WillSubscribeCommodityResponseVO, Framework_WillSubscr
 
 class Framework_WillSubscribeCommodityRequestVO : public CommodityListRequestVO {
     QORV_RECORD(Framework_WillSubscribeCommodityRequestVO, CommodityListRequestVO)
-    QORV_REQUEST("jjsgsp", Framework_WillSubscribeCommodityResponseVO)
+    QORV_QUERY("jjsgsp", Framework_WillSubscribeCommodityResponseVO)
 };
 
 // ---------------------------------------------------------------- "sign" and "signquery"
@@ -113,7 +113,7 @@ public:
 
 class Framework_CheckBeansRequestVO : public RequestVO {
     QORV_RECORD(Framework_CheckBeansRequestVO, RequestVO)
-    QORV_REQUEST("sign", Framework_CheckBeansResponseVO)
+    QORV_ACTION("sign", Framework_CheckBeansResponseVO)
 public:
     // The elements are crossed over: protectAnswer travels as num1, devideID as num2.
     QString pinsCode, sessionID, protectAnswer, devideID;
@@ -131,7 +131,7 @@ public:
 
 class Framework_GetCheckCountsRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetCheckCountsRequestVO, RequestVO)
-    QORV_REQUEST("signquery", Framework_GetCheckCountsResponseVO)
+    QORV_QUERY("signquery", Framework_GetCheckCountsResponseVO)
 public:
     QString pinsCode, sessionID;
 };
@@ -150,7 +150,7 @@ public:
 
 class Rurariv_FeedbackRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_FeedbackRequestVO, RequestVO)
-    QORV_REQUEST("feedback", Rurariv_FeedbackResponseVO)
+    QORV_ACTION("feedback", Rurariv_FeedbackResponseVO)
 public:
     QString pinsCode, sessionID;
     QString ideaStyle;   // "1" consultation, "2" advice, "3" other

@@ -168,7 +168,7 @@ public:
 
 class CustomMarket_SingleMarketSetInfoRequestVO : public RequestVO {
     QORV_RECORD(CustomMarket_SingleMarketSetInfoRequestVO, RequestVO)
-    QORV_REQUEST("custommarket", CustomMarket_SingleMarketSetInfoResponseVO)
+    QORV_QUERY("custommarket", CustomMarket_SingleMarketSetInfoResponseVO)
 public:
     QString marketID, upTime, deviceType, password, httpType;
 };

@@ -35,7 +35,7 @@ public:
 
 class Framework_MemberInfoPaidListingRequestVO : public RequestVO {
     QORV_RECORD(Framework_MemberInfoPaidListingRequestVO, RequestVO)
-    QORV_REQUEST("cxjjpmhyxx", Framework_MemberInfoPaidListingResponseVO)
+    QORV_QUERY("cxjjpmhyxx", Framework_MemberInfoPaidListingResponseVO)
 };
 
 // ---------------------------------------------------------------- "yhgzhy"
@@ -52,7 +52,7 @@ public:
 
 class Framework_UserFocusMemberRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_UserFocusMemberRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("yhgzhy", Framework_UserFocusMemberResponseVO)
+    QORV_ACTION("yhgzhy", Framework_UserFocusMemberResponseVO)
 public:
     QString memberID;
 };
@@ -71,7 +71,7 @@ public:
 
 class Framework_UserFocusMemberCancelRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_UserFocusMemberCancelRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("yhqxgzhy", Framework_UserFocusMemberCancelResponseVO)
+    QORV_ACTION("yhqxgzhy", Framework_UserFocusMemberCancelResponseVO)
 public:
     QString memberID;
 };
@@ -92,7 +92,7 @@ public:
 
 class YR_FocusNumberRequest : public MemberSessionRequestVO {
     QORV_RECORD(YR_FocusNumberRequest, MemberSessionRequestVO)
-    QORV_REQUEST("cxgzhyyhsl", YR_FocusNumberResponse)
+    QORV_QUERY("cxgzhyyhsl", YR_FocusNumberResponse)
 };
 
 // ---------------------------------------------------------------- "hypf"
@@ -109,7 +109,7 @@ public:
 
 class Framework_RatingsforMemberRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_RatingsforMemberRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("hypf", Framework_RatingsforMemberResponseVO)
+    QORV_ACTION("hypf", Framework_RatingsforMemberResponseVO)
 public:
     QString memberID, grading;
 };
@@ -130,7 +130,7 @@ public:
 
 class Framework_QueryMemberGradingRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_QueryMemberGradingRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("cxhyzhpf", Framework_QueryMemberGradingResponseVO)
+    QORV_QUERY("cxhyzhpf", Framework_QueryMemberGradingResponseVO)
 };
 
 // ---------------------------------------------------------------- "cxysqzxkhxx"
@@ -149,7 +149,7 @@ public:
 
 class Framework_OpenedAccountInfoRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_OpenedAccountInfoRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("cxysqzxkhxx", Framework_OpenedAccountInfoResponseVO)
+    QORV_QUERY("cxysqzxkhxx", Framework_OpenedAccountInfoResponseVO)
 public:
     QString memberID;
 };
@@ -168,7 +168,7 @@ public:
 
 class Framework_OpenAcountOnlineRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_OpenAcountOnlineRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("zxkhsh", Framework_OpenAcountOnlineResponseVO)
+    QORV_ACTION("zxkhsh", Framework_OpenAcountOnlineResponseVO)
 public:
     QString userID, memberID, marketIDs, phone, activeCode, weixinID;
 };
@@ -187,7 +187,7 @@ public:
 
 class Framework_GetOpenAcountValidateCodeRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetOpenAcountValidateCodeRequestVO, RequestVO)
-    QORV_REQUEST("zxkhsqhqyzm", Framework_GetOpenAcountValidateCodeResponseVO)
+    QORV_QUERY("zxkhsqhqyzm", Framework_GetOpenAcountValidateCodeResponseVO)
 public:
     QString userID, phone, memberID;
 };
@@ -225,7 +225,7 @@ public:
 
 class Framework_QureyAllMemberInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_QureyAllMemberInfoRequestVO, RequestVO)
-    QORV_REQUEST("cxsyhyxx", Framework_QureyAllMemberInfoResponseVO)
+    QORV_QUERY("cxsyhyxx", Framework_QureyAllMemberInfoResponseVO)
 public:
     QString memberID, uptime;
 };
@@ -249,7 +249,7 @@ QORV_LIST_REPLY(Framework_QueryUserFoucsMembersResponseVO, Framework_QueryUserFo
 
 class Framework_QueryUserFoucsMembersRequestVO : public MemberSessionRequestVO {
     QORV_RECORD(Framework_QueryUserFoucsMembersRequestVO, MemberSessionRequestVO)
-    QORV_REQUEST("cxyhgzhy", Framework_QueryUserFoucsMembersResponseVO)
+    QORV_QUERY("cxyhgzhy", Framework_QueryUserFoucsMembersResponseVO)
 };
 
 // ---------------------------------------------------------------- "hykhfw"
@@ -272,7 +272,7 @@ QORV_LIST_REPLY(Framework_OpeningAccountByMemberIDResponseVO, Framework_OpeningA
 
 class Framework_OpeningAccountByMemberIDRequestVO : public RequestVO {
     QORV_RECORD(Framework_OpeningAccountByMemberIDRequestVO, RequestVO)
-    QORV_REQUEST("hykhfw", Framework_OpeningAccountByMemberIDResponseVO)
+    QORV_QUERY("hykhfw", Framework_OpeningAccountByMemberIDResponseVO)
 public:
     QString memberID;
 };
@@ -319,7 +319,7 @@ public:
 
 class Rurariv_ChartsIssueRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ChartsIssueRequestVO, RequestVO)
-    QORV_REQUEST("tzprank", Rurariv_ChartsIssueResponseVO)
+    QORV_QUERY("tzprank", Rurariv_ChartsIssueResponseVO)
 public:
     QString count;
 };
@@ -353,7 +353,7 @@ public:
 
 class Rurariv_ChartsTimebargainRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ChartsTimebargainRequestVO, RequestVO)
-    QORV_REQUEST("ddrank", Rurariv_ChartsTimebargainResponseVO)
+    QORV_QUERY("ddrank", Rurariv_ChartsTimebargainResponseVO)
 public:
     QString count;
 };
@@ -388,7 +388,7 @@ public:
 
 class Rurariv_InvestRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_InvestRequestVO, RequestVO)
-    QORV_REQUEST("iinfo", Rurariv_InvestResponseVO)
+    QORV_QUERY("iinfo", Rurariv_InvestResponseVO)
 public:
     QString pindCode, sessionID, marketID, uptime;
 };

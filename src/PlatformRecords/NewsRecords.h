@@ -36,7 +36,7 @@ public:
 
 class News_Notice_NoticeRequestVO : public RequestVO {
     QORV_RECORD(News_Notice_NoticeRequestVO, RequestVO)
-    QORV_REQUEST("marketgn", News_Notice_NoticeResponseVO)
+    QORV_QUERY("marketgn", News_Notice_NoticeResponseVO)
 public:
     QString pinsCode, sessionID, noticeID, marketID, count;
 };
@@ -66,7 +66,7 @@ public:
 
 class News_Single_MarketgnRequestVO : public News_Notice_NoticeRequestVO {
     QORV_RECORD(News_Single_MarketgnRequestVO, News_Notice_NoticeRequestVO)
-    QORV_REQUEST("marketgn", News_Single_MarketgnResponseVO)
+    QORV_QUERY("marketgn", News_Single_MarketgnResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -102,7 +102,7 @@ public:
 
 class Notice_GetNoticeTypeRequestVO : public RequestVO {
     QORV_RECORD(Notice_GetNoticeTypeRequestVO, RequestVO)
-    QORV_REQUEST("gettype", Notice_GetNoticeTypeResponseVO)
+    QORV_QUERY("gettype", Notice_GetNoticeTypeResponseVO)
 public:
     QString pinscode, sessionID, updateTime;
 };
@@ -124,7 +124,7 @@ public:
 
 class Notice_AvailableMarketRequestVO : public RequestVO {
     QORV_RECORD(Notice_AvailableMarketRequestVO, RequestVO)
-    QORV_REQUEST("supportnoticemarket", Notice_AvailableMarketResponseVO)
+    QORV_QUERY("supportnoticemarket", Notice_AvailableMarketResponseVO)
 public:
     QString pinsCode, sessionID;
 };
@@ -160,7 +160,7 @@ public:
 
 class News_Notice_NewsRequestVO : public RequestVO {
     QORV_RECORD(News_Notice_NewsRequestVO, RequestVO)
-    QORV_REQUEST("getnews", News_Notice_NewsResponseVO)
+    QORV_QUERY("getnews", News_Notice_NewsResponseVO)
 public:
     QString pinscode, sessionID, modelID, newsID, count;
 };
@@ -188,7 +188,7 @@ QORV_LIST_REPLY(Framework_MemberImportNewsResponseVO, Framework_MemberImportNews
 
 class Framework_MemberImportNewsRequestVO : public RequestVO {
     QORV_RECORD(Framework_MemberImportNewsRequestVO, RequestVO)
-    QORV_REQUEST("hyyw", Framework_MemberImportNewsResponseVO)
+    QORV_QUERY("hyyw", Framework_MemberImportNewsResponseVO)
 public:
     QString memberID, startID, count;
 };
@@ -210,7 +210,7 @@ public:
 
 class Rurariv_GetAdvertisementRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetAdvertisementRequestVO, RequestVO)
-    QORV_REQUEST("getad", Rurariv_GetAdvertisementResponseVO)
+    QORV_QUERY("getad", Rurariv_GetAdvertisementResponseVO)
 public:
     QString marketID, type;
 };
@@ -232,7 +232,7 @@ public:
 
 class Framework_QueryAdvertisementRequestVO : public RequestVO {
     QORV_RECORD(Framework_QueryAdvertisementRequestVO, RequestVO)
-    QORV_REQUEST("cxgg", Framework_QueryAdvertisementResponseVO)
+    QORV_QUERY("cxgg", Framework_QueryAdvertisementResponseVO)
 public:
     QString pinsCode, sessionID, adType;
 };
@@ -249,7 +249,7 @@ public:
 
 class Framework_MemberAdRequestVO : public RequestVO {
     QORV_RECORD(Framework_MemberAdRequestVO, RequestVO)
-    QORV_REQUEST("cxhygg", Framework_MemberAdResponseVO)
+    QORV_QUERY("cxhygg", Framework_MemberAdResponseVO)
 public:
     QString memberID;
 };
@@ -271,7 +271,7 @@ public:
 
 class Rurariv_GetAboutUsInfoRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetAboutUsInfoRequestVO, RequestVO)
-    QORV_REQUEST("getaboutusinfo", Rurariv_GetAboutUsInfoResponseVO)
+    QORV_QUERY("getaboutusinfo", Rurariv_GetAboutUsInfoResponseVO)
 public:
     QString marketID, pinsCode, sessionID;
 };
@@ -293,7 +293,7 @@ public:
 
 class Framework_MemberAboutUsInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_MemberAboutUsInfoRequestVO, RequestVO)
-    QORV_REQUEST("hygywm", Framework_MemberAboutUsInfoResponseVO)
+    QORV_QUERY("hygywm", Framework_MemberAboutUsInfoResponseVO)
 public:
     QString memberID;
 };

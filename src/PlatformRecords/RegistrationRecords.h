@@ -24,7 +24,7 @@ public:
 
 class Rurariv_RegisterRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_RegisterRequestVO, RequestVO)
-    QORV_REQUEST("register", Rurariv_RegisterResponseVO)
+    QORV_ACTION("register", Rurariv_RegisterResponseVO)
 public:
     QString userID, name, password, phone, mail, volatileCode, deviceID, marketID;
 };
@@ -46,7 +46,7 @@ public:
 
 class Framework_RegisterSecretQuestionRequestVO : public RequestVO {
     QORV_RECORD(Framework_RegisterSecretQuestionRequestVO, RequestVO)
-    QORV_REQUEST("register_q", Framework_RegisterSecretQuestionResponseVO)
+    QORV_ACTION("register_q", Framework_RegisterSecretQuestionResponseVO)
 public:
     QString userID, name, password, mail, deviceID, marketID, question1, anwser1, question2, anwser2, encryption;
 };
@@ -69,7 +69,7 @@ public:
 
 class Framework_GetnumRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetnumRequestVO, RequestVO)
-    QORV_REQUEST("getnum", Framework_GetnumResponseVO)
+    QORV_QUERY("getnum", Framework_GetnumResponseVO)
 public:
     QString numID;
 };
@@ -88,7 +88,7 @@ public:
 
 class Framework_NoLogonGetnumRequestVO : public RequestVO {
     QORV_RECORD(Framework_NoLogonGetnumRequestVO, RequestVO)
-    QORV_REQUEST("getnum", Framework_NoLogonGetnumResponseVO)
+    QORV_QUERY("getnum", Framework_NoLogonGetnumResponseVO)
 public:
     QString numID;
 };
@@ -119,7 +119,7 @@ public:
 
 class Rurariv_SendMessageRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_SendMessageRequestVO, RequestVO)
-    QORV_REQUEST("sm", Rurariv_SendMessageResponseVO)
+    QORV_QUERY("sm", Rurariv_SendMessageResponseVO)
 public:
     QString phone, type, marketID;
 };
@@ -145,7 +145,7 @@ public:
 
 class Framework_FindPasswordTypeRequestVO : public RequestVO {
     QORV_RECORD(Framework_FindPasswordTypeRequestVO, RequestVO)
-    QORV_REQUEST("checkuser", Framework_FindPasswordTypeResponseVO)
+    QORV_QUERY("checkuser", Framework_FindPasswordTypeResponseVO)
 public:
     QString userID;
 };
@@ -165,7 +165,7 @@ public:
 
 class Rurariv_BackPasswordRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_BackPasswordRequestVO, RequestVO)
-    QORV_REQUEST("backpwd", Rurariv_BackPasswordResponseVO)
+    QORV_ACTION("backpwd", Rurariv_BackPasswordResponseVO)
 public:
     QString phone, password, validateCode, marketID, encryption;
 };
@@ -185,7 +185,7 @@ public:
 
 class Framework_SecurityQuestionsRequestVO : public RequestVO {
     QORV_RECORD(Framework_SecurityQuestionsRequestVO, RequestVO)
-    QORV_REQUEST("backpwd_q", Framework_SecurityQuestionsResponseVO)
+    QORV_QUERY("backpwd_q", Framework_SecurityQuestionsResponseVO)
 public:
     QString userID, password_new, anwser1, anwser2, encryption;
 };
@@ -207,7 +207,7 @@ public:
 
 class Rurariv_GetUserIDByPhoneRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetUserIDByPhoneRequestVO, RequestVO)
-    QORV_REQUEST("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
+    QORV_QUERY("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
 public:
     QString phone, validateCode;
 };
@@ -227,7 +227,7 @@ public:
 
 class Rurariv_ChangeQuilVaRanPasswordRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ChangeQuilVaRanPasswordRequestVO, RequestVO)
-    QORV_REQUEST("modifypassword", Rurariv_ChangeQuilVaRanPasswordResponseVO)
+    QORV_ACTION("modifypassword", Rurariv_ChangeQuilVaRanPasswordResponseVO)
 public:
     QString pindCode, sessionID, oldPassword, userNewPassword, encryption;
 };
@@ -248,7 +248,7 @@ public:
 
 class Framework_VerifyOldSecretQuestionRequestVO : public RequestVO {
     QORV_RECORD(Framework_VerifyOldSecretQuestionRequestVO, RequestVO)
-    QORV_REQUEST("cq", Framework_VerifyOldSecretQuestionResponseVO)
+    QORV_QUERY("cq", Framework_VerifyOldSecretQuestionResponseVO)
 public:
     QString pinsCode, sessionID, oldA1, oldA2;
 };
@@ -269,7 +269,7 @@ public:
 
 class Framework_ChangeSQRequestVO : public RequestVO {
     QORV_RECORD(Framework_ChangeSQRequestVO, RequestVO)
-    QORV_REQUEST("mq", Framework_ChangeSQResponseVO)
+    QORV_ACTION("mq", Framework_ChangeSQResponseVO)
 public:
     QString pinsCode, sessionID, oldA1, oldA2, q1, a1, q2, a2;
 };
@@ -291,7 +291,7 @@ public:
 
 class Framework_UserRealNameInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_UserRealNameInfoRequestVO, RequestVO)
-    QORV_REQUEST("certification_flow", Framework_UserRealNameInfoResponseVO)
+    QORV_QUERY("certification_flow", Framework_UserRealNameInfoResponseVO)
 public:
     QString pinscode, sessionID;
 };
@@ -311,7 +311,7 @@ public:
 
 class Framework_ModifyUserInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_ModifyUserInfoRequestVO, RequestVO)
-    QORV_REQUEST("xgyhjcxx", Framework_ModifyUserInfoResponseVO)
+    QORV_ACTION("xgyhjcxx", Framework_ModifyUserInfoResponseVO)
 public:
     QString sfsbm, sessionID, nc, sjh, yx;
 };

@@ -47,7 +47,7 @@ public:
 
 class Rurariv_MarketRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_MarketRequestVO, RequestVO)
-    QORV_REQUEST("zallmarket", Rurariv_MarketResponseVO)
+    QORV_QUERY("zallmarket", Rurariv_MarketResponseVO)
 public:
     QString pinsCode, sessionID, marketID, uptime;
 };
@@ -82,7 +82,7 @@ public:
 
 class Rurariv_ZTradeServerInfoRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ZTradeServerInfoRequestVO, RequestVO)
-    QORV_REQUEST("tradeserverinfo", Rurariv_ZTradeServerInfoResponseVO)
+    QORV_QUERY("tradeserverinfo", Rurariv_ZTradeServerInfoResponseVO)
 public:
     QString pinsCode, sessionID, marketID, tradeModelID, httpType;
 };
@@ -133,7 +133,7 @@ public:
 
 class Rurariv_ZGetTradeModelInfoRequstVO : public RequestVO {
     QORV_RECORD(Rurariv_ZGetTradeModelInfoRequstVO, RequestVO)
-    QORV_REQUEST("ztrademodelinfo", Rurariv_ZGetTradeModelInfosResponseVO)
+    QORV_QUERY("ztrademodelinfo", Rurariv_ZGetTradeModelInfosResponseVO)
 public:
     QString pinsCode, sessionID, marketID;
 };
@@ -167,7 +167,7 @@ public:
 
 class Rurariv_QuotationServerInfoRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_QuotationServerInfoRequestVO, RequestVO)
-    QORV_REQUEST("zquotationserverinfo", Rurariv_QuotationServerInfoResponseVO)
+    QORV_QUERY("zquotationserverinfo", Rurariv_QuotationServerInfoResponseVO)
 public:
     QString pinsCode, sessionID, httpType;
 };
@@ -193,7 +193,7 @@ public:
 
 class Rurariv_GetFileServetRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetFileServetRequestVO, RequestVO)
-    QORV_REQUEST("getsa", Rurariv_GetFileServerResponseVO)
+    QORV_QUERY("getsa", Rurariv_GetFileServerResponseVO)
 public:
     QString httpType;
 };
@@ -215,7 +215,7 @@ public:
 
 class Rurariv_VersionNORequestVO : public RequestVO {
     QORV_RECORD(Rurariv_VersionNORequestVO, RequestVO)
-    QORV_REQUEST("versionno", Rurariv_VersionNOResponseVO)
+    QORV_QUERY("versionno", Rurariv_VersionNOResponseVO)
 public:
     QString marketID, versionNO;
 };
@@ -234,7 +234,7 @@ public:
 
 class FrameWork_upLoadRequestVO : public RequestVO {
     QORV_RECORD(FrameWork_upLoadRequestVO, RequestVO)
-    QORV_REQUEST("versionno", FrameWork_upLoadResponseVO)
+    QORV_QUERY("versionno", FrameWork_upLoadResponseVO)
 public:
     QString marketID, versionNO;
 };
@@ -268,7 +268,7 @@ public:
 
 class Rurariv_GethyperchannelRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GethyperchannelRequestVO, RequestVO)
-    QORV_REQUEST("gethyperchannel", Rurariv_GethyperchannelResponseVO)
+    QORV_QUERY("gethyperchannel", Rurariv_GethyperchannelResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -288,7 +288,7 @@ public:
 
 class Rurariv_GetbondinfoRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetbondinfoRequestVO, RequestVO)
-    QORV_REQUEST("getbondinfo", Rurariv_GetbondinfoResponseVO)
+    QORV_QUERY("getbondinfo", Rurariv_GetbondinfoResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -308,7 +308,7 @@ public:
 
 class Framework_GetAppInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetAppInfoRequestVO, RequestVO)
-    QORV_REQUEST("gyappxx", Framework_GetAppInfoResponseVO)
+    QORV_QUERY("gyappxx", Framework_GetAppInfoResponseVO)
 public:
     QString memberID;
 };
@@ -348,7 +348,7 @@ public:
 
 class Framework_GetFuncationAreaImageRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetFuncationAreaImageRequestVO, RequestVO)
-    QORV_REQUEST("hqmktpdz", Framework_GetFuncationAreaImageResponseVO)
+    QORV_QUERY("hqmktpdz", Framework_GetFuncationAreaImageResponseVO)
 public:
     QString uptime;
 };
@@ -370,7 +370,7 @@ public:
 
 class Framework_GetCurrentQZJNameRequestVO : public RequestVO {
     QORV_RECORD(Framework_GetCurrentQZJNameRequestVO, RequestVO)
-    QORV_REQUEST("hqqzjmc", Framework_GetCurrentQZJNameResponseVO)
+    QORV_QUERY("hqqzjmc", Framework_GetCurrentQZJNameResponseVO)
 public:
     QString pinsCode, sessionID;
 };

@@ -39,7 +39,7 @@ class FrameWork_WeiXinLoadingRequestVO : public RequestVO {
     QORV_RECORD(FrameWork_WeiXinLoadingRequestVO, RequestVO)
 public:
     QString code, deviceID, marketID;
-    QORV_REQUEST("weixinlogon", FrameWork_WeiXinLoadingResponseVO)
+    QORV_QUERY("weixinlogon", FrameWork_WeiXinLoadingResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -62,7 +62,7 @@ class Framework_QQLogonRequestVO : public RequestVO {
     QORV_RECORD(Framework_QQLogonRequestVO, RequestVO)
 public:
     QString accessToken, deviceID, marketID, openID;
-    QORV_REQUEST("qqlogon", Framework_QQLoginResponseVO)
+    QORV_QUERY("qqlogon", Framework_QQLoginResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -85,7 +85,7 @@ class FrameWork_QuilVaRanLoadingRequestVO : public RequestVO {
     QORV_RECORD(FrameWork_QuilVaRanLoadingRequestVO, RequestVO)
 public:
     QString pinsCode, deviceID, memberID;
-    QORV_REQUEST("qlvdl", FrameWork_QuilVaRanLoadingResponseVO)
+    QORV_QUERY("qlvdl", FrameWork_QuilVaRanLoadingResponseVO)
 };
 
 // ---------------------------------------------------------------------------------------

@@ -39,7 +39,7 @@ public:
 
 class Rurariv_ChickManagerRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_ChickManagerRequestVO, RequestVO)
-    QORV_REQUEST("message_query", Rurariv_ChickManagerResponseVO)
+    QORV_QUERY("message_query", Rurariv_ChickManagerResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -105,7 +105,7 @@ public:
 
 class Rurariv_QueryFundRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_QueryFundRequestVO, RequestVO)
-    QORV_REQUEST("asset_data_query", Rurariv_QueryFundResponseVO)
+    QORV_QUERY("asset_data_query", Rurariv_QueryFundResponseVO)
 public:
     QString traderID, sessionID;
 };
@@ -120,7 +120,7 @@ public:
 
 class TradeManager_SubmitBindingTraderInfoRequsetVO : public RequestVO {
     QORV_RECORD(TradeManager_SubmitBindingTraderInfoRequsetVO, RequestVO)
-    QORV_REQUEST("tjdzhbdxx", TradeManager_SubmitBindingTraderInfoResponseVO)
+    QORV_ACTION("tjdzhbdxx", TradeManager_SubmitBindingTraderInfoResponseVO)
 public:
     QString pinsCode, sessionID, bindingInfo;
     // "%@,%@;" per bound trader (market ID, trader ID), one after another.
@@ -141,7 +141,7 @@ public:
 
 class TradeManager_JyydlfhRequestVO : public RequestVO {
     QORV_RECORD(TradeManager_JyydlfhRequestVO, RequestVO)
-    QORV_REQUEST("jyydlfh", TradeManager_JyydlfhResponseVO)
+    QORV_ACTION("jyydlfh", TradeManager_JyydlfhResponseVO)
 public:
     QString pinsCode, sessionID, memberID, b_memberID, marketID, tradingAccount;
     // The trader's broker member code, or the text "null" when the trader has none.
@@ -178,7 +178,7 @@ public:
 
 class Rurariv_ZMyAssetsRequsetVO : public RequestVO {
     QORV_RECORD(Rurariv_ZMyAssetsRequsetVO, RequestVO)
-    QORV_REQUEST("wdzc", Rurariv_ZMyAssetsResponseVO)
+    QORV_QUERY("wdzc", Rurariv_ZMyAssetsResponseVO)
 public:
     QString pinsCode, sessionID, marketID;
 };
@@ -199,7 +199,7 @@ public:
 
 class Framework_UserFunsInfoRequestVO : public RequestVO {
     QORV_RECORD(Framework_UserFunsInfoRequestVO, RequestVO)
-    QORV_REQUEST("user_funds", Framework_UserFunsInfoResponseVO)
+    QORV_QUERY("user_funds", Framework_UserFunsInfoResponseVO)
 public:
     QString pinscode, sessionID;
 };

@@ -32,7 +32,7 @@ public:
 
 class Framework_SyncCustomInfoToServerRequestVO : public RequestVO {
     QORV_RECORD(Framework_SyncCustomInfoToServerRequestVO, RequestVO)
-    QORV_REQUEST("scgxhxx", Framework_SyncCustomInfoToServerResponseVO)
+    QORV_ACTION("scgxhxx", Framework_SyncCustomInfoToServerResponseVO)
 public:
     QString pinsCode, sessionID, memberID, modelID, key, value;
 };
@@ -54,7 +54,7 @@ public:
 
 class Framework_SyncCustomInfoFromServerRequestVO : public RequestVO {
     QORV_RECORD(Framework_SyncCustomInfoFromServerRequestVO, RequestVO)
-    QORV_REQUEST("hqgxhxx", Framework_SyncCustomInfoFromServerResponseVO)
+    QORV_QUERY("hqgxhxx", Framework_SyncCustomInfoFromServerResponseVO)
 public:
     QString pinsCode, sessionID, memberID, modelID, key;
 };

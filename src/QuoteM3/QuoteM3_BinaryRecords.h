@@ -57,6 +57,7 @@ public:
     QString proxyUserID, proxyUserPhonePassword;
 
     qint16 getProtocolType() const override { return kProtocolType; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override;
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override;
     QString description() const;

@@ -51,6 +51,7 @@ class Quote_HoldingQueryRequestVO : public QuoteTrade_HoldingQueryRequestVO {
     QORV_RECORD(Quote_HoldingQueryRequestVO, QuoteTrade_HoldingQueryRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("holding_query"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     QString commodityID, startNum, reccnt, sortfld, isdesc, agencyNo, agencyPhonePassword;
 };
 
@@ -58,6 +59,7 @@ class Quote_HoldingDetailQueryRequestVO : public QuoteTrade_HoldingDetailQueryRe
     QORV_RECORD(Quote_HoldingDetailQueryRequestVO, QuoteTrade_HoldingDetailQueryRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("holding_detail_query"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     QString commodityID, marketID, startNum, reccnt, sortfld, isdesc, agencyNo, agencyPhonePassword;
 };
 
@@ -71,6 +73,7 @@ class Quote_TradeQueryRequestVO : public QuoteTrade_TradeQueryRequestVO {
     QORV_RECORD(Quote_TradeQueryRequestVO, QuoteTrade_TradeQueryRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("tradequery"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     QString marketID, agencyNo, agencyPhonePassword;
 };
 
@@ -78,18 +81,21 @@ class Quote_OtherFirmQueryRequestVO : public QuoteTrade_OtherFirmQueryRequestVO 
     QORV_RECORD(Quote_OtherFirmQueryRequestVO, QuoteTrade_OtherFirmQueryRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("other_firm_query"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
 };
 
 class Quote_FirmHoldSumRequestVO : public QuoteTrade_FirmHoldSumRequestVO {
     QORV_RECORD(Quote_FirmHoldSumRequestVO, QuoteTrade_FirmHoldSumRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("firm_holdsum"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
 };
 
 class Quote_OrderSSubmitRequestVO : public QuoteTrade_OrderSSubmitRequestVO {
     QORV_RECORD(Quote_OrderSSubmitRequestVO, QuoteTrade_OrderSSubmitRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("order_s"); }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     QString agencyPhonePassword;
 };
 
@@ -97,6 +103,7 @@ class Quote_OrderXSubmitRequestVO : public QuoteTrade_OrderXSubmitRequestVO {
     QORV_RECORD(Quote_OrderXSubmitRequestVO, QuoteTrade_OrderXSubmitRequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("order_x"); }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     QString agencyPhonePassword;
 };
 
@@ -129,7 +136,7 @@ class Quote_AgencyLogonResponseVO : public QuoteTrade_ResultReplyVO<Quote_Agency
 
 class Quote_AgencyLogonRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(Quote_AgencyLogonRequestVO, RequestVO)
-    QORV_REQUEST("agency_logon", Quote_AgencyLogonResponseVO)
+    QORV_QUERY("agency_logon", Quote_AgencyLogonResponseVO)
 public:
     QString agencyNo, agencyPhonePassword;
 };

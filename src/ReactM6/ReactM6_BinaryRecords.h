@@ -38,6 +38,7 @@ public:
     QString commodityID;
 
     qint16 getProtocolType() const override { return 3; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override;
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override;
     QString description() const;

@@ -104,7 +104,7 @@ public:
 // The member position summary asks with U and SI alone.
 class ReactM6_FirmHoldSumRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_FirmHoldSumRequestVO, RequestVO)
-    QORV_REQUEST("firmhold_sum", ReactM6_FirmHoldSumResponseVO)
+    QORV_QUERY("firmhold_sum", ReactM6_FirmHoldSumResponseVO)
 };
 
 // ---------------------------------------------------------------- what only react speaks
@@ -137,7 +137,7 @@ class ReactM6_SystemStatusQueryResponseVO
 
 class ReactM6_SystemStatusQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_SystemStatusQueryRequestVO, RequestVO)
-    QORV_REQUEST("sysstatus_query", ReactM6_SystemStatusQueryResponseVO)
+    QORV_QUERY("sysstatus_query", ReactM6_SystemStatusQueryResponseVO)
 };
 
 // "spot_pendingorder_query": one row per spot listing a member posted.
@@ -155,7 +155,7 @@ QORV_LIST_REPLY(ReactM6_SpotPendingOrderQueryResponseVO, ReactM6_SpotPendingOrde
 
 class ReactM6_SpotPendingOrderQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_SpotPendingOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("spot_pendingorder_query", ReactM6_SpotPendingOrderQueryResponseVO)
+    QORV_QUERY("spot_pendingorder_query", ReactM6_SpotPendingOrderQueryResponseVO)
 };
 
 // "spot_delivery_apply" (delivery server): delisting a spot listing with delivery.
@@ -171,7 +171,7 @@ class ReactM6_SpotDeliveryApplyResponseVO : public QuoteTrade_ResultReplyVO<Reac
 
 class ReactM6_SpotDeliveryApplyRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_SpotDeliveryApplyRequestVO, RequestVO)
-    QORV_REQUEST("spot_delivery_apply", ReactM6_SpotDeliveryApplyResponseVO)
+    QORV_ACTION("spot_delivery_apply", ReactM6_SpotDeliveryApplyResponseVO)
 public:
     QString commodityID, tradeID, buyOrSell, deListingQuantity, deListingPrice, maxInterval, listingMemberID;
 };
@@ -189,7 +189,7 @@ class ReactM6_DeliveryApplyResponseVO : public QuoteTrade_ResultReplyVO<ReactM6_
 
 class ReactM6_DeliveryApplyRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_DeliveryApplyRequestVO, RequestVO)
-    QORV_REQUEST("delivery_apply", ReactM6_DeliveryApplyResponseVO)
+    QORV_ACTION("delivery_apply", ReactM6_DeliveryApplyResponseVO)
 public:
     QString holdNum, deliveryQuantity, orderNum;
 };
@@ -207,7 +207,7 @@ QORV_LIST_REPLY(ReactM6_DeliveryBillQueryResponseVO, ReactM6_DeliveryBillQueryRe
 
 class ReactM6_DeliveryBillQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_DeliveryBillQueryRequestVO, RequestVO)
-    QORV_REQUEST("delivery_bill_query", ReactM6_DeliveryBillQueryResponseVO)
+    QORV_QUERY("delivery_bill_query", ReactM6_DeliveryBillQueryResponseVO)
 public:
     QString deliveryQuantity, commodityID;
 };
@@ -244,7 +244,7 @@ QORV_LIST_REPLY(ReactM6_DeliveryQueryResponseVO, ReactM6_DeliveryQueryResponseRe
 
 class ReactM6_DeliveryQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_DeliveryQueryRequestVO, RequestVO)
-    QORV_REQUEST("delivery_query", ReactM6_DeliveryQueryResponseVO)
+    QORV_QUERY("delivery_query", ReactM6_DeliveryQueryResponseVO)
 };
 
 // "delivery_withdraw" and "payment" (delivery server): by application number.
@@ -255,7 +255,7 @@ class ReactM6_DeliveryWithdrawResponseVO : public QuoteTrade_ResultReplyVO<React
 
 class ReactM6_DeliveryWithdrawRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_DeliveryWithdrawRequestVO, RequestVO)
-    QORV_REQUEST("delivery_withdraw", ReactM6_DeliveryWithdrawResponseVO)
+    QORV_ACTION("delivery_withdraw", ReactM6_DeliveryWithdrawResponseVO)
 public:
     QString delivertyID;
 };
@@ -267,7 +267,7 @@ class ReactM6_PaymentResponseVO : public QuoteTrade_ResultReplyVO<ReactM6_Paymen
 
 class ReactM6_PaymentRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_PaymentRequestVO, RequestVO)
-    QORV_REQUEST("payment", ReactM6_PaymentResponseVO)
+    QORV_ACTION("payment", ReactM6_PaymentResponseVO)
 public:
     QString delivertyID;
 };
@@ -287,7 +287,7 @@ QORV_LIST_REPLY(ReactM6_CustomerOrderQueryResponseVO, ReactM6_CustomerOrderQuery
 
 class ReactM6_CustomerOrderQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_CustomerOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("customer_order_query", ReactM6_CustomerOrderQueryResponseVO)
+    QORV_QUERY("customer_order_query", ReactM6_CustomerOrderQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -305,7 +305,7 @@ QORV_LIST_REPLY(ReactM6_FirmFundsInfoResponseVO, ReactM6_FirmFundsInfoResponseRe
 
 class ReactM6_FirmFundsInfoRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(ReactM6_FirmFundsInfoRequestVO, RequestVO)
-    QORV_REQUEST("firmfunds_info", ReactM6_FirmFundsInfoResponseVO)
+    QORV_QUERY("firmfunds_info", ReactM6_FirmFundsInfoResponseVO)
 };
 
 #undef REACTM6_RESULT

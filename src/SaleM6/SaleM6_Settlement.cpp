@@ -9,6 +9,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
@@ -38,7 +39,9 @@ void saleM6SetText(Record& record, const char* property, const QString& value)
 }
 
 // The address book's requests go to the bill servlet off the GUI thread; done runs on the
-// GUI thread with the outcome while screen lives.
+// GUI thread with the outcome while screen lives. A change of the book (an action) is told
+// also once the screen has gone: its failure and refusal through the error tool, its
+// success in the module's alert.
 template <typename Reply>
 void saleM6AddressExchange(QObject* screen, std::shared_ptr<RequestVO> request,
                            std::function<void(const TypedReply<Reply>&)> done)
@@ -46,12 +49,34 @@ void saleM6AddressExchange(QObject* screen, std::shared_ptr<RequestVO> request,
     const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile());
     std::shared_ptr<HttpTrade> transport = memory ? memory->session()->billHttpTrade : nullptr;
     const QPointer<QObject> self(screen);
-    DispatchQueue::global().async([transport, request, self, done = std::move(done)] {
+    const bool action = request && request->requestKind() == RequestKind::Action;
+    const QString sender = QString::fromLatin1(screen->metaObject()->className()).section(u':', -1);
+    DispatchQueue::global().async([transport, request, self, action, sender, done = std::move(done)] {
         TypedReply<Reply> outcome;
         if (transport && request) outcome = transport->sendSync<Reply>(request.get());
         else outcome.error = HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable);
-        MainQueue::post([self, outcome = std::move(outcome), done] {
-            if (self && done) done(outcome);
+        MainQueue::post([self, action, sender, outcome = std::move(outcome), done] {
+            if (self) {
+                if (done) done(outcome);
+                return;
+            }
+            if (!action) return;
+            if (!outcome.ok()) {
+                const QString text = HttpTrade::errorTextForCode(outcome.error->code);
+                QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+                SaleM6_ProcessErrorTool().processNSError(&*outcome.error, text);
+                return;
+            }
+            const auto& result = outcome->result;
+            const qint64 code = result ? result->retCode() : 0;
+            if (code < 0) {
+                SaleM6_ProcessErrorTool().processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                return;
+            }
+            const Bundle bundle = saleM6Profile().module.bundle();
+            ModuleAlerts::showChoice(saleM6Profile().module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+                                     bundle.localizedString(QStringLiteral("submit_success")),
+                                     bundle.localizedString(QStringLiteral("confirmButtonTitile")), QString(), {}, {});
         });
     });
 }

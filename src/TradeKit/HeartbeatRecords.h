@@ -56,7 +56,7 @@ public:
 // result follow from the part of its name it shares with this one.
 class Heartbeat_SysTimeQueryRequsetVO : public RequestVO {
     QORV_RECORD(Heartbeat_SysTimeQueryRequsetVO, RequestVO)
-    QORV_REQUEST("sys_time_query", Heartbeat_SysTimeQueryResponseVO)
+    QORV_QUERY("sys_time_query", Heartbeat_SysTimeQueryResponseVO)
 public:
     QString userID, lastID, tradeCount, sessionID, currentLogin;
 };

@@ -57,17 +57,21 @@ public:
         return true;
     }
 
-    // The same send for a request whose outcome the trader must hear even after leaving
-    // its screen (money moved, an order placed or cancelled, an application, declaration
-    // or contract change): the reply is delivered while the transport lives, whether or
+    // The same send for an action (an order placed or cancelled, money moved, an
+    // application, declaration or contract change), on the transport's one road for it
+    // (HttpTrade::sendAction): the reply is delivered while the transport lives, whether or
     // not screen does. The lock is given back only while it still exists; done then runs
     // with screen, or with null once the screen is gone, and must touch nothing the screen
-    // owned unless it has it. screen must own this lock.
+    // owned unless it has it. forgetResendable empties what a second tap would send again;
+    // the transport runs it when the answer was lost after the request went out whole and
+    // the screen still lives. screen must own this lock.
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
-                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
+                       std::function<void()> forgetResendable)
     {
-        return sendOutlivingOn<ReplyT>(transport, nullptr, std::move(request), screen, std::move(done));
+        return sendOutlivingOn<ReplyT>(transport, nullptr, std::move(request), screen, std::move(done),
+                                       std::move(forgetResendable));
     }
     // The same, holding the transport until the reply is delivered: leaving a screen may
     // end its module's session (trade management logs every module out when its main page
@@ -75,11 +79,28 @@ public:
     // on its way.
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutliving(std::shared_ptr<HttpTrade> transport, std::shared_ptr<const Request> request, Screen* screen,
-                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
+                       std::function<void()> forgetResendable)
     {
         if (!transport) return false;
         HttpTrade& on = *transport;
-        return sendOutlivingOn<ReplyT>(on, std::move(transport), std::move(request), screen, std::move(done));
+        return sendOutlivingOn<ReplyT>(on, std::move(transport), std::move(request), screen, std::move(done),
+                                       std::move(forgetResendable));
+    }
+    // The two sends without a lost-answer step. They compile, but the transport refuses
+    // them in a debug build: a form sending an action must say what a second tap would
+    // send again.
+    template <typename ReplyT, typename Request, typename Screen>
+    bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+    {
+        return sendOutliving<ReplyT>(transport, std::move(request), screen, std::move(done), {});
+    }
+    template <typename ReplyT, typename Request, typename Screen>
+    bool sendOutliving(std::shared_ptr<HttpTrade> transport, std::shared_ptr<const Request> request, Screen* screen,
+                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+    {
+        return sendOutliving<ReplyT>(std::move(transport), std::move(request), screen, std::move(done), {});
     }
 
     // The key of the unknown-outcome text in a module's string table.
@@ -106,21 +127,24 @@ public:
 private:
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutlivingOn(HttpTrade& transport, std::shared_ptr<HttpTrade> kept, std::shared_ptr<const Request> request,
-                         Screen* screen, std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
+                         Screen* screen, std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
+                         std::function<void()> forgetResendable)
     {
         const std::optional<Ticket> ticket = acquire();
         if (!ticket) return false;
         // Let go of on the GUI thread with the delivery: the worker's copies of the
         // callback hold only the box, so the transport never ends on its own worker.
         auto keep = std::make_shared<std::shared_ptr<HttpTrade>>(std::move(kept));
-        transport.sendAsync<ReplyT>(
-            std::move(request), LifetimeGuard::unwatched(),
-            [lock = std::weak_ptr<InFlightLock*>(self_), t = *ticket, screen = QPointer<Screen>(screen),
-             done = std::move(done), keep](TypedReply<ReplyT> reply) {
-                const std::shared_ptr<HttpTrade> transportHeld = std::move(*keep);
-                if (const auto held = lock.lock()) (*held)->release(t);
-                if (done) done(std::move(reply), screen.data());
-            });
+        transport.sendAction<ReplyT>(
+            std::move(request), screen,
+            std::function<void(TypedReply<ReplyT>, Screen*)>(
+                [lock = std::weak_ptr<InFlightLock*>(self_), t = *ticket, done = std::move(done),
+                 keep](TypedReply<ReplyT> reply, Screen* screenOrNull) {
+                    const std::shared_ptr<HttpTrade> transportHeld = std::move(*keep);
+                    if (const auto held = lock.lock()) (*held)->release(t);
+                    if (done) done(std::move(reply), screenOrNull);
+                }),
+            std::move(forgetResendable));
         return true;
     }
 

@@ -847,7 +847,9 @@ void OrderFormCell::submitOrder(const QString& orderMode)
             [sent = std::move(sent)](TypedReply<ResponseVO> reply, OrderFormCell* form) {
                 if (reply.ok()) orderAnswered(sent, form, *reply.reply);
                 else orderFailed(sent, form, *reply.error);
-            }));
+            }),
+        // The quantity goes: without it no tap sends the order again.
+        [this] { quantityTF_->clear(); });
 }
 
 void OrderFormCell::orderAnswered(const SentOrder& order, OrderFormCell* form, const ResponseVO& reply)

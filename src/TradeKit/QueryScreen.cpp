@@ -33,9 +33,9 @@ QueryScreen::OutlivingRoad QueryScreen::outlivingRoad(const QString& requeryNoti
 void QueryScreen::outlivingFailed(const OutlivingRoad& road, QueryScreen* screen, const QorvError& error)
 {
     if (screen) screen->hideActivityIndicatorView();
-    // It went out and its answer was lost: it may have been done. Nothing on a screen sends
-    // it again without the trader asking anew, so nothing is forgotten; the lists that show
-    // the outcome ask again.
+    // It went out and its answer was lost: it may have been done. What a second tap would
+    // send again was emptied by the transport (the sender's forgetResendable) while the
+    // screen lived; the lists that show the outcome ask again.
     const bool lost = LostAnswer::handle(error, road.module,
                                          {road.sender, [] {},
                                           [&](const QString& text) {

@@ -63,35 +63,40 @@ public:
                                              });
     }
 
-    // Sends a request whose outcome the trader must hear even after leaving the screen (an
-    // order placed or withdrawn, a declaration withdrawn): its outcome comes while the
-    // transport lives, whether or not the screen does. A reply the success rule accepts goes
-    // to success, which must touch the screen only through a guard of its own; a refusal
-    // goes to the module's error path; a failure after the request went out is told as an
-    // unknown outcome and posts requeryNotification (a module name, marked as a lost
-    // answer's re-query) so the lists that show the outcome ask again; a failure before,
-    // the transport's text. done runs after any outcome, while the screen lives.
+    // Sends an action (an order placed or withdrawn, a declaration withdrawn) on the
+    // transport's road for it (HttpTrade::sendAction): its outcome comes while the transport
+    // lives, whether or not the screen does. A reply the success rule accepts goes to
+    // success, which must touch the screen only through a guard of its own; a refusal goes
+    // to the module's error path; a failure after the request went out is told as an unknown
+    // outcome and posts requeryNotification (a module name, marked as a lost answer's
+    // re-query) so the lists that show the outcome ask again; a failure before, the
+    // transport's text. forgetResendable empties what a second tap would send again (the
+    // transport runs it while the screen lives once the answer is lost; without one a debug
+    // build refuses the send). done runs after any outcome, while the screen lives.
     template <typename Reply, typename Request>
     void sendOutliving(std::shared_ptr<Request> request, const QString& requeryNotification,
-                       std::function<void(const std::shared_ptr<Reply>&)> success, std::function<void()> done = {})
+                       std::function<void(const std::shared_ptr<Reply>&)> success, std::function<void()> done = {},
+                       std::function<void()> forgetResendable = {})
     {
         const auto transport = this->transport();
         if (!transport) return;
-        transport->template sendAsync<Reply>(
-            std::shared_ptr<const Request>(std::move(request)), LifetimeGuard::unwatched(),
-            [road = outlivingRoad(requeryNotification), screen = QPointer<QueryScreen>(this),
-             success = std::move(success), done = std::move(done)](TypedReply<Reply> r) {
-                if (!r.ok()) {
-                    outlivingFailed(road, screen.data(), *r.error);
-                } else {
-                    if (screen) screen->queryAnswered();
-                    const qint64 code = r.reply->result ? r.reply->result->retCode() : 0;
-                    if (r.reply->result && !road.succeeded(code))
-                        outlivingRefused(road, screen.data(), r.reply.get(), code, r.reply->result->message());
-                    else success(r.reply);
-                }
-                if (screen && done) done();
-            });
+        transport->template sendAction<Reply>(
+            std::shared_ptr<const Request>(std::move(request)), this,
+            std::function<void(TypedReply<Reply>, QueryScreen*)>(
+                [road = outlivingRoad(requeryNotification), success = std::move(success),
+                 done = std::move(done)](TypedReply<Reply> r, QueryScreen* screen) {
+                    if (!r.ok()) {
+                        outlivingFailed(road, screen, *r.error);
+                    } else {
+                        if (screen) screen->queryAnswered();
+                        const qint64 code = r.reply->result ? r.reply->result->retCode() : 0;
+                        if (r.reply->result && !road.succeeded(code))
+                            outlivingRefused(road, screen, r.reply.get(), code, r.reply->result->message());
+                        else success(r.reply);
+                    }
+                    if (screen && done) done();
+                }),
+            std::move(forgetResendable));
     }
 
 protected:

@@ -159,7 +159,12 @@ protected:
                     if (panel && panel->base_.isClosed()) panel = nullptr;
                     if (reply.ok()) orderAnswered(order, panel, reply.reply.get(), read(*reply.reply));
                     else orderFailed(order, panel, *reply.error);
-                }));
+                }),
+            // The quantity goes: the order may stand, and no second tap places it again.
+            [this] {
+                views_.quantityTF->clear();
+                views_.canTrade->setText(QString());
+            });
     }
     // A check's failure under the main table's prompt.
     void showCheckFailure(const QString& failure);

@@ -404,7 +404,11 @@ void YR_TurnDateHoldingDetailVC::submitOrderHolding()
                     return;
                 }
                 closeAnswered(profile, page, reply.reply.get(), reply->result.get());
-            }));
+            }),
+        // The quantity goes: the holding may be closed already.
+        [this] {
+            if (form_) form_->quotationTextField()->clear();
+        });
     showActivityIndicatorView();
 }
 

@@ -177,7 +177,7 @@ class YR_TurnDateOrderSubmitNoResponseVO : public M3Trade_ResultReplyVO<YR_TurnD
 
 class YR_TurnDateOrderSubmitNoRequestVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(YR_TurnDateOrderSubmitNoRequestVO, RequestVO)
-    QORV_REQUEST("order_submit_no", YR_TurnDateOrderSubmitNoResponseVO)
+    QORV_ACTION("order_submit_no", YR_TurnDateOrderSubmitNoResponseVO)
 public:
     YR_TurnDateOrderSubmitNoRequestVO() : specialOrder(QStringLiteral("0")) {}
     QString bsFlag, commodityID, orderPrice, orderQuantitiy, orderType, transferMethod, timeFlag, transferPrice,

@@ -35,7 +35,7 @@ public:
 };
 class BankKitTest_PingRequestVO : public RequestVO {
     QORV_RECORD(BankKitTest_PingRequestVO, RequestVO)
-    QORV_REQUEST("bank_ping", BankKitTest_PingResponseVO)
+    QORV_QUERY("bank_ping", BankKitTest_PingResponseVO)
 public:
     QString userID, note, sessionID;
 };

@@ -41,6 +41,7 @@ class MemberQuoteReqVO : public BinaryRequestVO {
 public:
     QString memberID, commodityID;
     qint16 getProtocolType() const override { return 21; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override
     {
         out.writeUTF(memberID);

@@ -409,6 +409,7 @@ public:
 class TickBinaryReqVO : public BinaryRequestVO {
 public:
     qint16 getProtocolType() const override { return 3; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override { out.writeShort(-2); }
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override { return std::make_shared<TickBinaryRepVO>(); }
 };

@@ -41,7 +41,7 @@ QORV_LIST_REPLY_FIELDS(Tpl_OrderResponseVO)
 
 class Tpl_OrderRequestVO : public RequestVO {
     QORV_RECORD(Tpl_OrderRequestVO, RequestVO)
-    QORV_REQUEST("order_query", Tpl_OrderResponseVO)
+    QORV_QUERY("order_query", Tpl_OrderResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -225,7 +225,7 @@ QORV_TWIN(GenX_OrderResultVO, Tpl_OrderResultVO);
 QORV_TWIN(GenX_OrderResponseVO, Tpl_OrderResponseVO);
 class GenX_OrderRequestVO : public Tpl_OrderRequestVO {
     QORV_RECORD(GenX_OrderRequestVO, Tpl_OrderRequestVO)
-    QORV_REQUEST("order_query", GenX_OrderResponseVO)
+    QORV_QUERY("order_query", GenX_OrderResponseVO)
 };
 QORV_TWIN_WHOLE_FIELDS(GenX_OrderRequestVO, QORV_S("USER_ID", userID), QORV_LEFT_OUT(sessionID))
 QORV_TWIN_WHOLE_FIELDS(GenX_OrderRowVO, QORV_S("ORDER_NO", orderNo), QORV_S("PRICE", price))
@@ -283,7 +283,7 @@ QORV_FIELDS(SessionRequestVO, QORV_S("SFSBM", pinsCode), QORV_S("SESSIONID", ses
 
 class FollowRequestVO : public SessionRequestVO {
     QORV_RECORD(FollowRequestVO, SessionRequestVO)
-    QORV_REQUEST("follow", ResponseVO)
+    QORV_ACTION("follow", ResponseVO)
 public:
     QString memberID;
 };

@@ -44,6 +44,7 @@ class SampleReqVO : public RequestVO {
 public:
     QString userID, password, sessionID;
     QString getProtocolName() const override { return QStringLiteral("sample"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<SampleRepVO>(); }
 };
 QORV_FIELDS(SampleReqVO, QORV_S("U", userID), QORV_S("PASSWORD", password), QORV_S("S_I", sessionID))

@@ -53,7 +53,7 @@ QORV_LIST_REPLY_FIELDS(Bound_ResponseVO)
 
 class Bound_RequestVO : public RequestVO {
     QORV_RECORD(Bound_RequestVO, RequestVO)
-    QORV_REQUEST("bound_query", Bound_ResponseVO)
+    QORV_QUERY("bound_query", Bound_ResponseVO)
 };
 QORV_FIELDS(Bound_RequestVO)
 

@@ -38,7 +38,7 @@ QORV_LIST_REPLY_FIELDS(Field_ResponseVO)
 
 class Field_RequestVO : public RequestVO {
     QORV_RECORD(Field_RequestVO, RequestVO)
-    QORV_REQUEST("field_query", Field_ResponseVO)
+    QORV_QUERY("field_query", Field_ResponseVO)
 };
 QORV_FIELDS(Field_RequestVO)
 

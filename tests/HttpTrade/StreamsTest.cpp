@@ -222,6 +222,7 @@ public:
     qint32 count = 0;
     bool failAfterFirstField = false;
     qint16 getProtocolType() const override { return 0x0102; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override
     {
         out.writeUTF(commodityID);

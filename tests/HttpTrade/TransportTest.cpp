@@ -439,6 +439,7 @@ class TwinNameReqVO : public RequestVO {
     QORV_RECORD(TwinNameReqVO, RequestVO)
 public:
     QString getProtocolName() const override { return QStringLiteral("twin"); }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<TwinNameRepVO>(); }
 };
 QORV_FIELDS(TwinNameReqVO)
@@ -520,6 +521,7 @@ class PriceBinaryReqVO : public BinaryRequestVO {
 public:
     QString code;
     qint16 getProtocolType() const override { return 7; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override { out.writeUTF(code); }
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override { return std::make_shared<PriceBinaryRepVO>(); }
 };

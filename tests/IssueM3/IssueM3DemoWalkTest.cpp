@@ -39,6 +39,7 @@ class DemoControlRequestVO : public RequestVO {
 public:
     QString protocol, text;
     QString getProtocolName() const override { return protocol; }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<IssueSale_FirmInfoResponseVO>(); }
 };
 QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text))
@@ -46,7 +47,7 @@ QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text))
 // The demo market's older deals for a trader.
 class DemoSeedDealsRequestVO : public RequestVO {
     QORV_RECORD(DemoSeedDealsRequestVO, RequestVO)
-    QORV_REQUEST("demo_issue_seed_deals", IssueSale_FirmInfoResponseVO)
+    QORV_ACTION("demo_issue_seed_deals", IssueSale_FirmInfoResponseVO)
 public:
     QString userID, count;
 };

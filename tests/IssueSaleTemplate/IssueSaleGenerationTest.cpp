@@ -28,7 +28,7 @@ public:
 QORV_TWIN(OmegaM3_SysTimeQueryResponseVO, IssueSale_SysTimeQueryResponseVO);
 class OmegaM3_SysTimeQueryRequestVO : public IssueSale_SysTimeQueryRequestVO {
     QORV_RECORD(OmegaM3_SysTimeQueryRequestVO, IssueSale_SysTimeQueryRequestVO)
-    QORV_REQUEST("sys_time_query", OmegaM3_SysTimeQueryResponseVO)
+    QORV_QUERY("sys_time_query", OmegaM3_SysTimeQueryResponseVO)
 };
 
 // Commodity rows longer by a market code at their head.
@@ -51,7 +51,7 @@ public:
 QORV_TWIN(OmegaM3_DeliveryTypeResponseVO, IssueSale_DeliveryTypeResponseVO);
 class OmegaM3_DeliveryTypeRequestVO : public IssueSale_DeliveryTypeRequestVO {
     QORV_RECORD(OmegaM3_DeliveryTypeRequestVO, IssueSale_DeliveryTypeRequestVO)
-    QORV_REQUEST("get_delivery_type", OmegaM3_DeliveryTypeResponseVO)
+    QORV_QUERY("get_delivery_type", OmegaM3_DeliveryTypeResponseVO)
 };
 
 QORV_TWIN_WHOLE_FIELDS(OmegaM3_SysTimeQueryResponseResultVO, QORV_S("RETCODE", retCodeText),

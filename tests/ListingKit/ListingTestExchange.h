@@ -29,7 +29,7 @@ public:
 // profile makes.
 class KioskN_PickRequestVO : public RequestVO {
     QORV_RECORD(KioskN_PickRequestVO, RequestVO)
-    QORV_REQUEST("order", KioskN_PickResponseVO)
+    QORV_ACTION("order", KioskN_PickResponseVO)
 public:
     QString trader, session, goods, side, kind, price, amount, listing;
 };

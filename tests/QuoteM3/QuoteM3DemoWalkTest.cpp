@@ -40,7 +40,7 @@ namespace {
 // The exchange's control request that moves its trade day.
 class QuoteM3NextDayRequestVO : public RequestVO {
     QORV_RECORD(QuoteM3NextDayRequestVO, RequestVO)
-    QORV_REQUEST("demo_next_trade_day", ResponseVO)
+    QORV_ACTION("demo_next_trade_day", ResponseVO)
 };
 QORV_FIELDS(QuoteM3NextDayRequestVO)
 

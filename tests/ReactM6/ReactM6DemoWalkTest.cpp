@@ -36,7 +36,7 @@ namespace qorv::test {
 // payment.
 class DemoDeliveryAdvanceRequestVO : public RequestVO {
     QORV_RECORD(DemoDeliveryAdvanceRequestVO, RequestVO)
-    QORV_REQUEST("demo_delivery_advance", ReactM6_PaymentResponseVO)
+    QORV_ACTION("demo_delivery_advance", ReactM6_PaymentResponseVO)
 public:
     QString userID, number;
 };

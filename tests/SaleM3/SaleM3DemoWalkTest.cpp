@@ -34,6 +34,7 @@ class DemoControlRequestVO : public RequestVO {
 public:
     QString protocol, text, trader, count, buyRight, batchGet, storeBill, h5;
     QString getProtocolName() const override { return protocol; }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<IssueSale_FirmInfoResponseVO>(); }
 };
 QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text), QORV_S("U", trader), QORV_S("COUNT", count),

@@ -42,7 +42,7 @@ public:
 };
 class SaleM6Walk_RenameRequestVO : public RequestVO {
     QORV_RECORD(SaleM6Walk_RenameRequestVO, RequestVO)
-    QORV_REQUEST("demo_rename_commodity", SaleM6Walk_RenameResponseVO)
+    QORV_ACTION("demo_rename_commodity", SaleM6Walk_RenameResponseVO)
 public:
     QString commodityID, commodityName;
 };

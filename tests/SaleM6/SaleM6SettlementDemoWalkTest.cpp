@@ -34,7 +34,7 @@ public:
 };
 class SaleM6SettlementWalk_SiteRequestVO : public RequestVO {
     QORV_RECORD(SaleM6SettlementWalk_SiteRequestVO, RequestVO)
-    QORV_REQUEST("demo_sale_rights", SaleM6SettlementWalk_SiteResponseVO)
+    QORV_ACTION("demo_sale_rights", SaleM6SettlementWalk_SiteResponseVO)
 public:
     QString tradeHaveH5;
 };

@@ -44,7 +44,7 @@ public:
 };
 class WalkOrderRequestVO : public RequestVO {
     QORV_RECORD(WalkOrderRequestVO, RequestVO)
-    QORV_REQUEST("order", WalkOrderResponseVO)
+    QORV_ACTION("order", WalkOrderResponseVO)
 public:
     QString userID, sessionID, commodityID, side, openClose, price, quantity;
 };

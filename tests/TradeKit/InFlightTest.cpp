@@ -2,6 +2,7 @@
 // failure after sending gives, the tapped prices a quick panel takes, and stopping a
 // poller that sits in a stalled transfer from the GUI thread without the GUI thread
 // waiting for it.
+#include "HttpTrade/Record.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/QuickPanelBase.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "support/FailExchange.h"
+#include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
@@ -16,8 +18,21 @@
 
 #include <gtest/gtest.h>
 
+namespace qorv {
+
+// An order of the kit's tests: an action, answered as the heartbeat's time query is.
+class KitOrderReqVO : public RequestVO {
+    QORV_RECORD(KitOrderReqVO, RequestVO)
+    QORV_ACTION("kit_order", Heartbeat_SysTimeQueryResponseVO)
+};
+QORV_FIELDS(KitOrderReqVO)
+
+} // namespace qorv
+
 using namespace qorv;
 using qorv::test::FailExchange;
+using qorv::test::FakeHttpServer;
+using qorv::test::FakeReply;
 using qorv::test::ScopedExchange;
 
 namespace {
@@ -93,18 +108,19 @@ TEST_F(InFlightTest, AnOutcomeOutlivesItsScreen)
         Screen* toldWith = reinterpret_cast<Screen*>(1);
         bool lockedWhenTold = true;
         ASSERT_TRUE(screen->lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
-            transport, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), screen,
+            transport, std::make_shared<const KitOrderReqVO>(), screen,
             std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(
                 [&](TypedReply<Heartbeat_SysTimeQueryResponseVO> reply, Screen* s) {
                     ++outcomes;
                     EXPECT_FALSE(reply.ok());
                     toldWith = s;
                     if (s) lockedWhenTold = s->lock.isLocked();
-                })));
+                }),
+            [] {}));
         EXPECT_TRUE(screen->lock.isLocked());
         EXPECT_FALSE((screen->lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
-            transport, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), screen,
-            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>())))
+            transport, std::make_shared<const KitOrderReqVO>(), screen,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(), [] {})))
             << "a second tap while it is out sends nothing";
         // The answer is never delivered inside the sending call: the screen goes first.
         if (leaves) delete screen;
@@ -116,6 +132,75 @@ TEST_F(InFlightTest, AnOutcomeOutlivesItsScreen)
         } else {
             EXPECT_EQ(toldWith, watched.data());
             EXPECT_FALSE(lockedWhenTold) << "the lock is given back before the outcome runs";
+            delete screen;
+        }
+    }
+}
+
+// A lost answer of a form's action: while the form is there the transport has it empty
+// what a second tap would send again, before the outcome is told and with the lock given
+// back; once it has gone nothing of it is touched and the outcome is still told. An answer
+// that came, or a request that never went out whole, leaves the form as it was.
+TEST_F(InFlightTest, ALostAnswerEmptiesTheFormThatIsStillThere)
+{
+    struct Screen : QObject {
+        InFlightLock lock;
+        QString quantity = QStringLiteral("5");
+    };
+    FakeHttpServer server;
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    FakeReply dropped;
+    dropped.dropConnection = true;
+    FakeReply answered;
+    answered.body = "<DWIK_MOBILE><REP name='kit_order'><RESULT><RETCODE>0</RETCODE><MESSAGE>m</MESSAGE></RESULT>"
+                    "</REP></DWIK_MOBILE>";
+    const struct {
+        const char* name;
+        bool serverUp;
+        FakeReply reply;
+        bool leaves;
+        QString quantityAfter;   // while the form is there
+        bool forgotten;
+    } cases[] = {
+        {"answer lost, form there", true, dropped, false, QString(), true},
+        {"answer lost, form gone", true, dropped, true, QString(), false},
+        {"answered, form there", true, answered, false, QStringLiteral("5"), false},
+        {"never went out, form there", false, answered, false, QStringLiteral("5"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setDefaultReply(c.reply);
+        HttpTrade transport(c.serverUp ? server.url() : closed);
+        auto* screen = new Screen;
+        QPointer<Screen> watched(screen);
+        int outcomes = 0, forgotten = 0;
+        Screen* toldWith = reinterpret_cast<Screen*>(1);
+        QString quantityWhenTold = QStringLiteral("untold");
+        ASSERT_TRUE(screen->lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
+            transport, std::make_shared<const KitOrderReqVO>(), screen,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(
+                [&](TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen* s) {
+                    ++outcomes;
+                    toldWith = s;
+                    if (s) {
+                        quantityWhenTold = s->quantity;
+                        EXPECT_FALSE(s->lock.isLocked());
+                    }
+                }),
+            [&, screen] {
+                ++forgotten;
+                screen->quantity.clear();
+            }));
+        if (c.leaves) delete screen;
+        ASSERT_TRUE(test::pumpUntil([&] { return outcomes > 0; }, 10000));
+        test::settle();
+        EXPECT_EQ(outcomes, 1);
+        EXPECT_EQ(forgotten, c.forgotten ? 1 : 0);
+        if (c.leaves) {
+            EXPECT_EQ(toldWith, nullptr);
+        } else {
+            EXPECT_EQ(toldWith, watched.data());
+            EXPECT_EQ(quantityWhenTold, c.quantityAfter) << "emptied before the outcome is told";
             delete screen;
         }
     }
@@ -175,12 +260,13 @@ TEST_F(InFlightTest, AnOutcomeOutlivesItsTransportsOwner)
         Screen screen;
         int outcomes = 0;
         ASSERT_TRUE(screen.lock.sendOutliving<Heartbeat_SysTimeQueryResponseVO>(
-            owned, std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), &screen,
+            owned, std::make_shared<const KitOrderReqVO>(), &screen,
             std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, Screen*)>(
                 [&](TypedReply<Heartbeat_SysTimeQueryResponseVO> reply, Screen*) {
                     ++outcomes;
                     EXPECT_FALSE(reply.ok());
-                })));
+                }),
+            [] {}));
         if (ownerLetsGo) owned.reset();
         ASSERT_TRUE(test::pumpUntil([&] { return outcomes > 0; }));
         test::settle();

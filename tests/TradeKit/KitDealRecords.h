@@ -23,7 +23,7 @@ QORV_LIST_REPLY(KitTrade_DealQueryRepVO, KitTrade_DealQueryResultVO, KitTrade_De
 
 class KitTrade_DealQueryReqVO : public RequestVO {
     QORV_RECORD(KitTrade_DealQueryReqVO, RequestVO)
-    QORV_REQUEST("kit_deal_query", KitTrade_DealQueryRepVO)
+    QORV_QUERY("kit_deal_query", KitTrade_DealQueryRepVO)
 public:
     QString userID, sessionID;
 };

@@ -39,6 +39,7 @@ class DemoControlRequestVO : public RequestVO {
 public:
     QString protocol, text;
     QString getProtocolName() const override { return protocol; }
+    RequestKind requestKind() const override { return RequestKind::Action; }
     std::shared_ptr<ResponseVO> getResponseVO() const override { return std::make_shared<IssueSale_FirmInfoResponseVO>(); }
 };
 QORV_FIELDS(DemoControlRequestVO, QORV_S("BC", text))

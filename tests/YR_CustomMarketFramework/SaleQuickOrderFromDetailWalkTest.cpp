@@ -33,7 +33,7 @@ public:
 };
 class SaleDetailWalk_RightsRequestVO : public RequestVO {
     QORV_RECORD(SaleDetailWalk_RightsRequestVO, RequestVO)
-    QORV_REQUEST("demo_sale_rights", SaleDetailWalk_RightsResponseVO)
+    QORV_ACTION("demo_sale_rights", SaleDetailWalk_RightsResponseVO)
 public:
     QString buyRight, batchGet, tradeMarket;
 };

@@ -39,7 +39,7 @@ namespace qorv {
 // The demo exchange's control request that moves the market to its next trade day.
 class WalkNextTradeDayRequest : public M3Trade_SessionRequestVO {
     QORV_RECORD(WalkNextTradeDayRequest, RequestVO)
-    QORV_REQUEST("demo_next_trade_day", YR_TurnDateOrderSubmitNoResponseVO)
+    QORV_ACTION("demo_next_trade_day", YR_TurnDateOrderSubmitNoResponseVO)
 };
 QORV_FIELDS(WalkNextTradeDayRequest, QORV_S("U", userID), QORV_S("S_I", sessionID))
 

@@ -22,11 +22,11 @@ public:
 };
 class DemoNextTradeDayRequestVO : public RequestVO {
     QORV_RECORD(DemoNextTradeDayRequestVO, RequestVO)
-    QORV_REQUEST("demo_next_trade_day", DemoControlResponseVO)
+    QORV_ACTION("demo_next_trade_day", DemoControlResponseVO)
 };
 class DemoBroadcastRequestVO : public RequestVO {
     QORV_RECORD(DemoBroadcastRequestVO, RequestVO)
-    QORV_REQUEST("demo_broadcast", DemoControlResponseVO)
+    QORV_ACTION("demo_broadcast", DemoControlResponseVO)
 public:
     QString text;
 };

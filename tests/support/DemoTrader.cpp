@@ -19,7 +19,7 @@ public:
 };
 class DemoSaleRights_RequestVO : public RequestVO {
     QORV_RECORD(DemoSaleRights_RequestVO, RequestVO)
-    QORV_REQUEST("demo_sale_rights", DemoControl_ResponseVO)
+    QORV_ACTION("demo_sale_rights", DemoControl_ResponseVO)
 public:
     QString buyRight, batchGet, tradeMarket;
 };
@@ -29,7 +29,7 @@ QORV_FIELDS(DemoSaleRights_RequestVO, QORV_S("BPS", buyRight), QORV_S("PZD", bat
 // And the one for a direct-sell market's listing mode.
 class DemoListingMode_RequestVO : public RequestVO {
     QORV_RECORD(DemoListingMode_RequestVO, RequestVO)
-    QORV_REQUEST("demo_listing_mode", DemoControl_ResponseVO)
+    QORV_ACTION("demo_listing_mode", DemoControl_ResponseVO)
 public:
     QString mode, batch;
 };

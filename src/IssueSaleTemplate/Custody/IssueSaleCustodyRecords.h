@@ -41,7 +41,7 @@ public:
 
 class IssueSale_TrustplanQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustplanQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_trustplan_query", IssueSale_TrustplanQueryResponseVO)
+    QORV_QUERY("issue_trustplan_query", IssueSale_TrustplanQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -72,7 +72,7 @@ public:
 
 class IssueSale_WarehouseQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_WarehouseQueryRequestVO, RequestVO)
-    QORV_REQUEST("warehouse_query", IssueSale_WarehouseQueryResponseVO)
+    QORV_QUERY("warehouse_query", IssueSale_WarehouseQueryResponseVO)
 public:
     QString userID, sessionID, commodityID;
 };
@@ -103,7 +103,7 @@ public:
 
 class IssueSale_TrustBillQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustBillQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_trust_bill_query", IssueSale_TrustBillQueryResponseVO)
+    QORV_QUERY("issue_trust_bill_query", IssueSale_TrustBillQueryResponseVO)
 public:
     QString userID, sessionID, commodityID, warehouseID;
 };
@@ -121,7 +121,7 @@ public:
 
 class IssueSale_TrustApplyRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustApplyRequestVO, RequestVO)
-    QORV_REQUEST("issue_trust_apply", IssueSale_TrustApplyResponseVO)
+    QORV_ACTION("issue_trust_apply", IssueSale_TrustApplyResponseVO)
 public:
     QString userID, sessionID, trustID, warehouseID, applyQuantary, billIDQ;
 };
@@ -152,7 +152,7 @@ public:
 
 class IssueSale_TrustApplyQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustApplyQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_trustapply_query", IssueSale_TrustApplyQueryResponseVO)
+    QORV_QUERY("issue_trustapply_query", IssueSale_TrustApplyQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -170,7 +170,7 @@ public:
 
 class IssueSale_TrustApplyRevokeRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustApplyRevokeRequestVO, RequestVO)
-    QORV_REQUEST("issue_trustapply_revoke", IssueSale_TrustApplyRevokeResponseVO)
+    QORV_ACTION("issue_trustapply_revoke", IssueSale_TrustApplyRevokeResponseVO)
 public:
     QString userID, sessionID, trustID;
 };
@@ -201,7 +201,7 @@ public:
 
 class IssueSale_TrustCommodityQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustCommodityQueryRequestVO, RequestVO)
-    QORV_REQUEST("trust_commodity_query", IssueSale_TrustCommodityQueryResponseVO)
+    QORV_QUERY("trust_commodity_query", IssueSale_TrustCommodityQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -221,7 +221,7 @@ public:
 
 class IssueSale_TrustPurchaseMaxqtyQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustPurchaseMaxqtyQueryRequestVO, RequestVO)
-    QORV_REQUEST("trust_purchase_maxqty_query", IssueSale_TrustPurchaseMaxqtyQueryResponseVO)
+    QORV_QUERY("trust_purchase_maxqty_query", IssueSale_TrustPurchaseMaxqtyQueryResponseVO)
 public:
     QString userID, sessionID, trustPlanID;
 };
@@ -239,7 +239,7 @@ public:
 
 class IssueSale_TrustPurchaseRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustPurchaseRequestVO, RequestVO)
-    QORV_REQUEST("trust_purchase", IssueSale_TrustPurchaseResponseVO)
+    QORV_ACTION("trust_purchase", IssueSale_TrustPurchaseResponseVO)
 public:
     QString userID, sessionID, trustIssueID, commodityID, quantity;
 };
@@ -270,7 +270,7 @@ public:
 
 class IssueSale_PurchaseOrderQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_PurchaseOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("trust_purchaseorder_query", IssueSale_PurchaseOrderQueryResponseVO)
+    QORV_QUERY("trust_purchaseorder_query", IssueSale_PurchaseOrderQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -288,7 +288,7 @@ public:
 
 class IssueSale_TrustDeletepurchaseRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrustDeletepurchaseRequestVO, RequestVO)
-    QORV_REQUEST("trust_deletepurchase", IssueSale_TrustDeletepurchaseResponseVO)
+    QORV_ACTION("trust_deletepurchase", IssueSale_TrustDeletepurchaseResponseVO)
 public:
     QString userID, sessionID, issueID;
 };
@@ -319,7 +319,7 @@ public:
 
 class IssueSale_TrusttradeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TrusttradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("trusttrade_query", IssueSale_TrusttradeQueryResponseVO)
+    QORV_QUERY("trusttrade_query", IssueSale_TrusttradeQueryResponseVO)
 public:
     QString userID, sessionID;
 };

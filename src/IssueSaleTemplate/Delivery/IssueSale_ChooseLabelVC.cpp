@@ -161,10 +161,8 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
     const QString owner = hooks_.logClassName.isEmpty() ? className.section(QStringLiteral("::"), -1) : hooks_.logClassName;
     const QString sourceFile = hooks_.sourceFile;
     const QString requeryName = profile.notificationName(hooks_.successNotification.toUtf8());
-    transport->sendAsync<ResponseVO>(
-        std::shared_ptr<const RequestVO>(request), ticket ? LifetimeGuard::unwatched() : LifetimeGuard(this),
-        [self, profile, className, owner, sourceFile, requeryName, done = std::move(done), told = std::move(told),
-         ticket](TypedReply<ResponseVO> outcome) {
+    auto deliver = [self, profile, className, owner, sourceFile, requeryName, done = std::move(done),
+                    told = std::move(told), ticket](TypedReply<ResponseVO> outcome) {
             if (self) {
                 if (ticket) self->lock_.release(*ticket);
                 self->hideActivityIndicatorView();
@@ -202,6 +200,21 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
             }
             if (self && done) done(*outcome.reply);
             if (told) told(*outcome.reply);
+    };
+    if (!ticket) {
+        transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this, std::move(deliver));
+        return;
+    }
+    transport->sendAction<ResponseVO>(
+        std::shared_ptr<const RequestVO>(request), this,
+        std::function<void(TypedReply<ResponseVO>, IssueSale_ChooseLabelVC*)>(
+            [deliver = std::move(deliver)](TypedReply<ResponseVO> outcome, IssueSale_ChooseLabelVC*) {
+                deliver(std::move(outcome));
+            }),
+        // The numbers may be taken already: the page sends them no more.
+        [this] {
+            spent_ = true;
+            submitButton->setEnabled(false);
         });
 }
 

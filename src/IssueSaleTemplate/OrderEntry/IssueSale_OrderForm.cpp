@@ -477,7 +477,9 @@ void IssueSale_OrderFormCell::submitOrder()
                 }
                 IssueSaleOrderRules::tellOrderWithoutScreen(profile, sender, reply.ok() ? nullptr : &*reply.error,
                                                             reply.reply.get(), success);
-            }));
+            }),
+        // The form empties: the order may stand.
+        [this] { clearClicked(); });
 }
 
 QString IssueSale_OrderFormCell::successText() const

@@ -409,7 +409,9 @@ void IssueSale_QuickOrderVC::submitOrder()
                 }
                 IssueSaleOrderRules::tellOrderWithoutScreen(profile, sender, reply.ok() ? nullptr : &*reply.error,
                                                             reply.reply.get(), success);
-            }));
+            }),
+        // The quantity goes: the order may stand, and a second tap must not place it again.
+        [this] { quantityTF_->clear(); });
 }
 
 QString IssueSale_QuickOrderVC::successText() const

@@ -116,14 +116,15 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
     if (!transport) return;
     // Refusals are read here: the message table may name the reason better than the reply.
     // The answer reaches the trader even once the list has gone (the order may be withdrawn).
-    const QPointer<IssueSale_OrderCancelVC> self(this);
     const IssueSaleProfile profile = issueProfile();
     const QString sender = QString::fromLatin1(metaObject()->className());
     const bool looksUpEON = spec_.looksUpEON;
-    transport->sendAsync<IssueSale_OrderCancelResponseVO>(
-        std::shared_ptr<const RequestVO>(std::move(request)), LifetimeGuard::unwatched(),
-        [self, profile, sender, looksUpEON,
-         success = text(QStringLiteral("cancelOrderSuccess"))](TypedReply<IssueSale_OrderCancelResponseVO> r) {
+    transport->sendAction<IssueSale_OrderCancelResponseVO>(
+        std::shared_ptr<const RequestVO>(std::move(request)), this,
+        std::function<void(TypedReply<IssueSale_OrderCancelResponseVO>, IssueSale_OrderCancelVC*)>(
+        [profile, sender, looksUpEON,
+         success = text(QStringLiteral("cancelOrderSuccess"))](TypedReply<IssueSale_OrderCancelResponseVO> r,
+                                                                IssueSale_OrderCancelVC* self) {
             QString refusal;
             if (r.ok() && r.reply->result) {
                 refusal = r.reply->result->message();
@@ -140,7 +141,10 @@ void IssueSale_OrderCancelVC::btnClickCancleOrder(const QString& orderNO)
                 return;
             }
             self->cancelAnswered(r, refusal);
-        });
+        }),
+        // Nothing typed: what a second tap would cancel again is the list's row, so the list
+        // asks again at once and shows only the orders that still stand.
+        [this] { query(); });
 }
 
 void IssueSale_OrderCancelVC::cancelAnswered(const TypedReply<IssueSale_OrderCancelResponseVO>& r, const QString& refusal)
@@ -154,8 +158,8 @@ void IssueSale_OrderCancelVC::cancelAnswered(const TypedReply<IssueSale_OrderCan
             QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), message);
             hideActivityIndicatorView();
             IssueSale_ProcessErrorTool(issueProfile()).processMessage(message);
+            // The list asked again already: the transport's lost-answer step.
             IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
-            query();
         } else {
             failed(*r.error);
         }

@@ -17,11 +17,11 @@
 
 namespace qorv {
 
-// A request that carries the trader and the session only.
-#define QORV_ISSUE_BILL_SESSION_REQUEST(Class, Protocol, Reply) \
+// A request that carries the trader and the session only (kind: Query or Action).
+#define QORV_ISSUE_BILL_SESSION_REQUEST(Class, Kind, Protocol, Reply) \
     class Class : public RequestVO {                            \
         QORV_RECORD(Class, RequestVO)                           \
-        QORV_REQUEST(Protocol, Reply)                           \
+        QORV_REQUEST_OF_KIND(Kind, Protocol, Reply)                       \
     public:                                                     \
         QString userID, sessionID;                              \
     };
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<IssueSale_FirmHoldingCommodityQueryResponseResultVO> result;
     std::shared_ptr<IssueSale_FirmHoldingCommodityQueryResultList> resultList;
 };
-QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_FirmHoldingCommodityQueryRequestVO, "issue_enable_delivery_query",
+QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_FirmHoldingCommodityQueryRequestVO, Query, "issue_enable_delivery_query",
                                 IssueSale_FirmHoldingCommodityQueryResponseVO)
 
 // ---------------------------------------------------------------- "issue_warehouse_query"
@@ -83,7 +83,7 @@ public:
 };
 class IssueSale_FirmHoldingWarehouseQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_FirmHoldingWarehouseQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_warehouse_query", IssueSale_FirmHoldingWarehouseQueryResponseVO)
+    QORV_QUERY("issue_warehouse_query", IssueSale_FirmHoldingWarehouseQueryResponseVO)
 public:
     QString userID, commodityID, sessionID;
 };
@@ -101,7 +101,7 @@ public:
 };
 class IssueSale_TreadeFundRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TreadeFundRequestVO, RequestVO)
-    QORV_REQUEST("issue_delivery_fund_apply", IssueSale_TreadeFundResponseVO)
+    QORV_QUERY("issue_delivery_fund_apply", IssueSale_TreadeFundResponseVO)
 public:
     QString userID, sessionID, commodityID, wareHouseID, waerQuerty, getDate;
 };
@@ -110,7 +110,7 @@ public:
 QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_BillLoadingRegisterResponseVO, IssueSale_BillLoadingRegisterResultVO)
 class IssueSale_BillLoadingRegisterRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_BillLoadingRegisterRequestVO, RequestVO)
-    QORV_REQUEST("issue_delivery_apply", IssueSale_BillLoadingRegisterResponseVO)
+    QORV_ACTION("issue_delivery_apply", IssueSale_BillLoadingRegisterResponseVO)
 public:
     QString userID, commodityID, wareHouseID, deliveryRecords, deliveryDate, validationCode, sessionID;
 };
@@ -119,7 +119,7 @@ public:
 QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_SendVerificationCodeResponseVO, IssueSale_SendVerificationCodeResponseVOResult)
 class IssueSale_SendVerificationCodeRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_SendVerificationCodeRequestVO, RequestVO)
-    QORV_REQUEST("issue_verifycode_apply", IssueSale_SendVerificationCodeResponseVO)
+    QORV_QUERY("issue_verifycode_apply", IssueSale_SendVerificationCodeResponseVO)
 public:
     QString userID, sessionID, commodityID, wareHouseID;
 };
@@ -146,7 +146,7 @@ public:
     std::shared_ptr<IssueSale_BillLoadingQueryResponseResultVO> result;
     std::shared_ptr<IssueSale_BillLoadingQueryResultList> resultList;
 };
-QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_BillLoadingQueryRequestVO, "issue_delivery_query",
+QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_BillLoadingQueryRequestVO, Query, "issue_delivery_query",
                                 IssueSale_BillLoadingQueryResponseVO)
 
 // ---------------------------------------------------------------- a delivery record's actions
@@ -154,7 +154,7 @@ QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_BillLoadingQueryRequestVO, "issue_deli
 QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_BillLoadingCancelResponseVO, IssueSale_BillLoadingCancelResultVO)
 class IssueSale_BillLoadingCancelRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_BillLoadingCancelRequestVO, RequestVO)
-    QORV_REQUEST("issue_delivery_revoke", IssueSale_BillLoadingCancelResponseVO)
+    QORV_ACTION("issue_delivery_revoke", IssueSale_BillLoadingCancelResponseVO)
 public:
     QString userID, billID, sessionID;
 };
@@ -162,7 +162,7 @@ public:
 QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_MakeSureOutBoundResponseVO, IssueSale_MakeSureOutBoundResultVO)
 class IssueSale_MakesureOutBoundRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_MakesureOutBoundRequestVO, RequestVO)
-    QORV_REQUEST("issue_delivery_sure", IssueSale_MakeSureOutBoundResponseVO)
+    QORV_ACTION("issue_delivery_sure", IssueSale_MakeSureOutBoundResponseVO)
 public:
     QString userID, billID, sessionID;
 };
@@ -179,7 +179,7 @@ public:
 };
 class IssueSale_BillLabelledQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_BillLabelledQueryRequestVO, RequestVO)
-    QORV_REQUEST("issueget_selectnum", IssueSale_BillLabelledQueryResponseVO)
+    QORV_QUERY("issueget_selectnum", IssueSale_BillLabelledQueryResponseVO)
 public:
     QString userID, billID, sessionID;
 };
@@ -205,7 +205,7 @@ public:
     std::shared_ptr<IssueSale_SubmitApplyResponseVOResultVO> result;
     std::shared_ptr<IssueSale_SubmitApplyResponseVOResultList> resultList;
 };
-QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_SubmitApplyRequestVO, "issue_enable_transfer_query",
+QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_SubmitApplyRequestVO, Query, "issue_enable_transfer_query",
                                 IssueSale_SubmitApplyResponseVO)
 
 // ---------------------------------------------------------------- "issue_transfer_fund_apply"
@@ -221,7 +221,7 @@ public:
 };
 class IssueSale_SubmitFundRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_SubmitFundRequestVO, RequestVO)
-    QORV_REQUEST("issue_transfer_fund_apply", IssueSale_SubmitFundResponseVO)
+    QORV_QUERY("issue_transfer_fund_apply", IssueSale_SubmitFundResponseVO)
 public:
     QString userID, sessionID, commodityID, quantity;
 };
@@ -230,7 +230,7 @@ public:
 QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_TransferApplyResponseVO, IssueSale_TransferApplyResponseVOResult)
 class IssueSale_TransferApplyRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TransferApplyRequestVO, RequestVO)
-    QORV_REQUEST("issue_transfer_apply", IssueSale_TransferApplyResponseVO)
+    QORV_ACTION("issue_transfer_apply", IssueSale_TransferApplyResponseVO)
 public:
     QString userID, sessionID, activityPeopleType, activityPeopleID, commodityID, quantity;
 };
@@ -257,7 +257,7 @@ public:
     std::shared_ptr<IssueSale_ChangeBillLoadingDetailResultVO> result;
     std::shared_ptr<IssueSale_ChangeBillLoadingDetailResultList> resultlist;
 };
-QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_ChangeBillLoadingDetailRequestVO, "issue_transfer_query",
+QORV_ISSUE_BILL_SESSION_REQUEST(IssueSale_ChangeBillLoadingDetailRequestVO, Query, "issue_transfer_query",
                                 IssueSale_ChangeBillLoadingDetailResponseVO)
 
 // ---------------------------------------------------------------- a transfer record's actions
@@ -265,7 +265,7 @@ QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_ChangeBillLoadingResponseVO, IssueSale_Cha
 // Confirmation: TAI before SI.
 class IssueSale_ChangeBillLoadingRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_ChangeBillLoadingRequestVO, RequestVO)
-    QORV_REQUEST("issue_transfer_sure", IssueSale_ChangeBillLoadingResponseVO)
+    QORV_ACTION("issue_transfer_sure", IssueSale_ChangeBillLoadingResponseVO)
 public:
     QString userID, billID, sessionID;
 };
@@ -274,7 +274,7 @@ QORV_ISSUE_BILL_PLAIN_REPLY(IssueSale_TransferRevokeResponseVO, IssueSale_Transf
 // Revocation: TAI last.
 class IssueSale_TransferRevokeRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TransferRevokeRequestVO, RequestVO)
-    QORV_REQUEST("issue_transfer_revoke", IssueSale_TransferRevokeResponseVO)
+    QORV_ACTION("issue_transfer_revoke", IssueSale_TransferRevokeResponseVO)
 public:
     QString userID, sessionID, billID;
 };
@@ -294,7 +294,7 @@ public:
 };
 class IssueSale_GetIntervalNumberRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_GetIntervalNumberRequestVO, RequestVO)
-    QORV_REQUEST("issueget_interval_num", IssueSale_GetIntervalNumberResponseVO)
+    QORV_QUERY("issueget_interval_num", IssueSale_GetIntervalNumberResponseVO)
 public:
     QString userID, billID, sessionID;
 };
@@ -311,7 +311,7 @@ public:
 };
 class IssueSale_GetLabelledRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_GetLabelledRequestVO, RequestVO)
-    QORV_REQUEST("issueget_labelled", IssueSale_GetLabelledResponseVO)
+    QORV_QUERY("issueget_labelled", IssueSale_GetLabelledResponseVO)
 public:
     QString userID, wareID, billID, startNumber, endNumber, sessionID;
 };
@@ -328,7 +328,7 @@ public:
 };
 class IssueSale_SubmitLabelledRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_SubmitLabelledRequestVO, RequestVO)
-    QORV_REQUEST("submit_num", IssueSale_SubmitLabelledResponseVO)
+    QORV_ACTION("submit_num", IssueSale_SubmitLabelledResponseVO)
 public:
     QString userID, billID, inputNumber, sessionID;
 };

@@ -39,7 +39,7 @@ QORV_TWIN(IssueSaleM3_CommodityQueryResponseVO, IssueSale_CommodityQueryResponse
 // An empty commodity asks for every commodity of the market.
 class IssueSaleM3_CommodityQueryRequestVO : public IssueSale_CommodityQueryRequestVO {
     QORV_RECORD(IssueSaleM3_CommodityQueryRequestVO, IssueSale_CommodityQueryRequestVO)
-    QORV_REQUEST("query_commodity", IssueSaleM3_CommodityQueryResponseVO)
+    QORV_QUERY("query_commodity", IssueSaleM3_CommodityQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "commodity_data_query"
@@ -52,7 +52,7 @@ QORV_TWIN(IssueSaleM3_CommodityDataResponseResultVO, IssueSale_CommodityDataResp
 QORV_TWIN(IssueSaleM3_CommodityDataQueryResponseVO, IssueSale_CommodityDataQueryResponseVO);
 class IssueSaleM3_CommodityDataQueryRequestVO : public IssueSale_CommodityDataQueryRequestVO {
     QORV_RECORD(IssueSaleM3_CommodityDataQueryRequestVO, IssueSale_CommodityDataQueryRequestVO)
-    QORV_REQUEST("commodity_data_query", IssueSaleM3_CommodityDataQueryResponseVO)
+    QORV_QUERY("commodity_data_query", IssueSaleM3_CommodityDataQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "firm_info"
@@ -72,7 +72,7 @@ public:
 QORV_TWIN(IssueSaleM3_FirmInfoResponseVO, IssueSale_FirmInfoResponseVO);
 class IssueSaleM3_FirmInfoRequestVO : public IssueSale_FirmInfoRequestVO {
     QORV_RECORD(IssueSaleM3_FirmInfoRequestVO, IssueSale_FirmInfoRequestVO)
-    QORV_REQUEST("firm_info", IssueSaleM3_FirmInfoResponseVO)
+    QORV_QUERY("firm_info", IssueSaleM3_FirmInfoResponseVO)
 };
 
 // ---------------------------------------------------------------- "get_delivery_type"
@@ -86,7 +86,7 @@ public:
 QORV_TWIN(IssueSaleM3_DeliveryTypeResponseVO, IssueSale_DeliveryTypeResponseVO);
 class IssueSaleM3_DeliveryTypeRequestVO : public IssueSale_DeliveryTypeRequestVO {
     QORV_RECORD(IssueSaleM3_DeliveryTypeRequestVO, IssueSale_DeliveryTypeRequestVO)
-    QORV_REQUEST("get_delivery_type", IssueSaleM3_DeliveryTypeResponseVO)
+    QORV_QUERY("get_delivery_type", IssueSaleM3_DeliveryTypeResponseVO)
 };
 
 // ---------------------------------------------------------------- "holding_query"
@@ -109,7 +109,7 @@ QORV_TWIN(IssueSaleM3_HoldingResponseResultVO, IssueSale_HoldingResponseResultVO
 QORV_TWIN(IssueSaleM3_HoldingQueryResponseVO, IssueSale_HoldingQueryResponseVO);
 class IssueSaleM3_HoldingQueryRequestVO : public IssueSale_HoldingQueryRequestVO {
     QORV_RECORD(IssueSaleM3_HoldingQueryRequestVO, IssueSale_HoldingQueryRequestVO)
-    QORV_REQUEST("holding_query", IssueSaleM3_HoldingQueryResponseVO)
+    QORV_QUERY("holding_query", IssueSaleM3_HoldingQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "holding_details_query"
@@ -127,7 +127,7 @@ QORV_TWIN(IssueSaleM3_HoldingDetailsResponseResultVO, IssueSale_HoldingDetailsRe
 QORV_TWIN(IssueSaleM3_HoldingDetailsQueryResponseVO, IssueSale_HoldingDetailsQueryResponseVO);
 class IssueSaleM3_HoldingDetailsQueryRequestVO : public IssueSale_HoldingDetailsQueryRequestVO {
     QORV_RECORD(IssueSaleM3_HoldingDetailsQueryRequestVO, IssueSale_HoldingDetailsQueryRequestVO)
-    QORV_REQUEST("holding_details_query", IssueSaleM3_HoldingDetailsQueryResponseVO)
+    QORV_QUERY("holding_details_query", IssueSaleM3_HoldingDetailsQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "order_cancel"
@@ -136,7 +136,7 @@ QORV_TWIN(IssueSaleM3_OrderCancelResultVO, IssueSale_OrderCancelResultVO);
 QORV_TWIN(IssueSaleM3_OrderCancelResponseVO, IssueSale_OrderCancelResponseVO);
 class IssueSaleM3_OrderCancelRequestVO : public IssueSale_OrderCancelRequestVO {
     QORV_RECORD(IssueSaleM3_OrderCancelRequestVO, IssueSale_OrderCancelRequestVO)
-    QORV_REQUEST("order_cancel", IssueSaleM3_OrderCancelResponseVO)
+    QORV_ACTION("order_cancel", IssueSaleM3_OrderCancelResponseVO)
 };
 
 // ---------------------------------------------------------------- "my_order_query"
@@ -147,7 +147,7 @@ QORV_TWIN(IssueSaleM3_OrderResponseResultVO, IssueSale_OrderResponseResultVO);
 QORV_TWIN(IssueSaleM3_OrderQueryResponseVO, IssueSale_OrderQueryResponseVO);
 class IssueSaleM3_OrderQueryRequestVO : public IssueSale_OrderQueryRequestVO {
     QORV_RECORD(IssueSaleM3_OrderQueryRequestVO, IssueSale_OrderQueryRequestVO)
-    QORV_REQUEST("my_order_query", IssueSaleM3_OrderQueryResponseVO)
+    QORV_QUERY("my_order_query", IssueSaleM3_OrderQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "order_submit"
@@ -156,7 +156,7 @@ QORV_TWIN(IssueSaleM3_OrderSubmitResultVO, IssueSale_OrderSubmitResultVO);
 QORV_TWIN(IssueSaleM3_OrderSubmitResponseVO, IssueSale_OrderSubmitResponseVO);
 class IssueSaleM3_OrderSubmitRequestVO : public IssueSale_OrderSubmitRequestVO {
     QORV_RECORD(IssueSaleM3_OrderSubmitRequestVO, IssueSale_OrderSubmitRequestVO)
-    QORV_REQUEST("order_submit", IssueSaleM3_OrderSubmitResponseVO)
+    QORV_ACTION("order_submit", IssueSaleM3_OrderSubmitResponseVO)
 };
 
 // ---------------------------------------------------------------- "query_buy_or_sell_quantity"
@@ -165,7 +165,7 @@ QORV_TWIN(IssueSaleM3_QueryBSQuantityResponseResultVO, IssueSale_QueryBSQuantity
 QORV_TWIN(IssueSaleM3_QueryBSQuantityResponseVO, IssueSale_QueryBSQuantityResponseVO);
 class IssueSaleM3_QueryBSQuantityRequestVO : public IssueSale_QueryBSQuantityRequestVO {
     QORV_RECORD(IssueSaleM3_QueryBSQuantityRequestVO, IssueSale_QueryBSQuantityRequestVO)
-    QORV_REQUEST("query_buy_or_sell_quantity", IssueSaleM3_QueryBSQuantityResponseVO)
+    QORV_QUERY("query_buy_or_sell_quantity", IssueSaleM3_QueryBSQuantityResponseVO)
 };
 
 // ---------------------------------------------------------------- "query_trade"
@@ -183,7 +183,7 @@ QORV_TWIN(IssueSaleM3_TradeResponseResultVO, IssueSale_TradeResponseResultVO);
 QORV_TWIN(IssueSaleM3_TradeQueryResponseVO, IssueSale_TradeQueryResponseVO);
 class IssueSaleM3_TradeQueryRequestVO : public IssueSale_TradeQueryRequestVO {
     QORV_RECORD(IssueSaleM3_TradeQueryRequestVO, IssueSale_TradeQueryRequestVO)
-    QORV_REQUEST("query_trade", IssueSaleM3_TradeQueryResponseVO)
+    QORV_QUERY("query_trade", IssueSaleM3_TradeQueryResponseVO)
 };
 
 // Links the declarations into a program that names no class of them directly.

@@ -60,11 +60,11 @@ public:
         std::shared_ptr<Result> result;                            \
         std::shared_ptr<Holder> resultList;                        \
     };
-// A request naming the trader, one bill and the session.
-#define QORV_M3_BILL_REQUEST(Class, Protocol, Reply) \
+// A request naming the trader, one bill and the session (kind: Query or Action).
+#define QORV_M3_BILL_REQUEST(Class, Kind, Protocol, Reply) \
     class Class : public RequestVO {                 \
         QORV_RECORD(Class, RequestVO)                \
-        QORV_REQUEST(Protocol, Reply)                \
+        QORV_REQUEST_OF_KIND(Kind, Protocol, Reply)            \
     public:                                          \
         QString userID, billID, sessionID;           \
     };
@@ -84,7 +84,7 @@ QORV_M3_BILL_LIST_REPLY(IssueSaleM3_BillLoadingQueryResponseVO, IssueSaleM3_Bill
                         billLoadingQueryArray)
 class IssueSaleM3_BillLoadingQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_BillLoadingQueryRequestVO, RequestVO)
-    QORV_REQUEST("bill_loading_query", IssueSaleM3_BillLoadingQueryResponseVO)
+    QORV_QUERY("bill_loading_query", IssueSaleM3_BillLoadingQueryResponseVO)
 public:
     QString userID, billID, billStatus, sessionID;
 };
@@ -103,21 +103,21 @@ class IssueSaleM3_BillControlStatusResponseVO : public ResponseVO {
 public:
     std::shared_ptr<IssueSaleM3_BillControlStatusResultVO> result;
 };
-QORV_M3_BILL_REQUEST(IssueSaleM3_BillControlStatusRequestVO, "bill_control_stauts",
+QORV_M3_BILL_REQUEST(IssueSaleM3_BillControlStatusRequestVO, Query, "bill_control_stauts",
                      IssueSaleM3_BillControlStatusResponseVO)
 
 // ---------------------------------------------------------------- a bill's own actions
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_BillLoadingCancelResponseVO, IssueSaleM3_BillLoadingCancelResultVO)
-QORV_M3_BILL_REQUEST(IssueSaleM3_BillLoadingCancelRequestVO, "bill_loading_cancel",
+QORV_M3_BILL_REQUEST(IssueSaleM3_BillLoadingCancelRequestVO, Action, "bill_loading_cancel",
                      IssueSaleM3_BillLoadingCancelResponseVO)
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_MakeSureOutBoundResponseVO, IssueSaleM3_MakeSureOutBoundResultVO)
-QORV_M3_BILL_REQUEST(IssueSaleM3_MakesureOutBoundRequestVO, "makesure_outbound", IssueSaleM3_MakeSureOutBoundResponseVO)
+QORV_M3_BILL_REQUEST(IssueSaleM3_MakesureOutBoundRequestVO, Action, "makesure_outbound", IssueSaleM3_MakeSureOutBoundResponseVO)
 
 // ---------------------------------------------------------------- "change_bill_password"
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_ChangeBillPasswordResponseVO, IssueSaleM3_ChangeBillPasswordResultVO)
 class IssueSaleM3_ChangeBillPasswordRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_ChangeBillPasswordRequestVO, RequestVO)
-    QORV_REQUEST("change_bill_password", IssueSaleM3_ChangeBillPasswordResponseVO)
+    QORV_ACTION("change_bill_password", IssueSaleM3_ChangeBillPasswordResponseVO)
 public:
     QString userID, billID, password, sessionID;
 };
@@ -136,14 +136,14 @@ public:
 };
 class IssueSaleM3_ChangeBillLoadingDetailRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_ChangeBillLoadingDetailRequestVO, RequestVO)
-    QORV_REQUEST("change_bill_loading_detail", IssueSaleM3_ChangeBillLoadingDetailResponseVO)
+    QORV_QUERY("change_bill_loading_detail", IssueSaleM3_ChangeBillLoadingDetailResponseVO)
 public:
     QString userID, billID, password, sessionID;
 };
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_ChangeBillLoadingResponseVO, IssueSaleM3_ChangeBillLoadingResultVO)
 class IssueSaleM3_ChangeBillLoadingRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_ChangeBillLoadingRequestVO, RequestVO)
-    QORV_REQUEST("change_bill_loading", IssueSaleM3_ChangeBillLoadingResponseVO)
+    QORV_ACTION("change_bill_loading", IssueSaleM3_ChangeBillLoadingResponseVO)
 public:
     QString userID, billID, password, sessionID;
 };
@@ -162,7 +162,7 @@ QORV_M3_BILL_LIST_REPLY(IssueSaleM3_FirmHoldingCommodityQueryResponseVO,
                         firmHoldingCommodityQueryArray)
 class IssueSaleM3_FirmHoldingCommodityQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_FirmHoldingCommodityQueryRequestVO, RequestVO)
-    QORV_REQUEST("firm_holding_commodity_query", IssueSaleM3_FirmHoldingCommodityQueryResponseVO)
+    QORV_QUERY("firm_holding_commodity_query", IssueSaleM3_FirmHoldingCommodityQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -180,7 +180,7 @@ QORV_M3_BILL_LIST_REPLY(IssueSaleM3_FirmHoldingWarehouseQueryResponseVO,
                         firmHoldingWarehouseQueryArray)
 class IssueSaleM3_FirmHoldingWarehouseQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_FirmHoldingWarehouseQueryRequestVO, RequestVO)
-    QORV_REQUEST("firm_holding_warehouse_query", IssueSaleM3_FirmHoldingWarehouseQueryResponseVO)
+    QORV_QUERY("firm_holding_warehouse_query", IssueSaleM3_FirmHoldingWarehouseQueryResponseVO)
 public:
     QString userID, commodityID, sessionID;
 };
@@ -188,7 +188,7 @@ public:
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_BillLoadingRegisterResponseVO, IssueSaleM3_BillLoadingRegisterResultVO)
 class IssueSaleM3_BillLoadingRegisterRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_BillLoadingRegisterRequestVO, RequestVO)
-    QORV_REQUEST("bill_loading_register", IssueSaleM3_BillLoadingRegisterResponseVO)
+    QORV_ACTION("bill_loading_register", IssueSaleM3_BillLoadingRegisterResponseVO)
 public:
     QString userID, commodityID, wareHouseID, deliveryRecords, deliveryQuantity, deliveryDate, sessionID;
 };
@@ -209,7 +209,7 @@ QORV_M3_BILL_LIST_REPLY(IssueSaleM3_BillLoadingCostQueryResponseVO, IssueSaleM3_
                         billLoadingCostQueryArray)
 class IssueSaleM3_BillLoadingCostQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_BillLoadingCostQueryRequestVO, RequestVO)
-    QORV_REQUEST("bill_loading_cost_query", IssueSaleM3_BillLoadingCostQueryResponseVO)
+    QORV_QUERY("bill_loading_cost_query", IssueSaleM3_BillLoadingCostQueryResponseVO)
 public:
     QString userID, billID, startRegisterDate, endRegisterDate, billStatus, sessionID;
 };
@@ -223,7 +223,7 @@ public:
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_BillLabelledQueryResponseVO, IssueSaleM3_BillLabelledQueryResponseResultVO,
                         IssueSaleM3_BillLabelledQueryResultList, IssueSaleM3_BillLabelledQueryInfo,
                         billLabelledQueryArray)
-QORV_M3_BILL_REQUEST(IssueSaleM3_BillLabelledQueryRequestVO, "bill_labelled_query",
+QORV_M3_BILL_REQUEST(IssueSaleM3_BillLabelledQueryRequestVO, Query, "bill_labelled_query",
                      IssueSaleM3_BillLabelledQueryResponseVO)
 
 class IssueSaleM3_GetIntervalNumberResultVO : public IssueSaleM3_BillResultVO {
@@ -241,7 +241,7 @@ public:
 };
 class IssueSaleM3_GetIntervalNumberRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_GetIntervalNumberRequestVO, RequestVO)
-    QORV_REQUEST("get_interval_number", IssueSaleM3_GetIntervalNumberResponseVO)
+    QORV_QUERY("get_interval_number", IssueSaleM3_GetIntervalNumberResponseVO)
 public:
     QString userID, commodityID, billID, sessionID;
 };
@@ -258,7 +258,7 @@ public:
 };
 class IssueSaleM3_GetLabelledRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_GetLabelledRequestVO, RequestVO)
-    QORV_REQUEST("get_labelled", IssueSaleM3_GetLabelledResponseVO)
+    QORV_QUERY("get_labelled", IssueSaleM3_GetLabelledResponseVO)
 public:
     QString userID, commodityID, startNumber, endNumber, billID, sessionID;
 };
@@ -267,7 +267,7 @@ QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_SubmitLabelledResponseVO, IssueSaleM3_Submi
 // The numbers joined by "," in the order chosen; unset when the server is to choose.
 class IssueSaleM3_SubmitLabelledRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_SubmitLabelledRequestVO, RequestVO)
-    QORV_REQUEST("submit_labelled", IssueSaleM3_SubmitLabelledResponseVO)
+    QORV_ACTION("submit_labelled", IssueSaleM3_SubmitLabelledResponseVO)
 public:
     QString userID, billID, inputNumber, sessionID;
 };
@@ -276,16 +276,16 @@ public:
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_SubmitOnlineDistributionResponseVO, IssueSaleM3_SubmitOnlineDistributionResultVO)
 class IssueSaleM3_SubmitOnlineDistributionRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_SubmitOnlineDistributionRequestVO, RequestVO)
-    QORV_REQUEST("submit_online_distribution", IssueSaleM3_SubmitOnlineDistributionResponseVO)
+    QORV_ACTION("submit_online_distribution", IssueSaleM3_SubmitOnlineDistributionResponseVO)
 public:
     QString userID, billID, deliveryName, sex, idCard, phone, postCard, shUnit, address, sessionID;
 };
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_MakeSureOnlineDistributionResponseVO,
                          IssueSaleM3_MakeSureOnlineDistributionResultVO)
-QORV_M3_BILL_REQUEST(IssueSaleM3_MakesureOnlineDistributionRequestVO, "makesure_online_distribution",
+QORV_M3_BILL_REQUEST(IssueSaleM3_MakesureOnlineDistributionRequestVO, Action, "makesure_online_distribution",
                      IssueSaleM3_MakeSureOnlineDistributionResponseVO)
 QORV_M3_BILL_PLAIN_REPLY(IssueSaleM3_CancelOnlineDistributionResponseVO, IssueSaleM3_CancelOnlineDistributionResultVO)
-QORV_M3_BILL_REQUEST(IssueSaleM3_CancelOnlineDistributionRequestVO, "cancle_online_distribution",
+QORV_M3_BILL_REQUEST(IssueSaleM3_CancelOnlineDistributionRequestVO, Action, "cancle_online_distribution",
                      IssueSaleM3_CancelOnlineDistributionResponseVO)
 
 class IssueSaleM3_DeliveryOnlineDetailResultVO : public IssueSaleM3_BillResultVO {
@@ -298,7 +298,7 @@ class IssueSaleM3_DeliveryOnlineDetailResponseVO : public ResponseVO {
 public:
     std::shared_ptr<IssueSaleM3_DeliveryOnlineDetailResultVO> result;
 };
-QORV_M3_BILL_REQUEST(IssueSaleM3_DeliveryOnlineDetailRequestVO, "delivery_online_detail",
+QORV_M3_BILL_REQUEST(IssueSaleM3_DeliveryOnlineDetailRequestVO, Query, "delivery_online_detail",
                      IssueSaleM3_DeliveryOnlineDetailResponseVO)
 
 #undef QORV_M3_BILL_PLAIN_REPLY

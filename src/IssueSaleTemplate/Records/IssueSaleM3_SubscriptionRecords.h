@@ -35,7 +35,7 @@ QORV_TWIN(IssueSaleM3_IssueCommodityResponseVO, IssueSale_IssueCommodityResponse
 // An empty commodity (an empty element, not a missing one) asks for every issue.
 class IssueSaleM3_IssueCommodityRequestVO : public IssueSale_IssueCommodityRequestVO {
     QORV_RECORD(IssueSaleM3_IssueCommodityRequestVO, IssueSale_IssueCommodityRequestVO)
-    QORV_REQUEST("issue_commodity", IssueSaleM3_IssueCommodityResponseVO)
+    QORV_QUERY("issue_commodity", IssueSaleM3_IssueCommodityResponseVO)
 public:
     QString commodityID;
 };
@@ -57,7 +57,7 @@ public:
 QORV_TWIN(IssueSaleM3_IssueCommodityDetailResponseVO, IssueSale_IssueCommodityDetailResponseVO);
 class IssueSaleM3_IssueCommodityDetailRequestVO : public IssueSale_IssueCommodityDetailRequestVO {
     QORV_RECORD(IssueSaleM3_IssueCommodityDetailRequestVO, IssueSale_IssueCommodityDetailRequestVO)
-    QORV_REQUEST("issue_commodity_detail", IssueSaleM3_IssueCommodityDetailResponseVO)
+    QORV_QUERY("issue_commodity_detail", IssueSaleM3_IssueCommodityDetailResponseVO)
 public:
     QString commodityID;
 };
@@ -69,7 +69,7 @@ QORV_TWIN(IssueSaleM3_IssueOrderResponseVO, IssueSale_IssueOrderResponseVO);
 // The quantity goes out as typed.
 class IssueSaleM3_IssueOrderRequestVO : public IssueSale_IssueOrderRequestVO {
     QORV_RECORD(IssueSaleM3_IssueOrderRequestVO, IssueSale_IssueOrderRequestVO)
-    QORV_REQUEST("issue_order", IssueSaleM3_IssueOrderResponseVO)
+    QORV_ACTION("issue_order", IssueSaleM3_IssueOrderResponseVO)
 public:
     QString commodityID, issueQTY;
 };
@@ -123,7 +123,7 @@ public:
 };
 class IssueSaleM3_IssueOrderQueryRequestVO : public IssueSaleM3_DateRangeRequestVO {
     QORV_RECORD(IssueSaleM3_IssueOrderQueryRequestVO, IssueSaleM3_DateRangeRequestVO)
-    QORV_REQUEST("issue_order_query", IssueSaleM3_IssueOrderQueryResponseVO)
+    QORV_QUERY("issue_order_query", IssueSaleM3_IssueOrderQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "issue_trade_query"
@@ -154,7 +154,7 @@ public:
 };
 class IssueSaleM3_IssueTradeQueryRequestVO : public IssueSaleM3_DateRangeRequestVO {
     QORV_RECORD(IssueSaleM3_IssueTradeQueryRequestVO, IssueSaleM3_DateRangeRequestVO)
-    QORV_REQUEST("issue_trade_query", IssueSaleM3_IssueTradeQueryResponseVO)
+    QORV_QUERY("issue_trade_query", IssueSaleM3_IssueTradeQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "reissue_commodity"
@@ -192,7 +192,7 @@ public:
 };
 class IssueSaleM3_ReissueCommodityRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_ReissueCommodityRequestVO, RequestVO)
-    QORV_REQUEST("reissue_commodity", IssueSaleM3_ReissueCommodityResponseVO)
+    QORV_QUERY("reissue_commodity", IssueSaleM3_ReissueCommodityResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -210,7 +210,7 @@ public:
 // The register date is the placement row's, byte for byte; the quantity as typed.
 class IssueSaleM3_ReissueCommoditySureRequestVO : public RequestVO {
     QORV_RECORD(IssueSaleM3_ReissueCommoditySureRequestVO, RequestVO)
-    QORV_REQUEST("reissue_commodity_sure", IssueSaleM3_ReissueCommoditySureResponseVO)
+    QORV_ACTION("reissue_commodity_sure", IssueSaleM3_ReissueCommoditySureResponseVO)
 public:
     QString userID, commodityID, registerDate, quantity, sessionID;
 };
@@ -237,7 +237,7 @@ public:
 };
 class IssueSaleM3_HReissueCommodityRequestVO : public IssueSaleM3_DateRangeRequestVO {
     QORV_RECORD(IssueSaleM3_HReissueCommodityRequestVO, IssueSaleM3_DateRangeRequestVO)
-    QORV_REQUEST("h_reissue_commodity", IssueSaleM3_HReissueCommodityResponseVO)
+    QORV_QUERY("h_reissue_commodity", IssueSaleM3_HReissueCommodityResponseVO)
 };
 
 // Links the declarations into a program that names no class of them directly.

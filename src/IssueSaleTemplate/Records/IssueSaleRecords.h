@@ -49,7 +49,7 @@ public:
 
 class IssueSale_FirmInfoRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_FirmInfoRequestVO, RequestVO)
-    QORV_REQUEST("firm_info", IssueSale_FirmInfoResponseVO)
+    QORV_QUERY("firm_info", IssueSale_FirmInfoResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -71,7 +71,7 @@ public:
 
 class IssueSale_FirmAllUserInfoRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_FirmAllUserInfoRequestVO, RequestVO)
-    QORV_REQUEST("firm_sum_info", IssueSale_FirmAllUserInfoResponseVO)
+    QORV_QUERY("firm_sum_info", IssueSale_FirmAllUserInfoResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -93,7 +93,7 @@ public:
 // Price and quantity go out as typed; TI is left unset by every sender.
 class IssueSale_OrderSubmitRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_OrderSubmitRequestVO, RequestVO)
-    QORV_REQUEST("order", IssueSale_OrderSubmitResponseVO)
+    QORV_ACTION("order", IssueSale_OrderSubmitResponseVO)
 public:
     QString userID, commodityID, buySell, price, quantity, sessionID, randomString;
 };
@@ -114,7 +114,7 @@ public:
 
 class IssueSale_OrderCancelRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_OrderCancelRequestVO, RequestVO)
-    QORV_REQUEST("order_wd", IssueSale_OrderCancelResponseVO)
+    QORV_ACTION("order_wd", IssueSale_OrderCancelResponseVO)
 public:
     QString userID, orderNO, sessionID;
 };
@@ -165,7 +165,7 @@ public:
 // A page around lastTradeID (unset with no cached deal): "20" newer, "-20" older deals.
 class IssueSale_TradeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("trade_query", IssueSale_TradeQueryResponseVO)
+    QORV_QUERY("trade_query", IssueSale_TradeQueryResponseVO)
 public:
     QString userID, lastTradeID, recordCount, sessionID;
 };
@@ -187,7 +187,7 @@ public:
 // EC is "0" from the poller and empty at the session start.
 class IssueSale_SysTimeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_SysTimeQueryRequestVO, RequestVO)
-    QORV_REQUEST("systime_query", IssueSale_SysTimeQueryResponseVO)
+    QORV_QUERY("systime_query", IssueSale_SysTimeQueryResponseVO)
 public:
     QString traderID, curLogon, sessionID;
 };
@@ -229,7 +229,7 @@ public:
 
 class IssueSale_OrderQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_OrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("my_order_query", IssueSale_OrderQueryResponseVO)
+    QORV_QUERY("my_order_query", IssueSale_OrderQueryResponseVO)
 public:
     QString userID, sessionID, updateTime;
     // The stamp goes out as its decimal text.
@@ -275,7 +275,7 @@ public:
 
 class IssueSale_HoldingQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_HoldingQueryRequestVO, RequestVO)
-    QORV_REQUEST("hold_query", IssueSale_HoldingQueryResponseVO)
+    QORV_QUERY("hold_query", IssueSale_HoldingQueryResponseVO)
 public:
     QString userID, commodityID, sessionID, updateTime;
 };
@@ -315,7 +315,7 @@ public:
 // The commodity travels in COMMODITY_ID, the last element; COI is never filled.
 class IssueSale_HoldingDetailsQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_HoldingDetailsQueryRequestVO, RequestVO)
-    QORV_REQUEST("holddetail_query", IssueSale_HoldingDetailsQueryResponseVO)
+    QORV_QUERY("holddetail_query", IssueSale_HoldingDetailsQueryResponseVO)
 public:
     QString userID, coi, sessionID, updataTime, commodityID;
 };
@@ -372,7 +372,7 @@ public:
 
 class IssueSale_CommodityDataQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_CommodityDataQueryRequestVO, RequestVO)
-    QORV_REQUEST("commodity_data_query", IssueSale_CommodityDataQueryResponseVO)
+    QORV_QUERY("commodity_data_query", IssueSale_CommodityDataQueryResponseVO)
 public:
     QString userID, commodityID, sessionID;
 };
@@ -418,7 +418,7 @@ public:
 // Without a commodity it asks all of them; UT is never filled.
 class IssueSale_CommodityQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_CommodityQueryRequestVO, RequestVO)
-    QORV_REQUEST("commodity_query", IssueSale_CommodityQueryResponseVO)
+    QORV_QUERY("commodity_query", IssueSale_CommodityQueryResponseVO)
 public:
     QString userID, commodityID, sessionID;
     const QString& updateTime() const { return updateTime_; }
@@ -444,7 +444,7 @@ public:
 
 class IssueSale_QueryBSQuantityRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_QueryBSQuantityRequestVO, RequestVO)
-    QORV_REQUEST("query_buyorsell_quantity", IssueSale_QueryBSQuantityResponseVO)
+    QORV_QUERY("query_buyorsell_quantity", IssueSale_QueryBSQuantityResponseVO)
 public:
     QString userID, commodityID, direction, price, sessionID;
 };
@@ -486,7 +486,7 @@ public:
 
 class IssueSale_TradeSumQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_TradeSumQueryRequestVO, RequestVO)
-    QORV_REQUEST("trade_sum_query", IssueSale_TradeSumQueryResponseVO)
+    QORV_QUERY("trade_sum_query", IssueSale_TradeSumQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -507,7 +507,7 @@ public:
 
 class IssueSale_DeliveryTypeRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_DeliveryTypeRequestVO, RequestVO)
-    QORV_REQUEST("sysstatus_query", IssueSale_DeliveryTypeResponseVO)
+    QORV_QUERY("sysstatus_query", IssueSale_DeliveryTypeResponseVO)
 public:
     QString userID, sessionID;
 };

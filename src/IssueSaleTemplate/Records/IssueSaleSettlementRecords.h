@@ -27,7 +27,7 @@ public:
 };
 class IssueSale_OneStepSettlementFundRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_OneStepSettlementFundRequestVO, RequestVO)
-    QORV_REQUEST("simple_delivery_fund_query", IssueSale_OneStepSettlementFundResponseVO)
+    QORV_QUERY("simple_delivery_fund_query", IssueSale_OneStepSettlementFundResponseVO)
 public:
     QString userID, sessionID, settlementType, commodityID, wareHouseID, deliveryRecords, deliveryDate, outType;
 };
@@ -43,7 +43,7 @@ public:
 };
 class IssueSale_OneStepSettlementRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_OneStepSettlementRequestVO, RequestVO)
-    QORV_REQUEST("simple_delivery", IssueSale_OneStepSettlementResponseVO)
+    QORV_ACTION("simple_delivery", IssueSale_OneStepSettlementResponseVO)
 public:
     QString userID, sessionID, settlementType, commodityID, wareHouseID, deliveryRecords, deliveryDate, name, idCardNum,
         outType, address, postCode, phoneNum, deliveryFee;
@@ -72,7 +72,7 @@ public:
 // QF "1": the default address only; "2": the whole book.
 class IssueSale_QueryAddressRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_QueryAddressRequestVO, RequestVO)
-    QORV_REQUEST("delivery_address_query", IssueSale_QueryAddressResponseVO)
+    QORV_QUERY("delivery_address_query", IssueSale_QueryAddressResponseVO)
 public:
     QString userID, sessionID, queryDefault;
 };
@@ -89,7 +89,7 @@ public:
 // OPR "1" adds (no ADI), "2" changes the address ADI.
 class IssueSale_AddOrSetAddressRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_AddOrSetAddressRequestVO, RequestVO)
-    QORV_REQUEST("delivery_address_update", IssueSale_AddOrSetAddressResponseVO)
+    QORV_ACTION("delivery_address_update", IssueSale_AddOrSetAddressResponseVO)
 public:
     QString userID, sessionID, addOrSet, addressID, name, idCardNum, phoneNum, address, postcode;
 };
@@ -106,7 +106,7 @@ public:
 // OPR "1" deletes the address ADI, "2" makes it the default.
 class IssueSale_DeleteOrSetDefaultAddressRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_DeleteOrSetDefaultAddressRequestVO, RequestVO)
-    QORV_REQUEST("delivery_address_def", IssueSale_DeleteOrSetDefaultAddressResponseVO)
+    QORV_ACTION("delivery_address_def", IssueSale_DeleteOrSetDefaultAddressResponseVO)
 public:
     QString userID, sessionID, deleteOrSetDefault, addressID;
 };

@@ -47,7 +47,7 @@ public:
 
 class IssueSale_IssueCommodityRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueCommodityRequestVO, RequestVO)
-    QORV_REQUEST("issue_commodity_query", IssueSale_IssueCommodityResponseVO)
+    QORV_QUERY("issue_commodity_query", IssueSale_IssueCommodityResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -68,7 +68,7 @@ public:
 
 class IssueSale_IssueCommodityDetailRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueCommodityDetailRequestVO, RequestVO)
-    QORV_REQUEST("issue_purchase_maxqty_query", IssueSale_IssueCommodityDetailResponseVO)
+    QORV_QUERY("issue_purchase_maxqty_query", IssueSale_IssueCommodityDetailResponseVO)
 public:
     QString userID, planID, sessionID;
 };
@@ -87,7 +87,7 @@ public:
 // The quantity goes out as typed; SI comes last here.
 class IssueSale_IssueOrderRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueOrderRequestVO, RequestVO)
-    QORV_REQUEST("issue_apply", IssueSale_IssueOrderResponseVO)
+    QORV_ACTION("issue_apply", IssueSale_IssueOrderResponseVO)
 public:
     QString userID, planID, quantityID, sessionID;
 };
@@ -126,7 +126,7 @@ public:
 
 class IssueSale_IssueOrderQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_apply_query", IssueSale_IssueOrderQueryResponseVO)
+    QORV_QUERY("issue_apply_query", IssueSale_IssueOrderQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -145,7 +145,7 @@ public:
 // PI carries the application number (AI of its row), not a plan.
 class IssueSale_DeletePurchaseRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_DeletePurchaseRequestVO, RequestVO)
-    QORV_REQUEST("issue_deletepurchase", IssueSale_DeletePurchaseResponseVO)
+    QORV_ACTION("issue_deletepurchase", IssueSale_DeletePurchaseResponseVO)
 public:
     QString userID, planID, sessionID;
 };
@@ -182,7 +182,7 @@ public:
 
 class IssueSale_IssueTradeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueTradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_trade_query", IssueSale_IssueTradeQueryResponseVO)
+    QORV_QUERY("issue_trade_query", IssueSale_IssueTradeQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -215,7 +215,7 @@ public:
 
 class IssueSale_IssueRatioassignQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueRatioassignQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_ratioassign_query", IssueSale_IssueRatioassignQueryResponseVO)
+    QORV_QUERY("issue_ratioassign_query", IssueSale_IssueRatioassignQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -235,7 +235,7 @@ public:
 
 class IssueSale_IssueRatioassignMaxqtyQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueRatioassignMaxqtyQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_ratioassign_maxqty_query", IssueSale_IssueRatioassignMaxqtyQueryResponseVO)
+    QORV_QUERY("issue_ratioassign_maxqty_query", IssueSale_IssueRatioassignMaxqtyQueryResponseVO)
 public:
     QString userID, sessionID, issueID;
 };
@@ -254,7 +254,7 @@ public:
 // The quantity (as typed) precedes the allotment number on the wire.
 class IssueSale_IssueRatioassignSureRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueRatioassignSureRequestVO, RequestVO)
-    QORV_REQUEST("issue_ratioassign_sure", IssueSale_IssueRatioassignSureResponseVO)
+    QORV_ACTION("issue_ratioassign_sure", IssueSale_IssueRatioassignSureResponseVO)
 public:
     QString userID, sessionID, rationQuatity, rationID;
 };
@@ -286,7 +286,7 @@ public:
 
 class IssueSale_IssueRadtotradeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueRadtotradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_radiotrade_query", IssueSale_IssueRadtotradeQueryResponseVO)
+    QORV_QUERY("issue_radiotrade_query", IssueSale_IssueRadtotradeQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -318,7 +318,7 @@ public:
 
 class IssueSale_IssuepecassignOrderQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssuepecassignOrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_specassign_order_query", IssueSale_IssuepecassignOrderQueryResponseVO)
+    QORV_QUERY("issue_specassign_order_query", IssueSale_IssuepecassignOrderQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -350,7 +350,7 @@ public:
 
 class IssueSale_IssueSpecassignTradeQueryRequestVO : public RequestVO {
     QORV_RECORD(IssueSale_IssueSpecassignTradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("issue_specassign_trade_query", IssueSale_IssueSpecassignTradeQueryResponseVO)
+    QORV_QUERY("issue_specassign_trade_query", IssueSale_IssueSpecassignTradeQueryResponseVO)
 public:
     QString userID, sessionID;
 };

@@ -1003,7 +1003,11 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
                     return;
                 }
                 pickSucceeded(profile, page);
-            }));
+            }),
+        // A sheet left open keeps no count that a second confirm would pick again.
+        [this] {
+            if (sheet_) sheet_->pickOrderCountTF()->clear();
+        });
     if (sent) showActivityIndicatorView();
 }
 

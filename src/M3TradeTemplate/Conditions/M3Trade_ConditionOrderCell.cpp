@@ -624,7 +624,9 @@ void M3Trade_ConditionOrderCell::submitOrder()
             [profile = profile_, sender = objectName()](TypedReply<ResponseVO> reply, M3Trade_ConditionOrderCell* form) {
                 if (reply.ok()) orderAnswered(profile, form, *reply.reply);
                 else orderFailed(profile, sender, form, *reply.error);
-            }));
+            }),
+        // The quantity goes: the condition order may stand.
+        [this] { quantityTF_->clear(); });
 }
 
 void M3Trade_ConditionOrderCell::orderAnswered(const M3TradeProfile& profile, M3Trade_ConditionOrderCell* form,

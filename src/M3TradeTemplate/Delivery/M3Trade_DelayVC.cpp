@@ -572,7 +572,9 @@ void M3Trade_DelayVC::submitDelayOrder()
                                      self->closeSubmitViewClicked();
                                  });
                 AlertController::presentOnKeyWindow(alert, true);
-            }));
+            }),
+        // The declaration form goes: the declaration may stand.
+        [this] { closeSubmitViewClicked(); });
 }
 
 void M3Trade_DelayVC::clearSubmitView()

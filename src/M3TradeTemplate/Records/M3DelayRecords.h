@@ -38,7 +38,7 @@ class M3Trade_DelayHqQueryResponseVO
 
 class M3Trade_DelayHqQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DelayHqQueryRequsetVO, RequestVO)
-    QORV_REQUEST("delay_hq", M3Trade_DelayHqQueryResponseVO)
+    QORV_QUERY("delay_hq", M3Trade_DelayHqQueryResponseVO)
 public:
     QString updateTime;
 };
@@ -57,7 +57,7 @@ class M3Trade_DelayTradeStatusQueryResponseVO : public M3Trade_ResultReplyVO<M3T
 
 class M3Trade_DelayTradeStatusQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DelayTradeStatusQueryRequsetVO, RequestVO)
-    QORV_REQUEST("delay_tradestatus_query", M3Trade_DelayTradeStatusQueryResponseVO)
+    QORV_QUERY("delay_tradestatus_query", M3Trade_DelayTradeStatusQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -76,7 +76,7 @@ class M3Trade_DelayOrderResponseVO : public M3Trade_ResultReplyVO<M3Trade_DelayO
 // its twin's whole table with the price after S_I.
 class M3Trade_DelayOrderRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DelayOrderRequsetVO, RequestVO)
-    QORV_REQUEST("delayorder", M3Trade_DelayOrderResponseVO)
+    QORV_ACTION("delayorder", M3Trade_DelayOrderResponseVO)
 public:
     QString bsFlag, commodityID, quantity, orderType;
 };
@@ -93,7 +93,7 @@ class M3Trade_DelayOrderCancelResponseVO : public M3Trade_ResultReplyVO<M3Trade_
 
 class M3Trade_DelayOrderCancelRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DelayOrderCancelRequsetVO, RequestVO)
-    QORV_REQUEST("delayorder_wd", M3Trade_DelayOrderCancelResponseVO)
+    QORV_ACTION("delayorder_wd", M3Trade_DelayOrderCancelResponseVO)
 public:
     QString orderNumber;
 };
@@ -129,7 +129,7 @@ class M3Trade_DelayOrderQueryResponseVO
 
 class M3Trade_DelayOrderQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DelayOrderQueryRequsetVO, RequestVO)
-    QORV_REQUEST("delayorder_query", M3Trade_DelayOrderQueryResponseVO)
+    QORV_QUERY("delayorder_query", M3Trade_DelayOrderQueryResponseVO)
 public:
     QString updateTime;
 };

@@ -41,7 +41,7 @@ class M3Trade_CommodityQueryResponseVO
 // An empty commodityID asks for every commodity of the market.
 class M3Trade_CommodityQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_CommodityQueryRequsetVO, RequestVO)
-    QORV_REQUEST("query_commodity", M3Trade_CommodityQueryResponseVO)
+    QORV_QUERY("query_commodity", M3Trade_CommodityQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -86,7 +86,7 @@ class M3Trade_CommodityDataQueryResponseVO
 
 class M3Trade_CommodityDataQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_CommodityDataQueryRequsetVO, RequestVO)
-    QORV_REQUEST("commodity_data_query", M3Trade_CommodityDataQueryResponseVO)
+    QORV_QUERY("commodity_data_query", M3Trade_CommodityDataQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -114,7 +114,7 @@ class M3Trade_DirectFirmBreedQueryResponseVO
 
 class M3Trade_DirectFirmBreedQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_DirectFirmBreedQueryRequsetVO, RequestVO)
-    QORV_REQUEST("directfirmbreed_query", M3Trade_DirectFirmBreedQueryResponseVO)
+    QORV_QUERY("directfirmbreed_query", M3Trade_DirectFirmBreedQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "firm_info"
@@ -134,7 +134,7 @@ class M3Trade_FirmInfoResponseVO : public M3Trade_ResultReplyVO<M3Trade_FirmInfo
 
 class M3Trade_FirmInfoRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_FirmInfoRequsetVO, RequestVO)
-    QORV_REQUEST("firm_info", M3Trade_FirmInfoResponseVO)
+    QORV_QUERY("firm_info", M3Trade_FirmInfoResponseVO)
 };
 
 // ---------------------------------------------------------------- "holding_query"
@@ -165,7 +165,7 @@ class M3Trade_HoldingQueryResponseVO
 // An empty commodityID asks for every holding.
 class M3Trade_HoldingQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_HoldingQueryRequsetVO, RequestVO)
-    QORV_REQUEST("holding_query", M3Trade_HoldingQueryResponseVO)
+    QORV_QUERY("holding_query", M3Trade_HoldingQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -196,7 +196,7 @@ class M3Trade_HoldPositionByPriceResponseVO
 
 class M3Trade_HoldPositionByPriceRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_HoldPositionByPriceRequsetVO, RequestVO)
-    QORV_REQUEST("holdpositionbyprice", M3Trade_HoldPositionByPriceResponseVO)
+    QORV_QUERY("holdpositionbyprice", M3Trade_HoldPositionByPriceResponseVO)
 public:
     QString commodityID;
 };

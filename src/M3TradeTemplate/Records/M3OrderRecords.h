@@ -25,7 +25,7 @@ class M3Trade_OrderSubmitResponseVO : public M3Trade_ResultReplyVO<M3Trade_Order
 // SO is always "0".
 class M3Trade_OrderSubmitRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_OrderSubmitRequsetVO, RequestVO)
-    QORV_REQUEST("order_submit", M3Trade_OrderSubmitResponseVO)
+    QORV_ACTION("order_submit", M3Trade_OrderSubmitResponseVO)
 public:
     M3Trade_OrderSubmitRequsetVO() : specialOrder(QStringLiteral("0")) {}
     QString bsFlag, commodityID, orderPrice, orderQuantitiy, orderType, transferMethod, timeFlag, transferPrice,
@@ -44,7 +44,7 @@ class M3Trade_OrderCancelResppnseVO : public M3Trade_ResultReplyVO<M3Trade_Order
 
 class M3Trade_OrderCancelRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_OrderCancelRequsetVO, RequestVO)
-    QORV_REQUEST("order_cancel", M3Trade_OrderCancelResppnseVO)
+    QORV_ACTION("order_cancel", M3Trade_OrderCancelResppnseVO)
 public:
     QString orderNumber;
 };
@@ -63,7 +63,7 @@ class M3Trade_QueryBuyOrSellQuantityResponseVO : public M3Trade_ResultReplyVO<M3
 
 class M3Trade_QueryBuyOrSellQuantityRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_QueryBuyOrSellQuantityRequsetVO, RequestVO)
-    QORV_REQUEST("query_buy_or_sell_quantity", M3Trade_QueryBuyOrSellQuantityResponseVO)
+    QORV_QUERY("query_buy_or_sell_quantity", M3Trade_QueryBuyOrSellQuantityResponseVO)
 public:
     QString commodityID, bsFlag, orderType, price;
 };
@@ -97,7 +97,7 @@ class M3Trade_OrderQueryResponseVO
 
 class M3Trade_OrderQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_OrderQueryRequsetVO, RequestVO)
-    QORV_REQUEST("my_order_query", M3Trade_OrderQueryResponseVO)
+    QORV_QUERY("my_order_query", M3Trade_OrderQueryResponseVO)
 public:
     QString updateTime;
 };
@@ -134,7 +134,7 @@ class M3Trade_QueryTradeResponseVO
 // newer trades, "-20" for older ones.
 class M3Trade_QueryTradeRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_QueryTradeRequsetVO, RequestVO)
-    QORV_REQUEST("query_trade", M3Trade_QueryTradeResponseVO)
+    QORV_QUERY("query_trade", M3Trade_QueryTradeResponseVO)
 public:
     QString lastTradeId, recordCount;
 };
@@ -154,7 +154,7 @@ class M3Trade_ConditionOrderResponseVO : public M3Trade_ResultReplyVO<M3Trade_Co
 // "1" >, "2" >=) against conPrice, until conExpire ("yyyy-MM-dd").
 class M3Trade_ConditionOrderRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_ConditionOrderRequsetVO, RequestVO)
-    QORV_REQUEST("conditionorder", M3Trade_ConditionOrderResponseVO)
+    QORV_ACTION("conditionorder", M3Trade_ConditionOrderResponseVO)
 public:
     QString bsFlag, commodityID, price, quantity, settleBasis, conditionCommodityID, conType, conOperator, conPrice,
         conExpire;
@@ -172,7 +172,7 @@ class M3Trade_ConditionOrderCancelResponseVO : public M3Trade_ResultReplyVO<M3Tr
 
 class M3Trade_ConditionOrderCancelRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_ConditionOrderCancelRequsetVO, RequestVO)
-    QORV_REQUEST("conditionorder_cancle", M3Trade_ConditionOrderCancelResponseVO)
+    QORV_ACTION("conditionorder_cancle", M3Trade_ConditionOrderCancelResponseVO)
 public:
     QString orderNumber;
 };
@@ -207,7 +207,7 @@ class M3Trade_ConditionOrderQueryResponseVO
 
 class M3Trade_ConditionOrderQueryRequsetVO : public M3Trade_SessionRequestVO {
     QORV_RECORD(M3Trade_ConditionOrderQueryRequsetVO, RequestVO)
-    QORV_REQUEST("conditionorder_query", M3Trade_ConditionOrderQueryResponseVO)
+    QORV_QUERY("conditionorder_query", M3Trade_ConditionOrderQueryResponseVO)
 public:
     QString updateTime;
 };

@@ -201,7 +201,15 @@ void M6Trade_WithDrawDeclarationVC::requestWithdraw(const QString& orderBillNum)
                 if (page) page->query();
             });
         },
-        [this] { endRefreshing(); });
+        [this] { endRefreshing(); },
+        // The declaration may be withdrawn already: its row goes until the list answers
+        // again, so no second tap withdraws it twice.
+        [this, orderBillNum] {
+            rows_.removeIf([&](const QVariantMap& row) {
+                return row.value(QStringLiteral("orderBillNum")).toString() == orderBillNum;
+            });
+            table_->reloadData();
+        });
     showActivityIndicatorView();
 }
 

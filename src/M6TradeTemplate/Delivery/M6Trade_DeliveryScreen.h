@@ -63,7 +63,9 @@ protected:
                         submissionRefused(profile, r.reply.get(), r.reply->result->retCode(), r.reply->result->message());
                     else announceSuccess(profile, page, successKey, after);
                     if (page) page->endRefreshing();
-                }));
+                }),
+            // The page forgets what it was about to submit: the submission may stand.
+            [this] { forgetSubmission(); });
         if (sent) showActivityIndicatorView();
         return sent;
     }

@@ -164,6 +164,11 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
             },
             [target] {
                 if (target) target->hideActivityIndicatorView();
+            },
+            // The typed price goes: the order may stand, and a sheet still open must not
+            // place it again.
+            [weakPopup] {
+                if (weakPopup) weakPopup->priceTF()->clear();
             });
         target->showActivityIndicatorView();
         weakSheet->dismissViewController(false);

@@ -187,7 +187,15 @@ void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
                              });
             AlertController::presentOnKeyWindow(alert, true);
         },
-        [this] { endRefreshing(); });
+        [this] { endRefreshing(); },
+        // The order may be withdrawn already: its card goes until the list answers again,
+        // so no second tap withdraws it twice.
+        [this, orderNum] {
+            cards_.removeIf([&](const M6Trade_CardRow& card) {
+                return card.value(QStringLiteral("orderNum")).toString() == orderNum;
+            });
+            table_->reloadData();
+        });
     showActivityIndicatorView();
 }
 

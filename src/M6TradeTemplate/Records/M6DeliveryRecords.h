@@ -31,7 +31,7 @@ QORV_LIST_REPLY(M6Trade_SettlementInfoResponseVO, M6Trade_SettlementInfoResponse
 // The quotation list leaves the commodity unset.
 class M6Trade_SettlementInfoRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_SettlementInfoRequestVO, RequestVO)
-    QORV_REQUEST("dlvr_quotation", M6Trade_SettlementInfoResponseVO)
+    QORV_QUERY("dlvr_quotation", M6Trade_SettlementInfoResponseVO)
 public:
     QString commodityID;
 };
@@ -52,7 +52,7 @@ class M6Trade_SettlementStatusQueryResponseVO
 
 class M6Trade_SettlementStatusQueryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_SettlementStatusQueryRequestVO, RequestVO)
-    QORV_REQUEST("dlvrstatus_query", M6Trade_SettlementStatusQueryResponseVO)
+    QORV_QUERY("dlvrstatus_query", M6Trade_SettlementStatusQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "delist_order"
@@ -70,7 +70,7 @@ class M6Trade_DeclarationDelistResponseVO : public M6Trade_ResultReplyVO<M6Trade
 // The quantity goes out as the trader typed it: the servlet judges it.
 class M6Trade_DeclarationDelistRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DeclarationDelistRequestVO, RequestVO)
-    QORV_REQUEST("delist_order", M6Trade_DeclarationDelistResponseVO)
+    QORV_ACTION("delist_order", M6Trade_DeclarationDelistResponseVO)
 public:
     QString delistMode, delistedOrderNum, delistCount, randomCode;
 };
@@ -93,7 +93,7 @@ QORV_LIST_REPLY(M6Trade_OrderSettlementPropertyQueryResponseVO, M6Trade_OrderSet
 
 class M6Trade_OrderSettlementPropertyQueryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_OrderSettlementPropertyQueryRequestVO, RequestVO)
-    QORV_REQUEST("order_dlvrprop_query", M6Trade_OrderSettlementPropertyQueryResponseVO)
+    QORV_QUERY("order_dlvrprop_query", M6Trade_OrderSettlementPropertyQueryResponseVO)
 public:
     QString orderBillNum;
 };
@@ -133,7 +133,7 @@ QORV_LIST_REPLY(M6Trade_DeclarationPropertyResponseVO, M6Trade_DeclarationProper
 
 class M6Trade_DeclarationPropertyRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DeclarationPropertyRequestVO, RequestVO)
-    QORV_REQUEST("breed_prop_query", M6Trade_DeclarationPropertyResponseVO)
+    QORV_QUERY("breed_prop_query", M6Trade_DeclarationPropertyResponseVO)
 public:
     QString breedID;
 };
@@ -155,7 +155,7 @@ class M6Trade_SettlementDeclarationResponseVO
 // of the breed's properties (PI, PN, PV, PTI, IR of each).
 class M6Trade_SettlementDeclarationRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_SettlementDeclarationRequestVO, RequestVO)
-    QORV_REQUEST("dlvr_order", M6Trade_SettlementDeclarationResponseVO)
+    QORV_ACTION("dlvr_order", M6Trade_SettlementDeclarationResponseVO)
 public:
     QString commodityID, buySign, declarationCount, topCount, delaySettleRisePremium, isJoinMatchedTrade,
         settlementPropertyJson, randomCode;
@@ -181,7 +181,7 @@ QORV_LIST_REPLY(M6Trade_DeclarationQueryResponseVO, M6Trade_DeclarationQueryResp
 
 class M6Trade_DeclarationQueryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DeclarationQueryRequestVO, RequestVO)
-    QORV_REQUEST("dlvr_order_query", M6Trade_DeclarationQueryResponseVO)
+    QORV_QUERY("dlvr_order_query", M6Trade_DeclarationQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "dlvr_wd"
@@ -198,7 +198,7 @@ class M6Trade_DeclarationWithDrawResponseVO : public M6Trade_ResultReplyVO<M6Tra
 
 class M6Trade_DeclarationWithDrawRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DeclarationWithDrawRequestVO, RequestVO)
-    QORV_REQUEST("dlvr_wd", M6Trade_DeclarationWithDrawResponseVO)
+    QORV_ACTION("dlvr_wd", M6Trade_DeclarationWithDrawResponseVO)
 public:
     QString orderBillNum;
 };
@@ -222,7 +222,7 @@ QORV_LIST_REPLY(M6Trade_SettlementSessionQueryResponseVO, M6Trade_SettlementSess
 
 class M6Trade_SettlementSessionQueryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_SettlementSessionQueryRequestVO, RequestVO)
-    QORV_REQUEST("dlvr_time_query", M6Trade_SettlementSessionQueryResponseVO)
+    QORV_QUERY("dlvr_time_query", M6Trade_SettlementSessionQueryResponseVO)
 };
 
 // ---------------------------------------------------------------- "gagebill_qty_query"
@@ -242,7 +242,7 @@ QORV_LIST_REPLY(M6Trade_TopWareHouseBillCountQueryResponseVO, M6Trade_TopWareHou
 
 class M6Trade_TopWareHouseBillCountQueryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_TopWareHouseBillCountQueryRequestVO, RequestVO)
-    QORV_REQUEST("gagebill_qty_query", M6Trade_TopWareHouseBillCountQueryResponseVO)
+    QORV_QUERY("gagebill_qty_query", M6Trade_TopWareHouseBillCountQueryResponseVO)
 };
 
 } // namespace qorv

@@ -46,7 +46,7 @@ class M6Trade_SystemTradeTimeResponseVO : public M6Trade_ResultReplyVO<M6Trade_S
 
 class M6Trade_SystemTradeTimeRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_SystemTradeTimeRequestVO, RequestVO)
-    QORV_REQUEST("systime_query", M6Trade_SystemTradeTimeResponseVO)
+    QORV_QUERY("systime_query", M6Trade_SystemTradeTimeResponseVO)
 public:
     QString encryptCode;
 };
@@ -77,7 +77,7 @@ QORV_LIST_REPLY(M6Trade_CommodityInfoResponseVO, M6Trade_CommodityInfoResponseRe
 
 class M6Trade_CommodityInfoRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_CommodityInfoRequestVO, RequestVO)
-    QORV_REQUEST("commodity_query", M6Trade_CommodityInfoResponseVO)
+    QORV_QUERY("commodity_query", M6Trade_CommodityInfoResponseVO)
 public:
     QString commodityID, lastUpdateTime;
 };
@@ -115,7 +115,7 @@ QORV_LIST_REPLY(M6Trade_CommodityQuotationResponseVO, M6Trade_CommodityQuotation
 
 class M6Trade_CommodityQuotationRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_CommodityQuotationRequestVO, RequestVO)
-    QORV_REQUEST("commodity_data_query", M6Trade_CommodityQuotationResponseVO)
+    QORV_QUERY("commodity_data_query", M6Trade_CommodityQuotationResponseVO)
 public:
     QString commodityID;
 };
@@ -137,7 +137,7 @@ QORV_LIST_REPLY(M6Trade_DirectTraderCommodityResponseVO, M6Trade_DirectTraderCom
 
 class M6Trade_DirectTraderCommodityRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DirectTraderCommodityRequestVO, RequestVO)
-    QORV_REQUEST("directfirm_commodity_query", M6Trade_DirectTraderCommodityResponseVO)
+    QORV_QUERY("directfirm_commodity_query", M6Trade_DirectTraderCommodityResponseVO)
 };
 
 // ---------------------------------------------------------------- "firm_info"
@@ -158,7 +158,7 @@ class M6Trade_FirmInfoResponseVO : public M6Trade_ResultReplyVO<M6Trade_FirmInfo
 
 class M6Trade_FirmInfoRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_FirmInfoRequestVO, RequestVO)
-    QORV_REQUEST("firm_info", M6Trade_FirmInfoResponseVO)
+    QORV_QUERY("firm_info", M6Trade_FirmInfoResponseVO)
 };
 
 // ---------------------------------------------------------------- the holding line

@@ -35,7 +35,7 @@ class M6Trade_OrderSubmitResponseVO : public M6Trade_ResultReplyVO<M6Trade_Order
 // always "0" and TI is never filled.
 class M6Trade_OrderSubmitRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_OrderSubmitRequestVO, RequestVO)
-    QORV_REQUEST("order", M6Trade_OrderSubmitResponseVO)
+    QORV_ACTION("order", M6Trade_OrderSubmitResponseVO)
 public:
     QString commodityID, buySellSign, contractTransferSign, transferMode, assignedTimeTransferSign,
         assignedTransferPrice, assignedTransferHoldingBillNum, orderPrice, orderQuantity, warehouseBillMode, randomCode;
@@ -55,7 +55,7 @@ class M6Trade_WithdrawOrderResponseVO : public M6Trade_ResultReplyVO<M6Trade_Wit
 
 class M6Trade_WithdrawOrderRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_WithdrawOrderRequestVO, RequestVO)
-    QORV_REQUEST("order_wd", M6Trade_WithdrawOrderResponseVO)
+    QORV_ACTION("order_wd", M6Trade_WithdrawOrderResponseVO)
 public:
     QString orderBillNum;
 };
@@ -82,7 +82,7 @@ QORV_LIST_REPLY(M6Trade_OrderResponseVO, M6Trade_OrderResponseResultVO, M6Trade_
 // SI comes before UT here.
 class M6Trade_OrderRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_OrderRequestVO, RequestVO)
-    QORV_REQUEST("my_order_query", M6Trade_OrderResponseVO)
+    QORV_QUERY("my_order_query", M6Trade_OrderResponseVO)
 public:
     QString maxUpdateTime;
 };
@@ -112,7 +112,7 @@ QORV_LIST_REPLY(M6Trade_DealDetailResponseVO, M6Trade_DealDetailResponseResultVO
 // for newer deals, "-20" for older ones.
 class M6Trade_DealDetailRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DealDetailRequestVO, RequestVO)
-    QORV_REQUEST("trade_query", M6Trade_DealDetailResponseVO)
+    QORV_QUERY("trade_query", M6Trade_DealDetailResponseVO)
 public:
     QString lastSubmitID, recordCountNum;
 };
@@ -134,7 +134,7 @@ QORV_LIST_REPLY(M6Trade_DealSummaryResponseVO, M6Trade_DealSummaryResponseResult
 
 class M6Trade_DealSummaryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_DealSummaryRequestVO, RequestVO)
-    QORV_REQUEST("trade_sum_query", M6Trade_DealSummaryResponseVO)
+    QORV_QUERY("trade_sum_query", M6Trade_DealSummaryResponseVO)
 };
 
 // ---------------------------------------------------------------- "hold_query"
@@ -156,7 +156,7 @@ QORV_LIST_REPLY(M6Trade_PositionSummaryResponseVO, M6Trade_PositionSummaryRespon
 
 class M6Trade_PositionSummaryRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_PositionSummaryRequestVO, RequestVO)
-    QORV_REQUEST("hold_query", M6Trade_PositionSummaryResponseVO)
+    QORV_QUERY("hold_query", M6Trade_PositionSummaryResponseVO)
 public:
     QString commodityID, maxUpdateTime;
 };
@@ -181,7 +181,7 @@ QORV_LIST_REPLY(M6Trade_PositionDetailResponseVO, M6Trade_PositionDetailResponse
 
 class M6Trade_PositionDetailRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_PositionDetailRequestVO, RequestVO)
-    QORV_REQUEST("holddetail_query", M6Trade_PositionDetailResponseVO)
+    QORV_QUERY("holddetail_query", M6Trade_PositionDetailResponseVO)
 public:
     QString commodityID, maxUpdateTime;
 };
@@ -201,7 +201,7 @@ class M6Trade_OrderReferenceQuantityResponseVO
 
 class M6Trade_OrderReferenceQuantityRequestVO : public M6Trade_SessionRequestVO {
     QORV_RECORD(M6Trade_OrderReferenceQuantityRequestVO, RequestVO)
-    QORV_REQUEST("query_buyorsell_quantity", M6Trade_OrderReferenceQuantityResponseVO)
+    QORV_QUERY("query_buyorsell_quantity", M6Trade_OrderReferenceQuantityResponseVO)
 public:
     QString commodityID, buySellDirection, contractTransferSign, price;
 };

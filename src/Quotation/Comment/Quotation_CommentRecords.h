@@ -24,7 +24,7 @@ public:
 
 class Quotation_OpenCommentRequestVO : public RequestVO {
     QORV_RECORD(Quotation_OpenCommentRequestVO, RequestVO)
-    QORV_REQUEST("sfktpl", Quotation_OpenCommentResponseVO)
+    QORV_QUERY("sfktpl", Quotation_OpenCommentResponseVO)
 public:
     QString marketID;
     QString conmodityID;   // the commodity, sent as SPBH like the other two
@@ -53,7 +53,7 @@ QORV_LIST_REPLY(Quotation_QueryCommentsResponseVO, Quotation_QueryCommentsRespon
 
 class Quotation_QureyCommentsRequestVO : public RequestVO {
     QORV_RECORD(Quotation_QureyCommentsRequestVO, RequestVO)
-    QORV_REQUEST("cxpl", Quotation_QueryCommentsResponseVO)
+    QORV_QUERY("cxpl", Quotation_QueryCommentsResponseVO)
 public:
     QString marketID, commodityID;
     QString upTime;   // time of a comment the reader holds, "0" for none
@@ -74,7 +74,7 @@ public:
 
 class Quotation_SendCommentsRequestVO : public RequestVO {
     QORV_RECORD(Quotation_SendCommentsRequestVO, RequestVO)
-    QORV_REQUEST("pl", Quotation_SendCommentsResponseVO)
+    QORV_ACTION("pl", Quotation_SendCommentsResponseVO)
 public:
     QString pinsCode, sessionID, userID, userName, marketID, commodityID, comment;
     QString type;   // "1": written on the comment board

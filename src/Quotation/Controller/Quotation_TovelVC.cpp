@@ -123,12 +123,29 @@ void Quotation_TovelVC::send()
     request->commodityID = commodityID_;
     request->comment = text;
     request->type = QStringLiteral("1");
-    memory->httpTrade()->sendAsync<Quotation_SendCommentsResponseVO>(
+    // The comment's outcome is told also once the trader has left the page.
+    memory->httpTrade()->sendAction<Quotation_SendCommentsResponseVO>(
         std::shared_ptr<const Quotation_SendCommentsRequestVO>(request), this,
-        [this](TypedReply<Quotation_SendCommentsResponseVO> reply) {
-            if (reply.ok()) didReceiveSend(reply.reply);
-            else didFailWithError(*reply.error);
-        });
+        std::function<void(TypedReply<Quotation_SendCommentsResponseVO>, Quotation_TovelVC*)>(
+            [](TypedReply<Quotation_SendCommentsResponseVO> reply, Quotation_TovelVC* page) {
+                if (page) {
+                    if (reply.ok()) page->didReceiveSend(reply.reply);
+                    else page->didFailWithError(*reply.error);
+                    return;
+                }
+                if (!reply.ok()) {
+                    Quotation_ErrorTools::processNSError(*reply.error, HttpTrade::errorTextForCode(reply.error->code));
+                    return;
+                }
+                const auto& result = reply->result;
+                if (result && result->retCode() != 0)
+                    Quotation_ErrorTools::processErrorResponse(reply.reply, result->retCode(), result->message());
+                else if (result)
+                    Quotation_CommonTools::showDialogWithMessage(QStringLiteral("发送评论成功!"));
+            }),
+        // The input emptied as the comment went; what shows whether it landed is the list,
+        // asked again at once.
+        [this] { queryNewData(); });
     showActivityIndicatorView();
     input_->clear();
     input_->textDidChange();

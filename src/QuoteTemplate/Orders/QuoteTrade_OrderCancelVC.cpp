@@ -84,6 +84,8 @@ void QuoteTrade_OrderCancelCell::resizeEvent(QResizeEvent* event)
 void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_OrderInfo> order)
 {
     order_ = std::move(order);
+    // The list answered: whatever cancel was left unknown, it shows the order as it stands.
+    unknownCancel_.clear();
     if (!order_) return;
     const Bundle bundle = profile_.module.bundle();
     buySellImageVIew_->setImage(bundle.image(order_->isBuy() ? QStringLiteral("redcircle.png")
@@ -105,7 +107,8 @@ void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_Ord
 void QuoteTrade_OrderCancelCell::showWithdrawable()
 {
     const bool withdrawn = order_ && QuoteTrade_MemoryData::forProfile(profile_)->isOrderWithdrawn(order_->orderNO);
-    withdraw_->setEnabled(!lock_.isLocked() && !withdrawn);
+    const bool unknown = order_ && !unknownCancel_.isNull() && order_->orderNO == unknownCancel_;
+    withdraw_->setEnabled(!lock_.isLocked() && !withdrawn && !unknown);
 }
 
 void QuoteTrade_OrderCancelCell::orderCancelClick()
@@ -133,37 +136,40 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
     request->orderNO = orderNO;
     request->sessionID = session->sessionText();
     const QuoteTradeProfile profile = profile_;
-    QPointer<QuoteTrade_OrderCancelCell> self(this);
     // The cell's lock keeps a second tap out. The answer is not tied to the cell: a list
     // reply meanwhile (the order filled) may retire the row, and the trader must still
     // hear the outcome and the lists still ask again.
-    const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
-    if (!ticket) return;
-    session->httpTrade->sendAsync<QuoteTrade_OrderCancelResponseVO>(
-        std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), LifetimeGuard::unwatched(),
-        [self, ticket, profile, orderNO](TypedReply<QuoteTrade_OrderCancelResponseVO> reply) {
-            if (self) self->lock_.release(*ticket);
-            QObject* poster = self.data();
-            const QuoteTrade_ProcessErrorTool tool(profile);
-            if (!reply.ok()) {
-                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
-                QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("OrderCancelCell")), message);
-                tool.processNSError(message);
-                if (HttpTrade::requestWasSent(*reply.error))
-                    ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (!profile.isSuccess(code)) {
-                tool.processErrorResponse(code, reply->result->retMessage);
-                return;
-            }
-            // Accepted: the order is gone whatever the next query brings, and its row never
-            // offers the cancel again.
-            if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteOrderWithdrawn(orderNO);
-            if (self) self->showWithdrawable();
-            ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
-            QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
+    lock_.sendOutliving<QuoteTrade_OrderCancelResponseVO>(
+        *session->httpTrade, std::shared_ptr<const QuoteTrade_OrderCancelRequestVO>(std::move(request)), this,
+        std::function<void(TypedReply<QuoteTrade_OrderCancelResponseVO>, QuoteTrade_OrderCancelCell*)>(
+            [profile, orderNO](TypedReply<QuoteTrade_OrderCancelResponseVO> reply, QuoteTrade_OrderCancelCell* cell) {
+                QObject* poster = cell;
+                const QuoteTrade_ProcessErrorTool tool(profile);
+                if (!reply.ok()) {
+                    const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
+                    QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("OrderCancelCell")), message);
+                    tool.processNSError(message);
+                    if (HttpTrade::requestWasSent(*reply.error))
+                        ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
+                    return;
+                }
+                const qint64 code = reply->result ? reply->result->retCode() : 0;
+                if (!profile.isSuccess(code)) {
+                    tool.processErrorResponse(code, reply->result->retMessage);
+                    return;
+                }
+                // Accepted: the order is gone whatever the next query brings, and its row never
+                // offers the cancel again.
+                if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteOrderWithdrawn(orderNO);
+                if (cell) cell->showWithdrawable();
+                ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
+                QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
+            }),
+        // The order may be withdrawn already: the row offers no cancel until the list
+        // shows it again.
+        [this, orderNO] {
+            unknownCancel_ = orderNO;
+            showWithdrawable();
         });
 }
 

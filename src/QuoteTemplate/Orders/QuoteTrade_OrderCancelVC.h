@@ -58,6 +58,9 @@ private:
     const QuoteTradeProfile profile_;
     std::shared_ptr<const QuoteTrade_OrderInfo> order_;
     InFlightLock lock_;
+    // The order whose cancel went out and lost its answer: not offered again until the list
+    // shows the row anew.
+    QString unknownCancel_;
     ImageView* buySellImageVIew_;
     Label *commodityName_, *settleBasis_, *quantity_, *price_, *stopLoss_, *stopProfit_, *orderType_, *frozenFee_,
         *frozenMargin_;

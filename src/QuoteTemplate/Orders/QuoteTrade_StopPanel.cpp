@@ -238,11 +238,19 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
     // hear the outcome and the lists still ask again.
     std::optional<InFlightLock::Ticket> ticket;
     if (self && !(ticket = self->lock_.acquire())) return;
-    session->httpTrade->sendAsync<QuoteTrade_SetLossProfitResponseVO>(
-        sent, LifetimeGuard::unwatched(),
-        [self, ticket, done = std::move(done)](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply) {
-            if (self && ticket) self->lock_.release(*ticket);
-            done(std::move(reply));
+    session->httpTrade->sendAction<QuoteTrade_SetLossProfitResponseVO>(
+        sent, self.data(),
+        std::function<void(TypedReply<QuoteTrade_SetLossProfitResponseVO>, QuoteTrade_StopPanel*)>(
+            [ticket, done = std::move(done)](TypedReply<QuoteTrade_SetLossProfitResponseVO> reply,
+                                             QuoteTrade_StopPanel* panel) {
+                if (panel && ticket) panel->lock_.release(*ticket);
+                done(std::move(reply));
+            }),
+        // The stops typed go: the setting may stand, and a second tap must not send it again.
+        [self] {
+            if (!self) return;
+            self->tfStopLoss_->clear();
+            self->tfStopProfit_->clear();
         });
 }
 

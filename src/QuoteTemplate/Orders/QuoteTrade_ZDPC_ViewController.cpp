@@ -68,41 +68,40 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
     request->commodityID = holding.commodityID;
     request->type = QString::number(int(type));
     const QString sender = poster ? QString::fromLatin1(poster->metaObject()->className()) : QString();
-    QPointer<QObject> guard(poster);
     // The poster's lock keeps a second tap out. The answer is not tied to the poster: a list
     // reply meanwhile (the holding closed) may retire its card, and the trader must still
     // hear the outcome and the lists still ask again. The lock is the poster's own, so it is
     // given back only while the poster lives.
-    const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
-    if (!ticket) return false;
-    InFlightLock* held = &lock;
-    session->httpTrade->sendAsync<QuoteTrade_WithdrawLossProfitResponseVO>(
-        std::shared_ptr<const QuoteTrade_WithDrawLossProfitRequestVO>(std::move(request)), LifetimeGuard::unwatched(),
-        [profile, sender, guard, held, ticket, accepted](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply) {
-            if (guard) held->release(*ticket);
-            const QuoteTrade_ProcessErrorTool tool(profile);
-            if (!reply.ok()) {
-                // Once the withdrawal went out the server may have made it: the outcome is
-                // unknown and the holdings ask again.
-                const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
-                QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                tool.processNSError(message);
-                if (LostAnswer::isLost(*reply.error))
-                    LostAnswer::postRequery(profile.module, profile.holdStatusNotification, guard.data())();
-                return;
-            }
-            const qint64 code = reply->result ? reply->result->retCode() : 0;
-            if (!profile.isSuccess(code)) {
-                // A session the server ended must end here too; any other refusal is shown.
-                if (profile.presenterEndsSession(code)) tool.processErrorResponse(code, reply->result->retMessage);
-                else tool.processMessage(reply->result->retMessage);
-                return;
-            }
-            ModuleNotifications::post(profile.module, profile.holdStatusNotification, guard.data());
-            tool.processMessage(tool.text(QStringLiteral("stopLossProfitSucceed")));
-            if (accepted) accepted();
-        });
-    return true;
+    const std::function<void()> requery = LostAnswer::postRequery(profile.module, profile.holdStatusNotification, poster);
+    return lock.sendOutliving<QuoteTrade_WithdrawLossProfitResponseVO>(
+        *session->httpTrade, std::shared_ptr<const QuoteTrade_WithDrawLossProfitRequestVO>(std::move(request)), poster,
+        std::function<void(TypedReply<QuoteTrade_WithdrawLossProfitResponseVO>, QObject*)>(
+            [profile, sender, accepted, requery](TypedReply<QuoteTrade_WithdrawLossProfitResponseVO> reply,
+                                                 QObject* posterOrNull) {
+                const QuoteTrade_ProcessErrorTool tool(profile);
+                if (!reply.ok()) {
+                    // Once the withdrawal went out the server may have made it: the outcome is
+                    // unknown and the holdings ask again (already asked while the poster lived).
+                    const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
+                    QORV_LOG_ERROR("%@ occur error=%@", sender, message);
+                    tool.processNSError(message);
+                    if (LostAnswer::isLost(*reply.error) && !posterOrNull) requery();
+                    return;
+                }
+                const qint64 code = reply->result ? reply->result->retCode() : 0;
+                if (!profile.isSuccess(code)) {
+                    // A session the server ended must end here too; any other refusal is shown.
+                    if (profile.presenterEndsSession(code)) tool.processErrorResponse(code, reply->result->retMessage);
+                    else tool.processMessage(reply->result->retMessage);
+                    return;
+                }
+                ModuleNotifications::post(profile.module, profile.holdStatusNotification, posterOrNull);
+                tool.processMessage(tool.text(QStringLiteral("stopLossProfitSucceed")));
+                if (accepted) accepted();
+            }),
+        // Nothing typed: what a second tap would withdraw again is the card's stop, so the
+        // holdings are asked at once and the card shows only a stop that still stands.
+        requery);
 }
 
 // ------------------------------------------------------------------------------ the card

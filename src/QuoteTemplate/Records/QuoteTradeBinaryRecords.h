@@ -47,6 +47,7 @@ public:
     QString agencyNO, agencyPWD;
 
     qint16 getProtocolType() const override { return codec_.quotationType; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override;
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override;
     QString description() const;
@@ -82,6 +83,7 @@ public:
     QString encryptStr;
 
     qint16 getProtocolType() const override { return codec_.tradeTimeType; }
+    RequestKind requestKind() const override { return RequestKind::Query; }
     void writeData(DataOutputStream& out) const override;
     std::shared_ptr<BinaryResponseVO> getResponseVO() const override;
     QString description() const;

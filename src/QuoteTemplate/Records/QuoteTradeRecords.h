@@ -113,7 +113,7 @@ QORV_LIST_REPLY(QuoteTrade_CommodityQueryResponseVO, QuoteTrade_CommodityQueryRe
 
 class QuoteTrade_CommodityQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_CommodityQueryRequestVO, RequestVO)
-    QORV_REQUEST("commodity_query", QuoteTrade_CommodityQueryResponseVO)
+    QORV_QUERY("commodity_query", QuoteTrade_CommodityQueryResponseVO)
 public:
     QString commodityID;
 };
@@ -138,7 +138,7 @@ public:
 
 class QuoteTrade_FirmInfoRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_FirmInfoRequestVO, RequestVO)
-    QORV_REQUEST("firm_info", QuoteTrade_FirmInfoResponseVO)
+    QORV_QUERY("firm_info", QuoteTrade_FirmInfoResponseVO)
 };
 
 // ---------------------------------------------------------------- "hold_query"
@@ -171,7 +171,7 @@ QORV_LIST_REPLY(QuoteTrade_HoldingQueryResponseVO, QuoteTrade_HoldingResponseRes
 
 class QuoteTrade_HoldingQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_HoldingQueryRequestVO, RequestVO)
-    QORV_REQUEST("hold_query", QuoteTrade_HoldingQueryResponseVO)
+    QORV_QUERY("hold_query", QuoteTrade_HoldingQueryResponseVO)
 public:
     QString updateTime;
 };
@@ -197,7 +197,7 @@ QORV_LIST_REPLY(QuoteTrade_HoldingDetailQueryResponseVO, QuoteTrade_HoldingDetai
 
 class QuoteTrade_HoldingDetailQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_HoldingDetailQueryRequestVO, RequestVO)
-    QORV_REQUEST("holddetail_query", QuoteTrade_HoldingDetailQueryResponseVO)
+    QORV_QUERY("holddetail_query", QuoteTrade_HoldingDetailQueryResponseVO)
 public:
     QString updateTime;
 };
@@ -221,7 +221,7 @@ QORV_LIST_REPLY(QuoteTrade_OrderQueryResponseVO, QuoteTrade_OrderResponseResultV
 
 class QuoteTrade_OrderQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_OrderQueryRequestVO, RequestVO)
-    QORV_REQUEST("my_order_query", QuoteTrade_OrderQueryResponseVO)
+    QORV_QUERY("my_order_query", QuoteTrade_OrderQueryResponseVO)
 public:
     QString updateTime;
 };
@@ -255,7 +255,7 @@ QORV_LIST_REPLY(QuoteTrade_TradeQueryResponseVO, QuoteTrade_TradeResponseResultV
 
 class QuoteTrade_TradeQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_TradeQueryRequestVO, RequestVO)
-    QORV_REQUEST("trade_query", QuoteTrade_TradeQueryResponseVO)
+    QORV_QUERY("trade_query", QuoteTrade_TradeQueryResponseVO)
 public:
     QString lastTradeID, reccnt;
 };
@@ -272,7 +272,7 @@ class QuoteTrade_OrderCancelResponseVO : public QuoteTrade_ResultReplyVO<QuoteTr
 
 class QuoteTrade_OrderCancelRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_OrderCancelRequestVO, RequestVO)
-    QORV_REQUEST("order_wd", QuoteTrade_OrderCancelResponseVO)
+    QORV_ACTION("order_wd", QuoteTrade_OrderCancelResponseVO)
 public:
     QString orderNO;
 };
@@ -292,7 +292,7 @@ class QuoteTrade_OrderSSubmitResponseVO : public QuoteTrade_ResultReplyVO<QuoteT
 // A market order: open, close by commodity and side, or close of one holding.
 class QuoteTrade_OrderSSubmitRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_OrderSSubmitRequestVO, RequestVO)
-    QORV_REQUEST("orders", QuoteTrade_OrderSSubmitResponseVO)
+    QORV_ACTION("orders", QuoteTrade_OrderSSubmitResponseVO)
 public:
     QString buySell, commodityID, price, quantity, settleBasis, dotDiff, closeMode, holdingID, otherID, agencyNo;
 };
@@ -310,7 +310,7 @@ class QuoteTrade_OrderXSubmitResponseVO : public QuoteTrade_ResultReplyVO<QuoteT
 // A limit order with optional stop-loss and take-profit prices and a validity.
 class QuoteTrade_OrderXSubmitRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_OrderXSubmitRequestVO, RequestVO)
-    QORV_REQUEST("orderx", QuoteTrade_OrderXSubmitResponseVO)
+    QORV_ACTION("orderx", QuoteTrade_OrderXSubmitResponseVO)
 public:
     QString buySell, commodityID, price, quantity, stopLoss, stopProfit, validityType, otherID, agencyNo;
 };
@@ -327,7 +327,7 @@ class QuoteTrade_SetLossProfitResponseVO : public QuoteTrade_ResultReplyVO<Quote
 
 class QuoteTrade_SetLossProfitRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_SetLossProfitRequestVO, RequestVO)
-    QORV_REQUEST("set_loss_profit", QuoteTrade_SetLossProfitResponseVO)
+    QORV_ACTION("set_loss_profit", QuoteTrade_SetLossProfitResponseVO)
 public:
     QString holdingID, commodityID, type, stopLoss, stopProfit;
 };
@@ -344,7 +344,7 @@ class QuoteTrade_WithdrawLossProfitResponseVO
 // WT "1" cancels the stop-loss, "2" the take-profit.
 class QuoteTrade_WithDrawLossProfitRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_WithDrawLossProfitRequestVO, RequestVO)
-    QORV_REQUEST("withdraw_loss_profit", QuoteTrade_WithdrawLossProfitResponseVO)
+    QORV_ACTION("withdraw_loss_profit", QuoteTrade_WithdrawLossProfitResponseVO)
 public:
     QString holdingID, commodityID, type;
 };
@@ -365,7 +365,7 @@ QORV_LIST_REPLY(QuoteTrade_OtherFirmQueryResponseVO, QuoteTrade_OtherFirmQueryRe
 
 class QuoteTrade_OtherFirmQueryRequestVO : public QuoteTrade_SessionRequestVO {
     QORV_RECORD(QuoteTrade_OtherFirmQueryRequestVO, RequestVO)
-    QORV_REQUEST("otherfirm_query", QuoteTrade_OtherFirmQueryResponseVO)
+    QORV_QUERY("otherfirm_query", QuoteTrade_OtherFirmQueryResponseVO)
 public:
     QString isAll;
 };
@@ -389,7 +389,7 @@ QORV_LIST_REPLY(QuoteTrade_FirmHoldSumResponseVO, QuoteTrade_FirmHoldSumResultVO
 // latter two, so a filled request carries only those.
 class QuoteTrade_FirmHoldSumRequestVO : public RequestVO {
     QORV_RECORD(QuoteTrade_FirmHoldSumRequestVO, RequestVO)
-    QORV_REQUEST("firmhold_sum", QuoteTrade_FirmHoldSumResponseVO)
+    QORV_QUERY("firmhold_sum", QuoteTrade_FirmHoldSumResponseVO)
 public:
     QString plainUser, plainSession, userID, sessionID;
 };

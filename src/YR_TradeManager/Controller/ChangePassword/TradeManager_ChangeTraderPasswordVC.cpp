@@ -90,30 +90,41 @@ void TradeManager_ChangeTraderPasswordVC::confirmButtonClick()
     request->sessionID = current->sessionID;
     trade_ = std::make_unique<HttpTrade>(current->entranceTradeServerURL);
     showActivityIndicatorView();
-    QPointer<TradeManager_ChangeTraderPasswordVC> self(this);
     const QString newPassword = setNewPasswordTextField->text();
-    trade_->sendAsync<ChangePwdRepVO, ChangePwdReqVO>(request, this, [self, current, newPassword](TypedReply<ChangePwdRepVO> answer) {
-        if (!self) return;
-        self->hideActivityIndicatorView();
-        if (!answer.ok()) {
-            const QString reason = HttpTrade::errorTextForCode(answer.error->code);
-            QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_ChangeTraderPasswordVC"), reason);
-            TradeManager_SystemTools::processNSError(&*answer.error, reason);
-            return;
-        }
-        const auto result = answer->result;
-        const qint64 code = result ? result->retCode() : 0;
-        if (code < 0) {
-            TradeManager_SystemTools::processErrorResponse(answer.reply.get(), code, result->retMessage);
-            return;
-        }
-        // A bound trader's stored password follows, or its next logon would be refused.
-        TradeManager_BindingModel::keepTradePassword(*current, newPassword,
-                                                     TradeManager_MemoryData::getInstance()->bindingPassword());
-        PasswordChangeRules::showAlert({QStringLiteral("修改成功")}, [self] {
-            if (self && self->navigationController()) self->navigationController()->popToRootViewController(true);
+    // The change is told also once the trader has left the page: a changed password the
+    // client did not keep would refuse the trader's next logon.
+    trade_->sendAction<ChangePwdRepVO>(
+        std::shared_ptr<const ChangePwdReqVO>(request), this,
+        std::function<void(TypedReply<ChangePwdRepVO>, TradeManager_ChangeTraderPasswordVC*)>(
+            [current, newPassword](TypedReply<ChangePwdRepVO> answer, TradeManager_ChangeTraderPasswordVC* page) {
+                const QPointer<TradeManager_ChangeTraderPasswordVC> self(page);
+                if (page) page->hideActivityIndicatorView();
+                if (!answer.ok()) {
+                    const QString reason = HttpTrade::errorTextForCode(answer.error->code);
+                    QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_ChangeTraderPasswordVC"), reason);
+                    TradeManager_SystemTools::processNSError(&*answer.error, reason);
+                    return;
+                }
+                const auto result = answer->result;
+                const qint64 code = result ? result->retCode() : 0;
+                if (code < 0) {
+                    TradeManager_SystemTools::processErrorResponse(answer.reply.get(), code, result->retMessage);
+                    return;
+                }
+                // A bound trader's stored password follows, or its next logon would be refused.
+                TradeManager_BindingModel::keepTradePassword(*current, newPassword,
+                                                             TradeManager_MemoryData::getInstance()->bindingPassword());
+                PasswordChangeRules::showAlert({QStringLiteral("修改成功")}, [self] {
+                    if (self && self->navigationController()) self->navigationController()->popToRootViewController(true);
+                });
+            }),
+        // The passwords typed go: the change may stand, and a second tap would send the old
+        // password that no longer holds.
+        [this] {
+            originalPasswordTextField->clear();
+            setNewPasswordTextField->clear();
+            confirmNewPasswordTextField->clear();
         });
-    });
 }
 
 } // namespace qorv

@@ -24,7 +24,7 @@ public:
 
 class TradeManager_UserQuthinfoQueryRequestVO : public RequestVO {
     QORV_RECORD(TradeManager_UserQuthinfoQueryRequestVO, RequestVO)
-    QORV_REQUEST("user_authinfo_query", TradeManager_UserQuthinfoQueryResponseVO)
+    QORV_QUERY("user_authinfo_query", TradeManager_UserQuthinfoQueryResponseVO)
 public:
     QString userID, sessionID;
 };
@@ -73,7 +73,7 @@ public:
 
 class TradeManager_DirectClientQueryRequestVO : public RequestVO {
     QORV_RECORD(TradeManager_DirectClientQueryRequestVO, RequestVO)
-    QORV_REQUEST("my_recommend_query", TradeManager_DirectClientQueryResponseVO)
+    QORV_QUERY("my_recommend_query", TradeManager_DirectClientQueryResponseVO)
 public:
     static constexpr int kPageSize = 10;
     QString userID, sessionID, currentPage, pageCount;

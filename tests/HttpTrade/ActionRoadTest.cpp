@@ -1,0 +1,269 @@
+// The road a request's kind chooses: an action's outcome reaches the trader whatever has
+// gone since it left (its screen, the dispatcher of the session that sent it), and the form
+// that sent it empties what a second tap would send again once the answer is lost; a query
+// goes with its screen; a request on the other kind's road is stopped.
+#include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
+#include "HttpTrade/TraderSessionRecords.h"
+#include "support/FakeHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+namespace qorv {
+
+// Actions of three kinds, answered with the session records' plain result.
+class RoadOrderReqVO : public RequestVO {
+    QORV_RECORD(RoadOrderReqVO, RequestVO)
+    QORV_ACTION("order", LogoffRepVO)
+};
+QORV_FIELDS(RoadOrderReqVO)
+
+class RoadCancelReqVO : public RequestVO {
+    QORV_RECORD(RoadCancelReqVO, RequestVO)
+    QORV_ACTION("order_wd", LogoffRepVO)
+};
+QORV_FIELDS(RoadCancelReqVO)
+
+class RoadMovementReqVO : public RequestVO {
+    QORV_RECORD(RoadMovementReqVO, RequestVO)
+    QORV_ACTION("in_funds", LogoffRepVO)
+};
+QORV_FIELDS(RoadMovementReqVO)
+
+} // namespace qorv
+
+using namespace qorv;
+using qorv::test::FakeHttpServer;
+using qorv::test::FakeReply;
+using qorv::test::pumpFor;
+using qorv::test::pumpUntil;
+
+namespace {
+
+FakeReply answer(const char* protocol, qint64 code)
+{
+    FakeReply r;
+    r.body = QStringLiteral("<DWIK_MOBILE><REP name='%1'><RESULT><RETCODE>%2</RETCODE><MESSAGE>m</MESSAGE></RESULT>"
+                            "</REP></DWIK_MOBILE>")
+                 .arg(QLatin1String(protocol))
+                 .arg(code)
+                 .toUtf8();
+    return r;
+}
+
+std::shared_ptr<const RequestVO> actionOf(const char* protocol)
+{
+    const QByteArray p(protocol);
+    if (p == "order") return std::make_shared<RoadOrderReqVO>();
+    if (p == "order_wd") return std::make_shared<RoadCancelReqVO>();
+    return std::make_shared<RoadMovementReqVO>();
+}
+
+// Collects what the roads report instead of stopping the program, for one test.
+class RoadMistakes {
+public:
+    RoadMistakes()
+    {
+        HttpTrade::setRoadMistakeHandler([this](const QString& message) { messages.append(message); });
+    }
+    ~RoadMistakes() { HttpTrade::setRoadMistakeHandler({}); }
+    QStringList messages;
+};
+
+class ActionRoadTest : public qorv::test::QorvTest {
+protected:
+    // The dispatchers dropped while their exchanges were out are joined in the background:
+    // they are let finish here, so no later test sees their workers.
+    void TearDown() override
+    {
+        EXPECT_TRUE(backgroundExchanges().waitForDone(10000));
+        qorv::test::QorvTest::TearDown();
+    }
+    FakeHttpServer server;
+};
+
+// Every outcome of an action, for each kind of action, whether its screen (and with it the
+// module's dispatcher) is gone when the answer comes or still there.
+TEST_F(ActionRoadTest, AnActionsOutcomeReachesTheTraderWithOrWithoutItsScreen)
+{
+    enum class Outcome { Success, Refusal, ReLogon, LostAnswer, NeverSent };
+    const struct {
+        const char* name;
+        Outcome outcome;
+        qint64 code;          // the server's return code, when it answers
+        bool requestSent;     // for a failure: whether it had gone out whole
+    } outcomes[] = {
+        {"success", Outcome::Success, 0, false},
+        {"refusal", Outcome::Refusal, -5, false},
+        {"a re-logon code", Outcome::ReLogon, -1008, false},
+        {"the answer lost after the request went out", Outcome::LostAnswer, 0, true},
+        {"never reached the server", Outcome::NeverSent, 0, false},
+    };
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    for (const char* protocol : {"order", "order_wd", "in_funds"}) {
+        for (const auto& o : outcomes) {
+            for (const bool screenGoes : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3")
+                                 .arg(QLatin1String(protocol), QLatin1String(o.name),
+                                      screenGoes ? QStringLiteral("screen gone") : QStringLiteral("screen there"))
+                                 .toStdString());
+                if (o.outcome == Outcome::LostAnswer) {
+                    FakeReply dropped;
+                    dropped.dropConnection = true;
+                    server.setDefaultReply(dropped);
+                } else {
+                    server.setDefaultReply(answer(protocol, o.code));
+                }
+                auto dispatcher = std::make_unique<HttpTrade>(o.outcome == Outcome::NeverSent ? closed : server.url());
+                auto* screen = new QObject;
+                QPointer<QObject> watched(screen);
+                int told = 0, forgotten = 0, forgottenWhenTold = -1;
+                QObject* toldWith = reinterpret_cast<QObject*>(1);
+                std::optional<qint64> code;
+                std::optional<QorvError> error;
+                dispatcher->sendAction<LogoffRepVO>(
+                    actionOf(protocol), screen,
+                    std::function<void(TypedReply<LogoffRepVO>, QObject*)>(
+                        [&](TypedReply<LogoffRepVO> reply, QObject* s) {
+                            ++told;
+                            toldWith = s;
+                            forgottenWhenTold = forgotten;
+                            if (reply.ok()) code = reply->result ? reply->result->retCode() : 0;
+                            else error = reply.error;
+                        }),
+                    [&] { ++forgotten; });
+                EXPECT_EQ(told, 0) << "never told inside the sending call";
+                if (screenGoes) {
+                    // Leaving the screens ends the module's session, and its dispatcher.
+                    delete screen;
+                    dispatcher.reset();
+                }
+                ASSERT_TRUE(pumpUntil([&] { return told > 0; }, 10000)) << "the outcome never reached the trader";
+                pumpFor(50);
+                EXPECT_EQ(told, 1) << "told once";
+                EXPECT_EQ(toldWith, screenGoes ? nullptr : watched.data());
+                switch (o.outcome) {
+                case Outcome::Success:
+                case Outcome::Refusal:
+                case Outcome::ReLogon:
+                    ASSERT_TRUE(code);
+                    EXPECT_EQ(*code, o.code) << "the server's own code, for the module's road to read";
+                    break;
+                case Outcome::LostAnswer:
+                case Outcome::NeverSent:
+                    ASSERT_TRUE(error);
+                    EXPECT_EQ(HttpTrade::requestWasSent(*error), o.requestSent);
+                    break;
+                }
+                const bool forgets = o.outcome == Outcome::LostAnswer && !screenGoes;
+                EXPECT_EQ(forgotten, forgets ? 1 : 0)
+                    << "the form empties what a second tap would resend only when its answer was lost, "
+                       "and only while it is there";
+                if (forgets) {
+                    EXPECT_EQ(forgottenWhenTold, 1) << "emptied before the outcome is told";
+                }
+                delete watched.data();
+            }
+        }
+    }
+}
+
+// A query's answer belongs to the screen that asked: once the screen is gone, or the
+// dispatcher of its session, nothing is told. An action sent beside it shows that the
+// answers had time to come.
+TEST_F(ActionRoadTest, AQueryGoesWithItsScreen)
+{
+    for (const bool dispatcherGoes : {false, true}) {
+        SCOPED_TRACE(dispatcherGoes ? "the dispatcher goes too" : "only the screen goes");
+        server.setReplySequence({answer("user_logoff", 0), answer("order", 0)});
+        auto dispatcher = std::make_unique<HttpTrade>(server.url());
+        auto* screen = new QObject;
+        int queryTold = 0, actionTold = 0;
+        const int before = server.requestCount();
+        dispatcher->sendAsync<LogoffRepVO>(std::make_shared<const LogoffReqVO>(), screen,
+                                           [&](TypedReply<LogoffRepVO>) { ++queryTold; });
+        dispatcher->sendAction<LogoffRepVO>(
+            actionOf("order"), screen,
+            std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { ++actionTold; }),
+            [] {});
+        // Nothing is delivered before the events are pumped: the screen goes first.
+        delete screen;
+        if (dispatcherGoes) dispatcher.reset();
+        ASSERT_TRUE(pumpUntil([&] { return actionTold > 0 && server.requestCount() >= before + 2; }, 10000));
+        pumpFor(100);
+        EXPECT_EQ(queryTold, 0) << "a query's answer went to a screen that is gone";
+    }
+}
+
+// A request on the other kind's road, or an action without its lost-answer step, is a
+// mistake in the client: the road reports it, naming the road and the protocol.
+TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
+{
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    enum class Send { QueryRoad, ActionRoad, ActionRoadWithoutForget };
+    const struct {
+        const char* name;
+        bool action;
+        Send send;
+        QStringList says;   // empty: nothing reported
+    } cases[] = {
+        {"an action on the query road", true, Send::QueryRoad, {QStringLiteral("sendAsync"), QStringLiteral("\"order\"")}},
+        {"a query on the action road", false, Send::ActionRoad,
+         {QStringLiteral("sendAction"), QStringLiteral("\"user_logoff\"")}},
+        {"an action without its lost-answer step", true, Send::ActionRoadWithoutForget,
+         {QStringLiteral("sendAction"), QStringLiteral("second tap")}},
+        {"an action on its road", true, Send::ActionRoad, {}},
+        {"a query on its road", false, Send::QueryRoad, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoadMistakes mistakes;
+        HttpTrade dispatcher(closed);
+        QObject screen;
+        bool told = false;
+        const std::shared_ptr<const RequestVO> request =
+            c.action ? actionOf("order") : std::shared_ptr<const RequestVO>(std::make_shared<LogoffReqVO>());
+        if (c.send == Send::QueryRoad) {
+            dispatcher.sendAsync<LogoffRepVO>(request, &screen, [&](TypedReply<LogoffRepVO>) { told = true; });
+        } else {
+            dispatcher.sendAction<LogoffRepVO>(
+                request, &screen,
+                std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { told = true; }),
+                c.send == Send::ActionRoad ? std::function<void()>([] {}) : std::function<void()>());
+        }
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(mistakes.messages.size(), 1);
+            for (const QString& part : c.says)
+                EXPECT_TRUE(mistakes.messages.first().contains(part)) << mistakes.messages.first().toStdString();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return told; }, 10000));
+    }
+}
+
+// Without a test's handler a debug build stops at the mistake, so a test that sends an
+// action on a query's road fails wherever it runs.
+TEST(ActionRoadDeathTest, AnActionOnTheQueryRoadStopsADebugBuild)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "a release build only delivers it";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            HttpTrade dispatcher(QStringLiteral("http://127.0.0.1:1/"));
+            QObject screen;
+            dispatcher.sendAsync<LogoffRepVO>(actionOf("in_funds"), &screen, [](TypedReply<LogoffRepVO>) {});
+        },
+        "\"in_funds\" is on the wrong road");
+#endif
+}
+
+} // namespace
