@@ -133,27 +133,44 @@ bool YR_BankPasswordFormVC::submit()
     request->fundsPassword_old = currentPassword();
     request->fundsPassword_new = passwordTF->text();
     QPointer<YR_BankPasswordFormVC> self(this);
-    return sendRequest<YR_BankChangeFundsPasswordResponseVO>(
-        request, [self](TypedReply<YR_BankChangeFundsPasswordResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "%@")) return;
-            self->succeeded();
+    // The trader hears which funds password is now his even after leaving the page.
+    Movement movement;
+    movement.failureLog = "%@";
+    movement.movesMoney = false;
+    movement.unknownKey = "fundPasswordOutcomeUnknown";
+    movement.clearResend = [self] {
+        if (self) self->clearResend();
+    };
+    movement.answered = [self](bool succeeded) {
+        if (self && succeeded) self->succeeded();
+    };
+    const QString told = text(QStringLiteral("YR_Bank_setFundsPassword_ok"));
+    const bool leaves = kind_.leavesOnSuccess;
+    return sendMovement<YR_BankChangeFundsPasswordResponseVO>(
+        request, std::move(movement), [self, told, leaves](const YR_BankChangeFundsPasswordResponseVO&) {
+            MovementSuccess success;
+            success.message = told;
+            if (leaves)
+                success.confirmed = [self] {
+                    if (!self) return;
+                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+                };
+            return success;
         });
 }
 
 void YR_BankPasswordFormVC::succeeded()
 {
-    std::function<void()> closed;
-    if (kind_.leavesOnSuccess) {
-        for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
-            if (field) field->clear();
-        QPointer<YR_BankPasswordFormVC> self(this);
-        closed = [self] {
-            if (!self) return;
-            if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-        };
-    }
-    tools().showAlertControlWithMessageString(text(QStringLiteral("YR_Bank_setFundsPassword_ok")),
-                                              text(bankProfile().alertKeys.confirm), QString(), closed, {});
+    if (!kind_.leavesOnSuccess) return;
+    for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
+        if (field) field->clear();
+}
+
+void YR_BankPasswordFormVC::clearResend()
+{
+    // The change may stand: what was typed would send it again.
+    for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
+        if (field) field->clear();
 }
 
 YR_BankFirstSetFundsPasswordVC::YR_BankFirstSetFundsPasswordVC(QWidget* parent)

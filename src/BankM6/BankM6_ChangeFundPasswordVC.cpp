@@ -123,18 +123,32 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
     request->oPassword = bankProfile().encrypt(oldPassWordTF->text());
     request->nPassword = bankProfile().encrypt(changePassWordTF->text());
     QPointer<BankM6_ChangeFundPasswordVC> self(this);
-    return sendRequest<BankM6_ChangeFundsPasswordResponseVO>(
-        request, [self](TypedReply<BankM6_ChangeFundsPasswordResponseVO> reply) {
-            if (!self || !self->acceptReply(reply, "###修改密码请求出错:%@")) return;
-            self->tools().showAlertControlWithMessageString(
-                self->text(QStringLiteral("txChangePasswordSuccessEqual")),
-                self->text(QStringLiteral("confirmButtonTitile")), QString(),
-                [self] {
-                    if (!self) return;
-                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-                },
-                {});
+    // The trader hears which fund password is now his even after leaving the screen.
+    Movement movement;
+    movement.failureLog = "###修改密码请求出错:%@";
+    movement.movesMoney = false;
+    movement.unknownKey = "fundPasswordOutcomeUnknown";
+    movement.clearResend = [self] {
+        if (self) self->clearResend();
+    };
+    const QString succeeded = text(QStringLiteral("txChangePasswordSuccessEqual"));
+    return sendMovement<BankM6_ChangeFundsPasswordResponseVO>(
+        request, std::move(movement), [self, succeeded](const BankM6_ChangeFundsPasswordResponseVO&) {
+            MovementSuccess success;
+            success.message = succeeded;
+            success.confirmed = [self] {
+                if (!self) return;
+                if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+            };
+            return success;
         });
+}
+
+void BankM6_ChangeFundPasswordVC::clearResend()
+{
+    // The change may stand: the old password may be his no more, and the same three fields
+    // would send it again.
+    for (TextField* f : {oldPassWordTF, changePassWordTF, repeatChangePassWordTF}) f->clear();
 }
 
 } // namespace qorv
