@@ -352,7 +352,7 @@ TEST_F(AccountActionTest, OneActionOutAtATime)
         kind.submit(screen);
         ASSERT_TRUE(pumpUntil([&] { return heldSoFar() == heldBefore + 1; }));
         kind.submit(screen);
-        settle();
+        pumpFor(50);
         release();
         ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
         settle();

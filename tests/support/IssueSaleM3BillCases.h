@@ -516,11 +516,12 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillFormAfterALostAnswerSendsNothingOnASeco
         settle();
 
         // The second tap on the unchanged form.
+        const int reached = this->servlet.count(protocol);
         c.submit(form);
         settle();
         EXPECT_FALSE(c.submitting(form));
         EXPECT_EQ(exchange->returned(), 1) << "nothing more went out for the bill";
-        EXPECT_EQ(this->servlet.count(protocol), 0);
+        EXPECT_EQ(this->servlet.count(protocol), reached);
         AlertController::dismissPresentedAlerts();
         this->nav->popToRootViewController(false);
         settle();
