@@ -75,7 +75,8 @@ void BankKit_BaseVC::MovementRoad::failed(const QorvError& error) const
         return;
     }
     // Never the transport's "try again later": the movement may have been made.
-    tools.processNSError(InFlightLock::failureText(error, profile.module.bundle()));
+    tools.processNSError(movement.unknownKey ? profile.text(QString::fromLatin1(movement.unknownKey))
+                                             : InFlightLock::failureText(error, profile.module.bundle()));
     // The form was emptied by the transport before this answer arrived (clearResend).
     if (screen && movement.requery) movement.requery();
     announce();
@@ -109,6 +110,7 @@ void BankKit_BaseVC::MovementRoad::succeeded(const MovementSuccess& success) con
 
 void BankKit_BaseVC::MovementRoad::announce() const
 {
+    if (!movement.movesMoney) return;
     ModuleNotifications::post(profile.module, moneyMovedName(profile), static_cast<QObject*>(screen.data()));
 }
 

@@ -61,6 +61,13 @@ public:
         // The screen's own follow-up of an answer, success or refusal, after the trader
         // was told; may be empty.
         std::function<void(bool succeeded)> answered;
+        // Whether the request may move money: the module's balances and flows then ask again
+        // after a success or an unknown outcome. A password change moves none.
+        bool movesMoney = true;
+        // The module's string key of what the trader is told once the answer was lost; null
+        // for the module's unknown-outcome text. A change whose outcome decides what the
+        // trader must type next (a password) says so.
+        const char* unknownKey = nullptr;
     };
     // What the trader is told of a success, made from the answer alone.
     struct MovementSuccess {

@@ -133,24 +133,29 @@ bool YR_BankPasswordFormVC::submit()
     request->fundsPassword_old = currentPassword();
     request->fundsPassword_new = passwordTF->text();
     QPointer<YR_BankPasswordFormVC> self(this);
-    // The setting is told also once the trader has left the page; the passwords typed go
-    // once its answer is lost (the current one may no longer hold).
+    // The trader hears which funds password is now his even after leaving the page.
     Movement movement;
     movement.failureLog = "%@";
+    movement.movesMoney = false;
+    movement.unknownKey = "fundPasswordOutcomeUnknown";
     movement.clearResend = [self] {
-        if (!self) return;
-        for (TextField* field : {self->passwordTF, self->surePasswordTF, self->oldPasswordTF})
-            if (field) field->clear();
+        if (self) self->clearResend();
     };
-    const QString succeeded = text(QStringLiteral("YR_Bank_setFundsPassword_ok"));
+    movement.answered = [self](bool succeeded) {
+        if (self && succeeded) self->succeeded();
+    };
+    const QString told = text(QStringLiteral("YR_Bank_setFundsPassword_ok"));
+    const bool leaves = kind_.leavesOnSuccess;
     return sendMovement<YR_BankChangeFundsPasswordResponseVO>(
-        request, std::move(movement), [self, succeeded](const YR_BankChangeFundsPasswordResponseVO&) {
-            // The page still there tells it its own way; once gone, the module's alert does.
-            if (self) {
-                self->succeeded();
-                return MovementSuccess{};
-            }
-            return MovementSuccess{succeeded, {}, {}};
+        request, std::move(movement), [self, told, leaves](const YR_BankChangeFundsPasswordResponseVO&) {
+            MovementSuccess success;
+            success.message = told;
+            if (leaves)
+                success.confirmed = [self] {
+                    if (!self) return;
+                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+                };
+            return success;
         });
 }
 
@@ -159,16 +164,13 @@ void YR_BankPasswordFormVC::succeeded()
     // The passwords are spent: a page that stays must not offer them to a second tap.
     for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
         if (field) field->clear();
-    std::function<void()> closed;
-    if (kind_.leavesOnSuccess) {
-        QPointer<YR_BankPasswordFormVC> self(this);
-        closed = [self] {
-            if (!self) return;
-            if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-        };
-    }
-    tools().showAlertControlWithMessageString(text(QStringLiteral("YR_Bank_setFundsPassword_ok")),
-                                              text(bankProfile().alertKeys.confirm), QString(), closed, {});
+}
+
+void YR_BankPasswordFormVC::clearResend()
+{
+    // The change may stand: what was typed would send it again.
+    for (TextField* field : {passwordTF, surePasswordTF, oldPasswordTF})
+        if (field) field->clear();
 }
 
 YR_BankFirstSetFundsPasswordVC::YR_BankFirstSetFundsPasswordVC(QWidget* parent)

@@ -4,7 +4,9 @@
 // trader types the current password; the new one is 6 to 32 letters or digits). Every
 // rule that fails is listed in one alert and nothing is sent; "change_funds_password"
 // goes under the page's lock. After a success the first-setting page stays as it is,
-// while the change page clears its fields and leaves once its alert is closed.
+// while the change page clears its fields and leaves once its alert is closed. The outcome
+// is told even once the page has gone; a lost answer empties the typed passwords and says
+// which password may now be the trader's.
 #include "BankM3/YR_BankBaseVC.h"
 
 namespace qorv {
@@ -37,8 +39,12 @@ public:
 
     bool validateForm();
     void hiddenKeyBoardAction();
-    // The submit action; false when nothing went out.
+    // The submit action; false when nothing went out. The outcome is told whether or not
+    // the page still shows.
     bool submit();
+    // Empties what a second tap would send again (the typed passwords), once the answer
+    // was lost after the request went out whole.
+    void clearResend();
 
 protected:
     YR_BankPasswordFormVC(const Kind& kind, QWidget* parent);
@@ -47,7 +53,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The current password the request carries.
     virtual QString currentPassword() const = 0;
-    // The page after a successful change (fields and alert).
+    // The page's own part of a successful change, while it shows (the trader is told
+    // by the module's alert).
     virtual void succeeded();
 
     const Kind& kind_;

@@ -123,13 +123,13 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
     request->oPassword = bankProfile().encrypt(oldPassWordTF->text());
     request->nPassword = bankProfile().encrypt(changePassWordTF->text());
     QPointer<BankM6_ChangeFundPasswordVC> self(this);
-    // The change is told also once the trader has left the page; the passwords typed go
-    // once its answer is lost (the old one may no longer hold).
+    // The trader hears which fund password is now his even after leaving the screen.
     Movement movement;
     movement.failureLog = "###修改密码请求出错:%@";
+    movement.movesMoney = false;
+    movement.unknownKey = "fundPasswordOutcomeUnknown";
     movement.clearResend = [self] {
-        if (!self) return;
-        for (TextField* f : {self->oldPassWordTF, self->changePassWordTF, self->repeatChangePassWordTF}) f->clear();
+        if (self) self->clearResend();
     };
     const QString succeeded = text(QStringLiteral("txChangePasswordSuccessEqual"));
     return sendMovement<BankM6_ChangeFundsPasswordResponseVO>(
@@ -142,6 +142,13 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
             };
             return success;
         });
+}
+
+void BankM6_ChangeFundPasswordVC::clearResend()
+{
+    // The change may stand: the old password may be his no more, and the same three fields
+    // would send it again.
+    for (TextField* f : {oldPassWordTF, changePassWordTF, repeatChangePassWordTF}) f->clear();
 }
 
 } // namespace qorv

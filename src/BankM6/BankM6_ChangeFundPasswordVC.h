@@ -2,7 +2,9 @@
 // Changes the trader's fund password: old, new and repeated password, each at most 16
 // characters without blanks or emoji. The first failing check shows as the info frame;
 // both passwords go enciphered with the module key. The form stays locked while its
-// request is out; success pops the screen after its alert, a failure keeps the fields.
+// request is out; success pops the screen after its alert, a refusal keeps the fields, a
+// lost answer empties them and says which password may now be the trader's. The outcome
+// is told even once the screen has gone.
 #include "BankM6/BankM6_BaseVC.h"
 
 namespace qorv {
@@ -26,8 +28,12 @@ public:
     bool validateInputContent();
     void buttonSignClicked();
     void buttonResetClicked();
-    // Sends the change; false when nothing went out.
+    // Sends the change; false when nothing went out. Its outcome is told whether or not
+    // the screen still shows.
     bool changeFundPasswordQuery();
+    // Empties what a second tap would send again (the three passwords), once the answer
+    // was lost after the request went out whole.
+    void clearResend();
 
     TextField* oldPassWordTF = nullptr;
     TextField* changePassWordTF = nullptr;

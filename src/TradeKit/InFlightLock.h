@@ -87,22 +87,6 @@ public:
         return sendOutlivingOn<ReplyT>(on, std::move(transport), std::move(request), screen, std::move(done),
                                        std::move(forgetResendable));
     }
-    // The two sends without a lost-answer step. They compile, but the transport refuses
-    // them in a debug build: a form sending an action must say what a second tap would
-    // send again.
-    template <typename ReplyT, typename Request, typename Screen>
-    bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
-                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
-    {
-        return sendOutliving<ReplyT>(transport, std::move(request), screen, std::move(done), {});
-    }
-    template <typename ReplyT, typename Request, typename Screen>
-    bool sendOutliving(std::shared_ptr<HttpTrade> transport, std::shared_ptr<const Request> request, Screen* screen,
-                       std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done)
-    {
-        return sendOutliving<ReplyT>(std::move(transport), std::move(request), screen, std::move(done), {});
-    }
-
     // The key of the unknown-outcome text in a module's string table.
     static inline const QString kUnknownOutcomeKey = QStringLiteral("requestOutcomeUnknown");
     // What a failed request that creates an order, application or transfer tells the

@@ -1,11 +1,15 @@
 #include "BankM3/YR_BankFundsPasswordVC.h"
 #include "BankM3/YR_BankProfile.h"
+#include "BankKit/BankKit_BaseVC.h"
 #include "BankM3Fixture.h"
+#include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/TextField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <functional>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -201,4 +205,97 @@ TEST_F(BankM3PasswordPageTest, RefusalAndReLogon)
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
     EXPECT_TRUE(messagesShown().isEmpty());
     EXPECT_FALSE(YR_BankMemoryData::existing());
+}
+
+// The trader leaves either page while its change is out: the answer is told all the same
+// (success, refusal, a lost answer saying which password may now be his), its button
+// touches nothing of the gone page, and balances hear nothing (no money moved). A lost
+// answer while the page shows empties every typed password, so a second tap sends nothing.
+TEST_F(BankM3PasswordPageTest, OutcomeToldAfterThePageWasLeftAndALostAnswerEmptiesTheForm)
+{
+    const QString protocol = QStringLiteral("change_funds_password");
+    const QString unknown = bankM3Profile().text(QStringLiteral("fundPasswordOutcomeUnknown"));
+    ASSERT_NE(unknown, QStringLiteral("fundPasswordOutcomeUnknown")) << "the module has the text";
+    const struct {
+        const char* name;
+        std::function<Form*()> open;
+    } pages[] = {
+        {"first setting",
+         [this]() -> Form* {
+             auto* page = new YR_BankFirstSetFundsPasswordVC;
+             page->setOldpassword(QStringLiteral("135790"));
+             push(page);
+             fill(page, {}, QStringLiteral("246802"), QStringLiteral("246802"));
+             return page;
+         }},
+        {"change",
+         [this]() -> Form* {
+             auto* page = new YR_BankFundsPasswordVC;
+             push(page);
+             fill(page, QStringLiteral("246802"), QStringLiteral("abc123"), QStringLiteral("abc123"));
+             return page;
+         }},
+    };
+    enum class Answer { Success, Refusal, Lost };
+    const struct {
+        const char* name;
+        Answer answer;
+        QString told;
+    } outcomes[] = {{"success", Answer::Success, QStringLiteral("资金密码设置成功")},
+                    {"refusal", Answer::Refusal, QStringLiteral("原密码错误")},
+                    {"answer lost", Answer::Lost, unknown}};
+    openSession();
+    QObject context;
+    int moved = 0;
+    ModuleNotifications::observe(bankM3Profile().module, BankKit_BaseVC::moneyMovedName(bankM3Profile()), &context,
+                                 [&moved](const Notification&) { ++moved; });
+    const auto sentCount = [&] { return static_cast<int>(bank.bodies().filter(QStringLiteral("name='%1'").arg(protocol)).size()); };
+    const auto answerWith = [&](Answer answer) {
+        QMutexLocker lock(&bank.mutex);
+        bank.dropped.clear();
+        if (answer == Answer::Lost) bank.dropped.insert(protocol);
+        bank.answers[protocol] = answer == Answer::Refusal ? bankM3Result("-7", QStringLiteral("原密码错误")) : bankM3Result("0");
+    };
+    for (const auto& page : pages)
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(std::string(page.name) + ", " + outcome.name);
+        answerWith(outcome.answer);
+        const int sent = sentCount(), held = bank.heldSoFar();
+        bank.hold(protocol);
+        QPointer<Form> form = page.open();
+        EXPECT_TRUE(form->submit());
+        ASSERT_TRUE(pumpUntil([&] { return bank.heldSoFar() == held + 1; }));
+        nav->popToRootViewController(false);
+        ASSERT_TRUE(pumpUntil([&] { return !form; })) << "the page is gone before the answer";
+        bank.release();
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
+        settle();
+        EXPECT_EQ(messagesShown(), QStringList{outcome.told});
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        EXPECT_EQ(sentCount(), sent + 1);
+        EXPECT_EQ(moved, 0);
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+
+    for (const auto& page : pages) {
+        SCOPED_TRACE(std::string(page.name) + ", answer lost while the page shows");
+        answerWith(Answer::Lost);
+        Form* form = page.open();
+        const int sent = sentCount();
+        EXPECT_TRUE(form->submit());
+        ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
+        settle();
+        EXPECT_EQ(messagesShown(), QStringList{unknown});
+        for (TextField* f : {form->oldPasswordTF, form->passwordTF, form->surePasswordTF})
+            if (f) EXPECT_TRUE(f->text().isEmpty());
+        AlertController::dismissPresentedAlerts();
+        EXPECT_FALSE(form->submit()) << "a second tap on the unchanged page";
+        settle();
+        EXPECT_EQ(sentCount(), sent + 1);
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }

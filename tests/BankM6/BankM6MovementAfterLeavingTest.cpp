@@ -1,7 +1,9 @@
-// Every money movement and contract change of the bank whose screen the trader left while
-// its request was out: the answer still reaches the trader (success, the bank's page, a
-// refusal, a re-logon, a lost answer), the module's balances hear of it, and nothing of the
-// gone screen is touched (the sanitizer would tell).
+// Every money movement, contract change and fund-password change of the bank whose screen
+// the trader left while its request was out: the answer still reaches the trader (success,
+// the bank's page, a refusal, a re-logon, a lost answer), the module's balances hear of
+// what may have moved money, and nothing of the gone screen is touched (the sanitizer
+// would tell).
+#include "BankM6/BankM6_ChangeFundPasswordVC.h"
 #include "BankM6/BankM6_ChangeUserInfoVC.h"
 #include "BankM6/BankM6_ContractCancelVC.h"
 #include "BankM6/BankM6_ContractMainVC.h"
@@ -106,6 +108,10 @@ protected:
         QString serverMessage;
         QString told;
         bool opensPage;   // a success answer may name the bank's page
+        // What a lost answer tells; empty for the module's unknown-outcome text.
+        QString unknown = {};
+        // Whether balances and flows hear of its success and of its lost answer.
+        bool movesMoney = true;
     };
     static QString text(const char* key) { return bankM6Profile().text(QString::fromLatin1(key)); }
     static QList<Kind> kinds()
@@ -159,6 +165,16 @@ protected:
                  return s;
              },
              QString(), text("changeUserInfoSucceed"), false},
+            {"fund password changed", "change_funds_password",
+             [](BankM6MovementAfterLeavingTest& t) -> BankKit_BaseVC* {
+                 auto* s = t.push(new BankM6_ChangeFundPasswordVC);
+                 s->oldPassWordTF->setText(QStringLiteral("111111"));
+                 s->changePassWordTF->setText(QStringLiteral("123456"));
+                 s->repeatChangePassWordTF->setText(QStringLiteral("123456"));
+                 s->changeFundPasswordQuery();
+                 return s;
+             },
+             QString(), text("txChangePasswordSuccessEqual"), false, text("fundPasswordOutcomeUnknown"), false},
         };
     }
 };
@@ -211,7 +227,7 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
                 // Its button belonged to the screen: pressing it touches nothing that is gone.
                 AlertController::topAlert()->pressAction(0);
                 settle();
-                EXPECT_EQ(moved.count, 1);
+                EXPECT_EQ(moved.count, kind.movesMoney ? 1 : 0);
                 break;
             }
             case Answer::BankPage:
@@ -225,8 +241,8 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
                 EXPECT_EQ(moved.count, 0);
                 break;
             case Answer::Lost:
-                EXPECT_EQ(messagesShown(), QStringList{unknown});
-                EXPECT_EQ(moved.count, 1);
+                EXPECT_EQ(messagesShown(), QStringList{kind.unknown.isEmpty() ? unknown : kind.unknown});
+                EXPECT_EQ(moved.count, kind.movesMoney ? 1 : 0);
                 break;
             }
             EXPECT_EQ(bank.count(protocol), sent + 1) << "told once, never sent again";

@@ -216,6 +216,10 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     ASSERT_TRUE(pumpUntil([] { return !CustomMarket_NSUserDefaultsTools::activeCode().isEmpty(); }));
     const QString userCode = CustomMarket_NSUserDefaultsTools::activeCode();
     EXPECT_TRUE(userCode.startsWith(QStringLiteral("UC")));
+    // The trader hears that the device is bound.
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), accountText(QStringLiteral("activeSubmit_success")));
+    AlertController::topAlert()->pressAction(0);
 
     // The activated device logs on and gets its user code back.
     nav->popViewController(false);

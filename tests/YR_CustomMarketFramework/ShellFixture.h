@@ -28,15 +28,22 @@ namespace qorv::test {
 
 class ShellTest : public QorvTest {
 protected:
-    // Runs what the main queue holds, after what the account screens sent from their
-    // worker has been answered (an answer may send again).
+    // Runs what the main queue holds, after what the account screens sent has been
+    // answered (an answer may send again): their queries from their worker, their actions
+    // from the platform dispatcher's own.
     static void settle()
     {
         for (;;) {
-            while (!platformRequestQueue().waitForDone(5)) pumpFor(5);
+            while (!platformIdle(5)) pumpFor(5);
             test::settle();
-            if (platformRequestQueue().waitForDone(0)) return;
+            if (platformIdle(0)) return;
         }
+    }
+    static bool platformIdle(int ms)
+    {
+        if (!platformRequestQueue().waitForDone(ms)) return false;
+        const std::shared_ptr<HttpTrade> dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
+        return !dispatcher || dispatcher->communicateAsyncQueue().waitForDone(ms);
     }
 
     void SetUp() override

@@ -22,6 +22,8 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/InFlightLock.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "TradeKit/SessionStore.h"
@@ -414,6 +416,118 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeRefusedCanBeTriedAgain)
     page->changeBillOwner();
     settle();
     EXPECT_EQ(AlertController::topAlert(), nullptr);
+}
+
+// A bill form whose answer is lost after its request went out whole: the trader is told the
+// outcome is unknown (never the transport's "try again"), the module's bill list is asked
+// again, the form empties what it sent, and a second tap sends nothing more for the bill.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillFormAfterALostAnswerSendsNothingOnASecondTap)
+{
+    using Twin = TypeParam;
+    struct Case {
+        const char* name;
+        const char* protocol;
+        // Pushes the form for bill 900001, filled so that it passes its checks.
+        std::function<ViewController*()> open;
+        // The submit tap, confirmed where the form asks first.
+        std::function<void(ViewController*)> submit;
+        std::function<bool(ViewController*)> submitting;
+        // The fields whose texts the request carried.
+        std::function<QList<TextField*>(ViewController*)> sent;
+    };
+    const auto confirmIfAsked = [this] {
+        settle();
+        if (this->alertMessage() == Twin::text("issueDeliverOnline_ok"))
+            AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+    };
+    const Case cases[] = {
+        {"bill password", "change_bill_password",
+         [this]() -> ViewController* {
+             auto* page = new typename Twin::Password;
+             page->billID = QStringLiteral("900001");
+             this->nav->pushViewController(page, false);
+             settle();
+             page->tx_password->setText(QStringLiteral("ab12cd34"));
+             page->tx_password_sure->setText(QStringLiteral("ab12cd34"));
+             return page;
+         },
+         [&](ViewController* v) {
+             static_cast<typename Twin::Password*>(v)->subRegisterBillClick();
+             confirmIfAsked();
+         },
+         [](ViewController* v) { return static_cast<typename Twin::Password*>(v)->isSubmitting(); },
+         [](ViewController* v) {
+             auto* page = static_cast<typename Twin::Password*>(v);
+             return QList<TextField*>{page->tx_password, page->tx_password_sure};
+         }},
+        {"online distribution", "submit_online_distribution",
+         [this]() -> ViewController* {
+             auto bill = std::make_shared<typename Twin::Bill>();
+             bill->billLoadingID = QStringLiteral("900001");
+             auto* form = new typename Twin::Online;
+             form->takeBill(bill);
+             this->nav->pushViewController(form, false);
+             settle();
+             form->tx_deliveryName->setText(t("林小满"));
+             form->tx_phone->setText(QStringLiteral("13800138000"));
+             form->tx_postcode->setText(QStringLiteral("010000"));
+             form->tx_idCard->setText(QStringLiteral("11010519491231002X"));
+             form->tx_address->setText(t("示范路1号"));
+             return form;
+         },
+         [&](ViewController* v) {
+             static_cast<typename Twin::Online*>(v)->subDeliveryOnlineClick();
+             confirmIfAsked();
+         },
+         [](ViewController* v) { return static_cast<typename Twin::Online*>(v)->isSubmitting(); },
+         [](ViewController* v) {
+             auto* form = static_cast<typename Twin::Online*>(v);
+             return QList<TextField*>{form->tx_deliveryName, form->tx_sex,     form->tx_idCard, form->tx_phone,
+                                      form->tx_postcode,     form->tx_shUnit, form->tx_address};
+         }},
+    };
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable, {{HttpTrade::kRequestSentKey, true}}),
+        Twin::profile().module.bundle());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString protocol = QLatin1String(c.protocol);
+        int requeries = 0;
+        QObject listening;   // ends the observer however the case ends
+        NotificationCenter::defaultCenter().addObserver(Twin::billNotification(), &listening, [&](const Notification& n) {
+            if (LostAnswer::isRequery(n)) ++requeries;
+        });
+        ViewController* form = c.open();
+        const QPointer<ViewController> alive(form);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker(QByteArray("name='") + c.protocol + "'");
+        exchange->setFault(FailExchange::Fault::Drop);
+        ScopedExchange scoped(exchange);
+
+        c.submit(form);
+        ASSERT_TRUE(c.submitting(form)) << "the request went out";
+        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return !c.submitting(form); }, 10000));
+        settle();
+        EXPECT_EQ(this->alertMessage(), unknown);
+        EXPECT_EQ(requeries, 1) << "the bill list asks again";
+        for (TextField* field : c.sent(form)) EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        EXPECT_EQ(this->nav->topViewController(), form) << "the form stays for the trader to read";
+        AlertController::dismissPresentedAlerts();
+        settle();
+
+        // The second tap on the unchanged form.
+        const int reached = this->servlet.count(protocol);
+        c.submit(form);
+        settle();
+        EXPECT_FALSE(c.submitting(form));
+        EXPECT_EQ(exchange->returned(), 1) << "nothing more went out for the bill";
+        EXPECT_EQ(this->servlet.count(protocol), reached);
+        AlertController::dismissPresentedAlerts();
+        this->nav->popToRootViewController(false);
+        settle();
+        EXPECT_FALSE(alive);
+    }
 }
 
 
@@ -1229,6 +1343,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage)
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderTheModulesPage,
                             PasswordChecksSendNothing, PasswordSentAsTypedThenPageLeaves,
                             OwnerChangeSendsTheKeptPassword, OwnerChangeRefusedCanBeTriedAgain,
+                            BillFormAfterALostAnswerSendsNothingOnASecondTap,
                             BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
                             DistributionFormShowsTheWholeBill, ClosedBillCardsTellBillsApart,
                             BillListAskedAgainAfterAwayOrABillChange,

@@ -48,6 +48,9 @@ T* named(QWidget* parent, const char* name)
 // A bill form's request goes out with the form locked and its busy mark up until the request's
 // own outcome; on success the bill list hears of the change and the trader is told, even once
 // the form has gone; the form, while it shows, empties and the alert's button takes it away.
+// An answer lost after the request went out whole may hide a change the server made: the
+// trader is told the outcome is unknown, the bill list asks again, and the form empties what
+// a second tap would send again (Form::clearResend), so that tap sends nothing.
 template <typename Form>
 void sendBillForm(Form* form, InFlightLock& lock, InFlightLock::Ticket ticket, const QString& role,
                   decltype(IssueSale_FeatureSender::Call::request) request, const QString& successKey)
@@ -62,6 +65,7 @@ void sendBillForm(Form* form, InFlightLock& lock, InFlightLock::Ticket ticket, c
         form->hideActivityIndicatorView();
     };
     call.successNotifications = {profile.notificationName(kBillChanged)};
+    call.outcomeUnknown = [form] { form->clearResend(); };
     const QPointer<Form> self(form);
     call.told = [self, message = form->text(successKey)](const ResponseVO&) {
         return IssueSale_FeatureSender::Call::Told{message, [self] {
@@ -141,6 +145,12 @@ void IssueSaleM3_BillPasswordVC::resetAllTextField()
 {
     tx_password->clear();
     tx_password_sure->clear();
+}
+
+void IssueSaleM3_BillPasswordVC::clearResend()
+{
+    // Both copies of the password: the change may stand.
+    resetAllTextField();
 }
 
 // ---------------------------------------------------------------- owner change
@@ -482,6 +492,13 @@ void IssueSaleM3_DistributionVC::send()
 void IssueSaleM3_DistributionVC::resetAllTextField()
 {
     for (TextField* f : fields()) f->clear();
+}
+
+void IssueSaleM3_DistributionVC::clearResend()
+{
+    // Every consignee field: the distribution of this bill may stand, and an unchanged
+    // form would apply for it again.
+    resetAllTextField();
 }
 
 IssueSaleM3_DistributionDetailVC::IssueSaleM3_DistributionDetailVC(IssueSaleProfile profile, QWidget* parent)

@@ -11,7 +11,8 @@
 // that query is kept for the take-over, which sends the number shown with it. The kept
 // password goes with a reset, after the take-over's reply and with the page.
 //
-// Each request locks its page until its own outcome: a second tap sends nothing.
+// Each request locks its page until its own outcome: a second tap sends nothing. A password
+// whose answer was lost after it went out is emptied from both fields.
 //
 // Registration: the application form of the bill features over the M3 replies. A held
 // commodity tells its lot (the goods of one trading unit) and its earliest registration
@@ -42,7 +43,9 @@ public:
 // Online distribution of a bill: the consignee's name, sex, identity card, phone,
 // postcode, receiving unit and address, checked before "submit_online_distribution" asks
 // to confirm and goes out; success posts the bill notification, empties the form and, once
-// the trader closes the message, leaves the page. The consignee's data goes as typed.
+// the trader closes the message, leaves the page. The consignee's data goes as typed. An
+// answer lost after the request went out says the outcome is unknown, has the bill list ask
+// again and empties the consignee fields, so a second 提交 sends nothing.
 class IssueSaleM3_DistributionVC : public IssueSale_BaseViewController, public IssueSaleM3_BillTaker {
     Q_OBJECT
 public:
@@ -76,6 +79,9 @@ public:
     // Checks, then asks to confirm; the confirmation sends.
     void subDeliveryOnlineClick();
     void resetAllTextField();
+    // Empties what a second tap would send again, after an answer lost once the request
+    // had gone out whole.
+    void clearResend();
 
 protected:
     void viewDidLoad() override;
@@ -133,6 +139,9 @@ public:
     bool validateForm();
     void subRegisterBillClick();
     void resetAllTextField();
+    // Empties what a second tap would send again, after an answer lost once the request
+    // had gone out whole.
+    void clearResend();
 
 protected:
     void viewDidLoad() override;

@@ -1,5 +1,6 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
+#include "HttpTrade/QorvLog.h"
 #include "PlatformRecords/RegistrationRecords.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,34 @@ DispatchQueue& platformRequestQueue()
     return queue;
 }
 
+namespace PlatformActionRoad {
+
+void failed(const QString& sender, const QorvError& error, const QString& unknownKey)
+{
+    if (!HttpTrade::requestWasSent(error)) {
+        // Never went out whole: nothing was done, and the form keeps its texts.
+        const QString text = HttpTrade::errorTextForCode(error.code);
+        QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+        CustomMarket_SystemTools::processNSError(&error, text);
+        return;
+    }
+    const QString text = accountText(unknownKey.isEmpty() ? QStringLiteral("accountOutcomeUnknown") : unknownKey);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+    CustomMarket_SystemTools::showErrorAlert(text);
+}
+
+void tell(const PlatformSuccess& success)
+{
+    if (success.message.isEmpty()) {
+        if (success.closed) success.closed();
+        return;
+    }
+    // Over whatever the window shows: the screen that sent may be gone.
+    presentPrompt(nullptr, success.message, success.closed);
+}
+
+} // namespace PlatformActionRoad
+
 CustomMarket_LogonUserInfoVO loggedOnUser()
 {
     auto memory = CustomMarket_MemoryData::GetInstance();
@@ -41,6 +70,18 @@ CustomMarket_AccountScreen::CustomMarket_AccountScreen(QWidget* parent)
     form_->setContentsMargins(20, 20, 20, 20);
     form_->setSpacing(12);
     form_->setAlignment(Qt::AlignTop);
+    actionLock_.setOnChange([this](bool acting) { showActing(acting); });
+}
+
+void CustomMarket_AccountScreen::showActing(bool acting)
+{
+    if (acting) {
+        actingIndicator_ = ProgressHUD::showLoading(this);
+        showActivityIndicatorView();
+        return;
+    }
+    if (actingIndicator_) actingIndicator_->dismiss();
+    hideActivityIndicatorView();
 }
 
 void CustomMarket_AccountScreen::setLocked(QWidget* field, bool locked)
@@ -148,24 +189,33 @@ void CustomMarket_AccountScreen::popToRoot()
 
 void CustomMarket_AccountScreen::promptThenPopToRoot(const QString& message)
 {
-    presentPrompt(nullptr, message, [self = QPointer<CustomMarket_AccountScreen>(this)] {
+    presentPrompt(nullptr, message, popToRootLater());
+}
+
+std::function<void()> CustomMarket_AccountScreen::popToRootLater()
+{
+    return [self = QPointer<CustomMarket_AccountScreen>(this)] {
         if (self) self->popToRoot();
-    });
+    };
 }
 
 void CustomMarket_AccountScreen::sendBackPassword(TextField* phone, TextField* password, TextField* code,
-                                                  const QList<TextField*>& fields, const QString& successKey)
+                                                  std::function<void()> empty, const QString& successKey)
 {
     Rurariv_BackPasswordRequestVO request;
     request.phone = phone->text();
     request.password = password->text();
     request.validateCode = code->text();
     request.marketID = platformMarketID();
-    send<Rurariv_BackPasswordResponseVO>(request, [this, fields, successKey](Rurariv_BackPasswordResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
-        for (TextField* f : fields) f->setText(QStringLiteral(""));
-        promptThenPopToRoot(accountText(successKey));
-    });
+    PlatformAction<Rurariv_BackPasswordResponseVO> action;
+    // The new password may stand and the code is spent: the same form would set it again.
+    action.clearResend = empty;
+    action.unknownKey = QStringLiteral("backPasswordOutcomeUnknown");
+    action.succeeded = [told = accountText(successKey), pop = popToRootLater()](Rurariv_BackPasswordResponseVO&) {
+        return PlatformSuccess{told, pop};
+    };
+    action.shown = [empty](Rurariv_BackPasswordResponseVO&) { empty(); };
+    sendAction(request, std::move(action));
 }
 
 void CustomMarket_AccountScreen::mousePressEvent(QMouseEvent* event)

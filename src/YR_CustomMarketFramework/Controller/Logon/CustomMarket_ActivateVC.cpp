@@ -75,13 +75,26 @@ void CustomMarket_ActivateVC::submitClick()
     request.deviceID = CustomMarket_SystemTools::getDevideID();
     request.marketID = platformMarketID();
     request.phone = phone_->isHidden() ? QStringLiteral("") : phone_->text();
-    send<Rurariv_ActiveResponseVO>(request, [this](Rurariv_ActiveResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
-        const auto& result = *reply.result;
+    PlatformAction<Rurariv_ActiveResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.unknownKey = QStringLiteral("activeOutcomeUnknown");
+    // The device's user code is kept whether or not the screen still shows, and the trader
+    // hears that the device is bound.
+    action.succeeded = [](Rurariv_ActiveResponseVO& reply) {
+        CustomMarket_NSUserDefaultsTools::setActiveCode(
+            reply.result->userCodeToKeep(CustomMarket_NSUserDefaultsTools::activeCode()));
+        return PlatformSuccess{accountText(QStringLiteral("activeSubmit_success")), {}};
+    };
+    action.shown = [this](Rurariv_ActiveResponseVO&) {
         phone_->setText(QStringLiteral(""));
         code_.field->setText(QStringLiteral(""));
-        CustomMarket_NSUserDefaultsTools::setActiveCode(result.userCodeToKeep(CustomMarket_NSUserDefaultsTools::activeCode()));
-    });
+    };
+    sendAction(request, std::move(action));
+}
+
+void CustomMarket_ActivateVC::clearResend()
+{
+    code_.field->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

@@ -40,8 +40,12 @@ void CustomMarket_BackPwdVC::submitClick()
         showAlertControlWithArray(failures);
         return;
     }
-    sendBackPassword(phone_, passwordTF_, code_.field, {phone_, passwordTF_, affirmPwdTF_, code_.field},
-                     QStringLiteral("submit_success"));
+    sendBackPassword(phone_, passwordTF_, code_.field, [this] { clearResend(); }, QStringLiteral("submit_success"));
+}
+
+void CustomMarket_BackPwdVC::clearResend()
+{
+    for (TextField* f : {phone_, passwordTF_, affirmPwdTF_, code_.field}) f->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

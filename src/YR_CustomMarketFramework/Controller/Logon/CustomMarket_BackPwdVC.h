@@ -16,6 +16,9 @@ public:
 
     void getVerifyCodeClick() override;
     void submitClick() override;
+    // The phone, both passwords and the code: the new password may stand and the code is
+    // spent.
+    void clearResend() override;
     // Every failing check's message, in the order of the checks.
     QStringList validateForm() const;
 

@@ -159,15 +159,27 @@ void CustomMarket_BackPwdWithPhoneOrQuestionVC::modifyBtnClick()
         request.password_new = q_passwordTF_->text();
         request.anwser1 = anwser1TF_->text();
         request.anwser2 = anwser2TF_->text();
-        send<Framework_SecurityQuestionsResponseVO>(request, [this](Framework_SecurityQuestionsResponseVO& reply) {
-            if (refusedByPlatform(reply)) return;
-            promptThenPopToRoot(accountText(QStringLiteral("passwordChange_success")));
-        });
+        PlatformAction<Framework_SecurityQuestionsResponseVO> action;
+        action.clearResend = [this] { clearResend(); };
+        action.unknownKey = QStringLiteral("backPasswordOutcomeUnknown");
+        // The answers and the password stay as typed after a success.
+        action.succeeded = [pop = popToRootLater()](Framework_SecurityQuestionsResponseVO&) {
+            return PlatformSuccess{accountText(QStringLiteral("passwordChange_success")), pop};
+        };
+        sendAction(request, std::move(action));
     } else {
-        sendBackPassword(phoneTF_, passwordTF_, verifyCodeTF_, {phoneTF_, passwordTF_, affirmPwdTF_, verifyCodeTF_},
+        sendBackPassword(phoneTF_, passwordTF_, verifyCodeTF_, [this] { clearResend(); },
                          QStringLiteral("passwordChange_success"));
     }
     InputViews::endEditing(this);
+}
+
+void CustomMarket_BackPwdWithPhoneOrQuestionVC::clearResend()
+{
+    // The new password may stand: the form would set it again.
+    const QList<TextField*> sent = isNewUser_ ? QList<TextField*>{q_passwordTF_, q_affirmPwdTF_}
+                                              : QList<TextField*>{phoneTF_, passwordTF_, affirmPwdTF_, verifyCodeTF_};
+    for (TextField* f : sent) f->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

@@ -2,7 +2,9 @@
 // Password recovery. The account check ("checkuser") decides the way: an account
 // without security questions recovers with an SMS code sent to a phone, one with
 // questions by answering them. With a platform user logged on, the opener has made the
-// check already and sets the mode; the user-ID row is not shown.
+// check already and sets the mode; the user-ID row is not shown. The recovery itself is
+// an account action: its outcome reaches the trader wherever he is, and a lost answer
+// empties the new password (and the spent code) of the mode's panel.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
 namespace qorv {
@@ -42,6 +44,9 @@ public:
     void getVerifyCodeClick();
     void modifyBtnClick();
     bool validateForm();
+    // Empties what a second tap would send again in the current mode, once the answer was
+    // lost after the recovery went out whole.
+    void clearResend();
 
 protected:
     void viewDidLoad() override;

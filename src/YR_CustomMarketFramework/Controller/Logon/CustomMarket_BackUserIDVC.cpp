@@ -34,13 +34,23 @@ void CustomMarket_BackUserIDVC::submitClick()
     Rurariv_GetUserIDByPhoneRequestVO request;
     request.phone = phone_->text();
     request.validateCode = code_.field->text();
-    send<Rurariv_GetUserIDByPhoneResponseVO>(request, [this](Rurariv_GetUserIDByPhoneResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
+    PlatformAction<Rurariv_GetUserIDByPhoneResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.succeeded = [pop = popToRootLater()](Rurariv_GetUserIDByPhoneResponseVO& reply) {
+        return PlatformSuccess{format("%@%@%@", accountText(QStringLiteral("backUserName1")), reply.result->userID,
+                                      accountText(QStringLiteral("backUserName2"))),
+                               pop};
+    };
+    action.shown = [this](Rurariv_GetUserIDByPhoneResponseVO&) {
         phone_->setText(QStringLiteral(""));
         code_.field->setText(QStringLiteral(""));
-        promptThenPopToRoot(format("%@%@%@", accountText(QStringLiteral("backUserName1")), reply.result->userID,
-                                   accountText(QStringLiteral("backUserName2"))));
-    });
+    };
+    sendAction(request, std::move(action));
+}
+
+void CustomMarket_BackUserIDVC::clearResend()
+{
+    code_.field->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

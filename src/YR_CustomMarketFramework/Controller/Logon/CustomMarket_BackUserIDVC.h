@@ -1,6 +1,7 @@
 #pragma once
 // The user ID registered for a phone number, once the user proves the phone with an SMS
-// code.
+// code. Its answer reaches the trader wherever he is; a lost answer empties the code,
+// which may be spent.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
 namespace qorv {
@@ -14,6 +15,7 @@ public:
 
     void getVerifyCodeClick() override;
     void submitClick() override;
+    void clearResend() override;
     bool validateForm();
 };
 

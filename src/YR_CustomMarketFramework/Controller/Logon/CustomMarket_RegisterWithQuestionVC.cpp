@@ -91,16 +91,28 @@ void CustomMarket_RegisterWithQuestionVC::submitClick()
     request.question2 = question2_->text();
     request.anwser1 = anwser1_->text();
     request.anwser2 = anwser2_->text();
-    send<Framework_RegisterSecretQuestionResponseVO>(request, [this](Framework_RegisterSecretQuestionResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
+    PlatformAction<Framework_RegisterSecretQuestionResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.unknownKey = QStringLiteral("registerOutcomeUnknown");
+    // The new account's user code is kept whether or not the screen still shows.
+    action.succeeded = [](Framework_RegisterSecretQuestionResponseVO& reply) {
         const auto& result = *reply.result;
-        for (TextField* f : {userNameTF_, nickNameTF_, passwordTF_, affirmPwdTF_, mailTF_, question1_, anwser1_, question2_, anwser2_})
-            f->setText(QStringLiteral(""));
         CustomMarket_NSUserDefaultsTools::setActiveCode(
             userCodeAfterReply(CustomMarket_NSUserDefaultsTools::activeCode(), result.retCode(), result.pinsCode));
-        presentPrompt(nullptr, accountText(QStringLiteral("register_success")));
-    });
+        return PlatformSuccess{accountText(QStringLiteral("register_success")), {}};
+    };
+    action.shown = [this](Framework_RegisterSecretQuestionResponseVO&) {
+        for (TextField* f : {userNameTF_, nickNameTF_, passwordTF_, affirmPwdTF_, mailTF_, question1_, anwser1_, question2_, anwser2_})
+            f->setText(QStringLiteral(""));
+    };
+    sendAction(request, std::move(action));
     InputViews::endEditing(this);
+}
+
+void CustomMarket_RegisterWithQuestionVC::clearResend()
+{
+    // The account may exist now: without its password the form sends nothing more.
+    for (TextField* f : {passwordTF_, affirmPwdTF_}) f->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

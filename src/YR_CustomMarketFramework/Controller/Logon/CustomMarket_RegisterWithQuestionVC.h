@@ -1,7 +1,9 @@
 #pragma once
 // A new platform account protected by two security questions: user ID, nickname,
 // password twice, an optional e-mail address, two different questions with answers, and
-// the agreement ticked. Every field is checked here before one "register_q" is sent.
+// the agreement ticked. Every field is checked here before one "register_q" is sent, an
+// account action: its outcome reaches the trader wherever he is, and a lost answer empties
+// both password fields.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
 namespace qorv {
@@ -27,6 +29,9 @@ public:
 
     void agreeClick();
     void submitClick();
+    // Empties what a second tap would send again, once the answer was lost after the
+    // registration went out whole.
+    void clearResend();
     bool validateForm();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "PlatformRecords/CommodityRecords.h"
+#include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
@@ -86,6 +87,10 @@ CustomMarket_FeedBackVC::CustomMarket_FeedBackVC(QWidget* parent)
         [](const QString& current, int, int length, const QString&) { return contactAccepts(current, length); });
     connect(commitContact_, &TextField::didBeginEditing, this, [this] { adaptKeyboardHeightByTextField(commitContact_); });
     connect(commitContact_, &TextField::shouldReturn, this, [this] { recoverViewFrame(); });
+    lock_.setOnChange([this](bool sending) {
+        if (sending) showActivityIndicatorView();
+        else hideActivityIndicatorView();
+    });
 }
 
 void CustomMarket_FeedBackVC::viewDidLoad()
@@ -161,37 +166,28 @@ void CustomMarket_FeedBackVC::commitToServerBtnClick()
         return;
     }
     auto memory = CustomMarket_MemoryData::GetInstance();
-    auto request = std::make_shared<Rurariv_FeedbackRequestVO>();
+    Rurariv_FeedbackRequestVO request;
     if (memory->logonUserInfo) {
-        request->pinsCode = memory->logonUserInfo->pinsCode;
-        request->sessionID = memory->logonUserInfo->sessionID;
+        request.pinsCode = memory->logonUserInfo->pinsCode;
+        request.sessionID = memory->logonUserInfo->sessionID;
     }
-    request->ideaStyle = status_;
-    request->ideaMessage = remark;
-    request->contact = commitContact_->text();
-    memory->quilvr_httpTrade->sendAsynchronousRequestVO(request, ResponseDelegate(this));
-    showActivityIndicatorView();
+    request.ideaStyle = status_;
+    request.ideaMessage = remark;
+    request.contact = commitContact_->text();
+    PlatformAction<Rurariv_FeedbackResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.succeeded = [](Rurariv_FeedbackResponseVO&) {
+        return PlatformSuccess{accountText(QStringLiteral("FeedbackSuccess")), {}};
+    };
+    // Success empties the form but keeps the kind.
+    action.shown = [this](Rurariv_FeedbackResponseVO&) { clearResend(); };
+    sendPlatformAction<Rurariv_FeedbackResponseVO>(this, lock_, request, std::move(action));
 }
 
-void CustomMarket_FeedBackVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO)
+void CustomMarket_FeedBackVC::clearResend()
 {
-    hideActivityIndicatorView();
-    auto reply = std::dynamic_pointer_cast<Rurariv_FeedbackResponseVO>(responseVO);
-    const qint64 code = reply && reply->result ? reply->result->retCode() : 0;
-    if (!reply || !reply->result || code != 0) {
-        CustomMarket_SystemTools::processErrorResponse(responseVO.get(), code,
-                                                       reply && reply->result ? reply->result->message() : QString());
-        return;
-    }
     commitContact_->clear();
     commitContent_->clear();
-    presentPrompt(this, accountText(QStringLiteral("FeedbackSuccess")));
-}
-
-void CustomMarket_FeedBackVC::didFailWithError(const QorvError& error)
-{
-    reportTransportFailure(this, error);
-    hideActivityIndicatorView();
 }
 
 } // namespace qorv

@@ -1,10 +1,11 @@
 #pragma once
 // Feedback: a remark of one of three kinds (consultation, advice, other) with an
-// optional contact, sent to the platform as "feedback". A refusal or a failed exchange
-// keeps what was typed; success empties the form but keeps the kind.
-#include "HttpTrade/HttpTrade.h"
+// optional contact, sent to the platform as "feedback", an account action whose outcome
+// reaches the trader wherever he is. A refusal or a failure before the remark went out
+// keeps what was typed; success empties the form but keeps the kind; a lost answer empties
+// the form too, so a second tap sends nothing. One remark is out at a time.
+#include "TradeKit/InFlightLock.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
-#include "HttpTrade/ResponseVO.h"
 
 class QPlainTextEdit;
 
@@ -14,7 +15,7 @@ class Button;
 class Label;
 class TextField;
 
-class CustomMarket_FeedBackVC : public CustomMarket_BaseViewController, public ProtocolGetReponseVO {
+class CustomMarket_FeedBackVC : public CustomMarket_BaseViewController {
     Q_OBJECT
 public:
     explicit CustomMarket_FeedBackVC(QWidget* parent = nullptr);
@@ -45,11 +46,10 @@ public:
     void adviceBtnClick() { choose(QStringLiteral("2")); }
     void othersBtnClick() { choose(QStringLiteral("3")); }
     void commitToServerBtnClick();
+    // Empties what a second tap would send again (the remark and the contact).
+    void clearResend();
     void textViewDidChange();
     void keyboardHide();
-
-    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
-    void didFailWithError(const QorvError& error) override;
 
     void showActivityIndicatorView() override { ++pending_; }
     void hideActivityIndicatorView() override { --pending_; }
@@ -72,6 +72,7 @@ private:
     Label* wordCountLabel_;
     int pending_ = 0;
     bool cutting_ = false;
+    InFlightLock lock_;
 };
 
 } // namespace qorv

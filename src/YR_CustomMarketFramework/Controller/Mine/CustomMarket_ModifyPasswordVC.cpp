@@ -57,10 +57,22 @@ void CustomMarket_ModifyPasswordVC::confirmButtonClick()
     fillSession(request.pindCode, request.sessionID);
     request.oldPassword = original_->text();
     request.userNewPassword = newPassword_->text();
-    send<Rurariv_ChangeQuilVaRanPasswordResponseVO>(request, [this](Rurariv_ChangeQuilVaRanPasswordResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
-        presentPrompt(this, accountText(QStringLiteral("changePasswordSuccess")), [] { restartFromWelcome(); });
-    });
+    PlatformAction<Rurariv_ChangeQuilVaRanPasswordResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.unknownKey = QStringLiteral("changePasswordOutcomeUnknown");
+    // Told wherever the trader is: the changed password ends the platform session, and the
+    // next logon is made with the new one.
+    action.succeeded = [](Rurariv_ChangeQuilVaRanPasswordResponseVO&) {
+        return PlatformSuccess{accountText(QStringLiteral("changePasswordSuccess")), [] { restartFromWelcome(); }};
+    };
+    sendAction(request, std::move(action));
+}
+
+void CustomMarket_ModifyPasswordVC::clearResend()
+{
+    // The new password may stand: the old one may be refused, and the same three fields
+    // would send the change again.
+    for (TextField* f : {original_, newPassword_, confirm_}) f->setText(QStringLiteral(""));
 }
 
 void CustomMarket_ModifyPasswordVC::restartFromWelcome()

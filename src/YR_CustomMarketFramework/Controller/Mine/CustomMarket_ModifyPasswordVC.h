@@ -1,8 +1,11 @@
 #pragma once
 // Changing the platform password. A changed password ends the whole session: the
 // account is left, the stored user code forgotten, and the application starts again
-// from its welcome screen, so the user logs on with the new password. It also leads a
-// user who has forgotten the current password to recovery.
+// from its welcome screen, so the user logs on with the new password. The change is an
+// account action: its success (and the end of the session) reaches the trader wherever he
+// is when the answer comes; a lost answer empties the three fields and says the new
+// password may stand. It also leads a user who has forgotten the current password to
+// recovery.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
 namespace qorv {
@@ -20,6 +23,9 @@ public:
 
     void confirmButtonClick();
     void findPasswordButton();
+    // Empties what a second tap would send again (the three passwords), once the answer
+    // was lost after the change went out whole.
+    void clearResend();
     // The first failing check's message key; empty when the form is valid.
     QString validateForm() const;
 

@@ -130,10 +130,19 @@ void CustomMarket_ModifyProtectionQuestionsVC::confirmBtnClick()
     request.q2 = reset_question2_->text();
     request.a1 = reset_anwser1_->text();
     request.a2 = reset_anwser2_->text();
-    send<Framework_ChangeSQResponseVO>(request, [this](Framework_ChangeSQResponseVO& reply) {
-        if (refusedByPlatform(reply)) return;
-        promptThenPopToRoot(accountText(QStringLiteral("sqaChange_success")));
-    });
+    PlatformAction<Framework_ChangeSQResponseVO> action;
+    action.clearResend = [this] { clearResend(); };
+    action.unknownKey = QStringLiteral("sqaChangeOutcomeUnknown");
+    action.succeeded = [pop = popToRootLater()](Framework_ChangeSQResponseVO&) {
+        return PlatformSuccess{accountText(QStringLiteral("sqaChange_success")), pop};
+    };
+    sendAction(request, std::move(action));
+}
+
+void CustomMarket_ModifyProtectionQuestionsVC::clearResend()
+{
+    // The new questions may stand: the same form would set them again.
+    for (TextField* f : {reset_question1_, reset_anwser1_, reset_question2_, reset_anwser2_}) f->setText(QStringLiteral(""));
 }
 
 } // namespace qorv

@@ -1,7 +1,9 @@
 #pragma once
 // The account's two security questions. A first setting goes straight to the new
 // questions; an account that has questions first proves the current answers ("cq"),
-// which then stay frozen and are sent again with the new questions ("mq").
+// which then stay frozen and are sent again with the new questions ("mq"). The change is
+// an account action: its outcome reaches the trader wherever he is, and a lost answer
+// empties the new questions and answers.
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountScreen.h"
 
 namespace qorv {
@@ -34,6 +36,9 @@ public:
     void initView();
     void verifyBtnClick();
     void confirmBtnClick();
+    // Empties what a second tap would send again (the new questions and answers), once the
+    // answer was lost after the change went out whole.
+    void clearResend();
     bool validateForm();
 
 protected:
