@@ -86,7 +86,7 @@ void BM_OrderQueryRowsFrom5000Orders(benchmark::State& state)
 {
     const auto orders = dayOfOrders(5000);
     for (auto _ : state) {
-        auto rows = M6Trade_QueryRows::orderInfoRows(M6Trade_QueryRows::ordersByNumberText(orders), M6Trade_QueryRows::kAll,
+        auto rows = M6Trade_QueryRows::orderInfoRows(orders, M6Trade_QueryRows::kAll,
                                                      name, code, code);
         drawScreenful(rows);
         benchmark::DoNotOptimize(rows);
@@ -94,8 +94,8 @@ void BM_OrderQueryRowsFrom5000Orders(benchmark::State& state)
 }
 BENCHMARK(BM_OrderQueryRowsFrom5000Orders)->Unit(benchmark::kMillisecond);
 
-// After a reply, as the screens rebuilt before they kept their rows: the whole cache sorted
-// and every row built again. Each iteration is one reply (the cache alternates between the
+// After a reply, as the screens rebuilt before they kept their rows: every row of the cache
+// built again. Each iteration is one reply (the cache alternates between the
 // day before and after it).
 void BM_OrderQueryAfterReplyWhole(benchmark::State& state)
 {
@@ -103,7 +103,7 @@ void BM_OrderQueryAfterReplyWhole(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         const auto& cache = (flip = !flip) ? after : before;
-        auto rows = M6Trade_QueryRows::orderInfoRows(M6Trade_QueryRows::ordersByNumberText(cache), M6Trade_QueryRows::kAll,
+        auto rows = M6Trade_QueryRows::orderInfoRows(cache, M6Trade_QueryRows::kAll,
                                                      name, code, code);
         drawScreenful(rows);
         benchmark::DoNotOptimize(rows);
@@ -120,16 +120,15 @@ BENCHMARK(BM_OrderQueryAfterReplyWhole)->Apply(cacheSizes);
 void BM_OrderQueryAfterReplyKept(benchmark::State& state)
 {
     const auto [before, after] = dayAndReply(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    KeptTextOrder byNumber = M6Trade_QueryRows::byNumberText();
     KeptCards kept;
     const auto build = [](const M6Trade_QueryRows::Rows& rows, QList<qsizetype>* sources) {
         return M6Trade_QueryRows::orderInfoRows(rows, M6Trade_QueryRows::kAll, name, code, code, sources);
     };
-    kept.rebuild(byNumber.order(before), QString(), build);
+    kept.rebuild(before, QString(), build);
     bool flip = false;
     for (auto _ : state) {
         const auto& cache = (flip = !flip) ? after : before;
-        auto rows = kept.rebuild(byNumber.order(cache), QString(), build);
+        auto rows = kept.rebuild(cache, QString(), build);
         drawScreenful(rows);
         benchmark::DoNotOptimize(rows);
     }
