@@ -124,4 +124,15 @@ void BankKit_BaseVC::queryEnded()
     if (--queriesOut_ == 0 && !lock_.isLocked()) hideActivityIndicatorView();
 }
 
+BankKit_BaseVC::MovementSuccess BankKit_BaseVC::toldThenBack(ViewController* page, const QString& message)
+{
+    MovementSuccess success;
+    success.message = message;
+    success.confirmed = [self = QPointer<ViewController>(page)] {
+        if (!self) return;
+        if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
+    };
+    return success;
+}
+
 } // namespace qorv

@@ -81,6 +81,9 @@ public:
     };
     template <typename ReplyT>
     using MovementTold = std::function<MovementSuccess(const ReplyT& reply)>;
+    // A success told with message, whose confirm button then leaves page for the one below
+    // it (skipped once the page has gone).
+    static MovementSuccess toldThenBack(ViewController* page, const QString& message);
 
     // The module notification (ModuleNotifications) posted after a movement answered as a
     // success or whose outcome is unknown: balances and flows on screen ask again.

@@ -148,13 +148,9 @@ bool YR_BankPasswordFormVC::submit()
     const bool leaves = kind_.leavesOnSuccess;
     return sendMovement<YR_BankChangeFundsPasswordResponseVO>(
         request, std::move(movement), [self, told, leaves](const YR_BankChangeFundsPasswordResponseVO&) {
+            if (leaves) return toldThenBack(self, told);
             MovementSuccess success;
             success.message = told;
-            if (leaves)
-                success.confirmed = [self] {
-                    if (!self) return;
-                    if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-                };
             return success;
         });
 }

@@ -134,13 +134,7 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
     const QString succeeded = text(QStringLiteral("txChangePasswordSuccessEqual"));
     return sendMovement<BankM6_ChangeFundsPasswordResponseVO>(
         request, std::move(movement), [self, succeeded](const BankM6_ChangeFundsPasswordResponseVO&) {
-            MovementSuccess success;
-            success.message = succeeded;
-            success.confirmed = [self] {
-                if (!self) return;
-                if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-            };
-            return success;
+            return toldThenBack(self, succeeded);
         });
 }
 

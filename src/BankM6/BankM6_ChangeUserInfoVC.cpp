@@ -242,13 +242,7 @@ bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()
                 info.accountName = changed.accountName;
                 memory->publish(BankM6_MemoryData::kLoginUserInfo, info);
             }
-            MovementSuccess success;
-            success.message = succeeded;
-            success.confirmed = [self] {
-                if (!self) return;
-                if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
-            };
-            return success;
+            return toldThenBack(self, succeeded);
         });
 }
 

@@ -197,6 +197,9 @@ void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
         orders.append(order);
     }
     memory->publish(M3Trade_MemoryData::kOrderArray, orders);
+    // The sample is this session's answer: a page showing it asks what changed since, and the
+    // gallery's empty answer leaves it as it is.
+    memory->orderLastUpdateTime.hold(3002, memory->epoch());
 }
 
 QWidget* inWindow(ViewController* screen, std::function<void()> fill)

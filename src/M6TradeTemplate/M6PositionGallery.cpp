@@ -54,7 +54,7 @@ void answerPositions(QWidget* root, const M6Trade_MemoryData& memory)
     const auto reply = positionSummary(memory);
     QList<M6Trade_OrderPage*> pages = root->findChildren<M6Trade_OrderPage*>();
     if (auto* page = qobject_cast<M6Trade_OrderPage*>(root)) pages.prepend(page);
-    for (auto* page : pages) page->didReceiveResponseVO(reply);
+    for (auto* page : pages) page->takeWholeAnswer(reply);
 }
 
 } // namespace qorv::m6gallery

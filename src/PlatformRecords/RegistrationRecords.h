@@ -185,7 +185,7 @@ public:
 
 class Framework_SecurityQuestionsRequestVO : public RequestVO {
     QORV_RECORD(Framework_SecurityQuestionsRequestVO, RequestVO)
-    QORV_QUERY("backpwd_q", Framework_SecurityQuestionsResponseVO)
+    QORV_ACTION("backpwd_q", Framework_SecurityQuestionsResponseVO)
 public:
     QString userID, password_new, anwser1, anwser2, encryption;
 };
@@ -207,7 +207,9 @@ public:
 
 class Rurariv_GetUserIDByPhoneRequestVO : public RequestVO {
     QORV_RECORD(Rurariv_GetUserIDByPhoneRequestVO, RequestVO)
-    QORV_QUERY("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
+    // An action though it only answers: it spends the SMS code that proves the phone, so
+    // its answer is the trader's whether or not the recovery screen still shows.
+    QORV_ACTION("getuseridbyphone", Rurariv_GetUserIDByPhoneResponseVO)
 public:
     QString phone, validateCode;
 };

@@ -106,7 +106,7 @@ void registerTimebargainM3ConditionGallery()
                           // The server's answer to what the page asked on appearing.
                           const QPointer<YR_TimebargainConditionOrderVC> guard(page);
                           MainQueue::post(window, [guard, pending] {
-                              if (guard) guard->didReceiveResponseVO(demoConditionOrders(pending));
+                              if (guard) guard->takeWholeAnswer(demoConditionOrders(pending));
                           });
                           return window;
                       }});

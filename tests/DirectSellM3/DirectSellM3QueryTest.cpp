@@ -16,8 +16,11 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -164,14 +167,21 @@ TEST_F(DirectSellM3QueryTest, OrderListsSplitTheCacheByModeAndFilterSidesInModeZ
     show(listing);
     ASSERT_TRUE(waitFor([&] { return listing->cardList().rows().size() == 2; }));
     EXPECT_EQ(column(listing->cardList(), "orderNumber"), QStringList({u("11"), u("10")}));
-    // Each card shows its side and kind (the bundle has no pictures: written out).
+    // Each card shows its side and kind as the bundle's picture of it (buy_contract,
+    // sell_transfer), never written out beside it.
     const Bundle bundle = directSellM3Profile().module.bundle();
-    QStringList marks;
-    for (auto* card : listing->findChildren<M3Trade_QueryCard*>())
-        if (card->isVisible() && card->signLabel()->isVisible()) marks << card->signLabel()->text();
-    marks.sort();
-    EXPECT_EQ(marks, QStringList({bundle.localizedString(u("buyFlag")) + u("\n") + bundle.localizedString(u("contract")),
-                                  bundle.localizedString(u("sellFlag")) + u("\n") + bundle.localizedString(u("transfer"))}));
+    QList<QImage> marks;
+    for (auto* card : listing->findChildren<M3Trade_QueryCard*>()) {
+        if (!card->isVisible()) continue;
+        EXPECT_FALSE(card->signLabel()->isVisible());
+        if (card->signImageView()->isVisible()) marks << card->signImageView()->image().toImage();
+    }
+    ASSERT_EQ(marks.size(), 2);
+    const QImage buyContract = bundle.image(u("buy_contract")).toImage();
+    const QImage sellTransfer = bundle.image(u("sell_transfer")).toImage();
+    ASSERT_FALSE(buyContract.isNull());
+    ASSERT_FALSE(sellTransfer.isNull());
+    EXPECT_TRUE((marks[0] == buyContract && marks[1] == sellTransfer) || (marks[0] == sellTransfer && marks[1] == buyContract));
     ASSERT_TRUE(listing->btnItem()) << "mode 0 offers the side filter";
     ASSERT_EQ(listing->filterItems().size(), 3);
     // This module's list lies just under the picture's rim, not under the M3 trade strip.

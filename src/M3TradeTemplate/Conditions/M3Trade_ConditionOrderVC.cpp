@@ -251,6 +251,15 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
     }
 }
 
+void M3Trade_ConditionOrderVC::takeWholeAnswer(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    if (const auto m = memory()) {
+        m->conditionOrderLastUpdateTime.askWhole();
+        answered_ = m->conditionOrderLastUpdateTime.ask(m->epoch());
+    }
+    didReceiveResponseVO(responseVO);
+}
+
 void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
 {
     // The page stays usable: the indicator goes, the trader reads the transport's text.

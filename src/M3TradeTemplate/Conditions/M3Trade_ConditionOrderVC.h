@@ -93,6 +93,9 @@ public:
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
+    // A whole answer handed in without a server (the screen gallery's sample), taken as the
+    // answer to a whole ask of the running session.
+    void takeWholeAnswer(const std::shared_ptr<ResponseVO>& responseVO);
 
 protected:
     void viewDidLoad() override;

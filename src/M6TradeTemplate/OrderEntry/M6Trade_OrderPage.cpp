@@ -304,6 +304,12 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
     reload();
 }
 
+void M6Trade_OrderPage::takeWholeAnswer(const std::shared_ptr<ResponseVO>& responseVO)
+{
+    if (const auto m = memory()) holdingAsk_ = holdings_.ask(m->epoch(), true);
+    didReceiveResponseVO(responseVO);
+}
+
 void M6Trade_OrderPage::didFailWithError(const QorvError& error)
 {
     holdingQueryOut_ = false;
