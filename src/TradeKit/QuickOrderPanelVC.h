@@ -17,6 +17,7 @@
 #include "TradeKit/OrderSideTable.h"
 #include "TradeKit/QuickOrderViews.h"
 #include "TradeKit/QuickPanelBase.h"
+#include "platform/ui/TextField.h"
 
 #include <QStringList>
 #include <functional>
@@ -27,7 +28,6 @@ namespace qorv {
 class Button;
 class Label;
 class QuantityKeypad;
-class TextField;
 class UtilTradeOrderAlertViewController;
 
 class QuickOrderPanelVC : public ModuleBaseVC, public ProtocolGetReponseVO {
