@@ -6,6 +6,8 @@
 #include "DirectSellM6/DirectSellM6_Records.h"
 #include "M6TradeTemplate/M6TradeGallery.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -18,6 +20,20 @@ namespace qorv {
 namespace {
 
 using directSellM6Gallery::inWindow;
+using AmountFormat::readNumber;
+
+// The session's commodities: two teas by the piece and a rice by the hundred.
+const char* const kCommodities[][3] = {{"120001", "大红袍茶饼", "1"}, {"120002", "普洱熟茶", "1"}, {"120003", "东北大米", "100"}};
+// A deal's fee and a holding's margin as shares of what it is worth.
+constexpr double kFeeRate = 0.001;
+constexpr double kDepositRate = 0.2;
+
+double unitOf(const QString& commodityID)
+{
+    for (const auto& c : kCommodities)
+        if (commodityID == QLatin1String(c[0])) return readNumber(QString::fromUtf8(c[2]));
+    return 1;
+}
 
 // A demo market where both sides list, with two teas and a rice, the day's listings and
 // picks and their deals; no server is asked.
@@ -28,8 +44,7 @@ void sampleSession()
     M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoCommodityInfoQuery(true);
     const auto memory = DirectSellM6_MemoryData::getInstance();
     M6Trade_MemoryData::CommodityRows commodities;
-    const char* names[][3] = {{"120001", "大红袍茶饼", "1"}, {"120002", "普洱熟茶", "1"}, {"120003", "东北大米", "100"}};
-    for (const auto& n : names) {
+    for (const auto& n : kCommodities) {
         auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
         c->commodityID = QString::fromUtf8(n[0]);
         c->commodityName = QString::fromUtf8(n[1]);
@@ -67,28 +82,33 @@ void sampleSession()
     memory->publish(M6Trade_MemoryData::kOrderArray, orders, memory->epoch());
 
     M6Trade_MemoryData::Rows deals;
-    // number, mode, commodity, side, open/close, P/L
-    const char* dealRows[][6] = {{"62", "2", "120001", "1", "1", "0"}, {"61", "1", "120001", "2", "2", "10.00"},
-                                 {"60", "2", "120003", "2", "2", "-3.00"}};
+    // Two of each: the tea at its price, the rice at its own; a transfer names the bill it
+    // closed, bought at the bill's price, and gains or loses the difference.
+    const struct {
+        const char *number, *mode, *commodity, *side, *openClose, *price, *profit, *bill, *billPrice;
+    } dealRows[] = {{"62", "2", "120001", "1", "1", "268.00", "0", "", ""},
+                    {"61", "1", "120001", "2", "2", "268.00", "10.00", "41", "263.00"},
+                    {"60", "2", "120003", "1", "2", "5.20", "4.00", "9", "5.22"}};
     for (const auto& r : dealRows) {
         auto d = std::make_shared<DirectSellM6_DealDetailResponseResultListRecVO>();
-        d->dealNum = QString::fromUtf8(r[0]);
-        d->orderMode = QString::fromUtf8(r[1]);
-        d->commodityID = QString::fromUtf8(r[2]);
-        d->buySign = QString::fromUtf8(r[3]);
-        d->contractTransferSign = QString::fromUtf8(r[4]);
-        d->transferPL = QString::fromUtf8(r[5]);
-        d->dealPrice = QStringLiteral("268.00");
+        d->dealNum = QString::fromUtf8(r.number);
+        d->orderMode = QString::fromUtf8(r.mode);
+        d->commodityID = QString::fromUtf8(r.commodity);
+        d->buySign = QString::fromUtf8(r.side);
+        d->contractTransferSign = QString::fromUtf8(r.openClose);
+        d->transferPL = QString::fromUtf8(r.profit);
+        d->dealPrice = QString::fromUtf8(r.price);
         d->dealCount = QStringLiteral("2");
-        d->dealMoney = QStringLiteral("536.00");
-        d->tradeFee = QStringLiteral("1.50");
+        const double money = readNumber(d->dealPrice) * 2 * unitOf(d->commodityID);
+        d->dealMoney = fixedDecimals(money, 2);
+        d->tradeFee = fixedDecimals(money * kFeeRate, 2);
         d->extraFee = QStringLiteral("0.25");
         d->dealTime = QStringLiteral("2026-12-14 10:31:0") + d->dealNum.right(1);
         d->orderBillNum = QStringLiteral("20") + d->dealNum;
         d->oppositeOrderBillNum = QStringLiteral("30") + d->dealNum;
         if (d->contractTransferSign == QLatin1String("2")) {
-            d->transferHoldingBillNum = QStringLiteral("41");
-            d->transferHoldingPrice = QStringLiteral("263.00");
+            d->transferHoldingBillNum = QString::fromUtf8(r.bill);
+            d->transferHoldingPrice = QString::fromUtf8(r.billPrice);
             d->transferHoldingTradeday = QStringLiteral("2026-12-11");
         }
         deals.append(d);
@@ -129,10 +149,11 @@ QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> sampleHoldings()
         h->positionQuantity = QString::fromUtf8(r[3]);
         h->positionPL = QStringLiteral("12.00");
         h->currentPricePL = QStringLiteral("8.00");
-        h->deposit = QStringLiteral("268.00");
+        const double money = readNumber(h->positionAveragePrice) * readNumber(h->positionQuantity) * unitOf(h->commodityID);
+        h->positionMoney = fixedDecimals(money, 2);
+        h->deposit = fixedDecimals(money * kDepositRate, 2);
         h->traderOrderFrozenQuantity = QStringLiteral("1");
         h->topQuantity = QStringLiteral("0");
-        h->positionMoney = QStringLiteral("1340.00");
         reply.append(h);
     }
     return reply;
@@ -141,16 +162,17 @@ QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> sampleHoldings()
 QList<M6Trade_HoldingCards::Bill> sampleBills()
 {
     QList<M6Trade_HoldingCards::Bill> reply;
-    const char* rows[][3] = {{"41", "120001", "1"}, {"9", "120003", "2"}, {"40", "120001", "1"}};
+    // number, commodity, side, price
+    const char* rows[][4] = {{"41", "120001", "1", "263.00"}, {"9", "120003", "2", "5.22"}, {"40", "120001", "1", "263.00"}};
     for (const auto& r : rows) {
         auto b = std::make_shared<M6Trade_PositionDetailResponseRecVO>();
         b->positionBillNum = QString::fromUtf8(r[0]);
         b->commodityID = QString::fromUtf8(r[1]);
         b->buySellSign = QString::fromUtf8(r[2]);
-        b->price = QStringLiteral("263.00");
+        b->price = QString::fromUtf8(r[3]);
         b->contractQuantity = QStringLiteral("5");
         b->positionQuantity = QStringLiteral("3");
-        b->deposit = QStringLiteral("157.80");
+        b->deposit = fixedDecimals(readNumber(b->price) * 3 * unitOf(b->commodityID) * kDepositRate, 2);
         b->topQuantity = QStringLiteral("0");
         b->contractTime = QStringLiteral("2026-12-11 10:30:00");
         reply.append(b);

@@ -70,6 +70,9 @@ struct SampleHolding {
 SampleHolding sampleHolding(const DemoCommodity& commodity, bool first);
 // Cents as an amount of the replies ("-12.60").
 QString money(qint64 cents);
+// The fee the sample replies charge on an amount worth that many cents (a subscription, a
+// placement, a deal), in cents.
+qint64 feeCents(qint64 worthCents);
 // publishDemoDay with the book's commodities and its first commodity's holding, as the
 // sample replies state it.
 void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, const SampleBook& book);

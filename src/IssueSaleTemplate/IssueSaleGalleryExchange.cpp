@@ -17,8 +17,10 @@ namespace {
 // {A} {AN} {AP} {AU} {AL} name the first commodity, its name, previous settlement and
 // limits, {B}... the second, {D} today, and {D-n} and {D+n} the days around it. The trader
 // holds both commodities, bought at {AH} and {BH}: {AH*n} is what n of them cost, {AP*n}
-// what n are worth at the settlement price, {AHPL} the profit of the whole holding
-// ({AHQ} of them), and {THPL} and {TMV} the profit and worth of both holdings.
+// what n are worth at the settlement price, {AF*n} the fee on that worth, {AHPL} the profit
+// of the whole holding ({AHQ} of them), and {THPL} and {TMV} the profit and worth of both
+// holdings. Terms joined by '+' add up ({AF*30+AF*70}). Every amount of a subscription, a
+// placement or a deal is written so, and follows the book's prices.
 struct Sample {
     const char* result;
     QList<const char*> rows;
@@ -55,12 +57,12 @@ const QHash<QString, Sample>& m6Samples()
            "ON=20401;OT={D} 09:31:02;OS=4;BS=1;COI={B};OP={BP};OQ=15;BAL=0;WDT={D} 09:35:40"}}},
         {QStringLiteral("trade_query"),
          {"TTLREC=3;REW=1",
-          {"TN=30903;ON=20403;TI={D} 10:03:12;TY=2;COI={B};TP={BP};TQ=6;TPM={BP};OP={BP};CPL=337.20;CAT=0.00;"
-           "TF=1.01;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+          {"TN=30903;ON=20403;TI={D} 10:03:12;TY=2;COI={B};TP={BP};TQ=6;TPM={BP};OP={BP};CPL={BP*6};CAT=0.00;"
+           "TF={BF*6};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30902;ON=20402;TI={D} 09:48:30;TY=1;COI={A};TP={AP};TQ=30;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
-           "TF=11.57;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+           "TF={AF*30};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30901;ON=20396;TI={D-1} 14:20:05;TY=1;COI={A};TP={AP};TQ=70;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
-           "TF=26.99;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
+           "TF={AF*70};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
         {QStringLiteral("issue_commodity_query"),
          {"",
           {"IPI=IP2026A;COI={A};CON={AN};IP={AP};IQ=200000;MAPQ=1000;MIPQ=10;MIPCQ=10;ISD={D-3};IED={D+7}",
@@ -69,31 +71,31 @@ const QHash<QString, Sample>& m6Samples()
         {QStringLiteral("issue_apply_query"),
          {"TTLREC=2",
           {"AI=903;IPI=IP2026A;COI={A};CN={AN};SD={D-3};ED={D+7};STA=1;AP={AP};AQ=150;AT={D-2} 10:05:00;"
-           "FPM=19275.00;FF=57.83;WT=",
+           "FPM={AP*150};FF={AF*150};WT=",
            "AI=902;IPI=IP2026B;COI={B};CN={BN};SD={D-1};ED={D+10};STA=2;AP={BP};AQ=200;AT={D-1} 15:20:00;"
-           "FPM=11240.00;FF=33.72;WT="}}},
+           "FPM={BP*200};FF={BF*200};WT="}}},
         {QStringLiteral("issue_trade_query"),
          {"",
-          {"TN=301;AI=903;IPI=IP2026A;COI={A};CN={AN};SD={D-3};ED={D+7};BS=1;P={AP};Q=150;IC=19275.00;F=57.83;"
+          {"TN=301;AI=903;IPI=IP2026A;COI={A};CN={AN};SD={D-3};ED={D+7};BS=1;P={AP};Q=150;IC={AP*150};F={AF*150};"
            "TI={D-1} 16:00:00"}}},
         {QStringLiteral("issue_ratioassign_query"),
          {"",
-          {"AI=880;RAI=RA01;COI={A};CON={AN};RD={D-2};SD={D-1};ED={D+5};RP={AP};PAQ=100;AQ=0;PAP=12850.00;"
-           "FAP=12850.00;AP=0.00;PAF=38.55;FAF=38.55;AF=0.00;T=1;IS=0;CT={D-1} 09:00:00",
-           "AI=870;RAI=RA00;COI={B};CON={BN};RD={D-21};SD={D-20};ED={D-10};RP={BP};PAQ=40;AQ=40;PAP=2248.00;"
-           "FAP=0.00;AP=2248.00;PAF=6.74;FAF=0.00;AF=6.74;T=1;IS=1;CT={D-20} 09:00:00"}}},
+          {"AI=880;RAI=RA01;COI={A};CON={AN};RD={D-2};SD={D-1};ED={D+5};RP={AP};PAQ=100;AQ=0;PAP={AP*100};"
+           "FAP={AP*100};AP=0.00;PAF={AF*100};FAF={AF*100};AF=0.00;T=1;IS=0;CT={D-1} 09:00:00",
+           "AI=870;RAI=RA00;COI={B};CON={BN};RD={D-21};SD={D-20};ED={D-10};RP={BP};PAQ=40;AQ=40;PAP={BP*40};"
+           "FAP=0.00;AP={BP*40};PAF={BF*40};FAF=0.00;AF={BF*40};T=1;IS=1;CT={D-20} 09:00:00"}}},
         {QStringLiteral("issue_ratioassign_maxqty_query"), {"AQ=100", {}}},
         {QStringLiteral("issue_radiotrade_query"),
          {"",
-          {"TN=401;AID=870;RAI=RA00;COI={B};CON={BN};RD={D-21};SD={D-20};ED={D-10};TP={BP};TQ=40;TPM=2248.00;"
-           "F=6.74;TI={D-12};BS=1;TD={D-12} 14:00:00"}}},
+          {"TN=401;AID=870;RAI=RA00;COI={B};CON={BN};RD={D-21};SD={D-20};ED={D-10};TP={BP};TQ=40;TPM={BP*40};"
+           "F={BF*40};TI={D-12};BS=1;TD={D-12} 14:00:00"}}},
         {QStringLiteral("issue_specassign_order_query"),
          {"",
           {"AI=61;SAI=SA01;COI={A};CON={AN};SD={D-8};ED={D-3};IP={AP};AQ=20;CT={D-8} 09:30:00;AP=0.00;AF=0.00",
            "AI=62;SAI=SA02;COI={B};CON={BN};SD={D-2};ED={D+3};IP={BP};AQ=50;CT={D-2} 09:30:00;AP=0.00;AF=0.00"}}},
         {QStringLiteral("issue_specassign_trade_query"),
          {"",
-          {"TN=71;AID=61;SAI=SA01;COI={A};CON={AN};SD={D-8};ED={D-3};TP={AP};TQ=20;TI={D-3};PM=2570.00;F=7.71"}}},
+          {"TN=71;AID=61;SAI=SA01;COI={A};CON={AN};SD={D-8};ED={D-3};TP={AP};TQ=20;TI={D-3};PM={AP*20};F={AF*20}"}}},
         {QStringLiteral("issue_enable_delivery_query"), {"", {"COI={A};DQ=100;U=件", "COI={B};DQ=30;U=件"}}},
         {QStringLiteral("issue_enable_transfer_query"), {"", {"COI={A};DQ=100;U=件", "COI={B};DQ=30;U=件"}}},
         {QStringLiteral("issue_delivery_query"),
@@ -125,11 +127,11 @@ const QHash<QString, Sample>& m6Samples()
           {"TPI=9;COI={A};CON={AN};IP={AP};IQ=120;MAPQ=50;MIPQ=1;MIPCQ=1;ISD={D-1};IED={D+6}"}}},
         {QStringLiteral("trust_purchaseorder_query"),
          {"",
-          {"PI=6201;COI={A};CON={AN};SD={D-1};ED={D+6};OS=1;OP={AP};OQ=20;TQ=WH01;FIP=北京一号库;FIF=7.71;IP=0.00;"
+          {"PI=6201;COI={A};CON={AN};SD={D-1};ED={D+6};OS=1;OP={AP};OQ=20;TQ=WH01;FIP=北京一号库;FIF={AF*20};IP=0.00;"
            "IF=0.00;OT={D} 09:40:00;WT="}}},
         {QStringLiteral("trusttrade_query"),
          {"",
-          {"TN=6301;PI=6200;COI={A};CON={AN};SD={D-8};ED={D-2};TP={AP};TQ=10;TT={D-2} 15:00:00;IC=1285.00;TF=3.86"}}},
+          {"TN=6301;PI=6200;COI={A};CON={AN};SD={D-8};ED={D-2};TP={AP};TQ=10;TT={D-2} 15:00:00;IC={AP*10};TF={AF*10}"}}},
     };
     return samples;
 }
@@ -165,9 +167,9 @@ const QHash<QString, Sample>& m3Samples()
            "OR_N=20401;TIME={D} 09:31:02;STA=4;TYPE=1;CO_I={B};PRI={BP};QTY=15;BAL=0;WD_T={D} 09:35:40"}}},
         {QStringLiteral("query_trade"),
          {"TTLREC=3;REW=1",
-          {"TR_N=30903;OR_N=20403;TI={D} 10:03:12;TY=2;CO_I={B};PR={BP};QTY=6;O_PR={BP};LIQPL=0.00;COMM=1.01",
-           "TR_N=30902;OR_N=20402;TI={D} 09:48:30;TY=1;CO_I={A};PR={AP};QTY=30;O_PR={AP};LIQPL=0.00;COMM=11.57",
-           "TR_N=30901;OR_N=20396;TI={D-1} 14:20:05;TY=1;CO_I={A};PR={AP};QTY=70;O_PR={AP};LIQPL=0.00;COMM=26.99"}}},
+          {"TR_N=30903;OR_N=20403;TI={D} 10:03:12;TY=2;CO_I={B};PR={BP};QTY=6;O_PR={BP};LIQPL=0.00;COMM={BF*6}",
+           "TR_N=30902;OR_N=20402;TI={D} 09:48:30;TY=1;CO_I={A};PR={AP};QTY=30;O_PR={AP};LIQPL=0.00;COMM={AF*30}",
+           "TR_N=30901;OR_N=20396;TI={D-1} 14:20:05;TY=1;CO_I={A};PR={AP};QTY=70;O_PR={AP};LIQPL=0.00;COMM={AF*70}"}}},
         {QStringLiteral("issue_commodity"),
          {"TTLREC=2",
           {"CO_I={A};CO_N={AN};BR=演示发行会员;PRC={AP};QTY=200000;S_D={D-3};E_D={D+7}",
@@ -176,17 +178,17 @@ const QHash<QString, Sample>& m3Samples()
          {"CO_I={A};CO_N={AN};PRC={AP};QTY=200000;MIN_A=10;MAX_A=1000;CH_A=10;S_D={D-3};E_D={D+7};MAX_CA=1000", {}}},
         {QStringLiteral("issue_order_query"),
          {"TTLREC=2",
-          {"OR_N=903;CO_I={A};CO_N={AN};STA=1;PRI={AP};QTY=150;IC=19275.00;BACK_IC=0.00;ICF=57.83;BACK_ICF=0.00;"
+          {"OR_N=903;CO_I={A};CO_N={AN};STA=1;PRI={AP};QTY=150;IC={AP*150};BACK_IC=0.00;ICF={AF*150};BACK_ICF=0.00;"
            "TIME={D-2} 10:05:00;B_D={D+8};S_N=1;E_N=150",
-           "OR_N=902;CO_I={B};CO_N={BN};STA=2;PRI={BP};QTY=200;IC=11240.00;BACK_IC=0.00;ICF=33.72;BACK_ICF=0.00;"
+           "OR_N=902;CO_I={B};CO_N={BN};STA=2;PRI={BP};QTY=200;IC={BP*200};BACK_IC=0.00;ICF={BF*200};BACK_ICF=0.00;"
            "TIME={D-1} 15:20:00;B_D={D+11};S_N=151;E_N=350"}}},
         {QStringLiteral("issue_trade_query"),
          {"TTLREC=1",
-          {"TR_N=301;OR_N=903;TI={D-1} 16:00:00;CO_I={A};CO_N={AN};SE_F=1;PRI={AP};QTY=150;IC=19275.00;ICF=57.83;"
+          {"TR_N=301;OR_N=903;TI={D-1} 16:00:00;CO_I={A};CO_N={AN};SE_F=1;PRI={AP};QTY=150;IC={AP*150};ICF={AF*150};"
            "B_D={D+8}"}}},
         {QStringLiteral("reissue_commodity"),
          {"TTLREC=1",
-          {"CO_I={A};RE_A=300;RE_P={AP};P_RE_Q=300;RE_Q=0;P_RE_M=38550.00;RE_M=0.00;P_RE_FE=115.65;RE_FE=0.00;"
+          {"CO_I={A};RE_A=300;RE_P={AP};P_RE_Q=300;RE_Q=0;P_RE_M={AP*300};RE_M=0.00;P_RE_FE={AF*300};RE_FE=0.00;"
            "RE_DATE={D-1};RE_IS_DATE={D+2};RE_LI_DATE={D+5};RE_T=1"}}},
         {QStringLiteral("bill_loading_query"),
          {"TTLREC=2",
@@ -207,7 +209,7 @@ const QHash<QString, Sample>& m3Samples()
          {"TTLREC=1", {"WA_I=WH01;WA_N=北京一号库;E_QTY=100;HOLD=100"}}},
         {QStringLiteral("h_reissue_commodity"),
          {"TTLREC=1",
-          {"CO_I={B};RE_A=40;RE_P={BP};P_RE_Q=40;RE_Q=40;P_RE_M=2248.00;RE_M=2248.00;P_RE_FE=6.74;RE_FE=6.74;"
+          {"CO_I={B};RE_A=40;RE_P={BP};P_RE_Q=40;RE_Q=40;P_RE_M={BP*40};RE_M={BP*40};P_RE_FE={BF*40};RE_FE={BF*40};"
            "RE_DATE={D-21};RE_IS_DATE={D-12};RE_LI_DATE={D-10};RE_T=1"}}},
     };
     return samples;
@@ -220,8 +222,8 @@ const QHash<QString, Sample>& bothGenerationsSamples()
     static const QHash<QString, Sample> samples = {
         {QStringLiteral("trade_sum_query"),
          {"",
-          {"COI={A};BQ=100;BF=38.56;BUA={AP};SQ=0;SF=0.00;SEA=0.00;WF=0.00;IF=0.00;TF=0.00",
-           "COI={B};BQ=0;BF=0.00;BUA=0.00;SQ=6;SF=1.01;SEA={BP};WF=0.00;IF=0.00;TF=0.00"}}},
+          {"COI={A};BQ=100;BF={AF*30+AF*70};BUA={AP};SQ=0;SF=0.00;SEA=0.00;WF=0.00;IF=0.00;TF=0.00",
+           "COI={B};BQ=0;BF=0.00;BUA=0.00;SQ=6;SF={BF*6};SEA={BP};WF=0.00;IF=0.00;TF=0.00"}}},
         {QStringLiteral("sell_commodity_query"),
          {"",
           {"COI={A};CON={AN};LP={AP};HP={AU};Q=135;BLP={AL};BHP={AP};BQ=80;MQ=1;BHPC=1;SLPC=2",
@@ -245,11 +247,11 @@ const QHash<QString, Sample>& m6SaleSamples()
         {QStringLiteral("trade_query"),
          {"TTLREC=3;REW=1",
           {"TN=30903;ON=20403;TI={D} 10:03:12;TY=2;OT=1;COI={B};TP={BP};TQ=6;TPM={BP};OP={BP};CPL=0.00;CAT=0.00;"
-           "TF=1.01;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+           "TF={BF*6};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30902;ON=20402;TI={D} 09:48:30;TY=1;OT=2;COI={A};TP={AP};TQ=30;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
-           "TF=11.57;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
+           "TF={AF*30};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1",
            "TN=30901;ON=20396;TI={D-1} 14:20:05;TY=1;OT=2;COI={A};TP={AP};TQ=70;TPM={AP};OP={AP};CPL=0.00;CAT=0.00;"
-           "TF=26.99;ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
+           "TF={AF*70};ACF=0.00;WF=0.00;IF=0.00;TRF=0.00;TT=1"}}},
         // The sale market states a plan's rates as fractions ("0.02" is 2%), the issue market
         // as percentages.
         {QStringLiteral("issue_trustplan_query"),
@@ -275,11 +277,11 @@ const QHash<QString, Sample>& m3SaleSamples()
            "OR_N=20401;TIME={D} 09:31:02;STA=4;TYPE=1;OPT=2;CO_I={B};PRI={BP};QTY=15;BAL=0;WD_T={D} 09:35:40"}}},
         {QStringLiteral("query_trade"),
          {"TTLREC=3;REW=1",
-          {"TR_N=30903;OR_N=20403;TI={D} 10:03:12;TY=2;OT=1;CO_I={B};PR={BP};QTY=6;O_PR={BP};LIQPL=0.00;COMM=1.01;"
+          {"TR_N=30903;OR_N=20403;TI={D} 10:03:12;TY=2;OT=1;CO_I={B};PR={BP};QTY=6;O_PR={BP};LIQPL=0.00;COMM={BF*6};"
            "PI=880000000030;PON=",
-           "TR_N=30902;OR_N=20402;TI={D} 09:48:30;TY=1;OT=2;CO_I={A};PR={AP};QTY=30;O_PR={AP};LIQPL=0.00;COMM=11.57;"
+           "TR_N=30902;OR_N=20402;TI={D} 09:48:30;TY=1;OT=2;CO_I={A};PR={AP};QTY=30;O_PR={AP};LIQPL=0.00;COMM={AF*30};"
            "PI=880000000030;PON=",
-           "TR_N=30901;OR_N=20396;TI={D-1} 14:20:05;TY=1;OT=2;CO_I={A};PR={AP};QTY=70;O_PR={AP};LIQPL=0.00;COMM=26.99;"
+           "TR_N=30901;OR_N=20396;TI={D-1} 14:20:05;TY=1;OT=2;CO_I={A};PR={AP};QTY=70;O_PR={AP};LIQPL=0.00;COMM={AF*70};"
            "PI=880000000030;PON="}}},
     };
     return samples;
@@ -292,6 +294,12 @@ qint64 cents(const char* price)
 }
 
 } // namespace
+
+qint64 feeCents(qint64 worthCents)
+{
+    // Three in a thousand, the half cent up.
+    return (worthCents * 3 + 500) / 1000;
+}
 
 QString money(qint64 cents)
 {
@@ -318,15 +326,23 @@ QString expand(QString text, const SampleBook& book)
 {
     const SampleHolding held[] = {sampleHolding(book.a, true), sampleHolding(book.b, false)};
     const char* const letters[] = {"A", "B"};
-    // Products first: "{AH*60}", or "{AH*AHQ}" for the whole holding.
-    static const QRegularExpression product(QStringLiteral("\\{([AB])([HP])\\*(\\d+|([AB])HQ)\\}"));
-    for (QRegularExpressionMatch m = product.match(text); m.hasMatch(); m = product.match(text)) {
-        const SampleHolding& h = held[m.captured(1) == QLatin1String("A") ? 0 : 1];
-        const qint64 unit = m.captured(2) == QLatin1String("H") ? h.costCents : h.priceCents;
-        // not a reply figure: a count written in the sample's template
-        const qint64 count = m.captured(4).isEmpty() ? m.captured(3).toLongLong()
-                                                     : held[m.captured(4) == QLatin1String("A") ? 0 : 1].quantity;
-        text.replace(m.capturedStart(), m.capturedLength(), money(unit * count));
+    // Products first: "{AH*60}", or "{AH*AHQ}" for the whole holding; a sum of them
+    // ("{AF*30+AF*70}") is the sum of what each came to, as a day's fees add up.
+    static const QRegularExpression sum(QStringLiteral("\\{([AB][HPF]\\*(?:\\d+|[AB]HQ)(?:\\+[AB][HPF]\\*(?:\\d+|[AB]HQ))*)\\}"));
+    static const QRegularExpression term(QStringLiteral("^([AB])([HPF])\\*(\\d+|([AB])HQ)$"));
+    for (QRegularExpressionMatch m = sum.match(text); m.hasMatch(); m = sum.match(text)) {
+        qint64 total = 0;
+        for (const QString& part : m.captured(1).split(u'+')) {
+            const QRegularExpressionMatch t = term.match(part);
+            const SampleHolding& h = held[t.captured(1) == QLatin1String("A") ? 0 : 1];
+            // not a reply figure: a count written in the sample's template
+            const qint64 count = t.captured(4).isEmpty() ? t.captured(3).toLongLong()
+                                                         : held[t.captured(4) == QLatin1String("A") ? 0 : 1].quantity;
+            total += t.captured(2) == QLatin1String("H")   ? h.costCents * count
+                     : t.captured(2) == QLatin1String("P") ? h.priceCents * count
+                                                           : feeCents(h.priceCents * count);
+        }
+        text.replace(m.capturedStart(), m.capturedLength(), money(total));
     }
     for (int i = 0; i < 2; ++i) {
         const QString c = QLatin1String(letters[i]);

@@ -44,11 +44,19 @@ Phone phone(const QString& title = QString())
     return {window, screen};
 }
 
-UtilAlertDemoList orderRows()
+// An order as its card confirms it: the card's title and button name the same commodity
+// and side as its rows.
+struct DemoOrder {
+    const char *name, *code, *price, *quantity, *side;
+};
+const DemoOrder kGoldBuy{"黄金AU9999", "AU9999", "398.50", "10", "买入开仓"};
+const DemoOrder kSilverSell{"白银AG(T+D)", "AG(T+D)", "5632", "20", "卖出开仓"};
+
+UtilAlertDemoList orderRows(const DemoOrder& o)
 {
-    return {{QStringLiteral("商品:"), QStringLiteral("黄金AU9999")},  {QStringLiteral("代码:"), QStringLiteral("AU9999")},
-            {QStringLiteral("价格:"), QStringLiteral("398.50")},      {QStringLiteral("数量:"), QStringLiteral("10")},
-            {QStringLiteral("方向:"), QStringLiteral("买入开仓")}};
+    return {{QStringLiteral("商品:"), QString::fromUtf8(o.name)},  {QStringLiteral("代码:"), QString::fromUtf8(o.code)},
+            {QStringLiteral("价格:"), QString::fromUtf8(o.price)}, {QStringLiteral("数量:"), QString::fromUtf8(o.quantity)},
+            {QStringLiteral("方向:"), QString::fromUtf8(o.side)}};
 }
 
 void addForm(QWidget* screen)
@@ -72,13 +80,13 @@ void registerSharedUIGallery()
 {
     Gallery::add({kGroup, QStringLiteral("order-card-one-column"), [] {
         Phone p = phone();
-        p.screen->presentViewController(UtilTradeOrderAlertViewController::withDemoMutableArray(QStringLiteral("黄金AU9999"), orderRows(),
+        p.screen->presentViewController(UtilTradeOrderAlertViewController::withDemoMutableArray(QString::fromUtf8(kGoldBuy.name), orderRows(kGoldBuy),
             QStringLiteral("取消"), {}, QStringLiteral("买入"), Colors::theme(), {}), false);
         return static_cast<QWidget*>(p.window);
     }});
     Gallery::add({kGroup, QStringLiteral("order-card-two-columns"), [] {
         Phone p = phone();
-        p.screen->presentViewController(UtilTradeOrderAlertViewController::withTwoDemoMutableArray(QStringLiteral("白银AG(T+D) 卖出委托"), orderRows(),
+        p.screen->presentViewController(UtilTradeOrderAlertViewController::withTwoDemoMutableArray(QString::fromUtf8(kSilverSell.name) + QStringLiteral(" 卖出委托"), orderRows(kSilverSell),
             QStringLiteral("取消"), {}, QStringLiteral("卖出"), Colors::rgb(35, 160, 80), {}), false);
         return static_cast<QWidget*>(p.window);
     }});

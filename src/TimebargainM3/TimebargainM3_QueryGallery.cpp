@@ -45,8 +45,10 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
     tools.setIsFirstGotoCommodityInfoQuery(true);
 
     M3Trade_MemoryData::Rows orders, trades, conditions;
-    const char* orderRows[][5] = {{"1006", "1", "410001", "1", "452.35"}, {"1005", "3", "410002", "2", "5630"},
-                                  {"1004", "6", "410003", "1", "218.4"}};
+    // number, status, commodity, side, price, what is left of five: all of an order still
+    // waiting, none of one traded in full, three of one withdrawn after two traded.
+    const char* orderRows[][6] = {{"1006", "1", "410001", "1", "452.35", "5"}, {"1005", "3", "410002", "2", "5630", "0"},
+                                  {"1004", "6", "410003", "1", "218.4", "3"}};
     for (const auto& r : orderRows) {
         auto o = std::make_shared<M3Trade_OrderQueryRepRecVO>();
         o->orderNumber = QString::fromUtf8(r[0]);
@@ -56,12 +58,14 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         o->price = QString::fromUtf8(r[4]);
         o->orderType = QStringLiteral("1");
         o->quantity = QStringLiteral("5");
-        o->balance = QStringLiteral("2");
+        o->balance = QString::fromUtf8(r[5]);
         o->traderID = QStringLiteral("demo001");
         o->orderTime = QStringLiteral("2026-01-05 10:21:15");
         orders.append(o);
     }
-    const char* tradeRows[][5] = {{"52", "410001", "1", "452.40", "0"}, {"51", "410002", "2", "5631", "150.5"}};
+    // number, commodity, side, price, profit of a close, price of the holding it closed (a
+    // contract closes none): the silver sold at 5631 closes silver bought at 5623, two of ten.
+    const char* tradeRows[][6] = {{"52", "410001", "1", "452.40", "0", ""}, {"51", "410002", "2", "5631", "160.00", "5623"}};
     for (const auto& r : tradeRows) {
         auto t = std::make_shared<M3Trade_QueryTradeResponseRecVO>();
         t->tradeNumber = QString::fromUtf8(r[0]);
@@ -71,7 +75,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         t->transferProfit = QString::fromUtf8(r[4]);
         t->orderType = t->transferProfit == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("2");
         t->quantity = QStringLiteral("2");
-        t->transferPrice = QStringLiteral("451.00");
+        t->transferPrice = QString::fromUtf8(r[5]);
         t->tradeFee = QStringLiteral("3.62");
         t->orderNumber = QStringLiteral("10") + t->tradeNumber;
         t->traderID = QStringLiteral("demo001");
@@ -161,7 +165,10 @@ void registerTimebargainM3QueryGallery()
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainHoldingCollectQueryVC>("YR_TimebargainHoldingCollectQueryVC", [](auto* s) {
         M3HoldingSummary::Holdings holdings;
-        const char* rows[][4] = {{"410001", "3", "1", "150.75"}, {"410002", "0", "2", "-96"}};
+        // commodity, bought, sold, profit, the averages at the commodity's own prices, and
+        // a margin of a tenth of what is held (ten to a lot).
+        const char* rows[][7] = {{"410001", "3", "1", "150.75", "452.10", "452.60", "1808.90"},
+                                 {"410002", "0", "2", "-96", "0", "5630", "11260.00"}};
         for (const auto& r : rows) {
             auto h = std::make_shared<M3Trade_HoldingQueryRepRecVO>();
             h->commodityID = QString::fromUtf8(r[0]);
@@ -170,9 +177,9 @@ void registerTimebargainM3QueryGallery()
             h->floatProfit = QString::fromUtf8(r[3]);
             h->canBuyGoods = h->sellHolding;
             h->canSellGoods = h->buyHolding;
-            h->buyEvenPrice = QStringLiteral("452.10");
-            h->sellEvenPrice = QStringLiteral("5630");
-            h->margin = QStringLiteral("13563");
+            h->buyEvenPrice = QString::fromUtf8(r[4]);
+            h->sellEvenPrice = QString::fromUtf8(r[5]);
+            h->margin = QString::fromUtf8(r[6]);
             holdings.append(h);
         }
         s->reloadWith(holdings);
@@ -180,16 +187,19 @@ void registerTimebargainM3QueryGallery()
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainHoldingDetailVC>("YR_TimebargainHoldingDetailVC", [](auto* s) {
         QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdings;
-        const char* rows[][4] = {{"410001", "1", "5", "-2"}, {"410001", "2", "-2", "-2"}, {"410002", "1", "-1", "2026-02-04"}};
+        // commodity, side, days left, deadline, price, margin (a tenth of two lots of ten)
+        const char* rows[][6] = {{"410001", "1", "5", "-2", "452.35", "904.70"},
+                                 {"410001", "2", "-2", "-2", "452.35", "904.70"},
+                                 {"410002", "1", "-1", "2026-02-04", "5630", "11260.00"}};
         for (const auto& r : rows) {
             auto h = std::make_shared<M3Trade_HoldPositionByPriceRepRecVO>();
             h->commodityID = QString::fromUtf8(r[0]);
             h->bsFlag = QString::fromUtf8(r[1]);
             h->remainDay = QString::fromUtf8(r[2]);
             h->deadLine = QString::fromUtf8(r[3]);
-            h->price = QStringLiteral("452.35");
+            h->price = QString::fromUtf8(r[4]);
             h->quantity = QStringLiteral("2");
-            h->margin = QStringLiteral("9047");
+            h->margin = QString::fromUtf8(r[5]);
             h->holdDate = QStringLiteral("2026-01-05");
             h->overTopQuantity = QStringLiteral("0");
             holdings.append(h);

@@ -5,6 +5,8 @@
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
 #include "M6TradeTemplate/M6TradeGallery.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "TradeKit/AmountFormat.h"
+#include "platform/Format.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -12,6 +14,29 @@
 namespace qorv {
 
 namespace {
+
+using AmountFormat::readNumber;
+
+// The session's commodities, each with its unit and the day's limits around its price.
+struct SampleCommodity {
+    const char *id, *name;
+    int unit;
+    const char *low, *up;
+};
+const SampleCommodity kCommodities[] = {{"AG01", "白银一号", 15, "4099.00", "4531.00"},
+                                        {"CU02", "电解铜", 5, "53400.00", "59020.00"},
+                                        {"ZN03", "锌锭", 5, "20880.00", "23080.00"}};
+// The rates the commodity information screen states: a fee of 0.05% of a deal's worth and a
+// margin of 10% of a holding's.
+constexpr double kFeeRate = 0.0005;
+constexpr double kDepositRate = 0.1;
+
+const SampleCommodity& commodity(const QString& id)
+{
+    for (const SampleCommodity& c : kCommodities)
+        if (id == QLatin1String(c.id)) return c;
+    return kCommodities[0];
+}
 
 // A demo session with three commodities, a day's orders and deals; no server is asked
 // (the session has no transport).
@@ -29,15 +54,14 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
     memory->setSession(session);
 
     M6Trade_MemoryData::CommodityRows commodities;
-    const char* names[][2] = {{"AG01", "白银一号"}, {"CU02", "电解铜"}, {"ZN03", "锌锭"}};
-    for (const auto& n : names) {
+    for (const SampleCommodity& n : kCommodities) {
         auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>();
-        c->commodityID = QString::fromUtf8(n[0]);
-        c->commodityName = QString::fromUtf8(n[1]);
+        c->commodityID = QString::fromUtf8(n.id);
+        c->commodityName = QString::fromUtf8(n.name);
         c->commodityStatus = QStringLiteral("0");
-        c->tradeUnit = QStringLiteral("15");
-        c->todayLowLimitPrice = QStringLiteral("4099.00");
-        c->todayUpLimitPrice = QStringLiteral("4531.00");
+        c->tradeUnit = QString::number(n.unit);
+        c->todayLowLimitPrice = QString::fromUtf8(n.low);
+        c->todayUpLimitPrice = QString::fromUtf8(n.up);
         c->minChangePrice = QStringLiteral("1");
         commodities.append(c);
     }
@@ -55,7 +79,10 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         o->contractTransferSign = QString::fromUtf8(r[4]);
         o->orderPrice = QString::fromUtf8(r[5]);
         o->orderCount = QStringLiteral("5");
-        o->surplus = o->orderStatus == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("5");
+        // Nothing is left of an order traded in full; three of five traded in part.
+        o->surplus = o->orderStatus == QLatin1String("3") ? QStringLiteral("0")
+                     : o->orderStatus == QLatin1String("2") ? QStringLiteral("2")
+                                                            : QStringLiteral("5");
         o->frozenFund = QStringLiteral("3240.00");
         o->transferMode = o->contractTransferSign == QLatin1String("2") ? QStringLiteral("1") : QString();
         o->submitOrderTime = QStringLiteral("2026-01-05 10:2%1:15").arg(QString::fromUtf8(r[0]).right(1));
@@ -75,8 +102,11 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         d->dealPrice = QString::fromUtf8(r[4]);
         d->transferPL = QString::fromUtf8(r[5]);
         d->dealCount = QStringLiteral("2");
-        d->dealMoney = QStringLiteral("8660.00");
-        d->tradeFee = QStringLiteral("8.66");
+        // What the deal is worth (price, quantity and the commodity's unit) and its fee at
+        // the commodity's rate.
+        const double money = readNumber(d->dealPrice) * 2 * commodity(d->commodityID).unit;
+        d->dealMoney = fixedDecimals(money, 2);
+        d->tradeFee = fixedDecimals(money * kFeeRate, 2);
         d->extraFee = QStringLiteral("1.00");
         d->dealTime = QStringLiteral("2026-01-05 10:31:0") + d->dealNum.right(1);
         d->orderBillNum = QStringLiteral("10") + d->dealNum;
@@ -101,11 +131,13 @@ QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> sampleHoldings()
         h->positionQuantity = QString::fromUtf8(r[3]);
         h->positionPL = QString::fromUtf8(r[4]);
         h->currentPricePL = QString::fromUtf8(r[5]);
-        h->deposit = QStringLiteral("6480.00");
+        const double money = readNumber(h->positionAveragePrice) * readNumber(h->positionQuantity) *
+                             commodity(h->commodityID).unit;
+        h->positionMoney = fixedDecimals(money, 2);
+        h->deposit = fixedDecimals(money * kDepositRate, 2);
         h->traderOrderFrozenQuantity = QStringLiteral("1");
         h->topQuantity = QStringLiteral("0");
         h->topFrozenQuantity = QStringLiteral("0");
-        h->positionMoney = QStringLiteral("64776.00");
         reply.append(h);
     }
     return reply;
@@ -125,7 +157,9 @@ QList<M6Trade_HoldingCards::Bill> sampleBills()
         b->price = QString::fromUtf8(r[3]);
         b->contractQuantity = QString::fromUtf8(r[4]);
         b->positionQuantity = QString::fromUtf8(r[5]);
-        b->deposit = QStringLiteral("1944.45");
+        b->deposit = fixedDecimals(readNumber(b->price) * readNumber(b->positionQuantity) * commodity(b->commodityID).unit *
+                                       kDepositRate,
+                                   2);
         b->topQuantity = QStringLiteral("0");
         b->forceTransferDaysCount = b->buySellSign == QLatin1String("1") ? QStringLiteral("28") : QString();
         b->contractTime = QStringLiteral("2026-01-05 10:3") + b->positionBillNum.right(1) + QStringLiteral(":00");
@@ -167,10 +201,11 @@ void registerTimebargainM6QueryGallery()
         row->commodityID = QStringLiteral("AG01");
         row->contractQuantity = QStringLiteral("6");
         row->contractAveragePrice = QStringLiteral("4320.50");
-        row->contractFee = QStringLiteral("25.92");
+        // 6 × 4,320.50 × 15 and 2 × 4,330.00 × 15 at the fee rate.
+        row->contractFee = QStringLiteral("194.42");
         row->transferQuantity = QStringLiteral("2");
         row->transferAveragePrice = QStringLiteral("4330.00");
-        row->tranferFee = QStringLiteral("8.66");
+        row->tranferFee = QStringLiteral("64.95");
         row->transferValueAddedTax = QStringLiteral("0.00");
         row->transferPL = QStringLiteral("225.00");
         s->reloadWith({row});

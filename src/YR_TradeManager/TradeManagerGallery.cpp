@@ -45,9 +45,63 @@ QString tradeManagerGalleryReportServlet()
     return QStringLiteral("http://127.0.0.1:9/report-frontend/");
 }
 
+QStringList tradeManagerGalleryServlets()
+{
+    return {tradeManagerGalleryReportServlet(), QStringLiteral("http://127.0.0.1:9/platform"),
+            QStringLiteral("http://127.0.0.1:9/trade-mode-4/")};
+}
+
+namespace {
+
+const QString kEmptySuccess = QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
+
+// The funds the gallery's traders hold, the same in the header of the trade main page and in
+// the kept funds of the bindings (sampleBinding): equity, profit of the holdings and what
+// they cost, the ratio being the one over the other.
+struct SampleFunds {
+    const char* trader;
+    const char *capital, *free, *profit, *held;
+};
+const SampleFunds kM6Funds[] = {{"demo001", "100218.36", "52218.36", "2310.75", "48000.00"},
+                                {"demo002", "52340.50", "31840.50", "-812.40", "20500.00"}};
+
+QString m6Funds(const QString& request)
+{
+    for (const SampleFunds& f : kM6Funds)
+        if (request.contains(QStringLiteral("<U>%1</U>").arg(QLatin1String(f.trader))))
+            return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>%1</TC><CUF>%2</CUF><TPL>%3</TPL>"
+                                  "<TPM>%4</TPM></RESULT>")
+                .arg(QLatin1String(f.capital), QLatin1String(f.free), QLatin1String(f.profit), QLatin1String(f.held));
+    return kEmptySuccess;
+}
+
+// The M3 market's trader keeps funds in the time-bargain mode alone: 50,000.00 of yesterday
+// less 12.50 fees, with 904.20 floating profit on 100 bought at 452.10 (45,210.00), is
+// 50,891.70 equity; 8,000.00 margin leaves 41,987.50 free.
+QString m3Funds(const QString& protocol)
+{
+    if (protocol == QLatin1String("wdzc"))
+        return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST><REC><BH>1</BH>"
+                              "<SCBH>3087</SCBH><JYMSBH>4</JYMSBH><ZJCBH>1</ZJCBH></REC></RESULTLIST>");
+    if (protocol == QLatin1String("firm_info"))
+        return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><FI>demo001</FI><IF>50000.00</IF>"
+                              "<CM>0.00</CM><CF>0.00</CF><RM>8000.00</RM><OR_F>0.00</OR_F><OT_F>0.00</OT_F>"
+                              "<UF>41987.50</UF><FEE>12.50</FEE><PL>0.00</PL><EQT>50891.70</EQT><IOF>0.00</IOF>"
+                              "<HPF>904.20</HPF><OC>0.00</OC><PGF>0.00</PGF><RF>904.20</RF></RESULT>");
+    if (protocol == QLatin1String("holding_query"))
+        return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>1</TTLREC></RESULT><RESULTLIST><REC>"
+                              "<CO_I>410001</CO_I><BU_H>100</BU_H><SE_H>0</SE_H><BU_A>452.10</BU_A><SE_A>0</SE_A>"
+                              "<FL_P>904.20</FL_P><MAR>8000.00</MAR><NP_PF>904.20</NP_PF></REC></RESULTLIST>");
+    return QString();
+}
+
+} // namespace
+
 QString tradeManagerGalleryReport(const QString& protocol, const QString& request)
 {
-    if (protocol != QLatin1String("my_recommend_query")) return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>");
+    if (protocol == QLatin1String("asset_data_query")) return m6Funds(request);
+    if (const QString m3 = m3Funds(protocol); !m3.isNull()) return m3;
+    if (protocol != QLatin1String("my_recommend_query")) return kEmptySuccess;
     if (!request.contains(QLatin1String("<U>demo001</U>")))
         return QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>0</TC><RC>0</RC></RESULT><RESULTLIST></RESULTLIST>");
     QString rows;
@@ -142,9 +196,10 @@ void sampleBinding()
         auto item = std::make_shared<TradeManager_FundItemVO>();
         item->tradeID = h->traderID;
         item->marketID = h->marketID;
-        item->currentCapital = sort ? 52340.5 : 100218.36;
-        item->allProfit = sort ? -812.4 : 2310.75;
-        item->holdfunds = sort ? 20500 : 48000;
+        const SampleFunds& kept = kM6Funds[sort ? 1 : 0];
+        item->currentCapital = QByteArray(kept.capital).toDouble(); // not a reply figure: the sample's own
+        item->allProfit = QByteArray(kept.profit).toDouble(); // not a reply figure: the sample's own
+        item->holdfunds = QByteArray(kept.held).toDouble(); // not a reply figure: the sample's own
         item->profitLossRatio = item->allProfit / item->holdfunds * 100;
         item->isSuccess = true;
         item->isJoinFund = true;

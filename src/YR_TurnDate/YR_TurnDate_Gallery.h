@@ -12,4 +12,9 @@ void registerTurnDateGallery();
 // registerTurnDateGallery.
 void registerTurnDateQueryGallery();
 
+class YR_TurnDateFirmInfoResponseResultVO;
+// The funds screen's day: the M3 day of m3gallery::fillFirmDay with the day's turn-date fees
+// taken from the balance too, so equity and free funds still add up, and a safety rate.
+YR_TurnDateFirmInfoResponseResultVO turnDateFirmDay();
+
 } // namespace qorv

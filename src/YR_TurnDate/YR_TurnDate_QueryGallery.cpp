@@ -85,21 +85,23 @@ void addScreen(const QString& name, std::function<void(Screen*)> fill, bool decl
 
 } // namespace
 
+YR_TurnDateFirmInfoResponseResultVO turnDateFirmDay()
+{
+    YR_TurnDateFirmInfoResponseResultVO r;
+    m3gallery::fillFirmDay(r);
+    // 12.40 of turn-date fees: 1,002,338.10 equity and 844,987.85 free.
+    r.turndateFee = QStringLiteral("12.4");
+    r.right = QStringLiteral("1002338.1");
+    r.useFunds = QStringLiteral("844987.85");
+    r.turnSafety = QStringLiteral("87.5");
+    return r;
+}
+
 void registerTurnDateQueryGallery()
 {
     addScreen<YR_TurnDateMainListsVC>(QStringLiteral("YR_TurnDateMainListsVC"), [](auto*) {});
-    addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"), [](auto* s) {
-        YR_TurnDateFirmInfoResponseResultVO r;
-        r.firmID = QStringLiteral("demo001");
-        r.firmName = QStringLiteral("示范交易商");
-        r.right = QStringLiteral("1002350.5");
-        r.useFunds = QStringLiteral("845000.25");
-        r.todayMargin = QStringLiteral("150000");
-        r.todayFee = QStringLiteral("86.6");
-        r.turndateFee = QStringLiteral("12.4");
-        r.turnSafety = QStringLiteral("87.5");
-        s->reloadFirmInfoWith(r);
-    });
+    addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"),
+                                          [](auto* s) { s->reloadFirmInfoWith(turnDateFirmDay()); });
     addScreen<YR_TurnDateTradeQueryVC>(QStringLiteral("YR_TurnDateTradeQueryVC"), [](auto* s) {
         M3Trade_MemoryData::Rows trades;
         for (const char* number : {"52", "51"}) {

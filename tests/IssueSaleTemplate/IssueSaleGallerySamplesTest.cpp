@@ -104,6 +104,98 @@ TEST(IssueSaleGallerySamples, M3HoldingsAddUp)
     }
 }
 
+namespace {
+
+// The value of element in a row of a sample reply ("" when the row has none).
+QString valueIn(const QString& row, const QString& element)
+{
+    const QString open = QStringLiteral("<%1>").arg(element);
+    const qsizetype at = row.indexOf(open);
+    return at < 0 ? QString() : row.mid(at + open.size()).section(u'<', 0, 0);
+}
+
+QStringList rowsOf(const QString& reply)
+{
+    return reply.split(QStringLiteral("<REC>")).mid(1);
+}
+
+} // namespace
+
+// What a subscription, a placement or a deal comes to is its price times its quantity, and its
+// fee three in a thousand of that, in the book's own prices: the sale market's samples once
+// carried the issue market's amounts (19,275.00 for 150 of a tea at 12.50).
+TEST(IssueSaleGallerySamples, AmountsAreTheBooksPriceTimesQuantity)
+{
+    const struct {
+        bool m3;
+        const char* protocol;
+        const char* price;
+        const char* quantity;
+        QStringList amounts;
+        QStringList fees;
+    } cases[] = {
+        {false, "issue_apply_query", "AP", "AQ", {"FPM"}, {"FF"}},
+        {false, "issue_trade_query", "P", "Q", {"IC"}, {"F"}},
+        {false, "issue_ratioassign_query", "RP", "PAQ", {"PAP"}, {"PAF"}},
+        {false, "issue_radiotrade_query", "TP", "TQ", {"TPM"}, {"F"}},
+        {false, "issue_specassign_trade_query", "TP", "TQ", {"PM"}, {"F"}},
+        {false, "trusttrade_query", "TP", "TQ", {"IC"}, {"TF"}},
+        {false, "trade_query", "TP", "TQ", {}, {"TF"}},
+        {true, "issue_order_query", "PRI", "QTY", {"IC"}, {"ICF"}},
+        {true, "issue_trade_query", "PRI", "QTY", {"IC"}, {"ICF"}},
+        {true, "reissue_commodity", "RE_P", "P_RE_Q", {"P_RE_M"}, {"P_RE_FE"}},
+        {true, "h_reissue_commodity", "RE_P", "RE_Q", {"RE_M"}, {"RE_FE"}},
+        {true, "query_trade", "PR", "QTY", {}, {"COMM"}},
+    };
+    for (const auto& b : kBooks) {
+        SCOPED_TRACE(b.name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.protocol);
+            const QString protocol = QString::fromLatin1(c.protocol);
+            const QString reply = c.m3 ? m3SampleReply(protocol, b.book) : m6SampleReply(protocol, b.book);
+            const QStringList rows = rowsOf(reply);
+            ASSERT_FALSE(rows.isEmpty()) << qPrintable(reply);
+            for (const QString& row : rows) {
+                const qint64 worth = cents(valueIn(row, QLatin1String(c.price))) *
+                                     valueIn(row, QLatin1String(c.quantity)).toLongLong();
+                ASSERT_GT(worth, 0) << qPrintable(row);
+                for (const QString& amount : c.amounts) EXPECT_EQ(cents(valueIn(row, amount)), worth) << qPrintable(row);
+                for (const QString& fee : c.fees)
+                    EXPECT_LE(std::abs(double(cents(valueIn(row, fee))) - worth * 0.003), 0.5) << qPrintable(row);
+            }
+        }
+    }
+}
+
+// The deal sums are the day's deals: what was bought of the first commodity and sold of the
+// second, with their fees.
+TEST(IssueSaleGallerySamples, DealSumsAddTheDeals)
+{
+    for (const auto& b : kBooks) {
+        SCOPED_TRACE(b.name);
+        const struct {
+            QString deals, number, quantity, fee, side;
+        } generations[] = {
+            {m6SampleReply(QStringLiteral("trade_query"), b.book), "COI", "TQ", "TF", "TY"},
+            {m3SampleReply(QStringLiteral("query_trade"), b.book), "CO_I", "QTY", "COMM", "TY"},
+        };
+        for (const auto& g : generations) {
+            qint64 bought = 0, sold = 0, boughtFee = 0, soldFee = 0;
+            for (const QString& row : rowsOf(g.deals)) {
+                const bool buy = valueIn(row, g.side) == QLatin1String("1");
+                (buy ? bought : sold) += valueIn(row, g.quantity).toLongLong();
+                (buy ? boughtFee : soldFee) += cents(valueIn(row, g.fee));
+            }
+            const QStringList sums = rowsOf(m6SampleReply(QStringLiteral("trade_sum_query"), b.book));
+            ASSERT_EQ(sums.size(), 2);
+            EXPECT_EQ(valueIn(sums.at(0), QStringLiteral("BQ")).toLongLong(), bought);
+            EXPECT_EQ(cents(valueIn(sums.at(0), QStringLiteral("BF"))), boughtFee);
+            EXPECT_EQ(valueIn(sums.at(1), QStringLiteral("SQ")).toLongLong(), sold);
+            EXPECT_EQ(cents(valueIn(sums.at(1), QStringLiteral("SF"))), soldFee);
+        }
+    }
+}
+
 // The sale market states a custody plan's rates as fractions, which its screens show times
 // a hundred: a rate over 1 would be shown as more than the plan's whole price.
 TEST(IssueSaleGallerySamples, SaleCustodyPlanRatesAreFractions)

@@ -212,7 +212,7 @@ void registerWholeGallery()
     registerCustomMarketGallery();
     registerQuotationGallery();
     registerTradeManagerGallery();
-    GalleryExchange::install(tradeManagerGalleryReportServlet(), tradeManagerGalleryReport);
+    for (const QString& servlet : tradeManagerGalleryServlets()) GalleryExchange::install(servlet, tradeManagerGalleryReport);
     registerTimebargainM3Gallery();
     registerTimebargainM3ConditionGallery();
     registerTimebargainM3OrderEntryGallery();
