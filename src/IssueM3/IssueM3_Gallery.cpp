@@ -152,15 +152,11 @@ void registerIssueM3Gallery()
     addIssueM3Root<Issue_IssueOrderQueryVC>("Issue_IssueOrderQueryVC");
     addIssueM3Root<Issue_IssueTradeQueryVC>("Issue_IssueTradeQueryVC");
     addIssueM3Root<Issue_HReissueCommodityVC>("Issue_HReissueCommodityVC");
-    // The take-up of a placement of 300 for 6000.00 and 30.00 in fees.
+    // The take-up of the first placement of the sample replies.
     Gallery::add({QStringLiteral("IssueM3"), QStringLiteral("Issue_ReissueCommoditySureVC"), [] {
                       issueM3DemoSession();
                       auto* sure = new Issue_ReissueCommoditySureVC;
-                      sure->commodityID = QStringLiteral("110001");
-                      sure->reissueQuantity = QStringLiteral("300");
-                      sure->price = issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(300));
-                      sure->fee = issueSaleM3PlacementUnit(Figure::of(30.00), Figure::of(300));
-                      sure->registerDate = QStringLiteral("2026-12-01");
+                      issueSaleGallery::fillPlacementTakeUp(*sure, kIssueM3Book);
                       auto* window = new MainWindow;
                       window->setRootViewController(new NavigationController(sure));
                       return static_cast<QWidget*>(window);

@@ -80,12 +80,7 @@ void registerIssueM6Gallery()
     });
     addIssueM6Screen("IssueM6_ReissueCommoditySureVC", [] {
         auto* sure = new IssueM6_ReissueCommoditySureVC;
-        sure->billID = QStringLiteral("880");
-        sure->commodityID = QStringLiteral("9001");
-        sure->commodityName = QStringLiteral("普洱新茶");
-        sure->startTime = QStringLiteral("2026-12-10");
-        sure->endTime = QStringLiteral("2026-12-18");
-        sure->reissueQuantity = QStringLiteral("100");
+        issueSaleGallery::fillRatioTakeUp(*sure, kIssueM6Book);
         return sure;
     });
     addIssueM6Root<IssueM6_TradeMainViewController>("IssueM6_TradeMainViewController");

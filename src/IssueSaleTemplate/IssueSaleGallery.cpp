@@ -1,6 +1,8 @@
 #include "IssueSaleTemplate/IssueSaleGallery.h"
 
 #include "IssueSaleTemplate/Custody/IssueSale_CustodyScreens.h"
+#include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
+#include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "platform/Clock.h"
 
@@ -9,6 +11,40 @@
 #include <cmath>
 
 namespace qorv::issueSaleGallery {
+
+namespace {
+
+QString dayFromToday(int days)
+{
+    // not a reply figure: a sample day around today
+    return Clock::current()->now().date().addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+void fillRatioTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& book)
+{
+    // The row of "issue_ratioassign_query" that still waits for its take-up.
+    sure.billID = QStringLiteral("880");
+    sure.commodityID = QString::fromUtf8(book.a.id);
+    sure.commodityName = QString::fromUtf8(book.a.name);
+    sure.startTime = dayFromToday(-1);
+    sure.endTime = dayFromToday(5);
+    sure.reissueQuantity = QStringLiteral("100");
+}
+
+void fillPlacementTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& book)
+{
+    // The row of "reissue_commodity": 300 offered at the settlement price, as its hand-over
+    // passes the unit money and fee.
+    constexpr qint64 offered = 300;
+    const qint64 worth = sampleHolding(book.a, true).priceCents * offered;
+    sure.commodityID = QString::fromUtf8(book.a.id);
+    sure.reissueQuantity = QString::number(offered);
+    sure.price = issueSaleM3PlacementUnit(Figure::of(double(worth) / 100), Figure::of(offered));
+    sure.fee = issueSaleM3PlacementUnit(Figure::of(double(feeCents(worth)) / 100), Figure::of(offered));
+    sure.registerDate = dayFromToday(-1);
+}
 
 void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, std::initializer_list<DemoCommodity> commodities,
                     const DemoHolding& holding)

@@ -13,6 +13,7 @@ namespace qorv {
 
 class IssueSale_MemoryData;
 class IssueSale_TrustplanOrderplanVC;
+class IssueSale_ReissueCommoditySureVC;
 
 namespace issueSaleGallery {
 
@@ -76,6 +77,12 @@ qint64 feeCents(qint64 worthCents);
 // publishDemoDay with the book's commodities and its first commodity's holding, as the
 // sample replies state it.
 void publishDemoDay(const std::shared_ptr<IssueSale_MemoryData>& memory, const SampleBook& book);
+
+// The take-up screens as the trader reaches them from the first row of the sample placements:
+// the M6 ratio placement of the book's first commodity (880, 100 offered, from yesterday to
+// five days on), and the M3 placement of 300 at its price and fee, registered yesterday.
+void fillRatioTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& book);
+void fillPlacementTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& book);
 
 // The sample reply (the inside of REP) of an M6 issue or sale servlet to protocol: a day of
 // orders, deals, holdings, subscriptions and bills of the book's commodities; an empty

@@ -31,11 +31,12 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, co
     if (!url.isEmpty()) session.httpTrade = std::make_shared<HttpTrade>(url);
     memory->setSession(session);
     M3Trade_MemoryData::CommodityRows rows;
+    // The unit is what one lot holds: the holdings' profits and their ratios follow from it.
     const struct {
-        const char *id, *name, *low, *up, *reference;
-    } commodities[] = {{"100001", "黄金", "380.00", "420.00", "400.00"},
-                       {"100002", "白银", "4750", "5250", "5000"},
-                       {"100003", "铂金", "190.00", "210.00", "200.00"}};
+        const char *id, *name, *low, *up, *reference, *unit;
+    } commodities[] = {{"100001", "黄金", "380.00", "420.00", "400.00", "200"},
+                       {"100002", "白银", "4750", "5250", "5000", "1"},
+                       {"100003", "铂金", "190.00", "210.00", "200.00", "100"}};
     for (const auto& c : commodities) {
         auto row = std::make_shared<M3Trade_CommodityQueryRepRecVO>();
         row->commodityID = text(c.id);
@@ -43,6 +44,7 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, co
         row->downLim = text(c.low);
         row->upLim = text(c.up);
         row->lastPrice = text(c.reference);
+        row->tradeUnit = text(c.unit);
         row->spreadPrice = text("0.01");
         row->tradeMode = text("0");
         rows.append(row);
@@ -79,17 +81,24 @@ std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels)
     return reply;
 }
 
+namespace {
+
+// Five lots of gold bought at 398.20 and worth 401.50 now; three of silver sold at 4920, now
+// 5000; all of each free to be closed, and a tenth of what each is worth as margin.
+const struct HoldingLine {
+    const char *id, *buy, *sell, *canBuy, *canSell, *buyAverage, *sellAverage, *profit, *margin;
+} kHoldingLines[] = {{"100001", "5", "0", "5", "0", "398.20", "0.00", "3300.00", "39820.00"},
+                     {"100002", "0", "3", "0", "3", "0", "4920", "-240.00", "1476.00"}};
+
+} // namespace
+
 std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& profile, const QStringList& times)
 {
     auto reply = std::make_shared<M3Trade_HoldingQueryResponseVO>();
     reply->result = std::make_shared<M3Trade_HoldingQueryRepResultVO>();
     reply->result->retCodeText = text("0");
     reply->resultList = std::make_shared<M3Trade_HoldingQueryRepResultListVO>();
-    const struct {
-        const char *id, *buy, *sell, *canBuy, *canSell, *buyAverage, *sellAverage, *profit, *margin;
-    } lines[] = {{"100001", "5", "0", "0", "5", "398.20", "0.00", "3300.00", "20000.00"},
-                 {"100002", "0", "3", "3", "0", "0", "5080", "-240.00", "15000.00"}};
-    for (const auto& l : lines) {
+    for (const auto& l : kHoldingLines) {
         const auto row = profile.makeRecord<M3Trade_HoldingQueryRepRecVO>(QStringLiteral("HoldingQueryRepRecVO"));
         row->commodityID = text(l.id);
         row->buyHolding = text(l.buy);
@@ -113,10 +122,23 @@ QString sampleAnswer(const QString& protocol, const QString& request)
     if (protocol == QLatin1String("holding_query")) {
         return GalleryExchange::sampleAnswer(
             QStringLiteral("TTLREC=2"),
-            {QStringLiteral("CO_I=100001;BU_H=5;SE_H=0;B_V_H=0;S_V_H=5;BU_A=398.20;SE_A=0.00;GO_Q=0;FL_P=3300.00;"
-                            "MAR=20000.00;NP_PF=3300.00"),
-             QStringLiteral("CO_I=100002;BU_H=0;SE_H=3;B_V_H=3;S_V_H=0;BU_A=0;SE_A=5080;GO_Q=0;FL_P=-240.00;"
-                            "MAR=15000.00;NP_PF=-240.00")});
+            {QStringLiteral("CO_I=100001;BU_H=5;SE_H=0;B_V_H=5;S_V_H=0;BU_A=398.20;SE_A=0.00;GO_Q=0;FL_P=3300.00;"
+                            "MAR=39820.00;NP_PF=3300.00"),
+             QStringLiteral("CO_I=100002;BU_H=0;SE_H=3;B_V_H=0;S_V_H=3;BU_A=0;SE_A=4920;GO_Q=0;FL_P=-240.00;"
+                            "MAR=1476.00;NP_PF=-240.00")});
+    }
+    if (protocol == QLatin1String("query_buy_or_sell_quantity")) {
+        // An open may take 20; a close what is free of the other side's holding: a sell
+        // closes what was bought, a buy what was sold.
+        QString quantity = QStringLiteral("20");
+        if (GalleryExchange::requestValue(request, QStringLiteral("S_B")) != QLatin1String("1")) {
+            const bool sell = GalleryExchange::requestValue(request, QStringLiteral("B_S")) == QLatin1String("2");
+            const QString id = GalleryExchange::requestValue(request, QStringLiteral("C_I"));
+            quantity = QStringLiteral("0");
+            for (const auto& l : kHoldingLines)
+                if (id == QLatin1String(l.id)) quantity = text(sell ? l.canBuy : l.canSell);
+        }
+        return GalleryExchange::sampleAnswer(QStringLiteral("QUANTITY=") + quantity);
     }
     if (protocol == QLatin1String("conditionorder_query")) {
         // A condition waiting for its price and one whose order went in.
@@ -172,8 +194,13 @@ void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r)
     r.useFunds = QStringLiteral("845000.25");
     r.lastMargin = QStringLiteral("0");
     r.lastFloat = QStringLiteral("0");
-    r.getOrderProfit = QStringLiteral("0");
+    r.getOrderProfit = QStringLiteral("-1250");
     r.pledgeFunds = QStringLiteral("0");
+}
+
+void installSampleServlet()
+{
+    GalleryExchange::install(QLatin1String(kSampleUrl), GalleryExchange::Answer(&sampleAnswer));
 }
 
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)

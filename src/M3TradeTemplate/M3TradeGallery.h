@@ -31,8 +31,15 @@ std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels);
 std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& profile, const QStringList& times = {});
 // The answer (the inside of REP) of the M3 trade servlet to protocol for the demo session's
 // trader: holdings, condition orders, the deferral quotations and a commodity's quotation as
-// holdings() and quotation() show them; a null string for a protocol without a sample.
+// holdings() and quotation() show them, and the quantity an order may take (an open 20, a
+// close what the holdings leave free on the other side); a null string for a protocol
+// without a sample.
 QString sampleAnswer(const QString& protocol, const QString& request);
+// The address of the gallery's M3 trade servlet, answering with sampleAnswer once
+// installSampleServlet has put it in front of the exchange; the forms on their own send there,
+// so each module's form shows the quantity the servlet answers, never a question left open.
+inline constexpr char kSampleUrl[] = "http://127.0.0.1:9/m3-trade-gallery/mobileHttpServlet";
+void installSampleServlet();
 // A resting order and a partly filled one in the session's order cache.
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory);
 // A firm's day whose figures add up as a centre's do: the balance is yesterday's plus money
@@ -50,7 +57,7 @@ QWidget* formHost(M3Trade_OrderCell* form, int levels, const std::function<void(
 template <typename Form>
 QWidget* formAlone(const M3TradeProfile& profile, int levels, const std::function<void(M3Trade_OrderCell*)>& choose = {})
 {
-    demoMarket(profile);
+    demoMarket(profile, QLatin1String(kSampleUrl));
     return formHost(new Form, levels, choose);
 }
 

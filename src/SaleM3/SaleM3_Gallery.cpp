@@ -133,15 +133,11 @@ void registerSaleM3Gallery()
     addSaleM3SubscriptionRoot<SaleM3_IssueOrderQueryVC>("SaleM3_IssueOrderQueryVC");
     addSaleM3SubscriptionRoot<SaleM3_IssueTradeQueryVC>("SaleM3_IssueTradeQueryVC");
     addSaleM3SubscriptionRoot<SaleM3_HReissueCommodityVC>("SaleM3_HReissueCommodityVC");
-    // The confirmation of a restock of 300 for 6000.00 and 30.00 in fees.
+    // The take-up of the first placement of the sample replies.
     Gallery::add({QStringLiteral("SaleM3"), QStringLiteral("SaleM3_ReissueCommoditySureVC"), [] {
                       saleM3DemoSession(false);
                       auto* sure = new SaleM3_ReissueCommoditySureVC;
-                      sure->commodityID = QStringLiteral("S1");
-                      sure->reissueQuantity = QStringLiteral("300");
-                      sure->price = issueSaleM3PlacementUnit(Figure::of(6000.00), Figure::of(300));
-                      sure->fee = issueSaleM3PlacementUnit(Figure::of(30.00), Figure::of(300));
-                      sure->registerDate = QStringLiteral("2026-12-01");
+                      issueSaleGallery::fillPlacementTakeUp(*sure, kSaleM3Book);
                       auto* window = new MainWindow;
                       window->setRootViewController(new NavigationController(sure));
                       return static_cast<QWidget*>(window);

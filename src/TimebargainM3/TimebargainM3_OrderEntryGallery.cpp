@@ -1,5 +1,6 @@
-// The time-bargain M3 order screens in the gallery, on a demo session without a transport:
-// nothing is asked of a server, so each screen is filled with the replies it would get.
+// The time-bargain M3 order screens in the gallery, on a demo session: the pages have no
+// transport and are filled with the replies they would get; the forms on their own ask the
+// gallery's M3 trade servlet (nothing leaves the machine).
 #include "TimebargainM3/TimebargainM3_OrderEntryGallery.h"
 
 #include "M3TradeTemplate/M3TradeGallery.h"
@@ -13,6 +14,7 @@ namespace qorv {
 void registerTimebargainM3OrderEntryGallery()
 {
     using namespace m3gallery;
+    installSampleServlet();
     const QString group = QStringLiteral("TimebargainM3");
     const auto add = [&group](const char* name, std::function<QWidget*()> make) {
         Gallery::add({group, QString::fromLatin1(name), std::move(make)});

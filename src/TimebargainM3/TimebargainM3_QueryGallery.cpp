@@ -175,8 +175,9 @@ void registerTimebargainM3QueryGallery()
             h->buyHolding = QString::fromUtf8(r[1]);
             h->sellHolding = QString::fromUtf8(r[2]);
             h->floatProfit = QString::fromUtf8(r[3]);
-            h->canBuyGoods = h->sellHolding;
-            h->canSellGoods = h->buyHolding;
+            // All of each side free to be closed.
+            h->canBuyGoods = h->buyHolding;
+            h->canSellGoods = h->sellHolding;
             h->buyEvenPrice = QString::fromUtf8(r[4]);
             h->sellEvenPrice = QString::fromUtf8(r[5]);
             h->margin = QString::fromUtf8(r[6]);

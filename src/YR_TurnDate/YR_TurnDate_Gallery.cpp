@@ -13,6 +13,8 @@ namespace qorv {
 void registerTurnDateGallery()
 {
     using namespace m3gallery;
+    // The forms on their own ask the gallery's M3 trade servlet.
+    installSampleServlet();
     const QString group = QStringLiteral("YR_TurnDate");
     const auto add = [&group](const char* name, std::function<QWidget*()> make) {
         Gallery::add({group, QString::fromLatin1(name), std::move(make)});
