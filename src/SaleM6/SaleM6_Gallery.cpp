@@ -101,6 +101,11 @@ Listing_CounterpartPopupVC::Listings saleM6DemoCounterparts()
 
 } // namespace
 
+const issueSaleGallery::SampleBook& saleM6GalleryBook()
+{
+    return kSaleM6Book;
+}
+
 void saleM6GalleryDemoSession(bool sellingOnly)
 {
     saleM6DemoSession(sellingOnly);

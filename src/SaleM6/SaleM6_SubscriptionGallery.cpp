@@ -107,12 +107,7 @@ void registerSaleM6SubscriptionGallery()
     });
     addSaleM6SubscriptionScreen("SaleM6_ReissueCommoditySureVC", [] {
         auto* sure = new SaleM6_ReissueCommoditySureVC;
-        sure->billID = QStringLiteral("880");
-        sure->commodityID = QStringLiteral("210003");
-        sure->commodityName = QStringLiteral("安吉白茶");
-        sure->startTime = QStringLiteral("2026-12-10");
-        sure->endTime = QStringLiteral("2026-12-18");
-        sure->reissueQuantity = QStringLiteral("100");
+        issueSaleGallery::fillRatioTakeUp(*sure, saleM6GalleryBook());
         return sure;
     });
     addSaleM6SubscriptionRoot<SaleM6_IssueCommodityVC>("SaleM6_IssueCommodityVC");

@@ -139,4 +139,10 @@ void registerSaleM6SubscriptionScreens();
 // registerSaleM6Gallery()).
 void registerSaleM6SubscriptionGallery();
 
+namespace issueSaleGallery {
+struct SampleBook;
+}
+// The two commodities of the module's gallery day, which its sample replies are about.
+const issueSaleGallery::SampleBook& saleM6GalleryBook();
+
 } // namespace qorv

@@ -83,7 +83,12 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         o->surplus = o->orderStatus == QLatin1String("3") ? QStringLiteral("0")
                      : o->orderStatus == QLatin1String("2") ? QStringLiteral("2")
                                                             : QStringLiteral("5");
-        o->frozenFund = QStringLiteral("3240.00");
+        // A contract keeps the margin of what is left of it; a transfer frees margin instead.
+        o->frozenFund = fixedDecimals(o->contractTransferSign == QLatin1String("1")
+                                          ? readNumber(o->orderPrice) * readNumber(o->surplus) *
+                                                commodity(o->commodityID).unit * kDepositRate
+                                          : 0,
+                                      2);
         o->transferMode = o->contractTransferSign == QLatin1String("2") ? QStringLiteral("1") : QString();
         o->submitOrderTime = QStringLiteral("2026-01-05 10:2%1:15").arg(QString::fromUtf8(r[0]).right(1));
         orders.append(o);
@@ -91,6 +96,8 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
     memory->publish(M6Trade_MemoryData::kOrderArray, orders, memory->epoch());
 
     M6Trade_MemoryData::Rows deals;
+    // number, commodity, side, open/close, price, profit; a transfer closes a bill held at
+    // the price its profit comes from.
     const char* dealRows[][6] = {{"52", "AG01", "1", "2", "4330.00", "225.00"}, {"51", "CU02", "2", "1", "56200.00", "0"},
                                  {"50", "ZN03", "2", "2", "21990.00", "-150.00"}};
     for (const auto& r : dealRows) {
@@ -110,6 +117,15 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         d->extraFee = QStringLiteral("1.00");
         d->dealTime = QStringLiteral("2026-01-05 10:31:0") + d->dealNum.right(1);
         d->orderBillNum = QStringLiteral("10") + d->dealNum;
+        d->transferValueAddedTax = QStringLiteral("0.00");
+        if (d->contractTransferSign == QLatin1String("2")) {
+            // A buy closes a sell bill: profit = (held - price) x quantity x unit; a sell the
+            // other way round.
+            const double perLot = readNumber(d->transferPL) / (2 * commodity(d->commodityID).unit);
+            const double held = readNumber(d->dealPrice) + (d->buySign == QLatin1String("1") ? perLot : -perLot);
+            d->transferHoldingPrice = fixedDecimals(held, 2);
+            d->transferHoldingBillNum = QStringLiteral("4600000") + d->dealNum;
+        }
         deals.append(d);
     }
     memory->publish(M6Trade_MemoryData::kDealDetailsArray, deals, memory->epoch());
