@@ -53,7 +53,7 @@ QWidget* inWindow(ViewController* screen, std::function<void()> fill = {});
 // A host for a form sized as its page would size it, nothing being edited.
 QWidget* formHost(M3Trade_OrderCell* form, int levels, const std::function<void(M3Trade_OrderCell*)>& choose);
 
-// A form of the module on its own.
+// A form of the module on its own, sending to the gallery's servlet (kSampleUrl).
 template <typename Form>
 QWidget* formAlone(const M3TradeProfile& profile, int levels, const std::function<void(M3Trade_OrderCell*)>& choose = {})
 {

@@ -391,6 +391,38 @@ TEST_F(M3OrderFormTest, MaximumQuantityOnCloseAndLimitsNotOnOpen)
 }
 
 // Each basis and close mode's document, as the servlet receives it.
+// What may be closed reads alike in every M3 module, which all show it through this form: the
+// figure answered; "--" when the server answers without a figure (nothing readable, or no
+// quantity at all: it is not known, not none); empty where the form's own rule empties it, as
+// on a refusal.
+TEST_F(M3OrderFormTest, WhatMayBeClosedIsAFigureUnknownOrEmptyByTheAnswer)
+{
+    const struct {
+        const char* name;
+        QByteArray reply;
+        const char* shown;
+    } cases[] = {
+        {"a figure", quantityReply("40"), "40"},
+        {"a word", quantityReply("十二"), "--"},
+        {"an empty quantity", quantityReply(""), "--"},
+        {"no quantity at all", protocolResult(u("query_buy_or_sell_quantity"), 0), "--"},
+        {"a refusal", quantityReply("", -3), ""},
+        {"a figure again", quantityReply("7"), "7"},
+    };
+    M3Trade_OrderCell* form = makeForm(OrderSide::Sell);
+    form->closeClicked();
+    ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == u("40"); }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(u("query_buy_or_sell_quantity"), {c.reply});
+        const int before = quantityQueries();
+        form->highestBtnClicked();
+        ASSERT_TRUE(waitFor([&] { return quantityQueries() > before && !form->isQuantityQueryOut(); }));
+        settle();
+        EXPECT_EQ(form->ableLabel()->text(), u(c.shown));
+    }
+}
+
 TEST_F(M3OrderFormTest, OrderDocumentsOfEachBasisAndCloseMode)
 {
     servlet.script(u("order_submit"), {protocolResult(u("order_submit"), 0)});

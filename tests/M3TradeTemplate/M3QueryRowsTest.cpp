@@ -5,12 +5,17 @@
 #include "M3TradeTemplate/Queries/M3QueryRows.h"
 #include "M3FundsFigureCases.h"
 #include "M3HoldingFigureCases.h"
+#include "M3SessionFixture.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
+#include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "TradeKit/SessionStore.h"
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qorv;
 
@@ -507,4 +512,31 @@ TEST(M3GalleryFirmDay, FiguresAddUp)
     const double balance = v(r.lastBalance) + v(r.moneyInOut) + v(r.todayTransferProfit) + v(r.otherChange) - v(r.todayFee);
     EXPECT_NEAR(v(r.right), balance + v(r.todayFloat), 0.005);
     EXPECT_NEAR(v(r.useFunds), balance - v(r.todayMargin) - v(r.orderFrozenFunds) - v(r.otherFrozenFunds), 0.005);
+}
+
+// The gallery's holdings as the order pages and the holding query list them: no more of a
+// side may be closed than is held of it, and each row's profit ratio is a day's move of what
+// it cost, never unknown. Its pictures once showed "--" under the ratio's caption, the sell
+// average right beneath it, for commodities listed without the size of a lot.
+TEST(M3GallerySamples, HoldingRowsAddUpToARatio)
+{
+    const M3TradeProfile profile = test::betaM3SessionProfile();
+    const auto memory = m3gallery::demoMarket(profile);
+    const auto listed = memory->snapshot(M3Trade_MemoryData::kCommodityInfoArray);
+    ASSERT_TRUE(listed);
+    M3HoldingSummary::Holdings rows;
+    const auto reply = m3gallery::holdings(profile);
+    for (const auto& r : reply->resultList->recs) rows.append(r);
+    const QList<M3HoldingEntry> entries = M3HoldingSummary::fromRows(rows, *listed, {});
+    SessionStore::disposeProfile(profile.module);
+    ASSERT_EQ(entries.size(), 2);
+    for (const M3HoldingEntry& e : entries) {
+        SCOPED_TRACE(qPrintable(e.commodityID));
+        EXPECT_LE(e.canBuyGoods, e.buyHolding);
+        EXPECT_LE(e.canSellGoods, e.sellHolding);
+        ASSERT_TRUE(e.profitLossRatio.endsWith(u'%')) << qPrintable(e.profitLossRatio);
+        const double ratio = e.profitLossRatio.chopped(1).toDouble();
+        EXPECT_GT(std::abs(ratio), 0.1);
+        EXPECT_LT(std::abs(ratio), 5.0);
+    }
 }
