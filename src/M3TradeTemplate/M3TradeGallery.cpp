@@ -200,7 +200,12 @@ void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r)
 
 void installSampleServlet()
 {
-    GalleryExchange::install(QLatin1String(kSampleUrl), GalleryExchange::Answer(&sampleAnswer));
+    GalleryExchange::install(QLatin1String(kSampleUrl), [](const QString& protocol, const QString& request) {
+        // The forms show the quotation their picture gives them (one level, three, five): the
+        // poller's question finds nothing newer.
+        if (protocol == QLatin1String("commodity_data_query")) return GalleryExchange::sampleAnswer(QStringLiteral("TTLREC=0"));
+        return sampleAnswer(protocol, request);
+    });
 }
 
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)

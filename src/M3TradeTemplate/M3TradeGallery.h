@@ -35,9 +35,10 @@ std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& p
 // close what the holdings leave free on the other side); a null string for a protocol
 // without a sample.
 QString sampleAnswer(const QString& protocol, const QString& request);
-// The address of the gallery's M3 trade servlet, answering with sampleAnswer once
-// installSampleServlet has put it in front of the exchange; the forms on their own send there,
-// so each module's form shows the quantity the servlet answers, never a question left open.
+// The address of the gallery's M3 trade servlet, answering with sampleAnswer (but no newer
+// quotation) once installSampleServlet has put it in front of the exchange; the forms on
+// their own send there, so each module's form shows the quantity the servlet answers, never
+// a question left open.
 inline constexpr char kSampleUrl[] = "http://127.0.0.1:9/m3-trade-gallery/mobileHttpServlet";
 void installSampleServlet();
 // A resting order and a partly filled one in the session's order cache.
