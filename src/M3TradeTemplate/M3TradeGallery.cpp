@@ -45,7 +45,7 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, co
         row->lastPrice = text(c.reference);
         row->spreadPrice = text("0.01");
         row->tradeMode = text("0");
-        rows.append(row);
+        rows.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows);
     // The commodities the trader looked up today, the last first.
@@ -75,7 +75,7 @@ std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels)
     }
     auto reply = std::make_shared<M3Trade_CommodityDataQueryResponseVO>();
     reply->resultList = std::make_shared<M3Trade_CommodityDataQueryRepResultListVO>();
-    reply->resultList->recs.append(rec);
+    reply->resultList->recs.append(GalleryExchange::followFiguresAsWords(rec));
     return reply;
 }
 
@@ -103,7 +103,7 @@ std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& p
         row->margin = text(l.margin);
         if (const qsizetype i = reply->resultList->recs.size(); i < times.size())
             row->setStringValue(QStringLiteral("H_T"), times.at(i));
-        reply->resultList->recs.append(row);
+        reply->resultList->recs.append(GalleryExchange::followFiguresAsWords(row));
     }
     return reply;
 }
@@ -174,6 +174,7 @@ void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r)
     r.lastFloat = QStringLiteral("0");
     r.getOrderProfit = QStringLiteral("0");
     r.pledgeFunds = QStringLiteral("0");
+    GalleryExchange::followFiguresAsWords(r);
 }
 
 void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
@@ -194,7 +195,7 @@ void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
         order->price = text(r.price);
         order->quantity = text(r.quantity);
         order->balance = text(r.balance);
-        orders.append(order);
+        orders.append(GalleryExchange::followFiguresAsWords(order));
     }
     memory->publish(M3Trade_MemoryData::kOrderArray, orders);
     // The sample is this session's answer: a page showing it asks what changed since, and the

@@ -5,6 +5,7 @@
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -34,7 +35,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         c->commodityStatus = QStringLiteral("0");
         c->tradeUnit = QStringLiteral("10");
         c->tradeMode = QString::fromUtf8(n[2]);
-        commodities.append(c);
+        commodities.append(GalleryExchange::followFiguresAsWords(c));
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
     // The code tables a session start builds.
@@ -59,7 +60,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         o->balance = QStringLiteral("2");
         o->traderID = QStringLiteral("demo001");
         o->orderTime = QStringLiteral("2026-01-05 10:21:15");
-        orders.append(o);
+        orders.append(GalleryExchange::followFiguresAsWords(o));
     }
     const char* tradeRows[][5] = {{"52", "410001", "1", "452.40", "0"}, {"51", "410002", "2", "5631", "150.5"}};
     for (const auto& r : tradeRows) {
@@ -76,7 +77,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         t->orderNumber = QStringLiteral("10") + t->tradeNumber;
         t->traderID = QStringLiteral("demo001");
         t->tradeTime = QStringLiteral("2026-01-05 10:31:0") + t->tradeNumber.right(1);
-        trades.append(t);
+        trades.append(GalleryExchange::followFiguresAsWords(t));
     }
     auto c = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
     c->orderNumber = QStringLiteral("77");
@@ -93,7 +94,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
     c->emDate = QStringLiteral("2026-01-05");
     c->expireDate = QStringLiteral("2026-01-09");
     c->orderTime = QStringLiteral("10:05:00");
-    conditions.append(c);
+    conditions.append(GalleryExchange::followFiguresAsWords(c));
     memory->publish(M3Trade_MemoryData::kOrderArray, orders, memory->epoch());
     memory->publish(M3Trade_MemoryData::kTradeArray, trades, memory->epoch());
     memory->publish(M3Trade_MemoryData::kConditionOrderArray, conditions, memory->epoch());
@@ -157,7 +158,7 @@ void registerTimebargainM3QueryGallery()
         c.buyTradeFee = c.sellTradeFee = QStringLiteral("1.5");
         c.settleFeeAlgorithm = QStringLiteral("1");
         c.settleBuyFee = c.settleSellFee = QStringLiteral("0.03");
-        s->showParameters(c);
+        s->showParameters(GalleryExchange::followFiguresAsWords(c));
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainHoldingCollectQueryVC>("YR_TimebargainHoldingCollectQueryVC", [](auto* s) {
         M3HoldingSummary::Holdings holdings;
@@ -173,7 +174,7 @@ void registerTimebargainM3QueryGallery()
             h->buyEvenPrice = QStringLiteral("452.10");
             h->sellEvenPrice = QStringLiteral("5630");
             h->margin = QStringLiteral("13563");
-            holdings.append(h);
+            holdings.append(GalleryExchange::followFiguresAsWords(h));
         }
         s->reloadWith(holdings);
         s->cardList().buttonShowLongCellClick(0);
@@ -192,7 +193,7 @@ void registerTimebargainM3QueryGallery()
             h->margin = QStringLiteral("9047");
             h->holdDate = QStringLiteral("2026-01-05");
             h->overTopQuantity = QStringLiteral("0");
-            holdings.append(h);
+            holdings.append(GalleryExchange::followFiguresAsWords(h));
         }
         s->reloadWith(holdings);
     }));

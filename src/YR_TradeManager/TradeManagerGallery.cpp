@@ -30,6 +30,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace qorv {
@@ -142,9 +143,12 @@ void sampleBinding()
         auto item = std::make_shared<TradeManager_FundItemVO>();
         item->tradeID = h->traderID;
         item->marketID = h->marketID;
-        item->currentCapital = sort ? 52340.5 : 100218.36;
-        item->allProfit = sort ? -812.4 : 2310.75;
-        item->holdfunds = sort ? 20500 : 48000;
+        // Funds whose figures came as words are unknown, as the funds tools keep them.
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        const bool words = Gallery::figuresAsWords();
+        item->currentCapital = words ? unknown : sort ? 52340.5 : 100218.36;
+        item->allProfit = words ? unknown : sort ? -812.4 : 2310.75;
+        item->holdfunds = words ? unknown : sort ? 20500 : 48000;
         item->profitLossRatio = item->allProfit / item->holdfunds * 100;
         item->isSuccess = true;
         item->isJoinFund = true;

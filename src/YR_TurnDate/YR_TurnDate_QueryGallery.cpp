@@ -8,6 +8,7 @@
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Gallery.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -56,7 +57,7 @@ QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdingsByPric
         h->margin = QStringLiteral("1203.00");
         h->holdDate = QStringLiteral("2026-01-05");
         h->overTopQuantity = QStringLiteral("0");
-        out.append(h);
+        out.append(GalleryExchange::followFiguresAsWords(h));
     }
     return out;
 }
@@ -98,7 +99,7 @@ void registerTurnDateQueryGallery()
         r.todayFee = QStringLiteral("86.6");
         r.turndateFee = QStringLiteral("12.4");
         r.turnSafety = QStringLiteral("87.5");
-        s->reloadFirmInfoWith(r);
+        s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(r));
     });
     addScreen<YR_TurnDateTradeQueryVC>(QStringLiteral("YR_TurnDateTradeQueryVC"), [](auto* s) {
         M3Trade_MemoryData::Rows trades;
@@ -113,7 +114,7 @@ void registerTurnDateQueryGallery()
             t->tradeFee = QStringLiteral("3.62");
             t->turnDateFee = QStringLiteral("1.20");
             t->tradeTime = QStringLiteral("2026-01-05 10:31:02");
-            trades.append(t);
+            trades.append(GalleryExchange::followFiguresAsWords(t));
         }
         s->filterdata(trades);
         s->cardList().buttonShowLongCellClick(0);
@@ -188,7 +189,7 @@ void registerTurnDateQueryGallery()
         fill(c.settleFeeAlgorithm, "1");
         fill(c.settleBuyFee, "0.03");
         fill(c.settleSellFee, "0.03");
-        s->showParameters(c);
+        s->showParameters(GalleryExchange::followFiguresAsWords(c));
     });
     // The declaration pages over the session's delay quotations and declarations.
     addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {}, true);

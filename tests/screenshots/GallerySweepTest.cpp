@@ -10,10 +10,12 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
+#include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
 #include "platform/ui/ViewController.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -190,12 +192,21 @@ protected:
     }
 };
 
-// The texts of the picture's shown labels, in the widget tree's order.
+// The texts a trader reads on the picture, in the widget tree's order: the captions of
+// the kit's labels and buttons as much as Qt's own (the screens draw most figures in the
+// kit's labels), then the cells of shown item views.
 QStringList shownTexts(QWidget* window)
 {
     QStringList out;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisibleTo(window) && !label->text().isEmpty()) out << label->text();
+    for (const auto& [text, where] : shownCaptions(window))
+        if (!text.isEmpty()) out << text;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (!model || !view->isVisibleTo(window)) continue;
+        for (int r = 0; r < std::min(model->rowCount(), 200); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (const QString cell = model->data(model->index(r, c)).toString(); !cell.isEmpty()) out << cell;
+    }
     return out;
 }
 
