@@ -4,6 +4,7 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 
 #include <QPointer>
@@ -62,7 +63,7 @@ void cacheDeclarations(const M3TradeProfile& profile)
         row->todayPrice = near(*commodities.at(i), quotes[i].factor, quotes[i].fallback);
         row->neutralFlag = QString::fromLatin1(quotes[i].neutralFlag);
         row->neutralQuantity = QString::fromLatin1(quotes[i].neutral);
-        quotations.append(row);
+        quotations.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->cacheDelayHQArray(quotations);
 
@@ -89,7 +90,7 @@ void cacheDeclarations(const M3TradeProfile& profile)
         row->noQuantity = QString::fromLatin1(r.left);
         row->orderTime = day + u' ' + QLatin1String(r.time);
         row->traderID = memory->traderID();
-        declarations.append(row);
+        declarations.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->cacheDelayOrderArray(declarations);
 }
@@ -127,7 +128,7 @@ QList<std::shared_ptr<M3Trade_ConditionOrderQueryRepRecVO>> conditionOrders(cons
         row->emDate = QStringLiteral("2026-01-05");
         row->expireDate = QStringLiteral("2026-01-09");
         row->orderTime = QStringLiteral("2026-01-05 ") + QLatin1String(o.time);
-        out.append(row);
+        out.append(GalleryExchange::followFiguresAsWords(row));
     }
     return out;
 }

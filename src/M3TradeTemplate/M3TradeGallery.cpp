@@ -47,7 +47,7 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket(const M3TradeProfile& profile, co
         row->tradeUnit = text(c.unit);
         row->spreadPrice = text("0.01");
         row->tradeMode = text("0");
-        rows.append(row);
+        rows.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows);
     // The commodities the trader looked up today, the last first.
@@ -77,7 +77,7 @@ std::shared_ptr<M3Trade_CommodityDataQueryResponseVO> quotation(int levels)
     }
     auto reply = std::make_shared<M3Trade_CommodityDataQueryResponseVO>();
     reply->resultList = std::make_shared<M3Trade_CommodityDataQueryRepResultListVO>();
-    reply->resultList->recs.append(rec);
+    reply->resultList->recs.append(GalleryExchange::followFiguresAsWords(rec));
     return reply;
 }
 
@@ -112,7 +112,7 @@ std::shared_ptr<M3Trade_HoldingQueryResponseVO> holdings(const M3TradeProfile& p
         row->margin = text(l.margin);
         if (const qsizetype i = reply->resultList->recs.size(); i < times.size())
             row->setStringValue(QStringLiteral("H_T"), times.at(i));
-        reply->resultList->recs.append(row);
+        reply->resultList->recs.append(GalleryExchange::followFiguresAsWords(row));
     }
     return reply;
 }
@@ -196,6 +196,7 @@ void fillFirmDay(M3Trade_FirmInfoResponseResultVO& r)
     r.lastFloat = QStringLiteral("0");
     r.getOrderProfit = QStringLiteral("-1250");
     r.pledgeFunds = QStringLiteral("0");
+    GalleryExchange::followFiguresAsWords(r);
 }
 
 void installSampleServlet()
@@ -226,7 +227,7 @@ void publishOrders(const std::shared_ptr<M3Trade_MemoryData>& memory)
         order->price = text(r.price);
         order->quantity = text(r.quantity);
         order->balance = text(r.balance);
-        orders.append(order);
+        orders.append(GalleryExchange::followFiguresAsWords(order));
     }
     memory->publish(M3Trade_MemoryData::kOrderArray, orders);
     // The sample is this session's answer: a page showing it asks what changed since, and the

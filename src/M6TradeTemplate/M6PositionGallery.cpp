@@ -4,8 +4,11 @@
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderPage.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/GalleryExchange.h"
 
 #include <QWidget>
+
+#include <cmath>
 
 namespace qorv::m6gallery {
 
@@ -25,8 +28,12 @@ std::shared_ptr<M6Trade_PositionSummaryResponseVO> positionSummary(const M6Trade
     for (int i = 0; i < commodities->size() && i < 3; ++i) {
         const M6Trade_CommodityInfoResponseRecVO& c = *commodities->at(i);
         const auto& l = lines[i];
-        const double settle = AmountFormat::readNumber(c.yesterdaySettlePrice);
-        const double unit = c.tradeUnit.isEmpty() ? 1 : AmountFormat::readNumber(c.tradeUnit);
+        // A session whose figures are words still holds: the sample prices its holdings
+        // from a settlement and unit of its own then, and sends them as words too.
+        const double settled = AmountFormat::readNumber(c.yesterdaySettlePrice);
+        const double units = c.tradeUnit.isEmpty() ? 1 : AmountFormat::readNumber(c.tradeUnit);
+        const double settle = std::isfinite(settled) ? settled : 400.0;
+        const double unit = std::isfinite(units) ? units : 1.0;
         const double average = settle * l.average;
         const double value = average * l.quantity * unit;
         // A buy gains as the price rises above its average, a sell as it falls below.
@@ -43,7 +50,7 @@ std::shared_ptr<M6Trade_PositionSummaryResponseVO> positionSummary(const M6Trade
         row->deposit = QString::number(value * 0.1, 'f', 2);
         row->positionPL = QString::number(profit, 'f', 2);
         row->currentPricePL = QString::number(profit, 'f', 2);
-        reply->resultList->recs.append(row);
+        reply->resultList->recs.append(GalleryExchange::followFiguresAsWords(row));
     }
     return reply;
 }

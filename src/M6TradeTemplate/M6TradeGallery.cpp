@@ -128,6 +128,7 @@ void fillFirmDay(M6Trade_FirmInfoResponseResultVO& r, const FundsDay& day)
     r.todayDeposit = money(day.margin);
     r.orderFrozenFund = money(day.frozen);
     r.currentAvailableFund = money(balance - day.margin - day.frozen);
+    GalleryExchange::followFiguresAsWords(r);
 }
 
 } // namespace qorv::m6TradeGallery

@@ -21,10 +21,25 @@
 #include "platform/ui/NavigationController.h"
 
 #include <QPainter>
+#include <limits>
 
 namespace qorv {
 
 namespace {
+
+// The quote server's figures are floats, not texts: one that did not read reaches the
+// client as a float that is no finite number. Drawn for the word sweep, every float
+// figure of a sample row is one (the counts are whole numbers on the wire and stay).
+void followFiguresAsWords(Quotation_Sort& row)
+{
+    if (!Gallery::figuresAsWords()) return;
+    const float unread = std::numeric_limits<float>::quiet_NaN();
+    for (float* figure : {&row.yesterBalancePrice, &row.closePrice, &row.openPrice, &row.highPrice, &row.lowPrice,
+                          &row.curPrice, &row.consignRate, &row.amountRate, &row.balancePrice, &row.buyPrice,
+                          &row.sellPrice})
+        *figure = unread;
+    row.totalMoney = std::numeric_limits<double>::quiet_NaN();
+}
 
 // A quote market with three commodities, and the server's ranking of them.
 std::shared_ptr<Quotation_SortResponseVO> fillQuoteMarket(Quotation_MemoryData& m)
@@ -57,6 +72,7 @@ std::shared_ptr<Quotation_SortResponseVO> fillQuoteMarket(Quotation_MemoryData& 
         sort.marketID = page->marketID;
         sort.commodityID = property.commodityID;
         sort.curPrice = row.price;
+        followFiguresAsWords(sort);
         page->sortArray.append(sort);
     }
     page->returnNum = page->sortArray.size();
@@ -236,6 +252,7 @@ std::shared_ptr<Quotation_SortResponseVO> quoteWindow(qint64 first, qint64 last)
         row.sellPrice = row.curPrice + 0.01f;
         row.totalAmount = 1200 * (i + 1);
         row.totalMoney = row.totalAmount * row.curPrice;
+        followFiguresAsWords(row);
         page->sortArray.append(row);
     }
     page->returnNum = page->sortArray.size();

@@ -6,6 +6,7 @@
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -52,7 +53,7 @@ std::shared_ptr<M3Trade_MemoryData> demoMarket()
         row->spreadPrice = QStringLiteral("0.05");
         row->spreadQuantity = QStringLiteral("1");
         row->tradeMode = QStringLiteral("0");
-        rows.append(row);
+        rows.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, rows, memory->epoch());
     M3Trade_SelectItemsUtil(p).initialize(*memory, memory->epoch());

@@ -5,6 +5,7 @@
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TimebargainM3/TimebargainM3_Classes.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -34,7 +35,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         c->commodityStatus = QStringLiteral("0");
         c->tradeUnit = QStringLiteral("10");
         c->tradeMode = QString::fromUtf8(n[2]);
-        commodities.append(c);
+        commodities.append(GalleryExchange::followFiguresAsWords(c));
     }
     memory->publish(M3Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
     // The code tables a session start builds.
@@ -61,7 +62,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         o->balance = QString::fromUtf8(r[5]);
         o->traderID = QStringLiteral("demo001");
         o->orderTime = QStringLiteral("2026-01-05 10:21:15");
-        orders.append(o);
+        orders.append(GalleryExchange::followFiguresAsWords(o));
     }
     // number, commodity, side, price, profit of a close, price of the holding it closed (a
     // contract closes none): the silver sold at 5631 closes silver bought at 5623, two of ten.
@@ -80,7 +81,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
         t->orderNumber = QStringLiteral("10") + t->tradeNumber;
         t->traderID = QStringLiteral("demo001");
         t->tradeTime = QStringLiteral("2026-01-05 10:31:0") + t->tradeNumber.right(1);
-        trades.append(t);
+        trades.append(GalleryExchange::followFiguresAsWords(t));
     }
     auto c = std::make_shared<M3Trade_ConditionOrderQueryRepRecVO>();
     c->orderNumber = QStringLiteral("77");
@@ -97,7 +98,7 @@ std::shared_ptr<M3Trade_MemoryData> timebargainM3SampleSession()
     c->emDate = QStringLiteral("2026-01-05");
     c->expireDate = QStringLiteral("2026-01-09");
     c->orderTime = QStringLiteral("10:05:00");
-    conditions.append(c);
+    conditions.append(GalleryExchange::followFiguresAsWords(c));
     memory->publish(M3Trade_MemoryData::kOrderArray, orders, memory->epoch());
     memory->publish(M3Trade_MemoryData::kTradeArray, trades, memory->epoch());
     memory->publish(M3Trade_MemoryData::kConditionOrderArray, conditions, memory->epoch());
@@ -161,7 +162,7 @@ void registerTimebargainM3QueryGallery()
         c.buyTradeFee = c.sellTradeFee = QStringLiteral("1.5");
         c.settleFeeAlgorithm = QStringLiteral("1");
         c.settleBuyFee = c.settleSellFee = QStringLiteral("0.03");
-        s->showParameters(c);
+        s->showParameters(GalleryExchange::followFiguresAsWords(c));
     }));
     Gallery::add(timebargainM3Entry<YR_TimebargainHoldingCollectQueryVC>("YR_TimebargainHoldingCollectQueryVC", [](auto* s) {
         M3HoldingSummary::Holdings holdings;
@@ -181,7 +182,7 @@ void registerTimebargainM3QueryGallery()
             h->buyEvenPrice = QString::fromUtf8(r[4]);
             h->sellEvenPrice = QString::fromUtf8(r[5]);
             h->margin = QString::fromUtf8(r[6]);
-            holdings.append(h);
+            holdings.append(GalleryExchange::followFiguresAsWords(h));
         }
         s->reloadWith(holdings);
         s->cardList().buttonShowLongCellClick(0);
@@ -203,7 +204,7 @@ void registerTimebargainM3QueryGallery()
             h->margin = QString::fromUtf8(r[5]);
             h->holdDate = QStringLiteral("2026-01-05");
             h->overTopQuantity = QStringLiteral("0");
-            holdings.append(h);
+            holdings.append(GalleryExchange::followFiguresAsWords(h));
         }
         s->reloadWith(holdings);
     }));

@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -33,7 +34,7 @@ void deliverySession()
         c->minDeliveryUnit = QStringLiteral("1");
         c->minDelaySettleRisePremium = QStringLiteral("-10");
         c->maxDelaySettleRisePremium = QStringLiteral("10");
-        commodities.append(c);
+        commodities.append(GalleryExchange::followFiguresAsWords(c));
     }
     memory->publish(M6Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
     memory->publish(M6Trade_MemoryData::kCanSettlementcommodityArray, commodities, memory->epoch());
@@ -53,7 +54,7 @@ M6Trade_SettlementInfoResponseVO sampleOffers()
         o->declarationCount = QString::fromUtf8(r[3]);
         o->delaySettleRisePremium = QString::fromUtf8(r[4]);
         o->orderTime = QStringLiteral("2026-01-05 10:05:00");
-        reply.resultList->recs.append(o);
+        reply.resultList->recs.append(GalleryExchange::followFiguresAsWords(o));
     }
     return reply;
 }
@@ -84,7 +85,7 @@ M6Trade_DeclarationQueryResponseVO sampleDeclarations()
         d->orderTime = QStringLiteral("2026-01-05 10:40:12");
         d->delistedOrderBillNum = QStringLiteral("0");
         d->isJoinMatchedTrade = QStringLiteral("1");
-        reply.resultList->recs.append(d);
+        reply.resultList->recs.append(GalleryExchange::followFiguresAsWords(d));
     }
     return reply;
 }
@@ -113,7 +114,7 @@ M6Trade_CommodityPropertyView::Rows sampleShownProperties()
         auto p = std::make_shared<M6Trade_OrderSettlementPropertyQueryResponseResultListRecVO>();
         p->propertyName = QString::fromUtf8(v[0]);
         p->propertyValue = QString::fromUtf8(v[1]);
-        rows.append(p);
+        rows.append(GalleryExchange::followFiguresAsWords(p));
     }
     return rows;
 }

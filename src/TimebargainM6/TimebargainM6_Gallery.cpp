@@ -5,6 +5,7 @@
 #include "TimebargainM6/TimebargainM6_DeliveryClasses.h"
 #include "TimebargainM6/TimebargainM6_OrderEntry.h"
 #include "TimebargainM6/TimebargainM6_QueryClasses.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -54,7 +55,7 @@ void demoMarket()
         row->minChangePrice = QStringLiteral("0.05");
         row->minChangeQuantity = QStringLiteral("1");
         row->tradeMode = QStringLiteral("0");
-        rows.append(row);
+        rows.append(GalleryExchange::followFiguresAsWords(row));
     }
     memory->publish(M6Trade_MemoryData::kCommodityInfoArray, rows);
 }

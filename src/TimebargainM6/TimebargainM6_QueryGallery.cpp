@@ -7,6 +7,7 @@
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -63,7 +64,7 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
         c->todayLowLimitPrice = QString::fromUtf8(n.low);
         c->todayUpLimitPrice = QString::fromUtf8(n.up);
         c->minChangePrice = QStringLiteral("1");
-        commodities.append(c);
+        commodities.append(GalleryExchange::followFiguresAsWords(c));
     }
     memory->publish(M6Trade_MemoryData::kCommodityInfoArray, commodities, memory->epoch());
 
@@ -91,7 +92,7 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
                                       2);
         o->transferMode = o->contractTransferSign == QLatin1String("2") ? QStringLiteral("1") : QString();
         o->submitOrderTime = QStringLiteral("2026-01-05 10:2%1:15").arg(QString::fromUtf8(r[0]).right(1));
-        orders.append(o);
+        orders.append(GalleryExchange::followFiguresAsWords(o));
     }
     memory->publish(M6Trade_MemoryData::kOrderArray, orders, memory->epoch());
 
@@ -126,7 +127,7 @@ std::shared_ptr<M6Trade_MemoryData> sampleSession()
             d->transferHoldingPrice = fixedDecimals(held, 2);
             d->transferHoldingBillNum = QStringLiteral("4600000") + d->dealNum;
         }
-        deals.append(d);
+        deals.append(GalleryExchange::followFiguresAsWords(d));
     }
     memory->publish(M6Trade_MemoryData::kDealDetailsArray, deals, memory->epoch());
     return memory;
@@ -154,7 +155,7 @@ QList<std::shared_ptr<M6Trade_PositionSummaryResponseRecVO>> sampleHoldings()
         h->traderOrderFrozenQuantity = QStringLiteral("1");
         h->topQuantity = QStringLiteral("0");
         h->topFrozenQuantity = QStringLiteral("0");
-        reply.append(h);
+        reply.append(GalleryExchange::followFiguresAsWords(h));
     }
     return reply;
 }
@@ -179,7 +180,7 @@ QList<M6Trade_HoldingCards::Bill> sampleBills()
         b->topQuantity = QStringLiteral("0");
         b->forceTransferDaysCount = b->buySellSign == QLatin1String("1") ? QStringLiteral("28") : QString();
         b->contractTime = QStringLiteral("2026-01-05 10:3") + b->positionBillNum.right(1) + QStringLiteral(":00");
-        reply.append(b);
+        reply.append(GalleryExchange::followFiguresAsWords(b));
     }
     return reply;
 }
@@ -224,7 +225,7 @@ void registerTimebargainM6QueryGallery()
         row->tranferFee = QStringLiteral("64.95");
         row->transferValueAddedTax = QStringLiteral("0.00");
         row->transferPL = QStringLiteral("225.00");
-        s->reloadWith({row});
+        s->reloadWith({GalleryExchange::followFiguresAsWords(row)});
     }));
     Gallery::add(entry<TimebargainM6_FundInfoVC>("TimebargainM6_FundInfoVC", [](TimebargainM6_FundInfoVC* s) {
         M6Trade_FirmInfoResponseResultVO r;
@@ -249,7 +250,7 @@ void registerTimebargainM6QueryGallery()
         bill->price = QStringLiteral("4321.00");
         bill->contractQuantity = QStringLiteral("5");
         bill->positionQuantity = QStringLiteral("3");
-        presentHoldingTransfer(s, bill);
+        presentHoldingTransfer(s, GalleryExchange::followFiguresAsWords(bill));
     }));
     Gallery::add(entry<TimebargainM6_CommodityInfoVC>("TimebargainM6_CommodityInfoVC", [](TimebargainM6_CommodityInfoVC* s) {
         M6Trade_CommodityInfoResponseRecVO c;
@@ -278,7 +279,7 @@ void registerTimebargainM6QueryGallery()
         c.settleFeeAlgorithm = QStringLiteral("2");
         c.buySettleFee = QStringLiteral("5");
         c.sellSettleFee = QStringLiteral("5");
-        s->reloadCommodityInfoDataWith(c);
+        s->reloadCommodityInfoDataWith(GalleryExchange::followFiguresAsWords(c));
     }));
 }
 

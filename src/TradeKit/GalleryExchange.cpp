@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
+#include "platform/ui/Gallery.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -9,8 +10,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <atomic>
 
 namespace qorv {
 
@@ -89,13 +88,13 @@ QString GalleryExchange::sampleAnswer(const QString& result, const QStringList& 
 
 namespace {
 
-std::atomic<bool> wordFigures{false};
-
 const QString kWord = QStringLiteral("十二点五");
 
 // The numbers of a sample that are no figure: what names a row, a commodity, an order, a
-// deal, a holding, a plan, a bill, a bank or a warehouse; sides, kinds and states; counts,
-// page ends and stamps.
+// deal, a holding, a plan, a bill, a bank, a warehouse or a user; sides, kinds and states
+// (a holding's age among them); counts, page ends and stamps; a holding's deadline, a day
+// or a code ("-2" none, "-1" no limit); a goods property's value, which is any text ("上海"
+// as much as "1000").
 const QSet<QString>& notFigures()
 {
     static const QSet<QString> names = [] {
@@ -107,7 +106,8 @@ const QSet<QString>& notFigures()
               "IPI", "PI", "TPI", "B_ID", "BI", "WHI", "WI", "WA_I", "AID", "AI", "RID", "PON", "U", "FI", "BK_ID",
               "BKID", "FPID", "FID", "IID", "ION", "TBI", "T_B", "M_NU", "R_NU", "C_T", "IOTY", "DN", "DAN", "BII",
               "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "SEX", "C_F_ID", "RAI",
-              "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID"})
+              "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID",
+              "H_T", "OND", "CONCO_I", "UID", "PV", "DEADLINE", "D_L"})
             out.insert(QLatin1String(n));
         return out;
     }();
@@ -141,12 +141,12 @@ QString jsonWithWords(const QString& json)
 
 void GalleryExchange::setFiguresAsWords(bool words)
 {
-    wordFigures = words;
+    Gallery::setFiguresAsWords(words);
 }
 
 bool GalleryExchange::figuresAsWords()
 {
-    return wordFigures;
+    return Gallery::figuresAsWords();
 }
 
 QString GalleryExchange::withFiguresAsWords(const QString& answer)
@@ -173,6 +173,40 @@ QString GalleryExchange::withFiguresAsWords(const QString& answer)
         out.replace(m.capturedStart(1), m.capturedLength(1), jsonWithWords(text));
     }
     return out;
+}
+
+namespace {
+
+bool isSampleNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+void turnRecord(Record& record)
+{
+    for (const Field& field : record.fieldTable().fields()) {
+        switch (field.kind) {
+        case FieldKind::String:
+            if (!notFigures().contains(field.wireName) && isSampleNumber(field.stringOf(record)))
+                *field.string(record) = kWord;
+            break;
+        case FieldKind::Record:
+            if (Record* inner = field.record(record, false)) turnRecord(*inner);
+            break;
+        case FieldKind::List:
+            for (qsizetype i = 0; i < field.listSize(record); ++i)
+                if (Record* row = field.listAt(record, i)) turnRecord(*row);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void GalleryExchange::turnFiguresToWords(Record& record)
+{
+    if (figuresAsWords()) turnRecord(record);
 }
 
 QString GalleryExchange::requestValue(const QString& request, const QString& element)

@@ -4,11 +4,13 @@
 // inside of REP); every other request goes on to the exchange that was in place. Nothing
 // leaves the machine, and the pictures show sample data instead of transport alerts.
 #include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/RecordCore.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace qorv {
 
@@ -40,11 +42,29 @@ public:
     static bool figuresAsWords();
     // An answer with its figures turned into words, as above.
     static QString withFiguresAsWords(const QString& answer);
+    // A sample record a gallery hands its screen itself (no answer carries it), turned as
+    // an answer is while figures are words: each field whose text is a number reads the
+    // word but for the elements above, in nested records and rows too. Untouched while
+    // figures are numbers. Returns the record, to fill and turn in one expression.
+    template <typename R, typename = std::enable_if_t<std::is_base_of_v<Record, R>>>
+    static R& followFiguresAsWords(R& record)
+    {
+        turnFiguresToWords(record);
+        return record;
+    }
+    template <typename R>
+    static const std::shared_ptr<R>& followFiguresAsWords(const std::shared_ptr<R>& record)
+    {
+        if (record) turnFiguresToWords(*record);
+        return record;
+    }
 
 protected:
     HttpResponse exchange(const HttpRequest& request) override;
 
 private:
+    static void turnFiguresToWords(Record& record);
+
     const QString url_;
     const Answer answer_;
     const std::shared_ptr<HttpExchange> next_;

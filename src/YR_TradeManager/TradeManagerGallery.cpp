@@ -30,6 +30,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace qorv {
@@ -196,10 +197,13 @@ void sampleBinding()
         auto item = std::make_shared<TradeManager_FundItemVO>();
         item->tradeID = h->traderID;
         item->marketID = h->marketID;
+        // Funds whose figures came as words are unknown, as the funds tools keep them.
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        const bool words = Gallery::figuresAsWords();
         const SampleFunds& kept = kM6Funds[sort ? 1 : 0];
-        item->currentCapital = QByteArray(kept.capital).toDouble(); // not a reply figure: the sample's own
-        item->allProfit = QByteArray(kept.profit).toDouble(); // not a reply figure: the sample's own
-        item->holdfunds = QByteArray(kept.held).toDouble(); // not a reply figure: the sample's own
+        item->currentCapital = words ? unknown : QByteArray(kept.capital).toDouble(); // not a reply figure: the sample's own
+        item->allProfit = words ? unknown : QByteArray(kept.profit).toDouble(); // not a reply figure: the sample's own
+        item->holdfunds = words ? unknown : QByteArray(kept.held).toDouble(); // not a reply figure: the sample's own
         item->profitLossRatio = item->allProfit / item->holdfunds * 100;
         item->isSuccess = true;
         item->isJoinFund = true;

@@ -4,6 +4,7 @@
 #include "M3TradeTemplate/M3Trade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
@@ -83,8 +84,11 @@ QStringList failures(const QString& price, const QString& quantity, const QStrin
     // both limits.
     const std::optional<double> typed = AmountFormat::typedNumber(price);
     const double p = typed.value_or(0.0);
-    if (!TradeValidatorRules::isDoubleValue(price) || !typed || p < AmountFormat::readNumber(downLim) ||
-        p > AmountFormat::readNumber(upLim))
+    // Limits that do not read bound nothing: every comparison with NaN is false, so the
+    // price is refused rather than let through.
+    const Figure low = Figure::read(downLim), high = Figure::read(upLim);
+    if (!TradeValidatorRules::isDoubleValue(price) || !typed || !low.known() || !high.known() || p < low.value() ||
+        p > high.value())
         out << QStringLiteral("tfPriceIsError");
     else if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(p, AmountFormat::readNumber(tick)))
         out << QStringLiteral("tfPriceIsErrorWithSpread");
@@ -115,6 +119,20 @@ QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding)
     const bool buy = isBuyHolding(holding);
     if (isToday(holding)) return buy ? QStringLiteral("rotSell") : QStringLiteral("rotBuy");
     return buy ? QStringLiteral("turnSell") : QStringLiteral("turnBuy");
+}
+
+FormLimits formLimits(const QString& downLim, const QString& upLim, const QString& held)
+{
+    FormLimits out;
+    // One limit that does not read leaves no range ("参考：---20.00" would read as a negative limit).
+    const Figure low = Figure::read(downLim), high = Figure::read(upLim);
+    out.priceText = low.known() && high.known()
+                        ? QStringLiteral("参考：%1-%2").arg(low.fixedText(2), high.fixedText(2))
+                        : QStringLiteral("参考：--");
+    const bool reads = Figure::readSent(held).known();
+    out.quantityText = reads ? QStringLiteral("范围：1-%1").arg(held.trimmed()) : QStringLiteral("范围：--");
+    out.quantity = reads ? held.trimmed() : QString();
+    return out;
 }
 
 } // namespace YR_TurnDateCloseRules
@@ -269,10 +287,10 @@ void YR_TurnDateHoldingDetailVC::initOrderView(const M3Trade_HoldPositionByPrice
     form_->orderButton()->setBackgroundColor(colour);
     form_->orderButton()->setTitle(text(YR_TurnDateCloseRules::closeTitleKey(holding)));
     if (const auto info = commodityOf(holding.commodityID)) {
-        form_->canKaoPriceLabel()->setText(format(QStringLiteral("参考：%.2f-%.2f"), AmountFormat::readNumber(info->downLim),
-                                                  AmountFormat::readNumber(info->upLim)));
-        form_->canKaoQuotationLabel()->setText(QStringLiteral("范围：1-%1").arg(holding.quantity));
-        form_->quotationTextField()->setText(holding.quantity);
+        const auto limits = YR_TurnDateCloseRules::formLimits(info->downLim, info->upLim, holding.quantity);
+        form_->canKaoPriceLabel()->setText(limits.priceText);
+        form_->canKaoQuotationLabel()->setText(limits.quantityText);
+        form_->quotationTextField()->setText(limits.quantity);
     }
 }
 

@@ -44,6 +44,15 @@ void fill(YR_TurnDateOrderSubmitNoRequestVO& request, const M3Trade_HoldPosition
 // side is neither "1" (buy) nor "2" (sell): it gets no close button, as a close in a
 // direction made up from it could open a position instead.
 QString closeTitleKey(const M3Trade_HoldPositionByPriceRepRecVO& holding);
+// What the form shows and presets for a holding: the reference range of the commodity's
+// limits ("参考：10.00-20.00"; "参考：--" when a limit does not read), the range of the quantity
+// ("范围：1-5"; "范围：--" when the held quantity does not read or was left out), and the
+// quantity preset to what is held, empty when that does not read: no quantity the trader
+// could send is made up.
+struct FormLimits {
+    QString priceText, quantityText, quantity;
+};
+FormLimits formLimits(const QString& downLim, const QString& upLim, const QString& held);
 
 } // namespace YR_TurnDateCloseRules
 

@@ -8,6 +8,7 @@
 #include "YR_TurnDate/YR_TurnDate_Classes.h"
 #include "YR_TurnDate/YR_TurnDate_Gallery.h"
 #include "YR_TurnDate/YR_TurnDate_Records.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -56,7 +57,7 @@ QList<std::shared_ptr<const M3Trade_HoldPositionByPriceRepRecVO>> holdingsByPric
         h->margin = QStringLiteral("1203.00");
         h->holdDate = QStringLiteral("2026-01-05");
         h->overTopQuantity = QStringLiteral("0");
-        out.append(h);
+        out.append(GalleryExchange::followFiguresAsWords(h));
     }
     return out;
 }
@@ -101,7 +102,7 @@ void registerTurnDateQueryGallery()
 {
     addScreen<YR_TurnDateMainListsVC>(QStringLiteral("YR_TurnDateMainListsVC"), [](auto*) {});
     addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"),
-                                          [](auto* s) { s->reloadFirmInfoWith(turnDateFirmDay()); });
+                                          [](auto* s) { s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(turnDateFirmDay())); });
     addScreen<YR_TurnDateTradeQueryVC>(QStringLiteral("YR_TurnDateTradeQueryVC"), [](auto* s) {
         M3Trade_MemoryData::Rows trades;
         for (const char* number : {"52", "51"}) {
@@ -115,7 +116,7 @@ void registerTurnDateQueryGallery()
             t->tradeFee = QStringLiteral("3.62");
             t->turnDateFee = QStringLiteral("1.20");
             t->tradeTime = QStringLiteral("2026-01-05 10:31:02");
-            trades.append(t);
+            trades.append(GalleryExchange::followFiguresAsWords(t));
         }
         s->filterdata(trades);
         s->cardList().buttonShowLongCellClick(0);
@@ -190,7 +191,7 @@ void registerTurnDateQueryGallery()
         fill(c.settleFeeAlgorithm, "1");
         fill(c.settleBuyFee, "0.03");
         fill(c.settleSellFee, "0.03");
-        s->showParameters(c);
+        s->showParameters(GalleryExchange::followFiguresAsWords(c));
     });
     // The declaration pages over the session's delay quotations and declarations.
     addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {}, true);

@@ -334,6 +334,16 @@ TEST(M3QueryRows, CommodityParameters)
     for (const auto& k : cases) EXPECT_EQ(shown.value(u(k.key)), u(k.text)) << k.key;
     EXPECT_EQ(params.first().first, u("commodityName"));
     EXPECT_EQ(params.last().first, u("settleSellFee"));
+
+    // The unit and the quantity step as sent; a word is none, never the word shown.
+    for (const char* word : {"十二点五", "NaN", "1e400"}) {
+        c.tradeUnit = c.spreadQuantity = u(word);
+        QHash<QString, QString> wordy;
+        for (const auto& [key, text] : M3QueryRows::commodityParameters(c, [](const QString& key) { return key; }))
+            wordy.insert(key, text);
+        EXPECT_EQ(wordy.value(u("tradeUnit")), u("--")) << word;
+        EXPECT_EQ(wordy.value(u("spreadQuantity")), u("--")) << word;
+    }
 }
 
 TEST(M3QueryRows, ShortcutLayouts)
@@ -372,6 +382,9 @@ TEST(M3QueryRows, HoldingDetailCards)
         {"-2", "-2", "short", nullptr, nullptr, nullptr},
         {"", "-1", "both", "timebargain_remainDay", "--", "无限期"},
         {nullptr, "-2", "remain", "timebargain_remainDay", "--", nullptr},
+        // Days that came as a word are no count of days: "--", the card kept.
+        {"十二点五", "2026-03-01", "both", "timebargain_remainDay", "--", "2026-03-01"},
+        {"NaN", "-2", "remain", "timebargain_remainDay", "--", nullptr},
     };
     for (const auto& c : cases) {
         M3Trade_HoldPositionByPriceRepRecVO h;
@@ -421,7 +434,8 @@ TEST(M3QueryRows, HoldingDetailCardFormDates)
                  {"-1", "2026-03-01", "-1", "2026-03-01"},
                  {"", "", "--", "--"},
                  {nullptr, nullptr, "--", "--"},
-                 {"12", "", "12", "--"}};
+                 {"12", "", "12", "--"},
+                 {"十二点五", "2026-03-01", "--", "2026-03-01"}};
     for (const auto& c : cases) {
         const std::string label = (u(c.remain) + u("/") + u(c.deadline)).toStdString();
         const auto h = test::m3DetailHolding(test::kM3DetailFigureCases[0], c.remain, c.deadline);

@@ -114,6 +114,11 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
         {"the quantity's leading integer counts", {" 30kg", "", "0", false, {}}, commodity("20", "10"), &none, nullptr},
         {"unit 0: every quantity but 0 fails", {"30", "", "0", false, {}}, commodity("0", "0"), &none, "unit 0"},
         {"unit 0 and quantity 0", {"0", "", "0", false, {}}, commodity("0", "0"), &none, nullptr},
+        // A minimum or unit sent as a word is no 0: nothing could be told to meet it.
+        {"a minimum that is a word", {"30", "", "0", false, {}}, commodity("十二点五", "10"), &none,
+         "declarationCountNoLessThanMinDeliveryQuantity"},
+        {"a unit that is a word", {"30", "", "0", false, {}}, commodity("20", "NaN"), &none, "unit --"},
+        {"both left out read 0", {"0", "", "0", false, {}}, commodity("", ""), &none, nullptr},
         {"sell without top quantity", {"30", "", "0", true, {}}, commodity("20", "10"), &none, "topCountIsNotEmpty"},
         {"buy needs no top quantity", {"30", "", "0.5", false, {}}, commodity("20", "10"), &none, nullptr},
         {"sell with any top quantity text", {"30", "x", "0.5", true, {}}, commodity("20", "10"), &none, nullptr},

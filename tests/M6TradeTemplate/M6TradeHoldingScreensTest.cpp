@@ -121,6 +121,23 @@ TEST(M6TradeHoldingCardsTest, ProfitTextsAndRatios)
     }
 }
 
+// The days a bill may still be held: as sent, blank when left out (the card's "--"), and
+// "--" for a word rather than the word itself.
+TEST(M6TradeHoldingCardsTest, BillDaysThatDoNotReadShowDashes)
+{
+    const struct {
+        const char* sent;
+        const char* shown;
+    } cases[] = {{"28", "28"}, {"", ""}, {"十二点五", "--"}, {"inf", "--"}};
+    for (const auto& c : cases) {
+        M6Trade_PositionDetailResponseRecVO bill;
+        bill.forceTransferDaysCount = QString::fromUtf8(c.sent);
+        EXPECT_EQ(M6Trade_HoldingCards::billCard(bill, QString()).value(QStringLiteral("forceTransferDaysCount")).toString(),
+                  QLatin1String(c.shown))
+            << c.sent;
+    }
+}
+
 TEST(M6TradeHoldingCardsTest, TransferHandOverNamesThePageOppositeTheHolding)
 {
     const struct {

@@ -153,6 +153,18 @@ TEST_F(M6TradeHoldingTransferScreenTest, ValidPriceSendsTheOrderAndClosesTheShee
     EXPECT_FALSE(sheet) << "a valid confirmation closes the sheet";
 }
 
+// A bill's quantity and the commodity's limits that came as words show "--", never the
+// word a trader would read as 12.5.
+TEST_F(M6TradeHoldingTransferScreenTest, FiguresThatAreWordsShowDashes)
+{
+    startSession();
+    auto c = std::make_shared<M6Trade_CommodityInfoResponseRecVO>(commodity("0"));
+    c->todayLowLimitPrice = QStringLiteral("十二点五");
+    M6Trade_TransferPopupView popup(profile, *bill("1", "5", "NaN"), c, {});
+    EXPECT_EQ(popup.quantityTF()->text(), QStringLiteral("--"));
+    EXPECT_EQ(popup.priceRangeLabel()->text(), QStringLiteral("价格范围为--~20.00"));
+}
+
 TEST_F(M6TradeHoldingTransferScreenTest, InvalidPriceOrTradeModeKeepsTheSheetOpen)
 {
     startWith("1");

@@ -120,6 +120,27 @@ TEST(M6TradeListTextsTest, CommodityDisplayFormats)
     EXPECT_EQ(A::commodityDepositAndFeeKeys().size(), 19);
 }
 
+// The steps and units are shown as the server sent them; one that is a word, "NaN" or
+// past a double's range is no step ("--"), and one left out stays blank.
+TEST(M6TradeListTextsTest, CommodityStepsAndUnitsThatDoNotReadShowDashes)
+{
+    const struct {
+        const char* sent;
+        const char* shown;
+    } cases[] = {{"0.05", "0.05"}, {"1000", "1000"}, {"十二点五", "--"}, {"NaN", "--"}, {"1e400", "--"}, {"", ""}};
+    const char* const keys[] = {"minChangePrice", "tradeUnit", "minChangeQuantity", "minDeliveryUnit", "minDeliveryQuantity"};
+    for (const auto& c : cases) {
+        M6Trade_CommodityInfoResponseRecVO rec;
+        const QString sent = QString::fromUtf8(c.sent);
+        for (QString* f : {&rec.minChangePrice, &rec.tradeUnit, &rec.minChangeQuantity, &rec.minDeliveryUnit,
+                           &rec.minDeliveryQuantity})
+            *f = sent;
+        const QVariantMap d = A::commodityInfoDisplay(rec, [](const QString&) { return QString(); },
+                                                      [](const QString&) { return QString(); });
+        for (const char* key : keys) EXPECT_EQ(d.value(QLatin1String(key)).toString(), QLatin1String(c.shown)) << key << " " << c.sent;
+    }
+}
+
 TEST(M6TradeListTextsTest, LastTradeDateShowsOnlyForADateAndATime)
 {
     const struct {

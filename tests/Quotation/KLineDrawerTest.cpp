@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -420,6 +421,31 @@ TEST_F(KLineDrawerTest, TimeAxisLabelsNeverOverlapAndStayInThePane)
             }
         }
     }
+}
+
+// A bar whose prices and value the feed sent as no finite numbers: each of its value rows
+// shows "--" (never "nan", "nan万亿" or "--%"), and what came whole still shows.
+TEST_F(KLineDrawerTest, LabelPanelOfABarThatDidNotReadShowsDashes)
+{
+    setMarket(2, 93000);
+    setProperty(0, 0.01);
+    memory()->setCurTradeModeID(QStringLiteral("4"));
+    host.cycle = 1;
+    const float unread = std::numeric_limits<float>::quiet_NaN();
+    Quotation_KLineData last = bar(unread, unread, unread, unread, 30, 90, 20240103);
+    last.balancePrice = unread;
+    last.totalMoney = std::numeric_limits<double>::quiet_NaN();
+    storeBars(kAU, {bar(10, 11, 9, 10.5f, 40, 80, 20240102), last});
+    Quotation_DrawKLine d(kAU, &host);
+    paint(d);
+    d.setCurXPos(1);
+    Quotation_RecordingCanvas canvas;
+    d.paintOther(canvas);
+    QStringList values;
+    for (const auto& op : canvas.ofKind(Kind::Text))
+        if (d.rcLabel().contains(op.a) && op.color != role(Quotation_RHColor::clItem)) values << op.text;
+    // Date, open, high, low, close, change, rate, average, turnover, volume, value, holding.
+    EXPECT_EQ(values, (QStringList{"20240103", "--", "--", "--", "--", "--", "--", "--", "33.33%", "30", "--", "90"}));
 }
 
 TEST_F(KLineDrawerTest, LabelPanelRowsByPeriodMarketAndTradeMode)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -364,6 +365,12 @@ TEST(QuotationRowTexts, Table)
     plain.totalMoney = 2500000000.0;
     plain.totalAmount = 12345678;
     plain.reserveCount = 5000;
+    // Figures the feed sent as no finite number: the price, or only the reference.
+    Quotation_Sort unreadPrice = rise;
+    unreadPrice.curPrice = unreadPrice.buyPrice = unreadPrice.consignRate = std::numeric_limits<float>::quiet_NaN();
+    unreadPrice.totalMoney = std::numeric_limits<double>::infinity();
+    Quotation_Sort unreadReference = rise;
+    unreadReference.yesterBalancePrice = std::numeric_limits<float>::quiet_NaN();
     Quotation_Sort own = row("AU", 10.6f);
     own.yesterBalancePrice = 10;
     own.commodityName = QStringLiteral("自选黄金");
@@ -388,6 +395,13 @@ TEST(QuotationRowTexts, Table)
         {"zero price", noPrice, &twoDecimals, "1", false,
          {{"CurPrice", "--", eq}, {"UpValue", "--", eq}, {"UpRate", "--", eq}, {"AmountRate", "--", vol},
           {"BuyPrice", "9.95", down}, {"ConsignRate", "-3.25%", num}},
+         {}},
+        {"a price that did not read: no change, rate or ratio made up", unreadPrice, &twoDecimals, "1", false,
+         {{"CurPrice", "--", eq}, {"UpValue", "--", eq}, {"UpRate", "--", eq}, {"BuyPrice", "--", eq},
+          {"AmountRate", "--", vol}, {"ConsignRate", "--", num}, {"TotalMoney", "--", num}},
+         {}},
+        {"a reference that did not read: the price shows, no change or rate", unreadReference, &twoDecimals, "1", false,
+         {{"CurPrice", "10.50", eq}, {"UpValue", "--", eq}, {"UpRate", "--", eq}, {"YesterBalance", "--", eq}},
          {}},
         {"no property yet: whole prices, loading name, no code", plain, nullptr, "3", false,
          {{"Name", "加载中", scheme.color(Quotation_RHColor::clProductName)}, {"Code", "", scheme.color(Quotation_RHColor::clCommodityCode)},

@@ -3,6 +3,7 @@
 #include "TradeKit/GalleryExchange.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
+#include "KitDealRecords.h"
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
 
@@ -86,6 +87,42 @@ TEST_F(GalleryExchangeTest, RequestValueReadsOneElement)
     } cases[] = {{"U", "880"}, {"COI", ""}, {"C_I", "100001"}, {"SI", ""}, {"I", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(GalleryExchange::requestValue(request, QLatin1String(c.element)), QLatin1String(c.value)) << c.element;
+}
+
+// A sample a gallery hands its screen itself follows the word switch as an answer does:
+// each figure of the record and of its rows reads the word, what names a row or a deal and
+// what is no number stay, and nothing changes while figures are numbers.
+TEST_F(GalleryExchangeTest, SampleRecordsFollowTheWordSwitch)
+{
+    const auto reply = [] {
+        auto r = std::make_shared<test::KitTrade_DealQueryRepVO>();
+        r->resultList = std::static_pointer_cast<RecordListVO<test::KitTrade_DealRowVO>>(
+            RecordListVO<test::KitTrade_DealRowVO>::make(test::KitTrade_DealQueryRepVO::staticListTable()));
+        const char* rows[][3] = {{"52", "AG01", "5"}, {"53", "AG03", "-2.50"}, {"54", "AG02", "12abc"}};
+        for (const auto& row : rows) {
+            auto deal = std::make_shared<test::KitTrade_DealRowVO>();
+            deal->dealNum = QLatin1String(row[0]);
+            deal->commodityID = QLatin1String(row[1]);
+            deal->quantity = QLatin1String(row[2]);
+            r->resultList->recs.append(deal);
+        }
+        return r;
+    };
+    const auto texts = [](const test::KitTrade_DealQueryRepVO& r) {
+        QStringList out;
+        for (const auto& deal : r.resultList->recs) out << deal->dealNum + u'|' + deal->commodityID + u'|' + deal->quantity;
+        return out;
+    };
+    auto plain = reply();
+    GalleryExchange::followFiguresAsWords(plain);
+    EXPECT_EQ(texts(*plain), (QStringList{"52|AG01|5", "53|AG03|-2.50", "54|AG02|12abc"})) << "figures as numbers";
+
+    GalleryExchange::setFiguresAsWords(true);
+    auto words = reply();
+    GalleryExchange::followFiguresAsWords(words);
+    GalleryExchange::setFiguresAsWords(false);
+    // The deal number names its row; "12abc" is no number a sample would turn.
+    EXPECT_EQ(texts(*words), (QStringList{"52|AG01|十二点五", "53|AG03|十二点五", "54|AG02|12abc"}));
 }
 
 } // namespace

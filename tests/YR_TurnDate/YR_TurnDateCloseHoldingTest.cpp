@@ -95,6 +95,42 @@ TEST(YR_TurnDateCloseRules, TypedWordsAreRefused)
     }
 }
 
+// Limits the server sent as words bound nothing: a price is refused against them, never
+// let through by comparisons with NaN that are all false.
+TEST(YR_TurnDateCloseRules, LimitsThatDoNotReadRefuseThePrice)
+{
+    for (const char* limit : {"十二点五", "NaN", "1e400"}) {
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), u("3"), u(limit), u("20.00"), u("0")),
+                  QStringList{u("tfPriceIsError")})
+            << limit;
+        EXPECT_EQ(YR_TurnDateCloseRules::failures(u("12.05"), u("3"), u("10.00"), u(limit), u("0")),
+                  QStringList{u("tfPriceIsError")})
+            << limit;
+    }
+}
+
+// What the form shows and presets for a holding: a limit or a held quantity that did not
+// read is "--", and no quantity is preset from a word.
+TEST(YR_TurnDateCloseRules, FormLimitsOfFiguresThatDoNotRead)
+{
+    const struct {
+        const char *down, *up, *held;
+        const char *priceText, *quantityText, *quantity;
+    } cases[] = {
+        {"10", "20.5", "5", "参考：10.00-20.50", "范围：1-5", "5"},
+        {"十二点五", "20", "5", "参考：--", "范围：1-5", "5"},
+        {"10", "NaN", "十二点五", "参考：--", "范围：--", ""},
+        {"", "", "", "参考：0.00-0.00", "范围：--", ""},
+        {"10", "20", "1e400", "参考：10.00-20.00", "范围：--", ""},
+    };
+    for (const auto& c : cases) {
+        const auto limits = YR_TurnDateCloseRules::formLimits(u(c.down), u(c.up), u(c.held));
+        EXPECT_EQ(limits.priceText, u(c.priceText)) << c.down << " " << c.up;
+        EXPECT_EQ(limits.quantityText, u(c.quantityText)) << c.held;
+        EXPECT_EQ(limits.quantity, u(c.quantity)) << c.held;
+    }
+}
+
 class YR_TurnDateCloseHoldingTest : public M3SessionTest {
 protected:
     void SetUp() override

@@ -10,10 +10,12 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
+#include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
 #include "platform/ui/ViewController.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -190,12 +192,33 @@ protected:
     }
 };
 
-// The texts of the picture's shown labels, in the widget tree's order.
-QStringList shownTexts(QWidget* window)
+// Libraries whose pictures are still read through Qt's labels alone. Read through the
+// kit's labels and buttons too, they show words and numbers made from words that are not
+// mended yet (steps, quantities and limits of their order forms, plan and bill lists, the
+// direct-sell quotation levels); each leaves this list as its screens are mended.
+const QSet<QString> kQtLabelsOnly{QStringLiteral("IssueM6"), QStringLiteral("SaleM6"), QStringLiteral("IssueM3"),
+                                  QStringLiteral("SaleM3"), QStringLiteral("DirectSellM6")};
+
+// The texts a trader reads on the picture, in the widget tree's order: the captions of
+// the kit's labels and buttons as much as Qt's own (the screens draw most figures in the
+// kit's labels), then the cells of shown item views.
+QStringList shownTexts(QWidget* window, const QString& group)
 {
     QStringList out;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisibleTo(window) && !label->text().isEmpty()) out << label->text();
+    if (kQtLabelsOnly.contains(group)) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window) && !label->text().isEmpty()) out << label->text();
+        return out;
+    }
+    for (const auto& [text, where] : shownCaptions(window))
+        if (!text.isEmpty()) out << text;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (!model || !view->isVisibleTo(window)) continue;
+        for (int r = 0; r < std::min(model->rowCount(), 200); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (const QString cell = model->data(model->index(r, c)).toString(); !cell.isEmpty()) out << cell;
+    }
     return out;
 }
 
@@ -230,7 +253,7 @@ void sweepUnderWords(const QString& group)
         std::unique_ptr<QWidget> plainWindow(e.make());
         ASSERT_NE(plainWindow, nullptr);
         const QStringList plainFaults = settleForPicture(plainWindow.get(), e.name);
-        const QStringList plain = shownTexts(plainWindow.get());
+        const QStringList plain = shownTexts(plainWindow.get(), group);
         plainWindow.reset();
         settle();
 
@@ -240,7 +263,7 @@ void sweepUnderWords(const QString& group)
         // A list a word emptied: its empty view shows where the picture with figures had rows.
         for (const QString& fault : settleForPicture(window.get(), e.name))
             if (fault.startsWith(QLatin1String("empty list")) && !plainFaults.contains(fault)) faults << fault;
-        const QStringList words = shownTexts(window.get());
+        const QStringList words = shownTexts(window.get(), group);
         for (qsizetype i = 0; i < words.size(); ++i) {
             // Label by label where both pictures show as many; else a text of the picture
             // with figures anywhere is no fault.

@@ -355,8 +355,8 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
         {QStringLiteral("downLim"), plain(c.downLim)},
         {QStringLiteral("upLim"), plain(c.upLim)},
         {QStringLiteral("spreadPrice"), plain(c.spreadPrice)},
-        {QStringLiteral("tradeUnit"), orDash(c.tradeUnit)},
-        {QStringLiteral("spreadQuantity"), orDash(c.spreadQuantity)},
+        {QStringLiteral("tradeUnit"), AmountFormat::figureOrDash(c.tradeUnit)},
+        {QStringLiteral("spreadQuantity"), AmountFormat::figureOrDash(c.spreadQuantity)},
         {QStringLiteral("marginAlgorithm"), coded(c.marginAlgorithm, algorithms)},
         {QStringLiteral("buyMargin"), by(c.buyMargin, c.marginAlgorithm)},
         {QStringLiteral("sellMargin"), by(c.sellMargin, c.marginAlgorithm)},
@@ -423,6 +423,17 @@ QString dateValue(const QString& value, const QString& unlimitedText)
     return value;
 }
 
+namespace {
+
+// The days a holding has left, as sent: a word is no count of days ("--"); the codes
+// "-1" (no limit) and "-2" (no date) read as the numbers they are.
+QString remainDays(const QString& value)
+{
+    return AmountFormat::figureOrDash(value);
+}
+
+} // namespace
+
 QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLookup& name, const QString& unlimitedText,
                       bool remainDayOnly, DetailFigures figures)
 {
@@ -452,7 +463,7 @@ QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLo
         // Both dates under their own titles, whatever they hold; only a missing one is "--".
         row.insert(QStringLiteral("card"), QStringLiteral("both"));
         row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
-        row.insert(QStringLiteral("dateText"), orDash(h.remainDay));
+        row.insert(QStringLiteral("dateText"), remainDays(h.remainDay));
         row.insert(QStringLiteral("deadLineText"), orDash(h.deadLine));
         return row;
     }
@@ -466,7 +477,8 @@ QVariantMap detailRow(const M3Trade_HoldPositionByPriceRepRecVO& h, const NameLo
         row.insert(QStringLiteral("dateText"), dateValue(h.deadLine, unlimitedText));
     } else {
         row.insert(QStringLiteral("dateTitleKey"), QStringLiteral("timebargain_remainDay"));
-        row.insert(QStringLiteral("dateText"), remainDayOnly ? orDash(h.remainDay) : dateValue(h.remainDay, unlimitedText));
+        row.insert(QStringLiteral("dateText"), remainDayOnly ? remainDays(h.remainDay)
+                                                             : dateValue(remainDays(h.remainDay), unlimitedText));
     }
     if (kind == DetailCard::Both) row.insert(QStringLiteral("deadLineText"), dateValue(h.deadLine, unlimitedText));
     return row;

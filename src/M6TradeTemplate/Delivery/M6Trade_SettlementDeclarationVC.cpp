@@ -39,11 +39,15 @@ QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, co
     // a minimum of 0 and go out as typed).
     if (!AmountFormat::typedNumber(in.declarationCount)) return text(QStringLiteral("pleaseFillInDeclarationCount"));
     const qint64 count = parseLenientInt64(in.declarationCount);
-    if (count < parseLenientInt64(c.minDeliveryQuantity))
-        return text(QStringLiteral("declarationCountNoLessThanMinDeliveryQuantity"));
-    const qint64 unit = parseLenientInt64(c.minDeliveryUnit);
-    if ((unit == 0 ? count : count % unit) != 0)
-        return withArgument(text(QStringLiteral("declarationCountMinDeliveryUnit")), c.minDeliveryUnit);
+    // A minimum or unit the server sent as a word is not made up as 0 (no minimum, any
+    // count): the count is refused, since no count could be told to meet it. Left out,
+    // each is 0.
+    const std::optional<qint64> least = Figure::read(c.minDeliveryQuantity).whole();
+    if (!least || count < *least) return text(QStringLiteral("declarationCountNoLessThanMinDeliveryQuantity"));
+    const std::optional<qint64> unit = Figure::read(c.minDeliveryUnit).whole();
+    if (!unit || (*unit == 0 ? count : count % *unit) != 0)
+        return withArgument(text(QStringLiteral("declarationCountMinDeliveryUnit")),
+                            AmountFormat::figureOrDash(c.minDeliveryUnit));
     if (in.sell && in.topCount.isEmpty()) return text(QStringLiteral("topCountIsNotEmpty"));
     if (in.premium.isEmpty()) return text(QStringLiteral("risePremiumNullError"));
     const QString outOfRange = text(QStringLiteral("pleaseInputRisePremiumWithinCorectRange"));
@@ -250,12 +254,15 @@ void M6Trade_SettlementDeclarationVC::changeCommodity()
     propertyState_ = PropertyState::Loading;
     if (!info_) return;
     commodityTF_->setText(QStringLiteral("%1(%2)").arg(info_->commodityID, info_->commodityName));
-    range_->setText(QStringLiteral("升贴水范围为%1~%2").arg(info_->minDelaySettleRisePremium, info_->maxDelaySettleRisePremium));
+    range_->setText(QStringLiteral("升贴水范围为%1~%2")
+                        .arg(AmountFormat::figureOrDash(info_->minDelaySettleRisePremium),
+                             AmountFormat::figureOrDash(info_->maxDelaySettleRisePremium)));
     // The count's placeholder names the minimum. The key's text also captions the figure on
     // the commodity page: without a place for the figure, the figure follows it.
     QString placeholder = text(QStringLiteral("minDeliveryQuantity"));
-    if (placeholder.contains(QLatin1String("%@"))) placeholder.replace(QLatin1String("%@"), info_->minDeliveryQuantity);
-    else placeholder += info_->minDeliveryQuantity;
+    const QString least = AmountFormat::figureAsReceived(info_->minDeliveryQuantity);
+    if (placeholder.contains(QLatin1String("%@"))) placeholder.replace(QLatin1String("%@"), least);
+    else placeholder += least;
     countTF_->setPlaceholderText(placeholder);
     querySettlementInfoData();
 }

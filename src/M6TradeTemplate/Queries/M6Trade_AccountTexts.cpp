@@ -101,11 +101,13 @@ QVariantMap commodityInfoDisplay(const M6Trade_CommodityInfoResponseRecVO& c, co
     d.insert(QStringLiteral("yesterdaySettlePrice"), amount(c.yesterdaySettlePrice));
     d.insert(QStringLiteral("todayMaxIncreaseRatio"), amount(c.todayUpLimitPrice));
     d.insert(QStringLiteral("todayMaxDecreaseRatio"), amount(c.todayLowLimitPrice));
-    d.insert(QStringLiteral("minChangePrice"), c.minChangePrice);
-    d.insert(QStringLiteral("tradeUnit"), c.tradeUnit);
-    d.insert(QStringLiteral("minChangeQuantity"), c.minChangeQuantity);
-    d.insert(QStringLiteral("minDeliveryUnit"), c.minDeliveryUnit);
-    d.insert(QStringLiteral("minDeliveryQuantity"), c.minDeliveryQuantity);
+    // The steps and units as the server sent them; one that is a word is no step.
+    using AmountFormat::figureAsReceived;
+    d.insert(QStringLiteral("minChangePrice"), figureAsReceived(c.minChangePrice));
+    d.insert(QStringLiteral("tradeUnit"), figureAsReceived(c.tradeUnit));
+    d.insert(QStringLiteral("minChangeQuantity"), figureAsReceived(c.minChangeQuantity));
+    d.insert(QStringLiteral("minDeliveryUnit"), figureAsReceived(c.minDeliveryUnit));
+    d.insert(QStringLiteral("minDeliveryQuantity"), figureAsReceived(c.minDeliveryQuantity));
     d.insert(QStringLiteral("tradeDepositAlgorithm"), tradeAlgorithm(c.tradeDepositAlgorithm));
     d.insert(QStringLiteral("tradeBuyDeposit"), byAlgorithm(c.tradeBuyDeposit, c.tradeDepositAlgorithm));
     d.insert(QStringLiteral("tradeSellDeposit"), byAlgorithm(c.tradeSellDeposit, c.tradeDepositAlgorithm));

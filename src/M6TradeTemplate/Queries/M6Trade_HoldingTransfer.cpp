@@ -75,7 +75,7 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
     price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
         return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
     });
-    quantity_->setText(bill.positionQuantity);
+    quantity_->setText(AmountFormat::figureOrDash(bill.positionQuantity));
     bill_->setText(bill.positionBillNum);
     for (TextField* fixed : {quantity_, bill_}) {
         fixed->setReadOnly(true);
@@ -83,8 +83,8 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
         fixed->setStyleSheet(QStringLiteral("background: rgb(203, 204, 204);"));
     }
     range_->setText(QStringLiteral("价格范围为%1~%2")
-                        .arg(commodity_ ? commodity_->todayLowLimitPrice : QStringLiteral("--"),
-                             commodity_ ? commodity_->todayUpLimitPrice : QStringLiteral("--")));
+                        .arg(commodity_ ? AmountFormat::figureOrDash(commodity_->todayLowLimitPrice) : QStringLiteral("--"),
+                             commodity_ ? AmountFormat::figureOrDash(commodity_->todayUpLimitPrice) : QStringLiteral("--")));
     for (const char* key : {"orderPrice", "orderQuantity", "transferHoldingBillNum"}) {
         auto* caption = new Label(bundle.localizedString(QLatin1String(key)), this);
         captions_.append(caption);

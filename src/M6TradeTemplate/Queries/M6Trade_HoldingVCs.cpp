@@ -73,7 +73,8 @@ QVariantMap billCard(const M6Trade_PositionDetailResponseRecVO& bill, const QStr
         {QStringLiteral("topQuantity"), figureOrDash(bill.topQuantity)},
         {QStringLiteral("contractQuantity"), figureOrDash(bill.contractQuantity)},
         {QStringLiteral("positionBillNum"), bill.positionBillNum},
-        {QStringLiteral("forceTransferDaysCount"), bill.forceTransferDaysCount},
+        // Left out it is blank (the card shows "--" then); a word is no count of days.
+        {QStringLiteral("forceTransferDaysCount"), AmountFormat::figureAsReceived(bill.forceTransferDaysCount)},
         {QStringLiteral("contractTime"), bill.contractTime},
     };
 }

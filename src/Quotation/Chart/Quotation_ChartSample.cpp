@@ -2,10 +2,12 @@
 
 #include "Quotation/Quotation_CommonTools.h"
 #include "Quotation/Quotation_MemoryData.h"
+#include "platform/ui/Gallery.h"
 
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -148,6 +150,17 @@ void Quotation_ChartSample::fill(Quotation_MemoryData& m, const Quotation_ChartS
         level.buyAmount = 30 + 11 * i;
         level.sellAmount = 25 + 7 * i;
         q->bsArray.append(level);
+    }
+    // Drawn for the gallery's word sweep, the quote's figures did not read: the feed's
+    // floats are no finite numbers then (the history and the minute line stay, so the
+    // charts still show what they are).
+    if (Gallery::figuresAsWords()) {
+        const float unread = std::numeric_limits<float>::quiet_NaN();
+        for (float* f : {&q->yesterBalancePrice, &q->openPrice, &q->curPrice, &q->highPrice, &q->lowPrice,
+                         &q->balancePrice, &q->amountRate})
+            *f = unread;
+        q->totalMoney = std::numeric_limits<double>::quiet_NaN();
+        for (Quotation_BSPriceAmount& level : q->bsArray) level.buyPrice = level.sellPrice = unread;
     }
     d.quote = q;
     for (int i = 0; i < o.ticks; ++i) {

@@ -9,6 +9,8 @@
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/ui/Style.h"
 
+#include <cmath>
+
 namespace qorv {
 
 using Quotation_ChartText::trunc64;
@@ -108,7 +110,10 @@ void Quotation_DrawKLine::drawLabel(Quotation_Canvas& canvas)
         const float rate = close == reference ? 0.0f
                                               : static_cast<float>((float(close) - float(reference)) / float(reference) *
                                                                    100.0f);
-        valueRow(V, Quotation_CommonTools::StringWithDouble(rate, 2) + QLatin1Char('%'), font_);
+        // A close or reference that did not read gives no rate: "--", not "--%".
+        valueRow(V, std::isfinite(rate) ? Quotation_CommonTools::StringWithDouble(rate, 2) + QLatin1Char('%')
+                                        : QStringLiteral("--"),
+                 font_);
     } else {
         valueRow(V, QStringLiteral("--"), font_);
     }

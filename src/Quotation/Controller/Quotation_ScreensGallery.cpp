@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace qorv {
 
@@ -74,6 +75,13 @@ Quotation_MyCommodityQuote quoteOf(const Sample& s)
     q.totalMoney = 12000.0 * s.price;
     q.buyPrice = s.price - 0.01f;
     q.sellPrice = s.price + 0.01f;
+    // Drawn for the word sweep, the feed's figures did not read: floats that are no
+    // finite number (the volume is a whole number on the wire and stays).
+    if (Gallery::figuresAsWords()) {
+        const float unread = std::numeric_limits<float>::quiet_NaN();
+        q.curPrice = q.yesterBalancePrice = q.buyPrice = q.sellPrice = unread;
+        q.totalMoney = std::numeric_limits<double>::quiet_NaN();
+    }
     return q;
 }
 
@@ -166,6 +174,10 @@ QList<Quotation_MarketSort> quotationRankingSample()
         });
         rows << ranked.mid(0, 3);
     }
+    // Drawn for the word sweep, the ranked figures did not read (the order stays the
+    // centre's).
+    if (Gallery::figuresAsWords())
+        for (Quotation_MarketSort& row : rows) row.curPrice = row.value = std::numeric_limits<float>::quiet_NaN();
     return rows;
 }
 

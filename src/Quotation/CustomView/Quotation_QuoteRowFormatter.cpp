@@ -5,6 +5,8 @@
 #include "Quotation/Quotation_CommonTools.h"
 #include "platform/ui/Bundle.h"
 
+#include <cmath>
+
 namespace qorv::Quotation_QuoteRowFormatter {
 
 namespace {
@@ -26,6 +28,8 @@ QStringList valueColumns(const QString& tradeModeID)
 
 QColor compareColor(float value, float reference, const Quotation_RHColor& scheme)
 {
+    // Nothing compares with a reference that did not read: neither rise nor fall.
+    if (!std::isfinite(reference)) return scheme.color(R::clEqual);
     if (value > reference) return scheme.color(R::clIncrease);
     if (value == reference) return scheme.color(R::clEqual);
     return scheme.color(R::clDecrease);
@@ -56,6 +60,9 @@ Quotation_RowTexts format(const Quotation_Sort& row, const Quotation_CommodityPr
     const float cur = row.curPrice;
     const float d = (ref == 0 || cur == 0) ? 0.0f : cur - ref;
     const float r = (ref > 0 && cur > 0) ? (cur - ref) / ref * 100.0f : 0.0f;
+    // A price or reference the feed sent as no finite number makes no change and no rate:
+    // they show "--", never a change of 0 or a rate of 0.00% made up from it.
+    const bool changeKnown = std::isfinite(ref) && std::isfinite(cur);
     const auto price = [p](double v) { return Quotation_CommonTools::StringWithDouble(v, p); };
     const auto priceColumn = [&](const char* key, float value) {
         out.insert(QLatin1String(key), value > 0 ? Quotation_CellText{price(value), compareColor(value, ref, scheme)}
@@ -66,12 +73,12 @@ Quotation_RowTexts format(const Quotation_Sort& row, const Quotation_CommodityPr
     };
 
     priceColumn("CurPrice", cur);
-    if (d > 0 || cur > 0)
+    if (changeKnown && (d > 0 || cur > 0))
         out.insert(QStringLiteral("UpValue"),
                    {(d > 0 ? QStringLiteral("+") : QString()) + price(d), compareColor(d, 0, scheme)});
     else
         out.insert(QStringLiteral("UpValue"), {kDash, equal});
-    if (cur > 0) {
+    if (changeKnown && cur > 0) {
         const QString rate = Quotation_CommonTools::StringWithDouble(r, 2);
         const QColor rise = twin && r > 0 ? QColor::fromRgbF(1, 0, 0, 1) : compareColor(r, 0, scheme);
         out.insert(QStringLiteral("UpRate"), {(r > 0 ? QStringLiteral("+") : QString()) + rate + QLatin1Char('%'), rise});
@@ -102,7 +109,9 @@ Quotation_RowTexts format(const Quotation_Sort& row, const Quotation_CommodityPr
     out.insert(QStringLiteral("AmountRate"),
                {cur > 0 ? Quotation_CommonTools::StringWithDouble(row.amountRate, 2) : kDash, volume});
     out.insert(QStringLiteral("ConsignRate"),
-               {Quotation_CommonTools::StringWithDouble(row.consignRate, 2) + QLatin1Char('%'), number});
+               {std::isfinite(row.consignRate) ? Quotation_CommonTools::StringWithDouble(row.consignRate, 2) + QLatin1Char('%')
+                                                : kDash,
+                number});
     if (row.reserveCount >= 1 && row.totalAmount >= 1) {
         const double turnover = static_cast<double>(row.totalAmount) / static_cast<double>(row.reserveCount) * 100.0;
         out.insert(QStringLiteral("ChangeRate"), {Quotation_CommonTools::StringWithDouble(turnover, 2) + QLatin1Char('%'), number});

@@ -14,6 +14,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace qorv {
 
 namespace {
@@ -134,6 +136,20 @@ bool isEmptyListText(const QString& text)
 }
 
 } // namespace
+
+namespace {
+std::atomic<bool> wordFigures{false};
+} // namespace
+
+void Gallery::setFiguresAsWords(bool words)
+{
+    wordFigures = words;
+}
+
+bool Gallery::figuresAsWords()
+{
+    return wordFigures;
+}
 
 QStringList Gallery::faultsAtCapture()
 {

@@ -49,6 +49,12 @@ public:
     // "load failure", "caption without value", "never shown"); empty for a sound picture.
     // Looks at every visible window, since alerts and some indicators are windows of their own.
     static QStringList faultsAtCapture();
+
+    // Whether the pictures show a centre whose figures are words: set by the sweep that
+    // draws them so, read by every sample a gallery builds (answers and records alike, so
+    // that the sweep reaches what a screen is handed as much as what it asks for).
+    static void setFiguresAsWords(bool words);
+    static bool figuresAsWords();
 };
 
 } // namespace qorv
