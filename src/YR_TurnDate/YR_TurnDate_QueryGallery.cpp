@@ -101,8 +101,10 @@ YR_TurnDateFirmInfoResponseResultVO turnDateFirmDay()
 void registerTurnDateQueryGallery()
 {
     addScreen<YR_TurnDateMainListsVC>(QStringLiteral("YR_TurnDateMainListsVC"), [](auto*) {});
-    addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"),
-                                          [](auto* s) { s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(turnDateFirmDay())); });
+    addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"), [](auto* s) {
+        YR_TurnDateFirmInfoResponseResultVO r = turnDateFirmDay();
+        s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(r));
+    });
     addScreen<YR_TurnDateTradeQueryVC>(QStringLiteral("YR_TurnDateTradeQueryVC"), [](auto* s) {
         M3Trade_MemoryData::Rows trades;
         for (const char* number : {"52", "51"}) {
