@@ -10,6 +10,7 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
+#include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
 #include "platform/ui/ViewController.h"
@@ -190,12 +191,13 @@ protected:
     }
 };
 
-// The texts of the picture's shown labels, in the widget tree's order.
+// The texts a trader reads on the picture (the kit's labels and buttons, Qt's own labels,
+// tab titles), in the widget tree's order.
 QStringList shownTexts(QWidget* window)
 {
     QStringList out;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisibleTo(window) && !label->text().isEmpty()) out << label->text();
+    for (const auto& [text, where] : shownCaptions(window))
+        if (!text.isEmpty()) out << text;
     return out;
 }
 
