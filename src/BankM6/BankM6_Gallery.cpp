@@ -379,7 +379,13 @@ QWidget* welcomeScreen(bool loggedOn)
 void registerBankM6Gallery()
 {
     YR_BankFundM6Interface::registerScreens();
-    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer);
+    // The bank's receiving account, owners, operators, pools, banks, certificate types and
+    // its signed flag name rather than count (OP is a price in the quote documents).
+    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer,
+                             {QStringLiteral("RAN"), QStringLiteral("FB"), QStringLiteral("FBT"), QStringLiteral("OP"),
+                              QStringLiteral("OB"), QStringLiteral("IB"), QStringLiteral("AA"), QStringLiteral("TBI"),
+                              QStringLiteral("FFI"), QStringLiteral("TFI"), QStringLiteral("CT"), QStringLiteral("CTI"),
+                              QStringLiteral("IR")});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});
