@@ -256,6 +256,22 @@ TEST(ReactM6SpotRules, MostHandsAndMarketChecks)
     EXPECT_EQ(stepDown(QStringLiteral("0"), 1), QStringLiteral("0"));
 }
 
+// An order bound of the commodity that did not read caps nothing and is not checked: the
+// open hands still cap a delisting; the range shows "--" for an unread smallest order.
+TEST(ReactM6SpotRules, AnUnreadOrderBoundIsNotChecked)
+{
+    const auto c = reactCommodity("A1", "白银");
+    c->pMinOrder = QStringLiteral("十二点五");
+    c->pMaxOrder = QStringLiteral("NaN");
+    EXPECT_EQ(maxHands(*c, reactQuote(QStringLiteral("A1"), 20, 19, 25, 0).get(), true), 25);
+    EXPECT_EQ(handsRange(c->smallestOrder(), 25), QStringLiteral("(--)"));
+    EXPECT_EQ(handsRange(1, 25), QStringLiteral("(1-25)"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("20"), false, QString()), QString());
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("26"), false, QString()), QStringLiteral("sjorder_hands_error"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("abc"), false, QString()), QStringLiteral("sjorder_hands_error"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("0"), false, QString()), QStringLiteral("sjorder_hands_error"));
+}
+
 // Hands, a price or a difference typed as a word, "NaN" or an infinity are refused with
 // the field's own text, as an empty entry is; none is compared with the bounds as NaN.
 TEST(ReactM6SpotRules, TypedWordsAreRefusedByTheMarketAndLimitChecks)

@@ -111,8 +111,9 @@ QuoteTrade_ClosePanel::QuoteTrade_ClosePanel(QuoteTradeProfile profile, Strategy
                                                       : QStringLiteral("buyFlagPingCang")));
     labelHandsRange_->setText(commodity_ || profile_.closesUnlistedHoldings ? QStringLiteral("(1-%1)").arg(strategy_.held)
                                                                              : QStringLiteral("(0-0)"));
-    labelFanDifferRange_->setText(QStringLiteral("(%1-%2)").arg(limits.minOrder).arg(limits.maxOrder));
-    txFanHand_->setText(QString::number(limits.minOrder));
+    labelFanDifferRange_->setText(QStringLiteral("(%1)").arg(orderRange(limits.minOrder, limits.maxOrder)));
+    // No reverse quantity is proposed from a smallest order that did not read.
+    txFanHand_->setText(limits.minOrder ? QString::number(*limits.minOrder) : QString());
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
                                                               QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMax, 0)));
     txMaxDiffer_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differDefault, 0));

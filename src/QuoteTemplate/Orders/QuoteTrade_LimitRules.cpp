@@ -97,7 +97,10 @@ QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_Commodity
     if (!quoteLimitOnStep(price, step)) return kPriceStepError;
     // A typed word is no quantity: refused like an empty entry, never compared as NaN.
     const std::optional<double> quantity = AmountFormat::typedNumber(form.quantity);
-    if (!quantity || *quantity < commodity.smallestOrder() || *quantity > commodity.largestOrder())
+    // A bound that did not read is not checked here (the centre checks the order itself);
+    // under an unread smallest order no quantity is still no order.
+    const std::optional<qint64> smallest = commodity.smallestOrder(), largest = commodity.largestOrder();
+    if (!quantity || *quantity < double(smallest.value_or(1)) || (largest && *quantity > double(*largest)))
         return kHandsError;
     if (!outsideBand(band, price)) return kPriceError;
     if (price <= 0 || !TradeValidatorRules::isDoubleValue(form.price)) return kPriceError;
