@@ -111,6 +111,8 @@ const QSet<QString>& notFigures()
               "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "SEX", "C_F_ID", "RAI",
               "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID"})
             out.insert(QLatin1String(n));
+        // An order's or a deal's kind, and the holding number a deal names.
+        for (const char* n : {"OTY", "TR_T", "HL_N"}) out.insert(QLatin1String(n));
         return out;
     }();
     return names;
