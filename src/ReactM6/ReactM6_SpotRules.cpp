@@ -271,7 +271,9 @@ FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
     if (type != 1 && type != 2) return fee;
     fee.shown = true;
     fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");
-    fee.value = QuoteQueryTexts::changeFloat(fixedDecimals(QuoteTradeRead::asDouble(commodity.deferAmountValue), 6));
+    // A rate that does not read shows "--", never "nan".
+    const Figure value = Figure::read(commodity.deferAmountValue);
+    fee.value = value.known() ? QuoteQueryTexts::changeFloat(fixedDecimals(value.value(), 6)) : QStringLiteral("--");
     return fee;
 }
 

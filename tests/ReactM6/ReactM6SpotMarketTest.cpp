@@ -436,11 +436,20 @@ TEST(ReactM6SpotRules, DeferralTermsOfTheDetail)
     EXPECT_EQ(rows.at(1).infoType, QString::fromUtf8("按固定值"));
     EXPECT_EQ(rows.at(1).infoValue, QStringLiteral("100"));
 
+    // A rate or days that do not read show "--", never "nan" or 0 days.
+    c->deferAmountList->deferAmountArray.first()->yanValue = QStringLiteral("十二点五");
+    c->deferAmountList->deferAmountArray.first()->steplow = QStringLiteral("NaN");
+    const auto unread = tierRows(*c, text);
+    ASSERT_EQ(unread.size(), 2);
+    EXPECT_EQ(unread.at(0).infoKey, QStringLiteral("--[zhi]5[day]"));
+    EXPECT_EQ(unread.at(0).infoValue, QStringLiteral("--"));
+
     const struct {
         const char *type, *value;
         bool shown;
         const char *kind, *shownValue;
-    } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""}};
+    } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""},
+                {"2", "十二点五", true, "按固定值", "--"}, {"1", "inf", true, "按比例", "--"}};
     for (const auto& f : fees) {
         c->deferAmountType = QLatin1String(f.type);
         c->deferAmountValue = QLatin1String(f.value);
