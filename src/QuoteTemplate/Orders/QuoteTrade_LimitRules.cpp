@@ -6,6 +6,7 @@
 #include "platform/ui/Bundle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -171,10 +172,16 @@ Bounds bounds(const QuoteTrade_CommodityQueryInfo* commodity, const QuoteTrade_Q
     out.stopLoss = buyHolding ? sell - loss : buy + loss;
     // A sell holding's take-profit is measured from the sell price too.
     out.stopProfit = buyHolding ? sell + profit : sell - profit;
-    if (!(out.stopLoss > 0)) out.stopLoss = 0;
-    if (!(out.stopProfit > 0)) out.stopProfit = 0;
-    out.stopLossText = quoteLimitPriceText(out.stopLoss, step);
-    out.stopProfitText = quoteLimitPriceText(out.stopProfit, step);
+    // A bound computed from points or a step that did not read is unknown: it shows "--"
+    // and a stop checked against it is refused (it reads as no bound), never checked
+    // against a bound of 0 that would refuse every stop-loss and pass every take-profit.
+    const auto shown = [step](double& bound) {
+        if (std::isnan(bound)) return QStringLiteral("--");
+        if (!(bound > 0)) bound = 0;
+        return quoteLimitPriceText(bound, step);
+    };
+    out.stopLossText = shown(out.stopLoss);
+    out.stopProfitText = shown(out.stopProfit);
     return out;
 }
 
