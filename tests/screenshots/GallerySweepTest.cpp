@@ -250,14 +250,6 @@ void sweepUnderWords(const QString& group)
             if (const QString why = madeUp(words.at(i), plainText); !why.isEmpty())
                 faults << QStringLiteral("%1: \"%2\" (with figures: \"%3\")").arg(why, words.at(i), plainText);
         }
-        if (qEnvironmentVariableIsSet("QORV_WORD_DIFF")) {
-            QStringList diff;
-            for (qsizetype i = 0; i < qMax(words.size(), plain.size()); ++i) {
-                const QString a = i < plain.size() ? plain.at(i) : QString(), b = i < words.size() ? words.at(i) : QString();
-                if (a != b) diff << QStringLiteral("   [%1] \"%2\" -> \"%3\"").arg(i).arg(a.left(60), b.left(60));
-            }
-            fprintf(stderr, "DIFF %s plain=%d words=%d changed=%d\n%s\n", qPrintable(e.name), int(plain.size()), int(words.size()), int(diff.size()), qPrintable(diff.join(u'\n')));
-        }
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
         window.reset();
         settle();
