@@ -206,7 +206,8 @@ QWidget* transferFrameScreen(int tab)
     if (auto* transfer = qobject_cast<BankM6_FundTransferVC*>(frame->pageController(0)); transfer && tab == 0) {
         transfer->selectTransferOutRow(1);
         transfer->selectTransferInRow(1);
-        transfer->ableToTransferMoneyLabel->setText(QStringLiteral("498797.50"));
+        // The amount the pool's answer gives, as the screen shows it (under words too).
+        transfer->transferOutEditingEnded();
         transfer->transferMoneyTF->setText(QStringLiteral("300.5"));
     }
     return window;
