@@ -73,6 +73,8 @@ QString bankM6GalleryAnswer(const QString& protocol)
         // "演示交易员" and "110101199001011234" under the module key.
         return ok + QStringLiteral("<UT>2</UT><CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC>"
                                    "<CN>FzytKPvhLUa3ZoFkAayg+w==</CN></RESULT>");
+    if (protocol == QLatin1String("balance_query"))
+        return ok + QStringLiteral("<BKB>125030.75</BKB></RESULT>");
     if (protocol == QLatin1String("user_login"))
         return QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE></MESSAGE><U>bank001</U></RESULT>");
     if (protocol == QLatin1String("banks_info_query"))
@@ -312,7 +314,8 @@ QWidget* balanceQueryScreen()
     screen->chooseBank(1);
     screen->fundPasswordTF->setText(QStringLiteral("111111"));
     screen->bankPasswordTF->setText(QStringLiteral("123456"));
-    screen->balanceLabel->setText(QStringLiteral("125030.75"));
+    // The balance the sample answer gives, as the screen shows it (under words too).
+    screen->queryFirmBalance();
     return window;
 }
 
