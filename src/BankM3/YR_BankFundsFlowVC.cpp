@@ -3,6 +3,7 @@
 #include "BankM3/YR_BankMemoryData.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
@@ -63,7 +64,7 @@ QVariantMap YR_BankFundsFlowVC::cardTexts(const FundsRecord& r, const QMap<QStri
     return {
         {QStringLiteral("bankName"), bankNames.value(r.transferBank)},
         {QStringLiteral("type"), YR_BankSelectItemsUtil::getSelectItemsValue(YR_BankSelectItemsUtil::getTransferType(), r.type)},
-        {QStringLiteral("tradeMoney"), r.money},
+        {QStringLiteral("tradeMoney"), AmountFormat::figureAsReceived(r.money)},
         {QStringLiteral("status"),
          YR_BankSelectItemsUtil::getSelectItemsValue(YR_BankSelectItemsUtil::getTransferStatus(), r.status)},
         {QStringLiteral("recordNumber"), r.recordNumber},

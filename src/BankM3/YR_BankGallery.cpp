@@ -150,7 +150,9 @@ QWidget* passwordPage(bool formAlert)
 void registerBankM3Gallery()
 {
     YR_BankFundInterface::registerScreens();
-    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM3GalleryAnswer);
+    // The banks' password flags and the first-password flag are yes or no, not figures.
+    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM3GalleryAnswer,
+                             {QStringLiteral("ASK_F_P"), QStringLiteral("ASK_B_P"), QStringLiteral("HAS_P")});
     const QString library = QStringLiteral("BankM3");
     Gallery::add({library, QStringLiteral("YR_BankInMoneyVC"), [] {
                       return pickerTab<YR_BankInMoneyVC>(0, [](YR_BankInMoneyVC* in) {

@@ -1,4 +1,5 @@
 #include "BankM6/BankM6_BalanceQueryVC.h"
+#include "TradeKit/AmountFormat.h"
 
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_Records.h"
@@ -86,7 +87,8 @@ bool BankM6_BalanceQueryVC::queryFirmBalance()
             QORV_LOG_INFO("%@", reply->result ? reply->result->retMessage : QString());
             // A balance of a bank no longer chosen is not shown against another.
             if (self->chosenBank().bankID != bankID) return;
-            self->balanceLabel->setText(reply->result ? reply->result->bankCardBalance : QString());
+            // As it came; "--" for a balance that does not read, never the word.
+            self->balanceLabel->setText(reply->result ? AmountFormat::figureAsReceived(reply->result->bankCardBalance) : QString());
         });
 }
 

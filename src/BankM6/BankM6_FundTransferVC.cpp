@@ -1,4 +1,5 @@
 #include "BankM6/BankM6_FundTransferVC.h"
+#include "TradeKit/AmountFormat.h"
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
@@ -163,7 +164,8 @@ bool BankM6_FundTransferVC::availableTransferFundsQuery()
             if (rows.size() != 1 || !rows.first() || isPlaceholder(self->transferOutPoolInfo_) ||
                 rows.first()->fundsPoolID != self->transferOutPoolInfo_.fundsPoolID)
                 return;
-            self->ableToTransferMoneyLabel->setText(rows.first()->availableTransferMoney);
+            // As it came; "--" for an amount that does not read, never the word.
+            self->ableToTransferMoneyLabel->setText(AmountFormat::figureAsReceived(rows.first()->availableTransferMoney));
         },
         true);
 }

@@ -73,6 +73,8 @@ QString bankM6GalleryAnswer(const QString& protocol)
         // "演示交易员" and "110101199001011234" under the module key.
         return ok + QStringLiteral("<UT>2</UT><CT>1</CT><IDC>dZAlu3WJj8Ht/J1/J6gU+BiKEQm/RcyN</IDC>"
                                    "<CN>FzytKPvhLUa3ZoFkAayg+w==</CN></RESULT>");
+    if (protocol == QLatin1String("balance_query"))
+        return ok + QStringLiteral("<BKB>125030.75</BKB></RESULT>");
     if (protocol == QLatin1String("user_login"))
         return QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE></MESSAGE><U>bank001</U></RESULT>");
     if (protocol == QLatin1String("banks_info_query"))
@@ -206,7 +208,8 @@ QWidget* transferFrameScreen(int tab)
     if (auto* transfer = qobject_cast<BankM6_FundTransferVC*>(frame->pageController(0)); transfer && tab == 0) {
         transfer->selectTransferOutRow(1);
         transfer->selectTransferInRow(1);
-        transfer->ableToTransferMoneyLabel->setText(QStringLiteral("498797.50"));
+        // The amount the pool's answer gives, as the screen shows it (under words too).
+        transfer->transferOutEditingEnded();
         transfer->transferMoneyTF->setText(QStringLiteral("300.5"));
     }
     return window;
@@ -311,7 +314,8 @@ QWidget* balanceQueryScreen()
     screen->chooseBank(1);
     screen->fundPasswordTF->setText(QStringLiteral("111111"));
     screen->bankPasswordTF->setText(QStringLiteral("123456"));
-    screen->balanceLabel->setText(QStringLiteral("125030.75"));
+    // The balance the sample answer gives, as the screen shows it (under words too).
+    screen->queryFirmBalance();
     return window;
 }
 
@@ -379,7 +383,13 @@ QWidget* welcomeScreen(bool loggedOn)
 void registerBankM6Gallery()
 {
     YR_BankFundM6Interface::registerScreens();
-    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer);
+    // The bank's receiving account, owners, operators, pools, banks, certificate types and
+    // its signed flag name rather than count (OP is a price in the quote documents).
+    GalleryExchange::install(QString::fromLatin1(kGalleryBankUrl), &bankM6GalleryAnswer,
+                             {QStringLiteral("RAN"), QStringLiteral("FB"), QStringLiteral("FBT"), QStringLiteral("OP"),
+                              QStringLiteral("OB"), QStringLiteral("IB"), QStringLiteral("AA"), QStringLiteral("TBI"),
+                              QStringLiteral("FFI"), QStringLiteral("TFI"), QStringLiteral("CT"), QStringLiteral("CTI"),
+                              QStringLiteral("IR")});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InOutFundMainTraderVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_InFundOstravelkinVC"), [] { return inOutFrameScreen(0); }});
     Gallery::add({QStringLiteral("BankM6"), QStringLiteral("BankM6_OutFundVC"), [] { return outFundScreen(false); }});

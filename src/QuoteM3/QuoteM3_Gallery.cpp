@@ -44,6 +44,7 @@ void quoteM3DemoSession()
         row->stopLossPoint = QStringLiteral("5");
         row->stopProfitPoint = QStringLiteral("5");
         row->buyPriceDotDiff = QStringLiteral("1");
+        quotegallery::figuresAsSent(*row);
         rows.append(row);
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);

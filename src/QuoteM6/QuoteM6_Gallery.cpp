@@ -43,6 +43,7 @@ void quoteM6DemoSession(double buy, double sell)
         row->stopLossPoint = QStringLiteral("5");
         row->stopProfitPoint = QStringLiteral("5");
         row->effectiveDays = QStringLiteral("5");
+        quotegallery::figuresAsSent(*row);
         rows.append(row);
     }
     memory->publish(QuoteTrade_MemoryData::kCommodityInfoArray, rows);
@@ -127,6 +128,7 @@ QWidget* quoteM6QuickScreen(quint64 side, bool closing)
     info->userQuoteDotDiffMIN = QStringLiteral("0");
     info->userQuoteDotDiffMAX = QStringLiteral("10");
     info->userQuoteDotDiffDefault = QStringLiteral("5");
+    quotegallery::figuresAsSent(*info);
     screen->commodityArrived(info);
     screen->priceArrived(386.60, 386.10);
     if (closing) screen->ZJJCButtonClick();

@@ -4,6 +4,8 @@
 // a literal document as the server would send it.
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
@@ -68,11 +70,24 @@ Reply reply(const QString& protocol, const QString& body)
 {
     Reply reply;
     const Request request;
+    // As the gallery's exchanges answer: every figure a word under the word switch.
+    const QString sent = GalleryExchange::figuresAsWords() ? GalleryExchange::withFiguresAsWords(body) : body;
     reply.setValueFromXmlStr(QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='%1'>%2"
                                             "</REP></DWIK_MOBILE>")
-                                 .arg(protocol, body),
+                                 .arg(protocol, sent),
                              &request);
     return reply;
+}
+
+// The commodity's trading parameters set by hand, as a sample answer would carry them:
+// each a word under the gallery's word switch.
+inline void figuresAsSent(QuoteTrade_CommodityQueryInfo& row)
+{
+    for (QString* figure : {&row.ctrtSize, &row.spread, &row.pMinOrder, &row.pMaxOrder, &row.effectiveDays,
+                            &row.buyPriceDotDiff, &row.sellPriceDotDiff, &row.stopLossPoint, &row.stopProfitPoint,
+                            &row.limitOpenBuyDotDiff, &row.limitOpenSellDotDiff, &row.userQuoteDotDiffMIN,
+                            &row.userQuoteDotDiffMAX, &row.userQuoteDotDiffDefault})
+        *figure = GalleryExchange::sampleFigure(*figure);
 }
 
 // The body of a "commodity_query" answer for silver (AG100), with its fees and the

@@ -1,4 +1,5 @@
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
+#include "TradeKit/AmountFormat.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffRecords.h"
@@ -59,7 +60,10 @@ QString QuoteTrade_MainViewController::StringWithDouble(double value, long preci
 
 int QuoteTrade_MainViewController::decimalsOfSpread(const QString& spread)
 {
-    // The shortest text of the step as a number: 0.01 gives 2, 0.5 gives 1, 1 gives 0.
+    // The shortest text of the step as a number: 0.01 gives 2, 0.5 gives 1, 1 gives 0. A
+    // step sent as a word says nothing of the price's decimals: a known price is not rounded
+    // to a whole number for it, it shows the kit's two decimals.
+    if (!spread.trimmed().isEmpty() && !AmountFormat::readsAsFigure(spread)) return 2;
     const QString text = QVariant(QuoteTradeRead::asDouble(spread)).toString();
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);

@@ -60,6 +60,7 @@ void reactM6DemoMarket()
         row->sellDeliveryDays = QStringLiteral("T+5");
         row->buyDeliveryPrepareDays = QStringLiteral("2");
         row->sellDeliveryPrepareDays = QStringLiteral("1");
+        quotegallery::figuresAsSent(*row);
         row->quantityStand = QString::fromUtf8(n[3][0] == '1' ? "国标一级" : "");
         if (n[3][0] == '1') {
             // Silver's deferral fee grows with the days held.
@@ -67,15 +68,15 @@ void reactM6DemoMarket()
             const char* const steps[][4] = {{"1", "5", "1", "0.5"}, {"6", "10", "2", "100"}};
             for (const auto& st : steps) {
                 auto step = std::make_shared<QuoteTrade_DeferAmountInfo>();
-                step->steplow = QLatin1String(st[0]);
-                step->stepValue = QLatin1String(st[1]);
+                step->steplow = GalleryExchange::sampleFigure(QLatin1String(st[0]));
+                step->stepValue = GalleryExchange::sampleFigure(QLatin1String(st[1]));
                 step->teYanType = QLatin1String(st[2]);
-                step->yanValue = QLatin1String(st[3]);
+                step->yanValue = GalleryExchange::sampleFigure(QLatin1String(st[3]));
                 row->deferAmountList->deferAmountArray.append(step);
             }
         } else {
             row->deferAmountType = QStringLiteral("2");
-            row->deferAmountValue = QStringLiteral("100");
+            row->deferAmountValue = GalleryExchange::sampleFigure(QStringLiteral("100"));
         }
         rows.append(row);
     }
@@ -211,6 +212,7 @@ QWidget* reactM6QuickScreen()
     info->userQuoteDotDiffMAX = QStringLiteral("10");
     info->userQuoteDotDiffDefault = QStringLiteral("5");
     info->sjdPartTrans = QStringLiteral("1");
+    quotegallery::figuresAsSent(*info);
     screen->commodityArrived(info);
     screen->priceArrived(5321, 5319);
     return window;

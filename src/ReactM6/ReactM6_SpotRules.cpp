@@ -138,13 +138,16 @@ BoardTick boardTick(const QList<Commodity>& rows, const QuoteTrade_MemoryData::Q
 qint64 maxHands(const QuoteTrade_CommodityQueryInfo& commodity, const QuoteTrade_QuotationItem* quote, bool buy)
 {
     const qint64 open = openHands(quote, buy);
-    const qint64 most = std::min(commodity.largestOrder(), open);
+    // A largest order that did not read caps nothing: the open hands still do.
+    const std::optional<qint64> largest = commodity.largestOrder();
+    const qint64 most = largest ? std::min(*largest, open) : open;
     return most < 1 ? 0 : most;
 }
 
-QString handsRange(qint64 smallest, qint64 largest)
+QString handsRange(std::optional<qint64> smallest, qint64 largest)
 {
-    return QStringLiteral("(%1-%2)").arg(smallest).arg(largest);
+    if (!smallest) return QStringLiteral("(--)");
+    return QStringLiteral("(%1-%2)").arg(*smallest).arg(largest);
 }
 
 QString stepDown(const QString& hands, qint64 smallest)
@@ -167,7 +170,10 @@ QString marketFailure(const QuoteTrade_CommodityQueryInfo& commodity, qint64 mos
     // Typed words and "NaN" are no number: refused like an empty entry, never compared
     // with the limits as NaN (which no comparison refuses).
     const std::optional<double> h = AmountFormat::typedNumber(hands);
-    if (!h || *h < double(commodity.smallestOrder()) || *h > double(commodity.largestOrder()) || *h > double(most))
+    // A bound that did not read is not checked here (the centre checks the order itself);
+    // under an unread smallest order no hands are still no order.
+    const std::optional<qint64> smallest = commodity.smallestOrder(), largest = commodity.largestOrder();
+    if (!h || *h < double(smallest.value_or(1)) || (largest && *h > double(*largest)) || *h > double(most))
         return handsError;
     if (differOn) {
         const std::optional<double> d = AmountFormat::typedNumber(differ);
@@ -265,7 +271,9 @@ FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
     if (type != 1 && type != 2) return fee;
     fee.shown = true;
     fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");
-    fee.value = QuoteQueryTexts::changeFloat(fixedDecimals(QuoteTradeRead::asDouble(commodity.deferAmountValue), 6));
+    // A rate that does not read shows "--", never "nan".
+    const Figure value = Figure::read(commodity.deferAmountValue);
+    fee.value = value.known() ? QuoteQueryTexts::changeFloat(fixedDecimals(value.value(), 6)) : QStringLiteral("--");
     return fee;
 }
 

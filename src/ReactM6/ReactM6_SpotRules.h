@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace qorv {
 
@@ -93,9 +94,10 @@ BoardColours boardColours(const QList<TickRow>& rows, const ReactM6_MemoryData::
 
 // ---- delisting
 // The most hands a delisting may take now: the commodity's largest order, lowered to the
-// side's open hands; 0 when that leaves less than one.
+// side's open hands (those alone when the largest order did not read); 0 when that leaves
+// less than one. The range shows "(--)" when the smallest order did not read.
 qint64 maxHands(const QuoteTrade_CommodityQueryInfo& commodity, const QuoteTrade_QuotationItem* quote, bool buy);
-QString handsRange(qint64 smallest, qint64 largest);
+QString handsRange(std::optional<qint64> smallest, qint64 largest);
 // The stepper: down while above the smallest order; up while below the most, never below
 // the smallest order.
 QString stepDown(const QString& hands, qint64 smallest);

@@ -683,8 +683,9 @@ void ReactM6_SpotDelistingVC::showQuote(bool buy)
 
 qint64 ReactM6_SpotDelistingVC::smallestHands() const
 {
+    // The stepper's floor: 0 under a smallest order that did not read.
     const auto c = commodity();
-    return c ? c->smallestOrder() : 0;
+    return c ? c->smallestOrder().value_or(0) : 0;
 }
 
 void ReactM6_SpotDelistingVC::btnSubClick()
@@ -828,7 +829,7 @@ void ReactM6_SJZPViewController::refreshQuote()
     showQuote(isbuy_);
     const auto q = quote();
     maxCount_ = c ? maxHands(*c, q.get(), isbuy_) : 0;
-    handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : 0, maxCount_));
+    handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : std::optional<qint64>(0), maxCount_));
 }
 
 void ReactM6_SJZPViewController::btnAllowMassage()
@@ -984,7 +985,7 @@ void ReactM6_ZJZPViewController::viewDidLoad()
     const auto c = commodity();
     const auto q = quote();
     maxCount_ = c ? maxHands(*c, q.get(), isbuy_) : 0;
-    handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : 0, maxCount_));
+    handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : std::optional<qint64>(0), maxCount_));
     setSide(isbuy_ ? 1 : 2);
     clearClicked();
     ModuleNotifications::observe(profile().module, QStringLiteral("broadcast_curSelectedItem"), this,
@@ -992,7 +993,7 @@ void ReactM6_ZJZPViewController::viewDidLoad()
                                      MainQueue::post(this, [this] {
                                          const auto c = commodity();
                                          maxCount_ = c ? maxHands(*c, quote().get(), isbuy_) : 0;
-                                         handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : 0, maxCount_));
+                                         handsRange()->setText(ReactM6Spot::handsRange(c ? c->smallestOrder() : std::optional<qint64>(0), maxCount_));
                                          changePriceView();
                                          clearClicked();
                                      });
@@ -1140,7 +1141,8 @@ void ReactM6_ZJZPViewController::btnClick(int tag)
 {
     switch (tag) {
     case kMaxHands:
-        if (const auto c = commodity()) hands()->setText(QString::number(c->largestOrder()));
+        // A largest order that did not read is no quantity to propose.
+        if (const auto c = commodity(); c && c->largestOrder()) hands()->setText(QString::number(*c->largestOrder()));
         break;
     case kBuySide:
         setSide(1);

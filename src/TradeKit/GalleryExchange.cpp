@@ -13,8 +13,8 @@
 
 namespace qorv {
 
-GalleryExchange::GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next)
-    : url_(std::move(url)), answer_(std::move(answer)), next_(std::move(next))
+GalleryExchange::GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next, QSet<QString> names)
+    : url_(std::move(url)), answer_(std::move(answer)), next_(std::move(next)), names_(std::move(names))
 {
 }
 
@@ -24,7 +24,7 @@ HttpResponse GalleryExchange::exchange(const HttpRequest& request)
     static const QRegularExpression name(QStringLiteral("name='([A-Za-z0-9_]+)'"));
     const QString document = decodeGB18030(request.body);
     const QString protocol = name.match(document).captured(1);
-    const QString answer = figuresAsWords() ? withFiguresAsWords(answer_(protocol, document)) : answer_(protocol, document);
+    const QString answer = figuresAsWords() ? withFiguresAsWords(answer_(protocol, document), names_) : answer_(protocol, document);
     // A protocol without a sample here goes on to the exchange behind.
     if (answer.isNull()) return next_->perform(request);
     HttpResponse response;
@@ -41,9 +41,11 @@ void GalleryExchange::install(const QString& url, Answer answer)
     HttpExchange::setCurrent(std::make_shared<GalleryExchange>(url, std::move(answer), HttpExchange::current()));
 }
 
-void GalleryExchange::install(const QString& url, QString (*answer)(const QString& protocol))
+void GalleryExchange::install(const QString& url, QString (*answer)(const QString& protocol), QSet<QString> names)
 {
-    install(url, [answer](const QString& protocol, const QString&) { return answer(protocol); });
+    HttpExchange::setCurrent(std::make_shared<GalleryExchange>(
+        url, [answer](const QString& protocol, const QString&) { return answer(protocol); }, HttpExchange::current(),
+        std::move(names)));
 }
 
 namespace {
@@ -109,6 +111,8 @@ const QSet<QString>& notFigures()
               "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID",
               "H_T", "OND", "CONCO_I", "UID", "PV", "DEADLINE", "D_L"})
             out.insert(QLatin1String(n));
+        // An order's or a deal's kind, and the holding number a deal names.
+        for (const char* n : {"OTY", "TR_T", "HL_N"}) out.insert(QLatin1String(n));
         return out;
     }();
     return names;
@@ -149,7 +153,13 @@ bool GalleryExchange::figuresAsWords()
     return Gallery::figuresAsWords();
 }
 
-QString GalleryExchange::withFiguresAsWords(const QString& answer)
+QString GalleryExchange::sampleFigure(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return figuresAsWords() && number.match(text).hasMatch() ? kWord : text;
+}
+
+QString GalleryExchange::withFiguresAsWords(const QString& answer, const QSet<QString>& names)
 {
     if (answer.isNull()) return answer;
     static const QRegularExpression number(QStringLiteral("<([A-Za-z_0-9]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
@@ -158,7 +168,7 @@ QString GalleryExchange::withFiguresAsWords(const QString& answer)
     for (auto it = number.globalMatch(answer); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(answer).mid(at, m.capturedStart() - at);
-        out += notFigures().contains(m.captured(1)) ? m.captured(0) : QStringLiteral("<%1>%2</%1>").arg(m.captured(1), kWord);
+        out += notFigures().contains(m.captured(1)) || names.contains(m.captured(1)) ? m.captured(0) : QStringLiteral("<%1>%2</%1>").arg(m.captured(1), kWord);
         at = m.capturedEnd();
     }
     out += QStringView(answer).mid(at);

@@ -6,6 +6,7 @@
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/RecordCore.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,11 +22,14 @@ public:
     // leaves the request to the exchange behind.
     using Answer = std::function<QString(const QString& protocol, const QString& request)>;
 
-    GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next);
+    // names: elements of this server's documents that name rather than count (an account,
+    // an operator, a pool, a yes/no flag) where another server's element of the same name
+    // may be a figure; they stay as they are under words.
+    GalleryExchange(QString url, Answer answer, std::shared_ptr<HttpExchange> next, QSet<QString> names = {});
 
     // Puts a gallery exchange for url in front of the current one.
     static void install(const QString& url, Answer answer);
-    static void install(const QString& url, QString (*answer)(const QString& protocol));
+    static void install(const QString& url, QString (*answer)(const QString& protocol), QSet<QString> names = {});
 
     // A successful answer written as samples are: the RESULT's elements and each row of
     // RESULTLIST as "ELEMENT=value;ELEMENT=value". {D} names today by the clock, {D-n} and
@@ -40,8 +44,11 @@ public:
     // renders the screens so, to find a number shown that was made from a word.
     static void setFiguresAsWords(bool words);
     static bool figuresAsWords();
-    // An answer with its figures turned into words, as above.
-    static QString withFiguresAsWords(const QString& answer);
+    // A figure a gallery sets on a record by hand, as a sample answer would carry it: the
+    // word when the figures are words and the text is a number, else the text.
+    static QString sampleFigure(const QString& text);
+    // An answer with its figures turned into words, as above, names left as they are.
+    static QString withFiguresAsWords(const QString& answer, const QSet<QString>& names = {});
     // A sample record a gallery hands its screen itself (no answer carries it), turned as
     // an answer is while figures are words: each field whose text is a number reads the
     // word but for the elements above, in nested records and rows too. Untouched while
@@ -68,6 +75,7 @@ private:
     const QString url_;
     const Answer answer_;
     const std::shared_ptr<HttpExchange> next_;
+    const QSet<QString> names_;
 };
 
 } // namespace qorv

@@ -115,6 +115,26 @@ TEST(BankM3FundsFlowTexts, CardTexts)
     }
 }
 
+// The money of a record as it came, but a text that names no finite number (a word a
+// trader would take for 12.5, NaN, an infinity, a number past range) shows "--"; a money
+// the record left out stays empty.
+TEST(BankM3FundsFlowTexts, AMoneyThatDoesNotReadShowsADash)
+{
+    const struct {
+        const char* money;
+        const char* shown;
+    } rows[] = {{"1,000.50", "1,000.50"}, {"-300.00", "-300.00"}, {"0", "0"},      {"", ""},
+                {"十二点五", "--"},       {"NaN", "--"},         {"inf", "--"}, {"1e400", "--"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.money);
+        FundsRecord record;
+        record.transferBank = QStringLiteral("0101");
+        record.money = QString::fromUtf8(r.money);
+        EXPECT_EQ(YR_BankFundsFlowVC::cardTexts(record, {}).value(QStringLiteral("tradeMoney")).toString(),
+                  QString::fromUtf8(r.shown));
+    }
+}
+
 // Both cards show the record number beside its own caption, on a line of figures, and no
 // figure stands bare under the bank's name (a lone "6" there read as nothing a trader knew).
 TEST(BankM3FundsFlowTexts, EveryFigureOfACardStandsBesideItsCaption)

@@ -633,3 +633,33 @@ TEST_F(BankM3MoneyTest, FirmBalance)
     EXPECT_FALSE(balance->detailBackGroundView->isVisibleTo(balance));
     EXPECT_EQ(sentOf(QStringLiteral("firm_banks_query")), 1);
 }
+
+// A balance or a withdrawable amount that does not read (a word, NaN, an infinity, a
+// number past range) shows "--", never the word a trader would take for an amount; one
+// that reads shows as it came, and the bank account is no figure.
+TEST_F(BankM3MoneyTest, AFigureThatDoesNotReadShowsADash)
+{
+    bank.answer(QStringLiteral("balance_query"),
+                bankM3Result("0", QString(),
+                             QStringLiteral("<A_B>十二点五</A_B><C_O_B>NaN</C_O_B><F_B>inf</F_B><M_B>1e400</M_B>"
+                                            "<B_B>50000.00</B_B><B_A>6222****0101</B_A>")));
+    auto* balance = showForm<YR_BankFirmBalanceVC>();
+    balance->chooseBank(rowOf(balance, "0101"));
+    balance->fundPasswordTF->setText(QStringLiteral("246802"));
+    balance->bankPasswordTF->setText(QStringLiteral("135790"));
+    balance->subBtnClick();
+    ASSERT_TRUE(pumpUntil([&] { return balance->detailBackGroundView->isVisibleTo(balance); }));
+    const QStringList shown{balance->avilableBalanceLabel->text(), balance->canOutBalanceLabel->text(),
+                            balance->frozenBalanceLabel->text(),   balance->marketBalanceLabel->text(),
+                            balance->bankBalanceLabel->text(),     balance->bankAccountLabel->text()};
+    EXPECT_EQ(shown, (QStringList{"--", "--", "--", "--", "50000.00", "6222****0101"}));
+
+    bank.answer(QStringLiteral("firm_money_query"), bankM3Result("0", QString(), QStringLiteral("<OUT_M>十二点五</OUT_M>")));
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    out->chooseBank(rowOf(out, "0101"));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == 1; }));
+    // The answer has nothing readable to show: the label keeps its "--" once it is in.
+    EXPECT_FALSE(pumpUntil([&] { return out->canout_moneyLabel->text() != QLatin1String("--"); }, 1500))
+        << out->canout_moneyLabel->text().toStdString();
+    EXPECT_TRUE(messagesShown().isEmpty());
+}

@@ -163,6 +163,23 @@ TEST_F(BankM6BalanceQueryTest, QueryAndTheBalance)
     EXPECT_TRUE(screen->balanceLabel->text().isEmpty());
 }
 
+// A balance that does not read shows "--", never the word a trader would take for an amount.
+TEST_F(BankM6BalanceQueryTest, ABalanceThatDoesNotReadShowsADash)
+{
+    for (const char* word : {"十二点五", "NaN", "inf", "1e400"}) {
+        SCOPED_TRACE(word);
+        bank.script(QStringLiteral("balance_query"),
+                    {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><BKB>%1</BKB></RESULT>")
+                         .arg(QString::fromUtf8(word))});
+        screen->chooseBank(bankRow("30100"));
+        EXPECT_TRUE(screen->balanceLabel->text().isEmpty());
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([&] { return !screen->balanceLabel->text().isEmpty(); }));
+        EXPECT_EQ(screen->balanceLabel->text(), QStringLiteral("--"));
+        screen->chooseBank(bankRow("02500"));
+    }
+}
+
 // The screen is reached through its storyboard alone.
 TEST_F(BankM6BalanceQueryTest, RegisteredUnderItsStoryboard)
 {

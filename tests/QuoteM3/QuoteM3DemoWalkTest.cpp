@@ -267,7 +267,7 @@ TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
         settle();
         return main->tabs()->pageController(index);
     };
-    const QString lots = QString::number(std::max<qint64>(2, commodity->smallestOrder()));
+    const QString lots = QString::number(std::max<qint64>(2, commodity->smallestOrder().value_or(2)));
 
     // A market buy within a deviation.
     auto* open = qobject_cast<Quote_SJJC_ViewController*>(tab(0));
@@ -345,7 +345,7 @@ TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
     const auto refs = QuoteLimitOrder::references(quoteM3Profile(), *commodity, true, price.toDouble());
     form->tfPrice()->setText(price);
     form->priceValueChange();
-    form->tfQuantity()->setText(QString::number(commodity->smallestOrder()));
+    form->tfQuantity()->setText(QString::number(commodity->smallestOrder().value_or(1)));
     form->btnClick(QuoteTrade_ZJJC_OrderCell::StopLossBox);
     form->btnClick(QuoteTrade_ZJJC_OrderCell::StopProfitBox);
     form->tfStopLoss()->setText(onStep(refs.stopLoss - 10 * step, step));

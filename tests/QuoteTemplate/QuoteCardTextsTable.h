@@ -53,6 +53,8 @@ inline const QuoteCardCase kQuoteOrderCardCases[] = {
     {"holding number, 64-bit", "holdingNO", "9000000000123", "number", "9000000000123", nullptr},
     {"validity in days", "effectiveDays", "3", "deadTime", "3", "当日有效"},
     {"validity empty", "effectiveDays", "", "deadTime", "", "当日有效"},
+    {"validity, a word", "effectiveDays", "十二点五", "deadTime", "--", "当日有效"},
+    {"validity, past range", "effectiveDays", "1e400", "deadTime", "--", "当日有效"},
     {"agent", "agentID", "A01", "agent", nullptr, "A01"},
     {"agent empty", "agentID", "", "agent", nullptr, "--"},
     {"order number as received", "orderNO", "000123", "orderNO", "000123", nullptr},

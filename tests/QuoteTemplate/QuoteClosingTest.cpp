@@ -239,6 +239,30 @@ TEST_F(QuoteClosingTest, PanelsCloseAndReverse)
     }
 }
 
+// A held quantity that does not read is no range: both panels show "(--)", not "(1-0)",
+// and close nothing, since no quantity is made up to close; the stepper stays put.
+TEST_F(QuoteClosingTest, AHeldQuantityThatDoesNotReadClosesNothing)
+{
+    for (const char* word : {"十二点五", "NaN", "inf", "1e400"}) {
+        SCOPED_TRACE(word);
+        QuoteTrade_HoldingDetailsInfo detail;
+        detail.holdingID = QStringLiteral("H7");
+        detail.commodityID = QStringLiteral("C1");
+        detail.isBuySell = QStringLiteral("1");
+        detail.holdingQuantity = QString::fromUtf8(word);
+        const auto summary = quoteHolding("C1", "1", word);
+        for (const auto& strategy : {QuoteTrade_ClosePanel::Strategy::detail(profile, detail),
+                                     QuoteTrade_ClosePanel::Strategy::summary(profile, *summary)}) {
+            QuoteTrade_ClosePanel panel(profile, strategy);
+            EXPECT_EQ(panel.labelHandsRange()->text(), QStringLiteral("(--)"));
+            panel.txHands()->setText(QStringLiteral("1"));
+            EXPECT_EQ(panel.formFailure(), kHandsError);
+            panel.btnAddClick();
+            EXPECT_EQ(panel.txHands()->text(), QStringLiteral("1"));
+        }
+    }
+}
+
 // A panel closed while its confirmation is up (each reply of the designated-close tab
 // closes it): confirming still sends the close and the reverse shown, and tells the result.
 TEST_F(QuoteClosingTest, ConfirmedCloseSentAfterItsPanelWentAway)

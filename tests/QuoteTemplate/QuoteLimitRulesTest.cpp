@@ -342,6 +342,13 @@ TEST(QuoteStopRules, BoundsPerSide)
     c.stopProfitPoint = QStringLiteral("3");
     auto half = c;
     half.spread = QStringLiteral("0.5");
+    auto wordPoints = c;
+    wordPoints.stopLossPoint = QStringLiteral("十二点五");
+    wordPoints.stopProfitPoint = QStringLiteral("NaN");
+    auto wordStep = c;
+    wordStep.spread = QStringLiteral("inf");
+    auto lossOnly = c;
+    lossOnly.stopProfitPoint = QStringLiteral("1e400");
     struct Case {
         const char* name;
         const QuoteTrade_CommodityQueryInfo* commodity;
@@ -356,6 +363,10 @@ TEST(QuoteStopRules, BoundsPerSide)
         {"no quote: the stop-loss bound clamped to 0", &c, nullptr, true, "0", "3"},
         {"no quote, step below 1", &half, nullptr, false, "2.50", "0.00"},
         {"no commodity: the quote itself, two decimals", nullptr, &quote, true, "99.00", "99.00"},
+        // Points or a step that do not read make no bound: "--", never a bound of 0.
+        {"points that do not read", &wordPoints, &quote, true, "--", "--"},
+        {"a step that does not read", &wordStep, &quote, false, "--", "--"},
+        {"only the take-profit points do not read", &lossOnly, &quote, true, "94", "--"},
     };
     for (const auto& k : cases) {
         const auto b = QuoteStopOrder::bounds(k.commodity, k.quote, k.buy);
@@ -396,6 +407,21 @@ TEST(QuoteStopRules, Validation)
         {"sell stop-loss empty", 1, f(false, true, "", false, ""), "zjorder_stopLoss_error"},
         {"buy stop-loss fails before the take-profit is looked at", 1, f(true, true, "99", true, "1"),
          "zjorder_stopLoss_error"},
+        // A bound that did not read ("--") checks nothing through: the stop is refused.
+        {"buy stop-loss under an unknown bound", 1,
+         [&] {
+             auto x = f(true, true, "90", false, "");
+             x.stopLossBound = "--";
+             return x;
+         }(),
+         "zjorder_stopLoss_error"},
+        {"sell take-profit under an unknown bound", 1,
+         [&] {
+             auto x = f(false, false, "", true, "90");
+             x.stopProfitBound = "--";
+             return x;
+         }(),
+         "zjorder_stopProfit_error"},
         {"a bound of 0 leaves no buy stop-loss", 1,
          [&] {
              auto x = f(true, true, "0", false, "");

@@ -189,7 +189,9 @@ TEST(QuoteMainScreen, DecimalsOfThePriceStep)
         int decimals;
         const char* shown;   // 1234.5678 with that many decimals
     } cases[] = {{"0.01", 2, "1234.57"}, {"0.5", 1, "1234.6"}, {"1", 0, "1235"}, {"0.001", 3, "1234.568"},
-                 {"0.10", 1, "1234.6"}, {"", 0, "1235"}};
+                 {"0.10", 1, "1234.6"}, {"", 0, "1235"},
+                 // A step that does not read: two decimals, never a price rounded to a whole number.
+                 {"十二点五", 2, "1234.57"}, {"NaN", 2, "1234.57"}, {"inf", 2, "1234.57"}, {"1e400", 2, "1234.57"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spread);
         const int n = QuoteTrade_MainViewController::decimalsOfSpread(QString::fromLatin1(c.spread));

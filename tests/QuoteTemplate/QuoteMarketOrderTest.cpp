@@ -55,6 +55,73 @@ TEST(QuoteMarketOrder, OpenFormRules)
     }
 }
 
+// The commodity's order bounds read as figures: a text that names no finite number, or
+// none at all, is no bound (never 0, which would refuse every order).
+TEST(QuoteMarketOrder, OrderBoundsThatDoNotReadAreNothing)
+{
+    const struct {
+        const char* text;
+        std::optional<qint64> bound;
+    } rows[] = {{"1", 1},           {"200", 200},          {" 7", 7},           {"-3", -3},
+                {"12abc", 12},      {"0", 0},              {"十二点五", std::nullopt}, {"abc", std::nullopt},
+                {"NaN", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt}, {"", std::nullopt}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        QuoteTrade_CommodityQueryInfo c;
+        c.pMinOrder = c.pMaxOrder = QString::fromUtf8(r.text);
+        EXPECT_EQ(c.smallestOrder(), r.bound);
+        EXPECT_EQ(c.largestOrder(), r.bound);
+        EXPECT_EQ(Limits::of(c).minOrder, r.bound);
+        EXPECT_EQ(Limits::of(c).maxOrder, r.bound);
+    }
+}
+
+// A bound that did not read is shown as "--" and not checked (the centre checks the order
+// itself); the bound that reads still is. The steppers stop at 0 under an unread smallest
+// order and go on under an unread largest one.
+TEST(QuoteMarketOrder, AnUnreadBoundIsNotChecked)
+{
+    Limits noMin = quoteLimits(), noMax = quoteLimits(), neither = quoteLimits();
+    noMin.minOrder.reset();
+    noMax.maxOrder.reset();
+    neither.minOrder.reset();
+    neither.maxOrder.reset();
+    EXPECT_EQ(orderRange(quoteLimits().minOrder, quoteLimits().maxOrder), QStringLiteral("2-10"));
+    EXPECT_EQ(orderRange(noMin.minOrder, noMin.maxOrder), QStringLiteral("--"));
+    EXPECT_EQ(orderRange(noMax.minOrder, noMax.maxOrder), QStringLiteral("--"));
+    EXPECT_EQ(orderRange(0, 0), QStringLiteral("0-0"));
+    const struct {
+        const char* name;
+        const Limits& limits;
+        const char* quantity;
+        QString failure;
+    } cases[] = {
+        {"no smallest: 1 passes", noMin, "1", kOk},
+        {"no smallest: the largest still holds", noMin, "11", kHandsError},
+        {"no largest: 1000 passes", noMax, "1000", kOk},
+        {"no largest: the smallest still holds", noMax, "1", kHandsError},
+        {"neither: any whole quantity of 1 or more", neither, "99999", kOk},
+        {"neither: 0 is still no order", neither, "0", kHandsError},
+        {"neither: a typed word is still refused", neither, "abc", kHandsError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openFormFailure(c.limits, QString::fromUtf8(c.quantity), false, QString()), c.failure);
+        EXPECT_EQ(closePanelFailure(c.limits, 5, QStringLiteral("1"), false, QString(), true, QString::fromUtf8(c.quantity)),
+                  c.failure.isEmpty() ? kOk : kBackHandsError);
+    }
+    EXPECT_EQ(quickScreenFailure(neither, std::nullopt, QStringLiteral("500"), false, QString()), kOk);
+    EXPECT_EQ(quickScreenFailure(neither, 4, QStringLiteral("5"), false, QString()), kHandsError);
+
+    EXPECT_EQ(stepDown(3, std::nullopt), 2);
+    EXPECT_EQ(stepDown(0, std::nullopt), 0);
+    EXPECT_EQ(stepDown(2, 2), 2);
+    EXPECT_EQ(stepUp(10, 2, 10), 10);
+    EXPECT_EQ(stepUp(10, 2, std::nullopt), 11);
+    EXPECT_EQ(stepUp(0, 2, std::nullopt), 2);
+    EXPECT_EQ(stepUp(0, std::nullopt, std::nullopt), 1);
+}
+
 // A close panel: 1 up to the held quantity, then the deviation, then the reverse quantity
 // within the order limits.
 TEST(QuoteMarketOrder, ClosePanelRules)

@@ -270,6 +270,35 @@ TEST(QuoteQueryTexts, DeferralRows)
     EXPECT_EQ(rows.at(2).step, QStringLiteral(">=10<day>"));
     EXPECT_EQ(rows.at(2).type, QStringLiteral("<byQuantity>"));
     EXPECT_EQ(rows.at(2).value, QStringLiteral("0.0008"));
+
+    // Days and rates that do not read show "--", never 0 days or "nan".
+    c.deferAmountValue = QStringLiteral("inf");
+    c.deferAmountList->deferAmountArray = {step("十二点五", "5", "1", "NaN"), step("6", "1e400", "1", "十二点五")};
+    rows = deferralRows(c, keyText);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).step, QStringLiteral("--<zhi>5<day>"));
+    EXPECT_EQ(rows.at(0).value, QStringLiteral("--"));
+    EXPECT_EQ(rows.at(1).step, QStringLiteral("6<zhi>--<day>"));
+    EXPECT_EQ(rows.at(1).value, QStringLiteral("--"));
+    EXPECT_EQ(rows.at(2).step, QStringLiteral(">=--<day>"));
+    EXPECT_EQ(rows.at(2).value, QStringLiteral("--"));
+}
+
+// The order range of the commodity query: bounds left out read 0; one that does not read
+// makes the range "--".
+TEST(QuoteQueryTexts, OrderRangeThatDoesNotRead)
+{
+    const struct {
+        const char *min, *max, *shown;
+    } cases[] = {{"1", "500", "1-500"},   {"", "", "0-0"},        {"十二点五", "500", "--"},
+                 {"1", "NaN", "--"},      {"inf", "1e400", "--"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.min) + "/" + k.max);
+        QuoteTrade_CommodityQueryInfo c;
+        c.pMinOrder = QString::fromUtf8(k.min);
+        c.pMaxOrder = QString::fromUtf8(k.max);
+        EXPECT_EQ(commodityTexts(c, keyText).pMinToMaxOrder, QString::fromUtf8(k.shown));
+    }
 }
 
 // A funds, holding or row figure that does not read (NaN, an infinity, a word such as

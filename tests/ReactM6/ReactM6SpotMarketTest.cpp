@@ -256,6 +256,22 @@ TEST(ReactM6SpotRules, MostHandsAndMarketChecks)
     EXPECT_EQ(stepDown(QStringLiteral("0"), 1), QStringLiteral("0"));
 }
 
+// An order bound of the commodity that did not read caps nothing and is not checked: the
+// open hands still cap a delisting; the range shows "--" for an unread smallest order.
+TEST(ReactM6SpotRules, AnUnreadOrderBoundIsNotChecked)
+{
+    const auto c = reactCommodity("A1", "白银");
+    c->pMinOrder = QStringLiteral("十二点五");
+    c->pMaxOrder = QStringLiteral("NaN");
+    EXPECT_EQ(maxHands(*c, reactQuote(QStringLiteral("A1"), 20, 19, 25, 0).get(), true), 25);
+    EXPECT_EQ(handsRange(c->smallestOrder(), 25), QStringLiteral("(--)"));
+    EXPECT_EQ(handsRange(1, 25), QStringLiteral("(1-25)"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("20"), false, QString()), QString());
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("26"), false, QString()), QStringLiteral("sjorder_hands_error"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("abc"), false, QString()), QStringLiteral("sjorder_hands_error"));
+    EXPECT_EQ(marketFailure(*c, 25, QStringLiteral("0"), false, QString()), QStringLiteral("sjorder_hands_error"));
+}
+
 // Hands, a price or a difference typed as a word, "NaN" or an infinity are refused with
 // the field's own text, as an empty entry is; none is compared with the bounds as NaN.
 TEST(ReactM6SpotRules, TypedWordsAreRefusedByTheMarketAndLimitChecks)
@@ -420,11 +436,20 @@ TEST(ReactM6SpotRules, DeferralTermsOfTheDetail)
     EXPECT_EQ(rows.at(1).infoType, QString::fromUtf8("按固定值"));
     EXPECT_EQ(rows.at(1).infoValue, QStringLiteral("100"));
 
+    // A rate or days that do not read show "--", never "nan" or 0 days.
+    c->deferAmountList->deferAmountArray.first()->yanValue = QStringLiteral("十二点五");
+    c->deferAmountList->deferAmountArray.first()->steplow = QStringLiteral("NaN");
+    const auto unread = tierRows(*c, text);
+    ASSERT_EQ(unread.size(), 2);
+    EXPECT_EQ(unread.at(0).infoKey, QStringLiteral("--[zhi]5[day]"));
+    EXPECT_EQ(unread.at(0).infoValue, QStringLiteral("--"));
+
     const struct {
         const char *type, *value;
         bool shown;
         const char *kind, *shownValue;
-    } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""}};
+    } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""},
+                {"2", "十二点五", true, "按固定值", "--"}, {"1", "inf", true, "按比例", "--"}};
     for (const auto& f : fees) {
         c->deferAmountType = QLatin1String(f.type);
         c->deferAmountValue = QLatin1String(f.value);

@@ -79,7 +79,7 @@ TEST_F(QuoteM3QuickOrderFromDetailWalkTest, TheDetailsFlashBuyOpensTheQuoteQuick
     bool filled = false;
     // A price that moved past the deviation is tried again, as a trader would.
     for (int attempt = 0; attempt < 5 && !filled; ++attempt) {
-        quick->txHands()->setText(QString::number(std::max<qint64>(1, quick->info()->smallestOrder())));
+        quick->txHands()->setText(QString::number(std::max<qint64>(1, quick->info()->smallestOrder().value_or(1))));
         if (!quick->btnAllowMassageBox()->isSelected()) quick->btnAllowMassage();
         quick->txMaxDiffer()->setText(quick->info()->userQuoteDotDiffMAX);
         quick->btnSJJCorSJPCClick();

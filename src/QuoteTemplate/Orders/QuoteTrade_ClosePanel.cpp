@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "TradeKit/Figure.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
@@ -58,7 +59,7 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::detail(const Qu
     s.className = profile.module.className(QStringLiteral("SJPC_OrderView"));
     s.commodityID = d.commodityID;
     s.longHolding = d.isBuy();
-    s.held = QuoteTradeRead::asLong(d.holdingQuantity);
+    s.held = Figure::read(d.holdingQuantity).whole();
     s.closeMode = QStringLiteral("2");
     s.holdingID = d.holdingID;
     return s;
@@ -71,8 +72,7 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::summary(const Q
     s.className = profile.module.className(QStringLiteral("SJPC_HoldingOrderView"));
     s.commodityID = row.commodityID;
     s.longHolding = row.isBuy();
-    // A quantity that does not read lets nothing be closed: none is made up to close.
-    s.held = row.heldQuantity().value_or(0);
+    s.held = row.heldQuantity();
     s.closeMode = QStringLiteral("1");
     return s;
 }
@@ -109,10 +109,11 @@ QuoteTrade_ClosePanel::QuoteTrade_ClosePanel(QuoteTradeProfile profile, Strategy
     }
     btnPingCang_->setTitle(text(strategy_.longHolding ? QStringLiteral("sellFlagPingCang")
                                                       : QStringLiteral("buyFlagPingCang")));
-    labelHandsRange_->setText(commodity_ || profile_.closesUnlistedHoldings ? QStringLiteral("(1-%1)").arg(strategy_.held)
+    labelHandsRange_->setText(commodity_ || profile_.closesUnlistedHoldings ? (strategy_.held ? QStringLiteral("(1-%1)").arg(*strategy_.held) : QStringLiteral("(--)"))
                                                                              : QStringLiteral("(0-0)"));
-    labelFanDifferRange_->setText(QStringLiteral("(%1-%2)").arg(limits.minOrder).arg(limits.maxOrder));
-    txFanHand_->setText(QString::number(limits.minOrder));
+    labelFanDifferRange_->setText(QStringLiteral("(%1)").arg(orderRange(limits.minOrder, limits.maxOrder)));
+    // No reverse quantity is proposed from a smallest order that did not read.
+    txFanHand_->setText(limits.minOrder ? QString::number(*limits.minOrder) : QString());
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
                                                               QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMax, 0)));
     txMaxDiffer_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differDefault, 0));
@@ -170,7 +171,7 @@ void QuoteTrade_ClosePanel::btnSubClick()
 void QuoteTrade_ClosePanel::btnAddClick()
 {
     const qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    txHands_->setText(QString::number(q < strategy_.held ? q + 1 : q));
+    txHands_->setText(QString::number(q < strategy_.held.value_or(0) ? q + 1 : q));
 }
 
 void QuoteTrade_ClosePanel::btnAllowMassage()
@@ -190,9 +191,10 @@ QString QuoteTrade_ClosePanel::formFailure() const
     const auto quote = memory->quotationOf(strategy_.commodityID);
     // No market order without a live quote; a commodity the list lacks is refused only
     // where the module does not close such holdings.
+    // A held quantity that does not read lets nothing be closed (checked as 0 below).
     if ((!commodity && !profile_.closesUnlistedHoldings) || closePrice(quote.get(), strategy_.longHolding) <= 0)
         return kCannotTrade;
-    return closePanelFailure(commodity ? Limits::of(*commodity) : Limits(), strategy_.held, txHands_->text(),
+    return closePanelFailure(commodity ? Limits::of(*commodity) : Limits(), strategy_.held.value_or(0), txHands_->text(),
                              btnAllow_->isSelected(), txMaxDiffer_->text(), btnDirect_->isSelected(), txFanHand_->text());
 }
 

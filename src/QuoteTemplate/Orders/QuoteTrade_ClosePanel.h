@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <memory>
 
 namespace qorv {
@@ -35,7 +36,9 @@ public:
         QString className;      // the panel's name in logs
         QString commodityID;
         bool longHolding = true;
-        qint64 held = 0;
+        // Nothing when the record's quantity does not read: the range shows "(--)" and
+        // nothing is closed, since no quantity is made up to close.
+        std::optional<qint64> held = 0;
         QString closeMode;      // "2" by holding number, "1" by commodity and side
         QString holdingID;      // null for a summary row
         static Strategy detail(const QuoteTradeProfile& profile, const QuoteTrade_HoldingDetailsInfo& detail);

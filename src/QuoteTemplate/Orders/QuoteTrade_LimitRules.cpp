@@ -6,6 +6,7 @@
 #include "platform/ui/Bundle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qorv {
 
@@ -97,7 +98,10 @@ QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_Commodity
     if (!quoteLimitOnStep(price, step)) return kPriceStepError;
     // A typed word is no quantity: refused like an empty entry, never compared as NaN.
     const std::optional<double> quantity = AmountFormat::typedNumber(form.quantity);
-    if (!quantity || *quantity < commodity.smallestOrder() || *quantity > commodity.largestOrder())
+    // A bound that did not read is not checked here (the centre checks the order itself);
+    // under an unread smallest order no quantity is still no order.
+    const std::optional<qint64> smallest = commodity.smallestOrder(), largest = commodity.largestOrder();
+    if (!quantity || *quantity < double(smallest.value_or(1)) || (largest && *quantity > double(*largest)))
         return kHandsError;
     if (!outsideBand(band, price)) return kPriceError;
     if (price <= 0 || !TradeValidatorRules::isDoubleValue(form.price)) return kPriceError;
@@ -168,10 +172,16 @@ Bounds bounds(const QuoteTrade_CommodityQueryInfo* commodity, const QuoteTrade_Q
     out.stopLoss = buyHolding ? sell - loss : buy + loss;
     // A sell holding's take-profit is measured from the sell price too.
     out.stopProfit = buyHolding ? sell + profit : sell - profit;
-    if (!(out.stopLoss > 0)) out.stopLoss = 0;
-    if (!(out.stopProfit > 0)) out.stopProfit = 0;
-    out.stopLossText = quoteLimitPriceText(out.stopLoss, step);
-    out.stopProfitText = quoteLimitPriceText(out.stopProfit, step);
+    // A bound computed from points or a step that did not read is unknown: it shows "--"
+    // and a stop checked against it is refused (it reads as no bound), never checked
+    // against a bound of 0 that would refuse every stop-loss and pass every take-profit.
+    const auto shown = [step](double& bound) {
+        if (std::isnan(bound)) return QStringLiteral("--");
+        if (!(bound > 0)) bound = 0;
+        return quoteLimitPriceText(bound, step);
+    };
+    out.stopLossText = shown(out.stopLoss);
+    out.stopProfitText = shown(out.stopProfit);
     return out;
 }
 

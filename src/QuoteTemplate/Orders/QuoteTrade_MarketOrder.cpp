@@ -44,10 +44,33 @@ Limits Limits::of(const QuoteTrade_CommodityQueryInfo& c)
     return l;
 }
 
+QString orderRange(std::optional<qint64> min, std::optional<qint64> max)
+{
+    if (!min || !max) return QStringLiteral("--");
+    return QStringLiteral("%1-%2").arg(*min).arg(*max);
+}
+
+bool withinBounds(qint64 q, std::optional<qint64> min, std::optional<qint64> max)
+{
+    return (!min || q >= *min) && (!max || q <= *max);
+}
+
+qint64 stepDown(qint64 q, std::optional<qint64> min)
+{
+    return q > min.value_or(0) ? q - 1 : q;
+}
+
+qint64 stepUp(qint64 q, std::optional<qint64> min, std::optional<qint64> max)
+{
+    if (!max || q < *max) ++q;
+    if (min && q < *min) q = *min;
+    return q;
+}
+
 QString openFormFailure(const Limits& limits, const QString& quantity, bool deviationOn, const QString& deviation)
 {
     qint64 q = 0;
-    if (!quoteWholeNumber(quantity, &q) || q < limits.minOrder || q > limits.maxOrder || q < 1) return kHandsError;
+    if (!quoteWholeNumber(quantity, &q) || !withinBounds(q, limits.minOrder, limits.maxOrder) || q < 1) return kHandsError;
     if (quoteDeviationFails(limits, true, deviationOn, deviation)) return kDifferError;
     return QString();
 }
@@ -60,17 +83,17 @@ QString closePanelFailure(const Limits& limits, qint64 held, const QString& quan
     if (quoteDeviationFails(limits, true, deviationOn, deviation)) return kDifferError;
     if (reverseOn) {
         qint64 r = 0;
-        if (!quoteWholeNumber(reverse, &r) || r < limits.minOrder || r > limits.maxOrder || r < 1)
+        if (!quoteWholeNumber(reverse, &r) || !withinBounds(r, limits.minOrder, limits.maxOrder) || r < 1)
             return kBackHandsError;
     }
     return QString();
 }
 
-QString quickScreenFailure(const Limits& limits, qint64 limit, const QString& quantity, bool deviationOn,
+QString quickScreenFailure(const Limits& limits, std::optional<qint64> limit, const QString& quantity, bool deviationOn,
                            const QString& deviation)
 {
     qint64 q = 0;
-    if (!quoteWholeNumber(quantity, &q) || q < 1 || q > limit) return kHandsError;
+    if (!quoteWholeNumber(quantity, &q) || q < 1 || !withinBounds(q, std::nullopt, limit)) return kHandsError;
     if (quoteDeviationFails(limits, false, deviationOn, deviation)) return kDifferError;
     return QString();
 }

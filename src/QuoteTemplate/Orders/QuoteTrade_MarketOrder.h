@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 namespace qorv {
 
@@ -29,11 +30,22 @@ inline const QString kBackHandsError = QStringLiteral("sjclose_back_hands_error"
 inline const QString kCannotTrade = QStringLiteral("sjclose_holding_cannotTrade");
 
 // The limits a form checks against, read from the commodity record.
+// An order bound that did not read is nothing: no check is made against it. Without a
+// commodity both bounds are 0.
 struct Limits {
-    qint64 minOrder = 0, maxOrder = 0;
+    std::optional<qint64> minOrder = 0, maxOrder = 0;
     double differMin = 0, differMax = 0, differDefault = 0;
     static Limits of(const QuoteTrade_CommodityQueryInfo& commodity);
 };
+
+// "min-max" of two bounds, "--" when either did not read.
+QString orderRange(std::optional<qint64> min, std::optional<qint64> max);
+// Whether q lies within the bounds that read (inclusive).
+bool withinBounds(qint64 q, std::optional<qint64> min, std::optional<qint64> max);
+// The quantity steppers: down while above the smallest order (0 when it did not read); up
+// while below the largest (no limit when it did not read), then at least the smallest.
+qint64 stepDown(qint64 q, std::optional<qint64> min);
+qint64 stepUp(qint64 q, std::optional<qint64> min, std::optional<qint64> max);
 
 // The open form: quantity within the commodity's order limits, the deviation (when its box
 // is ticked) within its own; bounds inclusive. Empty: valid; else the failing key.
@@ -46,7 +58,7 @@ QString closePanelFailure(const Limits& limits, qint64 held, const QString& quan
 
 // The quick screen: 1 up to the mode's limit (closable quantity or the largest order); the
 // deviation from 0 up to its maximum.
-QString quickScreenFailure(const Limits& limits, qint64 limit, const QString& quantity, bool deviationOn,
+QString quickScreenFailure(const Limits& limits, std::optional<qint64> limit, const QString& quantity, bool deviationOn,
                            const QString& deviation);
 
 // The deviation an order carries: the field's text when the box is ticked and it is not

@@ -345,7 +345,7 @@ void QuoteTrade_OneOrderViewController::SJJCButtonClick()
     zjjc_->setBackgroundColor(kQuickGrey);
     zjjc_->setTitleColor(Qt::black);
     const Limits limits = info_ ? Limits::of(*info_) : Limits();
-    labelHandsRange_->setText(QStringLiteral("(%1-%2)").arg(limits.minOrder).arg(limits.maxOrder));
+    labelHandsRange_->setText(QStringLiteral("(%1)").arg(orderRange(limits.minOrder, limits.maxOrder)));
     isSJJCorSJPC_ = false;
 }
 
@@ -368,9 +368,9 @@ void QuoteTrade_OneOrderViewController::subtractsButtonClick()
 
 void QuoteTrade_OneOrderViewController::addButtonClick()
 {
-    const qint64 limit = isSJJCorSJPC_ ? closable() : (info_ ? info_->largestOrder() : 0);
+    const std::optional<qint64> limit = isSJJCorSJPC_ ? closable() : (info_ ? info_->largestOrder() : 0);
     const qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    txHands_->setText(QString::number(q < limit ? q + 1 : q));
+    txHands_->setText(QString::number(!limit || q < *limit ? q + 1 : q));
 }
 
 void QuoteTrade_OneOrderViewController::btnAllowMassage()
@@ -404,7 +404,7 @@ QString QuoteTrade_OneOrderViewController::formFailure() const
     if (!info_ && !closesWithoutRecord()) return kHandsError;
     // Nothing goes out before the first price of the screen's own loop.
     if (!hasPrice_) return kCannotTrade;
-    const qint64 limit = isSJJCorSJPC_ ? closable() : info_->largestOrder();
+    const std::optional<qint64> limit = isSJJCorSJPC_ ? closable() : info_->largestOrder();
     return quickScreenFailure(info_ ? Limits::of(*info_) : Limits(), limit, txHands_->text(), btnAllow_->isSelected(),
                               txMaxDiffer_->text());
 }

@@ -129,7 +129,7 @@ void QuoteTrade_SJJC_OrderCell::changePriceView()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
     const Limits limits = chosen ? Limits::of(*chosen) : Limits();
-    labelHandsRange_->setText(QStringLiteral("(%1-%2)").arg(limits.minOrder).arg(limits.maxOrder));
+    labelHandsRange_->setText(QStringLiteral("(%1)").arg(orderRange(limits.minOrder, limits.maxOrder)));
     labelDifferRange_->setText(QStringLiteral("(%1-%2)").arg(QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMin, 0),
                                                               QuoteTrade_FormatColItemInfo_Tools::fixed(limits.differMax, 0)));
 }
@@ -145,19 +145,15 @@ void QuoteTrade_SJJC_OrderCell::resetFields()
 void QuoteTrade_SJJC_OrderCell::btnSubClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 min = chosen ? chosen->smallestOrder() : 0;
     const qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    txHands_->setText(QString::number(q > min ? q - 1 : q));
+    txHands_->setText(QString::number(stepDown(q, chosen ? chosen->smallestOrder() : 0)));
 }
 
 void QuoteTrade_SJJC_OrderCell::btnAddClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 min = chosen ? chosen->smallestOrder() : 0, max = chosen ? chosen->largestOrder() : 0;
-    qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    if (q < max) ++q;
-    if (q < min) q = min;
-    txHands_->setText(QString::number(q));
+    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
+    txHands_->setText(QString::number(chosen ? stepUp(q, chosen->smallestOrder(), chosen->largestOrder()) : stepUp(q, 0, 0)));
 }
 
 void QuoteTrade_SJJC_OrderCell::btnAllowMassage()

@@ -161,8 +161,7 @@ void QuoteTrade_ZJJC_OrderCell::initData()
         if (auto listed = memory->getCommodityInfoWith(chosen->commodityID)) commodity_ = listed;
     if (!commodity_) commodity_ = memory->commodityInfo();
     quote_ = commodity_ ? memory->quotationOf(commodity_->commodityID) : nullptr;
-    const QString range = commodity_ ? QStringLiteral("%1-%2").arg(commodity_->smallestOrder()).arg(commodity_->largestOrder())
-                                     : QStringLiteral("0-0");
+    const QString range = commodity_ ? QuoteMarketOrder::orderRange(commodity_->smallestOrder(), commodity_->largestOrder()) : QStringLiteral("0-0");
     tfQuantity_->setPlaceholderText(range);
     changePriceView();
     clearClicked();
@@ -242,7 +241,8 @@ void QuoteTrade_ZJJC_OrderCell::btnClick(int tag)
 {
     switch (tag) {
     case Maximum:
-        if (commodity_) tfQuantity_->setText(QString::number(commodity_->largestOrder()));
+        // A largest order that did not read is no quantity to propose.
+        if (commodity_ && commodity_->largestOrder()) tfQuantity_->setText(QString::number(*commodity_->largestOrder()));
         return;
     case Buy:
     case Sell: {
@@ -288,19 +288,15 @@ void QuoteTrade_ZJJC_OrderCell::btnClick(int tag)
 void QuoteTrade_ZJJC_OrderCell::btnSubClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 min = chosen ? chosen->smallestOrder() : 0;
     const qint64 q = QuoteTradeRead::asLong(tfQuantity_->text());
-    tfQuantity_->setText(QString::number(q > min ? q - 1 : q));
+    tfQuantity_->setText(QString::number(QuoteMarketOrder::stepDown(q, chosen ? chosen->smallestOrder() : 0)));
 }
 
 void QuoteTrade_ZJJC_OrderCell::btnAddClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 min = chosen ? chosen->smallestOrder() : 0, max = chosen ? chosen->largestOrder() : 0;
-    qint64 q = QuoteTradeRead::asLong(tfQuantity_->text());
-    if (q < max) ++q;
-    if (q < min) q = min;
-    tfQuantity_->setText(QString::number(q));
+    const qint64 q = QuoteTradeRead::asLong(tfQuantity_->text());
+    tfQuantity_->setText(QString::number(chosen ? QuoteMarketOrder::stepUp(q, chosen->smallestOrder(), chosen->largestOrder()) : QuoteMarketOrder::stepUp(q, 0, 0)));
 }
 
 void QuoteTrade_ZJJC_OrderCell::priceValueChange()

@@ -3,6 +3,7 @@
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -184,7 +185,9 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
             case 10: return tool.getSelectItemsValue(tool.getOrderStateSelectItems(), o.orderState);
             case 11: return tool.getSelectItemsValue(tool.getOrderTypeSelectItems(), o.orderType);
             case 12: return holdingNumberText(o.holdingNO, queries.orderHoldingMinusOneIsNone);
-            case 13: return queries.orderValidityText.isEmpty() ? o.effectiveDays : queries.orderValidityText;
+            // Days as they came; a count that does not read is "--", never a word taken for one.
+            case 13: return queries.orderValidityText.isEmpty() ? AmountFormat::figureAsReceived(o.effectiveDays)
+                                                                : queries.orderValidityText;
             case 14: return o.orderNO;
             case 15: return queries.orderAgent ? orNone(queries.orderAgent(o)) : QString();
             default: return QString();

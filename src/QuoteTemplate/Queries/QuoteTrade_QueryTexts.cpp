@@ -183,8 +183,10 @@ QString changeFloat(const QString& text)
 
 QString shortestNumber(const QString& wire)
 {
-    // Fixed notation: 0.0005 reads 0.0005, never 5e-04.
-    return QString::number(number(wire), 'f', QLocale::FloatingPointShortest);
+    // Fixed notation: 0.0005 reads 0.0005, never 5e-04; "--" for a rate that does not read.
+    const double value = number(wire);
+    if (!std::isfinite(value)) return kNone;
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
@@ -196,7 +198,9 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
                         info.status);
     if (t.status.isNull()) t.status = kNone;
     t.ctrtSize = Fmt::fixed(number(info.ctrtSize), 2) + info.commodityUnit;
-    t.pMinToMaxOrder = QStringLiteral("%1-%2").arg(QuoteTradeRead::asLong(info.pMinOrder)).arg(QuoteTradeRead::asLong(info.pMaxOrder));
+    // Bounds left out read 0 as they always have; a bound sent as a word shows "--".
+    const auto bound = [](const QString& wire) { return Figure::read(wire).whole(); };
+    t.pMinToMaxOrder = QuoteMarketOrder::orderRange(bound(info.pMinOrder), bound(info.pMaxOrder));
     t.maxHolding = wholeNumber(info.maxHolding);
     t.commType = codeText({{1, QStringLiteral("按比例")}, {2, QStringLiteral("按交易数量")}}, info.commType);
     if (t.commType.isNull()) t.commType = t.feeCoefficient = kNone;
@@ -226,8 +230,9 @@ QList<DeferralRow> deferralRows(const QuoteTrade_CommodityQueryInfo& info, const
     if (info.deferAmountList)
         for (const auto& step : info.deferAmountList->deferAmountArray) {
             if (!step) continue;
-            lastHigh = QString::number(QuoteTradeRead::asLong(step->stepValue));
-            rows.append({QString::number(QuoteTradeRead::asLong(step->steplow)) + text(QStringLiteral("zhi")) + lastHigh +
+            // Days that do not read show "--", never 0.
+            lastHigh = Figure::read(step->stepValue).wholeText();
+            rows.append({Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi")) + lastHigh +
                              text(QStringLiteral("day")),
                          typeText(step->teYanType), shortestNumber(step->yanValue)});
         }

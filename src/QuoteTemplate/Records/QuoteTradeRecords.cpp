@@ -39,6 +39,12 @@ double asQuantity(const QString& text)
     return AmountFormat::readsAsFigure(text) ? static_cast<double>(asLong(text)) : std::numeric_limits<double>::quiet_NaN();
 }
 
+std::optional<qint64> asBound(const QString& text)
+{
+    if (text.trimmed().isEmpty() || !AmountFormat::readsAsFigure(text)) return std::nullopt;
+    return asLong(text);
+}
+
 bool isClosedQuantity(const QString& text)
 {
     return AmountFormat::readsAsFigure(text) && asLong(text) <= 0;

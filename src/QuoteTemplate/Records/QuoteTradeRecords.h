@@ -32,6 +32,10 @@ double asQuantity(const QString& text);
 // A holding's quantity that reads and comes to nothing: the row is closed. One that does
 // not read keeps its row, shown "--": the trader still holds what the reply could not say.
 bool isClosedQuantity(const QString& text);
+// An order bound: the whole number, nothing when the text does not read as a figure (a
+// word, NaN, an infinity, a number past range) or was left out. A bound made up as 0
+// would refuse every order, or let any through.
+std::optional<qint64> asBound(const QString& text);
 // Whether a buy/sell sign reads at all; one that does not is neither side.
 bool sideReads(const QString& text);
 // The buy/sell sign: buy exactly when the text reads as the 32-bit integer 1 (2 is sell).
@@ -100,8 +104,10 @@ public:
 
     double tradingUnit() const { return QuoteTradeRead::asDouble(ctrtSize); }
     double priceStep() const { return QuoteTradeRead::asDouble(spread); }
-    qint64 smallestOrder() const { return QuoteTradeRead::asLong(pMinOrder); }
-    qint64 largestOrder() const { return QuoteTradeRead::asLong(pMaxOrder); }
+    // The order quantity bounds; nothing for one that does not read. A form checks no bound
+    // it does not know (the centre checks the order itself) and shows its range as "--".
+    std::optional<qint64> smallestOrder() const { return QuoteTradeRead::asBound(pMinOrder); }
+    std::optional<qint64> largestOrder() const { return QuoteTradeRead::asBound(pMaxOrder); }
 };
 
 class QuoteTrade_CommodityQueryResponseResultVO : public ResponseResultVO {
