@@ -547,7 +547,16 @@ QString withUnreadableJsonFigures(const QString& json, const QString& unreadable
             if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty()) row.insert(key, unreadable);
         rows.replace(i, row);
     }
-    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    // Every character beyond ASCII as a JSON escape: some markets read the list as ASCII
+    // text and drop one holding any other byte, and the word must reach their rows too.
+    const QString json8 = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    QString ascii;
+    ascii.reserve(json8.size());
+    for (const QChar c : json8) {
+        if (c.unicode() < 0x80) ascii += c;
+        else ascii += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return ascii;
 }
 
 QString xmlUnescape(QString text)
