@@ -2,6 +2,7 @@
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
@@ -163,7 +164,7 @@ bool BankM6_FundTransferVC::availableTransferFundsQuery()
             if (rows.size() != 1 || !rows.first() || isPlaceholder(self->transferOutPoolInfo_) ||
                 rows.first()->fundsPoolID != self->transferOutPoolInfo_.fundsPoolID)
                 return;
-            self->ableToTransferMoneyLabel->setText(rows.first()->availableTransferMoney);
+            self->ableToTransferMoneyLabel->setText(AmountFormat::figureAsReceived(rows.first()->availableTransferMoney));
         },
         true);
 }

@@ -98,6 +98,10 @@ TEST_F(BankM6FundTransferTest, AvailableAmountOnlyForOneMatchingRow)
         {"one", "<REC><FPID>11</FPID><OF>10.00</OF><TF>300.50</TF></REC>", "300.50"},
         {"two", "<REC><FPID>11</FPID><TF>300.50</TF></REC><REC><FPID>11</FPID><TF>1.00</TF></REC>", ""},
         {"other pool", "<REC><FPID>99</FPID><TF>300.50</TF></REC>", ""},
+        // An amount that did not read is no amount to move: "--", never the word received.
+        {"a word", "<REC><FPID>11</FPID><TF>abc</TF></REC>", "--"},
+        {"NaN", "<REC><FPID>11</FPID><TF>NaN</TF></REC>", "--"},
+        {"out of range", "<REC><FPID>11</FPID><TF>1e400</TF></REC>", "--"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
