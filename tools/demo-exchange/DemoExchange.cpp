@@ -332,6 +332,15 @@ bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
            kMovements.contains(request.protocol);
 }
 
+bool DemoExchange::refusesOnce(const XmlRequest& request)
+{
+    if (!options_.refuseOnceOf.contains(request.protocol)) return false;
+    QMutexLocker lock(&refusedMutex_);
+    if (refused_.contains(request.protocol)) return false;
+    refused_.append(request.protocol);
+    return true;
+}
+
 QByteArray DemoExchange::oversizedText(qint64 bytes, bool gb18030)
 {
     // A sentence of two-byte characters (three in UTF-8) and a line break every few, so the
@@ -697,7 +706,10 @@ void DemoExchange::installRoutes()
         }
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
-        const QByteArray body = asSent(parsed, registry_.answer(parsed).encoded());
+        const QByteArray body =
+            refusesOnce(parsed)
+                ? XmlReply::failure(parsed.protocol, -1, QStringLiteral("服务暂时不可用，请稍后再试")).encoded()
+                : asSent(parsed, registry_.answer(parsed).encoded());
         stallIfAsked(parsed);
         if (cutsReplyTo(parsed)) {
             // Acted on above; the client gets a closed connection and no body.
