@@ -4,6 +4,7 @@
 #include "BankM3/YR_BankMemoryData.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
@@ -343,7 +344,7 @@ bool YR_BankOutMoneyVC::firmBankCanoutMoney()
         request, [self, asked](TypedReply<YR_BankFirmMoneyQueryResponseVO> reply) {
             if (!self || !self->acceptReply(reply, "###可出金额请求出错:%@")) return;
             if (self->chosenBank().bankID != asked) return;
-            self->canout_moneyLabel->setText(reply->result ? reply->result->outMoney : QString());
+            self->canout_moneyLabel->setText(reply->result ? AmountFormat::figureAsReceived(reply->result->outMoney) : QString());
         });
 }
 
@@ -433,11 +434,12 @@ bool YR_BankFirmBalanceVC::queryFirmBalance()
             // A balance of a bank no longer chosen is not shown against another.
             if (self->chosenBank().bankID != asked || !reply->result) return;
             const auto& r = *reply->result;
-            self->avilableBalanceLabel->setText(r.availableBalance);
-            self->canOutBalanceLabel->setText(r.canOutBalance);
-            self->frozenBalanceLabel->setText(r.frozenBalance);
-            self->marketBalanceLabel->setText(r.marketBalance);
-            self->bankBalanceLabel->setText(r.bankBalance);
+            // A balance that did not read shows "--", never the word received.
+            self->avilableBalanceLabel->setText(AmountFormat::figureAsReceived(r.availableBalance));
+            self->canOutBalanceLabel->setText(AmountFormat::figureAsReceived(r.canOutBalance));
+            self->frozenBalanceLabel->setText(AmountFormat::figureAsReceived(r.frozenBalance));
+            self->marketBalanceLabel->setText(AmountFormat::figureAsReceived(r.marketBalance));
+            self->bankBalanceLabel->setText(AmountFormat::figureAsReceived(r.bankBalance));
             self->bankAccountLabel->setText(r.bankAccount);
             self->detailBackGroundView->show();
         });

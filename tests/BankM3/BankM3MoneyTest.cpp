@@ -582,6 +582,34 @@ TEST_F(BankM3MoneyTest, MovedMoneyAsksTheWithdrawableAmountAgain)
 
 // The firm balance: its list once, only the asked passwords, the panel filled from the
 // reply and hidden on a new choice, the passwords spent by any reply.
+// A balance that did not read (a word, "NaN", out of range) shows "--", never the word
+// received, which a trader would take for money at the bank; the account stays as sent.
+TEST_F(BankM3MoneyTest, BalancesThatDidNotReadShowDashes)
+{
+    auto* balance = showForm<YR_BankFirmBalanceVC>();
+    bank.answer(QStringLiteral("balance_query"),
+                bankM3Result("0", QString(),
+                             QStringLiteral("<A_B>十二点五</A_B><C_O_B>NaN</C_O_B><F_B>1e400</F_B><M_B>abc</M_B>"
+                                            "<B_B>1300.00</B_B><B_A>6222****0101</B_A>")));
+    balance->chooseBank(rowOf(balance, "0102"));
+    balance->fundPasswordTF->setText(QStringLiteral("246802"));
+    balance->subBtnClick();
+    ASSERT_TRUE(pumpUntil([&] { return balance->detailBackGroundView->isVisibleTo(balance); }));
+    const QStringList shown{balance->avilableBalanceLabel->text(), balance->canOutBalanceLabel->text(),
+                            balance->frozenBalanceLabel->text(),   balance->marketBalanceLabel->text(),
+                            balance->bankBalanceLabel->text(),     balance->bankAccountLabel->text()};
+    EXPECT_EQ(shown, (QStringList{"--", "--", "--", "--", "1300.00", "6222****0101"}));
+
+    // Money out's withdrawable amount that did not read stays "--" once its answer is in.
+    bank.answer(QStringLiteral("firm_money_query"), bankM3Result("0", QString(), QStringLiteral("<OUT_M>十二点五</OUT_M>")));
+    auto* out = showForm<YR_BankOutMoneyVC>();
+    const int asked = sentOf(QStringLiteral("firm_money_query"));
+    out->chooseBank(rowOf(out, "0101"));
+    ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("firm_money_query")) == asked + 1; }));
+    EXPECT_FALSE(pumpUntil([&] { return out->canout_moneyLabel->text() != QLatin1String("--"); }, 1500))
+        << out->canout_moneyLabel->text().toStdString();
+}
+
 TEST_F(BankM3MoneyTest, FirmBalance)
 {
     auto* balance = showForm<YR_BankFirmBalanceVC>();
