@@ -3,6 +3,7 @@
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "TradeKit/AmountFormat.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"

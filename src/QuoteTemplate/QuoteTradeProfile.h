@@ -224,6 +224,8 @@ struct QuoteTradeProfile {
     struct DetailRowAction {
         QString titleKey;
         std::function<void(const QuoteTrade_HoldingDetailsInfo&, ViewController* host)> run;
+        // Whether a row offers the action (none: every row does).
+        std::function<bool(const QuoteTrade_HoldingDetailsInfo&)> offeredFor;
     };
     DetailRowAction extraDetailAction;
     // How the system's state shows on the profit-and-loss rows of the designated-close tab

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/BackKeys.h"
@@ -313,9 +314,12 @@ int ReactM6_GDBJSViewController::layoutForm(QWidget*, int top, int width)
 void ReactM6_GDBJSViewController::changePriceView()
 {
     const auto c = commodity();
-    lastCount()->setText(info_ ? info_->reDeListingQuantity : QString());
+    lastCount()->setText(info_ ? AmountFormat::figureAsReceived(info_->reDeListingQuantity) : QString());
     maxCount_ = info_ ? delistableMost(info_->reDeListingQuantity, info_->listingQuantity) : 0;
-    handsRange()->setText(QStringLiteral("(1-%1)").arg(maxCount_));
+    // Quantities that did not read bound nothing: no range is made up from them.
+    const bool bounded = info_ && AmountFormat::readsAsFigure(info_->reDeListingQuantity) &&
+                         AmountFormat::readsAsFigure(info_->listingQuantity);
+    handsRange()->setText(bounded ? QStringLiteral("(1-%1)").arg(maxCount_) : QStringLiteral("(--)"));
     if (c)
         differRange_->setText(format(QStringLiteral("(%.0f-%.0f)"), QuoteTradeRead::asDouble(c->userQuoteDotDiffMIN),
                                                 QuoteTradeRead::asDouble(c->userQuoteDotDiffMAX)));

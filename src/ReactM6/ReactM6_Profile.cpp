@@ -85,7 +85,10 @@ const QuoteTradeProfile& reactM6Profile()
         p.designatedQueryPauseMs = 600;
         // The designated-close tab keeps its list to itself.
         p.copiesCommodityHoldings = false;
-        p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication};
+        // An application names the holding's side and applies for all of it: a holding whose
+        // side or quantity did not read has nothing to apply for that the trader was shown.
+        p.extraDetailAction = {QStringLiteral("tradeApply"), &ReactM6Trading::openDeliveryApplication,
+                               &ReactM6Trading::deliveryApplicable};
         p.queries.zeroBaseRatioText = QStringLiteral("0.00%");
         // The funds screen's issue charge is the reply's own figure.
         p.queries.issueCharge = [](const QuoteTrade_FirmInfoResponseResultVO& funds) {

@@ -1447,7 +1447,7 @@ void ReactM6_ZPXQViewController::initView()
     connect(deliveryButton_, &QAbstractButton::clicked, this, [this] { zhaipaiJiaoshouClick(); });
     repurchaseBar_->setVisible(isRepurchase());
     deliveryBar_->setVisible(!isRepurchase());
-    label(QStringLiteral("lastCount"))->setText(lastCountQuote_);
+    label(QStringLiteral("lastCount"))->setText(AmountFormat::figureAsReceived(lastCountQuote_));
     addToolbarToKeyboard();
 }
 
@@ -1455,7 +1455,7 @@ void ReactM6_ZPXQViewController::listingsArrived(const ReactM6_MemoryData::Listi
 {
     const auto c = ReactM6_MemoryData::GetInstance()->commodityInfo();
     const auto first = firstListing(listings, c ? c->commodityID : QString(), isBuy_);
-    if (c && first) label(QStringLiteral("lastCount"))->setText(first->listingQuantity);
+    if (c && first) label(QStringLiteral("lastCount"))->setText(AmountFormat::figureAsReceived(first->listingQuantity));
 }
 
 void ReactM6_ZPXQViewController::resizeEvent(QResizeEvent* event)
@@ -1543,7 +1543,8 @@ void ReactM6_ExpireCell::matchData(ReactM6_MemoryData::Listing info, const QStri
     commodityID_->setText(info_->commodityID);
     buyOrSell_->setText(sideText(buy));
     buyOrSell_->setTextColor(buy ? kBuyColour : kSellColour);
-    lastCount_->setText(info_->listingQuantity);
+    // A quantity that did not read shows "--", never the word received.
+    lastCount_->setText(AmountFormat::figureAsReceived(info_->listingQuantity));
     otherID_->setText(info_->listingMemberID);
     price_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(info_->listingPrice), 2));
 }

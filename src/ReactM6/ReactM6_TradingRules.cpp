@@ -1,4 +1,5 @@
 #include "ReactM6/ReactM6_TradingRules.h"
+#include "TradeKit/Figure.h"
 
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
@@ -68,6 +69,13 @@ QuoteTradeProfile::HoldingRowState rowStateNow()
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(reactM6Profile());
     return memory ? rowStateFor(ReactM6_MemoryData::systemSatus(*memory)) : QuoteTradeProfile::HoldingRowState{};
+}
+
+bool deliveryApplicable(const QuoteTrade_HoldingDetailsInfo& holding)
+{
+    if (!QuoteTradeRead::sideReads(holding.isBuySell)) return false;
+    const Figure hands = Figure::readSent(holding.holdingQuantity);
+    return hands.known() && hands.value() > 0;
 }
 
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host)

@@ -35,6 +35,9 @@ inline const char* const kSellApplyScreen = "ReactM6_SellAppleViewController";
 // Opens the delivery application for the holding: the buy application for a long
 // holding, the sell one for a short, presented without animation by the host, with the
 // holding as its input.
+// Whether a holding may be applied for delivery: its side reads, and its quantity reads
+// as more than 0.
+bool deliveryApplicable(const QuoteTrade_HoldingDetailsInfo& holding);
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host);
 
 } // namespace ReactM6Trading

@@ -1386,3 +1386,58 @@ TEST_F(ListingPickTest, APickIsToldAfterItsPageHasGone)
 }
 
 } // namespace
+
+// A listing row shows a quantity that did not read as "--", never the word received, and
+// offers no pick on a listing whose price or remainder did not read: the pick would go out
+// at a price, or up to a count, the trader was never shown. A figure left out is no figure
+// to pick at either.
+TEST_F(ListingScreensTest, AListingWhoseFiguresDidNotReadShowsDashesAndOffersNoPick)
+{
+    const struct {
+        const char* price;
+        const char* remaining;
+        const char* listed;
+        const char* shownRemaining;
+        const char* shownListed;
+        bool pickable;
+    } cases[] = {
+        {"12.5", "30", "40", "30", "40", true},
+        {"12.5", "十二点五", "十二点五", "--", "--", false},
+        {"NaN", "30", "40", "30", "40", false},
+        {"12.5", "inf", "abc", "--", "--", false},
+        {"12.5", "", "40", "", "40", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " / " + c.remaining + " / " + c.listed);
+        Listing_ListingCell cell(profile);
+        cell.resize(390, 120);
+        Listing_Listing l;
+        l.commodityID = QStringLiteral("C1");
+        l.orderPrice = QString::fromUtf8(c.price);
+        l.surplusOrderCount = QString::fromUtf8(c.remaining);
+        l.orderCount = QString::fromUtf8(c.listed);
+        cell.matchDataWith(l);
+        EXPECT_EQ(cell.surplusPendingOrderCountLabel()->text(), QString::fromUtf8(c.shownRemaining));
+        EXPECT_EQ(cell.summaryPendingOrderLabel()->text(), QString::fromUtf8(c.shownListed));
+        EXPECT_EQ(cell.pickOrderButton()->isVisibleTo(&cell), c.pickable);
+    }
+}
+
+// "全部" fills the count with the remainder the sheet shows only when it is a figure: a
+// remainder shown "--" leaves the count empty rather than put the dashes (or the word
+// behind them) in the field that goes out.
+TEST_F(ListingScreensTest, AllFillsTheCountOnlyWithARemainderThatReads)
+{
+    const struct {
+        const char* shown;
+        const char* count;
+    } cases[] = {{"25", "25"}, {"--", ""}, {"十二点五", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Listing_PickSheetView sheet(profile);
+        sheet.pickOrderCountTF()->setText(QStringLiteral("3"));
+        sheet.label(QStringLiteral("surplusPendingOrderCountLabel"))->setText(QString::fromUtf8(c.shown));
+        sheet.buttonAllPickOrderClick();
+        EXPECT_EQ(sheet.pickOrderCountTF()->text(), QString::fromUtf8(c.count));
+    }
+}

@@ -968,6 +968,27 @@ TEST_F(ReactSpotTest, ImmediateListingsFollowRepliesAndBroadcasts)
     EXPECT_TRUE(page->headerView()->isVisible());
 }
 
+// An immediate listing's quantity that did not read shows "--", not the word received
+// (which a trader would take for a quantity) nor a 0.
+TEST_F(ReactSpotTest, AnImmediateListingsUnreadQuantityShowsDashes)
+{
+    const struct {
+        const char* quantity;
+        const char* shown;
+    } cases[] = {{"7", "7"}, {"十二点五", "--"}, {"NaN", "--"}, {"1e400", "--"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        ReactM6_ExpireCell cell;
+        auto listing = std::make_shared<ReactM6_SpotPendingOrderQueryResponseResultListRecVO>();
+        listing->commodityID = QStringLiteral("A1");
+        listing->isBuySell = QStringLiteral("1");
+        listing->listingQuantity = QString::fromUtf8(c.quantity);
+        listing->listingPrice = QStringLiteral("12.5");
+        cell.matchData(listing, QStringLiteral("白银"));
+        EXPECT_EQ(cell.lastCount()->text(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(ReactSpotTest, ImmediateRefusalBeforeAnyListShowsTheHeader)
 {
     server.script(QStringLiteral("spot_pendingorder_query"), {spotListings(-9, QString(), QStringLiteral("暂停"))});

@@ -9,6 +9,7 @@
 #include "ReactM6SessionFixture.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
+#include "ReactM6/ReactM6_TradingRules.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -298,6 +299,38 @@ TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
     EXPECT_EQ(menu.at(6).titleKey, QStringLiteral("tradeApply"));
     std::unique_ptr<ViewController> apply(Storyboard::instantiate(menu.at(6).screen.storyboard, menu.at(6).screen.identifier));
     ASSERT_TRUE(qobject_cast<ReactM6_TradeApplyVC*>(apply.get()));
+}
+
+// A delivery application names the holding's side and applies for the whole of it: a
+// holding whose side or quantity did not read (a word, "NaN", left out, or nothing held)
+// offers no application on either holding screen, so none opens as a sale of 0 hands.
+TEST_F(ReactScreensTest, NoDeliveryApplicationOnAHoldingThatDidNotRead)
+{
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    settle();
+    const struct {
+        const char* side;
+        const char* quantity;
+        bool offered;
+    } cases[] = {{"1", "2", true},          {"2", "2", true},   {"十二点五", "2", false}, {"NaN", "2", false},
+                 {"1", "十二点五", false}, {"2", "NaN", false}, {"1", "", false},         {"1", "0", false}};
+    ReactM6_ZDPC_HoldingCell* tabRow = new ReactM6_ZDPC_HoldingCell(host);
+    std::shared_ptr<QuoteTrade_HoldingDetailsInfo> shown;
+    QuoteTrade_HoldingDetailCard::Host cardHost;
+    cardHost.detail = [&shown](const QString&) { return shown; };
+    auto* queryCard = new QuoteTrade_HoldingDetailCard(profile, true, cardHost, host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + " / " + c.quantity);
+        shown = detail("9", c.side);
+        shown->holdingQuantity = QString::fromUtf8(c.quantity);
+        shown->isBuySell = QString::fromUtf8(c.side);
+        tabRow->matchaData(shown);
+        queryCard->matchDataWith(CardRow::fromMap({{QStringLiteral("holdingID"), QStringLiteral("9")}}));
+        EXPECT_EQ(!tabRow->extraAction()->isHidden(), c.offered);
+        EXPECT_EQ(!queryCard->extraActionBtn()->isHidden(), c.offered);
+        EXPECT_EQ(ReactM6Trading::deliveryApplicable(*shown), c.offered);
+    }
 }
 
 // Each of react's trading and query screens is registered under its own name, the

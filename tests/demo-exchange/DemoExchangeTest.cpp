@@ -309,6 +309,31 @@ TEST_F(DemoExchangeTest, TimeAnswersCanLeaveTheirTradeDayOut)
     EXPECT_FALSE(element(advanced, QStringLiteral("TD")).isEmpty()) << "other answers keep their day";
 }
 
+// A passing fault, as --refuse-once makes it: the first request of a named protocol is
+// refused with the centre's message, the next is answered as usual, and other protocols
+// are never refused.
+TEST_F(DemoExchangeTest, AProtocolCanBeRefusedOnceAndAnsweredAfter)
+{
+    demo::Options options = demo::test::freePorts();
+    options.refuseOnceOf = {QStringLiteral("systime_query")};
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    const QString path = QStringLiteral("/timebargain-frontend-trade/mobileHttpServlet");
+    const QString session = element(login(QStringLiteral("demo001"), QStringLiteral("111111")), QStringLiteral("RETCODE"));
+    ASSERT_FALSE(session.startsWith(QLatin1Char('-'))) << "the logon is no protocol refused";
+    const auto time = [&] {
+        return post(path, QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                         "<REQ name='systime_query'><U>demo001</U><SI>%1</SI></REQ></DWIK_MOBILE>")
+                              .arg(session));
+    };
+    const QString refused = time();
+    EXPECT_TRUE(element(refused, QStringLiteral("RETCODE")).startsWith(QLatin1Char('-'))) << qPrintable(refused);
+    EXPECT_FALSE(element(refused, QStringLiteral("MESSAGE")).isEmpty());
+    const QString answered = time();
+    EXPECT_EQ(element(answered, QStringLiteral("RETCODE")), QStringLiteral("0")) << qPrintable(answered);
+    EXPECT_FALSE(element(answered, QStringLiteral("TD")).isEmpty());
+}
+
 // A broken centre's answer to the direct-sell M6 start, as --oversized-direct-sell-commodities
 // and --stall-direct-sell-commodities make it: the commodity answer of that market alone
 // grows by rows no market lists and comes late; the other answers stay as they were.

@@ -1,6 +1,8 @@
 // A broken centre's numbers as --nan-figures and --word-figures make them, at the one place
 // every XML answer goes out: each reply kind a trader reads figures from carries them as
 // "NaN" or a word, while what names a row stays whole so a client still finds its rows.
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,7 +161,11 @@ TEST_P(DemoUnreadableFigures, ListingsCarriedAsJsonCarryTheirFiguresUnreadable)
         const XmlRequest parsed = XmlRequest::parse(demo::toGB18030(
             QStringLiteral("<?xml version='1.0' encoding='GBK'?><DWIK_MOBILE><REQ name='x'><DA>%1</DA></REQ></DWIK_MOBILE>")
                 .arg(answer.element(QStringLiteral("DA")))));
-        const QJsonDocument doc = QJsonDocument::fromJson(parsed.value(QStringLiteral("DA")).toUtf8());
+        // A market that reads the list as ASCII text drops a list holding any other byte:
+        // the word travels escaped, so the rows still reach it.
+        const QString da = parsed.value(QStringLiteral("DA"));
+        EXPECT_TRUE(std::all_of(da.cbegin(), da.cend(), [](QChar c) { return c.unicode() < 0x80; })) << qPrintable(da);
+        const QJsonDocument doc = QJsonDocument::fromJson(da.toUtf8());
         ASSERT_TRUE(doc.isArray()) << qPrintable(text);
         const QJsonObject row = doc.array().at(0).toObject();
         for (const char* key : {"OP", "OQ", "SQ"}) EXPECT_EQ(row.value(QLatin1String(key)).toString(), unreadable()) << key;

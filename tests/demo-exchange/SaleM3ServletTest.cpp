@@ -54,3 +54,25 @@ TEST_F(SaleM3ServletTest, TradeNoticesNameTheOrderModeOfEachFill)
     EXPECT_EQ(beat.element(QStringLiteral("TD_TTL")).toInt(), total.toInt() + 2);
     EXPECT_EQ(beat.all(QStringLiteral("OPT")), QStringList({"1", "2"})) << beat.text.toStdString();
 }
+
+// The trade summary is answered on the M3 sale servlet, from the same deals the trade query
+// lists: asked with the record's session element (SI), as the client asks, or the M3 one.
+TEST_F(SaleM3ServletTest, TheTradeSummarySumsTheTradersDeals)
+{
+    ASSERT_EQ(askSignedIn(QStringLiteral("sys_time_query"), {{"CU_LG", "1"}}).code(), 0);
+    const auto none = askSignedIn(QStringLiteral("trade_sum_query"));
+    ASSERT_EQ(none.code(), 0) << none.text.toStdString();
+    const QStringList before = none.all(QStringLiteral("COI"));
+    ASSERT_EQ(ask(QStringLiteral("demo_issue_seed_deals"), {{"U", "demo001"}, {"COUNT", "2"}}).code(), 0);
+    for (const char* sessionElement : {"S_I", "SI"}) {
+        SCOPED_TRACE(sessionElement);
+        const auto summary =
+            ask(QStringLiteral("trade_sum_query"), {{"U", "demo001"}, {QLatin1String(sessionElement), session}});
+        ASSERT_EQ(summary.code(), 0) << summary.text.toStdString();
+        EXPECT_FALSE(summary.all(QStringLiteral("COI")).isEmpty());
+        EXPECT_GE(summary.all(QStringLiteral("COI")).size(), before.size());
+        for (const QString& bought : summary.all(QStringLiteral("BQ"))) EXPECT_FALSE(bought.isEmpty());
+    }
+    EXPECT_LT(ask(QStringLiteral("trade_sum_query"), {{"U", "demo001"}, {"SI", "0"}}).code(), 0)
+        << "another session is refused";
+}

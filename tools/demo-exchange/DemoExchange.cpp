@@ -332,6 +332,15 @@ bool DemoExchange::cutsReplyTo(const XmlRequest& request) const
            kMovements.contains(request.protocol);
 }
 
+bool DemoExchange::refusesOnce(const XmlRequest& request)
+{
+    if (!options_.refuseOnceOf.contains(request.protocol)) return false;
+    QMutexLocker lock(&refusedMutex_);
+    if (refused_.contains(request.protocol)) return false;
+    refused_.append(request.protocol);
+    return true;
+}
+
 QByteArray DemoExchange::oversizedText(qint64 bytes, bool gb18030)
 {
     // A sentence of two-byte characters (three in UTF-8) and a line break every few, so the
@@ -547,7 +556,16 @@ QString withUnreadableJsonFigures(const QString& json, const QString& unreadable
             if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty()) row.insert(key, unreadable);
         rows.replace(i, row);
     }
-    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    // Every character beyond ASCII as a JSON escape: some markets read the list as ASCII
+    // text and drop one holding any other byte, and the word must reach their rows too.
+    const QString json8 = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    QString ascii;
+    ascii.reserve(json8.size());
+    for (const QChar c : json8) {
+        if (c.unicode() < 0x80) ascii += c;
+        else ascii += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return ascii;
 }
 
 QString xmlUnescape(QString text)
@@ -688,7 +706,10 @@ void DemoExchange::installRoutes()
         }
         XmlRequest parsed = XmlRequest::parse(QByteArray(req.body.data(), static_cast<qsizetype>(req.body.size())));
         parsed.path = QString::fromStdString(req.path);
-        const QByteArray body = asSent(parsed, registry_.answer(parsed).encoded());
+        const QByteArray body =
+            refusesOnce(parsed)
+                ? XmlReply::failure(parsed.protocol, -1, QStringLiteral("服务暂时不可用，请稍后再试")).encoded()
+                : asSent(parsed, registry_.answer(parsed).encoded());
         stallIfAsked(parsed);
         if (cutsReplyTo(parsed)) {
             // Acted on above; the client gets a closed connection and no body.

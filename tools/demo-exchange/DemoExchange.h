@@ -95,6 +95,9 @@ struct Options {
     // and then answers with a closed connection: an order, delisting or application made
     // whose answer the client never gets.
     QStringList loseAnswersOf;
+    // Protocols ("breed_prop_query") whose first request every trade servlet refuses, as a
+    // passing fault of the centre; the ones after it are answered as usual.
+    QStringList refuseOnceOf;
     // The bank servlet (M6 or M3) acts on every money movement and contract change (funds
     // in and out, a pool transfer, signing, cancelling, the main bank, the particulars) at
     // once and answers this many seconds later (a slow bank link); 0 answers at once.
@@ -168,6 +171,8 @@ public:
     ProtocolRegistry& protocols() { return registry_; }
     // Whether the answer to the request is cut once it has been acted on (Options).
     bool cutsReplyTo(const XmlRequest& request) const;
+    // Whether the request is the first of a protocol refused once (Options); it is counted.
+    bool refusesOnce(const XmlRequest& request);
     // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
     // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
     // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word.
@@ -270,6 +275,9 @@ private:
     QString directSellM6Path_;
     // Wakes a held answer when the exchange stops.
     std::mutex stallMutex_;
+    // The protocols refused once so far.
+    QMutex refusedMutex_;
+    QStringList refused_;
     std::condition_variable stallWake_;
     bool stopping_ = false;
     int configPort_ = 0;

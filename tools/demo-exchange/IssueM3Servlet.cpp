@@ -70,6 +70,7 @@ void IssueM3Servlet::registerWith(ProtocolRegistry& registry, const QString& pat
     registry.add(path, QStringLiteral("order_cancel"), [this](const XmlRequest& r) { return withdraw(r); });
     registry.add(path, QStringLiteral("my_order_query"), [this](const XmlRequest& r) { return orders(r); });
     registry.add(path, QStringLiteral("query_trade"), [this](const XmlRequest& r) { return deals(r); });
+    registry.add(path, QStringLiteral("trade_sum_query"), [this](const XmlRequest& r) { return tradeSum(r); });
     registry.add(path, QStringLiteral("holding_details_query"), [this](const XmlRequest& r) { return holdingDetails(r); });
     registry.add(path, QStringLiteral("demo_next_trade_day"), [this](const XmlRequest& r) { return market_.nextTradeDay(r); });
     registry.add(path, QStringLiteral("demo_broadcast"), [this](const XmlRequest& r) { return heartbeat_.broadcast(r); });
@@ -78,6 +79,13 @@ void IssueM3Servlet::registerWith(ProtocolRegistry& registry, const QString& pat
         registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return seedDeals(r); });
     else
         registry.add(path, QStringLiteral("demo_issue_seed_deals"), [this](const XmlRequest& r) { return market_.seedDealsRequest(r); });
+}
+
+XmlReply IssueM3Servlet::tradeSum(const XmlRequest& req) const
+{
+    XmlRequest asked = req;
+    if (asked.value(QStringLiteral("SI")).isEmpty()) asked.fields.insert(QStringLiteral("SI"), req.value(QStringLiteral("S_I")));
+    return market_.tradeSum(asked);
 }
 
 bool IssueM3Servlet::sessionLost(const XmlRequest& req, XmlReply* failure) const

@@ -63,6 +63,9 @@ public:
     XmlReply withdraw(const XmlRequest& req);
     XmlReply orders(const XmlRequest& req) const;
     XmlReply deals(const XmlRequest& req) const;
+    // The trade summary: the market's own, asked with the M6 record's session element (SI),
+    // an M3 one (S_I) taken as well.
+    XmlReply tradeSum(const XmlRequest& req) const;
     XmlReply holdingDetails(const XmlRequest& req) const;
 
 private:

@@ -65,6 +65,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Every trade servlet acts on these protocols (comma-separated, e.g. order,orders,orderx), then "
                        "closes the connection without answering (a lost answer)."),
         QStringLiteral("protocols"));
+    QCommandLineOption refuseOnce(
+        QStringLiteral("refuse-once"),
+        QStringLiteral("Every trade servlet refuses the first request of each of these protocols (comma-separated, "
+                       "e.g. breed_prop_query) and answers the later ones as usual (a passing fault)."),
+        QStringLiteral("protocols"));
     QCommandLineOption slowBankReplies(
         QStringLiteral("slow-bank-replies"),
         QStringLiteral("The bank (M6 or M3) makes every money movement and contract change at once and answers it "
@@ -137,7 +142,7 @@ int main(int argc, char* argv[])
     parser.addOption(stampsFrom);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, slowBankReplies, slowTradeReplies,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
                        oversizedListing,
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
@@ -169,6 +174,8 @@ int main(int argc, char* argv[])
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     for (const QString& protocol : parser.value(loseAnswers).split(QLatin1Char(','), Qt::SkipEmptyParts))
         options.loseAnswersOf.append(protocol.trimmed());
+    for (const QString& protocol : parser.value(refuseOnce).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.refuseOnceOf.append(protocol.trimmed());
     options.turnDateWithoutFee = parser.isSet(turnDateWithoutFee);
     options.timeWithoutTradeDay = parser.isSet(timeWithoutTradeDay);
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},

@@ -1,6 +1,7 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_PickRules.h"
@@ -105,8 +106,11 @@ void Listing_ListingCell::matchDataWith(const Listing_Listing& l)
     commodityNameLabel()->setText(l.commodityName);
     commodityIDLabel()->setText(l.commodityID);
     pendingOrderPriceLabel()->setText(twoDecimals(l.orderPrice));
-    surplusPendingOrderCountLabel()->setText(l.surplusOrderCount);
-    summaryPendingOrderLabel()->setText(l.orderCount);
+    surplusPendingOrderCountLabel()->setText(AmountFormat::figureAsReceived(l.surplusOrderCount));
+    summaryPendingOrderLabel()->setText(AmountFormat::figureAsReceived(l.orderCount));
+    // A listing whose price or remainder did not read cannot be picked: the pick would
+    // go out at a price, or up to a count, the trader was never shown.
+    pick_->setVisible(Listing_PickRules::pickable(l));
     pengdingOrderNumLabel()->setText(l.orderNum);
     pengdingOrderCodeLabel()->setText(l.pengdingOrderCode);
     pengdingOrderTimeLabel()->setText(l.orderTime);
@@ -229,7 +233,9 @@ void Listing_PickSheetView::toolbarButtonTap(BarButtonItem* item)
 void Listing_PickSheetView::buttonAllPickOrderClick()
 {
     InputViews::endEditing(this);
-    count_->setText(labels_.value(QStringLiteral("surplusPendingOrderCountLabel"))->text());
+    // Only a remainder that reads fills the count; "--" is no count to send.
+    const QString all = labels_.value(QStringLiteral("surplusPendingOrderCountLabel"))->text();
+    count_->setText(AmountFormat::readsAsFigure(all) ? all : QString());
 }
 
 void Listing_PickSheetView::buttonSubmitClick()
@@ -833,8 +839,8 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     sheet->label(QStringLiteral("commodityNameLabel"))->setText(listing.commodityName);
     sheet->label(QStringLiteral("commodityIDLabel"))->setText(listing.commodityID);
     // The price shows and goes out as the listing gave it.
-    sheet->label(QStringLiteral("pendingOrderPriceLabel"))->setText(listing.orderPrice);
-    sheet->label(QStringLiteral("surplusPendingOrderCountLabel"))->setText(listing.surplusOrderCount);
+    sheet->label(QStringLiteral("pendingOrderPriceLabel"))->setText(AmountFormat::figureAsReceived(listing.orderPrice));
+    sheet->label(QStringLiteral("surplusPendingOrderCountLabel"))->setText(AmountFormat::figureAsReceived(listing.surplusOrderCount));
     sheet->label(QStringLiteral("pendingOrderTimeLabel"))->setText(listing.orderTime);
     sheet->label(QStringLiteral("pengdingOrderNumLabel"))->setText(listing.orderNum);
     sheet->label(QStringLiteral("pengdingOrderCodeLabel"))->setText(listing.pengdingOrderCode);

@@ -44,4 +44,9 @@ QString checkFor(const Listing_BoardProfile& profile, const Listing_BoardSession
                  profile.pickPermission, profile.directFirmMatch);
 }
 
+bool pickable(const Listing_Listing& listing)
+{
+    return Figure::readSent(listing.orderPrice).known() && Figure::readSent(listing.surplusOrderCount).known();
+}
+
 } // namespace qorv::Listing_PickRules

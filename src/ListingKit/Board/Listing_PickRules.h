@@ -9,6 +9,7 @@
 //    is on the direct-firm list, or, on a market whose list holds breeds alone, its breed.
 // A null text: the pick may go out.
 #include "ListingKit/Board/Listing_BoardSession.h"
+#include "ListingKit/Board/Listing_Listing.h"
 #include "TradeKit/TradePermission.h"
 
 #include <functional>
@@ -41,6 +42,10 @@ QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commod
 // The checks as the profile's market makes them (its pickCheck, else check() under its
 // permission and direct-firm rule) for the listing's commodity in the session.
 QString checkFor(const Listing_BoardProfile& profile, const Listing_BoardSession& session, const Listing_PickEntry& entry);
+
+// Whether a listing is offered for a pick: its price and its remaining quantity read as
+// figures. A word, "NaN" or a figure left out is nothing a pick could go out at or up to.
+bool pickable(const Listing_Listing& listing);
 
 } // namespace Listing_PickRules
 

@@ -90,10 +90,17 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
     AlertController::presentOnKeyWindow(alert, true);
 }
 
+bool offersDetailAction(const QuoteTradeProfile& profile, const QuoteTrade_HoldingDetailsInfo* detail)
+{
+    const auto& action = profile.extraDetailAction;
+    if (action.titleKey.isEmpty() || !action.run) return false;
+    return !detail || !action.offeredFor || action.offeredFor(*detail);
+}
+
 void runDetailAction(const QuoteTradeProfile& profile, const std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>& detail,
                      QWidget* row)
 {
-    if (!detail || !profile.extraDetailAction.run) return;
+    if (!detail || !offersDetailAction(profile, detail.get())) return;
     ViewController* host = nullptr;
     for (QWidget* w = row ? row->parentWidget() : nullptr; w && !host; w = w->parentWidget())
         host = qobject_cast<ViewController*>(w);

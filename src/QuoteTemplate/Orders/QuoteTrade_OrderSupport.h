@@ -52,6 +52,8 @@ void followQuotations(const QuoteTradeProfile& profile, QObject* receiver, std::
 // Runs the profile's own action of a holding-detail row (the delivery application) for
 // the detail the row shows at the tap, presented by the screen the row is on. Nothing
 // without a detail or an action.
+// Whether the profile's extra action of holding-detail rows stands on this row.
+bool offersDetailAction(const QuoteTradeProfile& profile, const QuoteTrade_HoldingDetailsInfo* detail);
 void runDetailAction(const QuoteTradeProfile& profile, const std::shared_ptr<const QuoteTrade_HoldingDetailsInfo>& detail,
                      QWidget* row);
 

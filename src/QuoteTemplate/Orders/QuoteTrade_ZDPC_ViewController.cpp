@@ -211,6 +211,7 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     stopup_->setText(QuoteHoldingDetail::stopText(detail_->stopProfit, &zdpcAmount));
     chexiaozhisun_->setVisible(QuoteHoldingDetail::stopIsSet(detail_->stopLoss));
     chexiaozhiying_->setVisible(QuoteHoldingDetail::stopIsSet(detail_->stopProfit));
+    extraAction_->setVisible(QuoteOrderSupport::offersDetailAction(profile_, detail_.get()));
     resizeEvent(nullptr);
     // A reused row keeps no record of the commodity it showed before: a holding of a
     // commodity the list lacks has no trading unit, and so no figure, on every screen.

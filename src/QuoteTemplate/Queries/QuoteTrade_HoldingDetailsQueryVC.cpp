@@ -138,6 +138,7 @@ void QuoteTrade_HoldingDetailCard::matchDataWith(const CardRow& row)
     const bool stopProfit = detail_ && QuoteHoldingDetail::stopIsSet(detail_->stopProfit);
     cheXiaoZhiSun_->setVisible(stopLoss);
     cheXiaoZhiYing_->setVisible(stopProfit);
+    if (extraAction_) extraAction_->setVisible(QuoteOrderSupport::offersDetailAction(profile_, detail_.get()));
     resizeEvent(nullptr);
     showPanel(detail_ && host_.panel ? host_.panel(detail_->holdingID) : NoPanel);
 }
