@@ -95,7 +95,7 @@ QWidget* quoteM3OpenTab(bool panel)
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_SJJC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(quoteM3OpenHoldings(), true);
+    screen->holdingsAnswered(quoteM3OpenHoldings());
     QCoreApplication::sendPostedEvents();
     if (panel) screen->togglePanel(1);
     return window;
@@ -202,7 +202,7 @@ QWidget* quoteM3MainFrame()
     Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     return quotegallery::mainFrameAfterTwoQuotations<Quote_MainViewController>(
         QStringLiteral("XAU300"), [] { quoteM3Quote(386.20, 386.40); },
-        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM3OpenHoldings(), true); });
+        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM3OpenHoldings()); });
 }
 
 // ---- the query tab and its screens

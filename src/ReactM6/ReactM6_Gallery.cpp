@@ -130,7 +130,7 @@ QWidget* reactM6DesignatedClose()
     reactM6DemoMarket();
     auto* screen = new ReactM6_ZDPC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(reactM6HoldingDetails(), true);
+    screen->holdingsAnswered(reactM6HoldingDetails());
     return window;
 }
 

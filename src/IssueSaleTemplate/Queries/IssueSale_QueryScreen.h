@@ -60,8 +60,9 @@ protected:
     // Trade management's quotation of the commodity, pushed over this screen with the
     // bottom bar hidden; nothing is pushed when no screen comes back.
     void goToQuotation(const QString& commodityID);
-    // The day's orders changed since the store's stamp, merged into its cache (a reply with
-    // orders also moves the stamp); merged runs after a taken reply, done after any outcome.
+    // The day's orders as the store's order list asks them (StampedList: whole in a
+    // session's first ask and after the trader's pull, else the changes since its stamp),
+    // taken into its cache; merged runs after a taken answer, done after any outcome.
     void queryOrders(std::function<void()> merged, std::function<void()> done);
     // The refresh rule over the module's notifications of these names ("broadcast_trade"):
     // at once on each (and on coming back), or only on coming back.
@@ -72,6 +73,10 @@ protected:
     std::shared_ptr<const IssueSale_CommodityQueryInfo> storeCommodity(const QString& commodityID) const;
 
 private:
+    // The trader's pull: the screen's query, the orders asked whole.
+    void pulled();
+
+    bool asksOrders_ = false;
     const IssueSaleProfile profile_;
     TableView* table_ = nullptr;
     QPointer<NoDataView> noData_;

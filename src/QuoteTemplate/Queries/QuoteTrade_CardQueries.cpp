@@ -106,7 +106,7 @@ void QuoteTrade_CardQueryVC::viewDidLoad()
 void QuoteTrade_CardQueryVC::viewDidAppear(bool animated)
 {
     QuoteTrade_BaseVC::viewDidAppear(animated);
-    if (!table_->refreshHeader()) table_->setRefreshHeader([this] { query(); });
+    if (!table_->refreshHeader()) table_->setRefreshHeader([this] { pulled(); });
 }
 
 void QuoteTrade_CardQueryVC::resizeEvent(QResizeEvent* event)
@@ -238,25 +238,43 @@ void QuoteTrade_OrderQueryVC::queryOrderData()
 {
     auto request = sessionRequest<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
     if (!request) return;
-    // Unset before the first answer of the day; the stamp is the memory's, shared with the
-    // cancel and limit tabs.
-    request->updateTime = QuoteTrade_MemoryData::forProfile(profile())->orderLastUpdateTime();
+    // The memory's order list, shared with the cancel and limit tabs: the held stamp as
+    // received, none for the whole list.
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const StampedList::Ask ask = memory->orderList.ask(memory->epoch());
+    request->updateTime = ask.held;
     send<QuoteTrade_OrderQueryResponseVO>(
-        request, [this](const std::shared_ptr<QuoteTrade_OrderQueryResponseVO>& reply) { ordersAnswered(*reply); },
+        request, [this, ask](const std::shared_ptr<QuoteTrade_OrderQueryResponseVO>& reply) { ordersAnswered(*reply, ask); },
         [this] { finish(); });
     showActivityIndicatorView();
 }
 
+void QuoteTrade_OrderQueryVC::pulled()
+{
+    if (const auto memory = QuoteTrade_MemoryData::existingFor(profile())) memory->orderList.askWhole();
+    queryOrderData();
+}
+
 void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    ordersAnswered(reply, memory->orderList.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask)
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
-    if (memory->forgetOrdersIfStampRunsBehind(reply)) {
+    switch (memory->takeOrders(ask, reply)) {
+    case StampedList::Take::Dropped: return;
+    case StampedList::Take::AskAgain:
         // Asked again once this answer has ended (its busy indicator goes first).
         MainQueue::post(this, [this] { queryOrderData(); });
         return;
+    case StampedList::Take::Replace:
+    case StampedList::Take::Merge:
+    case StampedList::Take::Unchanged: break;
     }
-    memory->cacheOrderReply(reply);
     // Rebuilt from the cache even when the reply brought nothing.
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     reloadWith(Rows(orders->cbegin(), orders->cend()));
