@@ -159,8 +159,7 @@ QWidget* quoteM3DesignatedCloseTab(int panel)
                            "<REC><H_ID>10</H_ID><T_N>40003</T_N><CO_I>XAU300</CO_I><TY>1</TY><O_QTY>2</O_QTY>"
                            "<C_QTY>2</C_QTY><PR>380.50</PR><H_P>381.00</H_P><OR_T>2026-12-14 10:02:11</OR_T>"
                            "<MAR>76.10</MAR><STOP_LOSS>375.00</STOP_LOSS><STOP_PROFIT>395.00</STOP_PROFIT></REC>"
-                           "</RESULTLIST>")),
-        true);
+                           "</RESULTLIST>")));
     if (panel) screen->togglePanel(QStringLiteral("10"), panel);
     return window;
 }
