@@ -137,6 +137,7 @@ void IssueSale_MemoryData::refill(IssueSaleSession session)
     // The previous trader's tables go before anything of the new one is installed.
     const Epoch epoch = beginSession();
     orderList.forget();
+    tradePages.forget();
     tradeCount_.store(0);
     reloadPending_.clear();
     reLogon_.reset();
@@ -265,8 +266,9 @@ void IssueSale_MemoryData::publishLoaded(const Loaded& loaded, Epoch epoch)
     publish(kCommodityHistoryArray, loaded.history, epoch);
     // The restored orders show until the session's first answer; their stamp is not asked
     // from: it describes the centre that gave it, which may have restarted since, and the
-    // session's (or the new day's) first ask is whole (StampedList).
+    // session's (or the new day's) first ask is whole (StampedList). So with the deals.
     orderList.forget();
+    tradePages.forget();
     if (loaded.tradeCount) tradeCount_.store(*loaded.tradeCount);
 }
 
@@ -338,6 +340,13 @@ void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)
     if (trades.isEmpty()) return;
     update(kTradeArray, epoch(), [&](const Rows& cache) {
         return CacheMerge::mergeOrders(cache, trades, CacheMerge::ElementKey(profile_.tradeKeyElement));
+    });
+}
+
+StampedList::Take IssueSale_MemoryData::takeTrades(const StampedList::Ask& ask, const Rows& trades)
+{
+    return takeAnswer(*this, kTradeArray, tradePages, ask, QString(), trades, [this](const Rows& cache, const Rows& page) {
+        return CacheMerge::mergeOrders(cache, page, CacheMerge::ElementKey(profile_.tradeKeyElement));
     });
 }
 

@@ -128,6 +128,13 @@ public:
     // received); the asker asks again on AskAgain.
     StampedList::Take takeOrders(const StampedList::Ask& ask, const QString& replied, const Rows& orders);
     void cacheTradeArray(const Rows& trades, int queryFlag);
+    // The trader's deals, asked in pages from the newest or oldest cached number. They
+    // belong to the session whose answer they hold (StampedList): the first ask of a session
+    // and the trader's refresh ask the newest page with no number, and its answer replaces
+    // the cached deals (those restored from the day's file, or kept from a centre that has
+    // restarted since, go); a later page is merged by deal number.
+    StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
+    StampedList::Take takeTrades(const StampedList::Ask& ask, const Rows& trades);
     // Publishes the holdings as a new list, rows the profile does not keep left out.
     void setHoldingArray(const HoldingRows& rows, const QString& updateTime, Epoch epoch);
     bool saveData();

@@ -584,6 +584,48 @@ TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
     EXPECT_EQ(screen->deals().size(), 2) << "sells";
 }
 
+// The deals after a logon again on a restarted centre that numbers its deals anew: the day's
+// file brings the old centre's deals back, and asking newer than the newest of them would
+// never list the deal the restarted centre made. The session's first ask is the newest page
+// with no number, and its answer replaces the old deals; within the session pages are asked
+// from the cached numbers; the pull asks the newest page again and replaces the list.
+TEST_F(IssueSaleQueryScreensTest, ANewSessionAsksTheNewestDealsAndTheAnswerReplacesTheOldCentresDeals)
+{
+    const QString protocol = QStringLiteral("trade_query");
+    const auto numbers = [](IssueSale_ListQueryVC* s) {
+        QStringList out;
+        for (const auto& d : s->deals()) out.append(d->tradeNO);
+        return out;
+    };
+    memory = startSession();
+    servlet.script(protocol, {dealReply(dealRow("506") + dealRow("505") + dealRow("504") + dealRow("503"))});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
+    ASSERT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"506", "505", "504", "503"}); }));
+    window->setRootViewController(new ViewController);
+    settle();
+    memory->dispose();
+    memory = startSession();
+    ASSERT_EQ(memory->snapshot(IssueSale_MemoryData::kTradeArray)->size(), 4) << "the day's file";
+
+    servlet.script(protocol, {dealReply(dealRow("1")), dealReply(dealRow("2")), dealReply(dealRow("3") + dealRow("2"))});
+    int asked = servlet.count(protocol);
+    screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == QStringList{"1"}; })) << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked), QString()) << "not above the old centre's 506";
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("RECCNT"), asked), QStringLiteral("20"));
+
+    screen->query();
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"2", "1"}); })) << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked + 1), QStringLiteral("1")) << "newer than the session's newest";
+
+    ASSERT_TRUE(screen->tableView()->refreshHeader());
+    screen->tableView()->refreshHeader()->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(protocol) > asked + 2; }));
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"3", "2"}); }))
+        << "the newest page replaces the list: " << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked + 2), QString());
+}
+
 TEST_F(IssueSaleQueryScreensTest, HoldingDetailsKeepTheSearchedCommodityAndSortNumbersAsNumbers)
 {
     memory = startSession();

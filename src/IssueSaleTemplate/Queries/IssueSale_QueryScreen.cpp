@@ -104,7 +104,7 @@ void IssueSale_QueryScreen::goToQuotation(const QString& commodityID)
 
 void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::function<void()> done)
 {
-    asksOrders_ = true;
+    setPulledList(&IssueSale_MemoryData::orderList);
     auto request = sessionRequest<IssueSale_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
     const auto m = memory();
     // 0 asks for the whole list.
@@ -134,7 +134,7 @@ void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::funct
 void IssueSale_QueryScreen::pulled()
 {
     // The trader's refresh asks the whole list.
-    if (asksOrders_) memory()->orderList.askWhole();
+    if (pulledList_) ((*memory()).*pulledList_).askWhole();
     query();
 }
 

@@ -64,6 +64,8 @@ protected:
     // session's first ask and after the trader's pull, else the changes since its stamp),
     // taken into its cache; merged runs after a taken answer, done after any outcome.
     void queryOrders(std::function<void()> merged, std::function<void()> done);
+    // The store's list the trader's pull asks whole before the screen's query runs.
+    void setPulledList(StampedList IssueSale_MemoryData::*list) { pulledList_ = list; }
     // The refresh rule over the module's notifications of these names ("broadcast_trade"):
     // at once on each (and on coming back), or only on coming back.
     void refreshOnModule(const QStringList& names, bool atOnce = true);
@@ -73,10 +75,10 @@ protected:
     std::shared_ptr<const IssueSale_CommodityQueryInfo> storeCommodity(const QString& commodityID) const;
 
 private:
-    // The trader's pull: the screen's query, the orders asked whole.
+    // The trader's pull: the screen's query, its list asked whole.
     void pulled();
 
-    bool asksOrders_ = false;
+    StampedList IssueSale_MemoryData::*pulledList_ = nullptr;
     const IssueSaleProfile profile_;
     TableView* table_ = nullptr;
     QPointer<NoDataView> noData_;
