@@ -139,6 +139,7 @@ void QuoteTrade_MemoryData::initializeData()
     // are refused from now on.
     beginSession();
     orderList.forget();
+    tradePages.forget();
     restartPending_.store(false);
     hqLastUpdateTime_.store(0);
     quotationRefetch_.store(false);
@@ -485,6 +486,17 @@ void QuoteTrade_MemoryData::cacheTradeArray(const TradeRows& deals, int queryFla
     for (const QString& num : repeats) QORV_LOG_INFO("重复成交号＝%@", num);
 }
 
+StampedList::Take QuoteTrade_MemoryData::takeTrades(const StampedList::Ask& ask, const TradeRows& deals, int queryFlag)
+{
+    QStringList repeats;
+    const StampedList::Take take =
+        takeAnswer(*this, kTradeArray, tradePages, ask, QString(), deals, [&](const TradeRows& cache, const TradeRows& page) {
+            return CacheMerge::mergeDealPage(cache, page, queryFlag, &QuoteTrade_TradeInfo::tradeNO, &repeats);
+        });
+    for (const QString& num : repeats) QORV_LOG_INFO("重复成交号＝%@", num);
+    return take;
+}
+
 void QuoteTrade_MemoryData::setTradeArray(const TradeRows& deals)
 {
     publish(kTradeArray, deals);
@@ -551,6 +563,7 @@ void QuoteTrade_MemoryData::recvTradeDayChange()
     publish(kQuotationInfoDic, *quotes, epoch);
     publish(kCommodityInfo, *chosen, epoch);
     orderList.forget();
+    tradePages.forget();
     restartPending_.store(false);
     try {
         initData();

@@ -201,6 +201,13 @@ public:
     // flag 0 or below an older page at the end, else a newer one in front); cached deals
     // the page repeats are dropped.
     void cacheTradeArray(const TradeRows& deals, int queryFlag);
+    // The cached deals of a module whose deal screen pages into the cache, asked from the
+    // newest or oldest cached number. They belong to the session whose answer they hold
+    // (StampedList): the first ask of a session and the trader's refresh ask the newest page
+    // with no number, and its answer replaces the cache (deals restored from the day's file,
+    // or kept from a centre that has restarted since, go); a later page merges as above.
+    StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
+    StampedList::Take takeTrades(const StampedList::Ask& ask, const TradeRows& deals, int queryFlag);
     void setTradeArray(const TradeRows& deals);
     // Writes the buffers (more than five rows only) and the history; false on a failed write.
     bool saveData();

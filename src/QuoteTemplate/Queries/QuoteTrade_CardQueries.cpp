@@ -391,16 +391,29 @@ void QuoteTrade_TradeQueryVC::send(const QString& lastTradeID, const QString& co
 {
     auto request = sessionRequest<QuoteTrade_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
     if (!request) return;
-    request->lastTradeID = lastTradeID;
-    request->reccnt = count;
+    StampedList::Ask ask;
+    QString number = lastTradeID, reccnt = count;
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
+    if (profile().queries.dealPagesToCache && memory) {
+        ask = memory->tradePages.ask(memory->epoch());
+        // A whole ask (the session's first, or the trader's refresh) asks the newest page
+        // with no number, whichever way the trader pulled: the cached deals are not this
+        // session's and their numbers mean nothing to the centre that answers now.
+        if (ask.whole) {
+            number.clear();
+            reccnt = QStringLiteral("20");
+        }
+    }
+    request->lastTradeID = number;
+    request->reccnt = reccnt;
     // A page asked below the oldest deal, or the newest page of an empty list, ends where
     // the older deals end when it comes short.
-    const bool olderPage = count.startsWith(QLatin1Char('-')) || lastTradeID.isEmpty();
+    const bool olderPage = reccnt.startsWith(QLatin1Char('-')) || number.isEmpty();
     // A pull down and a pull up may be out together: each reply merges on its own.
     QuoteTrade_BaseVC::send<QuoteTrade_TradeQueryResponseVO>(
         request,
-        [this, olderPage](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) {
-            dealsAnswered(*reply);
+        [this, olderPage, ask](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) {
+            dealsAnswered(*reply, ask);
             offerMore(olderPage, reply->resultList ? reply->resultList->recs.size() : 0);
         },
         [this] { finish(); });
@@ -440,20 +453,30 @@ QuoteTrade_CardQueryVC::Rows QuoteTrade_TradeQueryVC::mergeDeals(const Rows& hel
     return merged;
 }
 
+void QuoteTrade_TradeQueryVC::pulled()
+{
+    if (const auto memory = QuoteTrade_MemoryData::existingFor(profile())) memory->tradePages.askWhole();
+    queryTradeData();
+}
+
 void QuoteTrade_TradeQueryVC::dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    dealsAnswered(reply, memory->tradePages.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_TradeQueryVC::dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply, const StampedList::Ask& ask)
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
     QList<std::shared_ptr<QuoteTrade_TradeInfo>> page;
     if (reply.resultList) page = reply.resultList->recs;
     if (profile().queries.dealPagesToCache) {
-        if (!page.isEmpty()) {
-            QuoteTrade_MemoryData::TradeRows rows;
-            for (const auto& r : page)
-                if (r) rows.append(r);
-            const int flag = reply.result ? reply.result->queryFlagValue() : 0;
-            memory->cacheTradeArray(rows, flag);
-        }
+        QuoteTrade_MemoryData::TradeRows rows;
+        for (const auto& r : page)
+            if (r) rows.append(r);
+        const int flag = reply.result ? reply.result->queryFlagValue() : 0;
+        if (memory->takeTrades(ask, rows, flag) == StampedList::Take::Dropped) return;
         const auto cached = memory->snapshot(QuoteTrade_MemoryData::kTradeArray);
         reloadWith(Rows(cached->cbegin(), cached->cend()));
         return;

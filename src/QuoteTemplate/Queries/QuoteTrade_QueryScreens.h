@@ -308,6 +308,10 @@ public:
     // The largest / smallest trade number held; null with none.
     QString getFirstTradeID() const;
     QString getLastTradeID() const;
+    // The answer to a page that asked ask (a module whose deals page into the memory's
+    // cache takes it by the cache's list rule); without one, the newest page as the running
+    // session's centre gives it (what a gallery sample hands in).
+    void dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply, const StampedList::Ask& ask);
     void dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply);
     // Merges a page: one entry per trade number (the newest version), largest first.
     static Rows mergeDeals(const Rows& held, const QList<std::shared_ptr<QuoteTrade_TradeInfo>>& page);
@@ -323,6 +327,8 @@ protected:
 
 private:
     void send(const QString& lastTradeID, const QString& count, bool indicator);
+    // The pull asks the newest page whole (a module whose deals page into the cache).
+    void pulled() override;
     void offerMore(bool olderPage, qsizetype pageRows);
     CardRow::Writer writer_;
     OlderPages older_{kPageSize};
