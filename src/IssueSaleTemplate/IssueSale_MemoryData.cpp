@@ -136,7 +136,8 @@ void IssueSale_MemoryData::refill(IssueSaleSession session)
     stopThreads();
     // The previous trader's tables go before anything of the new one is installed.
     const Epoch epoch = beginSession();
-    orderLastUpdateTime_.store(0);
+    orderList.forget();
+    tradePages.forget();
     tradeCount_.store(0);
     reloadPending_.clear();
     reLogon_.reset();
@@ -234,7 +235,6 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
         keys.stampKey = profile_.orderUpdateTimeKey;
         const DayBufferContents orders = DayBuffer::load(out.orderPath, keys, *orderClass);
         out.orders = Rows(orders.rows.cbegin(), orders.rows.cend());
-        out.orderStamp = orders.stamp;
     }
     if (const FieldTable* commodityClass = profile_.recordClass(QStringLiteral("CommodityQueryInfo"))) {
         const auto saved = DayBuffer::read<CommodityRow>(out.historyPath, historyKeys(), *commodityClass);
@@ -264,8 +264,11 @@ void IssueSale_MemoryData::publishLoaded(const Loaded& loaded, Epoch epoch)
     publish(kTradeArray, loaded.trades, epoch);
     publish(kOrderArray, loaded.orders, epoch);
     publish(kCommodityHistoryArray, loaded.history, epoch);
-    // The stamp the restored orders were current at; without orders everything is asked.
-    orderLastUpdateTime_.store(loaded.orders.isEmpty() ? 0 : loaded.orderStamp);
+    // The restored orders show until the session's first answer; their stamp is not asked
+    // from: it describes the centre that gave it, which may have restarted since, and the
+    // session's (or the new day's) first ask is whole (StampedList). So with the deals.
+    orderList.forget();
+    tradePages.forget();
     if (loaded.tradeCount) tradeCount_.store(*loaded.tradeCount);
 }
 
@@ -323,9 +326,11 @@ void IssueSale_MemoryData::cacheOrderArray(const Rows& orders)
     });
 }
 
-bool IssueSale_MemoryData::forgetOrdersIfStampRunsBehind(const QString& replied)
+StampedList::Take IssueSale_MemoryData::takeOrders(const StampedList::Ask& ask, const QString& replied, const Rows& orders)
 {
-    return CacheMerge::dropIfStampRunsBehind(*this, kOrderArray, orderLastUpdateTime_, replied);
+    return takeAnswer(*this, kOrderArray, orderList, ask, replied, orders, [this](const Rows& cache, const Rows& changed) {
+        return CacheMerge::mergeOrders(cache, changed, CacheMerge::ElementKey(profile_.orderKeyElement));
+    });
 }
 
 void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)
@@ -335,6 +340,13 @@ void IssueSale_MemoryData::cacheTradeArray(const Rows& trades, int queryFlag)
     if (trades.isEmpty()) return;
     update(kTradeArray, epoch(), [&](const Rows& cache) {
         return CacheMerge::mergeOrders(cache, trades, CacheMerge::ElementKey(profile_.tradeKeyElement));
+    });
+}
+
+StampedList::Take IssueSale_MemoryData::takeTrades(const StampedList::Ask& ask, const Rows& trades)
+{
+    return takeAnswer(*this, kTradeArray, tradePages, ask, QString(), trades, [this](const Rows& cache, const Rows& page) {
+        return CacheMerge::mergeOrders(cache, page, CacheMerge::ElementKey(profile_.tradeKeyElement));
     });
 }
 

@@ -23,6 +23,7 @@
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/StampedList.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -117,11 +118,23 @@ public:
 
     // ---- caches (any thread)
     void cacheOrderArray(const Rows& orders);
-    // When an order reply's stamp runs behind the held one (the centre restarted), the
-    // cached orders and their stamp go: true then, and the asker asks for the whole list
-    // again instead of merging the reply.
-    bool forgetOrdersIfStampRunsBehind(const QString& replied);
+    // The trader's orders, asked by update stamp. They belong to the session whose answer
+    // they hold (StampedList): the first ask of a session, the trader's refresh and an ask
+    // after a stamp that ran behind ask the whole list, and its answer replaces the cached
+    // orders (those restored from the day's file, or kept from a centre that has restarted
+    // since, go); a change is merged by order number.
+    StampedList orderList{StampedList::Kind::Stamped, QStringLiteral("orderArray")};
+    // An answer to ask taken into the orders by the list's rule (replied: its stamp as
+    // received); the asker asks again on AskAgain.
+    StampedList::Take takeOrders(const StampedList::Ask& ask, const QString& replied, const Rows& orders);
     void cacheTradeArray(const Rows& trades, int queryFlag);
+    // The trader's deals, asked in pages from the newest or oldest cached number. They
+    // belong to the session whose answer they hold (StampedList): the first ask of a session
+    // and the trader's refresh ask the newest page with no number, and its answer replaces
+    // the cached deals (those restored from the day's file, or kept from a centre that has
+    // restarted since, go); a later page is merged by deal number.
+    StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
+    StampedList::Take takeTrades(const StampedList::Ask& ask, const Rows& trades);
     // Publishes the holdings as a new list, rows the profile does not keep left out.
     void setHoldingArray(const HoldingRows& rows, const QString& updateTime, Epoch epoch);
     bool saveData();
@@ -139,8 +152,10 @@ public:
     QString curTradeDay() const { return tradeDay()->curTradeDay; }
     // The commodity's name; the ID itself when the day has none for it.
     QString getCommodityNameWith(const QString& commodityID) const;
-    qint64 orderLastUpdateTime() const { return orderLastUpdateTime_.load(); }
-    void setOrderLastUpdateTime(qint64 stamp) { orderLastUpdateTime_.store(stamp); }
+    // The orders' stamp as the running session holds it (0: none), for the buffer file;
+    // setting it holds it as the running session's.
+    qint64 orderLastUpdateTime() const { return orderList.stamp(); }
+    void setOrderLastUpdateTime(qint64 stamp) { orderList.hold(stamp, epoch()); }
     QString lastBroadcastID() const;
     void setLastBroadcastID(const QString& id);
     QString holdUpdataTime() const;
@@ -180,7 +195,6 @@ private:
         CommodityRows all, tradable, history;
         CommodityDic dic;
         Rows trades, orders;
-        qint64 orderStamp = 0;
         std::optional<qint64> tradeCount;
         QString commodityPath, tradePath, orderPath, historyPath;
     };
@@ -195,7 +209,6 @@ private:
 
     const IssueSaleProfile profile_;
     ReLogonLatch reLogon_;
-    std::atomic<qint64> orderLastUpdateTime_{0};
     PendingReload reloadPending_;
     std::atomic<qint64> tradeCount_{0};
     // The extra caches' tables by name, made once from the profile.

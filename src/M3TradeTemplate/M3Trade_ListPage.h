@@ -87,24 +87,6 @@ protected:
     // The memory's list the pull asks whole before the page's query runs.
     void setPulledList(StampedList M3Trade_MemoryData::*list) { pulledList_ = list; }
 
-    // An incremental reply's rows merged into the memory's cache (merge), and its stamp
-    // kept (stamp), when it has rows; a reply without rows changes neither. A reply whose
-    // stamp runs behind the held one (the centre restarted) drops the cache and its stamp
-    // instead: false then, and the page asks for the whole list again.
-    template <typename Reply>
-    bool mergeIncremental(const Reply& reply, void (M3Trade_MemoryData::*merge)(const M3Trade_MemoryData::Rows&),
-                          std::atomic<qint64> M3Trade_MemoryData::*stamp) const
-    {
-        const auto m = memory();
-        if (!m) return true;
-        if (m->forgetIfStampRunsBehind(stamp, reply.result ? reply.result->updateTime : QString())) return false;
-        if (!reply.resultList || reply.resultList->recs.isEmpty()) return true;
-        M3Trade_MemoryData::Rows rows;
-        for (const auto& r : reply.resultList->recs) rows.append(r);
-        ((*m).*merge)(rows);
-        ((*m).*stamp).store(parseLenientInt64(reply.result ? reply.result->updateTime : QString()));
-        return true;
-    }
     // Shows rowCount cards: the empty band while there are none, then reloads the table.
     void showRows(qsizetype rowCount);
     void endRefreshing();

@@ -165,23 +165,19 @@ void M3Trade_MemoryData::initializeData()
         broadcastIDPath_.clear();
         lastBroadcastID_.clear();
     }
-    // Delay quotations carry over to the next session of the same market (setSession).
+    // Delay quotations carry over to the next session of the same market (setSession);
+    // their stamp does not (delayHQList).
     const auto previous = session();
     const auto delayHQ = snapshot(kDelayHQArray);
-    const qint64 delayHQStamp = delayHQLastUpdateTime.load();
 
     const Epoch epoch = beginSession();
     if (epoch == 0) return;
     M3TradeSession placeholder;
     placeholder.marketID = previous->marketID;   // only for the carry-over test below
     publish(kSession, placeholder, epoch);
-    if (!previous->marketID.isEmpty() && !delayHQ->isEmpty()) {
-        publish(kDelayHQArray, *delayHQ, epoch);
-        delayHQLastUpdateTime.store(delayHQStamp);
-    } else {
-        delayHQLastUpdateTime.store(0);
-    }
-    for (StampedList* list : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages})
+    if (!previous->marketID.isEmpty() && !delayHQ->isEmpty()) publish(kDelayHQArray, *delayHQ, epoch);
+    for (StampedList* list :
+         {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages, &delayHQList})
         list->forget();
     tradeCount_.store(0);
     reloadPending_.clear();
@@ -195,7 +191,7 @@ void M3Trade_MemoryData::setSession(M3TradeSession session)
     if (carriedMarket != session.marketID) {
         // Another market's delay quotations are no news for this one.
         publish(kDelayHQArray, Rows());
-        delayHQLastUpdateTime.store(0);
+        delayHQList.forget();
     }
     publish(kSession, std::move(session));
 }
@@ -507,17 +503,18 @@ StampedList::Take M3Trade_MemoryData::takeAnswer(StampedList M3Trade_MemoryData:
         for (const QString& num : repeats) QORV_LOG_WARN("重复成交号＝%@", num);
         return take;
     }
+    if (list == &M3Trade_MemoryData::delayHQList)
+        return qorv::takeAnswer(*this, kDelayHQArray, delayHQList, ask, replied, rows,
+                                [](const Rows& cache, const Rows& changed) {
+                                    return CacheMerge::replaceOrAppend(cache, changed,
+                                                                       CacheMerge::ElementKey(QStringLiteral("CO_I")));
+                                });
     const StoreKey<Rows>& table = list == &M3Trade_MemoryData::orderLastUpdateTime            ? kOrderArray
                                   : list == &M3Trade_MemoryData::conditionOrderLastUpdateTime ? kConditionOrderArray
                                                                                               : kDelayOrderArray;
     return qorv::takeAnswer(*this, table, this->*list, ask, replied, rows, [](const Rows& cache, const Rows& changed) {
         return CacheMerge::mergeOrders(cache, changed, CacheMerge::ElementKey(QStringLiteral("OR_N")));
     });
-}
-
-bool M3Trade_MemoryData::forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied)
-{
-    return CacheMerge::dropIfStampRunsBehind(*this, kDelayHQArray, this->*stamp, replied);
 }
 
 bool M3Trade_MemoryData::saveData()
@@ -574,7 +571,8 @@ void M3Trade_MemoryData::recvBcast()
     const Epoch epoch = beginSessionKeeping(*this, kSession, kTradeDay, kCommodityInfoArray, kDirectFirmBreedArray,
                                             kCommodityHistoryArray, kDelayHQArray);
     if (epoch == 0) return;
-    for (StampedList* list : {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages})
+    for (StampedList* list :
+         {&orderLastUpdateTime, &conditionOrderLastUpdateTime, &delayOrderLastUpdateTime, &tradePages, &delayHQList})
         list->forget();
     reloadPending_.reload([this] { initData(); }, [this, epoch] { return epoch == this->epoch(); },
                           [this] { replaceHeartbeat(true, true); });

@@ -140,13 +140,9 @@ public:
     // The answer to ask of one of the trader's lists, taken into its table by the lists'
     // rule (StampedList): a whole answer replaces the table, a change is merged (orders by
     // number; trades as a page, queryFlag, the reply's forward indicator, saying on which
-    // side). The asker asks again on AskAgain.
+    // side; delay quotations one row per commodity). The asker asks again on AskAgain.
     StampedList::Take takeAnswer(StampedList M3Trade_MemoryData::*list, const StampedList::Ask& ask,
                                  const QString& replied, const Rows& rows, int queryFlag = 1);
-    // When a delay-quotation reply's stamp runs behind the held one (the centre restarted),
-    // the quotations and the stamp are dropped: true then, and the asker asks for the whole
-    // list again instead of merging the reply.
-    bool forgetIfStampRunsBehind(std::atomic<qint64> M3Trade_MemoryData::*stamp, const QString& replied);
     bool saveData();
     bool saveCommodityHistoryArray();
     void dispose() override;
@@ -173,9 +169,12 @@ public:
     StampedList conditionOrderLastUpdateTime{StampedList::Kind::Stamped, QStringLiteral("conditionOrderArray")};
     StampedList delayOrderLastUpdateTime{StampedList::Kind::Stamped, QStringLiteral("delayOrderArray")};
     StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
-    // The market's delay quotations (not the trader's): carried to the next session of the
-    // same market.
-    std::atomic<qint64> delayHQLastUpdateTime{0};
+    // The market's delay quotations (not the trader's), asked by update stamp. Their rows
+    // carry to the next session of the same market and show until its first answer; their
+    // stamp does not: it describes the centre that gave it, which may have restarted since,
+    // so each session asks them whole first (and the pull asks whole), and that answer
+    // replaces the rows.
+    StampedList delayHQList{StampedList::Kind::Stamped, QStringLiteral("delayHQArray")};
 
     // The once-per-session re-logon mark.
     ReLogonLatch& latch() { return reLogon_; }

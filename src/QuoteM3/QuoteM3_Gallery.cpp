@@ -96,7 +96,7 @@ QWidget* quoteM3OpenTab(bool panel)
     quoteM3Quote(386.10, 386.60);
     auto* screen = new Quote_SJJC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(quoteM3OpenHoldings(), true);
+    screen->holdingsAnswered(quoteM3OpenHoldings());
     QCoreApplication::sendPostedEvents();
     if (panel) screen->togglePanel(1);
     return window;
@@ -160,8 +160,7 @@ QWidget* quoteM3DesignatedCloseTab(int panel)
                            "<REC><H_ID>10</H_ID><T_N>40003</T_N><CO_I>XAU300</CO_I><TY>1</TY><O_QTY>2</O_QTY>"
                            "<C_QTY>2</C_QTY><PR>380.50</PR><H_P>381.00</H_P><OR_T>2026-12-14 10:02:11</OR_T>"
                            "<MAR>76.10</MAR><STOP_LOSS>375.00</STOP_LOSS><STOP_PROFIT>395.00</STOP_PROFIT></REC>"
-                           "</RESULTLIST>")),
-        true);
+                           "</RESULTLIST>")));
     if (panel) screen->togglePanel(QStringLiteral("10"), panel);
     return window;
 }
@@ -203,7 +202,7 @@ QWidget* quoteM3MainFrame()
     Quote_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     return quotegallery::mainFrameAfterTwoQuotations<Quote_MainViewController>(
         QStringLiteral("XAU300"), [] { quoteM3Quote(386.20, 386.40); },
-        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM3OpenHoldings(), true); });
+        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM3OpenHoldings()); });
 }
 
 // ---- the query tab and its screens

@@ -79,7 +79,7 @@ QWidget* quoteM6OpenTab(bool panel)
     QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     auto* screen = new QuoteM6_SJJC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(quoteM6OpenHoldings(), true);
+    screen->holdingsAnswered(quoteM6OpenHoldings());
     QCoreApplication::sendPostedEvents();
     if (panel) screen->togglePanel(1);
     return window;
@@ -180,7 +180,7 @@ QWidget* quoteM6DesignatedCloseTab(int panel)
     quoteM6DemoSession(386.10, 386.60);
     auto* screen = new QuoteM6_ZDPC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(quoteM6GalleryDetails(), true);
+    screen->holdingsAnswered(quoteM6GalleryDetails());
     if (panel) screen->togglePanel(QStringLiteral("50003"), panel);
     return window;
 }
@@ -212,7 +212,7 @@ QWidget* quoteM6MainScreen(double firstBuy, double firstSell, double buy, double
     QuoteM6_NSUserDefaultsTools().setIsSJJCTappedInCommodityInfo(true);
     return quotegallery::mainFrameAfterTwoQuotations<QuoteM6_MainViewController>(
         QStringLiteral("XAU300"), [buy, sell] { quoteM6DemoSession(buy, sell); },
-        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM6OpenHoldings(), true); });
+        [](QuoteTrade_SJJC_ViewController* open) { open->holdingsAnswered(quoteM6OpenHoldings()); });
 }
 
 // ---- the query tab and its screens

@@ -129,9 +129,6 @@ void QuoteTrade_MemoryData::initializeData()
         tradeBufferPath_.clear();
         orderBufferPath_.clear();
         historyPath_.clear();
-        orderLastUpdateTime_.clear();
-        sjholdingQueryUpdateTime_.clear();
-        zdholdingQueryUpdateTime_.clear();
         lastBroadcastID_.clear();
         otherFirmInfo_.reset();
         held_.clear();
@@ -141,6 +138,8 @@ void QuoteTrade_MemoryData::initializeData()
     // A new session: whatever an earlier trader's session held is gone, and its writers
     // are refused from now on.
     beginSession();
+    orderList.forget();
+    tradePages.forget();
     restartPending_.store(false);
     hqLastUpdateTime_.store(0);
     quotationRefetch_.store(false);
@@ -386,8 +385,10 @@ void QuoteTrade_MemoryData::restoreBuffers(Epoch epoch)
         OrderRows rows;
         for (const auto& row : orders.rows)
             if (auto typed = std::dynamic_pointer_cast<const QuoteTrade_OrderInfo>(row)) rows.append(typed);
-        if (publish(kOrderArray, rows, epoch) && !rows.isEmpty() && orders.stamp != 0)
-            setOrderLastUpdateTime(QString::number(orders.stamp));
+        // The orders show until the session's first answer; their stamp is not asked from:
+        // it describes the centre that gave it, which may have restarted since, and the
+        // session's first ask is whole (StampedList).
+        publish(kOrderArray, rows, epoch);
     }
 }
 
@@ -437,25 +438,17 @@ void QuoteTrade_MemoryData::cacheOrderArray(const OrderRows& orders)
     });
 }
 
-void QuoteTrade_MemoryData::cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply)
+StampedList::Take QuoteTrade_MemoryData::takeOrders(const StampedList::Ask& ask,
+                                                   const QuoteTrade_OrderQueryResponseVO& reply)
 {
-    if (!reply.resultList || reply.resultList->recs.isEmpty()) return;
     OrderRows rows;
-    for (const auto& r : reply.resultList->recs)
-        if (r) rows.append(r);
-    cacheOrderArray(rows);
-    if (reply.result) setOrderLastUpdateTime(reply.result->updateTime);
-}
-
-bool QuoteTrade_MemoryData::forgetOrdersIfStampRunsBehind(const QuoteTrade_OrderQueryResponseVO& reply)
-{
-    if (!reply.result || !quoteProfile_.isSuccess(reply.result->retCode())) return false;
-    const QString held = orderLastUpdateTime();
-    if (!CacheMerge::stampRunsBehind(held, reply.result->updateTime)) return false;
-    CacheMerge::logStampRanBehind(kOrderArray.name(), CacheMerge::identifyingNumber(held), reply.result->updateTime);
-    publish(kOrderArray, OrderRows(), epoch());
-    setOrderLastUpdateTime(QStringLiteral(""));
-    return true;
+    if (reply.resultList)
+        for (const auto& r : reply.resultList->recs)
+            if (r) rows.append(r);
+    return takeAnswer(*this, kOrderArray, orderList, ask, reply.result ? reply.result->updateTime : QString(), rows,
+                      [](const OrderRows& cache, const OrderRows& changed) {
+                          return CacheMerge::mergeOrders(cache, changed, &QuoteTrade_OrderInfo::orderNO);
+                      });
 }
 
 void QuoteTrade_MemoryData::noteOrderWithdrawn(const QString& orderNO)
@@ -491,6 +484,17 @@ void QuoteTrade_MemoryData::cacheTradeArray(const TradeRows& deals, int queryFla
         return CacheMerge::mergeDealPage(cache, deals, queryFlag, &QuoteTrade_TradeInfo::tradeNO, &repeats);
     });
     for (const QString& num : repeats) QORV_LOG_INFO("重复成交号＝%@", num);
+}
+
+StampedList::Take QuoteTrade_MemoryData::takeTrades(const StampedList::Ask& ask, const TradeRows& deals, int queryFlag)
+{
+    QStringList repeats;
+    const StampedList::Take take =
+        takeAnswer(*this, kTradeArray, tradePages, ask, QString(), deals, [&](const TradeRows& cache, const TradeRows& page) {
+            return CacheMerge::mergeDealPage(cache, page, queryFlag, &QuoteTrade_TradeInfo::tradeNO, &repeats);
+        });
+    for (const QString& num : repeats) QORV_LOG_INFO("重复成交号＝%@", num);
+    return take;
 }
 
 void QuoteTrade_MemoryData::setTradeArray(const TradeRows& deals)
@@ -558,7 +562,8 @@ void QuoteTrade_MemoryData::recvTradeDayChange()
     publish(kCommodityServerOrder, *serverOrder, epoch);
     publish(kQuotationInfoDic, *quotes, epoch);
     publish(kCommodityInfo, *chosen, epoch);
-    setOrderLastUpdateTime(QStringLiteral(""));
+    orderList.forget();
+    tradePages.forget();
     restartPending_.store(false);
     try {
         initData();
@@ -585,7 +590,7 @@ void QuoteTrade_MemoryData::recvSystemStatusChange()
     if (isDisposed()) return;
     publish(kOrderArray, OrderRows());
     // The cache is gone, so its stamp would make the next query skip the orders it held.
-    setOrderLastUpdateTime(QStringLiteral(""));
+    orderList.forget();
     const QString path = orderBufferPath();
     if (!path.isEmpty()) QFile::remove(path);
 }
@@ -764,9 +769,6 @@ void QuoteTrade_MemoryData::refreshOtherFirmInfo()
         field = value;                             \
     }
 
-QUOTE_MEMORY_STRING(orderLastUpdateTime, setOrderLastUpdateTime, orderLastUpdateTime_)
-QUOTE_MEMORY_STRING(sjholdingQueryUpdateTime, setSjholdingQueryUpdateTime, sjholdingQueryUpdateTime_)
-QUOTE_MEMORY_STRING(zdholdingQueryUpdateTime, setZdholdingQueryUpdateTime, zdholdingQueryUpdateTime_)
 QUOTE_MEMORY_STRING(lastBroadcastID, setLastBroadcastID, lastBroadcastID_)
 
 #undef QUOTE_MEMORY_STRING

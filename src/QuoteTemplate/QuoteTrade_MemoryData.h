@@ -27,6 +27,7 @@
 #include "TradeKit/DayBuffer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/StampedList.h"
 #include "TradeKit/TickPoller.h"
 #include "platform/Errors.h"
 #include "platform/NotificationCenter.h"
@@ -178,13 +179,16 @@ public:
     // ---- caches (any thread)
     // Merges orders into the order cache by order number, newest number first.
     void cacheOrderArray(const OrderRows& orders);
-    // An orders reply: its orders merged and its update stamp taken; an empty reply changes
-    // neither (the screens still rebuild from the cache).
-    void cacheOrderReply(const QuoteTrade_OrderQueryResponseVO& reply);
-    // When an accepted orders reply's stamp runs behind the held one (the centre
-    // restarted), the cached orders and their stamp go: true then, and the asker asks for
-    // the whole list again instead of merging the reply.
-    bool forgetOrdersIfStampRunsBehind(const QuoteTrade_OrderQueryResponseVO& reply);
+    // The trader's orders, asked by update stamp. They belong to the session whose answer
+    // they hold (StampedList): the first ask of a session, the trader's refresh and an ask
+    // after a stamp that ran behind ask the whole list, and its answer replaces the cached
+    // orders (those restored from the day's file, or kept from a centre that has restarted
+    // since, go); a change is merged by order number. The order screens (query, withdraw,
+    // limit tab) share it.
+    StampedList orderList{StampedList::Kind::Stamped, QStringLiteral("orderArray")};
+    // An accepted orders answer to ask taken into the cache by the list's rule; the asker
+    // asks again on AskAgain.
+    StampedList::Take takeOrders(const StampedList::Ask& ask, const QuoteTrade_OrderQueryResponseVO& reply);
     // Orders whose cancel the server accepted: no list offers them again, whatever state
     // a reply still held for them when it left the server.
     void noteOrderWithdrawn(const QString& orderNO);
@@ -197,6 +201,13 @@ public:
     // flag 0 or below an older page at the end, else a newer one in front); cached deals
     // the page repeats are dropped.
     void cacheTradeArray(const TradeRows& deals, int queryFlag);
+    // The cached deals of a module whose deal screen pages into the cache, asked from the
+    // newest or oldest cached number. They belong to the session whose answer they hold
+    // (StampedList): the first ask of a session and the trader's refresh ask the newest page
+    // with no number, and its answer replaces the cache (deals restored from the day's file,
+    // or kept from a centre that has restarted since, go); a later page merges as above.
+    StampedList tradePages{StampedList::Kind::Paged, QStringLiteral("tradeArray")};
+    StampedList::Take takeTrades(const StampedList::Ask& ask, const TradeRows& deals, int queryFlag);
     void setTradeArray(const TradeRows& deals);
     // Writes the buffers (more than five rows only) and the history; false on a failed write.
     bool saveData();
@@ -248,13 +259,10 @@ public:
     std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> getOtherFirmInfo();
     void refreshOtherFirmInfo();
 
-    // The update stamps the order screens send back.
-    QString orderLastUpdateTime() const;
-    void setOrderLastUpdateTime(const QString& time);
-    QString sjholdingQueryUpdateTime() const;
-    void setSjholdingQueryUpdateTime(const QString& time);
-    QString zdholdingQueryUpdateTime() const;
-    void setZdholdingQueryUpdateTime(const QString& time);
+    // The orders' stamp as the running session holds it (empty: none), for the buffer file;
+    // setting it holds it as the running session's.
+    QString orderLastUpdateTime() const { return orderList.heldText(); }
+    void setOrderLastUpdateTime(const QString& time) { orderList.hold(time, epoch()); }
     QString lastBroadcastID() const;
     void setLastBroadcastID(const QString& id);
     // The time of the last quotation reply, for a module whose server answers changes
@@ -317,7 +325,7 @@ private:
     std::atomic<bool> quotationRefetch_{false};
 
     mutable QMutex mutex_;   // guards the fields below
-    QString orderLastUpdateTime_, sjholdingQueryUpdateTime_, zdholdingQueryUpdateTime_, lastBroadcastID_;
+    QString lastBroadcastID_;
     std::shared_ptr<const QuoteTrade_OtherFirmQueryInfo> otherFirmInfo_;
     QSet<QString> withdrawnOrders_;
     QList<std::shared_ptr<const QuoteTrade_HoldingInfo>> closedHoldings_;

@@ -131,7 +131,7 @@ QWidget* reactM6DesignatedClose()
     reactM6DemoMarket();
     auto* screen = new ReactM6_ZDPC_ViewController;
     QWidget* window = quotegallery::inWindow(screen);
-    screen->holdingsAnswered(reactM6HoldingDetails(), true);
+    screen->holdingsAnswered(reactM6HoldingDetails());
     return window;
 }
 
@@ -164,8 +164,7 @@ QWidget* reactM6OpenTab()
             QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>7</UT></RESULT><RESULTLIST>"
                            "<REC><COI>AG10</COI><BS>1</BS><HQ>2</HQ><OA>5300.00</OA><AH>5300.00</AH></REC>"
                            "<REC><COI>AG10</COI><BS>2</BS><HQ>1</HQ><OA>5330.00</OA><AH>5330.00</AH></REC>"
-                           "</RESULTLIST>")),
-        true);
+                           "</RESULTLIST>")));
     return window;
 }
 

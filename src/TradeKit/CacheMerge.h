@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
 #include <concepts>
 #include <functional>
 #include <tuple>
@@ -39,20 +38,6 @@ qint64 identifyingNumber(const QString& text);
 bool stampRunsBehind(qint64 held, const QString& replied);
 bool stampRunsBehind(const QString& held, const QString& replied);
 void logStampRanBehind(const QString& list, qint64 held, const QString& replied);
-// The rule applied to a list a session store caches with its stamp: when the reply's
-// stamp runs behind the held one, the list is emptied and the stamp set to 0 (the next
-// request asks for the whole list), the change logged under the list's name; true then.
-template <typename Rows>
-bool dropIfStampRunsBehind(SessionStore& store, const StoreKey<Rows>& list, std::atomic<qint64>& held,
-                           const QString& replied)
-{
-    if (!stampRunsBehind(held.load(), replied)) return false;
-    logStampRanBehind(list.name(), held.load(), replied);
-    store.publish(list, Rows(), store.epoch());
-    held.store(0);
-    return true;
-}
-
 // The key of a row, for the merges below: a member of the row class (&DealVO::dealNum),
 // or any callable taking the row (an ElementKey).
 template <typename Row, typename Key>

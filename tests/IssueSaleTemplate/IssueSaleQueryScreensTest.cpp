@@ -252,6 +252,91 @@ TEST_F(IssueSaleQueryScreensTest, OrderListsAskForTheWholeListWhenTheCentresStam
     }
 }
 
+// The trader logs on again after the centre restarted, and the restarted centre's counter has
+// already passed the stamp the day's file holds: nothing in its answers would tell. The new
+// session asks the orders whole and the answer replaces what the file brought back, so the
+// old centre's orders go and the one it took since its restart is listed. Within the session
+// the lists ask only for changes; the pull (刷新) asks whole; an answer asked in a session
+// that has ended meanwhile is dropped.
+TEST_F(IssueSaleQueryScreensTest, ANewSessionAsksTheOrdersWholeAndTheAnswerReplacesTheOldCentresOrders)
+{
+    const QString protocol = QStringLiteral("my_order_query");
+    const struct {
+        const char* name;
+        std::function<IssueSale_QueryScreen*()> open;
+        std::function<QStringList(IssueSale_QueryScreen*)> listed;
+    } cases[] = {
+        {"cancel page", [this]() -> IssueSale_QueryScreen* { return show(new IssueSale_OrderCancelVC(profile, {})); },
+         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_OrderCancelVC*>(s)->dataArray()); }},
+        {"order query",
+         [this]() -> IssueSale_QueryScreen* {
+             return show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
+         },
+         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_ListQueryVC*>(s)->orders()); }},
+    };
+    const QString oldOrders = orderRow("106", "1") + orderRow("105", "1") + orderRow("104", "1") + orderRow("103", "1");
+    const QStringList oldNumbers{"106", "105", "104", "103"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory = startSession();
+        // The old centre: the first ask is whole, the next asks since what it gave.
+        servlet.script(protocol, {orderReply(oldOrders, "40"), orderReply(QString(), "41")});
+        int asked = servlet.count(protocol);
+        IssueSale_QueryScreen* screen = c.open();
+        ASSERT_TRUE(pumpUntil([&] { return c.listed(screen) == oldNumbers; })) << c.listed(screen).join(u',').toStdString();
+        EXPECT_EQ(servlet.element(protocol, QStringLiteral("UT"), asked), QStringLiteral("0"));
+        screen->query();
+        ASSERT_EQ(settledCount("my_order_query", asked + 2), asked + 2);
+        EXPECT_EQ(servlet.element(protocol, QStringLiteral("UT"), asked + 1), QStringLiteral("40"))
+            << "within one session only the changes";
+        window->setRootViewController(new ViewController);
+        settle();
+
+        // The session ends (its orders go to the day's file), the centre restarts, and the
+        // trader logs on again: the file brings the old centre's orders back.
+        memory->dispose();
+        memory = startSession();
+        ASSERT_EQ(memory->snapshot(IssueSale_MemoryData::kOrderArray)->size(), 4);
+
+        // The restarted centre has counted past 40 and numbers its orders anew.
+        servlet.script(protocol, {orderReply(orderRow("1", "1"), "950"), orderReply(orderRow("2", "1"), "951"),
+                                  orderReply(orderRow("3", "1") + orderRow("2", "1"), "952"),
+                                  orderReply(orderRow("4", "1"), "953")});
+        asked = servlet.count(protocol);
+        screen = c.open();
+        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == QStringList{"1"}; })) << c.listed(screen).join(u',').toStdString();
+        EXPECT_EQ(servlet.element(protocol, QStringLiteral("UT"), asked), QStringLiteral("0")) << "not since the old 40";
+        EXPECT_EQ(memory->orderLastUpdateTime(), 950);
+
+        // A change within the session is merged.
+        screen->query();
+        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == (QStringList{"2", "1"}); }))
+            << c.listed(screen).join(u',').toStdString();
+        EXPECT_EQ(servlet.element(protocol, QStringLiteral("UT"), asked + 1), QStringLiteral("950"));
+
+        // The pull asks whole, and its answer replaces the list: order 1 is gone.
+        ASSERT_TRUE(screen->tableView()->refreshHeader());
+        screen->tableView()->refreshHeader()->trigger();
+        EXPECT_TRUE(pumpUntil([&] { return c.listed(screen) == (QStringList{"3", "2"}); }))
+            << c.listed(screen).join(u',').toStdString();
+        EXPECT_EQ(servlet.element(protocol, QStringLiteral("UT"), asked + 2), QStringLiteral("0"));
+
+        // Asked, and the session ends before the answer is taken (nothing runs on this thread
+        // in between): the answer leaves neither its order nor its stamp to the next session,
+        // whose first ask is whole.
+        screen->query();
+        memory->refill(sessionOf(QStringLiteral("t1")));
+        ASSERT_EQ(settledCount("my_order_query", asked + 4), asked + 4);
+        settle();
+        EXPECT_EQ(c.listed(screen), (QStringList{"3", "2"})) << "nothing of the ended session's answer";
+        EXPECT_TRUE(memory->snapshot(IssueSale_MemoryData::kOrderArray)->isEmpty());
+        EXPECT_TRUE(memory->orderList.asksWhole(memory->epoch()));
+        window->setRootViewController(new ViewController);
+        settle();
+        memory.reset();
+    }
+}
+
 TEST_F(IssueSaleQueryScreensTest, CancellingTheTappedOrderWhileARefreshReordersTheList)
 {
     memory = startSession();
@@ -318,7 +403,7 @@ TEST_F(IssueSaleQueryScreensTest, CancelPageNoDataViewComesAndGoes)
 {
     memory = startSession();
     servlet.script(QStringLiteral("my_order_query"),
-                   {orderReply(QString()), orderReply(orderRow("3", "1"), "9"), orderReply(orderRow("3", "4"), "10")});
+                   {orderReply(QString(), "8"), orderReply(orderRow("3", "1"), "9"), orderReply(orderRow("3", "4"), "10")});
     auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
     ASSERT_TRUE(pumpUntil([&] { return page->headerView()->isVisibleTo(page); })) << "nothing to cancel";
     page->query();
@@ -497,6 +582,48 @@ TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
 
     screen->lcSetViewWithDidSelectRow({0, 2});
     EXPECT_EQ(screen->deals().size(), 2) << "sells";
+}
+
+// The deals after a logon again on a restarted centre that numbers its deals anew: the day's
+// file brings the old centre's deals back, and asking newer than the newest of them would
+// never list the deal the restarted centre made. The session's first ask is the newest page
+// with no number, and its answer replaces the old deals; within the session pages are asked
+// from the cached numbers; the pull asks the newest page again and replaces the list.
+TEST_F(IssueSaleQueryScreensTest, ANewSessionAsksTheNewestDealsAndTheAnswerReplacesTheOldCentresDeals)
+{
+    const QString protocol = QStringLiteral("trade_query");
+    const auto numbers = [](IssueSale_ListQueryVC* s) {
+        QStringList out;
+        for (const auto& d : s->deals()) out.append(d->tradeNO);
+        return out;
+    };
+    memory = startSession();
+    servlet.script(protocol, {dealReply(dealRow("506") + dealRow("505") + dealRow("504") + dealRow("503"))});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
+    ASSERT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"506", "505", "504", "503"}); }));
+    window->setRootViewController(new ViewController);
+    settle();
+    memory->dispose();
+    memory = startSession();
+    ASSERT_EQ(memory->snapshot(IssueSale_MemoryData::kTradeArray)->size(), 4) << "the day's file";
+
+    servlet.script(protocol, {dealReply(dealRow("1")), dealReply(dealRow("2")), dealReply(dealRow("3") + dealRow("2"))});
+    int asked = servlet.count(protocol);
+    screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::dealMember()));
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == QStringList{"1"}; })) << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked), QString()) << "not above the old centre's 506";
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("RECCNT"), asked), QStringLiteral("20"));
+
+    screen->query();
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"2", "1"}); })) << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked + 1), QStringLiteral("1")) << "newer than the session's newest";
+
+    ASSERT_TRUE(screen->tableView()->refreshHeader());
+    screen->tableView()->refreshHeader()->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return servlet.count(protocol) > asked + 2; }));
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"3", "2"}); }))
+        << "the newest page replaces the list: " << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(protocol, QStringLiteral("LTI"), asked + 2), QString());
 }
 
 TEST_F(IssueSaleQueryScreensTest, HoldingDetailsKeepTheSearchedCommodityAndSortNumbersAsNumbers)

@@ -2,6 +2,7 @@
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleSettings.h"
+#include "platform/KeyedArchive.h"
 #include "support/WorkerDoor.h"
 
 #include <QDir>
@@ -85,14 +86,20 @@ TEST_F(IssueSaleStoreTest, CachesBelowTheThresholdAreNotWrittenAndCachedCommodit
     EXPECT_TRUE(again->snapshot(IssueSale_MemoryData::kOrderArray)->isEmpty());
     EXPECT_EQ(again->orderLastUpdateTime(), 0) << "no orders, no stamp";
 
-    // Enough orders: written with their stamp, restored with it; another trader's session
-    // of the same day restores none of them.
+    // Enough orders: written with their stamp and restored; the stamp is not asked from (it
+    // describes the centre that gave it, which may have restarted since): the session asks
+    // the orders whole. Another trader's session of the same day restores none of them.
     again->cacheOrderArray(numberedRows<Order>({"3", "4", "5"}, &Order::orderNO));
     again->setOrderLastUpdateTime(777);
     again->dispose();
+    bool read = false;
+    const auto archive = KeyedArchive::readList(again->orderBufferPath(), &read);
+    ASSERT_TRUE(read && !archive.isEmpty());
+    EXPECT_EQ(archive.first().decodeValue(QStringLiteral("OmegaOrderStamp")).toLongLong(), 777);
     auto third = startSession();
     EXPECT_EQ(numbers(*third->snapshot(IssueSale_MemoryData::kOrderArray), "ON"), (QStringList{"5", "4", "3"}));
-    EXPECT_EQ(third->orderLastUpdateTime(), 777);
+    EXPECT_EQ(third->orderLastUpdateTime(), 0);
+    EXPECT_TRUE(third->orderList.ask(third->epoch()).whole);
     third->dispose();
     auto other = startSession(QStringLiteral("20261214"), omegaCommodityRows(4), QStringLiteral("t2"));
     EXPECT_TRUE(other->snapshot(IssueSale_MemoryData::kOrderArray)->isEmpty());

@@ -353,7 +353,7 @@ TEST_F(M3DelayPagesTest, PollerCadenceAndWhatItPosts)
     // Good, re-logon code, dropped connection, good.
     servlet.script(u("delay_hq"), {hq(hqRow("C1", "1"), "5"), hq(QString(), "6", kBetaReLogon), QByteArray(),
                                    hq(QString(), "9")});
-    memory->delayHQLastUpdateTime.store(41);
+    memory->delayHQList.hold(41, memory->epoch());
     M3Trade_DelayHQThread thread(priced, memory, clock);
     const int sleeps = clock->sleepsBegun();
     thread.start();
@@ -370,7 +370,7 @@ TEST_F(M3DelayPagesTest, PollerCadenceAndWhatItPosts)
     thread.stopAndWait();
     EXPECT_EQ(heard.load(), 2) << "a re-logon code and a transport failure post nothing";
     EXPECT_EQ(twinHeard.load(), 0);
-    EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 41) << "the poller leaves the stamp to the page";
+    EXPECT_EQ(memory->delayHQList.stamp(), 41) << "the poller leaves the stamp to the page";
     EXPECT_TRUE(host.received().isEmpty()) << "and starts no re-logon";
     EXPECT_FALSE(memory->isDisposed());
 }
@@ -419,10 +419,13 @@ std::shared_ptr<M3Trade_DelayHqQueryResponseVO> announcement(std::initializer_li
     return reply;
 }
 
-// Posted as the poller posts, from a thread of its own.
-void postFromPoller(const ModuleProfile& poster, std::shared_ptr<M3Trade_DelayHqQueryResponseVO> reply)
+// Posted as the poller posts, from a thread of its own, as the answer to what the memory's
+// list asks now.
+void postFromPoller(const ModuleProfile& poster, M3Trade_MemoryData& memory,
+                    std::shared_ptr<M3Trade_DelayHqQueryResponseVO> reply)
 {
-    std::thread thread([&] { ModuleNotifications::post(poster, u("Beta_broadcast_delay_hq"), reply); });
+    const M3Trade_DelayHQThread::Announcement announced{std::move(reply), memory.delayHQList.ask(memory.epoch())};
+    std::thread thread([&] { ModuleNotifications::post(poster, u("Beta_broadcast_delay_hq"), announced); });
     thread.join();
 }
 
@@ -436,22 +439,67 @@ TEST_F(M3DelayPagesTest, AnnouncementsRebuildTheGridOnTheGuiThread)
     EXPECT_EQ(grid(page), QStringList({u("C1:1"), u("C2:1")}));
 
     // A listed commodity: the grid follows at once (it used to wait for the page's own reply).
-    postFromPoller(profile.module, announcement({{"C2", "7"}}, "20"));
+    postFromPoller(profile.module, *memory, announcement({{"C2", "7"}}, "20"));
     EXPECT_EQ(grid(page), QStringList({u("C1:1"), u("C2:1")})) << "nothing touched off the GUI thread";
     ASSERT_TRUE(waitFor([&] { return grid(page).contains(u("C2:7")); }));
-    EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 20);
+    EXPECT_EQ(memory->delayHQList.stamp(), 20);
 
     // An unlisted one: rebuilt in commodity order too.
-    postFromPoller(profile.module, announcement({{"C0", "2"}}, "30"));
+    postFromPoller(profile.module, *memory, announcement({{"C0", "2"}}, "30"));
     ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 3; }));
     EXPECT_EQ(grid(page), QStringList({u("C0:2"), u("C1:1"), u("C2:7")}));
 
     // Without rows: nothing, the stamp stays. Another module's post under the shared name: ignored.
-    postFromPoller(profile.module, announcement({}, "40"));
-    postFromPoller(betaM6Module(), announcement({{"C1", "9"}}, "50"));
+    postFromPoller(profile.module, *memory, announcement({}, "40"));
+    postFromPoller(betaM6Module(), *memory, announcement({{"C1", "9"}}, "50"));
     pumpFor(200);
     EXPECT_EQ(grid(page), QStringList({u("C0:2"), u("C1:1"), u("C2:7")}));
-    EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 30);
+    EXPECT_EQ(memory->delayHQList.stamp(), 30);
+}
+
+// The trader logs on again to the same market after the centre restarted: the delay
+// quotations carry over to show, but their stamp describes the old centre, whose counter the
+// restarted one has already passed. The new session asks them whole, and the answer replaces
+// the carried rows; an announcement the poller asked in the ended session is dropped; the
+// pull asks whole again.
+TEST_F(M3DelayPagesTest, ANewSessionAsksTheDelayQuotationsWholeAndTheAnswerReplacesTheCarriedRows)
+{
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "1") + hqRow("C2", "1"), "40")});
+    auto* page = showDelay(priced);
+    ASSERT_TRUE(waitFor([&] { return grid(page) == (QStringList{u("C1:1"), u("C2:1")}); })) << grid(page).join(u',').toStdString();
+    // What the poller of this session asks next, since 40.
+    const StampedList::Ask oldAsk = memory->delayHQList.ask(memory->epoch());
+    ASSERT_FALSE(oldAsk.whole);
+    window->setRootViewController(new ViewController);
+    settle();
+
+    memory->initializeData();
+    memory->setSession(sessionOf(u("t1")));
+    runOnWorker([&] { memory->initData(); });
+    ASSERT_EQ(memory->snapshot(M3Trade_MemoryData::kDelayHQArray)->size(), 2) << "the rows carry over";
+
+    servlet.script(u("delay_hq"), {hq(hqRow("C3", "5"), "950")});
+    int before = asked("delay_hq");
+    page = showDelay(priced);
+    EXPECT_TRUE(waitFor([&] { return grid(page) == QStringList{u("C3:5")}; })) << grid(page).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(u("delay_hq"), u("UT"), before), u("0")) << "not since the old centre's 40";
+
+    // The ended session's poller answers late: nothing changes.
+    const M3Trade_DelayHQThread::Announcement late{announcement({{"C1", "9"}}, "41"), oldAsk};
+    std::thread poster([&] { ModuleNotifications::post(profile.module, u("Beta_broadcast_delay_hq"), late); });
+    poster.join();
+    pumpFor(100);
+    EXPECT_EQ(grid(page), QStringList{u("C3:5")});
+    EXPECT_EQ(memory->delayHQList.stamp(), 950);
+
+    // The pull asks whole, and its answer replaces the grid.
+    servlet.script(u("delay_hq"), {hq(hqRow("C4", "2"), "951")});
+    before = asked("delay_hq");
+    page->scrollViewDidScroll();
+    ASSERT_TRUE(page->refreshHeader());
+    page->refreshHeader()->trigger();
+    EXPECT_TRUE(waitFor([&] { return grid(page) == QStringList{u("C4:2")}; })) << grid(page).join(u',').toStdString();
+    EXPECT_EQ(servlet.element(u("delay_hq"), u("UT"), before), u("0"));
 }
 
 // ---------------------------------------------------------------- declaring

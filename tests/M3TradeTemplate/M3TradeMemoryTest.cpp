@@ -360,17 +360,24 @@ TEST_F(M3TradeMemoryTest, TradePagesAndDelayQuotationsMerge)
               (QStringList{QStringLiteral("C1/1"), QStringLiteral("C2/2"), QStringLiteral("C3/2")}));
 }
 
+// The rows carry over to show until the next session's first answer; the stamp does not (it
+// describes the centre that gave it, which may have restarted meanwhile): that session asks
+// them whole, and the answer replaces them.
 TEST_F(M3TradeMemoryTest, DelayQuotationsCarryOverWithinOneMarketOnly)
 {
     auto memory = startSession();
     memory->cacheDelayHQArray({m3DelayHQRow("C1", "1")});
-    memory->delayHQLastUpdateTime.store(77);
+    memory->delayHQList.hold(77, memory->epoch());
     memory = startSession(QStringLiteral("t2"));
     EXPECT_EQ(memory->snapshot(M3Trade_MemoryData::kDelayHQArray)->size(), 1);
-    EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 77);
+    const StampedList::Ask ask = memory->delayHQList.ask(memory->epoch());
+    EXPECT_TRUE(ask.whole) << "not since the 77 of the session before";
+    EXPECT_EQ(memory->takeAnswer(&M3Trade_MemoryData::delayHQList, ask, QStringLiteral("900"), {m3DelayHQRow("C2", "1")}),
+              StampedList::Take::Replace);
+    EXPECT_EQ(shown(*memory->snapshot(M3Trade_MemoryData::kDelayHQArray), "CO_I", "PR"), QStringList{QStringLiteral("C2/1")});
     memory = startSession(QStringLiteral("t2"), QStringLiteral("m2"));
     EXPECT_TRUE(memory->snapshot(M3Trade_MemoryData::kDelayHQArray)->isEmpty());
-    EXPECT_EQ(memory->delayHQLastUpdateTime.load(), 0);
+    EXPECT_TRUE(memory->delayHQList.asksWhole(memory->epoch()));
 }
 
 TEST_F(M3TradeMemoryTest, ASetUpWritesThePreviousTradersCachesToThatTradersOwnFiles)

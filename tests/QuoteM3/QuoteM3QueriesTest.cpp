@@ -9,6 +9,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,58 @@ TEST_F(QuoteM3QueriesTest, DealsAnswers)
         window->setRootViewController(new ViewController);
         settle();
     }
+}
+
+// The trader logs on again after the centre restarted and numbers its deals anew, above the
+// old ones: the day's file brings the old centre's deals back into the cache, and a page
+// newer than the newest of them would never list the restarted centre's. The session's
+// first ask is the newest page with no number, and its answer replaces the cache; within
+// the session pages are asked from the cached numbers; the pull asks the newest page again.
+TEST_F(QuoteM3QueriesTest, ANewSessionAsksTheNewestDealsAndTheAnswerReplacesTheOldCentresDeals)
+{
+    const QString protocol = QStringLiteral("tradequery");
+    const auto page = [](std::initializer_list<const char*> numbers) {
+        QString rows;
+        for (const char* n : numbers)
+            rows += QStringLiteral("<REC><TR_N>%1</TR_N><OR_N>7</OR_N><TI>10:00:00</TI><TY>1</TY><SE_F>1</SE_F><CO_I>C1</CO_I>"
+                                   "<PR>10</PR><QTY>1</QTY><LIQPL>0</LIQPL><COMM>1</COMM><HL_N>5</HL_N><TR_T>1</TR_T></REC>")
+                        .arg(QLatin1String(n));
+        return quoteReply("tradequery", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TTLREC>9</TTLREC>"
+                                                       "<REW>1</REW></RESULT><RESULTLIST>%1</RESULTLIST>")
+                                            .arg(rows));
+    };
+    const auto numbers = [](const Quote_TradeQueryVC* s) {
+        QStringList out;
+        for (const auto& d : s->stationArray()) out.append(static_cast<const QuoteTrade_TradeInfo&>(*d).tradeNO);
+        return out;
+    };
+    // What the day's file brings back to the new session: the old centre's deals.
+    QuoteTrade_MemoryData::TradeRows restored;
+    for (const char* n : {"506", "505", "504"}) {
+        auto d = std::make_shared<Quote_TradeInfo>();
+        d->tradeNO = QLatin1String(n);
+        d->commodityID = QStringLiteral("C1");
+        restored.append(d);
+    }
+    memory->publish(QuoteTrade_MemoryData::kTradeArray, restored);
+
+    server.script(protocol, {page({"100001"}), page({"100002"}), page({"100003", "100002"})});
+    int asked = server.count(protocol);
+    auto* screen = show(new Quote_TradeQueryVC);
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == QStringList{"100001"}; })) << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(element(sent("tradequery").value(asked), QStringLiteral("LAST_TRADE_ID")), QString());
+    EXPECT_EQ(element(sent("tradequery").value(asked), QStringLiteral("RECCNT")), QStringLiteral("20"));
+
+    screen->queryTradeData();
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"100002", "100001"}); }))
+        << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(element(sent("tradequery").value(asked + 1), QStringLiteral("LAST_TRADE_ID")), QStringLiteral("100001"));
+
+    ASSERT_TRUE(screen->tableView()->refreshHeader());
+    screen->tableView()->refreshHeader()->trigger();
+    EXPECT_TRUE(pumpUntil([&] { return numbers(screen) == (QStringList{"100003", "100002"}); }))
+        << "the newest page replaces the cache: " << numbers(screen).join(u',').toStdString();
+    EXPECT_EQ(element(sent("tradequery").value(asked + 2), QStringLiteral("LAST_TRADE_ID")), QString());
 }
 
 // Quote M3's order and deal cards against the quote template's table of record values

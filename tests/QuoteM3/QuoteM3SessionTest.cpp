@@ -2,6 +2,7 @@
 #include "QuoteM3SessionFixture.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleProfile.h"
+#include "platform/KeyedArchive.h"
 #include "platform/ui/LocalNotifier.h"
 
 #include <QMutex>
@@ -284,7 +285,9 @@ TEST_F(QuoteM3Session, NewTradeDay)
     EXPECT_EQ(Quote_MemoryData::tradeCount(*memory), 0);
 }
 
-// Two traders on one day: each trader's order update time stays beside his own buffer.
+// Two traders on one day: each trader's order update time stays beside his own buffer, and
+// neither is asked from by a later session (it describes the centre that gave it, which may
+// have restarted since): each session asks the orders whole.
 TEST_F(QuoteM3Session, TwoTradersKeepTheirUpdateTimes)
 {
     auto memory = startM3(QStringLiteral("20261214"), QStringLiteral("t1"));
@@ -304,7 +307,12 @@ TEST_F(QuoteM3Session, TwoTradersKeepTheirUpdateTimes)
     memory->dispose();
 
     memory = startM3(QStringLiteral("20261214"), QStringLiteral("t1"));
-    EXPECT_EQ(memory->orderLastUpdateTime(), QStringLiteral("55"));
+    bool read = false;
+    const auto archive = KeyedArchive::readList(memory->orderBufferPath(), &read);
+    ASSERT_TRUE(read && !archive.isEmpty());
+    const QString stampKey = quoteM3Profile().module.settingKey(quoteM3Profile().orderUpdateTimeKey);
+    EXPECT_EQ(archive.first().decodeValue(stampKey).toLongLong(), 55) << "t1's stamp beside t1's orders";
+    EXPECT_TRUE(memory->orderList.ask(memory->epoch()).whole);
     ASSERT_EQ(memory->snapshot(QuoteTrade_MemoryData::kOrderArray)->size(), 6);
     EXPECT_EQ(memory->snapshot(QuoteTrade_MemoryData::kOrderArray)->first()->orderNO, QStringLiteral("6"));
 }

@@ -6,9 +6,11 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryScreens.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +58,22 @@ QStringList keys(const Rows& rows, Key key)
     return out;
 }
 
-// A list on screen: how to ask it again and what it lists (sorted).
+// A list on screen: how to ask it again and what it lists (sorted); pull is the trader's
+// pull to refresh (none where the screen has no pull).
 struct Listed {
     std::function<void()> query;
     std::function<QStringList()> keys;
+    std::function<void()> pull = {};
 };
+
+// The pull of a table, made as the screen makes it.
+std::function<void()> pullOf(TableView* table)
+{
+    return [table] {
+        ASSERT_TRUE(table->refreshHeader());
+        table->refreshHeader()->trigger();
+    };
+}
 
 class QuoteCentreRestartTest : public QuoteOrderScreensTest {
 protected:
@@ -71,6 +84,12 @@ protected:
         settle();
         return screen;
     }
+    void closeScreens()
+    {
+        window->setRootViewController(new ViewController);
+        settle();
+    }
+    QString sentStamp(const QString& protocol, int at) const { return element(server.bodies(protocol).value(at), QStringLiteral("UT")); }
 };
 
 } // namespace
@@ -141,5 +160,202 @@ TEST_F(QuoteCentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheSt
         EXPECT_EQ(server.count(protocol), before + 3) << "asked whole once, not again and again";
         window->setRootViewController(new ViewController);
         settle();
+    }
+}
+
+// The trader logs on again after the centre restarted, and the restarted centre's counter has
+// already passed the stamp the day's file holds: nothing in its answers would tell. The new
+// session asks the orders whole and the answer replaces what the file brought back, so the old
+// centre's orders go and the one it took since its restart is listed. Within the session the
+// lists ask only for changes; an answer asked in a session that has ended is dropped; the
+// pull (刷新) asks whole.
+TEST_F(QuoteCentreRestartTest, ANewSessionAsksTheOrdersWholeAndTheAnswerReplacesTheOldCentresOrders)
+{
+    const QString protocol = QStringLiteral("my_order_query");
+    const auto orderNumbers = [](const auto& orders) {
+        return keys(orders, [](const auto& o) { return o->orderNO; });
+    };
+    const struct {
+        const char* name;
+        std::function<Listed()> open;
+    } cases[] = {
+        {"order query",
+         [this] {
+             auto* s = show(new QuoteTrade_OrderQueryVC(profile));
+             return Listed{[s] { s->queryOrderData(); },
+                           [s] { return keys(s->dataArray(), [](const CardRow& r) { return r.text(QStringLiteral("orderNO")); }); },
+                           pullOf(s->tableView())};
+         }},
+        {"withdraw page",
+         [this, orderNumbers] {
+             auto* s = show(new QuoteTrade_OrderCancelVC(profile));
+             return Listed{[s] { s->queryOrderData(); }, [s, orderNumbers] { return orderNumbers(s->dataArray()); },
+                           pullOf(s->orderQueryTableView())};
+         }},
+        {"limit tab",
+         [this, orderNumbers] {
+             auto* s = show(new QuoteTrade_ZJJC_ViewController(profile));
+             return Listed{[s] { s->queryOrderData(); }, [s, orderNumbers] { return orderNumbers(s->cancelDataArray()); },
+                           pullOf(s->tableView())};
+         }},
+    };
+    QString oldOrders;
+    QStringList oldNumbers;
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray number = QByteArray::number(100 + i);
+        oldOrders += order(number.constData());
+        oldNumbers.append(QString::fromLatin1(number));
+    }
+    oldNumbers.sort();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory->dispose();
+        memory = startSession();
+        // The old centre: the first ask is whole, the next asks since what it gave.
+        server.script(protocol, {stamped("my_order_query", "40", oldOrders), stamped("my_order_query", "41", QString())});
+        int asked = server.count(protocol);
+        Listed list = c.open();
+        ASSERT_TRUE(pumpUntil([&] { return list.keys() == oldNumbers; })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked), QString()) << "the session's first ask is whole";
+        list.query();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) == asked + 2; }));
+        EXPECT_EQ(sentStamp(protocol, asked + 1), QStringLiteral("40")) << "within one session only the changes";
+        closeScreens();
+
+        // The session ends (its orders go to the day's file), the centre restarts, and the
+        // trader logs on again: the file brings the old centre's orders back.
+        memory->dispose();
+        memory = startSession();
+        ASSERT_EQ(memory->snapshot(QuoteTrade_MemoryData::kOrderArray)->size(), 6);
+
+        // The restarted centre has counted past 40 and numbers its orders anew.
+        server.script(protocol, {stamped("my_order_query", "950", order("1"))});
+        asked = server.count(protocol);
+        list = c.open();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) > asked; }));
+        EXPECT_EQ(sentStamp(protocol, asked), QString()) << "not since the old centre's 40";
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(memory->orderLastUpdateTime(), QStringLiteral("950"));
+
+        // A change within the session is merged.
+        server.script(protocol, {stamped("my_order_query", "951", order("2"))});
+        asked = server.count(protocol);
+        list.query();
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == (QStringList{"1", "2"}); })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked), QStringLiteral("950"));
+
+        // The pull asks whole, and its answer replaces the list: order 1 is gone.
+        server.script(protocol, {stamped("my_order_query", "952", order("2") + order("3"))});
+        asked = server.count(protocol);
+        list.pull();
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked), QString());
+        EXPECT_EQ(orderNumbers(*memory->snapshot(QuoteTrade_MemoryData::kOrderArray)), (QStringList{"2", "3"}));
+
+        // An answer asked in the session that ends meanwhile is dropped: it leaves neither its
+        // order nor its stamp to the next session, whose first ask is whole.
+        server.hold(protocol);
+        server.script(protocol, {stamped("my_order_query", "953", order("4"))});
+        asked = server.count(protocol);
+        list.query();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) > asked; }));
+        fillSession();
+        server.release();
+        settle();
+        pumpFor(100);
+        EXPECT_EQ(list.keys(), (QStringList{"2", "3"})) << "nothing of the ended session's answer";
+        EXPECT_TRUE(memory->snapshot(QuoteTrade_MemoryData::kOrderArray)->isEmpty());
+        EXPECT_TRUE(memory->orderList.asksWhole(memory->epoch()));
+        closeScreens();
+    }
+}
+
+// A holdings list lives with its screen: when the session on its screen ends and a new one
+// starts (a logon again after the centre restarted), its next ask is whole and the answer
+// replaces the old centre's lines, whatever the stamps say; an answer asked in the ended
+// session is dropped; the pull (where the screen has one) asks whole.
+TEST_F(QuoteCentreRestartTest, HoldingListsAskWholeInANewSessionAndOnThePull)
+{
+    const auto afterPause = [this] { clock->advance(600); };
+    const struct {
+        const char* name;
+        const char* protocol;
+        std::function<QString(const char*)> row;
+        std::function<Listed()> open;
+    } cases[] = {
+        {"holdings", "hold_query", holding,
+         [this] {
+             auto* s = show(new QuoteTrade_HoldingQueryVC(profile));
+             return Listed{[s] { s->queryHoldingCommodityData(); },
+                           [s] { return keys(s->dataArray(), [](const auto& h) { return h->commodityID.mid(1); }); },
+                           pullOf(s->holdingQueryTableView())};
+         }},
+        {"market close tab", "hold_query", holding,
+         [this] {
+             QuoteTrade_NSUserDefaultsTools(profile).setIsSJJCTappedInCommodityInfo(true);
+             auto* s = show(new QuoteTrade_SJJC_ViewController(profile));
+             return Listed{[s] { s->queryHoldingCommodityData(); },
+                           [s] { return keys(s->holdings(), [](const auto& h) { return h->commodityID.mid(1); }); }};
+         }},
+        {"designated close tab", "holddetail_query", holdingBill,
+         [this, afterPause] {
+             auto* s = show(new QuoteTrade_ZDPC_ViewController(profile));
+             afterPause();
+             return Listed{[s, afterPause] {
+                               s->queryHoldingCommodityData();
+                               afterPause();
+                           },
+                           [s] { return keys(s->holdingDataArray(), [](const auto& d) { return d->holdingID; }); },
+                           [s, afterPause] {
+                               pullOf(s->tableView())();
+                               afterPause();
+                           }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillSession();
+        const QString protocol = QLatin1String(c.protocol);
+        server.script(protocol, {stamped(c.protocol, "40", c.row("1")), stamped(c.protocol, "41", QString())});
+        int asked = server.count(protocol);
+        const Listed list = c.open();
+        ASSERT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"1"}; })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked), QString());
+        list.query();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) == asked + 2; }));
+        EXPECT_EQ(sentStamp(protocol, asked + 1), QStringLiteral("40")) << "within one session only the changes";
+
+        // An answer asked in the session that ends meanwhile is dropped.
+        server.hold(protocol);
+        server.script(protocol, {stamped(c.protocol, "42", c.row("9"))});
+        asked = server.count(protocol);
+        list.query();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(protocol) > asked; }));
+        fillSession();
+        server.release();
+        settle();
+        pumpFor(100);
+        EXPECT_EQ(list.keys(), QStringList{"1"}) << "nothing of the ended session's answer";
+
+        // The restarted centre has counted past 40: the new session asks whole, and the old
+        // centre's line goes.
+        server.script(protocol, {stamped(c.protocol, "950", c.row("2")), stamped(c.protocol, "951", c.row("3"))});
+        asked = server.count(protocol);
+        list.query();
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"2"}; })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked), QString()) << "not since the old centre's 40";
+        list.query();
+        EXPECT_TRUE(pumpUntil([&] { return list.keys() == (QStringList{"2", "3"}); })) << list.keys().join(u',').toStdString();
+        EXPECT_EQ(sentStamp(protocol, asked + 1), QStringLiteral("950")) << "a change since the session's stamp";
+
+        if (list.pull) {
+            server.script(protocol, {stamped(c.protocol, "952", c.row("3"))});
+            asked = server.count(protocol);
+            list.pull();
+            EXPECT_TRUE(pumpUntil([&] { return list.keys() == QStringList{"3"}; }))
+                << "the whole list replaces: line 2 is gone; " << list.keys().join(u',').toStdString();
+            EXPECT_EQ(sentStamp(protocol, asked), QString());
+        }
+        closeScreens();
     }
 }

@@ -551,7 +551,7 @@ TEST_F(QuoteLimitScreensTest, DesignatedCloseMerges)
         answerDetailsQuery(screen);
         EXPECT_EQ(element(server.bodies(QStringLiteral("holddetail_query")).at(asked), "UT"), s.sentStamp);
         EXPECT_EQ(numbers(screen), s.after);
-        EXPECT_EQ(memory->zdholdingQueryUpdateTime(), s.stampAfter);
+        EXPECT_EQ(screen->heldStamp(), s.stampAfter);
         const bool refused = QString::fromLatin1(s.name).startsWith(QLatin1String("a refusal"));
         EXPECT_EQ(screen->selectDic().isEmpty(), !refused) << "a reply closes the panel, a refusal does not";
         AlertController::dismissPresentedAlerts();

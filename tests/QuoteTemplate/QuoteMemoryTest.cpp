@@ -188,7 +188,7 @@ TEST_F(QuoteMemoryTest, SetUpFailures)
     }
 }
 
-TEST_F(QuoteMemoryTest, BuffersAreWrittenOverFiveRowsAndRestoredWithTheirStamp)
+TEST_F(QuoteMemoryTest, BuffersAreWrittenOverFiveRowsWithTheirStampAndRestored)
 {
     auto memory = startSession();
     memory->cacheOrderArray(orders(split("21 26 22 25 23 24")));
@@ -213,7 +213,10 @@ TEST_F(QuoteMemoryTest, BuffersAreWrittenOverFiveRowsAndRestoredWithTheirStamp)
     ASSERT_NE(next, memory);
     EXPECT_EQ(numbersOf(*next->snapshot(QuoteTrade_MemoryData::kOrderArray)), split("26 25 24 23 22 21"));
     EXPECT_EQ(next->snapshot(QuoteTrade_MemoryData::kOrderArray)->first()->className(), QStringLiteral("QuoteTrade_OrderInfo"));
-    EXPECT_EQ(next->orderLastUpdateTime(), QStringLiteral("1765700000123"));
+    // The stamp in the file describes the centre that gave it, which may have restarted
+    // since: the new session asks the orders whole.
+    EXPECT_TRUE(next->orderLastUpdateTime().isEmpty());
+    EXPECT_TRUE(next->orderList.ask(next->epoch()).whole);
     EXPECT_TRUE(next->snapshot(QuoteTrade_MemoryData::kTradeArray)->isEmpty());
 
     // Another trader of the same market starts without that stamp and those orders.

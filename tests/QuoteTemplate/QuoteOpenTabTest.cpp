@@ -269,7 +269,7 @@ TEST_F(QuoteOpenTabTest, HoldingsMerge)
         ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown(); }));
         EXPECT_EQ(element(server.bodies(QStringLiteral("hold_query")).at(asked), "UT"), s.sentMark);
         EXPECT_EQ(lines(), s.after);
-        EXPECT_EQ(memory->sjholdingQueryUpdateTime(), s.markAfter);
+        EXPECT_EQ(screen->heldStamp(), s.markAfter);
         AlertController::dismissPresentedAlerts();
     }
     EXPECT_EQ(element(server.bodies(QStringLiteral("hold_query")).first(), "UT"), QString());

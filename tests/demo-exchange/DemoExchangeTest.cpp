@@ -699,3 +699,59 @@ TEST(DemoExchangeSlowTrade, HoldsEveryKindOfOrderAndNoQuery)
     for (const auto& c : cases)
         EXPECT_EQ(demo::DemoExchange::isTradeOrderProtocol(QLatin1String(c.protocol)), c.held) << c.protocol;
 }
+
+// Started with --stamps-from, the quote book (both generations answer over it) and the issue
+// book count their update stamps on from there, as a centre that restarted and whose
+// counter has passed the stamps a client holds from the run before: a question since such a
+// stamp still lists the orders, a question since the new counter lists nothing older.
+TEST(DemoExchangeStampsFrom, TheQuoteAndIssueBooksCountOnFromTheStart)
+{
+    demo::Options options = demo::test::freePorts();
+    options.stampsFrom = 100000;
+    demo::DemoExchange exchange(options);
+    QString error;
+    ASSERT_TRUE(exchange.start(&error)) << error.toStdString();
+    const auto logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                       {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("PASSWORD"), QStringLiteral("111111")}});
+    ASSERT_GT(logon.code(), 0);
+    const QString session = QString::number(logon.code());
+    const auto askAt = [&](const QString& path, const QString& protocol, QMap<QString, QString> fields) {
+        fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+        fields.insert(QStringLiteral("SI"), session);
+        demo::XmlRequest req;
+        req.protocol = protocol;
+        req.fields = std::move(fields);
+        req.wellFormed = true;
+        req.path = path;
+        return demo::test::ReplyText{exchange.protocols().answer(req).text()};
+    };
+    const QString issuePath = exchange.data().mode(QStringLiteral("1"))->servletPath;
+    // An issue order far below the book: it rests (each quote trader starts with one resting).
+    ASSERT_EQ(askAt(issuePath, QStringLiteral("order"),
+                    {{QStringLiteral("COI"), QStringLiteral("110001")}, {QStringLiteral("BS"), QStringLiteral("1")},
+                     {QStringLiteral("OP"), QStringLiteral("116.00")}, {QStringLiteral("OQ"), QStringLiteral("1")}})
+                  .code(),
+              0);
+    const struct {
+        const char* name;
+        QString path, whole;
+    } books[] = {
+        {"quote", QStringLiteral("/quote-frontend-trade/mobileHttpServlet"), QString()},
+        {"issue", issuePath, QStringLiteral("0")},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.name);
+        const auto whole = askAt(b.path, QStringLiteral("my_order_query"), {{QStringLiteral("UT"), b.whole}});
+        ASSERT_EQ(whole.all(QStringLiteral("ON")).size(), 1) << whole.text.toStdString();
+        const qint64 stamp = whole.element(QStringLiteral("UT")).toLongLong();
+        EXPECT_GT(stamp, 100000);
+        EXPECT_EQ(askAt(b.path, QStringLiteral("my_order_query"), {{QStringLiteral("UT"), QStringLiteral("40")}})
+                      .all(QStringLiteral("ON"))
+                      .size(),
+                  1)
+            << "a stamp of the run before lies below the start";
+        EXPECT_TRUE(askAt(b.path, QStringLiteral("my_order_query"), {{QStringLiteral("UT"), QString::number(stamp)}})
+                        .all(QStringLiteral("ON"))
+                        .isEmpty());
+    }
+}

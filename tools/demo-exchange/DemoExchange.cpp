@@ -299,6 +299,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
             if (market) market->book().startStampsAt(options_.stampsFrom);
         for (M3TradeServlet* market : {timebargainM3_.get(), directSellM3_.get()})
             if (market) market->startStampsAt(options_.stampsFrom);
+        // The quote books serve both generations (the M3 servlet answers over the M6 book).
+        for (QuoteTradeServlet* book : {quoteM6_.get(), reactBook_.get()})
+            if (book) book->startStampsAt(options_.stampsFrom);
+        for (IssueTradeServlet* market : {issueTrade_.get(), saleTrade_.get()})
+            if (market) market->startStampsAt(options_.stampsFrom);
     }
     installRoutes();
 }

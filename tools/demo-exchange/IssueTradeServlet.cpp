@@ -105,6 +105,12 @@ void IssueTradeServlet::setSubscriptionFreezes(std::function<double(const QStrin
     subscriptionFreezes_ = std::move(frozen);
 }
 
+void IssueTradeServlet::startStampsAt(qint64 stamp)
+{
+    QMutexLocker lock(&mutex_);
+    stamp_ = std::max(stamp_, stamp);
+}
+
 double IssueTradeServlet::subscriptionFrozen(const QString& trader) const
 {
     return subscriptionFreezes_ ? subscriptionFreezes_(trader) : 0.0;

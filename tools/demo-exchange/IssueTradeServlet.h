@@ -167,6 +167,9 @@ public:
     // of the servlet beside this one: "firm_info" shows it as frozen for subscriptions and
     // leaves it out of the available funds, and a buy may not spend it.
     void setSubscriptionFreezes(std::function<double(const QString& trader)> frozen);
+    // The orders' update stamp counter goes on from stamp (a centre whose counter has
+    // already passed the stamps a client holds from before its restart); never back.
+    void startStampsAt(qint64 stamp);
 
 private:
     double subscriptionFrozen(const QString& trader) const;

@@ -112,6 +112,9 @@ public:
     // profit or loss, so the deal lists, the polls and the funds show it as any close.
     void recordOutsideClose(const QString& trader, const QString& commodity, bool longHolding, qint64 quantity,
                             double price, double openedAt, const QString& holding);
+    // The update stamp counter goes on from stamp (a centre whose counter has already passed
+    // the stamps a client holds from before its restart); never back.
+    void startStampsAt(qint64 stamp);
 
 private:
     // One trader's book. Every change takes the next stamp.

@@ -30,6 +30,12 @@ double QuoteTradeServlet::closeProfit(const Position& p, double price, qint64 qu
     return (p.buy ? price - p.price : p.price - price) * quantity * kQuoteDealUnit;
 }
 
+void QuoteTradeServlet::startStampsAt(qint64 stamp)
+{
+    QMutexLocker lock(&mutex_);
+    stamp_ = std::max(stamp_, stamp);
+}
+
 void QuoteTradeServlet::recordOutsideClose(const QString& trader, const QString& commodity, bool longHolding,
                                            qint64 quantity, double price, double openedAt, const QString& holding)
 {

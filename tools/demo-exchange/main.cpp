@@ -135,7 +135,8 @@ int main(int argc, char* argv[])
     QCommandLineOption stampsFrom(
         QStringLiteral("stamps-from"),
         QStringLiteral("Every update stamp counter of the trade servers (orders and holdings, M3 condition orders and "
-                       "declarations) starts at this value instead of 0: started again with a larger value than the run "
+                       "declarations, the quote and issue/sale books) starts at this value instead of 0: started again "
+                       "with a larger value than the run "
                        "before, the exchange is a centre that restarted and whose counter has passed the stamps a "
                        "client still holds."),
         QStringLiteral("stamp"), QStringLiteral("0"));

@@ -227,7 +227,7 @@ void IssueSale_ListQueryVC::query()
             [this] { finish(rowCount()); });
         break;
     }
-    case Kind::Deals: sendDealPage(getFirstTradeID(), member_.pageSize); break;
+    case Kind::Deals: sendDealPage(false); break;
     case Kind::HoldingDetails: {
         auto request = sessionRequest<IssueSale_HoldingDetailsQueryRequestVO>(QStringLiteral("HoldingDetailsQueryRequestVO"));
         // The picked (or searched) commodity is asked for; the search and typed text also
@@ -263,11 +263,19 @@ QString IssueSale_ListQueryVC::askedCommodity() const
 void IssueSale_ListQueryVC::moreTradeData()
 {
     if (member_.kind != Kind::Deals) return;
-    sendDealPage(getLastTradeID(), -member_.pageSize);
+    sendDealPage(true);
 }
 
-void IssueSale_ListQueryVC::sendDealPage(const QString& number, int count)
+void IssueSale_ListQueryVC::sendDealPage(bool older)
 {
+    setPulledList(&IssueSale_MemoryData::tradePages);
+    const auto asked = memory();
+    const StampedList::Ask ask = asked->tradePages.ask(asked->epoch());
+    // A whole ask (the session's first, or the trader's refresh) asks the newest page with
+    // no number, whichever way the trader pulled: the cached deals are not this session's
+    // and their numbers mean nothing to the centre that answers now.
+    const QString number = ask.whole ? QString() : older ? getLastTradeID() : getFirstTradeID();
+    const int count = older && !ask.whole ? -member_.pageSize : member_.pageSize;
     auto request = sessionRequest<IssueSale_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
     request->setStringValue(member_.pageNumberElement, number.isNull() ? QStringLiteral("") : number);
     request->setStringValue(member_.pageCountElement, QString::number(count));
@@ -276,15 +284,15 @@ void IssueSale_ListQueryVC::sendDealPage(const QString& number, int count)
     const bool olderPage = count < 0 || number.isEmpty();
     send<IssueSale_TradeQueryResponseVO>(
         request,
-        [this, olderPage](const std::shared_ptr<IssueSale_TradeQueryResponseVO>& reply) {
-            const auto m = memory();
+        [this, asked, ask, olderPage](const std::shared_ptr<IssueSale_TradeQueryResponseVO>& reply) {
             const qsizetype pageRows = reply->resultList ? reply->resultList->tradeArray.size() : 0;
+            IssueSale_MemoryData::Rows rows;
             if (pageRows > 0) {
-                auto rows = reply->resultList->tradeArray;
-                std::reverse(rows.begin(), rows.end());
-                m->cacheTradeArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()),
-                                   reply->result ? reply->result->queryFlagValue() : 0);
+                auto page = reply->resultList->tradeArray;
+                std::reverse(page.begin(), page.end());
+                rows = IssueSale_MemoryData::Rows(page.cbegin(), page.cend());
             }
+            if (asked->takeTrades(ask, rows) == StampedList::Take::Dropped) return;
             offerMore(olderPage, pageRows);
             dealsFromCache();
         },

@@ -148,7 +148,9 @@ private:
     // The shown rows again from the unfiltered ones.
     void filterdata();
     void dealsFromCache();
-    void sendDealPage(const QString& number, int count);
+    // The deals' page the store's deal list asks: the newest page with no number when it
+    // asks whole, else newer than the newest cached deal, or older than the oldest.
+    void sendDealPage(bool older);
     void offerMore(bool olderPage, qsizetype pageRows);
     void addCommodityField();
     // The picker's rows from the commodities of an unrestricted reply, and the field's mode.

@@ -56,7 +56,7 @@ void IssueSale_QueryScreen::addList(TableViewDataSource* source)
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     table_->setBackgroundColor(QColor(248, 247, 247));
     table_->setDataSource(source);
-    table_->setRefreshHeader([this] { query(); });
+    table_->setRefreshHeader([this] { pulled(); });
     table_->setTableFooterView(new QWidget);
     table_->setGeometry(rect());
     table_->show();
@@ -104,25 +104,38 @@ void IssueSale_QueryScreen::goToQuotation(const QString& commodityID)
 
 void IssueSale_QueryScreen::queryOrders(std::function<void()> merged, std::function<void()> done)
 {
+    setPulledList(&IssueSale_MemoryData::orderList);
     auto request = sessionRequest<IssueSale_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
-    request->setUpdateTime(memory()->orderLastUpdateTime());
+    const auto m = memory();
+    // 0 asks for the whole list.
+    const StampedList::Ask ask = m->orderList.ask(m->epoch());
+    request->setUpdateTime(ask.since);
     send<IssueSale_OrderQueryResponseVO>(
         request,
-        [this, merged, done](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
-            const auto m = memory();
-            if (m->forgetOrdersIfStampRunsBehind(reply->result ? reply->result->updateTime : QString())) {
+        [this, merged, done, ask](const std::shared_ptr<IssueSale_OrderQueryResponseVO>& reply) {
+            IssueSale_MemoryData::Rows rows;
+            if (reply->resultList) rows = IssueSale_MemoryData::Rows(reply->resultList->orderArray.cbegin(),
+                                                                     reply->resultList->orderArray.cend());
+            switch (memory()->takeOrders(ask, reply->result ? reply->result->updateTime : QString(), rows)) {
+            case StampedList::Take::Dropped: return;
+            case StampedList::Take::AskAgain:
                 // Asked again once this answer has ended.
                 MainQueue::post(this, [this, merged, done] { queryOrders(merged, done); });
                 return;
-            }
-            if (reply->resultList && !reply->resultList->orderArray.isEmpty()) {
-                const auto& rows = reply->resultList->orderArray;
-                m->cacheOrderArray(IssueSale_MemoryData::Rows(rows.cbegin(), rows.cend()));
-                if (reply->result) m->setOrderLastUpdateTime(reply->result->updateTimeValue());
+            case StampedList::Take::Replace:
+            case StampedList::Take::Merge:
+            case StampedList::Take::Unchanged: break;
             }
             if (merged) merged();
         },
         done);
+}
+
+void IssueSale_QueryScreen::pulled()
+{
+    // The trader's refresh asks the whole list.
+    if (pulledList_) ((*memory()).*pulledList_).askWhole();
+    query();
 }
 
 void IssueSale_QueryScreen::refreshOnModule(const QStringList& names, bool atOnce)

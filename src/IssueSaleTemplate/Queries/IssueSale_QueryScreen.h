@@ -60,9 +60,12 @@ protected:
     // Trade management's quotation of the commodity, pushed over this screen with the
     // bottom bar hidden; nothing is pushed when no screen comes back.
     void goToQuotation(const QString& commodityID);
-    // The day's orders changed since the store's stamp, merged into its cache (a reply with
-    // orders also moves the stamp); merged runs after a taken reply, done after any outcome.
+    // The day's orders as the store's order list asks them (StampedList: whole in a
+    // session's first ask and after the trader's pull, else the changes since its stamp),
+    // taken into its cache; merged runs after a taken answer, done after any outcome.
     void queryOrders(std::function<void()> merged, std::function<void()> done);
+    // The store's list the trader's pull asks whole before the screen's query runs.
+    void setPulledList(StampedList IssueSale_MemoryData::*list) { pulledList_ = list; }
     // The refresh rule over the module's notifications of these names ("broadcast_trade"):
     // at once on each (and on coming back), or only on coming back.
     void refreshOnModule(const QStringList& names, bool atOnce = true);
@@ -72,6 +75,10 @@ protected:
     std::shared_ptr<const IssueSale_CommodityQueryInfo> storeCommodity(const QString& commodityID) const;
 
 private:
+    // The trader's pull: the screen's query, its list asked whole.
+    void pulled();
+
+    StampedList IssueSale_MemoryData::*pulledList_ = nullptr;
     const IssueSaleProfile profile_;
     TableView* table_ = nullptr;
     QPointer<NoDataView> noData_;

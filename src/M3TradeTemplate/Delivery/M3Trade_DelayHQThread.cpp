@@ -33,7 +33,8 @@ void M3Trade_DelayHQThread::poll(const QString&)
     auto request = profile_.makeRecord<M3Trade_DelayHqQueryRequsetVO>(QStringLiteral("DelayHqQueryRequsetVO"));
     request->userID = s->traderID;
     request->sessionID = s->sessionID;
-    request->updateTime = QString::number(memory->delayHQLastUpdateTime.load());
+    const StampedList::Ask ask = memory->delayHQList.ask(memory->epoch());
+    request->updateTime = ask.stampText();
     const auto reply = s->httpTrade->sendSync<M3Trade_DelayHqQueryResponseVO>(request.get());
     if (!reply.ok()) {
         // A transfer cut because the poller is being stopped is no failure.
@@ -41,7 +42,7 @@ void M3Trade_DelayHQThread::poll(const QString&)
         return;
     }
     if (!profile_.isSuccess(reply->result.get())) return;
-    ModuleNotifications::post(profile_.module, quotationNotification(profile_), reply.reply);
+    ModuleNotifications::post(profile_.module, quotationNotification(profile_), Announcement{reply.reply, ask});
 }
 
 } // namespace qorv

@@ -214,6 +214,7 @@ bool M3Trade_DelayVC::isPolling() const
 void M3Trade_DelayVC::viewDidLoad()
 {
     M3Trade_ListPage::viewDidLoad();
+    setPulledList(&M3Trade_MemoryData::delayHQList);
     const QPointer<M3Trade_DelayVC> self(this);
     const QPointer<QObject> guard(this);
     // Announcements come on the poller's thread: the merge and the grid wait for the GUI
@@ -222,9 +223,9 @@ void M3Trade_DelayVC::viewDidLoad()
         profile().module, M3Trade_DelayHQThread::quotationNotification(profile()), this,
         [self, guard](const Notification& n) {
             QORV_LOG_INFO("%@状态变化通知%@", n.name, n.name);
-            const auto* reply = n.objectAs<std::shared_ptr<M3Trade_DelayHqQueryResponseVO>>();
-            if (!reply || !*reply) return;
-            const auto quotations = *reply;
+            const auto* announced = n.objectAs<M3Trade_DelayHQThread::Announcement>();
+            if (!announced || !announced->reply) return;
+            const M3Trade_DelayHQThread::Announcement quotations = *announced;
             MainQueue::post(guard, [self, quotations] {
                 if (self) self->updataCommodityData(quotations);
             });
@@ -268,21 +269,27 @@ void M3Trade_DelayVC::queryOrderData()
     auto request = profile().makeRecord<M3Trade_DelayHqQueryRequsetVO>(QStringLiteral("DelayHqQueryRequsetVO"));
     request->userID = m->traderID();
     request->sessionID = m->sessionID();
-    request->updateTime = QString::number(m->delayHQLastUpdateTime.load());
-    http->sendAsynchronousRequestVO(request, ResponseDelegate(this));
+    // The list's ask: whole in the session's first ask and after the pull.
+    sendListQuery<M3Trade_DelayHqQueryResponseVO>(request, &M3Trade_MemoryData::delayHQList);
 }
 
-void M3Trade_DelayVC::mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply)
+void M3Trade_DelayVC::updataCommodityData(const M3Trade_DelayHQThread::Announcement& announced)
 {
-    if (!mergeIncremental(reply, &M3Trade_MemoryData::cacheDelayHQArray, &M3Trade_MemoryData::delayHQLastUpdateTime))
-        queryOrderData();
-}
-
-void M3Trade_DelayVC::updataCommodityData(const std::shared_ptr<M3Trade_DelayHqQueryResponseVO>& reply)
-{
-    if (!reply->resultList || reply->resultList->recs.isEmpty()) return;
-    mergeQuotations(*reply);
-    // Every announcement with rows rebuilds the grid, listed commodities included.
+    const auto m = memory();
+    if (!m) return;
+    const M3Trade_DelayHqQueryResponseVO& reply = *announced.reply;
+    M3Trade_MemoryData::Rows rows;
+    if (reply.resultList) rows = M3Trade_MemoryData::Rows(reply.resultList->recs.cbegin(), reply.resultList->recs.cend());
+    switch (m->takeAnswer(&M3Trade_MemoryData::delayHQList, announced.ask, reply.result ? reply.result->updateTime : QString(),
+                          rows)) {
+    case StampedList::Take::AskAgain: queryOrderData(); return;
+    case StampedList::Take::Dropped:
+    case StampedList::Take::Unchanged: return;
+    case StampedList::Take::Replace:
+    case StampedList::Take::Merge: break;
+    }
+    // Every announcement that changed the quotations rebuilds the grid, listed commodities
+    // included.
     rebuild();
 }
 
@@ -605,7 +612,7 @@ void M3Trade_DelayVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& re
     endRefreshing();
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_DelayHqQueryResponseVO>(responseVO)) {
         if (!accepted(reply.get(), reply->result.get())) return;
-        mergeQuotations(*reply);
+        if (!takeListAnswer(*reply, &M3Trade_MemoryData::delayHQList)) return queryOrderData();
         rebuild();
         startPolling();
         return;

@@ -22,6 +22,7 @@
 // - A module whose declarations are priced (profile's delayPriceElement) gets a price
 //   field in both forms, a price row on both confirmations and the price in its request.
 #include "M3TradeTemplate/Delivery/M3DelayRows.h"
+#include "M3TradeTemplate/Delivery/M3Trade_DelayHQThread.h"
 #include "M3TradeTemplate/M3Trade_ListPage.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/NotificationCenter.h"
@@ -30,7 +31,6 @@ namespace qorv {
 
 class Button;
 class Label;
-class M3Trade_DelayHQThread;
 class M3Trade_DelayHqQueryResponseVO;
 class TextField;
 
@@ -157,8 +157,8 @@ protected:
     void raiseOverBand() override;
 
 private:
-    void updataCommodityData(const std::shared_ptr<M3Trade_DelayHqQueryResponseVO>& reply);
-    void mergeQuotations(const M3Trade_DelayHqQueryResponseVO& reply);
+    // A poller's announcement taken as the answer to its ask.
+    void updataCommodityData(const M3Trade_DelayHQThread::Announcement& announced);
     void rebuild();
     void startPolling();
     void stopPolling();

@@ -192,7 +192,11 @@ void QuoteTrade_OrderCancelVC::viewDidLoad()
     setLogoTitle(text(QStringLiteral("orderCancelTitle")));
     table_ = new TableView(this);
     table_->setDataSource(this);
-    table_->setRefreshHeader([this] { queryOrderData(); });
+    // The trader's refresh asks the whole list.
+    table_->setRefreshHeader([this] {
+        QuoteTrade_MemoryData::forProfile(profile())->orderList.askWhole();
+        queryOrderData();
+    });
     dataArray_.clear();
     queryOrderData();
     // An order just withdrawn leaves at once (before any pause); the query confirms it.
@@ -207,49 +211,74 @@ void QuoteTrade_OrderCancelVC::resizeEvent(QResizeEvent* event)
     if (table_) table_->setGeometry(rect());
 }
 
-void QuoteTrade_OrderCancelVC::sendOrdersQuery(QuoteTrade_BaseVC* screen,
-                                               std::function<void(const QuoteTrade_OrderQueryResponseVO&)> answered,
+void QuoteTrade_OrderCancelVC::sendOrdersQuery(QuoteTrade_BaseVC* screen, OrdersAnswered answered,
                                                std::function<void()> failed)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(screen->profile());
     const auto session = memory->session();
+    if (!session->httpTrade) return;
     auto request = screen->profile().makeRecord<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
-    request->updateTime = memory->orderLastUpdateTime();
-    QPointer<QuoteTrade_BaseVC> self(screen);
+    // The held stamp as received; none asks for the whole list.
+    const StampedList::Ask ask = memory->orderList.ask(memory->epoch());
+    request->updateTime = ask.held;
     screen->sendListQuery<QuoteTrade_OrderQueryResponseVO>(
         std::move(request),
-        [self, memory, answered, failed](const QuoteTrade_OrderQueryResponseVO& reply) {
-            if (self && memory->forgetOrdersIfStampRunsBehind(reply)) return sendOrdersQuery(self, answered, failed);
-            answered(reply);
-        },
-        failed);
+        [answered = std::move(answered), ask](const QuoteTrade_OrderQueryResponseVO& reply) { answered(reply, ask); },
+        std::move(failed));
 }
 
-bool QuoteTrade_OrderCancelVC::cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply)
+QuoteTrade_OrderCancelVC::OrdersTaken QuoteTrade_OrderCancelVC::takeOrdersReply(
+    const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask)
 {
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile);
+    if (!memory) return OrdersTaken::Kept;
     const qint64 code = reply.result ? reply.result->retCode() : 0;
     // A refusal by the module's rule (for some servers any code but 0) leaves the cache as
     // it was, whatever rows the refusing reply carries.
     if (!profile.isSuccess(code)) {
-        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
-        return false;
+        // Told only while its session runs: an ended session's refusal is no news.
+        if (ask.epoch == memory->epoch())
+            QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
+        return OrdersTaken::Kept;
     }
-    QuoteTrade_MemoryData::forProfile(profile)->cacheOrderReply(reply);
-    return true;
+    switch (memory->takeOrders(ask, reply)) {
+    case StampedList::Take::Dropped: return OrdersTaken::Kept;
+    case StampedList::Take::AskAgain: return OrdersTaken::AskAgain;
+    case StampedList::Take::Replace:
+    case StampedList::Take::Merge:
+    case StampedList::Take::Unchanged: break;
+    }
+    return OrdersTaken::Shown;
 }
 
 void QuoteTrade_OrderCancelVC::queryOrderData()
 {
     sendOrdersQuery(
-        this, [this](const QuoteTrade_OrderQueryResponseVO& reply) { ordersAnswered(reply); }, [this] { finishQuery(); });
+        this, [this](const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask) { ordersAnswered(reply, ask); },
+        [this] { finishQuery(); });
 }
 
 void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
 {
-    // Rebuilt from the cache even when the reply brought nothing.
-    if (cacheOrdersReply(profile(), reply)) rebuild();
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    ordersAnswered(reply, memory->orderList.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_OrderCancelVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask)
+{
+    switch (takeOrdersReply(profile(), reply, ask)) {
+    case OrdersTaken::Shown:
+        // Rebuilt from the cache even when the reply brought nothing.
+        rebuild();
+        break;
+    case OrdersTaken::AskAgain:
+        // Asked again once this answer has ended (its busy indicator goes first).
+        MainQueue::post(this, [this] { queryOrderData(); });
+        break;
+    case OrdersTaken::Kept: break;
+    }
     finishQuery();
 }
 

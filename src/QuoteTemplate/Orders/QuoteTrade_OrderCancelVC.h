@@ -9,6 +9,7 @@
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/StampedList.h"
 #include "platform/ui/TableView.h"
 
 namespace qorv {
@@ -77,14 +78,23 @@ public:
     ~QuoteTrade_OrderCancelVC() override;
 
     void queryOrderData();
-    // An orders reply (also what the tests hand in).
+    // The answer to a query that asked ask; without one, the whole list as the running
+    // session's centre gives it (what a gallery sample hands in).
+    void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask);
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
-    // The module's orders query from the memory's stamp, sent by screen.
-    static void sendOrdersQuery(QuoteTrade_BaseVC* screen, std::function<void(const QuoteTrade_OrderQueryResponseVO&)> answered,
-                                std::function<void()> failed);
-    // An orders reply merged into the memory's cache with its stamp (a refusal goes to the
-    // module's error presenter); true when the cache may be read for the list.
-    static bool cacheOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply);
+    // The module's orders query, asking what the memory's order list asks (the whole list
+    // carries no stamp), sent by screen; answered gets the reply with that ask.
+    using OrdersAnswered = std::function<void(const QuoteTrade_OrderQueryResponseVO&, const StampedList::Ask&)>;
+    static void sendOrdersQuery(QuoteTrade_BaseVC* screen, OrdersAnswered answered, std::function<void()> failed);
+    // What an orders answer did to the memory's orders.
+    enum class OrdersTaken {
+        Kept,       // refused (the module's error presenter has it), or asked in an ended session
+        Shown,      // taken: the cache may be read for the list
+        AskAgain,   // its stamp ran behind the held one: the screen asks again (whole)
+    };
+    // An orders answer to ask taken into the memory's cache by the order list's rule.
+    static OrdersTaken takeOrdersReply(const QuoteTradeProfile& profile, const QuoteTrade_OrderQueryResponseVO& reply,
+                                       const StampedList::Ask& ask);
     const QList<Order>& dataArray() const { return dataArray_; }
     TableView* orderQueryTableView() const { return table_; }
     QuoteTrade_OrderCancelCell* cell(int index) const;

@@ -11,7 +11,6 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
-#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -355,9 +354,10 @@ void QuoteTrade_SJJC_ViewController::queryHoldingCommodityData()
     auto request = profile().makeRecord<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
-    const bool full = !haveFullList_ || profile().holdingsWithoutUpdateMark;
-    if (!profile().holdingsWithoutUpdateMark)
-        request->updateTime = full ? QString(QLatin1String("")) : memory->sjholdingQueryUpdateTime();
+    // A server without update marks always lists every holding.
+    const StampedList::Ask ask = holdingList_.ask(memory->epoch(), profile().holdingsWithoutUpdateMark);
+    // The held stamp as received; none asks for the whole list.
+    if (!profile().holdingsWithoutUpdateMark) request->updateTime = ask.held;
     showActivityIndicatorView();
     QORV_LOG_INFO("wwwwww发送请求");
     // Only the latest query's answer counts.
@@ -365,7 +365,7 @@ void QuoteTrade_SJJC_ViewController::queryHoldingCommodityData()
     QPointer<QuoteTrade_SJJC_ViewController> self(this);
     session->httpTrade->sendAsync<QuoteTrade_HoldingQueryResponseVO>(
         std::shared_ptr<const QuoteTrade_HoldingQueryRequestVO>(std::move(request)), LifetimeGuard(this),
-        [self, query, full](TypedReply<QuoteTrade_HoldingQueryResponseVO> reply) {
+        [self, query, ask](TypedReply<QuoteTrade_HoldingQueryResponseVO> reply) {
             if (!self || query != self->query_) return;
             if (!reply.ok()) {
                 const QString message = HttpTrade::errorTextForCode(reply.error->code);
@@ -374,39 +374,40 @@ void QuoteTrade_SJJC_ViewController::queryHoldingCommodityData()
                 self->hideActivityIndicatorView();
                 return;
             }
-            self->holdingsAnswered(*reply.reply, full);
+            self->holdingsAnswered(*reply.reply, ask);
         });
 }
 
-void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, bool full)
+void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply)
 {
+    holdingsAnswered(reply, holdingList_.ask(QuoteTrade_MemoryData::forProfile(profile())->epoch(), true));
+}
+
+void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply,
+                                                      const StampedList::Ask& ask)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     const qint64 code = reply.result ? reply.result->retCode() : 0;
-    if (!profile().isSuccess(code) && code != -202) {
+    if (ask.epoch != memory->epoch()) {
+        // Asked in a session that has ended: its answer, refusal or not, is no news.
+    } else if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
-        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-        if (!full && CacheMerge::stampRunsBehind(memory->sjholdingQueryUpdateTime(),
-                                                 reply.result ? reply.result->updateTime : QString())) {
-            memory->setSjholdingQueryUpdateTime(QStringLiteral(""));
-            haveFullList_ = false;
-            return queryHoldingCommodityData();
-        }
         QList<Holding> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
-        QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(rows);
-        // An empty reply changes nothing, its mark included; a whole-list server's empty
-        // reply (-202 too) is an empty list.
-        const bool emptied = full && (code >= 0 || profile().holdingsWithoutUpdateMark);
-        if (!rows.isEmpty() || emptied) {
+        // A server without update marks sends none: nothing is held from its answers.
+        const QString replied = profile().holdingsWithoutUpdateMark || !reply.result ? QString() : reply.result->updateTime;
+        // -202 is an empty list: a whole answer with it empties the tab.
+        const StampedList::Take take = holdingList_.answer(ask, memory->epoch(), replied, !rows.isEmpty());
+        if (take == StampedList::Take::AskAgain) return queryHoldingCommodityData();
+        memory->noteHeldCommoditiesOf(rows);
+        if (take == StampedList::Take::Replace || take == StampedList::Take::Merge) {
             QORV_LOG_INFO("wwwwww有结果了===%@   ====", QString::number(rows.size()));
-            holdings_.apply(rows, full);
+            holdings_.apply(rows, take == StampedList::Take::Replace);
             openSection_ = -1;
-            if (reply.result && !profile().holdingsWithoutUpdateMark)
-                QuoteTrade_MemoryData::forProfile(profile())->setSjholdingQueryUpdateTime(reply.result->updateTime);
         }
-        if (full) haveFullList_ = true;
     }
     MainQueue::post(this, [this] {
         // The list changed under the form: what the trader is typing stays.

@@ -16,6 +16,7 @@
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/StampedList.h"
 #include "TradeKit/HoldingList.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/ui/TableView.h"
@@ -92,9 +93,14 @@ public:
     ~QuoteTrade_SJJC_ViewController() override;
 
     void queryHoldingCommodityData();
-    // A holdings reply (also what the tests hand in).
-    void holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, bool full);
+    // The answer to a query that asked ask, taken by the list's rule (StampedList): the
+    // answer to a whole ask replaces the list, a change is merged. Without an ask: the whole
+    // list as the running session's centre gives it (what a gallery sample hands in).
+    void holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, const StampedList::Ask& ask);
+    void holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply);
     const QList<Holding>& holdings() const { return holdings_.lines(); }
+    // The stamp the next change is asked since, as received (empty: none).
+    QString heldStamp() const { return holdingList_.heldText(); }
     // The section whose close panel is open (-1: none).
     int openSection() const { return openSection_; }
     void shiJiaPingCangBtnClick(QuoteTrade_HoldingCell* cell);
@@ -124,7 +130,9 @@ protected:
 
 private:
     HoldingList<Holding> holdings_;
-    bool haveFullList_ = false;
+    // The list's stamp, of the session whose answer the tab shows: the tab's first ask in a
+    // session is whole.
+    StampedList holdingList_{StampedList::Kind::Stamped, QStringLiteral("sjholdings")};
     bool keepFormOnReload_ = false;
     int openSection_ = -1;
     quint64 query_ = 0;

@@ -9,7 +9,6 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
-#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -294,7 +293,11 @@ void QuoteTrade_ZDPC_ViewController::viewDidLoad()
     table_ = new TableView(this);
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table_->setRefreshHeader([this] { queryHoldingCommodityData(); });
+    // The trader's pull asks the whole list.
+    table_->setRefreshHeader([this] {
+        holdingList_.askWhole();
+        queryHoldingCommodityData();
+    });
     queryHoldingCommodityData();
     holdings_.clear();
     selectDic_.clear();
@@ -328,41 +331,46 @@ void QuoteTrade_ZDPC_ViewController::sendQuery()
     auto request = profile().makeRecord<QuoteTrade_HoldingDetailQueryRequestVO>(QStringLiteral("HoldingDetailQueryRequestVO"));
     request->userID = session->traderID;
     request->sessionID = session->sessionText();
-    // The tab's first query asks for the whole list, whatever stamp the session holds.
-    const bool full = !haveFullList_ || profile().holdingsWithoutUpdateMark;
-    request->updateTime = full ? QString(QLatin1String("")) : memory->zdholdingQueryUpdateTime();
+    // A server without update marks always lists every holding.
+    const StampedList::Ask ask = holdingList_.ask(memory->epoch(), profile().holdingsWithoutUpdateMark);
+    // The held stamp as received; none asks for the whole list.
+    request->updateTime = ask.held;
     ++queriesSent_;
     sendListQuery<QuoteTrade_HoldingDetailQueryResponseVO>(
         std::move(request),
-        [this, full](const QuoteTrade_HoldingDetailQueryResponseVO& reply) { holdingsAnswered(reply, full); },
+        [this, ask](const QuoteTrade_HoldingDetailQueryResponseVO& reply) { holdingsAnswered(reply, ask); },
         [this] { finishQuery(); });
 }
 
-void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, bool full)
+void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply)
 {
+    holdingsAnswered(reply, holdingList_.ask(QuoteTrade_MemoryData::forProfile(profile())->epoch(), true));
+}
+
+void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply,
+                                                      const StampedList::Ask& ask)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     const qint64 code = reply.result ? reply.result->retCode() : 0;
+    if (ask.epoch != memory->epoch()) {
+        // Asked in a session that has ended: its answer, refusal or not, is no news.
+        finishQuery();
+        return;
+    }
     if (!profile().isSuccess(code) && code != -202) {
         QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
     } else {
-        const auto memory = QuoteTrade_MemoryData::forProfile(profile());
-        if (!full && CacheMerge::stampRunsBehind(memory->zdholdingQueryUpdateTime(),
-                                                 reply.result ? reply.result->updateTime : QString())) {
-            memory->setZdholdingQueryUpdateTime(QStringLiteral(""));
-            haveFullList_ = false;
-            return sendQuery();
-        }
         QList<Detail> rows;
         if (reply.resultList)
             for (const auto& r : reply.resultList->recs)
                 if (r) rows.append(r);
-        QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(rows);
-        // An empty reply changes nothing, its stamp included; a whole-list server's empty
-        // reply (-202 too) is an empty list.
-        if (!rows.isEmpty() || (full && profile().holdingsWithoutUpdateMark)) {
-            if (reply.result) QuoteTrade_MemoryData::forProfile(profile())->setZdholdingQueryUpdateTime(reply.result->updateTime);
-            holdings_.apply(rows, full);
-        }
-        if (full) haveFullList_ = true;
+        // -202 is an empty list: a whole answer with it empties the tab.
+        const StampedList::Take take =
+            holdingList_.answer(ask, memory->epoch(), reply.result ? reply.result->updateTime : QString(), !rows.isEmpty());
+        if (take == StampedList::Take::AskAgain) return sendQuery();
+        memory->noteHeldCommoditiesOf(rows);
+        if (take == StampedList::Take::Replace || take == StampedList::Take::Merge)
+            holdings_.apply(rows, take == StampedList::Take::Replace);
         if (profile().detailReplyClosesPanels) {
             selectDic_.clear();
         } else {
@@ -376,8 +384,10 @@ void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDe
         QuoteTrade_MemoryData::HoldingDetailRows copy(holdings_.lines().begin(), holdings_.lines().end());
         QuoteTrade_MemoryData::forProfile(profile())->publish(QuoteTrade_MemoryData::kCommodityHoldingArray, copy);
     }
-    finishQuery();
+    // Reloaded before the pull ends: its end lays the table out again, which must not read
+    // rows a whole answer has just taken away.
     table_->reloadData();
+    finishQuery();
 }
 
 void QuoteTrade_ZDPC_ViewController::finishQuery()

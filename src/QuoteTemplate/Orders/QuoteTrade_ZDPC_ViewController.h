@@ -15,6 +15,7 @@
 // number; a reply closes it (unless the module keeps panels per holding).
 #include "QuoteTemplate/QuoteTrade_BaseVC.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
+#include "TradeKit/StampedList.h"
 #include "TradeKit/HoldingList.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/ui/TableView.h"
@@ -122,9 +123,14 @@ public:
 
     // Asks for the list after the module's pause.
     void queryHoldingCommodityData();
-    // A reply (also what the tests hand in); full: the request carried no stamp.
-    void holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, bool full);
+    // The answer to a query that asked ask, taken by the list's rule (StampedList): the
+    // answer to a whole ask replaces the list, a change is merged. Without an ask: the whole
+    // list as the running session's centre gives it (what a gallery sample hands in).
+    void holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply, const StampedList::Ask& ask);
+    void holdingsAnswered(const QuoteTrade_HoldingDetailQueryResponseVO& reply);
     const QList<Detail>& holdingDataArray() const { return holdings_.lines(); }
+    // The stamp the next change is asked since, as received (empty: none).
+    QString heldStamp() const { return holdingList_.heldText(); }
     // Holding number -> the panel open on its card (at most one entry).
     const QHash<QString, int>& selectDic() const { return selectDic_; }
     // Opens the panel of a kind on a holding's card, or closes it when it is open already.
@@ -151,7 +157,9 @@ private:
 
     HoldingList<Detail> holdings_;
     QHash<QString, int> selectDic_;
-    bool haveFullList_ = false;
+    // The list's stamp, of the session whose answer the tab shows: whole in the tab's first
+    // ask of a session and after the pull.
+    StampedList holdingList_{StampedList::Kind::Stamped, QStringLiteral("zdholdings")};
     int queriesSent_ = 0;
     TableView* table_ = nullptr;
     ClockDelay* delay_ = nullptr;

@@ -429,7 +429,11 @@ void QuoteTrade_ZJJC_ViewController::viewDidLoad()
     table_ = new TableView(this);
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table_->setRefreshHeader([this] { queryOrderData(); });
+    // The trader's refresh asks the whole list.
+    table_->setRefreshHeader([this] {
+        QuoteTrade_MemoryData::forProfile(profile())->orderList.askWhole();
+        queryOrderData();
+    });
     cancelDataArray_.clear();
     queryOrderData();
     // Also after the trader's own orders and cancels: an order just placed must show, one
@@ -468,7 +472,8 @@ void QuoteTrade_ZJJC_ViewController::queryOrderData()
 {
     QORV_LOG_INFO("wwww执行2");
     QuoteTrade_OrderCancelVC::sendOrdersQuery(
-        this, [this](const QuoteTrade_OrderQueryResponseVO& reply) { ordersAnswered(reply); }, [this] { finishQuery(); });
+        this, [this](const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask) { ordersAnswered(reply, ask); },
+        [this] { finishQuery(); });
 }
 
 QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pendingOpenings(const QList<Order>& cache,
@@ -494,9 +499,22 @@ void QuoteTrade_ZJJC_ViewController::rebuild()
 
 void QuoteTrade_ZJJC_ViewController::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
 {
-    if (QuoteTrade_OrderCancelVC::cacheOrdersReply(profile(), reply)) {
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    ordersAnswered(reply, memory->orderList.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_ZJJC_ViewController::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask)
+{
+    switch (QuoteTrade_OrderCancelVC::takeOrdersReply(profile(), reply, ask)) {
+    case QuoteTrade_OrderCancelVC::OrdersTaken::Shown:
         rebuild();
         QORV_LOG_INFO("wwww执行3");
+        break;
+    case QuoteTrade_OrderCancelVC::OrdersTaken::AskAgain:
+        // Asked again once this answer has ended (its busy indicator goes first).
+        MainQueue::post(this, [this] { queryOrderData(); });
+        break;
+    case QuoteTrade_OrderCancelVC::OrdersTaken::Kept: break;
     }
     finishQuery();
 }

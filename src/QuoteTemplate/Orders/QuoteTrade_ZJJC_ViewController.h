@@ -19,6 +19,7 @@
 #include "QuoteTemplate/QuoteTrade_MainViewController.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/StampedList.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -116,6 +117,9 @@ public:
     ~QuoteTrade_ZJJC_ViewController() override;
 
     void queryOrderData();
+    // The answer to a query that asked ask; without one, the whole list as the running
+    // session's centre gives it (what a gallery sample hands in).
+    void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask);
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
     // The pending opening orders of the memory's cache, in its order, without those the
     // trader has withdrawn.

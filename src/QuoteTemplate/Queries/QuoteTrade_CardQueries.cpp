@@ -107,7 +107,7 @@ void QuoteTrade_CardQueryVC::viewDidLoad()
 void QuoteTrade_CardQueryVC::viewDidAppear(bool animated)
 {
     QuoteTrade_BaseVC::viewDidAppear(animated);
-    if (!table_->refreshHeader()) table_->setRefreshHeader([this] { query(); });
+    if (!table_->refreshHeader()) table_->setRefreshHeader([this] { pulled(); });
 }
 
 void QuoteTrade_CardQueryVC::resizeEvent(QResizeEvent* event)
@@ -241,25 +241,43 @@ void QuoteTrade_OrderQueryVC::queryOrderData()
 {
     auto request = sessionRequest<QuoteTrade_OrderQueryRequestVO>(QStringLiteral("OrderQueryRequestVO"));
     if (!request) return;
-    // Unset before the first answer of the day; the stamp is the memory's, shared with the
-    // cancel and limit tabs.
-    request->updateTime = QuoteTrade_MemoryData::forProfile(profile())->orderLastUpdateTime();
+    // The memory's order list, shared with the cancel and limit tabs: the held stamp as
+    // received, none for the whole list.
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const StampedList::Ask ask = memory->orderList.ask(memory->epoch());
+    request->updateTime = ask.held;
     send<QuoteTrade_OrderQueryResponseVO>(
-        request, [this](const std::shared_ptr<QuoteTrade_OrderQueryResponseVO>& reply) { ordersAnswered(*reply); },
+        request, [this, ask](const std::shared_ptr<QuoteTrade_OrderQueryResponseVO>& reply) { ordersAnswered(*reply, ask); },
         [this] { finish(); });
     showActivityIndicatorView();
 }
 
+void QuoteTrade_OrderQueryVC::pulled()
+{
+    if (const auto memory = QuoteTrade_MemoryData::existingFor(profile())) memory->orderList.askWhole();
+    queryOrderData();
+}
+
 void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    ordersAnswered(reply, memory->orderList.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_OrderQueryVC::ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask)
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
-    if (memory->forgetOrdersIfStampRunsBehind(reply)) {
+    switch (memory->takeOrders(ask, reply)) {
+    case StampedList::Take::Dropped: return;
+    case StampedList::Take::AskAgain:
         // Asked again once this answer has ended (its busy indicator goes first).
         MainQueue::post(this, [this] { queryOrderData(); });
         return;
+    case StampedList::Take::Replace:
+    case StampedList::Take::Merge:
+    case StampedList::Take::Unchanged: break;
     }
-    memory->cacheOrderReply(reply);
     // Rebuilt from the cache even when the reply brought nothing.
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     reloadWith(Rows(orders->cbegin(), orders->cend()));
@@ -376,16 +394,29 @@ void QuoteTrade_TradeQueryVC::send(const QString& lastTradeID, const QString& co
 {
     auto request = sessionRequest<QuoteTrade_TradeQueryRequestVO>(QStringLiteral("TradeQueryRequestVO"));
     if (!request) return;
-    request->lastTradeID = lastTradeID;
-    request->reccnt = count;
+    StampedList::Ask ask;
+    QString number = lastTradeID, reccnt = count;
+    const auto memory = QuoteTrade_MemoryData::existingFor(profile());
+    if (profile().queries.dealPagesToCache && memory) {
+        ask = memory->tradePages.ask(memory->epoch());
+        // A whole ask (the session's first, or the trader's refresh) asks the newest page
+        // with no number, whichever way the trader pulled: the cached deals are not this
+        // session's and their numbers mean nothing to the centre that answers now.
+        if (ask.whole) {
+            number.clear();
+            reccnt = QStringLiteral("20");
+        }
+    }
+    request->lastTradeID = number;
+    request->reccnt = reccnt;
     // A page asked below the oldest deal, or the newest page of an empty list, ends where
     // the older deals end when it comes short.
-    const bool olderPage = count.startsWith(QLatin1Char('-')) || lastTradeID.isEmpty();
+    const bool olderPage = reccnt.startsWith(QLatin1Char('-')) || number.isEmpty();
     // A pull down and a pull up may be out together: each reply merges on its own.
     QuoteTrade_BaseVC::send<QuoteTrade_TradeQueryResponseVO>(
         request,
-        [this, olderPage](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) {
-            dealsAnswered(*reply);
+        [this, olderPage, ask](const std::shared_ptr<QuoteTrade_TradeQueryResponseVO>& reply) {
+            dealsAnswered(*reply, ask);
             offerMore(olderPage, reply->resultList ? reply->resultList->recs.size() : 0);
         },
         [this] { finish(); });
@@ -425,20 +456,30 @@ QuoteTrade_CardQueryVC::Rows QuoteTrade_TradeQueryVC::mergeDeals(const Rows& hel
     return merged;
 }
 
+void QuoteTrade_TradeQueryVC::pulled()
+{
+    if (const auto memory = QuoteTrade_MemoryData::existingFor(profile())) memory->tradePages.askWhole();
+    queryTradeData();
+}
+
 void QuoteTrade_TradeQueryVC::dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply)
+{
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    dealsAnswered(reply, memory->tradePages.ask(memory->epoch(), true));
+}
+
+void QuoteTrade_TradeQueryVC::dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply, const StampedList::Ask& ask)
 {
     const auto memory = QuoteTrade_MemoryData::existingFor(profile());
     if (!memory) return;
     QList<std::shared_ptr<QuoteTrade_TradeInfo>> page;
     if (reply.resultList) page = reply.resultList->recs;
     if (profile().queries.dealPagesToCache) {
-        if (!page.isEmpty()) {
-            QuoteTrade_MemoryData::TradeRows rows;
-            for (const auto& r : page)
-                if (r) rows.append(r);
-            const int flag = reply.result ? reply.result->queryFlagValue() : 0;
-            memory->cacheTradeArray(rows, flag);
-        }
+        QuoteTrade_MemoryData::TradeRows rows;
+        for (const auto& r : page)
+            if (r) rows.append(r);
+        const int flag = reply.result ? reply.result->queryFlagValue() : 0;
+        if (memory->takeTrades(ask, rows, flag) == StampedList::Take::Dropped) return;
         const auto cached = memory->snapshot(QuoteTrade_MemoryData::kTradeArray);
         reloadWith(Rows(cached->cbegin(), cached->cend()));
         return;

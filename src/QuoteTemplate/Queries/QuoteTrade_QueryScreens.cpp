@@ -10,7 +10,6 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/FilterPopup.h"
-#include "TradeKit/CacheMerge.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
@@ -429,7 +428,12 @@ void QuoteTrade_HoldingQueryVC::viewDidLoad()
 void QuoteTrade_HoldingQueryVC::viewDidAppear(bool animated)
 {
     QuoteTrade_BaseVC::viewDidAppear(animated);
-    if (!table_->refreshHeader()) table_->setRefreshHeader([this] { queryHoldingCommodityData(); });
+    // The trader's pull asks the whole list.
+    if (!table_->refreshHeader())
+        table_->setRefreshHeader([this] {
+            holdingList_.askWhole();
+            queryHoldingCommodityData();
+        });
 }
 
 void QuoteTrade_HoldingQueryVC::resizeEvent(QResizeEvent* event)
@@ -442,9 +446,14 @@ void QuoteTrade_HoldingQueryVC::queryHoldingCommodityData()
 {
     auto request = sessionRequest<QuoteTrade_HoldingQueryRequestVO>(QStringLiteral("HoldingQueryRequestVO"));
     if (!request) return;
-    request->updateTime = profile().holdingsWithoutUpdateMark ? QString() : updateTime_;
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    // A server without update marks always lists every holding.
+    const StampedList::Ask ask = holdingList_.ask(memory->epoch(), profile().holdingsWithoutUpdateMark);
+    // The held stamp as received; none asks for the whole list.
+    request->updateTime = ask.held;
     send<QuoteTrade_HoldingQueryResponseVO>(
-        request, [this](const std::shared_ptr<QuoteTrade_HoldingQueryResponseVO>& reply) { holdingsAnswered(*reply); },
+        request,
+        [this, ask](const std::shared_ptr<QuoteTrade_HoldingQueryResponseVO>& reply) { holdingsAnswered(*reply, ask); },
         [this] { finish(); });
     showActivityIndicatorView();
     QORV_LOG_INFO("wwwwwwww请求发出去了");
@@ -452,24 +461,31 @@ void QuoteTrade_HoldingQueryVC::queryHoldingCommodityData()
 
 void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply)
 {
+    holdingsAnswered(reply, holdingList_.ask(QuoteTrade_MemoryData::forProfile(profile())->epoch(), true));
+}
+
+void QuoteTrade_HoldingQueryVC::holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, const StampedList::Ask& ask)
+{
     QList<Holding> received;
     if (reply.resultList)
         for (const auto& r : reply.resultList->recs)
             if (r) received.append(r);
-    QuoteTrade_MemoryData::forProfile(profile())->noteHeldCommoditiesOf(received);
-    const bool whole = profile().holdingsWithoutUpdateMark;
-    if (!whole && CacheMerge::stampRunsBehind(updateTime_, reply.result ? reply.result->updateTime : QString())) {
-        updateTime_.clear();
-        stationArray_.clear();
+    const auto memory = QuoteTrade_MemoryData::forProfile(profile());
+    const StampedList::Take take = holdingList_.answer(ask, memory->epoch(), reply.result ? reply.result->updateTime : QString(),
+                                                       !received.isEmpty());
+    switch (take) {
+    case StampedList::Take::Dropped:
+    case StampedList::Take::Unchanged: return;
+    case StampedList::Take::AskAgain:
         // Asked again once this answer has ended (its busy indicator goes first).
         MainQueue::post(this, [this] { queryHoldingCommodityData(); });
         return;
+    case StampedList::Take::Replace:
+    case StampedList::Take::Merge: break;
     }
-    // An empty incremental answer changes nothing, its stamp included.
-    if (received.isEmpty() && !whole) return;
-    if (!whole && reply.result) updateTime_ = reply.result->updateTime;
+    memory->noteHeldCommoditiesOf(received);
     // A newer line of a commodity and side replaces the older; quantity 0 removes it.
-    stationArray_.apply(received, whole);
+    stationArray_.apply(received, take == StampedList::Take::Replace);
     filterRows();
 }
 

@@ -13,6 +13,7 @@
 #include "TradeKit/OlderPages.h"
 #include "TradeKit/QueryMenuVC.h"
 #include "TradeKit/SelectItem.h"
+#include "TradeKit/StampedList.h"
 #include "TradeKit/Timebargain_LCSetViewDelegate.h"
 #include "platform/ui/PickerView.h"
 
@@ -154,14 +155,18 @@ public:
 
     void query() override { queryHoldingCommodityData(); }
     void queryHoldingCommodityData();
-    // Merges a reply's holdings (a closed one removed, a newer one in place of the older).
+    // A reply's holdings taken by the list's rule (StampedList): the answer to a whole ask
+    // replaces the list, a change is merged (a closed one removed, a newer one in place of
+    // the older). Without an ask: the whole list as the running session's centre gives it
+    // (what a gallery sample hands in).
+    void holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply, const StampedList::Ask& ask);
     void holdingsAnswered(const QuoteTrade_HoldingQueryResponseVO& reply);
     void shiJiaPingCangBtnClick(int section);
     void goQuotation(int section);
 
     const QList<Holding>& dataArray() const { return dataArray_; }
     const QList<Holding>& stationArray() const { return stationArray_.lines(); }
-    QString hzholdingQueryUpdateTime() const { return updateTime_; }
+    QString hzholdingQueryUpdateTime() const { return holdingList_.heldText(); }
     // The section whose panel is open (none: empty).
     QStringList selectDic() const;
     QuoteTrade_SideFilter* filter() const { return filter_; }
@@ -187,7 +192,9 @@ private:
     QList<Holding> dataArray_;
     // Every holding with a quantity, by commodity ID (compared as text).
     HoldingList<Holding> stationArray_;
-    QString updateTime_;
+    // The list's stamp, of the session whose answer the screen shows: whole in a session's
+    // first ask and after the pull.
+    StampedList holdingList_{StampedList::Kind::Stamped, QStringLiteral("hzholdings")};
     // The holding (commodity and side) whose panel is open, at most one: the panel stays
     // with its holding when a filter or a reply moves it to another row, and closes when
     // the holding is no longer shown, so it never opens under another holding.
@@ -246,6 +253,8 @@ protected:
     virtual bool isBuy(const Record& record) const = 0;
     // Ends the activity indicator and the pulls, and shows the no-data band for an empty list.
     void finish();
+    // The trader's pull: the screen's query.
+    virtual void pulled() { query(); }
 
 private:
     const Spec spec_;
@@ -268,11 +277,16 @@ public:
     static CardRow::Writer writer(const QuoteTradeProfile& profile);
     void query() override { queryOrderData(); }
     void queryOrderData();
+    // The answer to a query that asked ask; without one, the whole list as the running
+    // session's centre gives it (what a gallery sample hands in).
+    void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply, const StampedList::Ask& ask);
     void ordersAnswered(const QuoteTrade_OrderQueryResponseVO& reply);
 
 protected:
     CardRow rowOf(const std::shared_ptr<const Record>& record) const override;
     bool isBuy(const Record& record) const override;
+    // The pull asks the whole list.
+    void pulled() override;
 
 private:
     CardRow::Writer writer_;
@@ -294,6 +308,10 @@ public:
     // The largest / smallest trade number held; null with none.
     QString getFirstTradeID() const;
     QString getLastTradeID() const;
+    // The answer to a page that asked ask (a module whose deals page into the memory's
+    // cache takes it by the cache's list rule); without one, the newest page as the running
+    // session's centre gives it (what a gallery sample hands in).
+    void dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply, const StampedList::Ask& ask);
     void dealsAnswered(const QuoteTrade_TradeQueryResponseVO& reply);
     // Merges a page: one entry per trade number (the newest version), largest first.
     static Rows mergeDeals(const Rows& held, const QList<std::shared_ptr<QuoteTrade_TradeInfo>>& page);
@@ -309,6 +327,8 @@ protected:
 
 private:
     void send(const QString& lastTradeID, const QString& count, bool indicator);
+    // The pull asks the newest page whole (a module whose deals page into the cache).
+    void pulled() override;
     void offerMore(bool olderPage, qsizetype pageRows);
     CardRow::Writer writer_;
     OlderPages older_{kPageSize};
