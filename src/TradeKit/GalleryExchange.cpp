@@ -113,6 +113,9 @@ const QSet<QString>& notFigures()
             out.insert(QLatin1String(n));
         // An order's or a deal's kind, and the holding number a deal names.
         for (const char* n : {"OTY", "TR_T", "HL_N"}) out.insert(QLatin1String(n));
+        // A platform asset row's number, market, trade mode and funds pool: what the trade
+        // main page's funds are asked by, no amount.
+        for (const char* n : {"BH", "SCBH", "JYMSBH", "ZJCBH"}) out.insert(QLatin1String(n));
         return out;
     }();
     return names;

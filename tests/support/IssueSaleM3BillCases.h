@@ -505,8 +505,9 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillFormAfterALostAnswerSendsNothingOnASeco
         ScopedExchange scoped(exchange);
 
         c.submit(form);
-        ASSERT_TRUE(c.submitting(form)) << "the request went out";
-        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000));
+        // The submit tap settles the loop (a confirmation may stand first), so a quick lost
+        // answer can be in before the form is looked at: the exchange tells what went out.
+        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000)) << "the request went out";
         ASSERT_TRUE(pumpUntil([&] { return !c.submitting(form); }, 10000));
         settle();
         EXPECT_EQ(this->alertMessage(), unknown);
