@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -65,10 +67,10 @@ QVariantMap IssueSaleM3_BillCostVC::costRow(const IssueSaleM3_BillLoadingCostQue
         {QStringLiteral("dDate"), shown(r.dDate)},
         {QStringLiteral("changeFirmID"), shown(r.changeFirmID)},
         {QStringLiteral("changeFirmName"), shown(r.changeFirmName)},
-        {QStringLiteral("insuranceFees"), shown(r.insuranceFees)},
-        {QStringLiteral("custodianFees"), shown(r.custodianFees)},
-        {QStringLiteral("storageCharges"), shown(r.storageCharges)},
-        {QStringLiteral("billLoadingFee"), shown(r.billLoadingFee)},
+        {QStringLiteral("insuranceFees"), issueSaleM3FigureText(r.insuranceFees)},
+        {QStringLiteral("custodianFees"), issueSaleM3FigureText(r.custodianFees)},
+        {QStringLiteral("storageCharges"), issueSaleM3FigureText(r.storageCharges)},
+        {QStringLiteral("billLoadingFee"), issueSaleM3FigureText(r.billLoadingFee)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDate>
@@ -21,10 +22,14 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
     return codes;
 }
 
+QString issueSaleM3FigureText(const QString& value)
+{
+    return Figure::readSent(value).known() ? value.trimmed() : QStringLiteral("--");
+}
+
 QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate)
 {
-    const auto shown = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("--") : t; };
-    return shown(quantity) + QLatin1Char('/') + shown(rate);
+    return issueSaleM3FigureText(quantity) + QLatin1Char('/') + issueSaleM3FigureText(rate);
 }
 
 int issueSaleM3BillOpenHeight(const QString& state, int isNot)
