@@ -149,6 +149,11 @@ bool GalleryExchange::figuresAsWords()
     return Gallery::figuresAsWords();
 }
 
+QString GalleryExchange::sampleFigure(const QString& figure)
+{
+    return figuresAsWords() ? kWord : figure;
+}
+
 QString GalleryExchange::withFiguresAsWords(const QString& answer)
 {
     if (answer.isNull()) return answer;

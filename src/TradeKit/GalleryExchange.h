@@ -43,6 +43,9 @@ public:
     static bool figuresAsWords();
     // An answer with its figures turned into words, as above.
     static QString withFiguresAsWords(const QString& answer);
+    // A sample's figure given to a screen as text rather than in a record: the word while
+    // figures are words, else the figure.
+    static QString sampleFigure(const QString& figure);
     // A sample record a gallery hands its screen itself (no answer carries it), turned as
     // an answer is while figures are words: each field whose text is a number reads the
     // word but for the elements above, in nested records and rows too. Untouched while

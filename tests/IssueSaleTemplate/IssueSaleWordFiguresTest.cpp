@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
@@ -294,7 +295,7 @@ TEST_F(IssueSaleWordFiguresTest, BillFiguresShowADashForAWord)
     };
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(issueSaleM3FigureText(f.text), f.shown);
+        EXPECT_EQ(IssueSaleNumber::sentText(f.text), f.shown);
         EXPECT_EQ(issueSaleM3BillQuantityText(f.text, QStringLiteral("2")), f.shown + QStringLiteral("/2"));
         EXPECT_EQ(issueSaleM3BillQuantityText(QStringLiteral("20"), f.text), QStringLiteral("20/") + f.shown);
 

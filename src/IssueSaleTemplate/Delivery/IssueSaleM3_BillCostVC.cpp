@@ -1,6 +1,6 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 
-#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
@@ -67,10 +67,10 @@ QVariantMap IssueSaleM3_BillCostVC::costRow(const IssueSaleM3_BillLoadingCostQue
         {QStringLiteral("dDate"), shown(r.dDate)},
         {QStringLiteral("changeFirmID"), shown(r.changeFirmID)},
         {QStringLiteral("changeFirmName"), shown(r.changeFirmName)},
-        {QStringLiteral("insuranceFees"), issueSaleM3FigureText(r.insuranceFees)},
-        {QStringLiteral("custodianFees"), issueSaleM3FigureText(r.custodianFees)},
-        {QStringLiteral("storageCharges"), issueSaleM3FigureText(r.storageCharges)},
-        {QStringLiteral("billLoadingFee"), issueSaleM3FigureText(r.billLoadingFee)},
+        {QStringLiteral("insuranceFees"), IssueSaleNumber::sentText(r.insuranceFees)},
+        {QStringLiteral("custodianFees"), IssueSaleNumber::sentText(r.custodianFees)},
+        {QStringLiteral("storageCharges"), IssueSaleNumber::sentText(r.storageCharges)},
+        {QStringLiteral("billLoadingFee"), IssueSaleNumber::sentText(r.billLoadingFee)},
     };
 }
 

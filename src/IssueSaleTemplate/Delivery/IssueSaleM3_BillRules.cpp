@@ -2,7 +2,6 @@
 
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
-#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDate>
@@ -22,14 +21,9 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
     return codes;
 }
 
-QString issueSaleM3FigureText(const QString& value)
-{
-    return Figure::readSent(value).known() ? value.trimmed() : QStringLiteral("--");
-}
-
 QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate)
 {
-    return issueSaleM3FigureText(quantity) + QLatin1Char('/') + issueSaleM3FigureText(rate);
+    return IssueSaleNumber::sentText(quantity) + QLatin1Char('/') + IssueSaleNumber::sentText(rate);
 }
 
 int issueSaleM3BillOpenHeight(const QString& state, int isNot)

@@ -24,9 +24,6 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
 // chosen numbers; 172 otherwise.
 int issueSaleM3BillOpenHeight(const QString& state, int isNot);
 constexpr int kIssueSaleM3BillClosedHeight = 100;
-// A figure of a bill or its costs as received; "--" when the bill lacks it or it does not
-// read as a number, so a word never shows where a trader expects a figure.
-QString issueSaleM3FigureText(const QString& value);
 // A bill's quantity on its card: the quantity and the delivery rate as received, "/"
 // between, each "--" when the bill lacks it or it does not read.
 QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate);

@@ -13,6 +13,11 @@ Figure figure(const QString& text)
     return Figure::read(text);
 }
 
+QString sentText(const QString& text)
+{
+    return Figure::readSent(text).known() ? text.trimmed() : QStringLiteral("--");
+}
+
 namespace {
 
 Figure wholeWithin(const QString& text, double low, double high)
