@@ -296,6 +296,7 @@ TEST_F(IssueSaleWordFiguresTest, BillFiguresShowADashForAWord)
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(IssueSaleNumber::sentText(f.text), f.shown);
+        EXPECT_EQ(IssueSaleNumber::sentOrBlank(f.text), f.text.trimmed().isEmpty() ? f.text : f.shown);
         EXPECT_EQ(issueSaleM3BillQuantityText(f.text, QStringLiteral("2")), f.shown + QStringLiteral("/2"));
         EXPECT_EQ(issueSaleM3BillQuantityText(QStringLiteral("20"), f.text), QStringLiteral("20/") + f.shown);
 

@@ -18,6 +18,11 @@ QString sentText(const QString& text)
     return Figure::readSent(text).known() ? text.trimmed() : QStringLiteral("--");
 }
 
+QString sentOrBlank(const QString& text)
+{
+    return text.trimmed().isEmpty() ? text : sentText(text);
+}
+
 namespace {
 
 Figure wholeWithin(const QString& text, double low, double high)
