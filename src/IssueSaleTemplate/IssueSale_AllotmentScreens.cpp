@@ -350,8 +350,9 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<IssueSale_IssueRatioassignMaxqtyQueryResponseVO>& reply) {
             const QString max = reply && reply->result ? reply->result->maxQuatity : QString();
-            maxreissueQuantitylab->setText(max);
-            quantityTF->setText(max);
+            // A maximum that does not read shows "--" and proposes no quantity.
+            maxreissueQuantitylab->setText(IssueSaleNumber::sentOrBlank(max));
+            quantityTF->setText(IssueSaleNumber::figure(max).known() ? max.trimmed() : QString());
             addToolbarToKeyboard();
         },
         [] {});

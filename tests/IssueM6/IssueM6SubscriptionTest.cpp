@@ -620,6 +620,24 @@ TEST_F(IssueM6SubscriptionTest, TakenUpAllotmentReadsAsOfferAndTakeUp)
     EXPECT_EQ(card->label(QStringLiteral("turnType"))->text(), text("issueRatioAllotted"));
 }
 
+// An offer and a maximum that came as words show "--" and propose no quantity: the trader
+// types one, the word is never put in the field.
+TEST_F(IssueM6SubscriptionTest, TakeUpWithFiguresThatDoNotReadProposesNothing)
+{
+    const QString word = QStringLiteral("十二点五");
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(),
+                                   QStringLiteral("<AQ>%1</AQ>").arg(word))});
+    auto* sure = new IssueM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = word;
+    show(sure);
+    ASSERT_TRUE(pumpUntil([&] { return sure->maxreissueQuantitylab->text() == QLatin1String("--"); }, 10000));
+    EXPECT_EQ(sure->reissueQuantitylab->text(), QStringLiteral("--"));
+    EXPECT_EQ(sure->quantityTF->text(), QString());
+    EXPECT_EQ(sure->billIDlab->text(), QStringLiteral("880"));
+}
+
 // A failed maximum query leaves the field and label empty; the trader may still type and
 // send; a failed take-up keeps the typed quantity and posts nothing.
 TEST_F(IssueM6SubscriptionTest, FailedMaximumAndRefusedTakeUp)
