@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
 #include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/Clock.h"
 
 #include <QTimer>
@@ -30,7 +31,7 @@ void fillRatioTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& b
     sure.commodityName = QString::fromUtf8(book.a.name);
     sure.startTime = dayFromToday(-1);
     sure.endTime = dayFromToday(5);
-    sure.reissueQuantity = QStringLiteral("100");
+    sure.reissueQuantity = GalleryExchange::sampleFigure(QStringLiteral("100"));
 }
 
 void fillPlacementTakeUp(IssueSale_ReissueCommoditySureVC& sure, const SampleBook& book)

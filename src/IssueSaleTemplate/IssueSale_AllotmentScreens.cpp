@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/IssueSale_AllotmentScreens.h"
 
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/AmountFormat.h"
@@ -75,6 +77,11 @@ IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::ratioAllotments(con
                 QStringLiteral("relityRationHandFand"), QStringLiteral("handFund"), QStringLiteral("rationType"),
                 QStringLiteral("turnType"), QStringLiteral("createTime"), QStringLiteral("rationPlanID"),
                 QStringLiteral("relityRationQuantity")};
+    m.figures = {QStringLiteral("rationPrice"),           QStringLiteral("advanceRationQuantity"),
+                 QStringLiteral("advanceRationFand"),     QStringLiteral("advanceRationFreezeFand"),
+                 QStringLiteral("relityRationFand"),      QStringLiteral("advanceRationHandFand"),
+                 QStringLiteral("relityRationHandFand"),  QStringLiteral("handFund"),
+                 QStringLiteral("relityRationQuantity")};
     m.sortKey = QStringLiteral("rationID");
     // An allotted row has less to show open than one still waiting for its take-up.
     m.longHeight = [](const Record& row) { return issueSaleFieldText(row, "turnType") == QLatin1String("1") ? 250 : 300; };
@@ -96,6 +103,8 @@ IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::ratioDeals()
                 QStringLiteral("rationStartID"), QStringLiteral("rationStopID"), QStringLiteral("tradePrcie"),
                 QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"), QStringLiteral("tradeHandFand"),
                 QStringLiteral("tradeDate"), QStringLiteral("tradeDateTime")};
+    m.figures = {QStringLiteral("tradePrcie"), QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"),
+                 QStringLiteral("tradeHandFand")};
     m.sortKey = QStringLiteral("tradeID");
     m.longHeight = [](const Record&) { return 230; };
     return m;
@@ -110,6 +119,8 @@ IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::targetedAllotments(
                 QStringLiteral("commodityName"), QStringLiteral("radtionStartDate"), QStringLiteral("raditionEndDate"),
                 QStringLiteral("raditionPrice"), QStringLiteral("raditionQuatity"), QStringLiteral("creatTime"),
                 QStringLiteral("freezeFand"), QStringLiteral("freezeHandFand")};
+    m.figures = {QStringLiteral("raditionPrice"), QStringLiteral("raditionQuatity"), QStringLiteral("freezeFand"),
+                 QStringLiteral("freezeHandFand")};
     m.sortKey = QStringLiteral("radtionID");
     m.longHeight = [](const Record&) { return 180; };
     return m;
@@ -124,6 +135,8 @@ IssueSale_AllotmentListVC::Member IssueSale_AllotmentListVC::targetedDeals()
                 QStringLiteral("commodityName"), QStringLiteral("rationStartID"), QStringLiteral("rationStopID"),
                 QStringLiteral("tradePrcie"), QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"),
                 QStringLiteral("tradeHandFand"), QStringLiteral("tradeDate"), QStringLiteral("rationPlanID")};
+    m.figures = {QStringLiteral("tradePrcie"), QStringLiteral("tradeQuatity"), QStringLiteral("tradeFand"),
+                 QStringLiteral("tradeHandFand")};
     m.sortKey = QStringLiteral("tradeID");
     m.longHeight = [](const Record&) { return 200; };
     return m;
@@ -192,6 +205,8 @@ QString IssueSale_AllotmentListVC::cardText(const Record& row, const QString& fi
     const QString value = issueSaleFieldText(row, property.constData());
     if (field == QLatin1String("turnType"))
         return text(value == QLatin1String("1") ? QStringLiteral("issueRatioAllotted") : QStringLiteral("issueRatioNotAllotted"));
+    // A figure the row left out keeps the card's own empty text.
+    if (member_.figures.contains(field) && !value.trimmed().isEmpty()) return IssueSaleNumber::sentText(value);
     return value;
 }
 
@@ -304,7 +319,7 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
     commodityNamelab->setText(commodityName);
     startTimelab->setText(startTime);
     endTimelab->setText(endTime);
-    reissueQuantitylab->setText(reissueQuantity);
+    reissueQuantitylab->setText(IssueSaleNumber::sentText(reissueQuantity));
     submitBtn->setTitle(text(QStringLiteral("issueSubmit")));
     submitBtn->setTitleColor(Qt::white);
     submitBtn->setBackgroundColor(QColor(70, 145, 238));
@@ -335,8 +350,9 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<IssueSale_IssueRatioassignMaxqtyQueryResponseVO>& reply) {
             const QString max = reply && reply->result ? reply->result->maxQuatity : QString();
-            maxreissueQuantitylab->setText(max);
-            quantityTF->setText(max);
+            // A maximum that does not read shows "--" and proposes no quantity.
+            maxreissueQuantitylab->setText(IssueSaleNumber::sentOrBlank(max));
+            quantityTF->setText(IssueSaleNumber::figure(max).known() ? max.trimmed() : QString());
             addToolbarToKeyboard();
         },
         [] {});

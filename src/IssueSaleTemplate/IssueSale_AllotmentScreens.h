@@ -23,6 +23,9 @@ public:
         QString requestRole;
         QString cellIdentifier;
         QStringList fields;          // properties shown, in the card's order
+        // The fields that are figures (prices, quantities, funds): shown as sent, "--" for
+        // one that does not read.
+        QStringList figures;
         QString sortKey;             // property; larger numbers first
         qreal shortHeight = 150;
         std::function<qreal(const Record& row)> longHeight;

@@ -95,8 +95,9 @@ const QString kWord = QStringLiteral("十二点五");
 // The numbers of a sample that are no figure: what names a row, a commodity, an order, a
 // deal, a holding, a plan, a bill, a bank, a warehouse or a user; sides, kinds and states
 // (a holding's age among them); counts, page ends and stamps; a holding's deadline, a day
-// or a code ("-2" none, "-1" no limit); a goods property's value, which is any text ("上海"
-// as much as "1000").
+// or a code ("-2" none, "-1" no limit); an identity card, a phone or a postcode (a delivery
+// address's receiver's too); a goods property's value, which is any text ("上海" as much as
+// "1000").
 const QSet<QString>& notFigures()
 {
     static const QSet<QString> names = [] {
@@ -107,7 +108,7 @@ const QSet<QString>& notFigures()
               "TI", "TIME", "TT", "WT", "OPT", "OC", "SE_F", "CS", "CTS", "CT_S", "FE_A", "SFE_A", "RE_T", "S_N", "E_N",
               "IPI", "PI", "TPI", "B_ID", "BI", "WHI", "WI", "WA_I", "AID", "AI", "RID", "PON", "U", "FI", "BK_ID",
               "BKID", "FPID", "FID", "IID", "ION", "TBI", "T_B", "M_NU", "R_NU", "C_T", "IOTY", "DN", "DAN", "BII",
-              "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "SEX", "C_F_ID", "RAI",
+              "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "RVPC", "SEX", "C_F_ID", "RAI",
               "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID",
               "H_T", "OND", "CONCO_I", "UID", "PV", "DEADLINE", "D_L"})
             out.insert(QLatin1String(n));

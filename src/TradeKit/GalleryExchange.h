@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace qorv {
 
@@ -58,6 +59,13 @@ public:
     {
         turnFiguresToWords(record);
         return record;
+    }
+    // A record made on the spot, turned and handed on by value.
+    template <typename R, typename = std::enable_if_t<std::is_base_of_v<Record, R> && !std::is_reference_v<R>>>
+    static R followFiguresAsWords(R&& record)
+    {
+        turnFiguresToWords(record);
+        return std::move(record);
     }
     template <typename R>
     static const std::shared_ptr<R>& followFiguresAsWords(const std::shared_ptr<R>& record)

@@ -495,6 +495,46 @@ TEST_F(IssueM6BillTest, DeliveryRecordsOrderActionsAndCancellation)
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_delivery_query")) == queries + 1; }, 10000));
 }
 
+// Delivery and transfer records whose quantities and funds came as words stay listed, each
+// such figure showing "--" (never the word), while the record's numbers, a figure that reads
+// and a figure left out stay as sent.
+TEST_F(IssueM6BillTest, BillRecordsShowADashForAFigureThatDoesNotRead)
+{
+    const QString word = QStringLiteral("十二点五");
+    servlet.script(QStringLiteral("issue_delivery_query"),
+                   {billList("issue_delivery_query",
+                             QStringLiteral("<REC><DAI>7</DAI><COI>110001</COI><DS>0</DS><DQ>%1</DQ><AQ>%1</AQ>"
+                                            "<FDF>NaN</FDF><DF>30.00</DF></REC>")
+                                 .arg(word))});
+    servlet.script(QStringLiteral("issue_transfer_query"),
+                   {billList("issue_transfer_query",
+                             QStringLiteral("<REC><TAI>9</TAI><STA>0</STA><TQ>%1</TQ><AQ>%1</AQ><TF>7.50</TF></REC>").arg(word))});
+    const struct {
+        IssueSale_BillRecordsVC* screen;
+        const char* key;
+        const char* id;
+        QStringList words;
+        const char* figure;
+        const char* leftOut;
+    } cases[] = {
+        {new IssueM6_BillQueryViewController, "billLoadingID", "7", {"deliverQuantity", "deliverNumber", "freezeTreadeFund"},
+         "putTreadeFund", "putHostingFund"},
+        {new IssueM6_ChangBillQueryVC, "billID", "9", {"deliveryQuantity", "deliveryRate"}, "putTreadeFund", "putHostingFund"},
+    };
+    const QString shownFigures[] = {QStringLiteral("30.00"), QStringLiteral("7.50")};
+    for (int i = 0; i < 2; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.screen->metaObject()->className());
+        show(c.screen);
+        ASSERT_TRUE(pumpUntil([&] { return c.screen->dataArray().size() == 1; }, 10000));
+        const Record& row = *c.screen->dataArray().at(0);
+        EXPECT_EQ(c.screen->cardText(row, QLatin1String(c.key)), QLatin1String(c.id));
+        for (const QString& field : c.words) EXPECT_EQ(c.screen->cardText(row, field), QStringLiteral("--")) << qPrintable(field);
+        EXPECT_EQ(c.screen->cardText(row, QLatin1String(c.figure)), shownFigures[i]);
+        EXPECT_EQ(c.screen->cardText(row, QLatin1String(c.leftOut)), QString());
+    }
+}
+
 // An open delivery record with actions shows every field above its action strip (the
 // buttons once covered the application and update times) and every figure apart from its
 // caption ("冻结保险费10.00" read as one word).

@@ -625,6 +625,37 @@ TEST_F(IssueM6CustodyTest, DealsShowDashesForZeroAndExpand)
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {0, 0}), 150);
 }
 
+// Orders and deals whose figures came as words stay listed, each such figure showing "--"
+// (never the word), while the row's numbers and a figure that reads stay as sent.
+TEST_F(IssueM6CustodyTest, OrdersAndDealsShowADashForAFigureThatDoesNotRead)
+{
+    const QString word = QStringLiteral("十二点五");
+    servlet.script(QStringLiteral("trust_purchaseorder_query"),
+                   {listReply("trust_purchaseorder_query",
+                              QStringLiteral("<REC><PI>5001</PI><OS>1</OS><OP>%1</OP><OQ>%1</OQ><FIF>NaN</FIF><IP>%1</IP>"
+                                             "<IF>7.71</IF></REC>")
+                                  .arg(word))});
+    servlet.script(QStringLiteral("trusttrade_query"),
+                   {listReply("trusttrade_query",
+                              QStringLiteral("<REC><TN>31</TN><PI>5001</PI><TP>12.5</TP><IC>%1</IC><TF>%1</TF></REC>").arg(word))});
+    auto* orders = show(new IssueM6_TrudePlanOrderVC);
+    ASSERT_TRUE(pumpUntil([&] { return orders->dataArray().size() == 1; }, 10000));
+    auto* cell = qobject_cast<IssueSale_FieldCell*>(orders->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    for (const char* key : {"orderPrice", "orerQuantity", "freezeHandFund", "receivedFund"})
+        EXPECT_EQ(cell->label(QLatin1String(key))->text(), QStringLiteral("--")) << key;
+    EXPECT_EQ(cell->label(QStringLiteral("receivedHandFund"))->text(), QStringLiteral("7.71"));
+    EXPECT_EQ(cell->label(QStringLiteral("issueID"))->text(), QStringLiteral("5001"));
+
+    auto* deals = show(new IssueM6_TrustPlanTradeVC);
+    ASSERT_TRUE(pumpUntil([&] { return deals->dataArray().size() == 1; }, 10000));
+    const CardRow& deal = deals->cardList()->rows().at(0);
+    EXPECT_EQ(deal.text(QStringLiteral("tradeFand")), QStringLiteral("--"));
+    EXPECT_EQ(deal.text(QStringLiteral("handFand")), QStringLiteral("--"));
+    EXPECT_EQ(deal.text(QStringLiteral("tradePrice")), QStringLiteral("12.50"));
+    EXPECT_EQ(deal.text(QStringLiteral("tradeID")), QStringLiteral("31"));
+}
+
 // The twin's form hooks: a bill list of the same warehouse empties the choice, ending the
 // field's editing on the warehouse already listed sends nothing, and a total of 0 shows
 // empty on the verification page.

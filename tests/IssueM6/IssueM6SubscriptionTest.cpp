@@ -467,6 +467,45 @@ TEST_F(IssueM6SubscriptionTest, AllotmentListsOrderAndHeights)
     EXPECT_EQ(ratio->cardList()->rows().at(0).text(QStringLiteral("turnType")), text("issueRatioNotAllotted"));
 }
 
+// A row whose figures came as words keeps its card, each such figure showing "--" (never
+// the word) while the row's own numbers and a figure it left out stay as sent.
+TEST_F(IssueM6SubscriptionTest, AllotmentCardsShowADashForAFigureThatDoesNotRead)
+{
+    const QString word = QStringLiteral("十二点五");
+    servlet.script(QStringLiteral("issue_ratioassign_query"),
+                   {listReply("issue_ratioassign_query",
+                              QStringLiteral("<REC><AI>9</AI><RP>%1</RP><PAQ>%1</PAQ><PAP>NaN</PAP><AQ>40</AQ></REC>").arg(word))});
+    servlet.script(QStringLiteral("issue_radiotrade_query"),
+                   {listReply("issue_radiotrade_query", QStringLiteral("<REC><TN>9</TN><TP>%1</TP><TQ>%1</TQ><TPM>40</TPM></REC>").arg(word))});
+    servlet.script(QStringLiteral("issue_specassign_order_query"),
+                   {listReply("issue_specassign_order_query", QStringLiteral("<REC><AI>9</AI><IP>%1</IP><AQ>%1</AQ></REC>").arg(word))});
+    servlet.script(QStringLiteral("issue_specassign_trade_query"),
+                   {listReply("issue_specassign_trade_query", QStringLiteral("<REC><TN>9</TN><TP>%1</TP><TQ>%1</TQ><PM>40</PM></REC>").arg(word))});
+    struct Case {
+        IssueSale_AllotmentListVC* screen;
+        const char* key;
+        QStringList words;          // figures sent as words
+        QString figure, shownFigure; // a figure that reads, and a figure left out
+        const char* leftOut;
+    } cases[] = {
+        {new IssueM6_IssueRatioassignVC, "rationID", {"rationPrice", "advanceRationQuantity", "advanceRationFand"},
+         "relityRationQuantity", "40", "handFund"},
+        {new IssueM6_IssueRatioassignQueryVC, "tradeID", {"tradePrcie", "tradeQuatity"}, "tradeFand", "40", "tradeHandFand"},
+        {new IssueM6_IssuepecassignOrderVC, "radtionID", {"raditionPrice", "raditionQuatity"}, "radtionID", "9", "freezeFand"},
+        {new IssueM6_IssuepecassignOrderQueryVC, "tradeID", {"tradePrcie", "tradeQuatity"}, "tradeFand", "40", "tradeHandFand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen->metaObject()->className());
+        show(c.screen);
+        ASSERT_TRUE(pumpUntil([&] { return c.screen->cardList()->rows().size() == 1; }, 10000));
+        const Record& row = *c.screen->dataArray().at(0);
+        EXPECT_EQ(c.screen->cardText(row, QLatin1String(c.key)), QStringLiteral("9"));
+        for (const QString& field : c.words) EXPECT_EQ(c.screen->cardText(row, field), QStringLiteral("--")) << qPrintable(field);
+        EXPECT_EQ(c.screen->cardText(row, c.figure), c.shownFigure);
+        EXPECT_EQ(c.screen->cardText(row, QLatin1String(c.leftOut)), QString());
+    }
+}
+
 // The take-up checks: empty, zero and no number say nil; above the offered quantity (not the
 // server's maximum) says so; a decimal within the offer passes.
 TEST(IssueM6SubscriptionRules, TakeUpChecks)
@@ -579,6 +618,24 @@ TEST_F(IssueM6SubscriptionTest, TakenUpAllotmentReadsAsOfferAndTakeUp)
     EXPECT_EQ(card->label(QStringLiteral("relityRationQuantity"))->text(), QStringLiteral("50"));
     EXPECT_EQ(captionOf("relityRationQuantity"), QStringLiteral("实配数量"));
     EXPECT_EQ(card->label(QStringLiteral("turnType"))->text(), text("issueRatioAllotted"));
+}
+
+// An offer and a maximum that came as words show "--" and propose no quantity: the trader
+// types one, the word is never put in the field.
+TEST_F(IssueM6SubscriptionTest, TakeUpWithFiguresThatDoNotReadProposesNothing)
+{
+    const QString word = QStringLiteral("十二点五");
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(),
+                                   QStringLiteral("<AQ>%1</AQ>").arg(word))});
+    auto* sure = new IssueM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = word;
+    show(sure);
+    ASSERT_TRUE(pumpUntil([&] { return sure->maxreissueQuantitylab->text() == QLatin1String("--"); }, 10000));
+    EXPECT_EQ(sure->reissueQuantitylab->text(), QStringLiteral("--"));
+    EXPECT_EQ(sure->quantityTF->text(), QString());
+    EXPECT_EQ(sure->billIDlab->text(), QStringLiteral("880"));
 }
 
 // A failed maximum query leaves the field and label empty; the trader may still type and

@@ -3,6 +3,10 @@
 // holding whose quantity does not read stays listed, and a kind that does not read is not
 // made up. Figures the reply left out keep their 0.
 #include "IssueSaleTestExchange.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+#include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
@@ -272,3 +276,38 @@ TEST_F(IssueSaleWordFiguresTest, FundsShowADashForAWordAndTheCategoryIsNotMadeUp
 }
 
 } // namespace
+
+// A bill card's quantity and a bill's costs show a figure as received and "--" for one that
+// does not read, never the word; the bill's codes and firm beside them stay as sent.
+TEST_F(IssueSaleWordFiguresTest, BillFiguresShowADashForAWord)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QString shown;
+    } figures[] = {
+        {"a figure", QStringLiteral("7.50"), QStringLiteral("7.50")},
+        {"padded", QStringLiteral(" 20 "), QStringLiteral("20")},
+        {"a word", kWord, kDash},
+        {"NaN", QStringLiteral("NaN"), kDash},
+        {"left out", QString(), kDash},
+        {"blank", QStringLiteral(" "), kDash},
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(IssueSaleNumber::sentText(f.text), f.shown);
+        EXPECT_EQ(IssueSaleNumber::sentOrBlank(f.text), f.text.trimmed().isEmpty() ? f.text : f.shown);
+        EXPECT_EQ(issueSaleM3BillQuantityText(f.text, QStringLiteral("2")), f.shown + QStringLiteral("/2"));
+        EXPECT_EQ(issueSaleM3BillQuantityText(QStringLiteral("20"), f.text), QStringLiteral("20/") + f.shown);
+
+        IssueSaleM3_BillLoadingCostQueryInfo cost;
+        cost.billID = QStringLiteral("B0012");
+        cost.changeFirmID = QStringLiteral("880001");
+        cost.insuranceFees = cost.custodianFees = cost.storageCharges = cost.billLoadingFee = f.text;
+        const QVariantMap row = IssueSaleM3_BillCostVC::costRow(cost, omegaProfile().module.bundle());
+        for (const char* key : {"insuranceFees", "custodianFees", "storageCharges", "billLoadingFee"})
+            EXPECT_EQ(row.value(QLatin1String(key)).toString(), f.shown) << key;
+        EXPECT_EQ(row.value(QStringLiteral("billID")).toString(), QStringLiteral("B0012"));
+        EXPECT_EQ(row.value(QStringLiteral("changeFirmID")).toString(), QStringLiteral("880001"));
+    }
+}

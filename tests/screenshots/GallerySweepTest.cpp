@@ -194,10 +194,9 @@ protected:
 
 // Libraries whose pictures are still read through Qt's labels alone. Read through the
 // kit's labels and buttons too, they show words and numbers made from words that are not
-// mended yet (steps, quantities and limits of their order forms, plan and bill lists, the
-// direct-sell quotation levels); each leaves this list as its screens are mended.
-const QSet<QString> kQtLabelsOnly{QStringLiteral("IssueM6"), QStringLiteral("SaleM6"), QStringLiteral("IssueM3"),
-                                  QStringLiteral("SaleM3"), QStringLiteral("DirectSellM6")};
+// mended yet (the price-history chart's scale, the sale address page, the direct-sell
+// quotation levels); each leaves this list as its screens are mended.
+const QSet<QString> kQtLabelsOnly{QStringLiteral("SaleM6"), QStringLiteral("SaleM3"), QStringLiteral("DirectSellM6")};
 
 // The texts a trader reads on the picture, in the widget tree's order: the captions of
 // the kit's labels and buttons as much as Qt's own (the screens draw most figures in the

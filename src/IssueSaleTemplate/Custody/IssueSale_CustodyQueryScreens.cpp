@@ -4,6 +4,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "platform/Clock.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -271,10 +272,10 @@ QList<CardRow> IssueSale_TrustPlanQueryVC::takeReply(const std::shared_ptr<Respo
         const auto commodity = commodities ? commodities->value(app->commodityID) : nullptr;
         const QString texts[] = {app->trustID, app->commodityID,
                                  commodity ? commodity->commodityName : QStringLiteral("--"),
-                                 app->trustQuantity, app->startDate, app->stopDate,
-                                 custodyOrDash(app->listingFund), hooks_.applicationStates.value(app->style),
+                                 IssueSaleNumber::sentOrBlank(app->trustQuantity), app->startDate, app->stopDate,
+                                 IssueSaleNumber::sentText(app->listingFund), hooks_.applicationStates.value(app->style),
                                  app->warehouseName, app->creatTime, custodyOrDash(app->auditTime),
-                                 app->trustPrice, app->issueQuantity, hooks_.goodsStates.value(app->goodStyle),
+                                 IssueSaleNumber::sentOrBlank(app->trustPrice), IssueSaleNumber::sentOrBlank(app->issueQuantity), hooks_.goodsStates.value(app->goodStyle),
                                  custodyOrDash(app->paydate), hooks_.payStates.value(app->payStyle), app->style};
         for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
         rows.append(row);
@@ -380,13 +381,13 @@ QWidget* IssueSale_TrudePlanOrderVC::cellForRowAtIndexPath(TableView* table, con
     set("issueStartDate", row.issueStartDate);
     set("issueEndDate", row.issueEndDate);
     set("stay", hooks_.orderStates.value(row.stay));
-    set("orderPrice", row.orderPrice);
-    set("orerQuantity", row.orerQuantity);
+    set("orderPrice", IssueSaleNumber::sentOrBlank(row.orderPrice));
+    set("orerQuantity", IssueSaleNumber::sentOrBlank(row.orerQuantity));
     set("warehouseID", row.warehouseID);
     set("warehouseName", row.warehouseName);
-    set("freezeHandFund", row.freezeHandFund);
-    set("receivedFund", row.receivedFund);
-    set("receivedHandFund", row.receivedHandFund);
+    set("freezeHandFund", IssueSaleNumber::sentOrBlank(row.freezeHandFund));
+    set("receivedFund", IssueSaleNumber::sentOrBlank(row.receivedFund));
+    set("receivedHandFund", IssueSaleNumber::sentOrBlank(row.receivedHandFund));
     set("orderTime", row.orderTime);
     set("canceltime", row.canceltime);
     set("cancellab", text(QStringLiteral("trustDeleteNote")));
@@ -492,7 +493,7 @@ QList<CardRow> IssueSale_TrustPlanTradeVC::takeReply(const std::shared_ptr<Respo
             deal->tradeEndDate,
             format.getFormatResult(IssueSaleNumber::figure(deal->tradePrice), hooks_.dealPriceFormat),
             format.getFormatResult(IssueSaleNumber::figure(deal->tradeQuantity), hooks_.dealQuantityFormat),
-            deal->tradeTime, deal->tradeFand, deal->handFand};
+            deal->tradeTime, IssueSaleNumber::sentOrBlank(deal->tradeFand), IssueSaleNumber::sentOrBlank(deal->handFand)};
         for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
         rows.append(row);
     }

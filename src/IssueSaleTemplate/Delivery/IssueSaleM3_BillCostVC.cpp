@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -65,10 +67,10 @@ QVariantMap IssueSaleM3_BillCostVC::costRow(const IssueSaleM3_BillLoadingCostQue
         {QStringLiteral("dDate"), shown(r.dDate)},
         {QStringLiteral("changeFirmID"), shown(r.changeFirmID)},
         {QStringLiteral("changeFirmName"), shown(r.changeFirmName)},
-        {QStringLiteral("insuranceFees"), shown(r.insuranceFees)},
-        {QStringLiteral("custodianFees"), shown(r.custodianFees)},
-        {QStringLiteral("storageCharges"), shown(r.storageCharges)},
-        {QStringLiteral("billLoadingFee"), shown(r.billLoadingFee)},
+        {QStringLiteral("insuranceFees"), IssueSaleNumber::sentText(r.insuranceFees)},
+        {QStringLiteral("custodianFees"), IssueSaleNumber::sentText(r.custodianFees)},
+        {QStringLiteral("storageCharges"), IssueSaleNumber::sentText(r.storageCharges)},
+        {QStringLiteral("billLoadingFee"), IssueSaleNumber::sentText(r.billLoadingFee)},
     };
 }
 

@@ -23,8 +23,7 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
 
 QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate)
 {
-    const auto shown = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("--") : t; };
-    return shown(quantity) + QLatin1Char('/') + shown(rate);
+    return IssueSaleNumber::sentText(quantity) + QLatin1Char('/') + IssueSaleNumber::sentText(rate);
 }
 
 int issueSaleM3BillOpenHeight(const QString& state, int isNot)

@@ -25,7 +25,7 @@ QStringList issueSaleM3BillActionCodes(const QString& state, int isNot, const QS
 int issueSaleM3BillOpenHeight(const QString& state, int isNot);
 constexpr int kIssueSaleM3BillClosedHeight = 100;
 // A bill's quantity on its card: the quantity and the delivery rate as received, "/"
-// between, each "--" when the bill lacks it.
+// between, each "--" when the bill lacks it or it does not read.
 QString issueSaleM3BillQuantityText(const QString& quantity, const QString& rate);
 // Where an open card of the given size puts its action bar and its lines of fields: the
 // bar across the foot, the lines stacked between the card's header and the bar, so no

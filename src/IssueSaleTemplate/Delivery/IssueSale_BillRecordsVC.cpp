@@ -3,6 +3,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
@@ -152,7 +153,13 @@ IssueSale_BillRecordsVC::Member IssueSale_BillRecordsVC::deliveryRecords(const Q
         if (field == QLatin1String("billLoadingStatue"))
             return billRecordStateText(value, {{"0", "交收申请"}, {"1", "交收确定"}, {"2", "交收撤销"}});
         if (field == QLatin1String("isNot")) return billRecordStateText(value, {{"1", "未选号"}, {"0", "已选号"}});
-        return value;
+        static const QStringList figures = {
+            QStringLiteral("deliverQuantity"),     QStringLiteral("deliverNumber"),     QStringLiteral("freezeTreadeFund"),
+            QStringLiteral("freezeInsuranceFund"), QStringLiteral("freezeWareHouseFund"), QStringLiteral("freezeHostingFund"),
+            QStringLiteral("putTreadeFund"),       QStringLiteral("putInsuranceFund"),  QStringLiteral("putWareHouseFund"),
+            QStringLiteral("putHostingFund")};
+        // A quantity or fund that does not read shows "--", never the word.
+        return figures.contains(field) ? IssueSaleNumber::sentOrBlank(value) : value;
     };
     m.actionsOf = [](const IssueSale_BillRecordsVC& vc, const Record& row) {
         return issueSaleDeliveryActions(vc.isBillOf(billRecordText(row, QStringLiteral("commodityID"))),
@@ -174,7 +181,7 @@ IssueSale_BillRecordsVC::Member IssueSale_BillRecordsVC::deliveryRecords(const Q
         return QList<IssueSale_BillAlertVC::Line>{
             {QStringLiteral("CommodityID"), QStringLiteral("billCol_commodityID"), billRecordText(row, QStringLiteral("commodityID"))},
             {QStringLiteral("houseID"), QStringLiteral("billCol_warehouseID"), billRecordText(row, QStringLiteral("warehouseID"))},
-            {QStringLiteral("querty"), QStringLiteral("billCol_quantity"), billRecordText(row, QStringLiteral("deliverQuantity"))},
+            {QStringLiteral("querty"), QStringLiteral("billCol_quantity"), IssueSaleNumber::sentOrBlank(billRecordText(row, QStringLiteral("deliverQuantity")))},
         };
     };
     m.requeryNotification = QStringLiteral("broadcast_bill_status");
@@ -207,7 +214,10 @@ IssueSale_BillRecordsVC::Member IssueSale_BillRecordsVC::transferRecords()
         const QString value = billRecordText(row, field);
         if (field == QLatin1String("stay")) return billRecordStateText(value, {{"0", "申请"}, {"1", "确定过户"}, {"2", "已撤销"}});
         if (field == QLatin1String("updateTime") && value.isEmpty()) return QStringLiteral("--");
-        return value;
+        static const QStringList figures = {QStringLiteral("deliveryQuantity"), QStringLiteral("deliveryRate"),
+                                            QStringLiteral("putTreadeFund"),    QStringLiteral("putInsuranceFund"),
+                                            QStringLiteral("putWareHouseFund"), QStringLiteral("putHostingFund")};
+        return figures.contains(field) ? IssueSaleNumber::sentOrBlank(value) : value;
     };
     m.actionsOf = [](const IssueSale_BillRecordsVC&, const Record& row) {
         return issueSaleTransferActions(billRecordText(row, QStringLiteral("stay")));

@@ -13,6 +13,16 @@ Figure figure(const QString& text)
     return Figure::read(text);
 }
 
+QString sentText(const QString& text)
+{
+    return Figure::readSent(text).known() ? text.trimmed() : QStringLiteral("--");
+}
+
+QString sentOrBlank(const QString& text)
+{
+    return text.trimmed().isEmpty() ? text : sentText(text);
+}
+
 namespace {
 
 Figure wholeWithin(const QString& text, double low, double high)

@@ -24,6 +24,11 @@ Figure figure(const QString& text);
 Figure quantity32(const QString& text);
 // The same at qint64's range.
 Figure quantity64(const QString& text);
+// A figure shown as the reply sent it (trimmed); "--" when it was left out or does not read
+// as a number, so a word never shows where a trader expects a figure.
+QString sentText(const QString& text);
+// The same, but a figure the reply left out stays blank, as a card shows a missing field.
+QString sentOrBlank(const QString& text);
 
 // Codes, states, counts, stamps and numbers that name something.
 // The platform's signed 64-bit reading (saturating).
