@@ -102,7 +102,10 @@ void registerTurnDateQueryGallery()
 {
     addScreen<YR_TurnDateMainListsVC>(QStringLiteral("YR_TurnDateMainListsVC"), [](auto*) {});
     addScreen<YR_TurnDateFirmInfoQueryVC>(QStringLiteral("YR_TurnDateFirmInfoQueryVC"),
-                                          [](auto* s) { s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(turnDateFirmDay())); });
+                                          [](auto* s) {
+                                              YR_TurnDateFirmInfoResponseResultVO day = turnDateFirmDay();
+                                              s->reloadFirmInfoWith(GalleryExchange::followFiguresAsWords(day));
+                                          });
     addScreen<YR_TurnDateTradeQueryVC>(QStringLiteral("YR_TurnDateTradeQueryVC"), [](auto* s) {
         M3Trade_MemoryData::Rows trades;
         for (const char* number : {"52", "51"}) {

@@ -197,7 +197,7 @@ protected:
 // mended yet (steps, quantities and limits of their order forms, plan and bill lists, the
 // direct-sell quotation levels); each leaves this list as its screens are mended.
 const QSet<QString> kQtLabelsOnly{QStringLiteral("IssueM6"), QStringLiteral("SaleM6"), QStringLiteral("IssueM3"),
-                                  QStringLiteral("SaleM3"), QStringLiteral("DirectSellM6")};
+                                  QStringLiteral("SaleM3")};
 
 // The texts a trader reads on the picture, in the widget tree's order: the captions of
 // the kit's labels and buttons as much as Qt's own (the screens draw most figures in the
