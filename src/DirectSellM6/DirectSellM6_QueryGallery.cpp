@@ -7,6 +7,7 @@
 #include "M6TradeTemplate/M6TradeGallery.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/GalleryExchange.h"
 #include "platform/Format.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Gallery.h"
@@ -77,7 +78,8 @@ void sampleSession()
         o->surplus = o->orderStatus == QLatin1String("3") ? QStringLiteral("0") : QStringLiteral("3");
         o->frozenFund = QStringLiteral("268.00");
         o->submitOrderTime = QStringLiteral("2026-12-14 10:2%1:15").arg(o->orderBillNum.right(1));
-        orders.append(o);
+        // The cache stands for the day's answers, so it follows the gallery's word switch as they do.
+        orders.append(GalleryExchange::followFiguresAsWords(o));
     }
     memory->publish(M6Trade_MemoryData::kOrderArray, orders, memory->epoch());
 
@@ -111,7 +113,7 @@ void sampleSession()
             d->transferHoldingPrice = QString::fromUtf8(r.billPrice);
             d->transferHoldingTradeday = QStringLiteral("2026-12-11");
         }
-        deals.append(d);
+        deals.append(GalleryExchange::followFiguresAsWords(d));
     }
     memory->publish(M6Trade_MemoryData::kDealDetailsArray, deals, memory->epoch());
 }

@@ -93,7 +93,8 @@ namespace {
 const QString kWord = QStringLiteral("十二点五");
 
 // The numbers of a sample that are no figure: what names a row, a commodity, an order, a
-// deal, a holding, a plan, a bill, a bank, a warehouse or a user; sides, kinds and states
+// deal, a holding, a plan, a bill, a bank, a warehouse or a user (a deal's opposite order
+// among them); sides, kinds and states
 // (a holding's age among them); counts, page ends and stamps; a holding's deadline, a day
 // or a code ("-2" none, "-1" no limit); an identity card, a phone or a postcode (a delivery
 // address's receiver's too); a goods property's value, which is any text ("上海" as much as
@@ -110,7 +111,7 @@ const QSet<QString>& notFigures()
               "BKID", "FPID", "FID", "IID", "ION", "TBI", "T_B", "M_NU", "R_NU", "C_T", "IOTY", "DN", "DAN", "BII",
               "DT", "DTY", "LTD", "TD", "HT", "AT", "IS", "ID_CARD", "PHONE", "POSTCODE", "RVPC", "SEX", "C_F_ID", "RAI",
               "SAI", "TAI", "DAI", "ABI", "ADI", "BD", "BPD", "PS", "RP", "CM", "SS", "SG_F", "ST_F", "B_D", "EMID",
-              "H_T", "OND", "CONCO_I", "UID", "PV", "DEADLINE", "D_L"})
+              "H_T", "OND", "CONCO_I", "UID", "PV", "DEADLINE", "D_L", "OO"})
             out.insert(QLatin1String(n));
         // An order's or a deal's kind, and the holding number a deal names.
         for (const char* n : {"OTY", "TR_T", "HL_N"}) out.insert(QLatin1String(n));

@@ -105,8 +105,9 @@ void QuickOrderPanelVC::resizeEvent(QResizeEvent* event)
 void QuickOrderPanelVC::showCommodity(const QString& name, const QString& id, const QString& upLimit,
                                       const QString& lowLimit)
 {
-    views_.highestBtn->setTitle(AmountFormat::confirmedPrice(upLimit.trimmed()));
-    views_.lowestBtn->setTitle(AmountFormat::confirmedPrice(lowLimit.trimmed()));
+    // A limit that did not read shows "--", never the word padded as a price.
+    views_.highestBtn->setTitle(AmountFormat::priceAsSet(upLimit));
+    views_.lowestBtn->setTitle(AmountFormat::priceAsSet(lowLimit));
     views_.nameLabel->setText(QStringLiteral("%1  %2").arg(name, id));
     views_.nameLabel->setAdjustsFontSizeToFitWidth(true);
     views_.layout(width(), module().bundle());

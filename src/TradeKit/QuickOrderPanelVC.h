@@ -123,7 +123,8 @@ protected:
     // arranged), the second button, close and the keyboard's end.
     virtual QuickOrderViews::Actions panelActions();
 
-    // The commodity's name, ID and limits (as received, padded like the confirmation's price).
+    // The commodity's name, ID and limits (as received, padded like the confirmation's
+    // price; "--" for a limit that did not read).
     void showCommodity(const QString& name, const QString& id, const QString& upLimit, const QString& lowLimit);
     // A start price: shown padded and the quantity asked; an empty or zero one empties the field.
     void takeStartPrice(const QString& price);

@@ -235,7 +235,8 @@ void QuickOrderViews::closeClicked()
 
 void QuickOrderViews::takeLimit(Button* limit)
 {
-    if (!limit || limit->title().isEmpty()) return;
+    // A limit that did not read ("--") is no price to take.
+    if (!limit || !AmountFormat::readsAsFigure(limit->title())) return;
     priceTF->setText(limit->title());
     if (actions_.searchQuantity) actions_.searchQuantity();
     changeSubmitBtn();

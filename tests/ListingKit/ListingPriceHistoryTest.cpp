@@ -155,7 +155,6 @@ TEST(ListingPriceHistoryTest, FiguresThatDidNotReadTakeNoPartInTheScales)
     } cases[] = {
         {"one unread day between two", {10, unread, 12}, {5, unread, 9}, {10, 12}, {5, 9}},
         {"the unread day the largest", {unread, 3}, {unread, 70}, {3}, {70}},
-        {"nothing reads", {unread}, {unread}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +163,15 @@ TEST(ListingPriceHistoryTest, FiguresThatDidNotReadTakeNoPartInTheScales)
         for (const QString& label : priceScale(c.prices).labels + quantityScale(c.quantities).labels)
             EXPECT_NE(label, QStringLiteral("--"));
     }
+    // Days of which nothing reads have no levels to show: "--", where a chart without days
+    // keeps its 0.00 to 0.08 and 8 to 2.
+    for (const QList<double>& days : {QList<double>{unread}, QList<double>{unread, unread, unread}}) {
+        SCOPED_TRACE(days.size());
+        EXPECT_EQ(priceScale(days).labels, QStringList(5, QStringLiteral("--")));
+        EXPECT_EQ(quantityScale(days).labels, QStringList(4, QStringLiteral("--")));
+        EXPECT_EQ(quantityScale(days, true).labels, QStringList(4, QStringLiteral("--")));
+    }
+    EXPECT_EQ(quantityScale({}).labels, (QStringList{QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("4"), QStringLiteral("2")}));
     Geometry g;
     g.width = 390;   // two slots of 165
     const QList<double> prices = {unread, 12};

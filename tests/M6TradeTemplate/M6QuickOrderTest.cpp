@@ -139,6 +139,36 @@ TEST_F(M6QuickOrderTest, StartRequestsFillThePanel)
         EXPECT_GE(label->width(), QFontMetricsF(label->labelFont()).horizontalAdvance(label->text())) << label->text().toStdString();
 }
 
+// A limit that came as a word, NaN or nothing shows "--" (never the word padded with
+// ".00"), and tapping it leaves the typed price alone: it is no price to order at.
+TEST_F(M6QuickOrderTest, LimitsThatDidNotReadShowDashesAndGiveNoPrice)
+{
+    const struct {
+        const char* up;
+        const char* down;
+    } cases[] = {{"十二点五", "NaN"}, {"", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.up);
+        server.script(t("commodity_query"),
+                      {replyDocument("commodity_query",
+                                     t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST>"
+                                       "<REC><COI>Q1</COI><CON>黄金</CON><SPU>%1</SPU><SPD>%2</SPD><MPM>0.05</MPM><TP>0</TP>"
+                                       "</REC></RESULTLIST>")
+                                         .arg(t(c.up), t(c.down)))});
+        M6Trade_QuickOrderVC* panel = embed(0);
+        ASSERT_TRUE(started(panel));
+        EXPECT_EQ(panel->highestBtn()->title(), t("--"));
+        EXPECT_EQ(panel->lowestBtn()->title(), t("--"));
+        for (Button* limit : {panel->highestBtn(), panel->lowestBtn()}) {
+            limit->click();
+            EXPECT_EQ(panel->priceTF()->text(), t("12.35"));
+        }
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}
+
 TEST_F(M6QuickOrderTest, TheTraderLineReadsWholeAndTheKeypadLeavesThePriceInSight)
 {
     // The demo centre's market and trader: longer than half the line, where they were cut.

@@ -88,7 +88,7 @@ TEST(M6TradeHoldingTransferTest, OrderClosesTheBillOnTheOtherSideForWhatIsHeld)
     } cases[] = {{"1", "5", "5", "2"}, {"2", "5", "5", "1"}, {"1", "5", "2", "2"}};
     for (const auto& c : cases) {
         M6Trade_OrderSubmitRequestVO order;
-        H::fillOrder(order, *bill(c.sign, c.opened, c.held), QStringLiteral("12.40"));
+        ASSERT_TRUE(H::fillOrder(order, *bill(c.sign, c.opened, c.held), QStringLiteral("12.40")));
         EXPECT_EQ(order.buySellSign, QLatin1String(c.side)) << c.sign;
         EXPECT_EQ(order.contractTransferSign, QStringLiteral("2"));
         EXPECT_EQ(order.transferMode, QStringLiteral("4"));
@@ -99,6 +99,24 @@ TEST(M6TradeHoldingTransferTest, OrderClosesTheBillOnTheOtherSideForWhatIsHeld)
         EXPECT_TRUE(order.assignedTransferPrice.isNull());
         EXPECT_TRUE(order.assignedTimeTransferSign.isNull());
     }
+}
+
+// A held quantity that did not read, is no whole number or holds nothing gives no order:
+// whatever quantity went would be made up.
+TEST(M6TradeHoldingTransferTest, NoOrderForAHeldQuantityThatDidNotRead)
+{
+    for (const char* held : {"NaN", "十二点五", "abc", "", " ", "inf", "1e400", "2.5", "0", "-3"}) {
+        SCOPED_TRACE(held);
+        M6Trade_OrderSubmitRequestVO order;
+        EXPECT_FALSE(H::heldQuantity(*bill("1", "5", held)).has_value());
+        EXPECT_FALSE(H::fillOrder(order, *bill("1", "5", held), QStringLiteral("12.40")));
+        EXPECT_TRUE(order.orderQuantity.isNull());
+        EXPECT_TRUE(order.assignedTransferHoldingBillNum.isNull()) << "the order is left untouched";
+    }
+    // A whole number written with decimals is the quantity held.
+    M6Trade_OrderSubmitRequestVO order;
+    ASSERT_TRUE(H::fillOrder(order, *bill("1", "5", "4.0"), QStringLiteral("12.40")));
+    EXPECT_EQ(order.orderQuantity, QStringLiteral("4"));
 }
 
 class M6TradeHoldingTransferScreenTest : public M6SessionTest {
@@ -163,6 +181,25 @@ TEST_F(M6TradeHoldingTransferScreenTest, FiguresThatAreWordsShowDashes)
     M6Trade_TransferPopupView popup(profile, *bill("1", "5", "NaN"), c, {});
     EXPECT_EQ(popup.quantityTF()->text(), QStringLiteral("--"));
     EXPECT_EQ(popup.priceRangeLabel()->text(), QStringLiteral("价格范围为--~20.00"));
+}
+
+// The popup shows "--" for the quantity that came as a word, and confirming it sends
+// nothing: the trader is told why and the sheet stays open.
+TEST_F(M6TradeHoldingTransferScreenTest, AQuantityThatIsAWordIsRefusedNotSent)
+{
+    startWith("0");
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QStringLiteral("委托成功"))});
+    QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("1", "5", "十二点五"));
+    settle();
+    ASSERT_TRUE(sheet);
+    auto* popup = sheet->findChild<M6Trade_TransferPopupView*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->quantityTF()->text(), QStringLiteral("--"));
+    sheet->buttonConfirmClick();
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("持仓数量有误，不能转让")});
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(server.count(QStringLiteral("order")), 0);
 }
 
 TEST_F(M6TradeHoldingTransferScreenTest, InvalidPriceOrTradeModeKeepsTheSheetOpen)

@@ -65,7 +65,10 @@ PriceScale priceScale(const QList<double>& allPrices)
     PriceScale s;
     s.grid = g;
     s.start = start;
-    for (int k = 0; k <= 4; ++k) s.labels.append(fixedDecimals(start + 2.0 * k * s.grid, 2));
+    // Days none of whose prices read leave the scale nothing to be read from: its levels
+    // show "--", not the 0.00 to 0.08 of a chart without days, which would read as prices.
+    const bool unread = prices.isEmpty() && !allPrices.isEmpty();
+    for (int k = 0; k <= 4; ++k) s.labels.append(unread ? QStringLiteral("--") : fixedDecimals(start + 2.0 * k * s.grid, 2));
     return s;
 }
 
@@ -77,7 +80,9 @@ QuantityScale quantityScale(const QList<double>& allQuantities, bool fractionalU
     if (q < 1) q = 1;
     QuantityScale s;
     s.unit = q;
-    for (int k = 8; k >= 2; k -= 2) s.labels.append(fixedDecimals(k * s.unit, 0));
+    // As for prices: days none of whose quantities read show "--" for the levels.
+    const bool unread = quantities.isEmpty() && !allQuantities.isEmpty();
+    for (int k = 8; k >= 2; k -= 2) s.labels.append(unread ? QStringLiteral("--") : fixedDecimals(k * s.unit, 0));
     return s;
 }
 

@@ -33,7 +33,8 @@ struct PriceScale {
     // Bottom axis first: price5, price4, prcie3, prcie2, priceOne.
     QStringList labels;
 };
-// Prices that did not read (NaN) are left out of the scale.
+// Prices that did not read (NaN) are left out of the scale; when none of the days' prices
+// reads, the labels are "--" (no days at all keep the empty chart's 0.00 to 0.08).
 PriceScale priceScale(const QList<double>& prices);
 
 struct QuantityScale {
@@ -43,7 +44,7 @@ struct QuantityScale {
 };
 // The unit is a seventh of the largest quantity, at least 1: rounded up to a whole number,
 // or (fractionalUnit) kept as it divides, so the top label sits just above the largest bar.
-// Quantities that did not read (NaN) are left out.
+// Quantities that did not read (NaN) are left out; when none reads, the labels are "--".
 QuantityScale quantityScale(const QList<double>& quantities, bool fractionalUnit = false);
 
 struct Geometry {

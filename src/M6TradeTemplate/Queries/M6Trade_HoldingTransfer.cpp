@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -37,16 +38,27 @@ QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRe
     return QString();
 }
 
-void fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price)
+std::optional<qint64> heldQuantity(const M6Trade_PositionDetailResponseRecVO& bill)
 {
+    const Figure held = Figure::readSent(bill.positionQuantity);
+    const std::optional<qint64> whole = held.whole();
+    if (!whole || *whole <= 0 || static_cast<double>(*whole) != held.value()) return std::nullopt;
+    return whole;
+}
+
+bool fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price)
+{
+    const std::optional<qint64> quantity = heldQuantity(bill);
+    if (!quantity) return false;
     order.commodityID = bill.commodityID;
     order.buySellSign = parseLenientInt64(bill.buySellSign) == 1 ? QStringLiteral("2") : QStringLiteral("1");
     order.contractTransferSign = QStringLiteral("2");
     order.transferMode = QStringLiteral("4");
     order.assignedTransferHoldingBillNum = bill.positionBillNum;
     order.orderPrice = price;
-    order.orderQuantity = bill.positionQuantity;
+    order.orderQuantity = QString::number(*quantity);
     order.warehouseBillMode = QStringLiteral("0");
+    return true;
 }
 
 } // namespace M6Trade_HoldingTransfer
@@ -58,6 +70,7 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
     : QWidget(parent),
       profile_(profile),
       billSign_(bill.buySellSign),
+      held_(M6Trade_HoldingTransfer::heldQuantity(bill)),
       commodity_(std::move(commodity)),
       directFirmIDs_(std::move(directFirmIDs)),
       price_(new TextField(this)),
@@ -93,6 +106,9 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
 
 QString M6Trade_TransferPopupView::validateForm() const
 {
+    if (!held_)
+        return profile_.module.bundle().localizedString(QStringLiteral("transferQuantityUnread"),
+                                                        QStringLiteral("持仓数量有误，不能转让"));
     const QString problem =
         M6Trade_HoldingTransfer::priceProblem(price_->text(), commodity_.get(), billSign_, directFirmIDs_);
     return problem.isNull() ? QString() : profile_.module.bundle().localizedString(problem);
@@ -147,7 +163,7 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
             return;
         }
         auto order = target->sessionRequest<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
-        M6Trade_HoldingTransfer::fillOrder(*order, *bill, weakPopup->priceTF()->text());
+        if (!M6Trade_HoldingTransfer::fillOrder(*order, *bill, weakPopup->priceTF()->text())) return;
         M6TradeProfile profile = target->profile();
         // The order's outcome is told also once the trader has left the holdings.
         target->sendOutliving<M6Trade_OrderSubmitResponseVO>(

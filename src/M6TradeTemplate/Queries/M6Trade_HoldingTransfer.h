@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace qorv {
 
@@ -30,8 +31,14 @@ namespace M6Trade_HoldingTransfer {
 QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRecVO* commodity, const QString& billSign,
                      const QStringList& directFirmIDs);
 
-// The order closing the bill at price (every other field as the request leaves it).
-void fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price);
+// The quantity an order closing the bill asks for: what is still held, a positive whole
+// number; nothing when the bill's figure did not read ("NaN", a word, left out), is no
+// whole number or holds nothing, for then any quantity sent would be made up.
+std::optional<qint64> heldQuantity(const M6Trade_PositionDetailResponseRecVO& bill);
+
+// The order closing the bill at price (every other field as the request leaves it); false,
+// with the order untouched, when the bill has no held quantity to ask for.
+bool fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price);
 
 } // namespace M6Trade_HoldingTransfer
 
@@ -48,7 +55,8 @@ public:
     TextField* quantityTF() const { return quantity_; }
     TextField* assignedBillNumTF() const { return bill_; }
     Label* priceRangeLabel() const { return range_; }
-    // The text to show for a price that may not be sent, or null.
+    // The text to show when the order may not be sent (a bill without a held quantity to
+    // ask for, a price that may not be sent), or null.
     QString validateForm() const;
 
 protected:
@@ -57,6 +65,7 @@ protected:
 private:
     const M6TradeProfile profile_;
     const QString billSign_;
+    const std::optional<qint64> held_;
     const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO> commodity_;
     const QStringList directFirmIDs_;
     TextField* price_;
