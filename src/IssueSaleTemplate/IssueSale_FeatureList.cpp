@@ -49,6 +49,10 @@ IssueSale_FieldCell::IssueSale_FieldCell(const Bundle& bundle, const QString& re
         auto* value = new Label(this);
         value->setObjectName(f.key);
         value->setLabelFont(small);
+        // A value a little wider than its room (a whole date and time, a long firm ID)
+        // shrinks a little before it loses its end.
+        value->setAdjustsFontSizeToFitWidth(true);
+        value->setMinimumScaleFactor(0.8);
         captions_.insert(f.key, caption);
         labels_.insert(f.key, value);
     }
@@ -77,8 +81,12 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     // A value of several lines takes a text line's height each, not a field line's.
     const int wrappedLine = qCeil(QFontMetricsF(Fonts::system(13)).lineSpacing()) + 1;
     int y = 8, side = 0;
+    // The last field when it stands alone on its line: it takes that line's free room.
+    Label* lastAlone = nullptr;
+    int lastAloneX = 0;
     for (const Field& f : fields_) {
         if (f.besideButtons) continue;
+        lastAlone = nullptr;
         if (f.wide && side == 1) y += line, side = 0;
         const int x = 10 + side * column;
         const int span = f.wide ? 2 * column : column;
@@ -87,6 +95,7 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
         value->setNumberOfLines(f.lines > 1 ? 0 : 1);
         captions_.value(f.key)->setGeometry(x, y, captionWidth, line);
         value->setGeometry(x + captionWidth + 2, y, span - captionWidth - 4, height);
+        if (!f.wide && side == 0 && f.lines <= 1) lastAlone = value, lastAloneX = x + captionWidth + 2;
         if (f.wide || side == 1) y += height, side = 0;
         else side = 1;
     }
@@ -100,6 +109,14 @@ void IssueSale_FieldCell::resizeEvent(QResizeEvent* event)
     for (qsizetype i = buttonOrder_.size() - 1; i >= 0; --i) {
         x -= 80;
         buttons_.value(buttonOrder_.at(i))->setGeometry(x, buttonsTop, 76, 30);
+    }
+    // A lone last field reaches to the buttons beside it, or across its line when they
+    // stand below: a holding's date and time does not fit half a line at the phone's width,
+    // and the other half is free.
+    const bool marksBeside = std::any_of(fields_.cbegin(), fields_.cend(), [](const Field& f) { return f.besideButtons; });
+    if (lastAlone && !marksBeside) {
+        const int right = besideLast ? x - 4 : 10 + 2 * column - 4;
+        lastAlone->setGeometry(lastAloneX, lastAlone->y(), std::max(lastAlone->width(), right - lastAloneX), lastAlone->height());
     }
     // A mark beside the buttons takes what they leave at the left of their line.
     for (const Field& f : fields_) {

@@ -17,10 +17,12 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Style.h"
 #include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPointer>
 
 using namespace qorv;
@@ -779,6 +781,41 @@ TEST_F(IssueSaleQueryScreensTest, HoldingDetailsFieldNarrowsByTypedKeyWhileNothi
     EXPECT_EQ(InputViews::inputView(field), screen->commodityPicker());
     EXPECT_EQ(field->text(), screen->commoditySelectItems().at(0).displayText);
     EXPECT_EQ(screen->commoditySelectItems().size(), 3);
+}
+
+// At the phone's width a holding's card reads its whole date and time and a twelve-digit
+// holding number, clear of the quotation button beside them.
+TEST_F(IssueSaleQueryScreensTest, HoldingDetailCardShowsTheWholeTimeAtThePhonesWidth)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("holddetail_query"),
+                   {detailReply(QStringLiteral("<REC><HN>100000000012</HN><COI>C1</COI><P>12345.67</P><OQ>1000</OQ><HQ>1000</HQ>"
+                                               "<DQ>0</DQ><HF>1234567.89</HF><HT>2026-12-18 09:30:05</HT></REC>"))});
+    auto* screen = show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::holdingDetailsMember()));
+    ASSERT_TRUE(pumpUntil([&] { return screen->details().size() == 1; }));
+    ASSERT_EQ(window->width(), int(Screen::kPhoneWidth));
+    screen->tableView()->reloadData();
+    settle();
+    auto* cell = qobject_cast<IssueSale_QueryCell*>(screen->tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(pumpUntil([&] { return cell->width() > 0; }));
+    const Button* quotation = cell->button(QStringLiteral("praceButton"));
+    ASSERT_TRUE(quotation);
+    const struct {
+        const char* outlet;
+        const char* shown;
+    } values[] = {{"holdingTimeLab", "2026-12-18 09:30:05"}, {"holdIDLab", "100000000012"}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.outlet);
+        const Label* value = cell->label(QLatin1String(v.outlet));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->text(), QLatin1String(v.shown));
+        EXPECT_LE(QFontMetricsF(value->effectiveFont()).horizontalAdvance(value->text()), value->width()) << "cut";
+        EXPECT_LE(value->geometry().right(), cell->width());
+        if (quotation->isVisibleTo(cell))
+            EXPECT_FALSE(value->geometry().intersects(quotation->geometry())) << "under the quotation button";
+        EXPECT_LE(value->geometry().bottom(), cell->height());
+    }
 }
 
 // ---------------------------------------------------------------- commodity, funds, summary

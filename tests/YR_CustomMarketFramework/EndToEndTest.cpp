@@ -221,11 +221,20 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     EXPECT_EQ(AlertController::topAlert()->message(), accountText(QStringLiteral("activeSubmit_success")));
     AlertController::topAlert()->pressAction(0);
 
-    // The activated device logs on and gets its user code back.
-    nav->popViewController(false);
+    // Told, the trader is back on the one logon page, and the activated device logs on
+    // and gets its user code back.
     ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == logon && logon->isVisible(); }));
+    const auto logonPages = [&] {
+        int n = 0;
+        for (ViewController* screen : nav->viewControllers()) n += qobject_cast<CustomMarket_LogonVC*>(screen) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(logonPages(), 1);
     logOn();
-    ASSERT_TRUE(pumpUntil([&] { return logon->indicatorDepth() == 0 && logon->userNameTF()->text().isEmpty(); }));
+    // Logged on, no logon page is left standing: the user centre is back on top.
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == centre; }, 10000))
+        << nav->topViewController()->metaObject()->className();
+    EXPECT_EQ(logonPages(), 0);
     pumpFor(100);
     auto user = CustomMarket_MemoryData::GetInstance()->logonUserInfo;
     ASSERT_TRUE(user);
@@ -235,7 +244,6 @@ TEST_F(EndToEndTest, UserCentreLogsOnToADemoAccountAfterActivatingTheDeviceAndRe
     EXPECT_FALSE(user->userID.isEmpty());
     EXPECT_EQ(Quotation_MemoryData::getInstance()->userID(), user->userID);
     EXPECT_EQ(AlertController::topAlert(), nullptr);
-    nav->popToRootViewController(false);
     ASSERT_TRUE(pumpUntil([&] { return centre->userNameLabel()->text() == QStringLiteral("演示用户"); }));
 
     // Registration of a new account.

@@ -5,8 +5,11 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_SystemTools.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+
+#include <QPointer>
 
 
 namespace qorv {
@@ -80,10 +83,14 @@ void CustomMarket_ActivateVC::submitClick()
     action.unknownKey = QStringLiteral("activeOutcomeUnknown");
     // The device's user code is kept whether or not the screen still shows, and the trader
     // hears that the device is bound.
-    action.succeeded = [](Rurariv_ActiveResponseVO& reply) {
+    // Once told, the trader is back on the logon page to log on with the bound device.
+    action.succeeded = [self = QPointer<CustomMarket_ActivateVC>(this)](Rurariv_ActiveResponseVO& reply) {
         CustomMarket_NSUserDefaultsTools::setActiveCode(
             reply.result->userCodeToKeep(CustomMarket_NSUserDefaultsTools::activeCode()));
-        return PlatformSuccess{accountText(QStringLiteral("activeSubmit_success")), {}};
+        return PlatformSuccess{accountText(QStringLiteral("activeSubmit_success")), [self] {
+                                   NavigationController* nav = self ? self->navigationController() : nullptr;
+                                   if (nav && nav->topViewController() == self) nav->popViewController(true);
+                               }};
     };
     action.shown = [this](Rurariv_ActiveResponseVO&) {
         phone_->setText(QStringLiteral(""));

@@ -218,6 +218,19 @@ void CustomMarket_LogonVC::handleLogon(Rurariv_LogonResponseVO& reply)
             if (!r.ok()) reportTransportFailure(this, *r.error);
         });
     CustomMarket_NSUserDefaultsTools::setActiveCode(result.pinscode);
+    // The trader is logged on: the logon page, and the activation page a first logon on
+    // this device passed through, give way to the page the logon was opened from. Left
+    // standing, a logged-on trader would face a logon page once more.
+    leaveLogon();
+}
+
+void CustomMarket_LogonVC::leaveLogon()
+{
+    NavigationController* nav = navigationController();
+    if (!nav) return;
+    const QList<ViewController*> stack = nav->viewControllers();
+    const qsizetype at = stack.indexOf(this);
+    if (at > 0) nav->popToViewController(stack.at(at - 1), true);
 }
 
 void CustomMarket_LogonVC::push(const QString& identifier)

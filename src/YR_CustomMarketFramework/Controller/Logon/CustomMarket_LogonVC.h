@@ -38,6 +38,8 @@ public:
     void logonClick();
     bool validateForm();
     void toActive();
+    // Pops this page and what stands above it (the activation page).
+    void leaveLogon();
     // The way to the other account screens.
     void registerClick();
     void backPwdClick();
