@@ -193,10 +193,10 @@ protected:
 };
 
 // Libraries whose pictures are still read through Qt's labels alone. Read through the
-// kit's labels and buttons too, they show words and numbers made from words that are not
-// mended yet (the price-history chart's scale, the sale address page, the direct-sell
-// quotation levels); each leaves this list as its screens are mended.
-const QSet<QString> kQtLabelsOnly{QStringLiteral("SaleM6"), QStringLiteral("SaleM3"), QStringLiteral("DirectSellM6")};
+// kit's labels and buttons too, the direct-sell M6 pending-order deal list under words keeps
+// a cached deal its answer replaces with figures (order 2061), not understood yet; it leaves
+// this list once that is mended.
+const QSet<QString> kQtLabelsOnly{QStringLiteral("DirectSellM6")};
 
 // The texts a trader reads on the picture, in the widget tree's order: the captions of
 // the kit's labels and buttons as much as Qt's own (the screens draw most figures in the
