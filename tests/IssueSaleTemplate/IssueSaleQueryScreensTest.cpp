@@ -556,6 +556,8 @@ TEST_F(IssueSaleQueryScreensTest, DealsPageBothWaysListRepeatsOnceAndOpenOneRow)
     ASSERT_TRUE(waitForRequests("trade_query", 1));
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral(""));
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("RECCNT")), QStringLiteral("20"));
+    // Until the session's first answer is in, every pull asks the newest page whole.
+    ASSERT_TRUE(pumpUntil([&] { return !memory->tradePages.asksWhole(memory->epoch()); }));
     screen->moreTradeData();
     ASSERT_TRUE(waitForRequests("trade_query", 2));
     EXPECT_EQ(servlet.element(QStringLiteral("trade_query"), QStringLiteral("LTI")), QStringLiteral("")) << "an empty cache";
