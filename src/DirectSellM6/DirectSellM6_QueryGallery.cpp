@@ -116,6 +116,10 @@ void sampleSession()
         deals.append(GalleryExchange::followFiguresAsWords(d));
     }
     memory->publish(M6Trade_MemoryData::kDealDetailsArray, deals, memory->epoch());
+    // Each picture is its session's first sight of the lists: an answer an earlier picture
+    // took must not make this one's first ask a change merged over the samples.
+    memory->orderList.forget();
+    memory->dealList.forget();
 }
 
 template <typename Screen>

@@ -192,11 +192,9 @@ protected:
     }
 };
 
-// Libraries whose pictures are still read through Qt's labels alone. Read through the
-// kit's labels and buttons too, the direct-sell M6 pending-order deal list under words keeps
-// a cached deal its answer replaces with figures (order 2061), not understood yet; it leaves
-// this list once that is mended.
-const QSet<QString> kQtLabelsOnly{QStringLiteral("DirectSellM6")};
+// Libraries whose pictures are still read through Qt's labels alone (none now: a library
+// joins only while its screens are being mended).
+const QSet<QString> kQtLabelsOnly{};
 
 // The texts a trader reads on the picture, in the widget tree's order: the captions of
 // the kit's labels and buttons as much as Qt's own (the screens draw most figures in the
