@@ -115,6 +115,22 @@ protected:
         settle();
         return screen;
     }
+    // The two screens that list the orders: how to open each and the order numbers it lists.
+    struct OrderListScreen {
+        const char* name;
+        std::function<IssueSale_QueryScreen*()> open;
+        std::function<QStringList(IssueSale_QueryScreen*)> listed;
+    };
+    QList<OrderListScreen> orderListScreens()
+    {
+        return {{"cancel page", [this]() -> IssueSale_QueryScreen* { return show(new IssueSale_OrderCancelVC(profile, {})); },
+                 [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_OrderCancelVC*>(s)->dataArray()); }},
+                {"order query",
+                 [this]() -> IssueSale_QueryScreen* {
+                     return show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
+                 },
+                 [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_ListQueryVC*>(s)->orders()); }}};
+    }
     bool waitForRequests(const char* protocol, int n)
     {
         return pumpUntil([&] { return servlet.count(QLatin1String(protocol)) >= n; });
@@ -217,19 +233,7 @@ TEST_F(IssueSaleQueryScreensTest, CancelPageListsStatesOneAndTwoFromTheMergedCac
 // list, so the orders taken since the restart are listed (and can be cancelled).
 TEST_F(IssueSaleQueryScreensTest, OrderListsAskForTheWholeListWhenTheCentresStampRunsBehind)
 {
-    const struct {
-        const char* name;
-        std::function<IssueSale_QueryScreen*()> open;
-        std::function<QStringList(IssueSale_QueryScreen*)> listed;
-    } cases[] = {
-        {"cancel page", [this]() -> IssueSale_QueryScreen* { return show(new IssueSale_OrderCancelVC(profile, {})); },
-         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_OrderCancelVC*>(s)->dataArray()); }},
-        {"order query",
-         [this]() -> IssueSale_QueryScreen* {
-             return show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
-         },
-         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_ListQueryVC*>(s)->orders()); }},
-    };
+    const QList<OrderListScreen> cases = orderListScreens();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         memory = startSession();
@@ -263,19 +267,7 @@ TEST_F(IssueSaleQueryScreensTest, OrderListsAskForTheWholeListWhenTheCentresStam
 TEST_F(IssueSaleQueryScreensTest, ANewSessionAsksTheOrdersWholeAndTheAnswerReplacesTheOldCentresOrders)
 {
     const QString protocol = QStringLiteral("my_order_query");
-    const struct {
-        const char* name;
-        std::function<IssueSale_QueryScreen*()> open;
-        std::function<QStringList(IssueSale_QueryScreen*)> listed;
-    } cases[] = {
-        {"cancel page", [this]() -> IssueSale_QueryScreen* { return show(new IssueSale_OrderCancelVC(profile, {})); },
-         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_OrderCancelVC*>(s)->dataArray()); }},
-        {"order query",
-         [this]() -> IssueSale_QueryScreen* {
-             return show(new IssueSale_ListQueryVC(profile, IssueSale_ListQueryVC::orderMember()));
-         },
-         [](IssueSale_QueryScreen* s) { return numbersOf(static_cast<IssueSale_ListQueryVC*>(s)->orders()); }},
-    };
+    const QList<OrderListScreen> cases = orderListScreens();
     const QString oldOrders = orderRow("106", "1") + orderRow("105", "1") + orderRow("104", "1") + orderRow("103", "1");
     const QStringList oldNumbers{"106", "105", "104", "103"};
     for (const auto& c : cases) {

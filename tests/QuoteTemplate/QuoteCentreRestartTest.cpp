@@ -90,14 +90,44 @@ protected:
         settle();
     }
     QString sentStamp(const QString& protocol, int at) const { return element(server.bodies(protocol).value(at), QStringLiteral("UT")); }
+
+    // The close tabs ask only after a pause on the clock.
+    void afterPause() { clock->advance(600); }
+    // The three screens that list holdings, each as a list on screen.
+    Listed holdingsScreen()
+    {
+        auto* s = show(new QuoteTrade_HoldingQueryVC(profile));
+        return Listed{[s] { s->queryHoldingCommodityData(); },
+                      [s] { return keys(s->dataArray(), [](const auto& h) { return h->commodityID.mid(1); }); },
+                      pullOf(s->holdingQueryTableView())};
+    }
+    Listed marketCloseTab()
+    {
+        QuoteTrade_NSUserDefaultsTools(profile).setIsSJJCTappedInCommodityInfo(true);
+        auto* s = show(new QuoteTrade_SJJC_ViewController(profile));
+        return Listed{[s] { s->queryHoldingCommodityData(); },
+                      [s] { return keys(s->holdings(), [](const auto& h) { return h->commodityID.mid(1); }); }};
+    }
+    Listed designatedCloseTab()
+    {
+        auto* s = show(new QuoteTrade_ZDPC_ViewController(profile));
+        afterPause();
+        return Listed{[this, s] {
+                          s->queryHoldingCommodityData();
+                          afterPause();
+                      },
+                      [s] { return keys(s->holdingDataArray(), [](const auto& d) { return d->holdingID; }); },
+                      [this, s] {
+                          pullOf(s->tableView())();
+                          afterPause();
+                      }};
+    }
 };
 
 } // namespace
 
 TEST_F(QuoteCentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampRunsBehind)
 {
-    // The close tabs ask only after a pause on the clock.
-    const auto afterPause = [this] { clock->advance(600); };
     const struct {
         const char* name;
         const char* protocol;
@@ -116,29 +146,9 @@ TEST_F(QuoteCentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheSt
              return Listed{[s] { s->queryOrderData(); },
                            [s] { return keys(s->dataArray(), [](const auto& o) { return o->orderNO; }); }};
          }},
-        {"holdings", "hold_query", holding,
-         [this] {
-             auto* s = show(new QuoteTrade_HoldingQueryVC(profile));
-             return Listed{[s] { s->queryHoldingCommodityData(); },
-                           [s] { return keys(s->dataArray(), [](const auto& h) { return h->commodityID.mid(1); }); }};
-         }},
-        {"market close tab", "hold_query", holding,
-         [this] {
-             QuoteTrade_NSUserDefaultsTools(profile).setIsSJJCTappedInCommodityInfo(true);
-             auto* s = show(new QuoteTrade_SJJC_ViewController(profile));
-             return Listed{[s] { s->queryHoldingCommodityData(); },
-                           [s] { return keys(s->holdings(), [](const auto& h) { return h->commodityID.mid(1); }); }};
-         }},
-        {"designated close tab", "holddetail_query", holdingBill,
-         [this, afterPause] {
-             auto* s = show(new QuoteTrade_ZDPC_ViewController(profile));
-             afterPause();
-             return Listed{[s, afterPause] {
-                               s->queryHoldingCommodityData();
-                               afterPause();
-                           },
-                           [s] { return keys(s->holdingDataArray(), [](const auto& d) { return d->holdingID; }); }};
-         }},
+        {"holdings", "hold_query", holding, [this] { return holdingsScreen(); }},
+        {"market close tab", "hold_query", holding, [this] { return marketCloseTab(); }},
+        {"designated close tab", "holddetail_query", holdingBill, [this] { return designatedCloseTab(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,41 +286,15 @@ TEST_F(QuoteCentreRestartTest, ANewSessionAsksTheOrdersWholeAndTheAnswerReplaces
 // session is dropped; the pull (where the screen has one) asks whole.
 TEST_F(QuoteCentreRestartTest, HoldingListsAskWholeInANewSessionAndOnThePull)
 {
-    const auto afterPause = [this] { clock->advance(600); };
     const struct {
         const char* name;
         const char* protocol;
         std::function<QString(const char*)> row;
         std::function<Listed()> open;
     } cases[] = {
-        {"holdings", "hold_query", holding,
-         [this] {
-             auto* s = show(new QuoteTrade_HoldingQueryVC(profile));
-             return Listed{[s] { s->queryHoldingCommodityData(); },
-                           [s] { return keys(s->dataArray(), [](const auto& h) { return h->commodityID.mid(1); }); },
-                           pullOf(s->holdingQueryTableView())};
-         }},
-        {"market close tab", "hold_query", holding,
-         [this] {
-             QuoteTrade_NSUserDefaultsTools(profile).setIsSJJCTappedInCommodityInfo(true);
-             auto* s = show(new QuoteTrade_SJJC_ViewController(profile));
-             return Listed{[s] { s->queryHoldingCommodityData(); },
-                           [s] { return keys(s->holdings(), [](const auto& h) { return h->commodityID.mid(1); }); }};
-         }},
-        {"designated close tab", "holddetail_query", holdingBill,
-         [this, afterPause] {
-             auto* s = show(new QuoteTrade_ZDPC_ViewController(profile));
-             afterPause();
-             return Listed{[s, afterPause] {
-                               s->queryHoldingCommodityData();
-                               afterPause();
-                           },
-                           [s] { return keys(s->holdingDataArray(), [](const auto& d) { return d->holdingID; }); },
-                           [s, afterPause] {
-                               pullOf(s->tableView())();
-                               afterPause();
-                           }};
-         }},
+        {"holdings", "hold_query", holding, [this] { return holdingsScreen(); }},
+        {"market close tab", "hold_query", holding, [this] { return marketCloseTab(); }},
+        {"designated close tab", "holddetail_query", holdingBill, [this] { return designatedCloseTab(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
