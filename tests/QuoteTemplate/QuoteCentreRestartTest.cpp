@@ -66,6 +66,14 @@ struct Listed {
     std::function<void()> pull = {};
 };
 
+// One case of a table: a list on screen, what it asks and how its rows are written.
+struct ListedCase {
+    const char* name;
+    const char* protocol;
+    std::function<QString(const char*)> row;
+    std::function<Listed()> open;
+};
+
 // The pull of a table, made as the screen makes it.
 std::function<void()> pullOf(TableView* table)
 {
@@ -128,12 +136,7 @@ protected:
 
 TEST_F(QuoteCentreRestartTest, EveryListAskedByStampAsksForTheWholeListWhenTheStampRunsBehind)
 {
-    const struct {
-        const char* name;
-        const char* protocol;
-        std::function<QString(const char*)> row;
-        std::function<Listed()> open;
-    } cases[] = {
+    const ListedCase cases[] = {
         {"order query", "my_order_query", order,
          [this] {
              auto* s = show(new QuoteTrade_OrderQueryVC(profile));
@@ -286,12 +289,7 @@ TEST_F(QuoteCentreRestartTest, ANewSessionAsksTheOrdersWholeAndTheAnswerReplaces
 // session is dropped; the pull (where the screen has one) asks whole.
 TEST_F(QuoteCentreRestartTest, HoldingListsAskWholeInANewSessionAndOnThePull)
 {
-    const struct {
-        const char* name;
-        const char* protocol;
-        std::function<QString(const char*)> row;
-        std::function<Listed()> open;
-    } cases[] = {
+    const ListedCase cases[] = {
         {"holdings", "hold_query", holding, [this] { return holdingsScreen(); }},
         {"market close tab", "hold_query", holding, [this] { return marketCloseTab(); }},
         {"designated close tab", "holddetail_query", holdingBill, [this] { return designatedCloseTab(); }},
