@@ -4,6 +4,7 @@
 #include "HttpTrade/ResponseVO.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/LastOrders.h"
@@ -750,7 +751,7 @@ void OrderFormCell::showQuantity(const ResponseVO& reply)
     } else {
         // A quantity that does not read (a reply's "NaN") is unknown, not a number to offer.
         ableLabel_->setText(AmountFormat::figureOrDash(*quantity));
-        keypad_->setStorehouseNumber(AmountFormat::readsAsFigure(*quantity) ? parseLenientInt64(*quantity) : 0);
+        keypad_->setStorehouseFigure(Figure::readSent(*quantity));
     }
 }
 

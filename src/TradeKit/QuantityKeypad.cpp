@@ -181,8 +181,9 @@ void QuantityKeypad::clickButton(int tag)
 {
     if (!field_) return;
     if (tag < 200) {
+        if (!storehouse_) return;
         for (const PositionKey& k : kPositionKeys)
-            if (k.tag == tag) field_->setText(QString::number(storehouse_ / k.divisor));
+            if (k.tag == tag) field_->setText(QString::number(*storehouse_ / k.divisor));
     } else if (tag == 210) {
         field_->setText(field_->text() + QStringLiteral("000"));
     } else if (tag == 211) {

@@ -9,6 +9,7 @@
 //
 // numberDidChange is emitted after every digit and position key, never for deletions.
 // The keypad writes what the keys say; any rule on the quantity is its owner's.
+#include "TradeKit/Figure.h"
 #include "platform/Clock.h"
 #include "platform/ui/TextField.h"
 
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -76,8 +78,11 @@ public:
     QuantityKeypad(TextField* field, qint64 storehouseNumber, std::function<void(TextField*)> completion,
                    const Bundle& bundle, std::shared_ptr<Clock> clock = Clock::current(), QWidget* parent = nullptr);
 
-    qint64 storehouseNumber() const { return storehouse_; }
+    // The most the trader may enter; unknown when the answer's quantity did not read, and
+    // then the position keys leave the field as it is rather than offer a made-up 0.
+    std::optional<qint64> storehouseNumber() const { return storehouse_; }
     void setStorehouseNumber(qint64 number) { storehouse_ = number; }
+    void setStorehouseFigure(const Figure& quantity) { storehouse_ = quantity.whole(); }
     TextField* textField() const { return field_; }
 
     // The key with the tag (100 to 103 position keys, 201 to 212 the digit grid).
@@ -101,7 +106,7 @@ protected:
 private:
     void layoutKeys();
     QPointer<TextField> field_;
-    qint64 storehouse_;
+    std::optional<qint64> storehouse_;
     std::function<void(TextField*)> completion_;
     QWidget* left_;
     QWidget* numbers_;

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
@@ -115,7 +116,9 @@ void QuickOrderPanelVC::showCommodity(const QString& name, const QString& id, co
 
 void QuickOrderPanelVC::takeStartPrice(const QString& price)
 {
-    commodityPrice_ = AmountFormat::readNumber(price);
+    // A price that did not read (a word, "NaN") is no price to start from: the field stays
+    // empty, as for a quotation without one, and no quantity is asked at it.
+    commodityPrice_ = AmountFormat::readsAsNonZero(price) ? AmountFormat::readNumber(price) : 0;
     if (commodityPrice_ != 0) {
         views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
         searchBSQuanrity();
@@ -128,7 +131,7 @@ void QuickOrderPanelVC::showQuantity(const std::optional<QString>& quantity)
 {
     views_.canTrade->setText(quantity ? AmountFormat::figureOrDash(*quantity) : QString());
     // Nothing to offer from a quantity that does not read ("1e400" would offer 1).
-    if (quantity) views_.keypad->setStorehouseNumber(AmountFormat::readsAsFigure(*quantity) ? parseLenientInt64(*quantity) : 0);
+    if (quantity) views_.keypad->setStorehouseFigure(Figure::readSent(*quantity));
     views_.layout(width(), module().bundle());
 }
 

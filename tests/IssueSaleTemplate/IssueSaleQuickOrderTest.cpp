@@ -4,6 +4,7 @@
 // reaching the host once, and a screen closed before its replies.
 #include "IssueSaleSessionFixture.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
+#include "TradeKit/QuantityKeypad.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -140,6 +141,25 @@ TEST_F(IssueSaleQuickOrderTest, StartQueriesInOrderAndThePriceTheyGive)
     settle();
     EXPECT_EQ(panel->priceTF()->text(), QString());
     EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), quantities);
+}
+
+// A maximum that does not read is unknown: "--" (it once showed as 0), and the position
+// keys leave the quantity the trader typed.
+TEST_F(IssueSaleQuickOrderTest, AMaximumThatDoesNotReadShowsUnknown)
+{
+    for (const char* unread : {"十二点五", "NaN", ""}) {
+        SCOPED_TRACE(unread);
+        servlet.script(QStringLiteral("query_buyorsell_quantity"),
+                       {omegaResult("query_buyorsell_quantity", 0, QString(), t("<Q>%1</Q>").arg(t(unread)))});
+        IssueSale_QuickOrderVC* panel = embed(1);
+        ASSERT_TRUE(pumpUntil([&] { return panel->bsQuantityLabel()->text() == t("--"); }, 30000));
+        EXPECT_FALSE(panel->priceNumberView()->storehouseNumber().has_value());
+        panel->priceNumberView()->textField()->setText(t("4"));
+        panel->priceNumberView()->clickButton(100);
+        EXPECT_EQ(panel->priceNumberView()->textField()->text(), t("4"));
+        panel->buttonCancelClick();
+        settle();
+    }
 }
 
 TEST_F(IssueSaleQuickOrderTest, TappedPricesFillThePriceAsReceived)

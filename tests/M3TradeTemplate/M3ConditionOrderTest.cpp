@@ -505,7 +505,7 @@ TEST_F(M3ConditionFormTest, FiguresThatDoNotReadShowAsUnknown)
         ASSERT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("40"); }));
         form->kindClicked(3);
         ASSERT_TRUE(waitFor([&] { return form->ableTradeLabel()->text() == u("--"); }));
-        EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+        EXPECT_FALSE(form->priceNumberView()->storehouseNumber().has_value()) << "nothing for the position keys";
         EXPECT_EQ(unreadableFiguresShown(form).join(u(" | ")), QString());
         // A quotation that reads again, so the next case's is seen arriving.
         servlet.script(u("commodity_data_query"), {conditionQuote("C1", "10.5", "10.4", "10.6")});

@@ -170,6 +170,10 @@ TEST_F(M3QuickPanelTest, PrefilledPriceByQuotation)
         {"an empty bid for a seller: the last price", 1, panelQuote(level("0", "12.35"), "12.5"), "12.50"},
         {"a long price as received", 0, panelQuote(level("1", "12345.125")), "12345.125"},
         {"no levels: the field stays empty", 0, panelQuote(QString()), ""},
+        {"an unread ask: the last price", 0, panelQuote(level("12.30", "NaN")), "12.32"},
+        // Once "十二点五.00", a word padded as a price.
+        {"an unread ask and last price: empty", 0, panelQuote(level("12.30", "十二点五"), "十二点五"), ""},
+        {"an unread bid and last price: empty", 1, panelQuote(level("NaN", "12.35"), "NaN"), ""},
     };
     for (const auto& c : cases) {
         servlet.script(u("commodity_data_query"), {c.reply});

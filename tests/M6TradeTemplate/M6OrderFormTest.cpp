@@ -245,7 +245,7 @@ TEST_F(M6OrderFormTest, FiguresThatDoNotReadShowAsUnknownOnTheBuyForm)
         ASSERT_TRUE(waitFor([&] { return quantityQueries() > before && !form->isQuantityQueryOut(); }));
         settle();
         EXPECT_EQ(form->ableLabel()->text(), t("--"));
-        EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 0);
+        EXPECT_FALSE(form->priceNumberView()->storehouseNumber().has_value());
         // The quotation's figures: the change is unknown (not "0"), and a depth level's
         // quantity of "1e400" is not one lot.
         ASSERT_TRUE(depthShows(form, 1));

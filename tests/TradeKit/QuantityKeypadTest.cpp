@@ -74,6 +74,25 @@ TEST_F(QuantityKeypadTest, PositionKeysShareTheAvailableQuantity)
     EXPECT_EQ(keypad->keyWithTag(103)->title(), QStringLiteral("1/4仓"));
 }
 
+// An answer whose quantity did not read ("十二点五", "NaN", left out) leaves the maximum
+// unknown: the position keys keep what the trader typed instead of writing a made-up 0.
+TEST_F(QuantityKeypadTest, PositionKeysLeaveTheFieldWhileTheAvailableQuantityIsUnknown)
+{
+    int told = 0;
+    QObject::connect(keypad, &QuantityKeypad::numberDidChange, [&](TextField*) { ++told; });
+    for (const char* text : {"十二点五", "NaN", "", "1e400"}) {
+        keypad->setStorehouseFigure(Figure::readSent(QString::fromUtf8(text)));
+        field->setText(QStringLiteral("2"));
+        for (int tag : {100, 101, 102, 103}) keypad->clickButton(tag);
+        EXPECT_EQ(field->text(), QStringLiteral("2")) << text;
+    }
+    EXPECT_EQ(told, 0);
+    keypad->setStorehouseFigure(Figure::readSent(QStringLiteral("9")));
+    keypad->clickButton(102);
+    EXPECT_EQ(field->text(), QStringLiteral("3"));
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(QuantityKeypadTest, DigitsAppendAndTheOwnerIsTold)
 {
     int told = 0;

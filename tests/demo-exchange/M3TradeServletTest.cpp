@@ -263,7 +263,9 @@ TEST_F(M3TradeServletTest, ConditionOrdersCheckWaitTriggerAndCancel)
     ASSERT_EQ(numbers.size(), 2);
     EXPECT_EQ(pending.all(QStringLiteral("STA")), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
     EXPECT_EQ(pending.all(QStringLiteral("CONOPERATOR")).value(1), QStringLiteral("-2"));
-    EXPECT_EQ(pending.all(QStringLiteral("EMDATE")).value(1), QStringLiteral("2026-01-09"));
+    EXPECT_EQ(pending.all(QStringLiteral("CONEXPIRE")).value(1), QStringLiteral("2026-01-09"));
+    EXPECT_EQ(pending.all(QStringLiteral("EMDATE")).value(1), pending.all(QStringLiteral("TIME")).value(1).left(10))
+        << "the day the order was made";
     const QString stamp = pending.element(QStringLiteral("UT"));
     EXPECT_TRUE(askSignedIn(QStringLiteral("conditionorder_query"), {{"UT", stamp}}).all(QStringLiteral("OR_N")).isEmpty())
         << "nothing changed after the stamp";

@@ -259,7 +259,9 @@ void M3TradeServlet::registerConditions(ProtocolRegistry& registry, const QStrin
                        {QStringLiteral("CO_I"), o.commodityID},
                        {QStringLiteral("PRI"), o.price},
                        {QStringLiteral("QTY"), o.quantity},
-                       {QStringLiteral("EMDATE"), o.expiry.toString(QStringLiteral("yyyy-MM-dd"))},
+                       // The day the order was made, and the last day it may fire.
+                       {QStringLiteral("EMDATE"), o.time.date().toString(QStringLiteral("yyyy-MM-dd"))},
+                       {QStringLiteral("CONEXPIRE"), o.expiry.toString(QStringLiteral("yyyy-MM-dd"))},
                        {QStringLiteral("CONCO_I"), o.commodityID},
                        {QStringLiteral("CONPRICE"), o.conPrice},
                        {QStringLiteral("CONTYPE"), o.conType},

@@ -8,6 +8,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
 #include "TradeKit/LostAnswer.h"
@@ -372,10 +373,9 @@ void IssueSale_OrderFormCell::showQuantity(const IssueSale_QueryBSQuantityRespon
     // Any code but 0 changes nothing: the label keeps its last text.
     if (!reply.result || reply.result->retCodeText.isNull() || reply.result->retCode() != 0) return;
     // A quantity that does not read (a reply's "NaN") is unknown: "--", and nothing to offer.
-    const bool reads = AmountFormat::readsAsFigure(reply.result->quantity);
-    const qint64 quantity = reads ? parseLenientInt64(reply.result->quantity) : 0;
-    bsQuantityLabel_->setText(reads ? QString::number(quantity) : AmountFormat::figureOrDash(reply.result->quantity));
-    keypad_->setStorehouseNumber(quantity);
+    const Figure quantity = Figure::readSent(reply.result->quantity);
+    bsQuantityLabel_->setText(quantity.known() ? quantity.wholeText() : AmountFormat::figureOrDash(reply.result->quantity));
+    keypad_->setStorehouseFigure(quantity);
 }
 
 void IssueSale_OrderFormCell::subtractsButtonClick()

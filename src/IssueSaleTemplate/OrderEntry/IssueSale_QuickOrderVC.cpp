@@ -7,6 +7,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
@@ -242,10 +243,11 @@ void IssueSale_QuickOrderVC::showCommodity()
     resizeEvent(nullptr);
 }
 
-void IssueSale_QuickOrderVC::showQuantity(qint64 quantity)
+void IssueSale_QuickOrderVC::showQuantity(const Figure& quantity)
 {
-    bsQuantityLabel_->setText(QString::number(quantity));
-    keypad_->setStorehouseNumber(quantity);
+    // A quantity that does not read is unknown: "--", and nothing for the position keys.
+    bsQuantityLabel_->setText(quantity.wholeText());
+    keypad_->setStorehouseFigure(quantity);
 }
 
 void IssueSale_QuickOrderVC::queryQuantity()
@@ -279,7 +281,7 @@ void IssueSale_QuickOrderVC::askQuantity(HttpTrade& http, const IssueSaleProfile
                                       : HttpTrade::errorTextForCode(available.error->code));
         return;
     }
-    const qint64 quantity = parseLenientInt64(available->result->quantity);
+    const Figure quantity = Figure::readSent(available->result->quantity);
     MainQueue::post([self, quantity] {
         if (self && !self->isClosed()) self->showQuantity(quantity);
     });

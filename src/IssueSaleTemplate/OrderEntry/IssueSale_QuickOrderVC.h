@@ -25,6 +25,7 @@
 namespace qorv {
 
 class Button;
+class Figure;
 class IssueSale_CommodityQueryInfo;
 class IssueSale_OrderSubmitResponseVO;
 class Label;
@@ -86,7 +87,7 @@ protected:
 private:
     QString text(const QString& key) const;
     void showCommodity();
-    void showQuantity(qint64 quantity);
+    void showQuantity(const Figure& quantity);
     static void askQuantity(HttpTrade& http, const IssueSaleProfile& p, const OneOrderVO& o, const QString& name,
                             const QPointer<IssueSale_QuickOrderVC>& self, const QString& typed);
     void orderAnswered(const IssueSale_OrderSubmitResponseVO& reply);

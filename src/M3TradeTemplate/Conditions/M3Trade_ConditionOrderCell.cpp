@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LastOrders.h"
 #include "TradeKit/LostAnswer.h"
@@ -554,7 +555,7 @@ void M3Trade_ConditionOrderCell::showQuantity(const ResponseVO& reply)
         // A quantity that does not read ("NaN", "1e400") is unknown, and nothing to offer.
         const QString& quantity = q->result->quantity;
         ableTradeLabel_->setText(AmountFormat::figureOrDash(quantity));
-        keypad_->setStorehouseNumber(AmountFormat::readsAsFigure(quantity) ? parseLenientInt64(quantity) : 0);
+        keypad_->setStorehouseFigure(Figure::readSent(quantity));
     }
     layoutViews();
 }
