@@ -141,6 +141,16 @@ TEST_F(IssueSaleQuickOrderTest, StartQueriesInOrderAndThePriceTheyGive)
     settle();
     EXPECT_EQ(panel->priceTF()->text(), QString());
     EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), quantities);
+    panel->buttonCancelClick();
+    settle();
+
+    // An ask and a last price that do not read give no price either (the field once read "nan").
+    servlet.script(QStringLiteral("commodity_data_query"), {issueQuickQuote("十二点五", "9.95", "NaN")});
+    IssueSale_QuickOrderVC* unread = embed(0);
+    ASSERT_TRUE(pumpUntil([&] { return unread->info() != nullptr && servlet.count(QStringLiteral("commodity_data_query")) == 5; }));
+    settle();
+    EXPECT_EQ(unread->priceTF()->text(), QString());
+    EXPECT_EQ(servlet.count(QStringLiteral("query_buyorsell_quantity")), quantities);
 }
 
 // A maximum that does not read is unknown: "--" (it once showed as 0), and the position

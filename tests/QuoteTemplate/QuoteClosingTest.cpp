@@ -263,6 +263,33 @@ TEST_F(QuoteClosingTest, AHeldQuantityThatDoesNotReadClosesNothing)
     }
 }
 
+// A side that does not read leaves unknown which way would close the holding: both panels
+// refuse to close (a word once read as a sell holding, closed by a buy), whatever quantity.
+TEST_F(QuoteClosingTest, ASideThatDoesNotReadClosesNothing)
+{
+    for (const char* word : {"十二点五", "NaN", ""}) {
+        SCOPED_TRACE(word);
+        QuoteTrade_HoldingDetailsInfo detail;
+        detail.holdingID = QStringLiteral("H7");
+        detail.commodityID = QStringLiteral("C1");
+        detail.isBuySell = QString::fromUtf8(word);
+        detail.holdingQuantity = QStringLiteral("5");
+        const auto summary = quoteHolding("C1", word, "5");
+        const int sent = static_cast<int>(orders().size());
+        for (const auto& strategy : {QuoteTrade_ClosePanel::Strategy::detail(profile, detail),
+                                     QuoteTrade_ClosePanel::Strategy::summary(profile, *summary)}) {
+            QuoteTrade_ClosePanel panel(profile, strategy);
+            panel.txHands()->setText(QStringLiteral("1"));
+            EXPECT_EQ(panel.formFailure(), kCannotTrade);
+            panel.orderClick();
+            EXPECT_FALSE(card());
+            AlertController::dismissPresentedAlerts();
+            settle();
+        }
+        EXPECT_EQ(orders().size(), sent);
+    }
+}
+
 // A panel closed while its confirmation is up (each reply of the designated-close tab
 // closes it): confirming still sends the close and the reverse shown, and tells the result.
 TEST_F(QuoteClosingTest, ConfirmedCloseSentAfterItsPanelWentAway)

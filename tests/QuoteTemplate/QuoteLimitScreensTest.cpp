@@ -586,6 +586,23 @@ TEST_F(QuoteLimitScreensTest, DesignatedClosePanels)
     EXPECT_EQ(screen->heightForRowAtIndexPath(nullptr, {0, 0}), QuoteTrade_ZDPC_HoldingCell::kHeight);
 }
 
+// A holding whose side does not read offers neither a close nor stops (the panel would have
+// closed a word as a sell holding, by a buy); its neighbour still offers both.
+TEST_F(QuoteLimitScreensTest, ASideThatDoesNotReadOffersNoCloseAndNoStops)
+{
+    auto* screen = openCloseTab(detailsReply(0, "D1", detailRow("9", "C1", "NaN", "2") + detailRow("10", "C2", "2", "1")));
+    ASSERT_TRUE(screen->holdingCell(1));
+    bool unreadSeen = false;
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = screen->holdingCell(i);
+        const bool unread = cell->holdingDetailsInfo()->holdingID == QStringLiteral("9");
+        unreadSeen = unreadSeen || unread;
+        EXPECT_EQ(cell->marketPosition()->isEnabled(), !unread) << i;
+        EXPECT_EQ(cell->stopLossbtn()->isEnabled(), !unread) << i;
+    }
+    EXPECT_TRUE(unreadSeen);
+}
+
 // A reply of the tab closes the open panel even while its confirmation is up: confirming
 // then still sends the stop the trader saw, and its outcome is shown.
 TEST_F(QuoteLimitScreensTest, DesignatedCloseStopConfirmedAfterAReplyClosedItsPanel)

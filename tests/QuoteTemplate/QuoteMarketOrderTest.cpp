@@ -240,13 +240,16 @@ TEST(QuoteMarketOrder, HoldingFigures)
         {"short in profit", "2", "104", "1", true, 103, "10.00   0.96%", kProfitColour},
         {"zero average: zero base", "1", "0", "2", true, 105, "0.00   0.00%", kEvenColour},
         {"no quotation: computed from 0", "1", "100", "2", false, 0, "0.00   0.00%", kEvenColour},
+        // Once "--   --%".
+        {"an average that does not read", "1", "十二点五", "2", true, 105, "--   --", kEvenColour},
+        {"a quantity that does not read", "2", "100", "NaN", true, 103, "--   --", kEvenColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuoteTrade_HoldingInfo h;
         h.commodityID = QStringLiteral("C1");
         h.isBuySell = QLatin1String(c.side);
-        h.averagePrice = QLatin1String(c.average);
+        h.averagePrice = QString::fromUtf8(c.average);
         h.quantity = QLatin1String(c.quantity);
         const HoldingFigures f = holdingFigures(h, c.withQuote ? &quote : nullptr, &commodity);
         EXPECT_DOUBLE_EQ(f.closingPrice, c.closing);

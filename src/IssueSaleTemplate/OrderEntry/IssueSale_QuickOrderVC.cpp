@@ -193,7 +193,10 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                         // one that does not read), the last price.
                         start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
                         if (!AmountFormat::readsAsNonZero(start.priceText)) start.priceText = rows.first()->last;
-                        start.price = AmountFormat::readNumber(start.priceText);
+                        // A last price that does not read either gives no price to start from.
+                        start.price = AmountFormat::readsAsNonZero(start.priceText)
+                                          ? AmountFormat::readNumber(start.priceText)
+                                          : 0.0;
                     }
                 }
                 MainQueue::sync([&] {

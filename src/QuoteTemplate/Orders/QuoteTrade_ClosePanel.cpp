@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "TradeKit/Figure.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
@@ -59,6 +60,7 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::detail(const Qu
     s.className = profile.module.className(QStringLiteral("SJPC_OrderView"));
     s.commodityID = d.commodityID;
     s.longHolding = d.isBuy();
+    s.sideKnown = QuoteTradeRead::sideReads(d.isBuySell);
     s.held = Figure::read(d.holdingQuantity).whole();
     s.closeMode = QStringLiteral("2");
     s.holdingID = d.holdingID;
@@ -72,6 +74,7 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::summary(const Q
     s.className = profile.module.className(QStringLiteral("SJPC_HoldingOrderView"));
     s.commodityID = row.commodityID;
     s.longHolding = row.isBuy();
+    s.sideKnown = QuoteTradeRead::sideReads(row.isBuySell);
     s.held = row.heldQuantity();
     s.closeMode = QStringLiteral("1");
     return s;
@@ -192,7 +195,8 @@ QString QuoteTrade_ClosePanel::formFailure() const
     // No market order without a live quote; a commodity the list lacks is refused only
     // where the module does not close such holdings.
     // A held quantity that does not read lets nothing be closed (checked as 0 below).
-    if ((!commodity && !profile_.closesUnlistedHoldings) || closePrice(quote.get(), strategy_.longHolding) <= 0)
+    if (!strategy_.sideKnown || (!commodity && !profile_.closesUnlistedHoldings) ||
+        closePrice(quote.get(), strategy_.longHolding) <= 0)
         return kCannotTrade;
     return closePanelFailure(commodity ? Limits::of(*commodity) : Limits(), strategy_.held.value_or(0), txHands_->text(),
                              btnAllow_->isSelected(), txMaxDiffer_->text(), btnDirect_->isSelected(), txFanHand_->text());

@@ -36,6 +36,9 @@ public:
         QString className;      // the panel's name in logs
         QString commodityID;
         bool longHolding = true;
+        // False when the record's side does not read: which way would close the holding
+        // is unknown, so nothing is closed (the title cannot say it either).
+        bool sideKnown = true;
         // Nothing when the record's quantity does not read: the range shows "(--)" and
         // nothing is closed, since no quantity is made up to close.
         std::optional<qint64> held = 0;

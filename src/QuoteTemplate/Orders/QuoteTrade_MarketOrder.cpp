@@ -165,9 +165,11 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& h, const QuoteTrade_
     f.closingText = QuoteTrade_FormatColItemInfo_Tools::fixed(f.closingPrice, 2);
     const double base = unit * average * quantity;
     const QString amount = QuoteTrade_FormatColItemInfo_Tools::fixed(f.profit, 2);
-    const QString rate = base == 0 ? QStringLiteral("0.00")
-                                   : QuoteTrade_FormatColItemInfo_Tools::fixed(f.profit / base * 100, 2);
-    f.profitText = QStringLiteral("%1   %2%").arg(amount, rate);
+    // A rate over figures that did not read is unknown: "--", with no percent sign after it.
+    const double rateValue = base == 0 ? 0.0 : f.profit / base * 100;
+    const QString rate = std::isfinite(rateValue) ? QuoteTrade_FormatColItemInfo_Tools::fixed(rateValue, 2) + u'%'
+                                                  : QStringLiteral("--");
+    f.profitText = QStringLiteral("%1   %2").arg(amount, rate);
     f.profitColour = f.profit < 0 ? kLossColour : f.profit > 0 ? kProfitColour : kEvenColour;
     return f;
 }

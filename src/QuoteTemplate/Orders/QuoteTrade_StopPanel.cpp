@@ -123,6 +123,12 @@ void QuoteTrade_StopPanel::creatWithFrame(const QRect& frame, std::shared_ptr<co
 void QuoteTrade_StopPanel::changePriceView()
 {
     if (!detail_) return;
+    // A side that does not read gives no bounds: every stop is refused against "--".
+    if (!QuoteTradeRead::sideReads(detail_->isBuySell)) {
+        labelStopLoss_->setText(QStringLiteral("--"));
+        labelStopProfit_->setText(QStringLiteral("--"));
+        return;
+    }
     const auto quote = QuoteTrade_MemoryData::forProfile(profile_)->quotationOf(detail_->commodityID);
     const QuoteStopOrder::Bounds b = QuoteStopOrder::bounds(commodity_.get(), quote.get(), detail_->isBuy());
     labelStopLoss_->setText(b.stopLossText);

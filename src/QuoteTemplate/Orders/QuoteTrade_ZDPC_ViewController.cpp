@@ -194,8 +194,12 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     detail_ = std::move(detail);
     if (!detail_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    // A side that does not read shows neither circle.
-    if (!QuoteTradeRead::sideReads(detail_->isBuySell))
+    // A side that does not read shows neither circle, and offers no close and no stops:
+    // which way would close the holding is unknown.
+    const bool sideReads = QuoteTradeRead::sideReads(detail_->isBuySell);
+    marketPosition_->setEnabled(sideReads);
+    stopLossbtn_->setEnabled(sideReads);
+    if (!sideReads)
         buySellImageView_->setImage({});
     else
         buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")

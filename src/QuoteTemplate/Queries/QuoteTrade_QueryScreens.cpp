@@ -322,7 +322,8 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     holding_ = std::move(holding);
     if (!holding_) return;
     const Bundle bundle = profile_.module.bundle();
-    // A side that does not read shows no circle, never a sell one.
+    // A side that does not read shows no circle, never a sell one, and offers no close.
+    marketposition_->setEnabled(QuoteTradeRead::sideReads(holding_->isBuySell));
     buySell_->setImage(!QuoteTradeRead::sideReads(holding_->isBuySell)
                            ? QPixmap()
                            : bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
