@@ -202,7 +202,7 @@ TEST_F(ActionRoadTest, AQueryGoesWithItsScreen)
 }
 
 // A request on the other kind's road, or an action without its lost-answer step, is a
-// mistake in the client: the road reports it, naming the road and the protocol.
+// mistake in the client: a debug build's road reports it, naming the road and the protocol.
 TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
 {
     const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
@@ -237,7 +237,13 @@ TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
                 std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { told = true; }),
                 c.send == Send::ActionRoad ? std::function<void()>([] {}) : std::function<void()>());
         }
-        if (c.says.isEmpty()) {
+        // The check is a debug build's: a release build reports nothing and only delivers.
+#ifdef QT_NO_DEBUG
+        const bool reported = false;
+#else
+        const bool reported = !c.says.isEmpty();
+#endif
+        if (!reported) {
             EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
         } else {
             ASSERT_EQ(mistakes.messages.size(), 1);

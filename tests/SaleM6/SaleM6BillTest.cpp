@@ -5,6 +5,12 @@
 #include "SaleM6BillSession.h"
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/InFlightLock.h"
+#include "platform/DispatchQueue.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -180,6 +186,47 @@ TEST_F(SaleM6BillTest, DeliveryFormLooksUpItsUnitOnTheTradeServlet)
     form->tx_deliveryRate->clear();
     form->textFieldDidEndEditing(form->tx_deliveryRate);
     EXPECT_TRUE(form->tx_deliveryQty->text().isEmpty());
+}
+
+// The look-ups run at once, so an older one's answer may come last: the unit is the answer
+// of the look-up asked last (an edit's unit was once replaced by an older answer).
+TEST_F(SaleM6BillTest, AnOlderUnitAnswerComingLastIsDropped)
+{
+    auto* form = deliveryForm();
+    servlet.script(QStringLiteral("commodity_query"), {saleCommodityOfUnit("10")});
+    chooseDelivery(form, 0, 0, 10);
+
+    // The first look-up's answer (7) waits until the test lets it go; the second's (3) does not.
+    struct Held {
+        std::atomic<int> lookUps{0};
+        std::atomic<bool> release{false};
+        std::atomic<bool> answered{false};
+    };
+    const auto held = std::make_shared<Held>();
+    servlet.server.setHandler([held](const RecordedRequest& request) {
+        FakeReply reply;
+        if (!request.body.contains("commodity_query")) {
+            reply.body = protocolResult(QStringLiteral("other"), -1, QStringLiteral("unscripted"));
+            return reply;
+        }
+        if (held->lookUps++ == 0) {
+            for (int i = 0; i < 1000 && !held->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            reply.body = saleCommodityOfUnit("7");
+            held->answered = true;
+        } else {
+            reply.body = saleCommodityOfUnit("3");
+        }
+        return reply;
+    });
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    ASSERT_TRUE(pumpUntil([&] { return held->lookUps == 1; }, 10000));
+    form->textFieldDidEndEditing(form->tx_deliveryRate);
+    ASSERT_TRUE(pumpUntil([&] { return form->chosenUnit() == 3; }, 10000));
+    held->release = true;
+    ASSERT_TRUE(pumpUntil([&] { return held->answered.load(); }, 15000));
+    DispatchQueue::global().waitForDone();
+    settle();
+    EXPECT_EQ(form->chosenUnit(), 3);
 }
 
 // A look-up refused, dropped or answered with no row keeps the unit known; the form stays

@@ -358,8 +358,9 @@ void IssueSale_BillFormVC::chooseCommodity(int row)
     // A unit asked at every edit stays until an answer replaces it.
     if (!hooks_.unitOnEveryEdit) unit_ = 0;
     const QPointer<IssueSale_BillFormVC> self(this);
-    const auto unitKnown = [self, id](qint64 unit) {
-        if (!self || !self->chosen_ || self->chosen_->commodityID != id) return;
+    const quint64 asked = ++unitAsked_;
+    const auto unitKnown = [self, id, asked](qint64 unit) {
+        if (!self || !self->chosen_ || self->chosen_->commodityID != id || self->unitAsked_ != asked) return;
         self->unit_ = unit;
         if (self->hooks_.kind == Kind::Transfer && self->hooks_.placeholder)
             self->tx_deliveryRate->setPlaceholderText(
@@ -459,8 +460,9 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     if (hooks_.unitOnEveryEdit && hooks_.unitOf && chosen_) {
         const QPointer<IssueSale_BillFormVC> self(this);
         const QString id = chosen_->commodityID;
-        hooks_.unitOf(*this, id, [self, id](qint64 unit) {
-            if (!self || !self->chosen_ || self->chosen_->commodityID != id) return;
+        const quint64 asked = ++unitAsked_;
+        hooks_.unitOf(*this, id, [self, id, asked](qint64 unit) {
+            if (!self || !self->chosen_ || self->chosen_->commodityID != id || self->unitAsked_ != asked) return;
             self->unit_ = unit;
             self->unitChanged();
         });

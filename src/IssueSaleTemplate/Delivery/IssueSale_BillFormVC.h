@@ -194,6 +194,9 @@ private:
     std::optional<Holding> chosen_;
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> warehouse_;
     qint64 unit_ = 0;
+    // The unit lookups asked so far: only the last one's answer is taken, since the
+    // lookups run at once and an older answer may come last.
+    quint64 unitAsked_ = 0;
     qint64 idName_ = 0;
     // The sheets join the window while they show: the window may delete them first.
     QPointer<Util_PickerView> pickView_commdityID;
