@@ -118,7 +118,7 @@ void QuickOrderPanelVC::takeStartPrice(const QString& price)
 {
     // A price that did not read (a word, "NaN") is no price to start from: the field stays
     // empty, as for a quotation without one, and no quantity is asked at it.
-    commodityPrice_ = AmountFormat::readsAsNonZero(price) ? AmountFormat::readNumber(price) : 0;
+    commodityPrice_ = Figure::readSent(price).valueOr(0);
     if (commodityPrice_ != 0) {
         views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
         searchBSQuanrity();

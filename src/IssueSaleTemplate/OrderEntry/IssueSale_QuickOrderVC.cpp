@@ -194,9 +194,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                         start.priceText = o.buyOrSell == 1 ? level->buyPrice : level->sellPrice;
                         if (!AmountFormat::readsAsNonZero(start.priceText)) start.priceText = rows.first()->last;
                         // A last price that does not read either gives no price to start from.
-                        start.price = AmountFormat::readsAsNonZero(start.priceText)
-                                          ? AmountFormat::readNumber(start.priceText)
-                                          : 0.0;
+                        start.price = Figure::readSent(start.priceText).valueOr(0);
                     }
                 }
                 MainQueue::sync([&] {

@@ -323,8 +323,9 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     if (!holding_) return;
     const Bundle bundle = profile_.module.bundle();
     // A side that does not read shows no circle, never a sell one, and offers no close.
-    marketposition_->setEnabled(QuoteTradeRead::sideReads(holding_->isBuySell));
-    buySell_->setImage(!QuoteTradeRead::sideReads(holding_->isBuySell)
+    const bool sideReads = QuoteTradeRead::sideReads(holding_->isBuySell);
+    marketposition_->setEnabled(sideReads);
+    buySell_->setImage(!sideReads
                            ? QPixmap()
                            : bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
     labels_.value(QStringLiteral("commodityID"))->setText(holding_->commodityID);
