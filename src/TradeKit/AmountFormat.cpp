@@ -1,10 +1,12 @@
 #include "TradeKit/AmountFormat.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/Format.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,33 +14,12 @@ namespace qorv {
 
 namespace {
 
-// Blank: nothing but blanks, a figure the reply left out. None: something that is no
-// number at all (a word, "abc", "十二点五").
-enum class Lead { Blank, None, Finite, NonFinite };
+using Lead = ReplyFigure::Reading;
 
-// The number a text starts with, by the rules of readNumber.
+// The number a text is, by the one reader of a reply's figures.
 Lead leadingNumber(const QString& text, double* value)
 {
-    // Nearly every text is a plain number: read it without the patterns, which lists that
-    // read every row of a day's cache would otherwise run thousands of times a reply.
-    bool plain = false;
-    const double read = text.toDouble(&plain); // the figure reader
-    if (plain) {
-        if (!std::isfinite(read)) return Lead::NonFinite;
-        *value = read;
-        return Lead::Finite;
-    }
-    if (text.trimmed().isEmpty()) return Lead::Blank;
-    static const QRegularExpression named(QStringLiteral("^\\s*[+-]?(nan|inf)"), QRegularExpression::CaseInsensitiveOption);
-    if (named.match(text).hasMatch()) return Lead::NonFinite;
-    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch()) return Lead::None;
-    // An exponent too large gives an infinity; one too small gives 0, as the C library reads it.
-    const double number = m.captured(0).trimmed().toDouble(); // the figure reader
-    if (!std::isfinite(number)) return Lead::NonFinite;
-    *value = number;
-    return Lead::Finite;
+    return ReplyFigure::read(text, value);
 }
 
 const QString kDash = QStringLiteral("--");
@@ -93,7 +74,9 @@ QString AmountFormat::figureAsReceived(const QString& text)
 
 QString AmountFormat::quantity(const QString& text)
 {
-    return readsAsFigure(text) ? QString::number(parseLenientInt64(text)) : kDash;
+    double value = 0.0;
+    if (leadingNumber(text, &value) != Lead::Finite) return kDash;
+    return QString::number(static_cast<qint64>(std::trunc(std::clamp(value, -9.2e18, 9.2e18))));
 }
 
 QString AmountFormat::priceAsSet(const QString& text)
@@ -147,7 +130,8 @@ QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
 
 QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm)
 {
-    return byAlgorithm(readNumber(value), parseLenientInt64(algorithm));
+    // Code 1 is a percentage; any other code, or one that does not read, is the amount.
+    return byAlgorithm(readNumber(value), ReplyCode::is(algorithm, "1") ? 1 : 2);
 }
 
 QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& algorithm)
@@ -155,7 +139,7 @@ QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& 
     const double v = readNumber(value);
     if (!std::isfinite(v)) return kDash;
     if (v == 0.0) return QStringLiteral("0.00");
-    const qint64 code = parseLenientInt64(algorithm);
+    const qint64 code = ReplyCode::is(algorithm, "1") ? 1 : ReplyCode::is(algorithm, "2") ? 2 : 0;
     QString digits;
     if (code == 2) {
         // The server's own digits, when the text is a plain decimal; anything else (an

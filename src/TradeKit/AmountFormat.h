@@ -6,28 +6,25 @@
 
 namespace qorv::AmountFormat {
 
-// A number as a text reads it: blanks, a sign, digits with a point and an exponent, up to
-// the first other character. A text that names no finite number ("NaN", "inf", "-inf",
-// "Infinity", "1e400") or no number at all (a word: "abc", "十二点五", "-") reads as NaN,
-// so that a figure computed from it (a sum, a ratio, a quantity) shows "--", never a
-// number made up from nothing: a word read as 0 would show a quantity, an amount or a
-// ratio the server never sent. Only an empty or blank text (a figure the reply left out)
-// reads as 0.
+// A number as a text reads it, by the one reader of a reply's figures (ReplyFigure: the
+// whole text is the number, grouped "1,200.50" and full-width "１２" included). A text
+// that names no finite number ("NaN", "inf", "1e400") or no number at all (a word: "abc",
+// "十二点五", "-", or a number with other text around it, "12abc") reads as NaN, so that
+// a figure computed from it (a sum, a ratio, a quantity) shows "--", never a number made
+// up from nothing. Only an empty or blank text (a figure the reply left out) reads as 0.
 double readNumber(const QString& text);
 
-// A number the trader typed into a form, read as the form reads it (the leading number,
-// so "12abc" reads 12 where the form lets its own pattern decide), or nothing when the
-// text names no finite number: empty, blank, a word ("abc", "十二点五"), "NaN", "inf",
-// "1e400". A form check refuses such an entry as it refuses an empty one. This is not
-// readNumber: a typed word must never reach a limit as NaN, since every comparison with
-// NaN is false and no limit would refuse it.
+// A number the trader typed into a form, read by the same rule (the whole entry is the
+// number), or nothing when it names no finite number: empty, blank, a word ("abc",
+// "十二点五", "12abc"), "NaN", "inf", "1e400". A form check refuses such an entry as it
+// refuses an empty one. This is not readNumber: a typed word must never reach a limit as
+// NaN, since every comparison with NaN is false and no limit would refuse it.
 std::optional<double> typedNumber(const QString& text);
 // Whether a typed entry is a number other than 0: what a form's "please enter a
 // quantity" check asks of its entry.
 bool typedNonZero(const QString& text);
 
-// Whether a figure of a reply reads as a finite number: its text starts, after blanks,
-// with a number that is finite. Empty and garbage texts do not read, nor do NaN and the
+// Whether a figure of a reply reads as a finite number. Empty and garbage texts do not read, nor do NaN and the
 // infinities.
 bool readsAsFigure(const QString& text);
 // A figure shown as the server sent it: the text itself when it reads, "--" otherwise.

@@ -6,9 +6,9 @@
 // computation (what can be sold, a sum, a ratio) go on as if it had. Unknown carries
 // through every sum, difference, product and quotient, and shows as "--".
 //
-// The text is read by AmountFormat's one reader: blanks before the number are skipped and
-// a number followed by other characters reads as that number ("12abc" is 12), as the
-// platform's own readings of a reply do. A text that is empty or blank is a figure the
+// The text is read by the one reader of a reply's figures (ReplyFigure): the whole text
+// is the number, grouped ("1,200.50") or full-width ("１２") as a trader reads it; a
+// number with other text around it ("12abc") is unknown. A text that is empty or blank is a figure the
 // reply left out: read() takes it as 0, where the screens show 0 for a missing quantity;
 // readSent() takes it as unknown, for figures that have no such default.
 #include <QString>

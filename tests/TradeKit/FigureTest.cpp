@@ -39,9 +39,23 @@ TEST(FigureTest, ReadingsOfAReplysText)
         {"inf", false, 0, false, "--", "--"},
         {"-Infinity", false, 0, false, "--", "--"},
         {"1e400", false, 0, false, "--", "--"},
-        // A number followed by other characters reads as its number, as every reading of a
-        // reply on the platform does.
-        {"12abc", true, 12, true, "12.00", "12"},
+        // A number with other text around it is no figure: the trader could not tell which
+        // part the server meant, and the screen would show "12abc" while it sent 12.
+        {"12abc", false, 0, false, "--", "--"},
+        {"12 元", false, 0, false, "--", "--"},
+        {"$12", false, 0, false, "--", "--"},
+        // Grouped by thousands, as a trader reads it; a comma anywhere else makes no number.
+        {"1,200.50", true, 1200.5, true, "1,200.50", "1200"},
+        {"-12,000", true, -12000, true, "-12,000.00", "-12000"},
+        {"1,20", false, 0, false, "--", "--"},
+        {"1,2000", false, 0, false, "--", "--"},
+        {",120", false, 0, false, "--", "--"},
+        {"1,200e3", false, 0, false, "--", "--"},
+        // Full-width digits are the digits a trader reads.
+        {"１２", true, 12, true, "12.00", "12"},
+        {"１，２００．５", true, 1200.5, true, "1,200.50", "1200"},
+        // Too small for a double is 0, as the C library reads it.
+        {"1e-400", true, 0, true, "0.00", "0"},
         {"10.9", true, 10.9, true, "10.90", "10"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,144 @@
+#include "HttpTrade/ReplyFigure.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qorv::ReplyFigure {
+
+namespace {
+
+// The text with full-width digits, point, signs and comma as their ASCII forms and the
+// blanks around it cut; nothing else is changed, so that anything the trader would not
+// read as part of a number still makes it none.
+QString folded(const QString& text)
+{
+    QString out = text.trimmed();
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19) c = QChar(u'0' + (u - 0xFF10));
+        else if (u == 0xFF0E) c = QLatin1Char('.');
+        else if (u == 0xFF0C) c = QLatin1Char(',');
+        else if (u == 0xFF0B) c = QLatin1Char('+');
+        else if (u == 0xFF0D) c = QLatin1Char('-');
+        else if (u == 0x3000) c = QLatin1Char(' ');
+    }
+    return out.trimmed();
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The text of a plain number ("-12.5e3", grouping removed), or an empty string when the
+// folded text is none: sign, digits grouped by threes or not grouped at all, an optional
+// fraction and exponent, nothing after.
+QString plainNumber(const QString& t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    QString out;
+    out.reserve(n);
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) out.append(t[i++]);
+    const qsizetype intStart = i;
+    bool grouped = false;
+    qsizetype groupLength = 0;
+    qsizetype digits = 0;
+    while (i < n && (isDigit(t[i]) || t[i] == QLatin1Char(','))) {
+        if (t[i] == QLatin1Char(',')) {
+            // A comma stands after one to three leading digits, then after every three.
+            if (digits == 0 || (grouped ? groupLength != 3 : groupLength > 3)) return {};
+            grouped = true;
+            groupLength = 0;
+        } else {
+            out.append(t[i]);
+            ++digits;
+            ++groupLength;
+        }
+        ++i;
+    }
+    if (grouped && groupLength != 3) return {};
+    bool anyDigit = digits > 0;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        out.append(t[i++]);
+        while (i < n && isDigit(t[i])) {
+            out.append(t[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit || i == intStart) return {};
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        if (grouped) return {};
+        out.append(t[i++]);
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) out.append(t[i++]);
+        const qsizetype expStart = i;
+        while (i < n && isDigit(t[i])) out.append(t[i++]);
+        if (i == expStart) return {};
+    }
+    if (i != n) return {};
+    return out;
+}
+
+bool namesNonFinite(const QString& t)
+{
+    QString s = t;
+    if (s.startsWith(QLatin1Char('+')) || s.startsWith(QLatin1Char('-'))) s.remove(0, 1);
+    s = s.toLower();
+    return s == QLatin1String("nan") || s == QLatin1String("inf") || s == QLatin1String("infinity");
+}
+
+} // namespace
+
+Reading read(const QString& text, double* value)
+{
+    // Nearly every text is a plain number: read it without the walk below, which lists
+    // that read every row of a day's cache would otherwise run thousands of times a reply.
+    bool plain = false;
+    const double quick = text.toDouble(&plain); // the figure reader
+    if (plain) {
+        if (!std::isfinite(quick)) return Reading::NonFinite;
+        *value = quick;
+        return Reading::Finite;
+    }
+    const QString t = folded(text);
+    if (t.isEmpty()) return Reading::Blank;
+    if (namesNonFinite(t)) return Reading::NonFinite;
+    const QString number = plainNumber(t);
+    if (number.isEmpty()) return Reading::None;
+    bool ok = false;
+    const double read = number.toDouble(&ok); // the figure reader
+    if (!ok) {
+        // Qt refuses a number past double's range rather than round it: one too large
+        // ("1e400") is no finite number, one too small ("1e-400") is 0, as the C library
+        // reads it.
+        const qsizetype e = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        if (e < 0 || number.at(e + 1) != QLatin1Char('-')) return Reading::NonFinite;
+        *value = 0.0;
+        return Reading::Finite;
+    }
+    if (!std::isfinite(read)) return Reading::NonFinite;
+    *value = read;
+    return Reading::Finite;
+}
+
+std::optional<double> number(const QString& text)
+{
+    double value = 0.0;
+    if (read(text, &value) != Reading::Finite) return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> whole(const QString& text)
+{
+    bool plain = false;
+    const qint64 quick = text.toLongLong(&plain); // the figure reader
+    if (plain) return quick;
+    const QString t = folded(text);
+    const QString number = plainNumber(t);
+    if (number.isEmpty() || number.contains(QLatin1Char('.')) || number.contains(QLatin1Char('e'))
+        || number.contains(QLatin1Char('E')))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 read = number.toLongLong(&ok); // the figure reader
+    if (!ok) return std::nullopt;
+    return read;
+}
+
+} // namespace qorv::ReplyFigure

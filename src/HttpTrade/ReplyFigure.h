@@ -1,0 +1,36 @@
+#pragma once
+// The one reading of a number that a server sent as text: a figure (a price, a quantity,
+// an amount, a count) or a whole number that identifies something (an order, a deal, a
+// session). Every other reading of a reply's text as a number goes through here, so that
+// what a screen shows and what it computes or sends from the same text never differ.
+//
+// A text reads as the number a trader reads in it, or as nothing:
+// - blanks around the number are ignored; an empty or blank text is a figure the reply
+//   left out (Blank), which each caller treats as its screens do;
+// - digits with an optional sign, point and exponent ("12", "-0.5", "1.5E-4");
+// - thousands grouped by commas in threes ("1,200.50" is 1200.5; "1,20" is no number);
+// - full-width digits, point, sign and comma ("１２" is 12), as a trader reads them;
+// - a text with anything else before or after the number ("12abc", "12 元", "abc") is no
+//   number (None): reading it as the number it starts with would show "12abc" and send
+//   12, and a trader cannot tell which part the server meant;
+// - "NaN", an infinity and a number past double's range ("1e400") are no finite number
+//   (NonFinite).
+#include <QString>
+#include <optional>
+
+namespace qorv::ReplyFigure {
+
+enum class Reading { Blank, None, Finite, NonFinite };
+
+// How the text reads; value is set when it reads Finite. The figure reader.
+Reading read(const QString& text, double* value);
+
+// The finite number, or nothing (blank included).
+std::optional<double> number(const QString& text);
+
+// The whole number of an integral text ("12", "-3", "1,200"; not "12.5", not "1e3"), or
+// nothing: what a count or an identifier reads as. A whole number past qint64's range is
+// nothing too: it names no order or count the client can hold.
+std::optional<qint64> whole(const QString& text);
+
+} // namespace qorv::ReplyFigure
