@@ -57,32 +57,4 @@ private:
     QList<CardRow> cards_;
 };
 
-// A table ordered by a text key, greatest first, rows of equal keys in table order (a
-// stable sort), kept between calls so that a table differing from the last in a few rows
-// is ordered at the cost of those rows: each changed row is placed by a binary search of
-// the kept order, reading the keys of the rows it passes only.
-class KeptTextOrder {
-public:
-    using Key = std::function<QString(const Record& row)>;
-    explicit KeptTextOrder(Key key) : key_(std::move(key)) {}
-
-    KeptRows::Rows order(const KeptRows::Rows& table);
-
-private:
-    // Whether table, like the last, already stands in order: its new rows fit between
-    // their neighbours (a cache kept in number order usually does).
-    bool stillInOrder(const KeptRows::Rows& table);
-    // The kept order edited for the rows table_ lacks or gained; false when a whole sort
-    // must decide (many rows changed, a new row's key equal to a kept row's).
-    bool edit(const KeptRows::Rows& table);
-    void sortWhole(const KeptRows::Rows& table);
-
-    Key key_;
-    bool ordered_ = false;
-    // The order is the table itself (shared, not copied).
-    bool asTable_ = false;
-    KeptRows::Rows table_;
-    KeptRows::Rows sorted_;
-};
-
 } // namespace qorv

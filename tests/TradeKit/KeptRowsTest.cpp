@@ -198,29 +198,6 @@ Rows stableSortedByNumberText(const Rows& table)
     return out;
 }
 
-TEST(KeptRowsTest, TextOrderAfterAReplyEqualsAStableSort)
-{
-    // Unsorted, with numbers of several lengths ("9" stands above "10") and equal numbers.
-    Rows base;
-    for (int n : {5, 120, 9, 10, 77, 3, 10, 64, 1, 300, 31, 2, 9, 45, 18, 6, 11, 99, 100, 8})
-        base.append(keptDeal(QString::number(n)));
-    for (int n = 0; n < 60; ++n) base.append(keptDeal(QString::number(1000 + 7 * n % 61)));
-    for (const Reply& reply : replies()) {
-        KeptTextOrder order(keptNumber);
-        ASSERT_EQ(order.order(base), stableSortedByNumberText(base)) << reply.name;
-        const Rows after = reply.apply(base);
-        EXPECT_EQ(order.order(after), stableSortedByNumberText(after)) << reply.name;
-    }
-    // Equal keys: a new row whose number is already shown, before and after its equal.
-    for (qsizetype at : {0, 3, 79}) {
-        KeptTextOrder order(keptNumber);
-        order.order(base);
-        Rows after = base;
-        after.insert(at, keptDeal(QStringLiteral("10"), QStringLiteral("A"), QStringLiteral("new")));
-        EXPECT_EQ(order.order(after), stableSortedByNumberText(after)) << "inserted at " << at;
-    }
-}
-
 TEST(KeptRowsTest, MatchesKeepTheirOrderAndOnlySameRecords)
 {
     const Rows before = keptDay(100);
@@ -325,18 +302,16 @@ TEST(KeptRowsTest, OrderedCardsAfterAReplyEqualAWholeBuild)
         for (const Reply& reply : orderedReplies()) {
             SCOPED_TRACE(std::string(reply.name) + (screenHoldsCards ? ", cards held" : ", cards let go"));
             const Rows base = orderedDay();
-            KeptTextOrder order(keptNumber);
             CountingBuild counter;
             KeptCards kept;
-            QList<CardRow> shown = kept.rebuild(order.order(base), QString(), counter.build());
+            QList<CardRow> shown = kept.rebuild(stableSortedByNumberText(base), QString(), counter.build());
             const QStringList before = texts(shown);
             ASSERT_EQ(before, wholeCards(base));
             if (!screenHoldsCards) shown.clear();
 
             const Rows after = reply.apply(base);
             counter.built = 0;
-            const Rows ordered = order.order(after);
-            EXPECT_EQ(ordered, stableSortedByNumberText(after));
+            const Rows ordered = stableSortedByNumberText(after);
             EXPECT_EQ(texts(kept.rebuild(ordered, QString(), counter.build())), wholeCards(after));
             if (reply.rowsBuilt >= 0) { EXPECT_LE(counter.built, reply.rowsBuilt); }
             if (screenHoldsCards) { EXPECT_EQ(texts(shown), before); }
@@ -346,64 +321,32 @@ TEST(KeptRowsTest, OrderedCardsAfterAReplyEqualAWholeBuild)
 
 TEST(KeptRowsTest, OrderedCardsThroughRepliesInTurnEqualAWholeBuild)
 {
-    // Each reply starts from what the last left, kept order and cards included.
+    // Each reply starts from what the last left, kept cards included.
     for (const bool screenHoldsCards : {true, false}) {
         SCOPED_TRACE(screenHoldsCards ? "cards held" : "cards let go");
-        KeptTextOrder order(keptNumber);
         CountingBuild counter;
         KeptCards kept;
         Rows table = orderedDay();
-        QList<CardRow> shown = kept.rebuild(order.order(table), QString(), counter.build());
+        QList<CardRow> shown = kept.rebuild(stableSortedByNumberText(table), QString(), counter.build());
         for (const Reply& reply : orderedReplies()) {
             if (!screenHoldsCards) shown.clear();
             table = reply.apply(table.isEmpty() ? orderedDay() : table);
-            shown = kept.rebuild(order.order(table), QString(), counter.build());
+            shown = kept.rebuild(stableSortedByNumberText(table), QString(), counter.build());
             EXPECT_EQ(texts(shown), wholeCards(table)) << reply.name;
         }
     }
 }
 
-TEST(KeptRowsTest, AnotherFilterBuildsEveryCardOfTheKeptOrder)
+TEST(KeptRowsTest, AnotherFilterBuildsEveryCardOfAnOrderedTable)
 {
     const Rows table = orderedDay();
-    KeptTextOrder order(keptNumber);
     CountingBuild counter;
     KeptCards kept;
-    kept.rebuild(order.order(table), QStringLiteral("A"), counter.build());
+    kept.rebuild(stableSortedByNumberText(table), QStringLiteral("A"), counter.build());
     counter.shown = QStringLiteral("B");
     counter.built = 0;
-    EXPECT_EQ(texts(kept.rebuild(order.order(table), QStringLiteral("B"), counter.build())), wholeCards(table, QStringLiteral("B")));
+    EXPECT_EQ(texts(kept.rebuild(stableSortedByNumberText(table), QStringLiteral("B"), counter.build())), wholeCards(table, QStringLiteral("B")));
     EXPECT_EQ(counter.built, table.size());
-}
-
-TEST(KeptRowsTest, OrderingAfterAFewChangedRowsReadsTheKeysOfFewRows)
-{
-    // A table of 4,096 rows in order: a new row out of place and a changed row are placed
-    // by searching the kept order, not by reading every row's key again.
-    Rows table;
-    for (int n = 9999; n > 9999 - 4096 * 2; n -= 2) table.append(keptDeal(QString::number(n)));
-    qsizetype reads = 0;
-    KeptTextOrder order([&reads](const Record& row) {
-        ++reads;
-        return keptNumber(row);
-    });
-    order.order(table);
-    struct Case {
-        const char* name;
-        std::function<Rows(Rows)> apply;
-    };
-    const Case cases[] = {
-        {"a new row on top", [](Rows r) { r.prepend(keptDeal(QStringLiteral("A"))); return r; }},
-        {"a new row out of place", [](Rows r) { r.append(keptDeal(QStringLiteral("8000"))); return r; }},
-        {"a changed row", [](Rows r) { r[2000] = keptDeal(asDeal(*r.at(2000)).dealNum, QStringLiteral("A"), QStringLiteral("2")); return r; }},
-    };
-    for (const Case& c : cases) {
-        const Rows after = c.apply(table);
-        reads = 0;
-        EXPECT_EQ(order.order(after), stableSortedByNumberText(after)) << c.name;
-        EXPECT_LE(reads, 64) << c.name;
-        order.order(table);
-    }
 }
 
 } // namespace

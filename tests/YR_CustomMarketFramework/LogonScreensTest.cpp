@@ -19,6 +19,8 @@
 #include "FrameworkInterface/HandOffRecords.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -391,6 +393,9 @@ TEST_F(ActivateTest, AccountWithoutAPhoneChecksTheTypedOneAndCountsDown)
     ASSERT_TRUE(pumpUntil([&] { return screen->getVerifyBtn()->isEnabled(); }));
     EXPECT_EQ(screen->countDownLabel()->text(), accountText(QStringLiteral("labelGetActive")));
     EXPECT_FALSE(CustomMarket_AccountScreen::isLocked(screen->phoneTF()));
+    // Unlocked, the field is white again as painted.
+    const QImage shown = screen->phoneTF()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 8, shown.height() / 2), QColor(Qt::white));
 }
 
 TEST_F(ActivateTest, RefusedCodeRequestUnlocksThePhoneAndStartsNoCountDown)

@@ -25,6 +25,8 @@
 #include "platform/MainQueue.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 
 #include <chrono>
@@ -370,7 +372,12 @@ TEST_F(SessionTest, QuestionStagesFromTheSecurityList)
     settle();
     EXPECT_TRUE(change->verifyBtnView()->isHidden());
     EXPECT_TRUE(change->setPQView()->isVisible());
-    EXPECT_TRUE(CustomMarket_AccountScreen::isLocked(change->old_anwser1()));
+    // Proven answers show grey, as painted: the field's own fill used to cover the grey.
+    for (TextField* proven : {change->old_anwser1(), change->old_anwser2()}) {
+        EXPECT_TRUE(CustomMarket_AccountScreen::isLocked(proven));
+        const QImage shown = proven->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() - 8, shown.height() / 2), QColor(Qt::lightGray));
+    }
     change->reset_question1()->setText(QStringLiteral("新一"));
     change->reset_anwser1()->setText(QStringLiteral("新答一"));
     change->reset_question2()->setText(QStringLiteral("新二"));

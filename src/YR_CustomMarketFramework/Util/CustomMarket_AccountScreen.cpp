@@ -12,6 +12,7 @@
 #include "platform/ui/View.h"
 
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace qorv {
@@ -86,9 +87,18 @@ void CustomMarket_AccountScreen::showActing(bool acting)
 
 void CustomMarket_AccountScreen::setLocked(QWidget* field, bool locked)
 {
-    View::setBackgroundColor(field, locked ? QColor(Qt::lightGray) : QColor(Qt::white));
-    if (auto* text = qobject_cast<TextField*>(field)) text->setReadOnly(locked);
-    else field->setEnabled(!locked);
+    const QColor colour = locked ? QColor(Qt::lightGray) : QColor(Qt::white);
+    View::setBackgroundColor(field, colour);
+    if (auto* text = qobject_cast<TextField*>(field)) {
+        text->setReadOnly(locked);
+        // A text field fills itself with its own base colour over whatever lies behind it,
+        // so the grey a locked field shows must be that colour too.
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::Base, colour);
+        text->setPalette(palette);
+    } else {
+        field->setEnabled(!locked);
+    }
 }
 
 bool CustomMarket_AccountScreen::isLocked(const QWidget* field)
