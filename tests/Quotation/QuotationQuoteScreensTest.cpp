@@ -7,6 +7,7 @@
 #include "Quotation/Controller/Quotation_MultiQuoteVC.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
+#include "Quotation/CustomView/Quotation_MarketStrip.h"
 #include "Quotation/CustomView/Quotation_QuoteRows.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
@@ -26,6 +27,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <functional>
 #include <QLineEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -184,6 +188,86 @@ TEST_F(QuotationQuoteScreensTest, ServerPushOrPollingByInterval)
     const QList<QByteArray> polled = sent(26);
     ASSERT_FALSE(polled.isEmpty());
     EXPECT_EQ(polled.first().right(8), hex("01352509 00016B48"));
+}
+
+// More markets than the window is wide: the wheel, a drag and the keys each bring the bar
+// to its last button, which a tap then chooses; a drag chooses nothing, and the chosen
+// market stays in view when the bar is rebuilt or the window narrows.
+TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
+{
+    QStringList ids;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray id = QByteArray::number(50 + i);
+        market(id.constData(), "远方市场", 4);
+        ids << QString::fromLatin1(id);
+    }
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
+    show(3);
+    window->resize(240, window->height());
+    settle();
+    auto* strip = container->selectMarketScrollView();
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(container->marketButtons().size(), 10);
+    const auto inView = [&](QWidget* b) {
+        const QRect shown(b->mapTo(strip->viewport(), QPoint(0, 0)), b->size());
+        return strip->viewport()->rect().contains(shown);
+    };
+    Button* last = container->marketButtons().last();
+    ASSERT_FALSE(inView(last)) << "the last market starts past the window's width";
+    EXPECT_NE(tapOnTop(strip->viewport(), QPoint(strip->viewport()->width() - 2, 15)), last);
+
+    const auto wheel = [&] {
+        const QPointF at(20, 15);
+        QWheelEvent e(at, strip->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip->viewport(), &e);
+    };
+    const auto drag = [&] {
+        // From the second market's button, which the drag must not choose.
+        Button* from = container->marketButtons().at(1);
+        const QPoint at = from->rect().center();
+        const auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(pos), QPointF(from->mapToGlobal(pos)), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(from, &e);
+        };
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        for (int dx = 20; dx <= 200; dx += 20) send(QEvent::MouseMove, at - QPoint(dx, 0), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at - QPoint(200, 0), Qt::NoButton);
+    };
+    const auto key = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(strip, &e);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> move;
+    } ways[] = {{"wheel", wheel}, {"drag", drag}, {"keys", key}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        container->btnSelectMarket_ClickHandle(0);
+        settle();
+        ASSERT_EQ(strip->offset(), 0) << "the chosen first market is brought into view";
+        last = container->marketButtons().last();
+        for (int step = 0; step < 40 && !inView(last); ++step) {
+            w.move();
+            EXPECT_EQ(container->selectedMarketIndex(), 0) << "moving the bar chooses no market";
+        }
+        ASSERT_TRUE(inView(last));
+        EXPECT_EQ(tapOnTop(strip->viewport(), last->mapTo(strip->viewport(), last->rect().center())), last);
+        settle();
+        EXPECT_EQ(container->selectedMarketIndex(), 9);
+        EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("59"));
+    }
+
+    // The bar rebuilt on return (the last market still shown) and a narrower window.
+    strip->setOffset(0);
+    container->initSelectedMarketView();
+    settle();
+    EXPECT_EQ(container->selectedMarketIndex(), 9);
+    EXPECT_TRUE(inView(container->marketButtons().last()));
+    window->resize(200, window->height());
+    settle();
+    EXPECT_TRUE(inView(container->marketButtons().last()));
 }
 
 TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)

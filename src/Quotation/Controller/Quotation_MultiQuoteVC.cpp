@@ -2,6 +2,7 @@
 
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
+#include "Quotation/CustomView/Quotation_MarketStrip.h"
 #include "Quotation/CustomView/Quotation_TradeTypeSegments.h"
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
@@ -32,7 +33,7 @@ Quotation_MultiQuoteNavigationVC::Quotation_MultiQuoteNavigationVC(ViewControlle
 
 Quotation_MultiQuoteVC::Quotation_MultiQuoteVC(QWidget* parent)
     : Quotation_QuoteContainerVC(QStringLiteral("MultiQuote"), parent), marketBar_(new QWidget(this)),
-      marketChoice_(new Button(QStringLiteral("＋"), this)), content_(new QWidget(this))
+      marketStrip_(new Quotation_MarketStrip(marketBar_)), marketChoice_(new Button(QStringLiteral("＋"), this)), content_(new QWidget(this))
 {
     setObjectName(QStringLiteral("Quotation_MultiQuoteVC"));
     marketBar_->setObjectName(QStringLiteral("selectMarketBackgroundView"));
@@ -166,7 +167,7 @@ void Quotation_MultiQuoteVC::initSelectedMarketView()
     QFont font;
     font.setPixelSize(12);
     for (int i = 0; i < displayMarketVO_.size(); ++i) {
-        auto* button = new Button(displayMarketVO_.at(i)->marketName, marketBar_);
+        auto* button = new Button(displayMarketVO_.at(i)->marketName, marketStrip_->strip());
         button->setTitleFont(font);
         button->setTitleColor(Qt::gray);
         button->setTitleColor(Qt::white, Button::Disabled);
@@ -175,13 +176,16 @@ void Quotation_MultiQuoteVC::initSelectedMarketView()
         x += w;
         connect(button, &QAbstractButton::clicked, this, [this, i] { btnSelectMarket_ClickHandle(i); });
         button->show();
+        marketStrip_->watch(button);
         buttons_.append(button);
         if (marked < 0 && pageVC_ && displayMarketVO_.at(i)->marketID == pageVC_->hqMarketID()) marked = i;
     }
+    marketStrip_->setStripWidth(x);
     if (marked >= 0) {
         selected_ = marked;
         buttons_.at(marked)->setEnabled(false);
         buttons_.at(marked)->setBackgroundColor(kBarRed);
+        marketStrip_->keepInView(buttons_.at(marked));
         memory->setCurMarketID(displayMarketVO_.at(marked)->marketID);
         pageRefreshClickHandle();
     } else {
@@ -200,6 +204,7 @@ void Quotation_MultiQuoteVC::btnSelectMarket_ClickHandle(int i)
     buttons_.at(i)->setEnabled(false);
     buttons_.at(i)->setBackgroundColor(kBarRed);
     selected_ = i;
+    marketStrip_->keepInView(buttons_.at(i));
     const QString market = displayMarketVO_.at(i)->marketID;
     if (!pageVC_ || market == pageVC_->hqMarketID()) return;
     Quotation_MemoryData::getInstance()->setCurMarketID(market);
@@ -243,6 +248,7 @@ void Quotation_MultiQuoteVC::reloadTableView()
 void Quotation_MultiQuoteVC::layoutContent()
 {
     marketBar_->setGeometry(0, 0, width() - (barHeight_ ? kMarketBarHeight : 0), barHeight_);
+    marketStrip_->setGeometry(marketBar_->rect());
     marketChoice_->setGeometry(width() - kMarketBarHeight, 0, kMarketBarHeight, barHeight_);
     marketBar_->setVisible(barHeight_ > 0);
     marketChoice_->setVisible(barHeight_ > 0);

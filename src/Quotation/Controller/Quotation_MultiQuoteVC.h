@@ -19,6 +19,7 @@
 namespace qorv {
 
 class Button;
+class Quotation_MarketStrip;
 
 // The navigation container of the quote lists: a red bar with white items.
 class Quotation_MultiQuoteNavigationVC : public Quotation_NavigationController {
@@ -50,6 +51,8 @@ public:
     QList<Button*> marketButtons() const { return buttons_; }
     // The bar's height: 0 when it is hidden (a single market is quoted).
     int marketBarHeight() const { return barHeight_; }
+    // The scrolling strip of market buttons inside the bar.
+    Quotation_MarketStrip* selectMarketScrollView() const { return marketStrip_; }
 
 protected:
     void viewDidLoad() override;
@@ -73,6 +76,7 @@ private:
     int barHeight_ = 30;
     bool inLoad_ = false;
     QWidget* marketBar_;
+    Quotation_MarketStrip* marketStrip_;
     Button* marketChoice_;
     QWidget* content_;
     quint64 reloadObserver_ = 0;

@@ -1,0 +1,48 @@
+#pragma once
+// A strip of buttons wider than its window, scrolled sideways: by the wheel (either
+// direction), by a drag that starts anywhere on it, buttons included, and by the keys
+// (Left and Right step, Home and End go to the ends; Tab moves among the buttons and
+// brings each into view). A drag is never a tap: the button under the finger stays
+// unchosen. The button the strip is asked to keep in view stays in view when the strip
+// is resized.
+#include <QPointer>
+#include <QScrollArea>
+
+namespace qorv {
+
+class Quotation_MarketStrip : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit Quotation_MarketStrip(QWidget* parent = nullptr);
+
+    // The widget the buttons are placed on, from x 0.
+    QWidget* strip() const { return strip_; }
+    // Sizes the strip to the buttons' total width by the bar's height.
+    void setStripWidth(int width);
+    // Takes the sideways drags that start on the button.
+    void watch(QWidget* button);
+    // Scrolls the button into view, and keeps it there on later resizes.
+    void keepInView(QWidget* button);
+
+    int offset() const;
+    void setOffset(int x);
+    int maximumOffset() const;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bringIntoView();
+
+    QWidget* strip_;
+    QPointer<QWidget> kept_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    int pressX_ = 0;
+    int pressOffset_ = 0;
+};
+
+} // namespace qorv
