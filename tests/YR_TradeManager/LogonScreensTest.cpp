@@ -4,9 +4,12 @@
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
+#include "support/FakeHttpServer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <functional>
 
@@ -202,6 +205,56 @@ TEST_F(LogonScreensTest, SingleMarketModeLogsOnToTheFirstMarket)
 }
 
 // The shell as the logon screen reaches it: each ask hands out a new account-opening page.
+// The grid chooser shows each market's logo from the file server over its name; a market
+// with no logo address shows none; a tap on the logo chooses its market.
+TEST_F(LogonScreensTest, GridChooserShowsEachMarketsLogo)
+{
+    test::FakeHttpServer files;
+    const QMap<QString, QColor> colours = {{QStringLiteral("/file/images/m3086.png"), Qt::red},
+                                           {QStringLiteral("/file/images/m3087.png"), Qt::blue}};
+    files.setHandler([colours](const test::RecordedRequest& req) {
+        test::FakeReply reply;
+        if (!colours.contains(req.path)) {
+            reply.status = 404;
+            return reply;
+        }
+        reply.contentType = QStringLiteral("image/png");
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(colours.value(req.path));
+        QBuffer buffer(&reply.body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return reply;
+    });
+    auto m = TradeManager_MemoryData::getInstance();
+    m->quilvr_fileServer = files.url(QStringLiteral("/file/"));
+    m->allMarketInfoArray[0]->logo = QStringLiteral("images/m3086.png");
+    m->allMarketInfoArray[1]->logo = QStringLiteral("images/m3087.png");
+    m->allMarketInfoArray[2]->logo = QString();   // the third market names no logo
+
+    auto* chooser = show(new TradeManager_SelectedMarketVC);
+    std::shared_ptr<MarketVO> chosen;
+    chooser->returnMarketBlock = [&](const std::shared_ptr<MarketVO>& market) { chosen = market; };
+    const auto cells = chooser->cells();
+    ASSERT_EQ(cells.size(), 3);
+    const auto shows = [](const TradeManager_SelectedMarketVCCell* cell, const QColor& colour) {
+        const QImage image = cell->cellImage->image().toImage();
+        return !image.isNull() && image.pixelColor(image.width() / 2, image.height() / 2) == colour;
+    };
+    ASSERT_TRUE(test::pumpUntil([&] { return shows(cells[0], Qt::red) && shows(cells[1], Qt::blue); }));
+    EXPECT_EQ(cells[0]->cellLabe->text(), QStringLiteral("黄金交易中心"));
+    EXPECT_EQ(cells[1]->cellLabe->text(), QStringLiteral("白银市场"));
+    EXPECT_EQ(cells[2]->cellLabe->text(), QStringLiteral("Abc Market"));
+    EXPECT_TRUE(cells[2]->cellImage->image().isNull());
+    EXPECT_TRUE(cells[0]->cellImage->isVisible());
+    EXPECT_EQ(files.requestedPaths().count(QStringLiteral("/file/images/m3086.png")), 1);
+
+    test::tapOnTop(cells[1]->cellImage, cells[1]->cellImage->rect().center());
+    test::settle();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->marketID, QStringLiteral("3087"));
+}
+
 class OpeningShell : public ProtocolFrameWorkCommunicate {
 public:
     ViewController* getSelectedMemberVC() override

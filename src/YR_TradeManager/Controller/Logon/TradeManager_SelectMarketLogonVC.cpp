@@ -469,6 +469,25 @@ void TradeManager_SelectMarketLogonVC::viewWillDisappear(bool animated)
 
 // ---------------------------------------------------------------- the grid chooser
 
+TradeManager_SelectedMarketVCCell::TradeManager_SelectedMarketVCCell(QWidget* parent)
+    : Button(parent), cellImage(new ImageView(this)), cellLabe(label(QString(), this, 12, QColor(51, 51, 51)))
+{
+    setObjectName(QStringLiteral("TradeManager_SelectedMarketVCCell"));
+    cellImage->setContentMode(ImageView::ContentMode::AspectFit);
+    cellLabe->setAlignment(Qt::AlignHCenter);
+    // The tap belongs to the cell, wherever on it the finger lands.
+    cellImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cellLabe->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TradeManager_SelectedMarketVCCell::resizeEvent(QResizeEvent* event)
+{
+    Button::resizeEvent(event);
+    const int logo = qMax(0, qMin(width(), height() - 24));
+    cellImage->setGeometry((width() - logo) / 2, 2, logo, logo);
+    cellLabe->setGeometry(0, height() - 20, width(), 18);
+}
+
 TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
     : TradeManagerBaseVC(parent), index_(memory()->allMarketInfoArray)
 {
@@ -525,13 +544,20 @@ void TradeManager_SelectedMarketVC::reloadData()
     const int cellWidth = 71;
     const int space = qMax(0, (width() - columns * cellWidth) / (columns + 1));
     for (int i = 0; i < markets.size(); ++i) {
-        auto* cell = new Button(markets[i] ? markets[i]->marketName : QString(), grid_);
-        cell->setObjectName(QStringLiteral("TradeManager_SelectedMarketVCCell"));
-        cell->setTitleColor(QColor(51, 51, 51));
+        auto* cell = new TradeManager_SelectedMarketVCCell(grid_);
+        if (markets[i]) {
+            cell->cellLabe->setText(markets[i]->marketName);
+            setImageWithImageView(cell->cellImage, markets[i]->logo, memory()->quilvr_fileServer);
+        }
         cell->setGeometry(space + (i % columns) * (cellWidth + space), 9 + (i / columns) * (60 + 9), cellWidth, 60);
         connect(cell, &Button::clicked, this, [this, i] { selectItem(i); });
         cell->show();
     }
+}
+
+QList<TradeManager_SelectedMarketVCCell*> TradeManager_SelectedMarketVC::cells() const
+{
+    return grid_->findChildren<TradeManager_SelectedMarketVCCell*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TradeManager_SelectedMarketVC::resizeEvent(QResizeEvent* event)

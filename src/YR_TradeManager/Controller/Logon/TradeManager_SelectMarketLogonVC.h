@@ -7,6 +7,7 @@
 #include "FrameworkInterface/HandOffRecords.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_MarketSearch.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
@@ -16,7 +17,6 @@
 namespace qorv {
 
 class BarButtonItem;
-class Button;
 class ImageView;
 class Label;
 class TextField;
@@ -116,6 +116,19 @@ private:
 };
 
 // The grid chooser presented over the logon screen.
+// One market of the grid chooser: its logo (from the file server) over its name; a tap
+// anywhere on it chooses the market.
+class TradeManager_SelectedMarketVCCell : public Button {
+    Q_OBJECT
+public:
+    explicit TradeManager_SelectedMarketVCCell(QWidget* parent = nullptr);
+    ImageView* cellImage;
+    Label* cellLabe;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
 class TradeManager_SelectedMarketVC : public TradeManagerBaseVC {
     Q_OBJECT
 public:
@@ -126,6 +139,8 @@ public:
     QWidget* nullDataView = nullptr;
     // The markets shown now.
     QList<std::shared_ptr<MarketVO>> items() const;
+    // The cells shown, one per item, in order.
+    QList<TradeManager_SelectedMarketVCCell*> cells() const;
     void selectItem(int index);
     void closeBtnClick();
 
