@@ -755,3 +755,44 @@ TEST(DemoExchangeStampsFrom, TheQuoteAndIssueBooksCountOnFromTheStart)
                         .isEmpty());
     }
 }
+
+// Turn-date's book, the M3 market's mode "9" with orders of its own, counts on from
+// --stamps-from as the other books do.
+TEST(DemoExchangeStampsFrom, TheTurnDateBookCountsOnFromTheStart)
+{
+    demo::Options options = demo::test::freePorts();
+    options.stampsFrom = 100000;
+    demo::DemoExchange exchange(options, demo::DemoData::standardM3());
+    ASSERT_TRUE(exchange.data().mode(QStringLiteral("9")));
+    const QString path = exchange.data().mode(QStringLiteral("9"))->servletPath;
+    QString session;
+    const auto askAt = [&](const char* protocol, QMap<QString, QString> fields) {
+        if (!session.isEmpty()) {
+            fields.insert(QStringLiteral("U"), QStringLiteral("demo001"));
+            fields.insert(QStringLiteral("S_I"), session);
+        }
+        demo::XmlRequest req;
+        req.protocol = QLatin1String(protocol);
+        req.fields = std::move(fields);
+        req.wellFormed = true;
+        req.path = path;
+        return demo::test::ReplyText{exchange.protocols().answer(req).text()};
+    };
+    const auto logon = askAt("user_login", {{QStringLiteral("U"), QStringLiteral("demo001")}, {QStringLiteral("PASSWORD"), QStringLiteral("111111")}});
+    ASSERT_GT(logon.code(), 0);
+    session = QString::number(logon.code());
+    ASSERT_EQ(askAt("order_submit", {{QStringLiteral("C_I"), QStringLiteral("930001")}, {QStringLiteral("B_S"), QStringLiteral("1")},
+                                     {QStringLiteral("S_B"), QStringLiteral("1")}, {QStringLiteral("P"), QStringLiteral("497.50")},
+                                     {QStringLiteral("Q"), QStringLiteral("1")}, {QStringLiteral("C_M"), QString()},
+                                     {QStringLiteral("T_F"), QString()}, {QStringLiteral("L_P"), QString()},
+                                     {QStringLiteral("SO"), QStringLiteral("0")}})
+                  .code(),
+              0);
+    const auto whole = askAt("my_order_query", {{QStringLiteral("UT"), QStringLiteral("0")}});
+    ASSERT_EQ(whole.all(QStringLiteral("OR_N")).size(), 1) << whole.text.toStdString();
+    const qint64 stamp = whole.element(QStringLiteral("UT")).toLongLong();
+    EXPECT_GT(stamp, 100000);
+    EXPECT_EQ(askAt("my_order_query", {{QStringLiteral("UT"), QStringLiteral("40")}}).all(QStringLiteral("OR_N")).size(), 1)
+        << "a stamp of the run before lies below the start";
+    EXPECT_TRUE(askAt("my_order_query", {{QStringLiteral("UT"), QString::number(stamp)}}).all(QStringLiteral("OR_N")).isEmpty());
+}

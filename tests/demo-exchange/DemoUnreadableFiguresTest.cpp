@@ -1,6 +1,8 @@
 // A broken centre's numbers as --nan-figures and --word-figures make them, at the one place
 // every XML answer goes out: each reply kind a trader reads figures from carries them as
-// "NaN" or a word, while what names a row stays whole so a client still finds its rows.
+// "NaN" or a word, while what names a row stays whole so a client still finds its rows;
+// --grouped-figures spells the same figures grouped in thousands, and --unknown-codes makes
+// the codes of those answers values no table knows.
 #include <algorithm>
 
 #include <QJsonArray>
@@ -99,6 +101,33 @@ const QList<Kind>& kinds()
          fields({{"OR_N", "12"}, {"CO_I", "810001"}, {"QTY", "100"}, {"PRI", "12.00"}, {"IC", "1200.00"}, {"S_N", "1"},
                  {"E_N", "100"}}),
          {"QTY", "PRI", "IC"}, {"OR_N", "CO_I", "S_N", "E_N", "TTLREC"}},
+        // The issue/sale delivery and transfer bills, both generations.
+        {"M6 goods that may be delivered", "issue_enable_delivery_query", {}, fields({{"COI", "110001"}, {"DQ", "300"}}),
+         {"DQ"}, {"COI"}},
+        {"M6 goods by warehouse", "issue_warehouse_query", {},
+         fields({{"COI", "110001"}, {"WHI", "2"}, {"WHN", "一号库"}, {"Q", "300"}}), {"Q"}, {"COI", "WHI"}},
+        {"M6 delivery bills", "issue_delivery_query", {},
+         fields({{"DAI", "17"}, {"COI", "110001"}, {"WHI", "2"}, {"DQ", "3"}, {"U", "100"}, {"DS", "1"}, {"IN", "0"},
+                 {"FIF", "150.00"}, {"DF", "600.00"}}),
+         {"DQ", "U", "FIF", "DF"}, {"DAI", "COI", "WHI", "DS", "IN"}},
+        {"M6 delivery costs", "issue_delivery_fund_apply", fields({{"FDF", "600.00"}, {"FIF", "150.00"}}), {},
+         {"FDF", "FIF"}, {}},
+        {"M6 transfer bills", "issue_transfer_query", {},
+         fields({{"TAI", "8"}, {"COI", "110001"}, {"TQ", "200"}, {"AQ", "2"}, {"STA", "1"}, {"TF", "200.00"},
+                 {"ABI", "2001"}}),
+         {"TQ", "AQ", "TF"}, {"TAI", "COI", "STA", "ABI"}},
+        {"M6 transfer costs", "issue_transfer_fund_apply", fields({{"TTF", "10.00"}}), {}, {"TTF"}, {}},
+        {"sale settlement costs", "simple_delivery_fund_query", fields({{"DF", "600.00"}, {"DVF", "45.00"}}), {},
+         {"DF", "DVF"}, {}},
+        {"M3 goods held by warehouse", "firm_holding_warehouse_query", {},
+         fields({{"WA_I", "1"}, {"E_QTY", "20"}, {"HOLD", "40"}}), {"E_QTY", "HOLD"}, {"WA_I"}},
+        {"M3 bills", "bill_loading_query", fields({{"TTLREC", "1"}}),
+         fields({{"B_ID", "900001"}, {"CO_I", "810001"}, {"D_QU", "40"}, {"B_STA", "2"}, {"D_RATE", "4"}, {"I_N", "1"}}),
+         {"D_QU", "D_RATE"}, {"B_ID", "CO_I", "B_STA", "I_N", "TTLREC"}},
+        {"M3 bill costs", "bill_loading_cost_query", fields({{"TTLREC", "1"}}),
+         fields({{"B_ID", "900001"}, {"C_F_ID", "7"}, {"B_STA", "0"}, {"INS_F", "2.00"}, {"TRU_F", "4.00"},
+                 {"ST_F", "8.00"}, {"BL_F", "20.00"}}),
+         {"INS_F", "TRU_F", "ST_F", "BL_F"}, {"B_ID", "C_F_ID", "B_STA", "TTLREC"}},
     };
     return all;
 }
@@ -195,6 +224,97 @@ TEST_P(DemoUnreadableFigures, AnswersThatCarryNoFigureStayWhole)
         for (const auto& [k, v] : a.result) reply.result(k, v);
         const demo::test::ReplyText answer{sent(exchange, QString::fromLatin1(a.protocol), reply)};
         for (const auto& [k, v] : a.result) EXPECT_EQ(answer.element(k), v) << qPrintable(k);
+    }
+}
+
+// --grouped-figures: each figure of those answers grouped in thousands, the same number;
+// what names a row stays as written.
+TEST(DemoGroupedFigures, FiguresAreGroupedInThousandsAndNamesStayWhole)
+{
+    demo::Options options = demo::test::freePorts();
+    options.groupedFigures = true;
+    const demo::DemoExchange exchange(options);
+    const struct {
+        const char* written;
+        const char* sent;
+    } numbers[] = {{"1200.50", "1,200.50"}, {"500000.00", "500,000.00"}, {"-1234567.5", "-1,234,567.5"},
+                   {"999.99", "999.99"},    {"1000", "1,000"},             {"12", "12"},
+                   {"0.00", "0.00"},        {".5", ".5"}};
+    for (const auto& n : numbers) {
+        XmlReply reply = XmlReply::success(QStringLiteral("asset_data_query"));
+        reply.result(QStringLiteral("CUF"), QLatin1String(n.written));
+        EXPECT_EQ(demo::test::ReplyText{sent(exchange, QStringLiteral("asset_data_query"), reply)}.element(QStringLiteral("CUF")),
+                  QLatin1String(n.sent))
+            << n.written;
+    }
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        XmlReply reply = XmlReply::success(QString::fromLatin1(kind.protocol));
+        for (const auto& [k, v] : kind.result) reply.result(k, v);
+        if (!kind.row.isEmpty()) reply.row(kind.row);
+        const demo::test::ReplyText answer{sent(exchange, QString::fromLatin1(kind.protocol), reply)};
+        for (const auto& [k, v] : kind.result + kind.row) {
+            if (kind.whole.contains(k)) {
+                EXPECT_EQ(answer.element(k), v) << qPrintable(k);
+            } else if (kind.figures.contains(k)) {
+                // The same number: the separators taken out, the text is what was written.
+                EXPECT_EQ(QString(answer.element(k)).remove(u','), v) << qPrintable(k);
+            }
+        }
+    }
+    // A thousand or more somewhere in the table: grouped where the answer goes out.
+    XmlReply bills = XmlReply::success(QStringLiteral("issue_delivery_query"));
+    bills.row(fields({{"DAI", "12345"}, {"DF", "12000.00"}}));
+    const demo::test::ReplyText answer{sent(exchange, QStringLiteral("issue_delivery_query"), bills)};
+    EXPECT_EQ(answer.element(QStringLiteral("DF")), QStringLiteral("12,000.00"));
+    EXPECT_EQ(answer.element(QStringLiteral("DAI")), QStringLiteral("12345"));
+}
+
+// --unknown-codes: each side, kind, state and holding age of a query answer is a code no
+// table knows; a figure of one or two digits, a number, a stamp and the answers to orders
+// stay whole.
+TEST(DemoUnknownCodes, CodesOfEveryQueryAnswerAreOutOfTheirTables)
+{
+    demo::Options options = demo::test::freePorts();
+    options.unknownCodes = true;
+    const demo::DemoExchange exchange(options);
+    const QList<Kind> answers = {
+        {"M6 orders", "my_order_query", fields({{"TTLREC", "1"}}),
+         fields({{"ON", "12"}, {"COI", "410001"}, {"BS", "1"}, {"OC", "2"}, {"CM", "4"}, {"OT", "3"}, {"OS", "1"},
+                 {"OP", "12"}, {"OQ", "5"}, {"SP", "40"}}),
+         {"BS", "OC", "CM", "OT", "OS"}, {"ON", "COI", "OP", "OQ", "SP", "TTLREC"}},
+        {"M3 deals", "query_trade", {}, fields({{"TR_N", "7"}, {"TYPE", "2"}, {"SE_F", "1"}, {"QTY", "3"}}),
+         {"TYPE", "SE_F"}, {"TR_N", "QTY"}},
+        {"turn-date holdings by time", "holding_query", {},
+         fields({{"CO_I", "930001"}, {"BU_H", "12"}, {"SE_H", "0"}, {"H_T", "1"}}), {"H_T"}, {"CO_I", "BU_H", "SE_H"}},
+        {"turn-date holdings by price", "holdpositionbyprice", {},
+         fields({{"CO_I", "930001"}, {"H_N", "41"}, {"BS", "2"}, {"QTY", "3"}, {"T_F", "2"}}), {"BS", "T_F"},
+         {"CO_I", "H_N", "QTY"}},
+        {"quote M3 close by holding", "holding_detail_query", {},
+         fields({{"H_ID", "3001"}, {"TY", "1"}, {"O_QTY", "4"}}), {"TY"}, {"H_ID", "O_QTY"}},
+        {"react listings", "spot_pendingorder_query", {}, fields({{"COI", "710001"}, {"SP", "1"}, {"LQ", "12"}}),
+         {"SP"}, {"COI", "LQ"}},
+        {"an M6 bank's flows", "m_inout_fundsflow_query", {},
+         fields({{"IID", "41"}, {"IOTY", "1"}, {"OT", "3"}, {"ST", "1"}, {"IOM", "25"}}), {"IOTY", "OT", "ST"},
+         {"IID", "IOM"}},
+        {"a board's listings page", "order_list_query", fields({{"ST", "5"}, {"IC", "1"}, {"T", "1"}}), {}, {},
+         {"ST", "IC", "T"}},
+        {"M6 delivery bills", "issue_delivery_query", {}, fields({{"DAI", "17"}, {"DS", "1"}, {"DQ", "3"}}), {"DS"},
+         {"DAI", "DQ"}},
+        {"M3 bills", "bill_loading_query", {}, fields({{"B_ID", "9"}, {"B_STA", "2"}, {"D_QU", "40"}}), {"B_STA"},
+         {"B_ID", "D_QU"}},
+        {"an order's answer", "order", fields({{"ON", "908"}, {"BS", "1"}}), {}, {}, {"ON", "BS"}},
+    };
+    for (const Kind& kind : answers) {
+        SCOPED_TRACE(kind.name);
+        XmlReply reply = XmlReply::success(QString::fromLatin1(kind.protocol));
+        for (const auto& [k, v] : kind.result) reply.result(k, v);
+        if (!kind.row.isEmpty()) reply.row(kind.row);
+        const demo::test::ReplyText answer{sent(exchange, QString::fromLatin1(kind.protocol), reply)};
+        EXPECT_EQ(answer.code(), 0);
+        for (const QString& c : kind.figures) EXPECT_EQ(answer.element(c), QStringLiteral("97")) << qPrintable(c);
+        for (const auto& [k, v] : kind.result + kind.row)
+            if (kind.whole.contains(k)) EXPECT_EQ(answer.element(k), v) << qPrintable(k);
     }
 }
 

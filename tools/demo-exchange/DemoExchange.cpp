@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QtEndian>
 #include <chrono>
+#include <functional>
 
 #include "M6DeliveryServlet.h"
 #include "ListingBook.h"
@@ -304,6 +305,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
             if (book) book->startStampsAt(options_.stampsFrom);
         for (IssueTradeServlet* market : {issueTrade_.get(), saleTrade_.get()})
             if (market) market->startStampsAt(options_.stampsFrom);
+        if (turnDate_) turnDate_->startStampsAt(options_.stampsFrom);
     }
     installRoutes();
 }
@@ -472,6 +474,13 @@ const QSet<QString>& figureAnswers()
         "my_pending_order_query", "sell_commodity_query",
         // the react market's listings and delivery lists
         "spot_pendingorder_query", "delivery_bill_query", "delivery_query",
+        // the issue/sale delivery and transfer bills of the M6 markets: what may be
+        // delivered or transferred and from which warehouse, the bills and their costs
+        "issue_enable_delivery_query", "issue_enable_transfer_query", "issue_warehouse_query", "issue_delivery_query",
+        "issue_transfer_query", "issue_delivery_fund_apply", "issue_transfer_fund_apply", "simple_delivery_fund_query",
+        // and of the M3 markets: the goods held by commodity and warehouse, the bills and
+        // their costs
+        "firm_holding_commodity_query", "firm_holding_warehouse_query", "bill_loading_query", "bill_loading_cost_query",
     });
     return answers;
 }
@@ -499,6 +508,8 @@ const QSet<QString>& noFigureElements()
         "BDSP", "SDSP", "BSG", "SG", "SSG", "QS", "ALPT", "AMPT", "DLPT", "DMPT", "DN", "DAN", "BII", "DTY",
         // the M3 issue market: kinds, numbers and stamps of subscriptions and placements
         "CT_S", "FE_A", "SFE_A", "RE_T", "S_N", "E_N", "JYMSBH", "SCBH", "ZJCBH", "BH",
+        // the bills: bill, application, warehouse and counterpart numbers, states and flags
+        "DAI", "TAI", "WHI", "ABI", "DS", "IN", "B_ID", "B_STA", "I_N", "C_F_ID", "WA_I",
     });
     return elements;
 }
@@ -548,7 +559,8 @@ const QSet<QString>& jsonFigures()
     return keys;
 }
 
-QString withUnreadableJsonFigures(const QString& json, const QString& unreadable)
+// Rewrites each figure of a list carried as JSON (figure: the figure's text -> as sent).
+QString withJsonFigures(const QString& json, const std::function<QString(const QString&)>& figure)
 {
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
@@ -558,7 +570,8 @@ QString withUnreadableJsonFigures(const QString& json, const QString& unreadable
         if (!rows.at(i).isObject()) continue;
         QJsonObject row = rows.at(i).toObject();
         for (const QString& key : row.keys())
-            if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty()) row.insert(key, unreadable);
+            if (jsonFigures().contains(key) && !row.value(key).toString().isEmpty())
+                row.insert(key, figure(row.value(key).toString()));
         rows.replace(i, row);
     }
     // Every character beyond ASCII as a JSON escape: some markets read the list as ASCII
@@ -593,10 +606,12 @@ QString xmlEscaped(QString text)
     return text;
 }
 
-QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& codes, const QSet<QString>& figures,
-                                 const QString& unreadable)
+// Rewrites each figure of an answer (figure: the number's text -> as sent); what names a
+// row, a code, a stamp or a count stays as it is.
+QByteArray withFigures(const QByteArray& body, const QSet<QString>& codes, const QSet<QString>& figures,
+                       const std::function<QString(const QString&)>& figure)
 {
-    static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*</\\1>"));
+    static const QRegularExpression number(QStringLiteral("<([A-Z_]+)>\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+))\\s*</\\1>"));
     const QString text = fromGB18030(body);
     QString out;
     out.reserve(text.size());
@@ -605,8 +620,8 @@ QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& co
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(at, m.capturedStart() - at);
         const QString tag = m.captured(1);
-        const bool figure = figures.contains(tag) || (!noFigureElements().contains(tag) && !codes.contains(tag));
-        out += figure ? QStringLiteral("<%1>%2</%1>").arg(tag, unreadable) : m.captured(0);
+        const bool isFigure = figures.contains(tag) || (!noFigureElements().contains(tag) && !codes.contains(tag));
+        out += isFigure ? QStringLiteral("<%1>%2</%1>").arg(tag, figure(m.captured(2))) : m.captured(0);
         at = m.capturedEnd();
     }
     out += QStringView(text).mid(at);
@@ -614,8 +629,71 @@ QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& co
     static const QRegularExpression json(QStringLiteral("<DA>(\\[.*?\\])</DA>"));
     const QRegularExpressionMatch m = json.match(out);
     if (m.hasMatch())
-        out.replace(m.capturedStart(1), m.capturedLength(1),
-                    xmlEscaped(withUnreadableJsonFigures(xmlUnescape(m.captured(1)), unreadable)));
+        out.replace(m.capturedStart(1), m.capturedLength(1), xmlEscaped(withJsonFigures(xmlUnescape(m.captured(1)), figure)));
+    return toGB18030(out);
+}
+
+// A number as a centre that formats it for people writes it: its whole part grouped in
+// thousands, its sign and decimals as they were ("-1234567.5" is "-1,234,567.5").
+QString groupedFigure(const QString& number)
+{
+    const qsizetype digits = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    qsizetype point = number.indexOf(u'.');
+    if (point < 0) point = number.size();
+    QString out = number.left(digits);
+    const QString whole = number.mid(digits, point - digits);
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out += u',';
+        out += whole.at(i);
+    }
+    return out + number.mid(point);
+}
+
+// The codes of the query answers: sides, order, holding and deal kinds, states and the
+// age of a holding (today's or an earlier day's), in either generation's spelling.
+const QSet<QString>& codeElements()
+{
+    static const QSet<QString> elements = elementSet({
+        "BS", "TY", "TYPE", "SE_F", "OPT", "BT", "C_F", "CONTYPE", "CONOPERATOR", "IOTY", "DTY", "DT", "O_T", "OR_T",
+        "TT", "ST", "OS", "STA", "C_STA", "DS", "B_STA", "T_F", "H_T",
+    });
+    return elements;
+}
+
+// Answers in which a name of codeElements() is no code: the boards' ST is their stamp.
+const QHash<QString, QSet<QString>>& notCodesOfAnswer()
+{
+    static const QSet<QString> stamp = elementSet({"ST"});
+    static const QHash<QString, QSet<QString>> names = {
+        {QStringLiteral("order_list_query"), stamp},
+        {QStringLiteral("pending_order_query"), stamp},
+        {QStringLiteral("my_pending_order_query"), stamp},
+    };
+    return names;
+}
+
+// Every code of the answer, a whole number of one or two digits, made one no table knows.
+QByteArray withUnknownCodes(const QString& protocol, const QByteArray& body)
+{
+    static const QRegularExpression code(QStringLiteral("<([A-Z_]+)>\\s*\\d{1,2}\\s*</\\1>"));
+    const QSet<QString> notCodes = notCodesOfAnswer().value(protocol);
+    // Codes only some answers spell under these names (an open/close sign, a close mode, a
+    // sell flag, a money flow's direction); the whole-list flag of a board is no code.
+    QSet<QString> codes = codesOfAnswer().value(protocol);
+    codes.remove(QStringLiteral("IC"));
+    const QString text = fromGB18030(body);
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    for (auto it = code.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(at, m.capturedStart() - at);
+        const QString tag = m.captured(1);
+        const bool isCode = (codeElements().contains(tag) && !notCodes.contains(tag)) || codes.contains(tag);
+        out += isCode ? QStringLiteral("<%1>97</%1>").arg(tag) : m.captured(0);
+        at = m.capturedEnd();
+    }
+    out += QStringView(text).mid(at);
     return toGB18030(out);
 }
 
@@ -623,9 +701,19 @@ QByteArray withUnreadableFigures(const QByteArray& body, const QSet<QString>& co
 
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
-    if ((options_.nanFigures || options_.wordFigures) && figureAnswers().contains(request.protocol))
-        body = withUnreadableFigures(body, codesOfAnswer().value(request.protocol), figuresOfAnswer().value(request.protocol),
-                                     options_.nanFigures ? QStringLiteral("NaN") : QStringLiteral("十二点五"));
+    if (figureAnswers().contains(request.protocol)) {
+        // One place for every query answer: the switches reach each reply kind alike.
+        if (options_.unknownCodes) body = withUnknownCodes(request.protocol, body);
+        const QSet<QString> codes = codesOfAnswer().value(request.protocol);
+        const QSet<QString> figures = figuresOfAnswer().value(request.protocol);
+        if (options_.nanFigures || options_.wordFigures) {
+            const QString unreadable = options_.nanFigures ? QStringLiteral("NaN") : QStringLiteral("十二点五");
+            body = withFigures(body, codes, figures, [&unreadable](const QString&) { return unreadable; });
+        } else if (options_.groupedFigures) {
+            // A holding's side, kind and state are figures to the unreadable switches only.
+            body = withFigures(body, codes, {}, groupedFigure);
+        }
+    }
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
         const qsizetype code = body.indexOf("<RETCODE>");

@@ -134,7 +134,8 @@ struct Options {
     int oversizedDirectSellCommodities = 0;
     // Every figure of every query answer (holdings and holding details, holding bills,
     // orders, deals, funds and the main page's funds, quotations, the orderable quantity,
-    // delivery and delay lists, condition orders, subscriptions, the banks' lists, balances
+    // delivery and delay lists, condition orders, subscriptions, the issue/sale delivery and
+    // transfer bills and their costs in either generation, the banks' lists, balances
     // and flows, the boards' listings, carried as XML or as JSON, and price histories) is
     // "NaN": a broken centre's numbers that do not read; a holding's side, kind and state
     // too. Identifiers, other signs and codes, stamps and counts stay whole in either
@@ -148,6 +149,14 @@ struct Options {
     // The same figures are words ("十二点五", which a reader takes for 12.5): a broken
     // centre's numbers that do not read and do not look broken. With nanFigures too, NaN wins.
     bool wordFigures = false;
+    // The same figures are written grouped in thousands ("1,200.50" for 1200.50), as a
+    // centre that formats its numbers for people sends them: the same numbers, spelled
+    // otherwise. NaN or a word wins.
+    bool groupedFigures = false;
+    // Every code of those query answers, a side, a kind, a state or a time (today's or an
+    // earlier day's holding), is "97", a value outside every table of codes: a centre newer
+    // than the client, or a broken one. Identifiers, figures, stamps and counts stay whole.
+    bool unknownCodes = false;
 };
 
 class DemoExchange {
@@ -175,7 +184,9 @@ public:
     bool refusesOnce(const XmlRequest& request);
     // The answer as sent: with timeWithoutTradeDay, a time answer loses its trade day; with
     // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
-    // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word.
+    // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word; with
+    // groupedFigures, they are grouped in thousands; with unknownCodes, its codes are none
+    // of their tables'.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;

@@ -69,6 +69,12 @@ TurnDateServlet::TurnDateServlet(const TraderSessions& sessions, QDate firstTrad
 
 TurnDateServlet::~TurnDateServlet() = default;
 
+void TurnDateServlet::startStampsAt(qint64 stamp)
+{
+    market_->book().startStampsAt(stamp);
+    m3_->startStampsAt(stamp);
+}
+
 QList<M6Commodity> TurnDateServlet::commodities()
 {
     return turnDateCommodities();

@@ -49,6 +49,9 @@ public:
     M6TradeServlet& market() { return *market_; }
 
     void setLeavesTurnDateFeeOut(bool leavesOut) { leavesFeeOut_ = leavesOut; }
+    // The update stamps of the market's book (orders and holdings) and of its condition
+    // orders and declarations count on from stamp (never back).
+    void startStampsAt(qint64 stamp);
 
 private:
     const TraderSessions& sessions_;

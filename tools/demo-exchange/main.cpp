@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
         QStringLiteral("nan-figures"),
         QStringLiteral("Every figure of every query answer (holdings and holding details, bills, orders, deals, funds "
                        "and the main page's funds, quotations, the orderable quantity, delivery and delay lists, "
-                       "condition orders, subscriptions, the banks' lists, balances and money flows, the direct-sell, "
+                       "condition orders, subscriptions, the issue/sale delivery and transfer bills and their costs, the banks' lists, balances and money flows, the direct-sell, "
                        "sale and react boards' listings and price histories) is \"NaN\" (numbers that do not read), "
                        "and so are a holding's side, kind and state; identifiers, other signs and codes, stamps and "
                        "counts stay whole."));
@@ -125,6 +125,15 @@ int main(int argc, char* argv[])
         QStringLiteral("word-figures"),
         QStringLiteral("The same figures as --nan-figures are words (\"十二点五\", which a reader takes for 12.5): numbers "
                        "that do not read and do not look broken."));
+    QCommandLineOption groupedFigures(
+        QStringLiteral("grouped-figures"),
+        QStringLiteral("The same figures as --nan-figures are written grouped in thousands (\"1,200.50\" for 1200.50): "
+                       "the same numbers, spelled as a centre that formats them for people sends them."));
+    QCommandLineOption unknownCodes(
+        QStringLiteral("unknown-codes"),
+        QStringLiteral("Every code of the same query answers (a side, an order, holding or deal kind, a state, the age "
+                       "of a turn-date holding) is \"97\", a value outside every table of codes; identifiers, figures, "
+                       "stamps and counts stay whole."));
     QCommandLineOption unopenableUpdate(
         QStringLiteral("unopenable-update"),
         QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
@@ -135,7 +144,7 @@ int main(int argc, char* argv[])
     QCommandLineOption stampsFrom(
         QStringLiteral("stamps-from"),
         QStringLiteral("Every update stamp counter of the trade servers (orders and holdings, M3 condition orders and "
-                       "declarations, the quote and issue/sale books) starts at this value instead of 0: started again "
+                       "declarations, the quote, issue/sale and turn-date books) starts at this value instead of 0: started again "
                        "with a larger value than the run "
                        "before, the exchange is a centre that restarted and whose counter has passed the stamps a "
                        "client still holds."),
@@ -147,7 +156,7 @@ int main(int argc, char* argv[])
                        oversizedListing,
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
-                       oversizedDirectSellCommodities, nanFigures, wordFigures});
+                       oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -201,6 +210,8 @@ int main(int argc, char* argv[])
         }
     }
     options.wordFigures = parser.isSet(wordFigures);
+    options.groupedFigures = parser.isSet(groupedFigures);
+    options.unknownCodes = parser.isSet(unknownCodes);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);
