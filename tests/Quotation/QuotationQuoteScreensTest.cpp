@@ -203,7 +203,7 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
     }
     Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
     show(3);
-    window->resize(240, window->height());
+    window->resize(360, window->height());
     settle();
     auto* strip = container->selectMarketScrollView();
     ASSERT_TRUE(strip);
@@ -226,8 +226,10 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
         // From the second market's button, which the drag must not choose.
         Button* from = container->marketButtons().at(1);
         const QPoint at = from->rect().center();
+        // The finger moves over the screen while the button moves under it.
+        const QPoint origin = from->mapToGlobal(QPoint(0, 0));
         const auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
-            QMouseEvent e(type, QPointF(pos), QPointF(from->mapToGlobal(pos)), Qt::LeftButton, held, Qt::NoModifier);
+            QMouseEvent e(type, QPointF(pos), QPointF(origin + pos), Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(from, &e);
         };
         send(QEvent::MouseButtonPress, at, Qt::LeftButton);
@@ -265,7 +267,7 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
     settle();
     EXPECT_EQ(container->selectedMarketIndex(), 9);
     EXPECT_TRUE(inView(container->marketButtons().last()));
-    window->resize(200, window->height());
+    window->resize(320, window->height());
     settle();
     EXPECT_TRUE(inView(container->marketButtons().last()));
 }

@@ -313,8 +313,9 @@ TEST(DemoUnknownCodes, CodesOfEveryQueryAnswerAreOutOfTheirTables)
         const demo::test::ReplyText answer{sent(exchange, QString::fromLatin1(kind.protocol), reply)};
         EXPECT_EQ(answer.code(), 0);
         for (const QString& c : kind.figures) EXPECT_EQ(answer.element(c), QStringLiteral("97")) << qPrintable(c);
-        for (const auto& [k, v] : kind.result + kind.row)
-            if (kind.whole.contains(k)) EXPECT_EQ(answer.element(k), v) << qPrintable(k);
+        for (const auto& [k, v] : kind.result + kind.row) {
+            if (kind.whole.contains(k)) { EXPECT_EQ(answer.element(k), v) << qPrintable(k); }
+        }
     }
 }
 
