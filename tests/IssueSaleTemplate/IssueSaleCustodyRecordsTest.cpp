@@ -51,7 +51,7 @@ TEST(IssueSaleCustodyRecords, RequestDocuments)
                  custodyBill("", "7.9"), custodyBill(nullptr, "3")};
              r.trustID = QStringLiteral("16777217");
              r.warehouseID = QStringLiteral("W2");
-             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity(chosen));
+             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity(chosen).value_or(-1));
              r.billIDQ = IssueSaleCustody::billList(chosen);
          }),
          "issue_trust_apply",
@@ -59,7 +59,7 @@ TEST(IssueSaleCustodyRecords, RequestDocuments)
          "IssueSale_TrustApplyResponseVO"},
         {"application: no bill left names an empty list",
          signedIn<IssueSale_TrustApplyRequestVO>([](auto& r) {
-             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity({custodyBill("", "12.7")}));
+             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity({custodyBill("", "12.7")}).value_or(-1));
              r.billIDQ = IssueSaleCustody::billList({custodyBill("", "12.7")});
          }),
          "issue_trust_apply", "<U>T0101</U><SI>7731</SI><TPI></TPI><WI></WI><AQ>12</AQ><BI></BI>",
