@@ -222,3 +222,27 @@ TEST(IssueSaleCustodyRecords, SingleResultDescriptions)
     EXPECT_EQ(max->result->description(),
               QStringLiteral("<IssueSale_TrustPurchaseMaxqtyQueryResponseVOResult[retCode=0,retMessage=m,maxQuantity=60.5]>"));
 }
+
+// AQ sums the chosen bills' whole quantities; one bill whose quantity does not read makes
+// the total unknown, where a word once counted 0 and an application went for less.
+TEST(IssueSaleCustodyRecords, ApplyQuantityIsUnknownWhenABillDoesNotRead)
+{
+    const struct {
+        const char* name;
+        QList<const char*> quantities;
+        std::optional<qint64> total;
+    } cases[] = {
+        {"whole and decimal quantities", {"100", "12.7"}, 112},
+        {"a grouped quantity", {"1,200", "3"}, 1203},
+        {"a bill without a quantity adds 0", {"5", ""}, 5},
+        {"a word", {"100", "abc"}, std::nullopt},
+        {"digits then letters", {"12abc"}, std::nullopt},
+        {"NaN", {"NaN", "3"}, std::nullopt},
+        {"past double's range", {"1e400"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>> chosen;
+        for (const char* q : c.quantities) chosen.append(custodyBill("B", q));
+        EXPECT_EQ(IssueSaleCustody::applyQuantity(chosen), c.total) << c.name;
+    }
+}

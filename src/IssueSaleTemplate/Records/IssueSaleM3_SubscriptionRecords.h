@@ -103,8 +103,8 @@ public:
     Figure backICValue() const { return IssueSaleNumber::figure(backIC); }
     Figure icfValue() const { return IssueSaleNumber::figure(icf); }
     Figure backICFValue() const { return IssueSaleNumber::figure(backICF); }
-    std::optional<qint64> startNumberValue() const { return IssueSaleNumber::whole(startNumber); }
-    std::optional<qint64> endNumberValue() const { return IssueSaleNumber::whole(endNumber); }
+    Figure startNumberValue() const { return IssueSaleNumber::quantity64(startNumber); }
+    Figure endNumberValue() const { return IssueSaleNumber::quantity64(endNumber); }
 };
 class IssueSaleM3_IssueOrderQueryResultList : public ListHolderVO {
     QORV_RECORD(IssueSaleM3_IssueOrderQueryResultList, ListHolderVO)
