@@ -209,7 +209,7 @@ TEST_F(IssueSaleRecordArchive, TwinRowsArchiveByElementName)
     EXPECT_EQ(typed->resultList->className(), QStringLiteral("OmegaSale_TradeInfoResultList"));
     ASSERT_EQ(typed->resultList->tradeArray.size(), 1);
     EXPECT_EQ(typed->resultList->tradeArray[0]->className(), QStringLiteral("OmegaSale_TradeInfo"));
-    EXPECT_EQ(typed->result->queryFlagValue(), 1);
+    EXPECT_EQ(typed->result->queryFlagValue(), 65537) << "read whole, not cut to its low 16 bits";
     EXPECT_DOUBLE_EQ(typed->resultList->tradeArray[0]->quantityValue().value(), 12.5);
 
     const QString path = tempPath() + QStringLiteral("/deals");

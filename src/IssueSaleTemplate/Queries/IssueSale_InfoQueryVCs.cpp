@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
 
+#include "HttpTrade/ReplyCode.h"
+
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
@@ -363,8 +365,9 @@ IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
         // A category that does not read as a code (a word, left out) is none of them: the
         // firm is not made a broker for it.
         const QString code = issueSaleFieldText(result, "tradeCategory");
-        const std::optional<int> read = IssueSaleNumber::code(code, 0, 2);
-        const QString key = read && !code.trimmed().isEmpty() ? categories.value(*read) : QString();
+        static constexpr ReplyCode::Entry<qint64> kCategories[] = {{"-1", -1}, {"0", 0}, {"1", 1}, {"2", 2}};
+        const std::optional<qint64> read = ReplyCode::read(code, kCategories);
+        const QString key = read ? categories.value(*read) : QString();
         category->setText(key.isEmpty() ? QStringLiteral("") : bundle.localizedString(key));
     };
     return spec;
