@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/IssueSaleM3_SubscriptionScreens.h"
 
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/ReplyCode.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
@@ -75,11 +76,12 @@ QList<IssueSaleQuantityCheck> issueSaleM3SubscriptionChecks()
 {
     using In = IssueSaleQuantityCheck::Input;
     return {
-        {[](const In& in) { return in.q > in.max; }, QStringLiteral("txIssueOrderQuantitybudayuzuida")},
+        {[](const In& in) { return in.q && in.max && *in.q > *in.max; }, QStringLiteral("txIssueOrderQuantitybudayuzuida")},
         // An empty field reads 0: one key for both.
-        {[](const In& in) { return in.q == 0; }, QStringLiteral("txIssueOrderQuantityIsdayu0")},
-        {[](const In& in) { return in.q < in.min; }, QStringLiteral("txIssueOrderQuantitybuxiaoyuzuixiao")},
-        {[](const In& in) { return in.step == 0 || in.q % in.step != 0; }, QStringLiteral("txIssueOrderQuantityIszhengshubei")},
+        {[](const In& in) { return !in.q || *in.q == 0; }, QStringLiteral("txIssueOrderQuantityIsdayu0")},
+        {[](const In& in) { return in.min && *in.q < *in.min; }, QStringLiteral("txIssueOrderQuantitybuxiaoyuzuixiao")},
+        {[](const In& in) { return in.step && (*in.step == 0 || *in.q % *in.step != 0); },
+         QStringLiteral("txIssueOrderQuantityIszhengshubei")},
     };
 }
 
@@ -283,9 +285,11 @@ QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offere
 {
     // A typed word or "NaN" is no quantity: refused like an empty one, not compared as NaN.
     if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
-    const qint64 offer = IssueSaleNumber::toInt64(offered);
-    // An offer of nothing takes nothing.
-    if (offer == 0 || IssueSaleNumber::toInt64(quantity) > offer) return QStringLiteral("txReissueQuantityIsUpMax");
+    // An offer of nothing takes nothing; one that did not read bounds nothing here (the
+    // centre holds the placement to it).
+    const Figure offer = Figure::readSent(offered);
+    if (offer.isZero() || (offer.known() && AmountFormat::typedNumber(quantity).value_or(0) > offer.value()))
+        return QStringLiteral("txReissueQuantityIsUpMax");
     return QString();
 }
 
@@ -300,7 +304,7 @@ QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& pr
     if (field == QLatin1String("titleCommodityName")) return list.getCommodityNameWithCommodityID(r->commodityID);
     if (field == QLatin1String("reissueType"))
         return IssueSale_SelectItemsUtil::getSelectItemsValue(IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(),
-                                                              QString::number(r->reissueTypeValue()));
+                                                              r->reissueType.trimmed());
     const QHash<QString, Figure> numbers = {
         {QStringLiteral("reissueQuantity"), r->reissueQuantityValue()},
         {QStringLiteral("reissueQTY"), r->reissueQTYValue()},
@@ -357,7 +361,7 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
     };
     m.takenUp = [](const Record& row) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
-        return r && r->reissueTypeValue() == 1;
+        return r && ReplyCode::is(r->reissueType, "1");
     };
     m.handOver = [](const Record& row, IssueSale_ReissueCommoditySureVC& sure) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
@@ -455,7 +459,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
         if (!r) return m;
         const IssueSale_FormatColItemInfoTool f(profile);
         const QString state = IssueSale_SelectItemsUtil(profile).getOrderStateSelectItems().value(
-            QString::number(r->orderStateValue()));
+            r->orderState.trimmed());
         m[QStringLiteral("commodityName")] = absentAsID(r->commodityName, r->commodityID);
         m[QStringLiteral("commodityID")] = f.getFormatResult(r->commodityID, 1);
         m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), names.wholeFormat);
@@ -501,7 +505,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::tradeQuery(cons
         m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), names.wholeFormat);
         m[QStringLiteral("price")] = f.getFormatResult(r->priceValue(), names.moneyFormat);
         m[QStringLiteral("seCategory")] = IssueSale_SelectItemsUtil::getSelectItemsValue(
-            IssueSale_SelectItemsUtil(profile).getSeCategorySelectItems(), QString::number(r->seCategoryValue()));
+            IssueSale_SelectItemsUtil(profile).getSeCategorySelectItems(), r->seCategory.trimmed());
         m[QStringLiteral("ic")] = f.getFormatResult(r->icValue(), names.moneyFormat);
         m[QStringLiteral("icf")] = f.getFormatResult(r->icfValue(), names.moneyFormat);
         m[QStringLiteral("tradeNO")] = r->tradeNO;
@@ -548,7 +552,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
         m[QStringLiteral("reissueDate")] = r->reissueDate;
         m[QStringLiteral("listedDate")] = r->listedDate;
         m[QStringLiteral("reissueType")] = IssueSale_SelectItemsUtil::getSelectItemsValue(
-            IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(), QString::number(r->reissueTypeValue()));
+            IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(), r->reissueType.trimmed());
         return m;
     };
     s.dateOrderText = QStringLiteral("startDate_endDate_error");

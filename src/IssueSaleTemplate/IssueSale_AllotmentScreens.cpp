@@ -194,7 +194,7 @@ void IssueSale_AllotmentListVC::viewDidLoad()
 void IssueSale_AllotmentListVC::dataArrayChangeOrder(QList<std::shared_ptr<Record>>& rows, const char* key)
 {
     std::stable_sort(rows.begin(), rows.end(), [key](const auto& a, const auto& b) {
-        return IssueSaleNumber::toInt64(issueSaleFieldText(*a, key)) > IssueSaleNumber::toInt64(issueSaleFieldText(*b, key));
+        return IssueSaleNumber::numberedBefore(issueSaleFieldText(*a, key), issueSaleFieldText(*b, key));
     });
 }
 
@@ -306,7 +306,10 @@ QString IssueSale_ReissueCommoditySureVC::failedCheck(const QString& quantity, c
 {
     // A typed word or "NaN" is no quantity: refused like an empty one, not compared as NaN.
     if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
-    if (IssueSaleNumber::toInt64(quantity) > IssueSaleNumber::toInt64(offered)) return QStringLiteral("txReissueQuantityIsUpMax");
+    // An offer that did not read bounds nothing here: the centre holds the take-up to it.
+    const Figure offer = Figure::readSent(offered);
+    if (offer.known() && AmountFormat::typedNumber(quantity).value_or(0) > offer.value())
+        return QStringLiteral("txReissueQuantityIsUpMax");
     return QString();
 }
 

@@ -172,7 +172,7 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
         const auto timeReply = s.httpTrade->sendSync<Heartbeat_SysTimeQueryResponseVO>(timeRequest.get());
         const auto& time = checkedResult(profile_, timeRequest->getProtocolName(), timeReply);
         out.day = {time->tradeDay, time->currentDate};
-        out.tradeCount = parseLenientInt64(time->tradeTotal);
+        out.tradeCount = IssueSaleNumber::whole(time->tradeTotal);
     } else {
         auto timeRequest = profile_.makeRecord<IssueSale_SysTimeQueryRequestVO>(QStringLiteral("SysTimeQueryRequestVO"));
         timeRequest->traderID = s.traderID;
@@ -184,7 +184,7 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
         // A generation whose time reply counts the trader's trades (a longer result row)
         // starts the heartbeat's count there, so the first beat announces only new trades.
         if (const Field* total = time->fieldTable().findProperty(QStringLiteral("tradeTotal")))
-            out.tradeCount = parseLenientInt64(total->stringOf(*time));
+            out.tradeCount = IssueSaleNumber::whole(total->stringOf(*time));
     }
 
     const QString dir = bufferDirectory();
@@ -219,7 +219,7 @@ IssueSale_MemoryData::Loaded IssueSale_MemoryData::load(const IssueSaleSession& 
     }
     for (const auto& row : out.all) {
         out.dic.insert(row->commodityID, row);
-        const bool tradable = profile_.isTradable ? profile_.isTradable(*row) : row->statusValue() != 1;
+        const bool tradable = profile_.isTradable ? profile_.isTradable(*row) : (row->statusValue() && row->statusValue() != 1);
         if (tradable) out.tradable.append(row);
     }
     if (profile_.sortTradableByCode)

@@ -90,9 +90,13 @@ QVariantList IssueSale_ProcessErrorTool::sortArrayStringForNumber(const QVariant
     const auto value = [type](const QVariant& v) -> double {
         const QString text = v.toString();
         switch (type) {
-        case SortType::Int: return IssueSaleNumber::toInt32(text);
+        case SortType::Int:
         case SortType::Long:
-        case SortType::LongLong: return static_cast<double>(IssueSaleNumber::toInt64(text));
+        case SortType::LongLong: {
+            // A whole number that does not read sorts first, as an unread figure does.
+            const std::optional<qint64> n = IssueSaleNumber::whole(text);
+            return n ? static_cast<double>(*n) : -std::numeric_limits<double>::infinity();
+        }
         case SortType::Float: {
             // A figure that does not read sorts first: NaN would compare as equal to every
             // value and leave the order undefined.

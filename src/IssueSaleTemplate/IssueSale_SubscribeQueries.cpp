@@ -33,7 +33,7 @@ bool IssueSale_IssueOrderQueryVC::offersDeletion(const IssueSale_IssueOrderQuery
 QList<IssueSale_IssueOrderQueryVC::Row> IssueSale_IssueOrderQueryVC::matchCacheDataArray(QList<Row> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return IssueSaleNumber::toInt64(a->issueNO) > IssueSaleNumber::toInt64(b->issueNO);
+        return IssueSaleNumber::numberedBefore(a->issueNO, b->issueNO);
     });
     return rows;
 }

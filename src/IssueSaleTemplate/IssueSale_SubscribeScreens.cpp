@@ -25,20 +25,22 @@ QList<IssueSaleQuantityCheck> issueSaleSubscriptionChecks()
 {
     using In = IssueSaleQuantityCheck::Input;
     return {
-        {[](const In& in) { return in.q > in.max; }, QStringLiteral("txIssueOrderQuantitybudayuzuida")},
+        {[](const In& in) { return in.q && in.max && *in.q > *in.max; }, QStringLiteral("txIssueOrderQuantitybudayuzuida")},
         {[](const In& in) { return in.text.isEmpty(); }, QStringLiteral("txIssueOrderQuantityIsdayu0")},
-        {[](const In& in) { return in.q == 0; }, QStringLiteral("txIssueOrderQuantityIs0")},
-        {[](const In& in) { return in.q < in.min; }, QStringLiteral("txIssueOrderQuantitybuxiaoyuzuixiao")},
-        {[](const In& in) { return in.step == 0 || in.q % in.step != 0; }, QStringLiteral("txIssueOrderQuantityIszhengshubei")},
+        {[](const In& in) { return !in.q || *in.q == 0; }, QStringLiteral("txIssueOrderQuantityIs0")},
+        {[](const In& in) { return in.min && *in.q < *in.min; }, QStringLiteral("txIssueOrderQuantitybuxiaoyuzuixiao")},
+        {[](const In& in) { return in.step && (*in.step == 0 || *in.q % *in.step != 0); },
+         QStringLiteral("txIssueOrderQuantityIszhengshubei")},
     };
 }
 
 QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const QString& quantity,
                              const QString& maxLabel, const QString& minLabel, const QString& stepLabel)
 {
-    const IssueSaleQuantityCheck::Input in{IssueSaleNumber::toInt32(quantity), quantity,
-                                           IssueSaleNumber::toInt32(maxLabel), IssueSaleNumber::toInt32(minLabel),
-                                           IssueSaleNumber::toInt32(stepLabel)};
+    const std::optional<double> typed = AmountFormat::typedNumber(quantity);
+    const auto limit = [](const QString& label) { return IssueSaleNumber::quantity32(label).whole(); };
+    const IssueSaleQuantityCheck::Input in{typed ? Figure::of(*typed).whole() : std::nullopt, quantity, limit(maxLabel),
+                                           limit(minLabel), limit(stepLabel)};
     for (const IssueSaleQuantityCheck& check : checks)
         if (check.fails && check.fails(in)) return check.messageKey;
     return QString();
@@ -52,10 +54,11 @@ QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const 
     if (!AmountFormat::readsAsFigure(maxAble)) return QString();
     if (issueSaleFailedCheck(checks, maxAble, maxLabel, minLabel, stepLabel).isEmpty()) return maxAble;
     // Offering what the form then refuses would only send the trader to work it out.
-    qint32 q = qMax<qint32>(0, IssueSaleNumber::toInt32(maxAble));
-    const qint32 most = IssueSaleNumber::toInt32(maxLabel), step = IssueSaleNumber::toInt32(stepLabel);
-    if (most > 0 && q > most) q = most;
-    if (step > 0) q -= q % step;
+    qint64 q = qMax<qint64>(0, IssueSaleNumber::quantity32(maxAble).whole().value_or(0));
+    const std::optional<qint64> most = IssueSaleNumber::quantity32(maxLabel).whole(),
+                                step = IssueSaleNumber::quantity32(stepLabel).whole();
+    if (most && *most > 0 && q > *most) q = *most;
+    if (step && *step > 0) q -= q % *step;
     return QString::number(q);
 }
 

@@ -20,12 +20,14 @@ class TextField;
 // ---------------------------------------------------------------- the quantity checks
 
 struct IssueSaleQuantityCheck {
-    // The failing condition on q (the quantity's leading integer), its text, and the limits
-    // read from the labels.
+    // The failing condition on q (the typed quantity's whole number; nothing when the entry
+    // is no number, "12abc" included), its text, and the limits read from the labels (an
+    // empty label 0; nothing for one that does not read, "--" or a word: such a limit is
+    // not checked here, the centre holds the application to it).
     struct Input {
-        qint32 q;
+        std::optional<qint64> q;
         QString text;
-        qint32 max, min, step;
+        std::optional<qint64> max, min, step;
     };
     std::function<bool(const Input&)> fails;
     QString messageKey;

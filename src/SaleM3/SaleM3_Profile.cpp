@@ -122,7 +122,8 @@ const IssueSaleProfile& saleM3Profile()
                          {QStringLiteral("5"), QStringLiteral("orderstate5")},
                          {QStringLiteral("6"), QStringLiteral("orderstate6")}};
         // Commodities not in status 1, by code; every commodity stays in the dictionary.
-        p.isTradable = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() != 1; };
+        // A status that does not read is not traded.
+        p.isTradable = [](const IssueSale_CommodityQueryInfo& c) { return c.statusValue() && c.statusValue() != 1; };
         p.sortTradableByCode = true;
         // A holding is kept while its sellable plus its listing-sellable quantity is not 0.
         p.keepsHolding = [](const IssueSale_HoldingInfo& h) {

@@ -14,9 +14,10 @@ bool SaleM3_OrderRules::hidesHoldingButtons(const QString& status)
     return status == QLatin1String("1");
 }
 
-bool SaleM3_OrderRules::sellListKeeps(qint64 status)
+bool SaleM3_OrderRules::sellListKeeps(std::optional<int> status)
 {
-    return status != 1;
+    // A status that does not read is not offered for sale.
+    return status && *status != 1;
 }
 
 std::shared_ptr<const IssueSaleOrderHooks> SaleM3_OrderRules::hooks()

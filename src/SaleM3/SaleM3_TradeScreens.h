@@ -29,7 +29,7 @@ constexpr qint64 kListingsGoneCode = -1681;
 // Whether a holding row hides its buttons for this commodity status, and whether the sell
 // list offers a commodity of this status.
 bool hidesHoldingButtons(const QString& status);
-bool sellListKeeps(qint64 status);
+bool sellListKeeps(std::optional<int> status);
 
 // The module's order hooks.
 std::shared_ptr<const IssueSaleOrderHooks> hooks();

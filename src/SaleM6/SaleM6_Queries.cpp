@@ -144,9 +144,9 @@ QList<IssueSale_QueryCommodityVC::Label_> SaleM6_QueryCommodityVC::labels()
         if (l.outlet == QLatin1String("commodityStatus")) {
             l.text = [](const Info& i, const F&, const Bundle& b) -> std::optional<QString> {
                 static const char* const keys[] = {"inStory", "downStory", "willDownStory"};
-                const qint64 status = i.statusValue();
-                if (status < 0 || status > 2) return std::nullopt;
-                return b.localizedString(QLatin1String(keys[status]));
+                const std::optional<int> status = i.statusValue();
+                if (!status) return std::nullopt;
+                return b.localizedString(QLatin1String(keys[*status]));
             };
         }
     }

@@ -139,7 +139,7 @@ TEST(IssueM3Records, RepliesReadTheM3Elements)
     ASSERT_TRUE(firm && firm->result);
     const auto* m3 = dynamic_cast<const Issue_FirmInfoResponseResultVO*>(firm->result.get());
     ASSERT_TRUE(m3);
-    EXPECT_EQ(m3->tradeCategoryValue(), -1) << "a signed code";
+    EXPECT_EQ(m3->tradeCategory, QStringLiteral("-1")) << "a code outside the table stays as sent";
     EXPECT_DOUBLE_EQ(m3->realFundValue().value(), 1000.5);
     EXPECT_DOUBLE_EQ(m3->jysqyValue().value(), 2000.25);
     EXPECT_TRUE(m3->description().contains(QStringLiteral("issueCharge=12.5"))) << "an amount, shown plain";

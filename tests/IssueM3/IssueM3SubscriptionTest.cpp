@@ -125,7 +125,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
                                              "</REC></RESULTLIST>"));
     ASSERT_TRUE(orders && orders->resultList && orders->resultList->orderQueryArray.size() == 1);
     const auto& order = *orders->resultList->orderQueryArray.first();
-    EXPECT_EQ(order.orderStateValue(), 4);
+    EXPECT_EQ(order.orderState, QStringLiteral("4"));
     EXPECT_EQ(order.icValue().value(), 1000.5);
     EXPECT_TRUE(order.commodityName.isNull());
     EXPECT_EQ(order.className(), QStringLiteral("Issue_IssueOrderQueryInfo"));
@@ -138,7 +138,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     const auto deals = replyOf<IssueSaleM3_IssueTradeQueryResponseVO>(
         dealsRequest, ok() + QStringLiteral("<RESULTLIST><REC><TR_N>5</TR_N><SE_F>2</SE_F></REC></RESULTLIST>"));
     ASSERT_TRUE(deals && deals->resultList && deals->resultList->tradeQueryArray.size() == 1);
-    EXPECT_EQ(deals->resultList->tradeQueryArray.first()->seCategoryValue(), 2);
+    EXPECT_EQ(deals->resultList->tradeQueryArray.first()->seCategory, QStringLiteral("2"));
 
     Issue_HReissueCommodityRequestVO historyRequest;
     const auto history = replyOf<IssueSaleM3_HReissueCommodityResponseVO>(
@@ -148,7 +148,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
     EXPECT_EQ(past.className(), QStringLiteral("Issue_HReissueCommodityInfo"));
     EXPECT_EQ(past.registerDate, QStringLiteral("2026-12-01 08:00:00.0"));
     EXPECT_EQ(past.advanceReissueQuantityValue().value(), 300);
-    EXPECT_EQ(past.reissueTypeValue(), 1);
+    EXPECT_EQ(past.reissueType, QStringLiteral("1"));
 }
 
 // ---------------------------------------------------------------- rules

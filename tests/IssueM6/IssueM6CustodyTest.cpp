@@ -371,6 +371,37 @@ TEST_F(IssueM6CustodyTest, VerificationAndFiling)
     EXPECT_TRUE(form->selectArray().isEmpty());
 }
 
+// A chosen bill whose quantity does not read (a word, "NaN") leaves the total unknown: the
+// verification shows 托管数量 "--" and confirming it applies for nothing, where a word summed
+// as 0 once filed <AQ>0</AQ>.
+TEST_F(IssueM6CustodyTest, ABillQuantityThatDoesNotReadAppliesForNothing)
+{
+    for (const char* unread : {"abc", "NaN", "12abc"}) {
+        SCOPED_TRACE(unread);
+        servlet.script(QStringLiteral("issue_trust_bill_query"),
+                       {listReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>%1</CQ></REC><REC><BI>B2</BI><CQ>100</CQ></REC>")
+                                      .arg(QLatin1String(unread)))});
+        auto* form = formWithWarehouses();
+        form->pickRow(1);
+        form->textFieldDidEndEditing();
+        ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 2; }, 10000));
+        form->selecButtonClick(0);
+        form->selecButtonClick(1);
+        form->submitAction();
+        settle();
+        auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+        ASSERT_TRUE(verify);
+        EXPECT_EQ(verify->querty->text(), QStringLiteral("--"));
+        EXPECT_EQ(form->allCount(), std::nullopt);
+        verify->sureButtonCilck();
+        settle();
+        EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 0);
+        EXPECT_FALSE(form->isApplying());
+        AlertController::dismissPresentedAlerts();
+    }
+}
+
 // A custody issue hands its row to the subscription form: limits shown as received and
 // checked by their integer parts, the custody maximum asked by plan and shown as received,
 // the purchase sent with the issue's plan and commodity and the typed quantity.

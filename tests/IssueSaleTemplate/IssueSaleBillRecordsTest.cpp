@@ -151,8 +151,8 @@ TEST(IssueSaleBillRecords, NumbersOfRepliesReadFromText)
 
     const auto range = as<IssueSale_GetIntervalNumberResponseVO>(
         replyTo<IssueSale_GetIntervalNumberRequestVO>("<RESULT><RETCODE>0</RETCODE><MN>x25</MN></RESULT>"));
-    EXPECT_EQ(range->result->maxNumberValue(), 0);
-    EXPECT_EQ(range->result->cutNumberValue(), 0);
+    EXPECT_EQ(range->result->maxNumberValue(), std::nullopt) << "x25 names no number";
+    EXPECT_EQ(range->result->cutNumberValue(), std::nullopt) << "left out";
     const auto numbers = as<IssueSale_GetLabelledResponseVO>(
         replyTo<IssueSale_GetLabelledRequestVO>("<RESULT><RETCODE>0</RETCODE><L> 1, 2 ,3</L></RESULT>"));
     EXPECT_EQ(numbers->result->labelled, QStringLiteral("1, 2 ,3")) << "blanks inside stay for the screen to remove";

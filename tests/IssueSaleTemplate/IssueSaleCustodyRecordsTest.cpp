@@ -51,7 +51,7 @@ TEST(IssueSaleCustodyRecords, RequestDocuments)
                  custodyBill("", "7.9"), custodyBill(nullptr, "3")};
              r.trustID = QStringLiteral("16777217");
              r.warehouseID = QStringLiteral("W2");
-             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity(chosen));
+             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity(chosen).value_or(-1));
              r.billIDQ = IssueSaleCustody::billList(chosen);
          }),
          "issue_trust_apply",
@@ -59,7 +59,7 @@ TEST(IssueSaleCustodyRecords, RequestDocuments)
          "IssueSale_TrustApplyResponseVO"},
         {"application: no bill left names an empty list",
          signedIn<IssueSale_TrustApplyRequestVO>([](auto& r) {
-             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity({custodyBill("", "12.7")}));
+             r.applyQuantary = QString::number(IssueSaleCustody::applyQuantity({custodyBill("", "12.7")}).value_or(-1));
              r.billIDQ = IssueSaleCustody::billList({custodyBill("", "12.7")});
          }),
          "issue_trust_apply", "<U>T0101</U><SI>7731</SI><TPI></TPI><WI></WI><AQ>12</AQ><BI></BI>",
@@ -221,4 +221,28 @@ TEST(IssueSaleCustodyRecords, SingleResultDescriptions)
     EXPECT_EQ(max->result->args, QStringLiteral("x"));
     EXPECT_EQ(max->result->description(),
               QStringLiteral("<IssueSale_TrustPurchaseMaxqtyQueryResponseVOResult[retCode=0,retMessage=m,maxQuantity=60.5]>"));
+}
+
+// AQ sums the chosen bills' whole quantities; one bill whose quantity does not read makes
+// the total unknown, where a word once counted 0 and an application went for less.
+TEST(IssueSaleCustodyRecords, ApplyQuantityIsUnknownWhenABillDoesNotRead)
+{
+    const struct {
+        const char* name;
+        QList<const char*> quantities;
+        std::optional<qint64> total;
+    } cases[] = {
+        {"whole and decimal quantities", {"100", "12.7"}, 112},
+        {"a grouped quantity", {"1,200", "3"}, 1203},
+        {"a bill without a quantity adds 0", {"5", ""}, 5},
+        {"a word", {"100", "abc"}, std::nullopt},
+        {"digits then letters", {"12abc"}, std::nullopt},
+        {"NaN", {"NaN", "3"}, std::nullopt},
+        {"past double's range", {"1e400"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>> chosen;
+        for (const char* q : c.quantities) chosen.append(custodyBill("B", q));
+        EXPECT_EQ(IssueSaleCustody::applyQuantity(chosen), c.total) << c.name;
+    }
 }

@@ -169,6 +169,9 @@ TEST(IssueSaleM3BillRules, RegistrationChecksInOrder)
     EXPECT_EQ(issueSaleBillMaximumUnits(50, 0), 0);
     EXPECT_EQ(issueSaleM3RegisterQuantity(QStringLiteral("6"), 0), QStringLiteral("0"));
     EXPECT_EQ(issueSaleM3RegisterQuantity(QString(), 10), QString());
+    // A count that is no whole number makes no quantity, rather than its first digits'.
+    for (const char* typed : {"6abc", "1e400", "2.5"})
+        EXPECT_EQ(issueSaleM3RegisterQuantity(QLatin1String(typed), 10), QStringLiteral("--")) << typed;
 }
 
 TEST(IssueSaleM3BillRules, IntervalsShareTheirBounds)

@@ -160,7 +160,7 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
         IssueSale_OrderFormCell* form = makeForm(side);
         form->bsQuantityLabel()->setText(QStringLiteral("50"));
         form->priceTF()->setText(QStringLiteral("10.5"));
-        form->quantityTF()->setText(QStringLiteral("12ab"));   // checked by its digits, sent as typed
+        form->quantityTF()->setText(QStringLiteral("12"));
         QStringList posters;
         QObject observers;   // removes the observers however the test ends
         NotificationCenter::defaultCenter().addObserver(
@@ -176,7 +176,7 @@ TEST_F(IssueSaleOrderFormTest, OrderDocumentSuccessAndItsPost)
         EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("COI")), QStringLiteral("C1"));
         EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("BS")), sell ? t("2") : t("1"));
         EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OP")), QStringLiteral("10.5"));
-        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), QStringLiteral("12ab"));
+        EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("OQ")), QStringLiteral("12"));
         EXPECT_EQ(servlet.element(QStringLiteral("order"), QStringLiteral("TI")), QString(""));
 
         ASSERT_TRUE(waitFor([&] { return AlertController::topAlert() != nullptr; }));
@@ -297,7 +297,11 @@ TEST_F(IssueSaleOrderFormTest, MaximumQuantityRules)
     EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("0"));
     buy->quantityTF()->setText(QStringLiteral("5"));
     buy->addButtonClick();
-    EXPECT_EQ(buy->quantityTF()->text(), QStringLiteral("5")) << "an empty maximum never raises the quantity";
+    EXPECT_EQ(buy->quantityTF()->text(), QStringLiteral("6")) << "an unanswered maximum bounds nothing: the centre checks";
+    sell->bsQuantityLabel()->setText(QStringLiteral("--"));
+    sell->quantityTF()->setText(QString());
+    sell->addButtonClick();
+    EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("1")) << "+ on an empty quantity with an unread maximum never writes 0";
 }
 
 TEST_F(IssueSaleOrderFormTest, DepthRowsByLevelCount)

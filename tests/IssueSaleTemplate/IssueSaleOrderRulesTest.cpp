@@ -61,9 +61,16 @@ TEST(IssueSaleOrderRulesTest, FirstFailingCheckAndItsKey)
         {"quantity of ten characters", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "1000000000", "", "tfQuantityIsDaYu9"},
         {"nine characters pass", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "100000000", "", ""},
         {"quick order has no length check", Screen::QuickOrder, IssueSaleSide::Buy, normal.get(), "", "10", "1000000000", "", ""},
-        {"digits then letters pass by their digits", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "12ab", "", ""},
+        {"digits then letters are no quantity", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "12ab", "", "tfQuantityIsNil"},
         {"buy has no bound", Screen::Form, IssueSaleSide::Buy, normal.get(), "C1", "10", "500", "3", ""},
-        {"sell with an empty maximum", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1", "", "stockNotEnough"},
+        // A maximum that did not read (not answered yet, "--", a word) is the centre's to
+        // check: the form tells no "可卖数量不足" it cannot know.
+        {"sell with an unanswered maximum", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1", "", ""},
+        {"sell with a maximum shown --", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "500", "--", ""},
+        {"quick sell with a maximum shown --", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "500", "--", ""},
+        {"sell with a word maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "500", "abc", ""},
+        {"sell with a maximum 0", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1", "0", "stockNotEnough"},
+        {"sell above a grouped maximum", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1201", "1,200", "stockNotEnough"},
         {"sell equal to the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "30", "30", ""},
         {"sell one above the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "31", "30", "stockNotEnough"},
     };
@@ -74,13 +81,27 @@ TEST(IssueSaleOrderRulesTest, FirstFailingCheckAndItsKey)
     }
 }
 
-TEST(IssueSaleOrderRulesTest, LeadingIntegerOfAQuantity)
+// The "+" beside the quantity: one more while the maximum allows it; a maximum that did not
+// read bounds nothing, so an empty quantity becomes 1 and never 0.
+TEST(IssueSaleOrderRulesTest, PlusGrowsTheQuantityUpToAMaximumThatReads)
 {
     const struct {
-        const char* text;
-        qint64 value;
-    } cases[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-5", -5}, {"+7", 7}, {"99999999999", 2147483647}};
-    for (const auto& c : cases) EXPECT_EQ(IssueSaleOrderRules::leadingInteger(QLatin1String(c.text)), c.value) << c.text;
+        const char *name, *typed, *maximum, *written;
+    } cases[] = {
+        {"empty, maximum 30", "", "30", "1"},
+        {"below the maximum", "5", "30", "6"},
+        {"at the maximum", "30", "30", "30"},
+        {"empty, maximum 0", "", "0", "0"},
+        {"empty, maximum --", "", "--", "1"},
+        {"empty, maximum not answered", "", "", "1"},
+        {"typed, maximum --", "7", "--", "8"},
+        {"typed, maximum a word", "7", "abc", "8"},
+        {"grouped maximum", "1199", "1,200", "1200"},
+        {"a typed word is left as typed", "12ab", "30", "12ab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IssueSaleOrderRules::plusQuantity(QLatin1String(c.typed), QLatin1String(c.maximum)), QLatin1String(c.written))
+            << c.name;
 }
 
 TEST(IssueSaleOrderRulesTest, SummaryChangeCellAndColours)
@@ -97,6 +118,11 @@ TEST(IssueSaleOrderRulesTest, SummaryChangeCellAndColours)
         {"equal, not 0", 10, 10, 0, "0.00", "0.00%", kLevelGrey},
         {"no latest price", 0, 10, 0, "--", "--", kLevelGrey},
         {"no previous clearing price", 5, 0, 5, "5.00", "--", kUpRed},
+        // Figures that did not read tell no rise or fall: no "%", no down colour.
+        {"nothing read", qQNaN(), qQNaN(), qQNaN(), "--", "--", kLevelGrey},
+        {"change unread", 11, 10, qQNaN(), "--", "--", kLevelGrey},
+        {"previous clearing price unread", 11, qQNaN(), 1, "--", "--", kLevelGrey},
+        {"latest unread", qQNaN(), 10, 1, "--", "--", kLevelGrey},
     };
     for (const auto& c : cases) {
         const auto cell = IssueSaleOrderRules::changeCell(c.last, c.prev, c.change);

@@ -142,28 +142,29 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
     EXPECT_TRUE(refused->result->args.isNull());
 
     // A figure (a whole quantity, a price) reads as a Figure: a text that names no finite
-    // number is unknown, never 0, and one left out reads 0. A code (the status) keeps the
-    // lenient whole-number reading.
+    // number is unknown, never 0, and one left out reads 0. A code (the status) is one of its
+    // values 0 to 2 or unknown; left out it is the protocol's 0.
     const std::optional<double> unknown;
     struct Case {
         const char* name;
         const char* text;
         std::optional<double> quantity;
-        qint16 code;
+        std::optional<int> code;
         std::optional<double> price;
     } cases[] = {
-        {"whole number", "12", 12, 12, 12.0},
-        {"a fraction cut for a whole quantity", "10.9", 10, 10, 10.9},
-        {"trailing letters", "3a", 3, 3, 3.0},
-        {"leading blanks", "  7", 7, 7, 7.0},
-        {"a code keeps the low 16 bits of 65537", "65537", 65537, 1, 65537.0},
-        {"a quantity past 32 bits saturates", "99999999999", 2147483647, -1, 99999999999.0},
-        {"a negative quantity cut toward zero", "-4.5", -4, -4, -4.5},
-        {"a word", "abc", unknown, 0, unknown},
-        {"a word that looks like a number", "十二点五", unknown, 0, unknown},
-        {"NaN", "NaN", unknown, 0, unknown},
-        {"an infinity", "-inf", unknown, 0, unknown},
-        {"past double's range", "1e400", unknown, 1, unknown},
+        {"a status code", "1", 1, 1, 1.0},
+        {"the third status code, blanks around", " 2 ", 2, 2, 2.0},
+        {"whole number outside the codes", "12", 12, std::nullopt, 12.0},
+        {"a fraction cut for a whole quantity", "10.9", 10, std::nullopt, 10.9},
+        {"trailing letters", "3a", unknown, std::nullopt, unknown},
+        {"a code is not read by its low 16 bits", "65537", 65537, std::nullopt, 65537.0},
+        {"a quantity past 32 bits saturates", "99999999999", 2147483647, std::nullopt, 99999999999.0},
+        {"a negative quantity cut toward zero", "-4.5", -4, std::nullopt, -4.5},
+        {"a word", "abc", unknown, std::nullopt, unknown},
+        {"a word that looks like a number", "十二点五", unknown, std::nullopt, unknown},
+        {"NaN", "NaN", unknown, std::nullopt, unknown},
+        {"an infinity", "-inf", unknown, std::nullopt, unknown},
+        {"past double's range", "1e400", unknown, std::nullopt, unknown},
         {"left out", "", 0.0, 0, 0.0},
     };
     for (const auto& c : cases) {
@@ -208,7 +209,7 @@ TEST_F(IssueSaleRecordArchive, TwinRowsArchiveByElementName)
     EXPECT_EQ(typed->resultList->className(), QStringLiteral("OmegaSale_TradeInfoResultList"));
     ASSERT_EQ(typed->resultList->tradeArray.size(), 1);
     EXPECT_EQ(typed->resultList->tradeArray[0]->className(), QStringLiteral("OmegaSale_TradeInfo"));
-    EXPECT_EQ(typed->result->queryFlagValue(), 1);
+    EXPECT_EQ(typed->result->queryFlagValue(), 65537) << "read whole, not cut to its low 16 bits";
     EXPECT_DOUBLE_EQ(typed->resultList->tradeArray[0]->quantityValue().value(), 12.5);
 
     const QString path = tempPath() + QStringLiteral("/deals");

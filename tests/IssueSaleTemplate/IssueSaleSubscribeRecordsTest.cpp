@@ -118,7 +118,7 @@ TEST(IssueSaleSubscribeRecords, SubscriptionReplies)
     ASSERT_TRUE(deals && deals->resultList);
     const auto& deal = *deals->resultList->tradeQueryArray.at(0);
     EXPECT_EQ(deal.orderNO, QStringLiteral("9"));
-    EXPECT_EQ(deal.buySellValue(), 1) << "a 16-bit field narrows the 32-bit value";
+    EXPECT_EQ(deal.buySell, QStringLiteral("65537")) << "the code as sent; the deal cell does not show it";
     EXPECT_DOUBLE_EQ(deal.priceValue().value(), 12.5);
     EXPECT_DOUBLE_EQ(deal.icValue().value(), 1000.5);
     const QString description = deal.description();

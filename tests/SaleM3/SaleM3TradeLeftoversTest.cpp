@@ -7,6 +7,7 @@
 // - the commodity's price limits shown not below 0;
 // - the board container's search, whose choice opens the commodity's sell listings;
 // - the deal card's transfer profit or loss, captioned as what it is.
+#include "IssueSaleTemplate/Queries/IssueSaleQueryCells.h"
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 #include "ListingKit/Listing_QuoteTable.h"
@@ -504,4 +505,100 @@ TEST_F(SaleM3TradeLeftoversTest, DealCardCaptionsTheTransfersProfitOrLoss)
     for (const char* fee : {"sellIncomeFund", "sellIncomeAddFund", "addHandFund", "storageFund", "insuranceFund",
                             "collocationFund"})
         EXPECT_EQ(card->label(QLatin1String(fee)), nullptr) << fee;
+}
+
+// The two listing-deal lists: 100 high, 235 opened, each field captioned as what it shows.
+// 摘单成交 (the trader's picks) names the listing he picked (PON) as the order and his own
+// order apart; 挂单成交 (his listings) names his own order; both name the counterpart's
+// firm (PI). A buy transfers in no holding: its transfer price of 0 shows "--".
+TEST_F(SaleM3TradeLeftoversTest, ListingDealCardsNameTheCounterpart)
+{
+    loadSession();
+    const QString deals = QString::fromUtf8(
+        "<RESULT><RETCODE>0</RETCODE><TTLREC>2</TTLREC><REW>0</REW></RESULT><RESULTLIST>"
+        "<REC><TR_N>41</TR_N><OR_N>7</OR_N><TI>2026-12-14 10:00:00</TI><TY>1</TY><CO_I>S3</CO_I><PR>12.50</PR>"
+        "<QTY>3</QTY><O_PR>0</O_PR><LIQPL>0</LIQPL><COMM>0.1</COMM><PI>F9</PI><OT>2</OT><PON>88</PON></REC>"
+        "<REC><TR_N>40</TR_N><OR_N>6</OR_N><TI>2026-12-14 09:00:00</TI><TY>2</TY><CO_I>S3</CO_I><PR>12.50</PR>"
+        "<QTY>4</QTY><O_PR>10.00</O_PR><LIQPL>-2.5</LIQPL><COMM>0.2</COMM><PI>F5</PI><OT>1</OT><PON>99</PON></REC>"
+        "</RESULTLIST>");
+    struct Field {
+        const char *outlet, *caption, *value;
+    };
+    const struct {
+        const char* name;
+        std::function<IssueSale_ListQueryVC*()> make;
+        QList<Field> fields;
+        QStringList absent;
+        QColor profitColour;
+    } lists[] = {
+        {"摘单成交: a buy by pick", [] { return new SaleM3_GetOrderViewController; },
+         {{"transferPrice", "订立价", "--"}, {"price", "成交价", "12.50"}, {"quantity", "数量", "3"},
+          {"sellIncomeFund", "转让盈亏", "0.00"}, {"sellIncomeAddFund", "手续费", "0.10"},
+          {"tradeTime", "成交时间", "2026-12-14 10:00:00"}, {"orderNO", "对方委托号", "88"}, {"tradeNO", "成交号", "41"},
+          {"oderUserID", "对方交易商", "F9"}, {"gitID", "委托号", "7"}},
+         {"comm"}, QColor(51, 51, 51)},
+        {"挂单成交: a sell of a listing", [] { return new SaleM3_PickTradeViewController; },
+         {{"transferPrice", "订立价", "10.00"}, {"price", "成交价", "12.50"}, {"quantity", "数量", "4"},
+          {"sellIncomeFund", "转让盈亏", "-2.50"}, {"comm", "手续费", "0.20"},
+          {"tradeTime", "成交时间", "2026-12-14 09:00:00"}, {"orderNO", "委托号", "6"}, {"tradeNO", "成交号", "40"},
+          {"oderUserID", "对方交易商", "F5"}},
+         {"gitID", "sellIncomeAddFund"}, QColor(0, 153, 0)},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        servlet.script(QStringLiteral("query_trade"), {protocolReply(QStringLiteral("query_trade"), deals)});
+        auto* screen = show(l.make());
+        ASSERT_TRUE(pumpUntil([&] { return screen->deals().size() == 1; }, 10000));
+        TableView* table = screen->tableView();
+        EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 100);
+        screen->cardList()->buttonShowLongCellClick(0);
+        settle();
+        EXPECT_EQ(table->dataSource()->heightForRowAtIndexPath(table, {0, 0}), 235);
+        auto* card = qobject_cast<ListCard*>(table->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(card);
+        card->resize(390, 235);
+        card->show();
+        settle();
+        for (const Field& f : l.fields) {
+            Label* value = card->label(QLatin1String(f.outlet));
+            ASSERT_TRUE(value) << f.outlet;
+            EXPECT_EQ(value->text(), QString::fromUtf8(f.value)) << f.outlet;
+            // The caption just left of the value on its line.
+            Label* beside = nullptr;
+            for (Label* caption : card->captionLabels())
+                if (caption->geometry().top() == value->geometry().top() && caption->geometry().right() <= value->x() &&
+                    (!beside || caption->x() > beside->x()))
+                    beside = caption;
+            ASSERT_TRUE(beside) << f.outlet;
+            EXPECT_EQ(beside->text(), QString::fromUtf8(f.caption)) << f.outlet;
+            EXPECT_GT(value->geometry().bottom(), 0);
+            EXPECT_LE(value->geometry().bottom(), 235) << f.outlet << " inside the opened card";
+        }
+        for (const QString& outlet : l.absent) EXPECT_EQ(card->label(outlet), nullptr) << outlet.toStdString();
+        EXPECT_EQ(card->label(QStringLiteral("sellIncomeFund"))->textColor(), l.profitColour);
+        screen->close();
+        settle();
+    }
+}
+
+// A pick order shows its quantity alone, captioned 数量; a listing its quantity and what is
+// left, captioned 数量/未成交. A reused cell takes its row's caption.
+TEST_F(SaleM3TradeLeftoversTest, APickOrdersQuantityIsCaptionedAsWhatItShows)
+{
+    const IssueSale_FormatColItemInfoTool format(saleM3Profile());
+    const IssueSaleRowViews& views = IssueSaleRowViews::of(saleM3Profile());
+    IssueSale_QueryCell cell(saleM3Profile().module.bundle(), QStringLiteral("SaleM3_OrderQueryVCCell"),
+                             {QStringLiteral("quantityLab")}, {});
+    const struct {
+        const char *openType, *shown, *caption;
+    } rows[] = {{"2", "10", "数量"}, {"1", "10/4", "数量/未成交"}, {"2", "10", "数量"}};
+    for (const auto& r : rows) {
+        SaleM3_OrderInfo order;
+        order.quantity = QStringLiteral("10");
+        order.balance = QStringLiteral("4");
+        order.orderType = QLatin1String(r.openType);
+        cell.apply(views.orderCard(order, format, {}));
+        EXPECT_EQ(cell.label(QStringLiteral("quantityLab"))->text(), QLatin1String(r.shown)) << r.openType;
+        EXPECT_EQ(cell.caption(QStringLiteral("quantityLab"))->text(), QString::fromUtf8(r.caption)) << r.openType;
+    }
 }

@@ -68,11 +68,15 @@ QORV_FIELDS(IssueSale_TrusttradeQueryRequestVO, QORV_S("U", userID), QORV_S("SI"
 
 namespace IssueSaleCustody {
 
-qint64 applyQuantity(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen)
+std::optional<qint64> applyQuantity(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen)
 {
     qint64 total = 0;
-    for (const auto& bill : chosen)
-        if (bill) total += IssueSaleNumber::toInt64(bill->commodityQuantury);
+    for (const auto& bill : chosen) {
+        if (!bill) continue;
+        const std::optional<qint64> units = IssueSaleNumber::quantity64(bill->commodityQuantury).whole();
+        if (!units) return std::nullopt;
+        total += *units;
+    }
     return total;
 }
 

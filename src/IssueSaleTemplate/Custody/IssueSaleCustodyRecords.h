@@ -327,8 +327,9 @@ public:
 // What a custody application says of the bills chosen, in the order they were chosen.
 namespace IssueSaleCustody {
 // AQ: the sum of each bill's quantity by its integer part ("12.7" counts 12); a bill
-// without a quantity adds 0.
-qint64 applyQuantity(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen);
+// without a quantity adds 0. Nothing when a bill's quantity does not read (a word, "NaN"):
+// a sum that left it out would apply for less than the bills hold.
+std::optional<qint64> applyQuantity(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen);
 // BI: "<bill>:<quantity as received>;" for each bill, concatenated; a bill whose number
 // or quantity is empty is left out (it still counts in AQ).
 QString billList(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen);

@@ -64,8 +64,7 @@ IssueSale_TrustplanVC::IssueSale_TrustplanVC(IssueSaleProfile profile, IssueSale
 QList<IssueSale_TrustplanVC::Row> IssueSale_TrustplanVC::sortedPlans(QList<Row> rows, bool descending)
 {
     std::stable_sort(rows.begin(), rows.end(), [descending](const Row& a, const Row& b) {
-        const qint64 x = IssueSaleNumber::toInt64(a->trustplanID), y = IssueSaleNumber::toInt64(b->trustplanID);
-        return descending ? x > y : x < y;
+        return IssueSaleNumber::numberedBefore(a->trustplanID, b->trustplanID, descending);
     });
     return rows;
 }
@@ -488,7 +487,9 @@ void IssueSale_TrustplanOrderplanVC::showVerification()
     if (!page) return;
     page->commodityName->setText(dataInfo_ ? dataInfo_->commodityID : QString());
     page->houseName->setText(houseName());
-    page->querty->setText(allCount_ == 0 && hooks_.zeroTotalShowsEmpty ? QString() : QString::number(allCount_));
+    page->querty->setText(!allCount_ ? QStringLiteral("--")
+                          : *allCount_ == 0 && hooks_.zeroTotalShowsEmpty ? QString()
+                                                                          : QString::number(*allCount_));
     // What the page showed is what is filed: the warehouse and bills as they stood, even
     // if a bill list comes back while the page is up.
     page->setPromiseBlock([this, house = houseinfo_, bills = selectArray_] { file(house, bills); });
@@ -497,7 +498,10 @@ void IssueSale_TrustplanOrderplanVC::showVerification()
 
 void IssueSale_TrustplanOrderplanVC::file(const House& house, const QList<Bill>& bills)
 {
-    if (!house || house->warehouseID.isEmpty() || bills.isEmpty()) return;
+    // A bill quantity that did not read leaves the total unknown (shown "--"): nothing is
+    // applied for, rather than a total the bills do not hold.
+    const std::optional<qint64> total = IssueSaleCustody::applyQuantity(bills);
+    if (!house || house->warehouseID.isEmpty() || bills.isEmpty() || !total) return;
     const std::optional<InFlightLock::Ticket> ticket = lock_.acquire();
     if (!ticket) return;
     auto request = std::dynamic_pointer_cast<IssueSale_TrustApplyRequestVO>(
@@ -508,7 +512,7 @@ void IssueSale_TrustplanOrderplanVC::file(const House& house, const QList<Bill>&
     }
     request->trustID = dataInfo_ ? dataInfo_->trustplanID : QString();
     request->warehouseID = house->warehouseID;
-    request->applyQuantary = QString::number(IssueSaleCustody::applyQuantity(bills));
+    request->applyQuantary = QString::number(*total);
     request->billIDQ = IssueSaleCustody::billList(bills);
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("TrustApplyRequestVO");

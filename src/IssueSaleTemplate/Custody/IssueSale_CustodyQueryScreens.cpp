@@ -253,8 +253,7 @@ IssueSale_TrustPlanQueryVC::IssueSale_TrustPlanQueryVC(IssueSaleProfile profile,
 QList<IssueSale_TrustPlanQueryVC::Row> IssueSale_TrustPlanQueryVC::sortedApplications(QList<Row> rows, bool descending)
 {
     std::stable_sort(rows.begin(), rows.end(), [descending](const Row& a, const Row& b) {
-        const qint64 x = IssueSaleNumber::toInt64(a->trustID), y = IssueSaleNumber::toInt64(b->trustID);
-        return descending ? x > y : x < y;
+        return IssueSaleNumber::numberedBefore(a->trustID, b->trustID, descending);
     });
     return rows;
 }

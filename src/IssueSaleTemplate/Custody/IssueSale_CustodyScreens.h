@@ -169,7 +169,8 @@ public:
     const QList<House>& houseArray() const { return houseArray_; }
     House houseinfo() const { return houseinfo_; }
     const QList<Bill>& selectArray() const { return selectArray_; }
-    qint64 allCount() const { return allCount_; }
+    // The total of the bills chosen; nothing when a bill's quantity did not read.
+    std::optional<qint64> allCount() const { return allCount_; }
     bool isApplying() const { return lock_.isLocked(); }
     OverlayPage* verifyPage() const { return verify_; }
 
@@ -218,7 +219,7 @@ private:
     House houseinfo_;
     QString listedHouseID_;   // the warehouse whose bills the table shows
     QList<Bill> selectArray_;
-    qint64 allCount_ = 0;
+    std::optional<qint64> allCount_ = 0;
     InFlightLock lock_;
     QPointer<OverlayPage> verify_;
     QWidget* houseBar_ = nullptr;

@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleBillRules.h"
 
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ QList<IssueSaleBillCheck> issueSaleDeliveryChecks()
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
-        {[](const In& in) { return IssueSaleNumber::toInt64(in.units) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
     };
 }
 
@@ -37,7 +38,7 @@ QList<IssueSaleBillCheck> issueSaleTransferChecks()
         {[empty](const In& in) { return empty(in.counterparty) || !in.rowChosen; }, QStringLiteral("tx_otherID_nil")},
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
-        {[](const In& in) { return IssueSaleNumber::toInt64(in.units) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
     };
 }
 
@@ -177,11 +178,14 @@ QString IssueSaleNumberChoice::deleteFromChosen(std::optional<int> selectedRow, 
         return QStringLiteral("selectLabel_nil");
     const QString number = chosen_.takeAt(*selectedRow);
     if (const auto bounds = issueSaleBillIntervalBounds(currentInterval, separator)) {
-        const qint64 n = IssueSaleNumber::toInt64(number);
-        if (IssueSaleNumber::toInt64(bounds->first) <= n && n <= IssueSaleNumber::toInt64(bounds->second)) {
+        // A number or bound that does not read cannot be placed in the interval: it goes back
+        // to no list rather than to one it may not belong to.
+        const std::optional<qint64> n = IssueSaleNumber::whole(number), low = IssueSaleNumber::whole(bounds->first),
+                                    high = IssueSaleNumber::whole(bounds->second);
+        if (n && low && high && *low <= *n && *n <= *high) {
             available_.append(number);
             std::stable_sort(available_.begin(), available_.end(), [](const QString& a, const QString& b) {
-                return IssueSaleNumber::toInt64(a) < IssueSaleNumber::toInt64(b);
+                return IssueSaleNumber::numberedBefore(a, b, false);
             });
         }
     }

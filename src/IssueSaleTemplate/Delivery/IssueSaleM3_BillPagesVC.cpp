@@ -598,7 +598,7 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
         Holding out;
         out.commodityID = issueSaleFieldText(row, "commodityID");
         out.name = issueSaleFieldText(row, "commodityName");
-        out.unit = IssueSaleNumber::toInt64(issueSaleFieldText(row, "minDeliveryUnit"));
+        out.unit = IssueSaleNumber::quantity64(issueSaleFieldText(row, "minDeliveryUnit")).whole();
         out.earliestDate = issueSaleFieldText(row, "startEarlyDate");
         return out;
     };
@@ -609,7 +609,9 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
             w->wareHouseID = issueSaleFieldText(*row, "wareHouseID");
             w->wareHouseName = issueSaleFieldText(*row, "wareHouseName");
             w->wareHouseQuantity = issueSaleFieldText(*row, "wareHouseQuantity");
-            out.append({w, IssueSaleNumber::toInt64(issueSaleFieldText(*row, "holding"))});
+            // What a warehouse holds, as a limit: one whose holding did not read lets nothing be
+            // declared from it, rather than the commodity's whole holding.
+            out.append({w, IssueSaleNumber::quantity64(issueSaleFieldText(*row, "holding")).whole().value_or(0)});
         }
         return out;
     };
@@ -671,8 +673,9 @@ IssueSale_ChooseLabelVC::Hooks IssueSaleM3_ChooseLabelVC::labelHooks(QString sou
         const auto* r = dynamic_cast<const IssueSaleM3_GetIntervalNumberResponseVO*>(&reply);
         // A reply without its figures offers nothing.
         if (!r || !r->result) return out;
-        const IssueSaleM3Intervals read =
-            issueSaleM3BillIntervals(r->result->minNumberValue(), r->result->maxNumberValue(), r->result->cutNumberValue());
+        const auto low = r->result->minNumberValue(), high = r->result->maxNumberValue(), cut = r->result->cutNumberValue();
+        if (!low || !high || !cut) return out;
+        const IssueSaleM3Intervals read = issueSaleM3BillIntervals(*low, *high, *cut);
         out.intervals = read.intervals;
         out.choosable = read.choosable;
         return out;

@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
+#include "TradeKit/AmountFormat.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDate>
@@ -131,14 +132,17 @@ QList<IssueSaleBillCheck> issueSaleM3RegisterChecks()
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
         {tooEarly, QStringLiteral("tx_deliveryDdate_error")},
-        {[](const In& in) { return IssueSaleNumber::toInt64(in.units) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
     };
 }
 
 QString issueSaleM3RegisterQuantity(const QString& lots, qint64 minDeliveryUnit)
 {
     if (lots.isEmpty()) return QString();
-    return QString::number(IssueSaleNumber::toInt64(lots) * minDeliveryUnit);
+    // Lots that are no whole number make no quantity to show.
+    const std::optional<double> typed = AmountFormat::typedNumber(lots);
+    const std::optional<qint64> n = typed ? Figure::of(*typed).whole() : std::nullopt;
+    return n && *n == *typed ? QString::number(*n * minDeliveryUnit) : QStringLiteral("--");
 }
 
 // ---------------------------------------------------------------- numbers

@@ -68,8 +68,8 @@ QString issueSaleM3BillPasswordCheck(const QString& password, const QString& rep
 // holding (limit). The count is held against the holding itself, not lots x unit: the
 // server decides the rest.
 QList<IssueSaleBillCheck> issueSaleM3RegisterChecks();
-// The quantity of a lot count: its leading digits times the lot's quantity ("" for an
-// empty count).
+// The quantity of a lot count: the whole count typed times the lot's quantity ("" for an
+// empty count, "--" for one that is no whole number).
 QString issueSaleM3RegisterQuantity(const QString& lots, qint64 minDeliveryUnit);
 
 // ---------------------------------------------------------------- numbers

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSale_BillFormVC.h"
 
+#include "IssueSaleTemplate/Delivery/IssueSaleM3_BillRules.h"
+
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -31,7 +33,7 @@ qint64 billFormTableUnit(const IssueSaleProfile& profile, const QString& commodi
     if (!memory) return 0;
     const auto dic = memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
     const auto row = dic ? dic->value(commodityID) : nullptr;
-    return row ? IssueSaleNumber::toInt64(row->unit) : 0;
+    return row ? IssueSaleNumber::quantity64(row->unit).whole().value_or(0) : 0;
 }
 
 // What a warehouse holds as a limit: one whose quantity did not read lets nothing be
@@ -116,7 +118,7 @@ IssueSale_BillFormVC::unitByCommodityQuery()
                                                     : QList<std::shared_ptr<IssueSale_CommodityQueryInfo>>{};
                 // An empty answer keeps the unit known before.
                 if (rows.isEmpty() || !self || !done) return;
-                done(IssueSaleNumber::toInt64(rows.first()->unit));
+                done(IssueSaleNumber::quantity64(rows.first()->unit).whole().value_or(0));
             });
         });
     };
@@ -311,7 +313,9 @@ void IssueSale_BillFormVC::getFirmHoldingAllCommodity()
             else {
                 Holding h;
                 h.commodityID = issueSaleFieldText(*row, "commodityID");
-                h.goods = IssueSaleNumber::toInt64(issueSaleFieldText(*row, goods));
+                // A held quantity that does not read lets nothing be declared (as a
+                // warehouse's), rather than the quantity read from its first digits.
+                h.goods = IssueSaleNumber::quantity64(issueSaleFieldText(*row, goods)).whole().value_or(0);
                 rows.append(h);
             }
         }
@@ -476,7 +480,7 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     }
     if (field == tx_deliveryRate) {
         const QString units = tx_deliveryRate->text();
-        if (!units.isEmpty()) tx_deliveryQty->setText(QString::number(IssueSaleNumber::toInt64(units) * unit_));
+        if (!units.isEmpty()) tx_deliveryQty->setText(issueSaleM3RegisterQuantity(units, unit_));
         else tx_deliveryQty->setText(quantityWithoutCount());
     }
 }
@@ -506,7 +510,7 @@ void IssueSale_BillFormVC::unitChanged()
         tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
     }
     const QString units = tx_deliveryRate->text();
-    if (!units.isEmpty()) tx_deliveryQty->setText(QString::number(IssueSaleNumber::toInt64(units) * unit_));
+    if (!units.isEmpty()) tx_deliveryQty->setText(issueSaleM3RegisterQuantity(units, unit_));
 }
 
 std::optional<QString> IssueSale_BillFormVC::util_pickerView_titleForRow(Util_PickerView* picker, int row)

@@ -206,8 +206,8 @@ IssueSale_BillRecordsVC::Member IssueSale_BillRecordsVC::transferRecords()
     m.sort = [](QList<std::shared_ptr<Record>>& rows) {
         // Transfer numbers are numbers: 100 comes before 10 and 9.
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return IssueSaleNumber::toInt64(billRecordText(*a, QStringLiteral("billID"))) >
-                   IssueSaleNumber::toInt64(billRecordText(*b, QStringLiteral("billID")));
+            return IssueSaleNumber::numberedBefore(billRecordText(*a, QStringLiteral("billID")),
+                                                   billRecordText(*b, QStringLiteral("billID")));
         });
     };
     m.cardText = [](const IssueSale_BillRecordsVC&, const Record& row, const QString& field) {
@@ -300,7 +300,8 @@ int IssueSale_BillRecordsVC::isBillOf(const QString& commodityID) const
     const auto memory = IssueSale_MemoryData::existingFor(issueProfile());
     const auto dic = memory ? memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic) : nullptr;
     const auto row = dic ? dic->value(commodityID) : nullptr;
-    return row ? row->isBillValue() : 0;
+    // A flag that does not read is no bill flag: no bill action is offered for it.
+    return row ? row->isBillValue().value_or(0) : 0;
 }
 
 IssueSaleBillActions IssueSale_BillRecordsVC::actionsOf(const Record& row) const

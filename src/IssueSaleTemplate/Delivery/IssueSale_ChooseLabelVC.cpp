@@ -78,7 +78,8 @@ void IssueSale_ChooseLabelVC::takeDelivery(const QString& billID, const QString&
     deliverQuantity = quantity;
     wareHouseID = warehouse;
     commodityID = commodity;
-    choice_.setDeliverQuantity(IssueSaleNumber::toInt64(quantity));
+    // A quantity that does not read lets no number be chosen, rather than a count made up.
+    choice_.setDeliverQuantity(IssueSaleNumber::quantity64(quantity).whole().value_or(0));
 }
 
 void IssueSale_ChooseLabelVC::viewDidLoad()
@@ -229,8 +230,10 @@ void IssueSale_ChooseLabelVC::getIntervalNumberReq()
             read = hooks_.readIntervals(reply);
         } else if (const auto* issue = dynamic_cast<const IssueSale_GetIntervalNumberResponseVO*>(&reply)) {
             // A reply without its figures reads as a maximum of 0: no intervals.
-            if (issue->result)
-                read.intervals = hooks_.intervals(issue->result->maxNumberValue(), issue->result->cutNumberValue());
+            // So does one whose figures do not read.
+            const auto* r = issue->result.get();
+            if (r && r->maxNumberValue() && r->cutNumberValue())
+                read.intervals = hooks_.intervals(*r->maxNumberValue(), *r->cutNumberValue());
         }
         intervals_ = read.intervals;
         QVariantList items;

@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -13,9 +14,10 @@
 #include "platform/Format.h"
 #include "platform/ui/Bundle.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qorv {
 
@@ -136,16 +138,16 @@ bool IssueSaleOrderRules::showsQuotation(const IssueSaleOrderHooks& hooks, const
     return !hooks.showsQuotation || hooks.showsQuotation(commodity);
 }
 
-qint64 IssueSaleOrderRules::leadingInteger(const QString& text)
+QString IssueSaleOrderRules::plusQuantity(const QString& typed, const QString& maximum)
 {
-    static const QRegularExpression leading(QStringLiteral("\\A\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch()) return 0;
-    bool ok = false;
-    const qint64 value = m.captured(1).toLongLong(&ok); // not a reply figure: typed digits the pattern matched
-    if (!ok) return m.captured(1).startsWith(QLatin1Char('-')) ? std::numeric_limits<qint32>::min()
-                                                               : std::numeric_limits<qint32>::max();
-    return std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    qint64 q = 0;
+    if (!typed.trimmed().isEmpty()) {
+        const std::optional<double> n = AmountFormat::typedNumber(typed);
+        if (!n || *n != std::trunc(*n) || std::fabs(*n) >= 9.0e15) return typed;
+        q = static_cast<qint64>(*n);
+    }
+    const std::optional<qint64> most = Figure::readSent(maximum).whole();
+    return QString::number(!most || *most > q ? q + 1 : q);
 }
 
 QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket,
@@ -163,11 +165,11 @@ QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, con
     if (price < down || price > up) return priceError;
     if (!TradeValidatorRules::canFirstNumberTimesSecondNumber(price, info ? info->spreadValue().value() : 0.0))
         return QStringLiteral("tfPriceIsErrorWithSpread");
-    if (ticket.quantity.isEmpty()) return quantityNil;
-    const qint64 quantity = leadingInteger(ticket.quantity);
-    if (quantity <= 0) return quantityNil;
+    const std::optional<double> quantity = AmountFormat::typedNumber(ticket.quantity);
+    if (!quantity || *quantity <= 0) return quantityNil;
     if (screen == Screen::Form && ticket.quantity.size() >= 10) return QStringLiteral("tfQuantityIsDaYu9");
-    if (IssueSaleSideTable::of(side).boundByAvailable && quantity > leadingInteger(ticket.available))
+    const Figure available = Figure::readSent(ticket.available);
+    if (IssueSaleSideTable::of(side).boundByAvailable && available.known() && *quantity > available.value())
         return QStringLiteral("stockNotEnough");
     return QString();
 }
@@ -252,6 +254,11 @@ IssueSaleOrderRules::ChangeCell IssueSaleOrderRules::changeCell(double last, dou
                                                                 int decimals)
 {
     ChangeCell cell;
+    if (!std::isfinite(last) || !std::isfinite(prevClear) || !std::isfinite(change)) {
+        cell.value = cell.percent = QStringLiteral("--");
+        cell.colour = kLevelGrey;
+        return cell;
+    }
     cell.value = summaryValue(change, decimals);
     cell.percent = QStringLiteral("--");
     // A zero divisor shows "--", never "inf%".

@@ -215,12 +215,18 @@ public:
 
     // The string key of the first check the order fails, or an empty string when it passes.
     // info may be null (no commodity parameters): its limits then read 0, so every positive
-    // price fails the limit check.
+    // price fails the limit check. The quantity is read whole as typed ("12ab" is none). A
+    // sell is held to the maximum only while the maximum reads: one shown "--" (or not yet
+    // answered) is the centre's to check, and the form tells no reason it does not know.
     static QString firstFailure(Screen screen, IssueSaleSide side, const IssueSaleOrderTicket& ticket,
                                 const IssueSale_CommodityQueryInfo* info);
 
-    // The leading integer of a quantity text ("12abc" is 12; no digits, 0), capped to 32 bits.
-    static qint64 leadingInteger(const QString& text);
+    // What the "+" beside the quantity writes: one more than the typed quantity while the
+    // most that may be ordered (the maximum label's text) is above it, else the quantity as
+    // it is. A maximum that did not read ("--", blank) bounds nothing here, as the order
+    // checks do not hold to it: an empty quantity becomes 1, a typed one grows by one. A
+    // typed text that is no whole number is left as typed.
+    static QString plusQuantity(const QString& typed, const QString& maximum);
 
     // The "order" request: price and quantity as typed, TI left empty; the extra elements
     // only through the hooks.
@@ -266,7 +272,9 @@ public:
     static QString levelPrice(const QString& text);
     static QString levelQuantity(const QString& text);
 
-    // The quote summary's change cell.
+    // The quote summary's change cell. A change, latest or previous clearing price that did
+    // not read (NaN) shows "--" without a percent sign, in the level grey: no rise or fall
+    // is told for it.
     struct ChangeCell {
         QString value;        // the change ("0.00" when last equals the previous clearing price)
         QString percent;      // "1.25%", or "--"

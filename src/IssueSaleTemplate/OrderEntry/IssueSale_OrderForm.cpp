@@ -385,9 +385,7 @@ void IssueSale_OrderFormCell::subtractsButtonClick()
 
 void IssueSale_OrderFormCell::addButtonClick()
 {
-    const qint64 q = parseLenientInt64(quantityTF_->text());
-    if (parseLenientInt64(bsQuantityLabel_->text()) > q) quantityTF_->setText(QString::number(q + 1));
-    else quantityTF_->setText(QString::number(q));
+    quantityTF_->setText(IssueSaleOrderRules::plusQuantity(quantityTF_->text(), bsQuantityLabel_->text()));
 }
 
 void IssueSale_OrderFormCell::downstopclick()

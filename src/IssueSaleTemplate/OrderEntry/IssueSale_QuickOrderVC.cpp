@@ -318,8 +318,7 @@ void IssueSale_QuickOrderVC::subtractsButtonClick()
 
 void IssueSale_QuickOrderVC::addButtonClick()
 {
-    const qint64 q = parseLenientInt64(quantityTF_->text());
-    quantityTF_->setText(QString::number(parseLenientInt64(bsQuantityLabel_->text()) > q ? q + 1 : q));
+    quantityTF_->setText(IssueSaleOrderRules::plusQuantity(quantityTF_->text(), bsQuantityLabel_->text()));
     changeBuyOrSellButtonColor();
 }
 
@@ -329,7 +328,7 @@ void IssueSale_QuickOrderVC::changeBuyOrSellButtonColor()
     const double value = AmountFormat::readNumber(price);
     const double down = info_ ? info_->spreadDownValue().value() : 0.0, up = info_ ? info_->spreadUpValue().value() : 0.0;
     const bool problem = !TradeValidatorRules::isDoubleValue(price) || value < down || value > up
-                         || quantityTF_->text().isEmpty() || parseLenientInt64(quantityTF_->text()) <= 0;
+                         || AmountFormat::typedNumber(quantityTF_->text()).value_or(0) <= 0;
     buttonBuy_->setEnabled(!problem);
     const QColor sideColour = IssueSaleSideTable::of(side()).quickColour;
     const QColor first = orderTypes_.isEmpty() || !orderTypes_.first().colour.isValid() ? sideColour

@@ -106,8 +106,8 @@ IssueSaleCellFill orderQuery(const IssueSale_OrderInfo& row, const IssueSale_For
     f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), 8));
     f.texts.insert(QStringLiteral("quantityLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), 12),
                                                                              format.getFormatResult(row.balanceValue(), 12)));
-    // The state is written as a whole number before the lookup: " 2" and "02" find "2".
-    f.texts.insert(QStringLiteral("orderStateLab"), states.value(QString::number(row.orderStateValue())));
+    // A state is one of the table's codes; any other text finds no entry and shows none.
+    f.texts.insert(QStringLiteral("orderStateLab"), states.value(row.orderState.trimmed()));
     f.texts.insert(QStringLiteral("orderNOLab"), type1(format, row.orderNO));
     f.texts.insert(QStringLiteral("orderTimeLab"), timeOfDay(row.orderTime));
     f.markOutlet = QStringLiteral("isBuySellImage");
@@ -267,6 +267,8 @@ void IssueSale_QueryCell::apply(const IssueSaleCellFill& fill)
         if (Label* l = label(it.key())) l->setText(it.value());
     for (auto it = fill.colours.cbegin(); it != fill.colours.cend(); ++it)
         if (Label* l = label(it.key())) l->setTextColor(it.value());
+    for (auto it = fill.captionKeys.cbegin(); it != fill.captionKeys.cend(); ++it)
+        if (Label* c = caption(it.key())) c->setText(bundle_.localizedString(it.value()));
     markName_ = fill.markImage;
     if (markName_.isEmpty()) {
         mark_.picture()->hide();

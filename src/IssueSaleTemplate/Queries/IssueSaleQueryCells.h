@@ -28,6 +28,7 @@ struct IssueSaleCellFill {
     QHash<QString, QColor> colours;    // outlets whose text takes a colour
     QString markOutlet;                // the direction picture's outlet, empty for none
     QString markImage;                 // "redcircle.png" (buy) or "bluecircle.png"
+    QHash<QString, QString> captionKeys;   // outlets whose caption says what this row's value is
     QString text(const char* outlet) const { return texts.value(QLatin1String(outlet)); }
     QColor colour(const char* outlet) const { return colours.value(QLatin1String(outlet)); }
 };

@@ -178,7 +178,7 @@ IssueSaleCellFill m3OrderQuery(const IssueSale_OrderInfo& row, const IssueSale_F
     f.texts.insert(QStringLiteral("quantityLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), kM3Plain),
                                                                              format.getFormatResult(row.balanceValue(), kM3Plain)));
     // A state the table lacks shows "--", as any empty text of type 1.
-    f.texts.insert(QStringLiteral("orderStateLab"), typeText(format, states.value(QString::number(row.orderStateValue()))));
+    f.texts.insert(QStringLiteral("orderStateLab"), typeText(format, states.value(row.orderState.trimmed())));
     return f;
 }
 
@@ -280,9 +280,11 @@ IssueSaleCellFill IssueSaleRowViews::orderCard(const IssueSale_OrderInfo& row, c
                                               const QHash<QString, QString>& states) const
 {
     IssueSaleCellFill f = orderQuery(row, format, states);
-    if (!quantityAloneOpenType.isEmpty() && orderQuantity &&
-        CacheMerge::ElementKey(QStringLiteral("OPT"))(row) == quantityAloneOpenType)
-        f.texts.insert(QStringLiteral("quantityLab"), orderQuantity(row, format));
+    // The caption is set on every fill: a reused cell may come from a row of the other kind.
+    const bool alone = !quantityAloneOpenType.isEmpty() && orderQuantity &&
+                       CacheMerge::ElementKey(QStringLiteral("OPT"))(row) == quantityAloneOpenType;
+    f.captionKeys.insert(QStringLiteral("quantityLab"), alone ? QStringLiteral("cell_quantity") : QStringLiteral("cell_quantityLab"));
+    if (alone) f.texts.insert(QStringLiteral("quantityLab"), orderQuantity(row, format));
     return f;
 }
 

@@ -22,7 +22,8 @@ public:
         // Whether a card shows no buttons for the commodity's record (none: the day does
         // not list it).
         std::function<bool(const IssueSale_CommodityQueryInfo* record)> hidesButtons = [](const IssueSale_CommodityQueryInfo* r) {
-            return r && r->statusValue() == 1;
+            // A status that does not read offers no more than a suspended one.
+            return r && r->statusValue() != 0 && r->statusValue() != 2;
         };
         // Whether the quotation button also hides for the session's trader (none: never).
         std::function<bool(const IssueSale_MemoryData& memory)> hidesQuotation;

@@ -1,5 +1,7 @@
 #include "IssueSaleTemplate/Queries/IssueSale_InfoQueryVCs.h"
 
+#include "HttpTrade/ReplyCode.h"
+
 #include "IssueSaleTemplate/Records/IssueSaleM3Records.h"
 
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
@@ -138,7 +140,7 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
          [](const Info& i, const F&, const Bundle&) -> Text { return i.deliveryDate; }},
         {QStringLiteral("deliveryCommType"), QStringLiteral("cell_deliveryCommType"),
          [m3](const Info& i, const F&, const Bundle& b) -> Text {
-             const qint16 kind = m3(i) ? m3(i)->commTypeValue() : 0;
+             const std::optional<int> kind = m3(i) ? m3(i)->commTypeValue() : std::nullopt;
              if (kind == 1) return b.localizedString(QStringLiteral("byPercent"));
              if (kind == 2) return b.localizedString(QStringLiteral("byQuantity"));
              return std::nullopt;
@@ -167,9 +169,9 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
         {QStringLiteral("commodityStatus"), QStringLiteral("cell_commodityStatus"),
          [](const Info& i, const F&, const Bundle& b) -> Text {
              static const char* keys[] = {"currentlyValid", "historyOrJiaoshou", "suspendTrade"};
-             const qint64 state = i.statusValue();
-             if (state < 0 || state > 2) return std::nullopt;
-             return b.localizedString(QLatin1String(keys[state]));
+             const std::optional<int> state = i.statusValue();
+             if (!state) return std::nullopt;
+             return b.localizedString(QLatin1String(keys[*state]));
          }},
     };
 }
@@ -363,7 +365,9 @@ IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
         // A category that does not read as a code (a word, left out) is none of them: the
         // firm is not made a broker for it.
         const QString code = issueSaleFieldText(result, "tradeCategory");
-        const QString key = AmountFormat::readsAsFigure(code) ? categories.value(IssueSaleNumber::toInt16(code)) : QString();
+        static constexpr ReplyCode::Entry<qint64> kCategories[] = {{"-1", -1}, {"0", 0}, {"1", 1}, {"2", 2}};
+        const std::optional<qint64> read = ReplyCode::read(code, kCategories);
+        const QString key = read ? categories.value(*read) : QString();
         category->setText(key.isEmpty() ? QStringLiteral("") : bundle.localizedString(key));
     };
     return spec;

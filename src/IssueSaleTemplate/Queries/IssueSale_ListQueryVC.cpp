@@ -118,9 +118,9 @@ void IssueSale_ListQueryVC::viewDidLoad()
         spec.longIdentifier = spec.shortIdentifier + QStringLiteral("Long");
         spec.shortHeight = member_.dealShortHeight;
         spec.longHeight = member_.dealLongHeight;
-        spec.makeCard = [bundle, spec, views = &IssueSaleRowViews::of(issueProfile())](bool longCard) {
+        spec.makeCard = [bundle, spec, this](bool longCard) {
             return new IssueSale_QueryCard(bundle, longCard ? spec.longIdentifier : spec.shortIdentifier,
-                                           issueSaleDealLayout(longCard, *views), longCard, false);
+                                           dealLayout(longCard), longCard, false);
         };
         cards_ = std::make_unique<ExpandableCardList>(tableView(), std::move(spec));
         // Nothing older is promised before the first page has told how many deals there are.
@@ -198,6 +198,11 @@ void IssueSale_ListQueryVC::lcSetViewWithDidSelectRow(const IndexPath& indexPath
     finish(rowCount());
 }
 
+ListCard::Layout IssueSale_ListQueryVC::dealLayout(bool longCard) const
+{
+    return member_.dealLayout ? member_.dealLayout(longCard) : issueSaleDealLayout(longCard, IssueSaleRowViews::of(issueProfile()));
+}
+
 void IssueSale_ListQueryVC::filterdata()
 {
     if (member_.kind == Kind::Orders) {
@@ -205,9 +210,14 @@ void IssueSale_ListQueryVC::filterdata()
         tableView()->reloadData();
     } else if (member_.kind == Kind::Deals) {
         deals_ = IssueSaleQueryRows::bySide(stationDeals_, current_.key);
-        const auto keys = IssueSaleQueryCells::cardKeys(issueSaleDealLayout(true, IssueSaleRowViews::of(issueProfile())));
+        const auto keys = IssueSaleQueryCells::cardKeys(dealLayout(true));
         const auto names = IssueSaleQueryCells::namesOf(*memory());
         const IssueSale_FormatColItemInfoTool fmt = format();
+        if (member_.dealFill) {
+            cards_->setRows(IssueSaleQueryCells::cardRows<IssueSale_TradeInfo>(
+                deals_, keys, [fmt, names, fill = member_.dealFill](const IssueSale_TradeInfo& d) { return fill(d, fmt, names); }));
+            return;
+        }
         cards_->setRows(IssueSaleQueryCells::cardRows<IssueSale_TradeInfo>(
             deals_, keys, [fmt, names, deal = IssueSaleRowViews::of(issueProfile()).deal](const IssueSale_TradeInfo& d) {
                 return deal(d, fmt, names);

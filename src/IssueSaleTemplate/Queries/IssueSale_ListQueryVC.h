@@ -60,6 +60,12 @@ public:
         // Deals: the card's height, and the opened card's.
         qreal dealShortHeight = 103;
         qreal dealLongHeight = 260;
+        // Deals: the card's fields (short or opened) and how a deal fills them, for a list
+        // whose cards differ from the module's deal query. Unset: the module's deal row views.
+        std::function<ListCard::Layout(bool longCard)> dealLayout;
+        std::function<IssueSaleCellFill(const IssueSale_TradeInfo& deal, const IssueSale_FormatColItemInfoTool& format,
+                                        const IssueSaleQueryCells::NameLookup& names)>
+            dealFill;
         // Holding details: a commodity's key from its code followed by its name, as the
         // module's search screen keys it; unset: the pinyin initials.
         std::function<QString(const QString&)> searchKeyFunction;
@@ -71,7 +77,8 @@ public:
         // (none: the day does not list it) and the session.
         std::function<bool(const IssueSale_CommodityQueryInfo* record, const IssueSale_MemoryData& memory)>
             hidesDetailQuotation = [](const IssueSale_CommodityQueryInfo* r, const IssueSale_MemoryData&) {
-                return r && r->statusValue() == 1;
+                // A status that does not read offers no more than a suspended one.
+                return r && r->statusValue() != 0 && r->statusValue() != 2;
             };
         // Holding details: the row's label that stands beside the quotation jump and hides
         // with it (empty: none); it reads the bundle text of its own name.
@@ -148,6 +155,8 @@ private:
     // The shown rows again from the unfiltered ones.
     void filterdata();
     void dealsFromCache();
+    // The deal card's fields: the member's, else the module's deal row views'.
+    ListCard::Layout dealLayout(bool longCard) const;
     // The deals' page the store's deal list asks: the newest page with no number when it
     // asks whole, else newer than the newest cached deal, or older than the oldest.
     void sendDealPage(bool older);

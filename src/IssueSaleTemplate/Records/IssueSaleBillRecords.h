@@ -241,7 +241,7 @@ class IssueSale_ChangeBillLoadingDetailResultListRec : public Record {
 public:
     QString billID, commodityID, commodityName, deliveryQuantity, deliveryRate, unit, stay, putTreadeFund,
         putInsuranceFund, putWareHouseFund, putHostingFund, firmID, creatTime, updateTime;
-    qint64 billIDValue() const { return IssueSaleNumber::toInt64(billID); }
+    std::optional<qint64> billIDValue() const { return IssueSaleNumber::whole(billID); }
 };
 class IssueSale_ChangeBillLoadingDetailResultList : public ListHolderVO {
     QORV_RECORD(IssueSale_ChangeBillLoadingDetailResultList, ListHolderVO)
@@ -284,8 +284,8 @@ class IssueSale_GetIntervalNumberResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_GetIntervalNumberResultVO, IssueSale_ResultVO)
 public:
     QString maxNumber, cutNumber;
-    qint64 maxNumberValue() const { return IssueSaleNumber::toInt64(maxNumber); }
-    qint64 cutNumberValue() const { return IssueSaleNumber::toInt64(cutNumber); }
+    std::optional<qint64> maxNumberValue() const { return IssueSaleNumber::whole(maxNumber); }
+    std::optional<qint64> cutNumberValue() const { return IssueSaleNumber::whole(cutNumber); }
 };
 class IssueSale_GetIntervalNumberResponseVO : public ResponseVO {
     QORV_RECORD(IssueSale_GetIntervalNumberResponseVO, ResponseVO)

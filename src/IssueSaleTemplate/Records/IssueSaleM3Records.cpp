@@ -154,8 +154,8 @@ QORV_TWIN_WHOLE_FIELDS(IssueSaleM3_TradeQueryRequestVO, QORV_S("U", userID), QOR
 
 int IssueSaleM3_TradeInfo::compare(const IssueSaleM3_TradeInfo& other) const
 {
-    const qint64 mine = IssueSaleNumber::toInt64(tradeNO), theirs = IssueSaleNumber::toInt64(other.tradeNO);
-    return mine > theirs ? 1 : mine < theirs ? -1 : 0;
+    if (IssueSaleNumber::numberedBefore(tradeNO, other.tradeNO)) return 1;
+    return IssueSaleNumber::numberedBefore(other.tradeNO, tradeNO) ? -1 : 0;
 }
 
 void linkIssueSaleM3Records() {}

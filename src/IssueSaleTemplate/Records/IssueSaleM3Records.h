@@ -23,10 +23,11 @@ public:
     QString commType, bOpenComm, sellChangeBail, deliveryCommType, billRegisterFees, billUnRegisterFees, quantity,
         oQuantity, issueServiceFees;
     // 1 by percent, 2 by quantity (bill fees: by amount).
-    qint16 commTypeValue() const { return IssueSaleNumber::toInt16(commType); }
+    // 1 a rate, 2 an amount per unit.
+    std::optional<int> commTypeValue() const { return IssueSaleNumber::code(commType, 1, 2); }
     Figure bOpenCommValue() const { return IssueSaleNumber::figure(bOpenComm); }
     Figure sellChangeBailValue() const { return IssueSaleNumber::figure(sellChangeBail); }
-    qint16 deliveryCommTypeValue() const { return IssueSaleNumber::toInt16(deliveryCommType); }
+    std::optional<int> deliveryCommTypeValue() const { return IssueSaleNumber::code(deliveryCommType, 1, 2); }
     Figure billRegisterFeesValue() const { return IssueSaleNumber::figure(billRegisterFees); }
     Figure billUnRegisterFeesValue() const { return IssueSaleNumber::figure(billUnRegisterFees); }
     Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
@@ -64,7 +65,6 @@ public:
         issueServiceFees, sgFrozen, orderFrozenFund, otherFrozenFund, currentFee, billRegisterFees, billUnRegisterFees,
         billChangeFees, billPeisongFees, otherFees, otherChange, mv, realFund, dQuantity, jysqy;
     // -1 common, 0 broker, 1 underwriter, 2 issuer.
-    qint16 tradeCategoryValue() const { return IssueSaleNumber::toInt16(tradeCategory); }
     Figure realFundValue() const { return IssueSaleNumber::figure(realFund); }
     Figure jysqyValue() const { return IssueSaleNumber::figure(jysqy); }
     Figure mvValue() const { return IssueSaleNumber::figure(mv); }

@@ -31,7 +31,7 @@ class IssueSaleM3_BillListResultVO : public ResponseResultVO {
     QORV_RECORD(IssueSaleM3_BillListResultVO, ResponseResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 
 // A result-only reply with a plain result.
@@ -77,7 +77,9 @@ public:
         billLoadingStatue, deliverRate, isNot;
     Figure deliverQuantityValue() const { return IssueSaleNumber::quantity64(deliverQuantity); }
     // 1: the bill's chosen numbers can be shown.
-    qint16 isNotValue() const { return IssueSaleNumber::toInt16(isNot); }
+    // 1 numbers not yet chosen, 0 chosen; -1 for a flag that is neither, which no action
+    // table entry matches.
+    qint16 isNotValue() const { return static_cast<qint16>(IssueSaleNumber::code(isNot, 0, 1).value_or(-1)); }
 };
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_BillLoadingQueryResponseVO, IssueSaleM3_BillLoadingQueryResponseResultVO,
                         IssueSaleM3_BillLoadingQueryResultList, IssueSaleM3_BillLoadingQueryInfo,
@@ -230,9 +232,9 @@ class IssueSaleM3_GetIntervalNumberResultVO : public IssueSaleM3_BillResultVO {
     QORV_RECORD(IssueSaleM3_GetIntervalNumberResultVO, IssueSaleM3_BillResultVO)
 public:
     QString minNumber, maxNumber, cutNumber;
-    qint64 minNumberValue() const { return IssueSaleNumber::toInt64(minNumber); }
-    qint64 maxNumberValue() const { return IssueSaleNumber::toInt64(maxNumber); }
-    qint64 cutNumberValue() const { return IssueSaleNumber::toInt64(cutNumber); }
+    std::optional<qint64> minNumberValue() const { return IssueSaleNumber::whole(minNumber); }
+    std::optional<qint64> maxNumberValue() const { return IssueSaleNumber::whole(maxNumber); }
+    std::optional<qint64> cutNumberValue() const { return IssueSaleNumber::whole(cutNumber); }
 };
 class IssueSaleM3_GetIntervalNumberResponseVO : public ResponseVO {
     QORV_RECORD(IssueSaleM3_GetIntervalNumberResponseVO, ResponseVO)

@@ -29,7 +29,7 @@ class IssueSaleM3_IssueCommodityResultVO : public IssueSale_IssueCommodityResult
     QORV_RECORD(IssueSaleM3_IssueCommodityResultVO, IssueSale_IssueCommodityResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 QORV_TWIN(IssueSaleM3_IssueCommodityResponseVO, IssueSale_IssueCommodityResponseVO);
 // An empty commodity (an empty element, not a missing one) asks for every issue.
@@ -80,7 +80,7 @@ class IssueSaleM3_ListResultVO : public ResponseResultVO {
     QORV_RECORD(IssueSaleM3_ListResultVO, ResponseResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 
 // A request of the trader's records between two "yyyy-MM-dd" dates.
@@ -97,15 +97,14 @@ class IssueSaleM3_IssueOrderQueryInfo : public Record {
 public:
     QString orderNO, commodityID, commodityName, orderState, price, quantity, ic, backIC, icf, backICF, orderTime,
         balanceDate, startNumber, endNumber;
-    qint16 orderStateValue() const { return IssueSaleNumber::toInt16(orderState); }
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
     Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
     Figure icValue() const { return IssueSaleNumber::figure(ic); }
     Figure backICValue() const { return IssueSaleNumber::figure(backIC); }
     Figure icfValue() const { return IssueSaleNumber::figure(icf); }
     Figure backICFValue() const { return IssueSaleNumber::figure(backICF); }
-    qint64 startNumberValue() const { return IssueSaleNumber::toInt64(startNumber); }
-    qint64 endNumberValue() const { return IssueSaleNumber::toInt64(endNumber); }
+    Figure startNumberValue() const { return IssueSaleNumber::quantity64(startNumber); }
+    Figure endNumberValue() const { return IssueSaleNumber::quantity64(endNumber); }
 };
 class IssueSaleM3_IssueOrderQueryResultList : public ListHolderVO {
     QORV_RECORD(IssueSaleM3_IssueOrderQueryResultList, ListHolderVO)
@@ -132,7 +131,6 @@ class IssueSaleM3_IssueTradeQueryInfo : public Record {
     QORV_RECORD(IssueSaleM3_IssueTradeQueryInfo, Record)
 public:
     QString tradeNO, orderNO, tradeTime, commodityID, commodityName, seCategory, price, quantity, ic, icf, balanceDate;
-    qint16 seCategoryValue() const { return IssueSaleNumber::toInt16(seCategory); }
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
     Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
     Figure icValue() const { return IssueSaleNumber::figure(ic); }
@@ -174,7 +172,6 @@ public:
     Figure reissueMoneyValue() const { return IssueSaleNumber::figure(reissueMoney); }
     Figure advanceReissueFeesValue() const { return IssueSaleNumber::figure(advanceReissueFees); }
     Figure reissueFeesValue() const { return IssueSaleNumber::figure(reissueFees); }
-    qint16 reissueTypeValue() const { return IssueSaleNumber::toInt16(reissueType); }
 };
 class IssueSaleM3_ReissueCommodityResultList : public ListHolderVO {
     QORV_RECORD(IssueSaleM3_ReissueCommodityResultList, ListHolderVO)

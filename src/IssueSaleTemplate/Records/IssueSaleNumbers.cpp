@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,22 +46,24 @@ Figure quantity64(const QString& text)
     return wholeWithin(text, -9223372036854775808.0, 9223372036854774784.0);
 }
 
-qint64 toInt64(const QString& text)
+std::optional<qint64> whole(const QString& text)
 {
-    return parseLenientInt64(text);
+    return ReplyFigure::whole(text);
 }
 
-qint32 toInt32(const QString& text)
+bool numberedBefore(const QString& a, const QString& b, bool highestFirst)
 {
-    const qint64 wide = parseLenientInt64(text);
-    if (wide > std::numeric_limits<qint32>::max()) return std::numeric_limits<qint32>::max();
-    if (wide < std::numeric_limits<qint32>::min()) return std::numeric_limits<qint32>::min();
-    return static_cast<qint32>(wide);
+    const std::optional<qint64> x = whole(a), y = whole(b);
+    if (!x || !y) return x.has_value() && !y.has_value();
+    return highestFirst ? *x > *y : *x < *y;
 }
 
-qint16 toInt16(const QString& text)
+std::optional<int> code(const QString& text, int first, int last)
 {
-    return static_cast<qint16>(static_cast<quint32>(toInt32(text)) & 0xffffu);
+    static constexpr ReplyCode::Entry<int> kValues[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
+                                                        {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}};
+    const std::optional<int> value = text.trimmed().isEmpty() ? 0 : ReplyCode::read(text, kValues);
+    return value && *value >= first && *value <= last ? value : std::nullopt;
 }
 
 } // namespace qorv::IssueSaleNumber

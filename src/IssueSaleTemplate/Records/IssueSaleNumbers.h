@@ -9,10 +9,13 @@
 // quantity is the figure cut toward zero ("10.9" holds 10) and kept in the 32- or 64-bit
 // range the server counts in.
 //
-// A code, a state, a count of rows, a stamp or a number that names a bill is no figure:
-// it reads through the lenient integer readings (the leading digits, 0 when there are
-// none), as every return code does.
+// A count of rows, a stamp or a number that names a bill, a deal or a plan reads whole
+// through the same reader: a text that is no whole number names nothing (unknown), never 0.
+// A code (a state, a kind, a flag) is one of the few values its protocol names, read
+// against them: anything else is unknown, and nothing that depends on it is offered.
 #include "TradeKit/Figure.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -30,13 +33,17 @@ QString sentText(const QString& text);
 // The same, but a figure the reply left out stays blank, as a card shows a missing field.
 QString sentOrBlank(const QString& text);
 
-// Codes, states, counts, stamps and numbers that name something.
-// The platform's signed 64-bit reading (saturating).
-qint64 toInt64(const QString& text);
-// The 32-bit integer reading: "10.9" is 10; values past the range saturate.
-qint32 toInt32(const QString& text);
-// The 32-bit value cut to its low 16 bits: "65537" is 1.
-qint16 toInt16(const QString& text);
+// A count, a stamp or a number that names something: the whole number its text is, or
+// nothing ("12abc", "1e400", "12.5", a word, blank).
+std::optional<qint64> whole(const QString& text);
+// Whether a row numbered a goes before one numbered b, the highest number first (or the
+// lowest); a row whose number does not read goes after every row whose number does, in
+// either order (it cannot be placed among them).
+bool numberedBefore(const QString& a, const QString& b, bool highestFirst = true);
+// A code whose values are the small numbers first to last ("0" to "2"): its value, or
+// nothing for any other text ("3", "01", "-1", a word). An element the reply left out
+// (blank) is the protocol's default 0, as a figure left out is.
+std::optional<int> code(const QString& text, int first, int last);
 // A buy/sell flag: buy exactly for "1" ("01" is not a buy).
 inline bool isBuy(const QString& text) { return text == QLatin1String("1"); }
 

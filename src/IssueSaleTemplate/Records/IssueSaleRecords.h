@@ -27,7 +27,7 @@ class IssueSale_CountedResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_CountedResultVO, IssueSale_ResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 
 // ---------------------------------------------------------------- "firm_info"
@@ -151,8 +151,8 @@ class IssueSale_TradeResponseResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_TradeResponseResultVO, IssueSale_ResultVO)
 public:
     QString totolRecord, queryFlag;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
-    qint16 queryFlagValue() const { return IssueSaleNumber::toInt16(queryFlag); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
+    std::optional<qint64> queryFlagValue() const { return IssueSaleNumber::whole(queryFlag); }
 };
 
 class IssueSale_TradeQueryResponseVO : public ResponseVO {
@@ -199,7 +199,8 @@ class IssueSale_OrderInfo : public Record {
     QORV_RECORD(IssueSale_OrderInfo, Record)
 public:
     QString orderNO, orderTime, orderState, buySell, commodityID, price, quantity, balance, withDrawTime;
-    qint64 orderStateValue() const { return IssueSaleNumber::toInt64(orderState); }
+    // The order states "1" to "6"; nothing for any other text.
+    std::optional<int> orderStateValue() const { return IssueSaleNumber::code(orderState, 1, 6); }
     bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
     Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }
@@ -216,8 +217,8 @@ class IssueSale_OrderResponseResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_OrderResponseResultVO, IssueSale_ResultVO)
 public:
     QString totolRecord, updateTime;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
-    qint64 updateTimeValue() const { return IssueSaleNumber::toInt64(updateTime); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
+    std::optional<qint64> updateTimeValue() const { return IssueSaleNumber::whole(updateTime); }
 };
 
 class IssueSale_OrderQueryResponseVO : public ResponseVO {
@@ -360,7 +361,7 @@ class IssueSale_CommodityDataResponseResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_CommodityDataResponseResultVO, IssueSale_ResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 
 class IssueSale_CommodityDataQueryResponseVO : public ResponseVO {
@@ -386,7 +387,8 @@ public:
     QString commodityID, commodityName, deliveryDate, status, ctrtSize, spread, spreadQuerty, spreadUp, spreadDown,
         prevClear, maxCount, unit, isBill, updateTime;
     // 0 normal; 1 offered for no trading.
-    qint16 statusValue() const { return IssueSaleNumber::toInt16(status); }
+    // 0 normal, 1 not traded, 2 the third state a generation names; nothing for any other.
+    std::optional<int> statusValue() const { return IssueSaleNumber::code(status, 0, 2); }
     Figure ctrtSizeValue() const { return IssueSaleNumber::figure(ctrtSize); }
     Figure spreadValue() const { return IssueSaleNumber::figure(spread); }
     Figure spreadQuertyValue() const { return IssueSaleNumber::quantity32(spreadQuerty); }
@@ -395,7 +397,8 @@ public:
     Figure prevClearValue() const { return IssueSaleNumber::figure(prevClear); }
     // -1: no limit.
     Figure maxCountValue() const { return IssueSaleNumber::quantity32(maxCount); }
-    qint32 isBillValue() const { return IssueSaleNumber::toInt32(isBill); }
+    // 1 a bill commodity; 0 not; nothing for any other text.
+    std::optional<int> isBillValue() const { return IssueSaleNumber::code(isBill, 0, 1); }
 };
 
 class IssueSale_CommodityQueryInfoResultList : public ListHolderVO {

@@ -114,7 +114,7 @@ class IssueSale_IssueOrderQueryResultVO : public IssueSale_ResultVO {
     QORV_RECORD(IssueSale_IssueOrderQueryResultVO, IssueSale_ResultVO)
 public:
     QString totolRecord;
-    qint64 totolRecordValue() const { return IssueSaleNumber::toInt64(totolRecord); }
+    std::optional<qint64> totolRecordValue() const { return IssueSaleNumber::whole(totolRecord); }
 };
 
 class IssueSale_IssueOrderQueryResponseVO : public ResponseVO {
@@ -156,7 +156,6 @@ class IssueSale_IssueTradeQueryInfo : public Record {
 public:
     QString tradeNO, orderNO, planID, commodityID, commodityName, startDate, endDate, buySell, price, quantity, ic, icf,
         tradeTime;
-    qint16 buySellValue() const { return IssueSaleNumber::toInt16(buySell); }
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
     Figure quantityValue() const { return IssueSaleNumber::quantity64(quantity); }
     Figure icValue() const { return IssueSaleNumber::figure(ic); }

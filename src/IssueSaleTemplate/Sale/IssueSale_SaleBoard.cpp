@@ -1,12 +1,15 @@
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 
 #include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AmountFormat.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/Queries/IssueSale_SearchViewController.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
+
+#include <cmath>
 
 namespace qorv {
 
@@ -17,10 +20,11 @@ QString IssueSale_SaleBoard::halvesMode(bool haveBuy)
 
 QString IssueSale_SaleBoard::pickRefusal(const QString& count, const std::optional<QString>& step)
 {
-    const qint64 wanted = parseLenientInt64(count);
-    if (count.isEmpty() || wanted == 0) return QStringLiteral("tfQuantityIsNil");
-    const qint64 unit = step ? parseLenientInt64(*step) : 0;
-    if (unit == 0 || wanted % unit != 0) return QStringLiteral("tfQuityIsErrorWithSpread");
+    const std::optional<double> wanted = AmountFormat::typedNumber(count);
+    if (!wanted || *wanted == 0) return QStringLiteral("tfQuantityIsNil");
+    const std::optional<qint64> unit = step ? IssueSaleNumber::whole(*step) : std::nullopt;
+    if (!unit || *unit == 0 || *wanted != std::trunc(*wanted) || std::fmod(*wanted, static_cast<double>(*unit)) != 0)
+        return QStringLiteral("tfQuityIsErrorWithSpread");
     return QString();
 }
 

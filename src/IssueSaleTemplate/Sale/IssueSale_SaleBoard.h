@@ -23,7 +23,8 @@ QString halvesMode(bool haveBuy);
 
 // The pick's refusal key for count, or a null text: empty or 0 ("tfQuantityIsNil"), or not
 // a whole multiple of step ("tfQuityIsErrorWithSpread"; no step, or a step of 0, admits no
-// count). Counts are read by their leading whole number, as the keypad's digits give them.
+// count; nor does a step that does not read, so nothing is sent against it). The count is
+// read whole as typed: a count that is no number ("12abc") is refused as an empty one.
 QString pickRefusal(const QString& count, const std::optional<QString>& step);
 
 // A pick as both sale generations send it: an order of open type "2" naming the listing, on

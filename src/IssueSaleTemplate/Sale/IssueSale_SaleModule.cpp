@@ -1,6 +1,7 @@
 #include "IssueSaleTemplate/Sale/IssueSale_SaleModule.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -177,7 +178,7 @@ std::shared_ptr<TraderVO> IssueSale_SaleTrade::getBillManagementWebURL(const Tra
     const auto& result = reply->result;
     if (!result || result->retCodeText.isNull() || result->retCode() != 0) return nullptr;
     auto filled = std::make_shared<TraderVO>(trader);
-    filled->isHaveBuy = parseLenientInt64(result->buyType) == 1;
+    filled->isHaveBuy = ReplyCode::is(result->buyType, "1");
     filled->tradeMarketID = result->tradeMarket;
     filled->batchGet = result->batchGet;
     filled->quotation = result->quotation;

@@ -77,7 +77,9 @@ void lookUpCounterparts(const IssueSale_SaleOrderRules::Setup& setup, IssueSaleO
 
 bool IssueSale_SaleOrderRules::isListingMarket(const TraderVO& trader)
 {
-    return parseLenientInt64(trader.tradeMarketID) == 0 && trader.batchGet == QLatin1String("1");
+    // The market code 0 (or none sent) is the listing market; a code outside the protocol's
+    // 0 and 1 is neither, and no listing buttons are offered for it.
+    return IssueSaleNumber::code(trader.tradeMarketID, 0, 1) == 0 && trader.batchGet == QLatin1String("1");
 }
 
 bool IssueSale_SaleOrderRules::looksUpCounterparts(const TraderVO& trader)
