@@ -8,7 +8,7 @@ namespace qorv {
 bool M6TradePermission::allows(M6OrderSide side, bool opening, const M6Trade_CommodityInfoResponseRecVO& commodity,
                                const QStringList& directFirmIDs)
 {
-    return TradePermission::allows(side, opening, parseLenientInt64(commodity.tradeMode),
+    return TradePermission::allows(side, opening, commodity.tradeMode,
                                    directFirmIDs.contains(commodity.commodityID));
 }
 
