@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,5 @@
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
 
-#include "HttpTrade/ResponseVO.h"
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 
 namespace qorv {
