@@ -1,4 +1,5 @@
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "HttpTrade/QorvLog.h"
@@ -201,7 +202,8 @@ void M3Trade_MemoryData::initData()
     const Epoch epoch = this->epoch();
     const auto s = session();
     if (s->traderID.isEmpty()) throw M3TradeLoadFailure(QStringLiteral("userID is null"));
-    if (parseLenientInt64(s->sessionID) <= 0) throw M3TradeLoadFailure(QStringLiteral("sessionID is null"));
+    const std::optional<qint64> sessionNumber = ReplyFigure::whole(s->sessionID);
+    if (!sessionNumber || *sessionNumber <= 0) throw M3TradeLoadFailure(QStringLiteral("sessionID is null"));
     if (!s->httpTrade) throw M3TradeLoadFailure(QStringLiteral("通讯地址不能为空"));
 
     queryCommodities(epoch);
@@ -326,7 +328,9 @@ void M3Trade_MemoryData::querySystemTime(Epoch epoch)
     if (!m3Profile_.isSuccess(reply->result.get())) m3RaiseRefusal(reply->result);
     const auto& result = reply->result;
     publish(kTradeDay, M3TradeDay{result->tradeDay, result->currentDate}, epoch);
-    tradeCount_.store(parseLenientInt64(result->tradeTotal));
+    // A total that does not read leaves the count where the session started it (0): the
+    // next heartbeat whose total reads tells of the day's trades, none made up meanwhile.
+    if (const std::optional<qint64> total = ReplyFigure::whole(result->tradeTotal)) tradeCount_.store(*total);
 }
 
 // ------------------------------------------------------------------------------ buffers
@@ -539,10 +543,9 @@ bool M3Trade_MemoryData::saveData()
     const QString idPath = broadcastIDPath();
     if (!idPath.isEmpty()) {
         const QString id = lastBroadcastID();
-        bool numeric = false;
-        const qint64 value = id.toLongLong(&numeric); // not a reply figure: broadcast identifier
-        if (!numeric) QFile::remove(idPath);
-        else if (!DayBuffer::write(idPath, m3BroadcastKeys(), QList<const Record*>(), value)) ok = false;
+        const std::optional<qint64> value = ReplyFigure::whole(id);
+        if (!value) QFile::remove(idPath);
+        else if (!DayBuffer::write(idPath, m3BroadcastKeys(), QList<const Record*>(), *value)) ok = false;
     }
     return ok;
 }

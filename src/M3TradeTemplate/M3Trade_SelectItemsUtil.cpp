@@ -2,6 +2,7 @@
 
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "platform/ui/Bundle.h"
+#include "HttpTrade/ReplyFigure.h"
 
 namespace qorv {
 
@@ -57,12 +58,12 @@ SelectItems M3Trade_SelectItemsUtil::addAllItemWithSelctItems(const SelectItems&
 
 QString M3Trade_SelectItemsUtil::getSelectItemsValue(const SelectItems& items, const QString& key)
 {
-    bool keyIsNumber = false;
-    const qint64 number = key.trimmed().toLongLong(&keyIsNumber); // not a reply figure: item code
+    // Codes that are numbers compare as numbers ("01" is item "1"); any other text must be
+    // the item's key itself.
+    const std::optional<qint64> number = ReplyFigure::whole(key);
     for (const auto& item : items) {
-        bool itemIsNumber = false;
-        const qint64 code = item.key.trimmed().toLongLong(&itemIsNumber); // not a reply figure: item code
-        if (keyIsNumber && itemIsNumber ? code == number : item.key == key) return item.displayText;
+        const std::optional<qint64> code = ReplyFigure::whole(item.key);
+        if (number && code ? *code == *number : item.key == key) return item.displayText;
     }
     return QString(QLatin1String(""));
 }

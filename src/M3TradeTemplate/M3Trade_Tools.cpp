@@ -1,4 +1,5 @@
 #include "M3TradeTemplate/M3Trade_Tools.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
@@ -76,12 +77,16 @@ QStringList M3Trade_Tools::sortArrayStringForNumber(const QStringList& texts, co
 {
     QStringList sorted = texts;
     if (fieldType == QLatin1String("int") || fieldType == QLatin1String("long") || fieldType == QLatin1String("longlong")) {
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const QString& a, const QString& b) { return parseLenientInt64(a) < parseLenientInt64(b); });
-    } else if (fieldType == QLatin1String("float")) {
+        // A text that does not read as a whole number sorts after every number.
         std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-            // not a reply figure: sort order only, a word sorts as 0
-            return static_cast<float>(a.trimmed().toDouble()) < static_cast<float>(b.trimmed().toDouble());
+            const std::optional<qint64> x = ReplyFigure::whole(a), y = ReplyFigure::whole(b);
+            return x && (!y || *x < *y);
+        });
+    } else if (fieldType == QLatin1String("float")) {
+        // Compared at single precision; a text that does not read sorts after every number.
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            const std::optional<double> x = ReplyFigure::number(a), y = ReplyFigure::number(b);
+            return x && (!y || static_cast<float>(*x) < static_cast<float>(*y));
         });
     }
     return sorted;

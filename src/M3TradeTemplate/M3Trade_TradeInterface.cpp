@@ -1,4 +1,5 @@
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "HttpTrade/QorvLog.h"
@@ -21,7 +22,8 @@ void m3CheckTrader(const TraderVO& trader, const QString& url)
 {
     if (trader.marketID.isEmpty()) throw M3TradeLoadFailure(QStringLiteral("市场代码不能为空"));
     if (trader.traderID.isEmpty()) throw M3TradeLoadFailure(QStringLiteral("交易员代码不能为空"));
-    if (parseLenientInt64(trader.sessionID) <= 0) throw M3TradeLoadFailure(QStringLiteral("sessionID不能小于0"));
+    const std::optional<qint64> session = ReplyFigure::whole(trader.sessionID);
+    if (!session || *session <= 0) throw M3TradeLoadFailure(QStringLiteral("sessionID不能小于0"));
     if (url.isEmpty()) throw M3TradeLoadFailure(QStringLiteral("通讯地址不能为空"));
 }
 
@@ -65,7 +67,8 @@ bool M3Trade_TradeInterface::setMemoryDataByTraderVO(const TraderVO& trader, con
     session.marketID = trader.marketID;
     session.marketName = trader.marketName;
     session.traderID = trader.traderID;
-    session.sessionID = QString::number(parseLenientInt64(trader.sessionID));
+    // Checked above: a whole number above 0.
+    session.sessionID = QString::number(ReplyFigure::whole(trader.sessionID).value_or(0));
     session.communicateURL = url;
     session.tradeManagerCommunicate = facade;
     session.httpTrade = std::make_shared<HttpTrade>(url);

@@ -1,6 +1,6 @@
 #include "M6TradeTemplate/M6PositionLines.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyCode.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
 #include "platform/Format.h"
@@ -9,6 +9,20 @@
 namespace qorv {
 
 using AmountFormat::readNumber;
+
+namespace {
+enum class PositionSide { Buy, Sell };
+constexpr ReplyCode::Entry<PositionSide> kPositionSides[] = {{"1", PositionSide::Buy}, {"2", PositionSide::Sell}};
+
+// A commodity's trade mode, one of the codes "0" to "4"; "--" for any other text, which
+// names no mode.
+QString positionTradeModeText(const QString& code)
+{
+    static constexpr ReplyCode::Entry<int> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    const std::optional<int> mode = ReplyCode::read(code, kModes);
+    return mode ? QString::number(*mode) : QStringLiteral("--");
+}
+} // namespace
 
 M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResponseRecVO& row,
                                                const Commodities& commodities, const QStringList& directFirmIDs,
@@ -49,7 +63,7 @@ M6PositionLines::Line M6PositionLines::fromRow(const M6Trade_PositionSummaryResp
     if (formatted) {
         line.positionPL = fixedDecimals(readNumber(row.positionPL), 2);
         line.positionAveragePrice = fixedDecimals(readNumber(row.positionAveragePrice), 2);
-        line.tradeMode = QString::number(parseLenientInt64(line.tradeMode));
+        line.tradeMode = positionTradeModeText(line.tradeMode);
     }
     return line;
 }
@@ -67,16 +81,21 @@ QList<M6PositionLines::Line> M6PositionLines::fromReply(const M6Trade_PositionSu
 
 std::optional<bool> M6PositionLines::buys(const QString& buySellSign)
 {
-    const QString side = buySellSign.trimmed();
-    if (side == QLatin1String("1")) return true;
-    if (side == QLatin1String("2")) return false;
-    return std::nullopt;
+    const std::optional<PositionSide> side = ReplyCode::read(buySellSign, kPositionSides);
+    if (!side) return std::nullopt;
+    return *side == PositionSide::Buy;
+}
+
+int M6PositionLines::sideOrder(const QString& buySellSign)
+{
+    const std::optional<bool> buy = buys(buySellSign);
+    return buy ? (*buy ? 1 : 2) : 0;
 }
 
 void M6PositionLines::sort(QList<Line>& lines)
 {
     sortByCommodityBuyFirst(lines, [](const Line& l) { return l.commodityID; },
-                            [](const Line& l) { return parseLenientInt64(l.buySellSign); });
+                            [](const Line& l) { return sideOrder(l.buySellSign); });
 }
 
 HoldingList<M6PositionLines::Line>::Rules M6PositionLines::rules()

@@ -30,6 +30,9 @@ struct M6PositionLines {
     // The side of a holding: true for a buy ("1"), false for a sell ("2"), nothing for a
     // sign that does not read (a word, empty): no screen makes a side up for it.
     static std::optional<bool> buys(const QString& buySellSign);
+    // The side as the buy-first sort takes it: 1 buy, 2 sell (after its buy), 0 for a side
+    // that does not read, which moves past nothing.
+    static int sideOrder(const QString& buySellSign);
 
     // By commodity ID (full- and half-width forms alike), a commodity's buy line first.
     static void sort(QList<Line>& lines);

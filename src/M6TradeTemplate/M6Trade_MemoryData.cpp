@@ -4,6 +4,8 @@
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/CacheMerge.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/Paths.h"
@@ -79,6 +81,7 @@ M6Trade_MemoryData::~M6Trade_MemoryData()
 {
     if (tradeDayObserver_) NotificationCenter::defaultCenter().removeObserver(tradeDayObserver_);
     if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
+    if (lostOrderObserver_) NotificationCenter::defaultCenter().removeObserver(lostOrderObserver_);
     stopSystemTimeThread();
 }
 
@@ -118,6 +121,16 @@ void M6Trade_MemoryData::initializeData()
                 [weak = weak_from_this(), module = m6Profile_.module.moduleKey()](const Notification& n) {
                     if (ModuleNotifications::poster(n) != module) return;
                     if (const auto memory = weak.lock()) memory->reloadCommodities();
+                });
+        }
+        if (!lostOrderObserver_) {
+            // Only the re-query of a lost answer: an accepted order's post is heard by the
+            // lists that are open, which ask themselves.
+            lostOrderObserver_ = ModuleNotifications::observe(
+                m6Profile_.module, m6Profile_.module.notificationName(QStringLiteral("broadcast_order")), nullptr,
+                [weak = weak_from_this()](const Notification& n) {
+                    if (!LostAnswer::isRequery(n)) return;
+                    if (const auto memory = weak.lock()) memory->queryOrders();
                 });
         }
         bufferDirectory_ = Paths::safeJoin(Paths::temporary(), QStringLiteral("buffer"));
@@ -395,6 +408,30 @@ void M6Trade_MemoryData::cacheDealDetailsArray(const Rows& deals, int queryFlag)
     for (const QString& num : repeats) QORV_LOG_WARN("重复成交号＝%@", num);
 }
 
+void M6Trade_MemoryData::queryOrders()
+{
+    const auto s = session();
+    if (!s || !s->httpTrade || isDisposed()) return;
+    auto request = m6Profile_.makeRecord<M6Trade_OrderRequestVO>(QStringLiteral("OrderRequestVO"));
+    request->userID = s->traderID;
+    request->sessionID = s->sessionID;
+    // The whole day, as the withdraw page asks: the answer replaces the cached orders.
+    const StampedList::Ask ask = orderList.ask(epoch(), true);
+    s->httpTrade->sendAsync<M6Trade_OrderResponseVO>(
+        std::shared_ptr<const M6Trade_OrderRequestVO>(std::move(request)), LifetimeGuard(shared_from_this()),
+        std::function<void(TypedReply<M6Trade_OrderResponseVO>)>(
+            [weak = weak_from_this(), ask](TypedReply<M6Trade_OrderResponseVO> reply) {
+                const auto memory = weak.lock();
+                if (!memory || !reply.ok()) return;
+                const auto& answer = *reply.reply;
+                if (answer.result && answer.result->retCode() < 0) return;
+                Rows rows;
+                if (answer.resultList) rows = Rows(answer.resultList->recs.cbegin(), answer.resultList->recs.cend());
+                memory->takeAnswer(memory->orderList, ask, answer.result ? answer.result->maxUpdateTime : QString(),
+                                   rows);
+            }));
+}
+
 void M6Trade_MemoryData::cacheOrderArray(const Rows& orders)
 {
     update(kOrderArray, epoch(), [&](const Rows& cache) {
@@ -491,6 +528,8 @@ void M6Trade_MemoryData::dispose()
         tradeDayObserver_ = 0;
         if (commodityReloadObserver_) NotificationCenter::defaultCenter().removeObserver(commodityReloadObserver_);
         commodityReloadObserver_ = 0;
+        if (lostOrderObserver_) NotificationCenter::defaultCenter().removeObserver(lostOrderObserver_);
+        lostOrderObserver_ = 0;
         pollerClosed_ = true;
     }
     stopSystemTimeThread();

@@ -111,6 +111,12 @@ public:
     // The commodity start alone (the profile's reload notification, on the posting thread).
     void reloadCommodities();
 
+    // The whole day's orders, asked now and taken into the order cache (GUI thread). After
+    // an order or withdrawal whose answer was lost the trader is told the order list is
+    // being refreshed: it is asked at once, whichever of the module's pages is open, so the
+    // withdraw page and the order query show the outcome from the cache when opened.
+    void queryOrders();
+
     // ---- caches (any thread)
     void cacheDealDetailsArray(const Rows& deals, int queryFlag);
     void cacheOrderArray(const Rows& orders);
@@ -224,6 +230,7 @@ private:
     std::shared_ptr<RestoreJob> restoreJob_;
     NotificationCenter::ObserverId tradeDayObserver_ = 0;
     NotificationCenter::ObserverId commodityReloadObserver_ = 0;
+    NotificationCenter::ObserverId lostOrderObserver_ = 0;
 };
 
 } // namespace qorv

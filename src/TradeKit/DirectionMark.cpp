@@ -1,5 +1,7 @@
 #include "TradeKit/DirectionMark.h"
 
+#include "HttpTrade/ReplyCode.h"
+
 #include "TradeKit/ListTexts.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ImageView.h"
@@ -10,6 +12,13 @@
 #include <QPixmap>
 
 namespace qorv {
+
+namespace {
+enum class MarkSide { Buy, Sell };
+enum class MarkKind { Open, Close };
+constexpr ReplyCode::Entry<MarkSide> kMarkSides[] = {{"1", MarkSide::Buy}, {"2", MarkSide::Sell}};
+constexpr ReplyCode::Entry<MarkKind> kMarkKinds[] = {{"1", MarkKind::Open}, {"2", MarkKind::Close}};
+} // namespace
 
 DirectionMark::DirectionMark(QWidget* parent, const QString& pictureName, const QString& textName)
     : picture_(new ImageView(parent)), text_(new Label(parent))
@@ -29,18 +38,21 @@ DirectionMark::DirectionMark(QWidget* parent, const QString& pictureName, const 
 void DirectionMark::show(const Bundle& bundle, const QString& buySign, const QString& contractTransferSign,
                          const QString& pictureName)
 {
-    const bool buy = buySign == QLatin1String("1");
-    if (!buy && buySign != QLatin1String("2")) return;
+    const std::optional<MarkSide> side = ReplyCode::read(buySign, kMarkSides);
+    if (!side) {
+        clear();
+        return;
+    }
+    const bool buy = *side == MarkSide::Buy;
     const QPixmap picture = pictureName.isEmpty() ? QPixmap() : bundle.image(pictureName);
     picture_->setImage(picture);
     picture_->setVisible(!picture.isNull());
     text_->setVisible(picture.isNull());
     if (!picture.isNull()) return;
     QString mark = bundle.localizedString(buy ? QStringLiteral("buyFlag") : QStringLiteral("sellFlag"));
-    if (contractTransferSign == QLatin1String("1") || contractTransferSign == QLatin1String("2"))
-        mark += QLatin1Char('\n') + bundle.localizedString(contractTransferSign == QLatin1String("1")
-                                                               ? QStringLiteral("contract")
-                                                               : QStringLiteral("transfer"));
+    if (const std::optional<MarkKind> kind = ReplyCode::read(contractTransferSign, kMarkKinds))
+        mark += QLatin1Char('\n') + bundle.localizedString(*kind == MarkKind::Open ? QStringLiteral("contract")
+                                                                                 : QStringLiteral("transfer"));
     text_->setText(mark);
     View::setBackgroundColor(text_, buy ? ListTexts::kBuyColour : ListTexts::kSellColour);
 }

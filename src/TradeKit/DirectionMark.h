@@ -18,8 +18,10 @@ public:
     // Both views are children of parent, named pictureName and textName.
     DirectionMark(QWidget* parent, const QString& pictureName, const QString& textName);
 
-    // buySign "1" buy, "2" sell, anything else changes nothing; contractTransferSign "1"
-    // open, "2" close, else nothing is added. pictureName may be empty (text only).
+    // buySign "1" buy, "2" sell; any other side (a word, "3", a blank) shows no mark at all,
+    // so a card reused for such a row never keeps the side of the row it showed before.
+    // contractTransferSign "1" open, "2" close, else nothing is added. pictureName may be
+    // empty (text only).
     void show(const Bundle& bundle, const QString& buySign, const QString& contractTransferSign,
               const QString& pictureName);
     // Neither picture nor text: a row whose side does not read shows no side, never the

@@ -83,9 +83,9 @@ void ListCard::matchDataWith(const CardRow& row)
 {
     const QString buySign = row.text(QStringLiteral("buySign"));
     const QString openClose = row.text(QStringLiteral("contractTransferSign"));
+    // The card may have shown another row: whatever of its mark this row cannot say goes.
     const QString picture = ListTexts::directionImageName(buySign, openClose);
-    // A row without an open/close sign keeps what the card showed, as the picture does.
-    if (!picture.isNull()) setDirection(buySign, openClose, picture);
+    setDirection(buySign, picture.isNull() ? QString() : openClose, picture);
     labels_.value(layout_.nameKey)->setText(row.text(layout_.nameKey));
     labels_.value(layout_.idKey)->setText(row.text(layout_.idKey));
     for (const Field& f : layout_.fields) {

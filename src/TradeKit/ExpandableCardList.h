@@ -70,11 +70,15 @@ public:
 
     // The direction of buySign ("1" buy, "2" sell) and, when given, of
     // contractTransferSign ("1" open, "2" close): the bundle's picture when it has one,
-    // else the written mark. Any other buySign leaves the card as it was.
+    // else the written mark. Any other buySign shows no mark: a reused card never keeps
+    // the side of the row it showed before.
     void setDirection(const QString& buySign, const QString& contractTransferSign, const QString& pictureName);
     void clearDirection();
     Button* toggleButton() const { return button_; }
 
+    // Draws row whole, its side mark included: "buySign" with "contractTransferSign" as
+    // their picture, a side without a readable open/close sign as the written side, and a
+    // side that does not read (or a row without one, whose card sets its own) as no mark.
     virtual void matchDataWith(const CardRow& row);
     void matchDataWith(const QVariantMap& row) { matchDataWith(CardRow::fromMap(row)); }
 

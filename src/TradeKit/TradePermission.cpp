@@ -1,5 +1,7 @@
 #include "TradeKit/TradePermission.h"
 
+#include "HttpTrade/ReplyCode.h"
+
 namespace qorv {
 
 bool TradePermission::allows(OrderSide side, bool opening, qint64 tradeMode, bool directFirm)
@@ -19,6 +21,13 @@ bool TradePermission::allows(OrderSide side, bool opening, qint64 tradeMode, boo
     default:
         return false;
     }
+}
+
+bool TradePermission::allows(OrderSide side, bool opening, const QString& tradeMode, bool directFirm)
+{
+    static constexpr ReplyCode::Entry<qint64> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+    const std::optional<qint64> mode = ReplyCode::read(tradeMode, kModes);
+    return mode && allows(side, opening, *mode, directFirm);
 }
 
 } // namespace qorv

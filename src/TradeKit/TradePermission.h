@@ -22,6 +22,10 @@ struct TradePermission {
     // mode; directFirm: the commodity is on the firm's direct-trade list. Modes the table
     // does not know are closed to everyone.
     static bool allows(OrderSide side, bool opening, qint64 tradeMode, bool directFirm);
+    // The same for a commodity's trade mode as its reply sent it: a code "0" to "4". A mode
+    // that does not read (a word, a blank, "7") is closed to everyone, never mode 0's
+    // everything allowed.
+    static bool allows(OrderSide side, bool opening, const QString& tradeMode, bool directFirm);
 };
 
 } // namespace qorv

@@ -217,7 +217,7 @@ TEST_F(DirectSellM3QueryWalkTest, NineQueriesAHoldingsShortcutsAndADeclaration)
     EXPECT_NE(nav->topViewController(), summary) << "the quotation pushed";
     back(nav);
     // The pick bought: the transfer sells, preset from the holding on the sell page.
-    const qint64 canSell = summary->dataArray().first().canBuyGoods;
+    const qint64 canSell = summary->dataArray().first().canBuyGoods.value_or(-1);
     summary->goRotSell(0);
     settle();
     EXPECT_EQ(nav->topViewController(), frame);

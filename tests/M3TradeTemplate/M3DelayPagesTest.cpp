@@ -860,7 +860,7 @@ TEST(M3DelayListCell, ShowsTheDeclarationsSideWithoutAPicture)
         const struct {
             const char* side;
             const char* shownKey;
-        } rows[] = {{"买入", "buyFlag"}, {"卖出", "sellFlag"}, {"其他", "sellFlag"}};
+        } rows[] = {{"买入", "buyFlag"}, {"卖出", "sellFlag"}, {"其他", nullptr}, {"买入", "buyFlag"}};
         for (const auto& r : rows) {
             SCOPED_TRACE(r.side);
             M3DelayOrderRow row;
@@ -868,6 +868,11 @@ TEST(M3DelayListCell, ShowsTheDeclarationsSideWithoutAPicture)
             row.commodityID = QStringLiteral("C1");
             cell.matchaData(row);
             EXPECT_FALSE(cell.bsFlagView()->isVisibleTo(&cell)) << "no picture to show";
+            // A side of no known text shows none, never the last row's (the reused card's).
+            if (!r.shownKey) {
+                EXPECT_FALSE(cell.bsFlagText()->isVisibleTo(&cell));
+                continue;
+            }
             ASSERT_TRUE(cell.bsFlagText()->isVisibleTo(&cell));
             EXPECT_EQ(cell.bsFlagText()->text(), bundle.localizedString(QLatin1String(r.shownKey)));
             EXPECT_FALSE(cell.bsFlagText()->geometry().intersects(cell.commodityNameLabel()->geometry()));

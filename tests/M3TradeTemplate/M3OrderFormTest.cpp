@@ -115,7 +115,11 @@ TEST(M3OrderRules, PermissionByTradeModeAndBreed)
         {"0", {"any", "any", "any", "any"}},       {"1", {"any", "close", "any", "open"}},
         {"2", {"any", "open", "any", "close"}},    {"3", {"open", "never", "never", "open"}},
         {"4", {"never", "open", "open", "never"}}, {"5", {"never", "never", "never", "never"}},
-        {"-1", {"never", "never", "never", "never"}}, {"", {"any", "any", "any", "any"}},
+        {"-1", {"never", "never", "never", "never"}},
+        // A mode that does not read is none of the table's: left out, a word or a number
+        // with text after it opens and closes nothing (read as 0 they opened everything).
+        {"", {"never", "never", "never", "never"}}, {"abc", {"never", "never", "never", "never"}},
+        {"1x", {"never", "never", "never", "never"}},
     };
     const QStringList firmBreeds{u("7")};
     for (const auto& row : table) {

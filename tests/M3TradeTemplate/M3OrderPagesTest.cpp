@@ -85,6 +85,7 @@ TEST(M3HoldingSummary, RowsOrderRatioAndAmounts)
     EXPECT_EQ(entries[1].margin, u("1,234,567.50"));
     EXPECT_EQ(entries[1].profitLossRatio, u("--")) << "a trade unit of 0 leaves nothing to divide by";
     EXPECT_EQ(entries[1].sellHolding, 2);
+    EXPECT_EQ(entries[1].tradeMode, std::nullopt) << "listed without a trade mode: none of its codes";
     EXPECT_EQ(entries[2].commodityName, u("B2")) << "not listed: the ID, and no trade unit";
     EXPECT_EQ(entries[2].profitLossRatio, u("--"));
 
@@ -106,11 +107,68 @@ TEST(M3HoldingSummary, RowsWhoseFiguresDoNotReadStayShownAsUnknown)
         ASSERT_EQ(entries.size(), 1);
         const M3HoldingEntry& e = entries.first();
         EXPECT_EQ(e.commodityID, u("C1"));
-        for (const qint64 quantity : {e.buyHolding, e.sellHolding, e.canBuyGoods, e.canSellGoods, e.totalHolding, e.netOrders})
-            EXPECT_EQ(e.quantityText(quantity), u("--"));
+        for (const M3HoldingEntry::Count& quantity :
+             {e.buyHolding, e.sellHolding, e.canBuyGoods, e.canSellGoods, e.totalHolding, e.netOrders, e.overTopQuantity})
+            EXPECT_EQ(M3HoldingEntry::quantityText(quantity), u("--"));
         for (const QString& shown : {e.margin, e.floatProfitText, e.profitLossRatio, e.buyEvenPrice, e.sellEvenPrice})
             EXPECT_FALSE(showsUnreadableFigure(shown)) << shown.toStdString();
     }
+}
+
+// Each quantity of a row reads on its own: the one that does not read shows "--", the
+// others their counts, and no sum, difference or ratio is made from an unknown one. A
+// count is whole: "12.5" is no count, nor is "12abc" (it would read 12), nor "1e400".
+TEST(M3HoldingSummary, EachQuantityThatDoesNotReadIsUnknownAlone)
+{
+    const struct {
+        const char* name;
+        const char* buy;
+        const char* sell;
+        const char* canBuy;
+        const char* canSell;
+        const char* overTop;
+        const char* unit;
+        // Shown: buy/canBuy, sell/canSell, total, net, over the top, ratio.
+        const char* buyShown;
+        const char* sellShown;
+        const char* total;
+        const char* net;
+        const char* overTopShown;
+        const char* ratio;
+    } cases[] = {
+        {"all read", "3", "1", "2", "1", "4", "10", "3/2", "1/1", "4", "2", "4", "0.15%"},
+        {"buyable a word", "3", "1", "abc", "1", "4", "10", "3/--", "1/1", "4", "2", "4", "0.15%"},
+        {"sellable with text after it", "3", "1", "2", "1abc", "4", "10", "3/2", "1/--", "4", "2", "4", "0.15%"},
+        {"over the top not whole", "3", "1", "2", "1", "12.5", "10", "3/2", "1/1", "4", "2", "--", "0.15%"},
+        {"buy holding 1e400", "1e400", "1", "2", "1", "4", "10", "--/2", "1/1", "--", "--", "4", "--"},
+        {"sell holding NaN", "3", "NaN", "2", "1", "4", "10", "3/2", "--/1", "--", "--", "4", "--"},
+        {"grouped counts read", "1,200", "1", "2", "1", "4", "10", "1200/2", "1/1", "1201", "1199", "4", "0.00%"},
+        {"trade unit a word", "3", "1", "2", "1", "4", "十", "3/2", "1/1", "4", "2", "4", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = std::const_pointer_cast<M3Trade_HoldingQueryRepRecVO>(holding("C1", c.buy, c.sell, "60", "1000", "1000"));
+        row->canBuyGoods = u(c.canBuy);
+        row->canSellGoods = u(c.canSell);
+        row->overTopQuantity = u(c.overTop);
+        const auto entries = M3HoldingSummary::fromRows({row}, listed({{"C1", c.unit}}));
+        ASSERT_EQ(entries.size(), 1);
+        const M3HoldingEntry& e = entries.first();
+        const auto q = [](const M3HoldingEntry::Count& n) { return M3HoldingEntry::quantityText(n); };
+        EXPECT_EQ(q(e.buyHolding) + u("/") + q(e.canBuyGoods), u(c.buyShown));
+        EXPECT_EQ(q(e.sellHolding) + u("/") + q(e.canSellGoods), u(c.sellShown));
+        EXPECT_EQ(q(e.totalHolding), u(c.total));
+        EXPECT_EQ(q(e.netOrders), u(c.net));
+        EXPECT_EQ(q(e.overTopQuantity), u(c.overTopShown));
+        EXPECT_EQ(e.profitLossRatio, u(c.ratio));
+    }
+    // A module whose rows leave out what can be bought or sold shows 0 for them.
+    auto bare = std::const_pointer_cast<M3Trade_HoldingQueryRepRecVO>(holding("C1", "3", "1"));
+    bare->canBuyGoods = bare->canSellGoods = bare->overTopQuantity = QString();
+    const M3HoldingEntry e = M3HoldingSummary::fromRows({bare}, listed({{"C1", "10"}})).first();
+    EXPECT_EQ(e.canBuyGoods, 0);
+    EXPECT_EQ(e.canSellGoods, 0);
+    EXPECT_EQ(e.overTopQuantity, 0);
 }
 
 // A card's quantity and balance: the number the text reads, a whole one without decimals.

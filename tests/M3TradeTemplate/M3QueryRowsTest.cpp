@@ -546,8 +546,9 @@ TEST(M3GallerySamples, HoldingRowsAddUpToARatio)
     ASSERT_EQ(entries.size(), 2);
     for (const M3HoldingEntry& e : entries) {
         SCOPED_TRACE(qPrintable(e.commodityID));
-        EXPECT_LE(e.canBuyGoods, e.buyHolding);
-        EXPECT_LE(e.canSellGoods, e.sellHolding);
+        ASSERT_TRUE(e.canBuyGoods && e.buyHolding && e.canSellGoods && e.sellHolding);
+        EXPECT_LE(*e.canBuyGoods, *e.buyHolding);
+        EXPECT_LE(*e.canSellGoods, *e.sellHolding);
         ASSERT_TRUE(e.profitLossRatio.endsWith(u'%')) << qPrintable(e.profitLossRatio);
         const double ratio = e.profitLossRatio.chopped(1).toDouble();
         EXPECT_GT(std::abs(ratio), 0.1);

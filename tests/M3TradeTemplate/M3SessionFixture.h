@@ -82,9 +82,11 @@ inline QByteArray betaRows(const char* protocol, const QString& rows)
                          QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>%1</RESULTLIST>")
                              .arg(rows));
 }
+// Both commodities trade in mode 0 (every order): a mode left out would allow none.
 inline QString betaCommodityRows()
 {
-    return QStringLiteral("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N></REC><REC><CO_I>C2</CO_I><CO_N>黄金</CO_N></REC>");
+    return QStringLiteral("<REC><CO_I>C1</CO_I><CO_N>白银</CO_N><B_T_M>0</B_T_M></REC>"
+                          "<REC><CO_I>C2</CO_I><CO_N>黄金</CO_N><B_T_M>0</B_T_M></REC>");
 }
 
 class M3SessionTest : public QorvTest {

@@ -111,7 +111,12 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
          "declarationCountNoLessThanMinDeliveryQuantity"},
         {"not a multiple of the unit", {"25", "", "0", false, {}}, commodity("20", "10"), &none, "unit 10"},
         {"a multiple", {"30", "", "0", false, {}}, commodity("20", "10"), &none, nullptr},
-        {"the quantity's leading integer counts", {" 30kg", "", "0", false, {}}, commodity("20", "10"), &none, nullptr},
+        // A count is the whole entry, and whole: sent as its leading 30 or 12, it would be
+        // a count the trader did not type.
+        {"a quantity with text after it is asked again", {" 30kg", "", "0", false, {}}, commodity("20", "10"), &none,
+         "pleaseFillInDeclarationCount"},
+        {"a quantity that is not whole is asked again", {"30.5", "", "0", false, {}}, commodity("20", "10"), &none,
+         "pleaseFillInDeclarationCount"},
         {"unit 0: every quantity but 0 fails", {"30", "", "0", false, {}}, commodity("0", "0"), &none, "unit 0"},
         {"unit 0 and quantity 0", {"0", "", "0", false, {}}, commodity("0", "0"), &none, nullptr},
         // A minimum or unit sent as a word is no 0: nothing could be told to meet it.

@@ -624,6 +624,7 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         form->submitOrderClicked();
         ASSERT_TRUE(confirmation());
         const int queries = quantityQueries();
+        const int orderLists = server.count(t("my_order_query"));
         confirmation()->okbuttonCilck();
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
         EXPECT_EQ(alertMessages(), QStringList{message});
@@ -631,7 +632,13 @@ TEST_F(M6OrderFormTest, AFailureAfterTheOrderWentOutIsNeverAPlainFailure)
         EXPECT_EQ(broadcasts, requeries);
         if (requeries) {
             EXPECT_TRUE(waitFor([&] { return quantityQueries() == queries + 1; }));
+            // The alert says the order list is being refreshed: with no list page open it
+            // is asked at once, the whole day, and its answer kept for the pages.
+            EXPECT_TRUE(waitFor([&] { return server.count(t("my_order_query")) == orderLists + 1; }));
+            EXPECT_EQ(server.element(t("my_order_query"), t("UT")), QString()) << "the whole list";
         }
+        settle();
+        EXPECT_EQ(server.count(t("my_order_query")), orderLists + requeries) << "asked once, and only after a lost answer";
         EXPECT_FALSE(form->isBusy());
         EXPECT_EQ(form->quantityTF()->text(), quantityLeft);
         EXPECT_EQ(form->priceTF()->text(), t("10.1")) << "the price stays: the quantity is asked at it";
@@ -683,6 +690,7 @@ TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
         centre.addObserver(t("Alpha_broadcast_order"), &context, [&](const Notification&) { ++broadcasts; });
         centre.addObserver(t("Alpha_buy_refresh"), &context, [&](const Notification&) { ++refreshes; });
         const int orders = server.count(t("order"));
+        const int orderLists = server.count(t("my_order_query"));
         facade.messages.clear();
 
         QPointer<M6Trade_OrderCell> form = makeForm();
@@ -700,6 +708,10 @@ TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
         EXPECT_EQ(alertMessages(), c.alerts);
         EXPECT_EQ(facade.messages, c.reLogons);
         EXPECT_EQ(broadcasts, c.broadcasts);
+        // The order list is asked at once after a lost answer, the form gone or not.
+        const bool lost = c.reply.isEmpty();
+        if (lost) EXPECT_TRUE(waitFor([&] { return server.count(t("my_order_query")) == orderLists + 1; }));
+        else EXPECT_EQ(server.count(t("my_order_query")), orderLists);
         // The form's own showing posts refreshes too: count what the button adds.
         const int refreshesBefore = refreshes;
         if (AlertController* alert = AlertController::topAlert()) alert->pressAction(t("confirmButtonTitile"));

@@ -53,7 +53,9 @@ TEST(M6TradeHoldingTransferTest, PriceChecks)
         {"12.35", "2", "1", none, nullptr, "mode 2: the reverse"},
         {"12.35", "2", "2", none, "unAbleTrade", "mode 2: a sell bill may not be closed"},
         {"12.35", "3", "2", direct, "unAbleTrade", "mode 3: opening only"},
-        {"12.35", "", "1", none, nullptr, "no mode reads as mode 0"},
+        {"12.35", "", "1", none, "unAbleTrade", "no mode: nothing may be closed"},
+        {"12.35", "0", "3", none, "unAbleTrade", "a bill of no known side has nothing to close against"},
+        {"12.35", "0", "买", none, "unAbleTrade", "a side that is a word, the same"},
     };
     for (const auto& c : cases) {
         const M6Trade_CommodityInfoResponseRecVO rec = commodity(c.mode);
@@ -112,6 +114,14 @@ TEST(M6TradeHoldingTransferTest, NoOrderForAHeldQuantityThatDidNotRead)
         EXPECT_FALSE(H::fillOrder(order, *bill("1", "5", held), QStringLiteral("12.40")));
         EXPECT_TRUE(order.orderQuantity.isNull());
         EXPECT_TRUE(order.assignedTransferHoldingBillNum.isNull()) << "the order is left untouched";
+    }
+    // A bill whose side does not read gives no order either: its close has no side.
+    for (const char* sign : {"3", "买", "", "1x"}) {
+        SCOPED_TRACE(sign);
+        M6Trade_OrderSubmitRequestVO unsided;
+        EXPECT_FALSE(H::fillOrder(unsided, *bill(sign, "5", "5"), QStringLiteral("12.40")));
+        EXPECT_TRUE(unsided.buySellSign.isNull());
+        EXPECT_TRUE(unsided.orderQuantity.isNull());
     }
     // A whole number written with decimals is the quantity held.
     M6Trade_OrderSubmitRequestVO order;

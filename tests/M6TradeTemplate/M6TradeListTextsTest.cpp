@@ -266,7 +266,7 @@ TEST(M6TradeListTextsTest, OrderRowsShowTheirTextsAsReceived)
 TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
 {
     const R::Rows cache = {order("30", "2", "1", "10:00:00"), order("29", "3"), order("28", "1", "2", "2026-01-05 09:59:00 X"),
-                           order("27", "4"), order("26", "5"), order("25", "")};
+                           order("27", "4"), order("26", "5")};
     int lookups = 0;
     const auto cards = R::withdrawCards(cache, [&lookups](const QString& id) { ++lookups; return id; },
                                         [](const QString& c) { return QStringLiteral("s") + c; });
@@ -278,6 +278,32 @@ TEST(M6TradeListTextsTest, WithdrawCardsOnlyForOpenOrdersInCacheOrder)
     EXPECT_TRUE(cards.at(0).value(QStringLiteral("date")).toString().isEmpty()) << "no blank: no time";
     EXPECT_EQ(cards.at(1).value(QStringLiteral("date")).toString(), QStringLiteral("09:59:00")) << "several blanks";
     EXPECT_EQ(lookups, 1) << "one name lookup per commodity";
+}
+
+// An order whose status is none of the five the centre names may still stand: it is
+// listed, in its place, with its status "--" (never a text the status table gives some
+// other code) and its number for the cancel; the centre decides whether it can go.
+TEST(M6TradeListTextsTest, WithdrawCardsListOrdersWhoseStatusDoesNotRead)
+{
+    const struct {
+        const char* name;
+        const char* status;
+    } cases[] = {
+        {"a word", "未知"}, {"a code out of the table", "6"}, {"a blank", ""}, {"a number with text", "1x"}, {"NaN", "NaN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const R::Rows cache = {order("30", "1"), order("29", c.status, "2"), order("28", "4")};
+        QStringList asked;
+        const auto cards = R::withdrawCards(cache, [](const QString& id) { return id; }, [&asked](const QString& code) {
+            asked << code;
+            return QStringLiteral("s") + code;
+        });
+        EXPECT_EQ(column(cards, "orderNum"), (QStringList{"30", "29"}));
+        EXPECT_EQ(column(cards, "status"), (QStringList{"s1", "--"}));
+        EXPECT_EQ(asked, QStringList{"1"}) << "only a status that reads is looked up";
+        EXPECT_EQ(cards.at(1).text(QStringLiteral("buySign")), QStringLiteral("2"));
+    }
 }
 
 TEST(M6TradeListTextsTest, OrderRowsReadAfterTheirLookupsAreGone)

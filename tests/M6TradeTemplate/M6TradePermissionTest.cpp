@@ -12,7 +12,7 @@ constexpr auto Buy = M6OrderSide::Buy;
 constexpr auto Sell = M6OrderSide::Sell;
 } // namespace
 
-// The row form reads TP as servers' numbers are read and looks the ID up in the list.
+// The row form reads TP as a code of the table 0 to 4 and looks the ID up in the list.
 TEST(M6TradePermissionTest, CommodityRow)
 {
     const QStringList directFirm{QStringLiteral("410002"), QStringLiteral("410004")};
@@ -29,9 +29,13 @@ TEST(M6TradePermissionTest, CommodityRow)
         {"mode 3 unlisted: others sell", "410003", "3", Sell, true, true},
         {"mode 1 listed: the firm buys to open", "410002", "1", Buy, true, true},
         {"mode 1 unlisted: a buyer only closes", "410001", "1", Buy, true, false},
-        {"an empty mode reads as 0", "410001", "", Sell, false, true},
-        {"an unreadable mode reads as 0", "410001", "x", Buy, true, true},
-        {"blanks and digits after them", "410003", " 4", Buy, true, true},
+        // A mode that is none of the codes 0 to 4 opens and closes nothing: read as 0 it
+        // would allow every order.
+        {"an empty mode allows nothing", "410001", "", Sell, false, false},
+        {"a word allows nothing", "410001", "x", Buy, true, false},
+        {"a number with text after it allows nothing", "410001", "0x", Buy, true, false},
+        {"a mode out of the table allows nothing", "410001", "7", Sell, true, false},
+        {"blanks around the code", "410003", " 4", Buy, true, true},
         {"mode 4 closing is refused to all", "410004", "4", Sell, false, false},
     };
     for (const auto& c : cases) {

@@ -329,6 +329,26 @@ TEST_F(M6TradeQueryScreensTest, WithdrawalTakesTheNumberTappedAndQueriesTwiceOnS
     EXPECT_TRUE(waitForRequests("my_order_query", before + 2)) << "and asks once more on the confirmation";
 }
 
+// An order whose status does not read may still stand: it is listed with its status "--"
+// and its cancel, which sends its number; the centre decides.
+TEST_F(M6TradeQueryScreensTest, AnOrderWhoseStatusDoesNotReadCanBeWithdrawn)
+{
+    startSession();
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", orderRow("7", "x9") + orderRow("3", "4"))});
+    server.script(QStringLiteral("order_wd"), {resultOnly("order_wd", 0, QString())});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+    auto* cell = qobject_cast<M6Trade_WithdrawOrderCell*>(page->orderTableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->label(QStringLiteral("orderNum"))->text(), QStringLiteral("7"));
+    EXPECT_EQ(cell->label(QStringLiteral("status"))->text(), QStringLiteral("--"));
+    page->withdrawButtonClick(0);
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitForRequests("order_wd", 1));
+    EXPECT_EQ(server.element(QStringLiteral("order_wd"), QStringLiteral("ON")), QStringLiteral("7"));
+}
+
 TEST_F(M6TradeQueryScreensTest, RefusedWithdrawalShowsTheMessageAndPostsNothing)
 {
     startSession();

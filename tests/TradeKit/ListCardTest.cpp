@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/TestSupport.h"
 
@@ -187,3 +188,48 @@ TEST_F(ListCardTest, DatesTimesAndIDsAreReadWholeInHalfALine)
 }
 
 } // namespace
+
+// A card is reused for the next row drawn: the mark it shows is that row's, never the one
+// it showed before. A side that does not read (a word, "3", a blank, none) shows no mark;
+// a side without a readable open/close sign shows the side alone. Shown from the bundle
+// without pictures, where the mark is written out.
+TEST_F(ListCardTest, AReusedCardShowsItsOwnRowsSide)
+{
+    const QString buyOpen = Bundle(QStringLiteral("BareBundle")).localizedString(QStringLiteral("buyFlag")) +
+                            QLatin1Char('\n') +
+                            Bundle(QStringLiteral("BareBundle")).localizedString(QStringLiteral("contract"));
+    const QString sellAlone = Bundle(QStringLiteral("BareBundle")).localizedString(QStringLiteral("sellFlag"));
+    struct Case {
+        const char* name;
+        const char* side;   // nullptr: the row has no side at all
+        const char* openClose;
+        QString mark;       // empty: no mark shown
+    } cases[] = {
+        {"a word", "买", "1", QString()},
+        {"a code out of the table", "3", "1", QString()},
+        {"a blank", "", "1", QString()},
+        {"no side at all", nullptr, nullptr, QString()},
+        {"a sell whose open/close sign does not read", "2", "x", sellAlone},
+        {"a sell without an open/close sign", "2", nullptr, sellAlone},
+    };
+    ListCard card(Bundle(QStringLiteral("BareBundle")), QStringLiteral("cell"), layout(), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // First the row the card showed before: a buy to open.
+        card.matchDataWith(QVariantMap{{QStringLiteral("buySign"), QStringLiteral("1")},
+                                       {QStringLiteral("contractTransferSign"), QStringLiteral("1")}});
+        ASSERT_FALSE(card.signLabel()->isHidden());
+        ASSERT_EQ(card.signLabel()->text(), buyOpen);
+        QVariantMap row{{QStringLiteral("price"), QStringLiteral("10.00")}};
+        if (c.side) row.insert(QStringLiteral("buySign"), QString::fromUtf8(c.side));
+        if (c.openClose) row.insert(QStringLiteral("contractTransferSign"), QString::fromUtf8(c.openClose));
+        card.matchDataWith(row);
+        if (c.mark.isEmpty()) {
+            EXPECT_TRUE(card.signLabel()->isHidden());
+            EXPECT_TRUE(card.signImageView()->isHidden());
+        } else {
+            EXPECT_FALSE(card.signLabel()->isHidden());
+            EXPECT_EQ(card.signLabel()->text(), c.mark);
+        }
+    }
+}

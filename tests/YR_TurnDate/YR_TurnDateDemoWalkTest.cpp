@@ -177,7 +177,7 @@ protected:
     {
         summary->lcSetViewWithDidSelectRow(IndexPath{0, filterRow});
         for (const auto& e : summary->dataArray())
-            if (e.commodityID == kGold && e.historyOrToday == u(age)) return e.buyHolding;
+            if (e.commodityID == kGold && e.historyOrToday == u(age)) return e.buyHolding.value_or(-1);
         return -1;
     }
 

@@ -203,7 +203,8 @@ TEST(YR_TurnDateOrderRules, PermissionByKind)
         {"0", {"any", "any", "any", "any"}},       {"1", {"any", "close", "any", "open"}},
         {"2", {"any", "open", "any", "close"}},    {"3", {"open", "never", "never", "open"}},
         {"4", {"never", "open", "open", "never"}}, {"5", {"never", "never", "never", "never"}},
-        {"", {"any", "any", "any", "any"}},
+        // A mode left out or a word is none of the table's: no order of any kind.
+        {"", {"never", "never", "never", "never"}}, {"x", {"never", "never", "never", "never"}},
     };
     const M3TradeProfile::OrderForm& form = turnDateProfile().orderForm;
     const QStringList firmBreeds{u("7")};

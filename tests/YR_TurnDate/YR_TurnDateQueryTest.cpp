@@ -228,7 +228,8 @@ TEST_F(YR_TurnDateQueryTest, HoldingSummaryFiltersByAge)
     EXPECT_EQ(summary->dataArray().value(0).historyOrToday, u("1"));
 }
 
-// The long card's captions follow the holding's age; an unknown age keeps the card's own.
+// The long card's captions follow the holding's age; an unknown age shows the template's
+// captions, never the age of the row the reused card showed before.
 TEST_F(YR_TurnDateQueryTest, LongCardCaptionsByAge)
 {
     const Bundle bundle = turnDateProfile().module.bundle();
@@ -240,7 +241,7 @@ TEST_F(YR_TurnDateQueryTest, LongCardCaptionsByAge)
     } cases[] = {
         {"1", t("rotBuy"), t("rotSell"), t("todayQuery"), true},
         {"2", t("turnBuy"), t("turnSell"), t("historyQuery"), true},
-        {"7", t("turnBuy"), t("turnSell"), t("historyQuery"), false},   // after "2": kept, caption hidden
+        {"7", t("rotBuy"), t("rotSell"), t("historyQuery"), false},   // after "2": nothing of it kept
     };
     M3Trade_CollectCard card(bundle, u("LongCollectCell"), ListCard::Layout(), true);
     card.resize(390, 204);
@@ -261,6 +262,47 @@ TEST_F(YR_TurnDateQueryTest, LongCardCaptionsByAge)
             EXPECT_GE(caption.width(), QFontMetricsF(card.todayOrHistoryLable()->labelFont())
                                            .horizontalAdvance(card.todayOrHistoryLable()->text())) << "room for the whole caption";
         }
+    }
+}
+
+// A holding whose time does not read has no kind to close it by (today's or an earlier
+// day's): its card offers no transfer, even reused after a holding of today, and a tap
+// that reaches it anyway tells why and hands nothing to the order page, which would
+// otherwise open on an opening kind.
+TEST_F(YR_TurnDateQueryTest, AHoldingWhoseTimeDoesNotReadIsOfferedNoTransfer)
+{
+    const Bundle bundle = turnDateProfile().module.bundle();
+    const char* const unread[] = {"今", "3", "", "1x", "NaN"};
+    NavigationController* nav = show(new ViewController);
+    const M3Trade_NSUserDefaultsTools tools(turnDateProfile());
+    for (const char* age : unread) {
+        SCOPED_TRACE(age);
+        servlet.script(u("holding_query"), {betaRows("holding_query", collect("C1", age) + collect("C2", "1"))});
+        auto* summary = new YR_TurnDateHoldingCollectQueryVC;
+        nav->pushViewController(summary, false);
+        settle();
+        ASSERT_TRUE(waitFor([&] { return summary->dataArray().size() == 2; })) << "the holding stays listed";
+        const M3HoldingEntry entry = summary->dataArray().at(0);
+        ASSERT_EQ(entry.commodityID, u("C1"));
+
+        M3Trade_CollectCard card(bundle, u("LongCollectCell"), ListCard::Layout(), true);
+        card.resize(390, 204);
+        card.matchDataWith(CardRow::fromMap(M3Trade_HoldingCollectQueryVC::rowOf(summary->dataArray().at(1))));
+        ASSERT_TRUE(card.rotSellBtn()->isVisibleTo(&card)) << "today's holding offers its transfer";
+        card.matchDataWith(CardRow::fromMap(M3Trade_HoldingCollectQueryVC::rowOf(entry)));
+        EXPECT_FALSE(card.rotSellBtn()->isVisibleTo(&card));
+        EXPECT_FALSE(card.rotBuyBtn()->isVisibleTo(&card));
+        EXPECT_TRUE(card.goQuotationBtn()->isVisibleTo(&card)) << "the quotation stays";
+
+        AlertController::dismissPresentedAlerts();
+        summary->goRotSell(0);
+        settle();
+        EXPECT_TRUE(tools.isFromHoilding().isEmpty()) << "nothing handed over";
+        EXPECT_EQ(nav->topViewController(), summary) << "the summary stays";
+        EXPECT_EQ(alertMessages(), QStringList{bundle.localizedString(u("holdingTimeUnread"))});
+        AlertController::dismissPresentedAlerts();
+        nav->popViewController(false);
+        settle();
     }
 }
 
@@ -294,7 +336,8 @@ TEST_F(YR_TurnDateQueryTest, ShortcutsOfARowWhoseQuantitiesDoNotReadHandNoQuanti
         const char* key;
         const char* quantity;
     } cases[] = {
-        {0, false, "canBuyGoodsFromHolding", ""}, {0, true, "canSellGoodsFromHolding", ""},
+        // The sellable quantity of the first row reads (0): only the buyable one is unknown.
+        {0, false, "canBuyGoodsFromHolding", ""}, {0, true, "canSellGoodsFromHolding", "0"},
         {1, false, "canBuyGoodsFromHolding", ""}, {2, false, "canBuyGoodsFromHolding", "2"},
         {2, true, "canSellGoodsFromHolding", "0"},
     };

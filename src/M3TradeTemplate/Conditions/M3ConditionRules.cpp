@@ -1,16 +1,23 @@
 #include "M3TradeTemplate/Conditions/M3ConditionRules.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyCode.h"
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
 #include "M3TradeTemplate/Records/M3MarketRecords.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 
 namespace qorv {
+
+namespace {
+// A condition's side ("1" buy, "2" sell) and basis ("1" open, "2" close), as the card
+// names them.
+const ReplyCode::Entry<QString> kConditionCodes[] = {{"1", QStringLiteral("1")}, {"2", QStringLiteral("2")}};
+} // namespace
 
 using AmountFormat::readNumber;
 using Rules = TradeValidatorRules;
@@ -40,7 +47,8 @@ QString M3ConditionRules::firstFailure(const M3ConditionTicket& t, const M3Trade
     // A step of 0 (or none) divides into nothing and never fails.
     if (!Rules::canFirstNumberTimesSecondNumber(*typed, readNumber(info->spreadQuantity)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
-    if (parseLenientInt64(t.quantity) == 0) return QStringLiteral("tfQuantityIsNil");
+    // Less than one whole lot is no quantity either.
+    if (Figure::of(*typed).whole() == 0) return QStringLiteral("tfQuantityIsNil");
     if (t.quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
     if (!M3OrderRules::allows(t.kind.side, t.kind.opening, *info, directFirmBreeds)) return QStringLiteral("unAbleTrade");
     return QString();
@@ -112,8 +120,9 @@ QList<M3ConditionRow> M3ConditionRules::pendingRows(const QList<std::shared_ptr<
             conditionText(texts.priceKinds, texts.operators, o->conditionType, o->conditionOperator, o->conditionPrice);
         row.emDate = o->emDate;
         row.orderNumber = o->orderNumber;
-        row.sideCode = QString::number(parseLenientInt64(o->bsFlag));
-        row.basisCode = QString::number(parseLenientInt64(o->orderType));
+        // A code outside its table is kept as none, so the card names no side or basis.
+        row.sideCode = ReplyCode::read(o->bsFlag, kConditionCodes).value_or(QString());
+        row.basisCode = ReplyCode::read(o->orderType, kConditionCodes).value_or(QString());
         out.append(row);
     }
     return out;

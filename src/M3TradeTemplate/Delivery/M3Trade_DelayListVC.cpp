@@ -49,12 +49,13 @@ M3Trade_DelayListCell::M3Trade_DelayListCell(const M3TradeProfile& profile, bool
 
 void M3Trade_DelayListCell::matchaData(const M3DelayOrderRow& r)
 {
-    // The mark follows the side's text as the bundle spells it; any other text leaves the
-    // reused card's mark as it was. Where the bundle has no picture the side is written
-    // out, so no declaration leaves the trader to guess its side.
+    // The mark follows the side's text as the bundle spells it; any other text shows no
+    // mark, never the one the reused card showed before. Where the bundle has no picture
+    // the side is written out, so no declaration leaves the trader to guess its side.
     if (r.bsFlag == QString::fromUtf8("买入")) mark_.show(bundle_, QStringLiteral("1"), QString(), QStringLiteral("buy_query"));
     else if (r.bsFlag == QString::fromUtf8("卖出"))
         mark_.show(bundle_, QStringLiteral("2"), QString(), QStringLiteral("sell_query"));
+    else mark_.clear();
     commodityNameLabel()->setText(r.commodityName);
     commodityIDLabel()->setText(r.commodityID);
     quantityLabel()->setText(r.quantity);

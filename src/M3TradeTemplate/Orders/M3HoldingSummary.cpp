@@ -1,6 +1,8 @@
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
@@ -10,23 +12,40 @@
 namespace qorv {
 
 QString M3HoldingSummary::ratio(double floatProfit, double buyEvenPrice, qint64 buyHolding, double sellEvenPrice,
-                                qint64 sellHolding, qint64 tradeUnit)
+                                qint64 sellHolding, double tradeUnit)
 {
-    const double cost = sellEvenPrice * double(sellHolding) * double(tradeUnit) +
-                        buyEvenPrice * double(buyHolding) * double(tradeUnit);
+    const double cost = sellEvenPrice * double(sellHolding) * tradeUnit + buyEvenPrice * double(buyHolding) * tradeUnit;
     if (cost == 0 || !std::isfinite(cost)) return QStringLiteral("--");
-    return fixedDecimals(floatProfit / cost * 100, 2) + QStringLiteral("%");
+    const double percent = floatProfit / cost * 100;
+    if (!std::isfinite(percent)) return QStringLiteral("--");
+    return fixedDecimals(percent, 2) + QStringLiteral("%");
 }
 
-QString M3HoldingEntry::quantityText(qint64 quantity) const
+QString M3HoldingEntry::quantityText(const Count& quantity)
 {
-    return quantitiesRead ? QString::number(quantity) : QStringLiteral("--");
+    return quantity ? QString::number(*quantity) : QStringLiteral("--");
 }
+
+namespace {
+// A count a module's rows may leave out (an absent element): 0 then; any text given must
+// read as a whole count.
+std::optional<qint64> holdingCountOrAbsent(const QString& text)
+{
+    return text.isNull() ? std::optional<qint64>(0) : ReplyFigure::whole(text);
+}
+
+std::optional<qint64> holdingSum(const std::optional<qint64>& a, const std::optional<qint64>& b, int sign)
+{
+    if (!a || !b) return std::nullopt;
+    return *a + sign * *b;
+}
+} // namespace
 
 QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Commodities& commodities,
                                                 const QStringList& directFirmBreeds)
 {
     using AmountFormat::readNumber;
+    static constexpr ReplyCode::Entry<qint64> kTradeModes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
     Holdings sorted;
     for (const auto& r : rows)
         if (r) sorted.append(r);
@@ -34,11 +53,10 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
                      [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
     QList<M3HoldingEntry> out;
     for (const auto& r : sorted) {
-        const qint64 buy = parseLenientInt64(r->buyHolding), sell = parseLenientInt64(r->sellHolding);
+        const std::optional<qint64> buy = ReplyFigure::whole(r->buyHolding), sell = ReplyFigure::whole(r->sellHolding);
         // A row is left out when its quantities read and come to nothing; one that does
         // not read stays on screen.
-        const bool read = AmountFormat::readsAsFigure(r->buyHolding) && AmountFormat::readsAsFigure(r->sellHolding);
-        if (read && buy + sell == 0) continue;
+        if (buy && sell && *buy + *sell == 0) continue;
         const auto listed = std::find_if(commodities.cbegin(), commodities.cend(),
                                          [&](const auto& c) { return c && c->commodityID == r->commodityID; });
         const bool known = listed != commodities.cend();
@@ -49,24 +67,23 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         e.margin = AmountFormat::amount(readNumber(r->margin));
         e.orderProfit = AmountFormat::figureAsReceived(r->floatProfit);
         e.floatProfitText = fixedDecimals(double(float(readNumber(r->floatProfit))), 2);
-        e.profitLossRatio = ratio(readNumber(r->floatProfit), readNumber(r->buyEvenPrice), buy,
-                                  readNumber(r->sellEvenPrice), sell, known ? parseLenientInt64((*listed)->tradeUnit) : 0);
+        // Unknown quantities, a unit or prices that do not read leave no cost to divide by.
+        const Figure unit = known ? Figure::read((*listed)->tradeUnit) : Figure::of(0);
+        e.profitLossRatio = buy && sell ? ratio(readNumber(r->floatProfit), readNumber(r->buyEvenPrice), *buy,
+                                                readNumber(r->sellEvenPrice), *sell, unit.value())
+                                        : QStringLiteral("--");
         e.buyHolding = buy;
-        e.canBuyGoods = parseLenientInt64(r->canBuyGoods);
+        e.canBuyGoods = holdingCountOrAbsent(r->canBuyGoods);
         e.sellHolding = sell;
-        e.canSellGoods = parseLenientInt64(r->canSellGoods);
+        e.canSellGoods = holdingCountOrAbsent(r->canSellGoods);
         e.buyEvenPrice = AmountFormat::amount(readNumber(r->buyEvenPrice));
         e.sellEvenPrice = AmountFormat::amount(readNumber(r->sellEvenPrice));
         e.historyOrToday = r->stringValue(QStringLiteral("H_T"));
-        e.totalHolding = buy + sell;
-        e.netOrders = buy - sell;
-        e.overTopQuantity = parseLenientInt64(r->overTopQuantity);
-        e.tradeMode = known ? parseLenientInt64((*listed)->tradeMode) : 0;
+        e.totalHolding = holdingSum(buy, sell, 1);
+        e.netOrders = holdingSum(buy, sell, -1);
+        e.overTopQuantity = holdingCountOrAbsent(r->overTopQuantity);
+        e.tradeMode = known ? ReplyCode::read((*listed)->tradeMode, kTradeModes) : std::optional<qint64>(0);
         e.isDirectFirmBreed = known && directFirmBreeds.contains((*listed)->breedID);
-        // The other quantities may be absent from a module's rows (they read 0 then); one
-        // that names no finite number makes the row's quantities unknown.
-        e.quantitiesRead = read && !std::isnan(readNumber(r->canBuyGoods)) && !std::isnan(readNumber(r->canSellGoods)) &&
-                           !std::isnan(readNumber(r->overTopQuantity));
         out.append(e);
     }
     return out;

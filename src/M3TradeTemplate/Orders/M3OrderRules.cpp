@@ -44,7 +44,7 @@ bool M3OrderRules::allows(OrderSide side, bool opening, const M3Trade_CommodityQ
 {
     const bool listed = directFirmBreeds.contains(commodity.breedID) ||
                         (form.directListNamesCommodities && directFirmBreeds.contains(commodity.commodityID));
-    return TradePermission::allows(side, opening, parseLenientInt64(commodity.tradeMode), listed);
+    return TradePermission::allows(side, opening, commodity.tradeMode, listed);
 }
 
 QString M3OrderRules::firstFailure(OrderSide side, const OrderTicket& ticket,

@@ -2,6 +2,8 @@
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ListTexts.h"
 #include "platform/Format.h"
@@ -85,14 +87,15 @@ Passes filterTest(const QString& choice, M3QueryHooks::CardQuery query, const M3
     if (choice.isEmpty() || choice == M3Trade_SelectItemsUtil::getAllItemKey()) return {};
     if (hooks && hooks->filterPasses)
         return [choice, query, test = hooks->filterPasses](const Record& row) { return test(row, choice, query); };
-    const qint64 wanted = parseLenientInt64(choice);
+    const std::optional<qint64> wanted = ReplyFigure::whole(choice);
     return [wanted](const Record& row) {
         QString code;
         if (const auto* o = dynamic_cast<const M3Trade_OrderQueryRepRecVO*>(&row)) code = o->bsFlag;
         else if (const auto* t = dynamic_cast<const M3Trade_QueryTradeResponseRecVO*>(&row)) code = t->bsFlag;
         else if (const auto* c = dynamic_cast<const M3Trade_ConditionOrderQueryRepRecVO*>(&row)) code = c->bsFlag;
-        // A code that is no number reads 0 and passes under the all choice only.
-        return parseLenientInt64(code) == wanted;
+        // A code that does not read passes under the all choice only.
+        const std::optional<qint64> side = ReplyFigure::whole(code);
+        return side && side == wanted;
     };
 }
 
@@ -247,17 +250,14 @@ QList<CardRow> conditionOrderRows(const Rows& orders, const Passes& passes, cons
 
 QString conditionText(const QString& conditionType, const QString& conditionOperator, const QString& conditionPrice)
 {
-    static const QHash<qint64, QString> words{{1, QStringLiteral("现价")}, {2, QStringLiteral("买一")},
-                                               {3, QStringLiteral("卖一")}};
-    static const QHash<qint64, QString> operators{{-2, QStringLiteral("<=")}, {-1, QStringLiteral("<")},
-                                                   {0, QStringLiteral("=")},  {1, QStringLiteral(">")},
-                                                   {2, QStringLiteral(">=")}};
-    bool typed = false, compared = false;
-    const qint64 type = conditionType.trimmed().toLongLong(&typed); // not a reply figure: condition kind code
-    const qint64 op = conditionOperator.trimmed().toLongLong(&compared); // not a reply figure: condition operator code
-    if (!typed || !compared || !words.contains(type) || !operators.contains(op) || conditionPrice.isEmpty()) return kDash;
+    static constexpr ReplyCode::Entry<const char*> kWords[] = {{"1", "现价"}, {"2", "买一"}, {"3", "卖一"}};
+    static constexpr ReplyCode::Entry<const char*> kOperators[] = {
+        {"-2", "<="}, {"-1", "<"}, {"0", "="}, {"1", ">"}, {"2", ">="}};
+    const std::optional<const char*> word = ReplyCode::read(conditionType, kWords);
+    const std::optional<const char*> op = ReplyCode::read(conditionOperator, kOperators);
+    if (!word || !op || conditionPrice.isEmpty()) return kDash;
     // Formatted from a double: a single-precision reading would show another price.
-    return words.value(type) + operators.value(op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);
+    return QString::fromUtf8(*word) + QString::fromUtf8(*op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);
 }
 
 // ---------------------------------------------------------------- funds
@@ -335,8 +335,9 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
 {
     const auto coded = [&](const QString& code, QStringList keys) {
         if (code.isEmpty()) return kDash;
-        const qint64 n = parseLenientInt64(code);
-        return n >= 0 && n < keys.size() && !keys.at(n).isEmpty() ? text(keys.at(n)) : kDash;
+        // The code is the index of its text; a code that does not read names none.
+        const std::optional<qint64> n = ReplyFigure::whole(code);
+        return n && *n >= 0 && *n < keys.size() && !keys.at(*n).isEmpty() ? text(keys.at(*n)) : kDash;
     };
     const QStringList algorithms{QString(), QStringLiteral("CommodityInfo_byPercent"),
                                  QStringLiteral("CommodityInfo_byQuantity")};
@@ -393,6 +394,17 @@ int shortcutLayout(qint64 tradeMode, bool directFirmBreed)
     case 4: return 3;
     default: return -1;
     }
+}
+
+std::optional<HoldingAge> holdingAge(const QString& historyOrToday)
+{
+    static constexpr ReplyCode::Entry<HoldingAge> kAges[] = {{"1", HoldingAge::Today}, {"2", HoldingAge::History}};
+    return ReplyCode::read(historyOrToday, kAges);
+}
+
+bool ageUnread(const QString& historyOrToday)
+{
+    return !historyOrToday.isNull() && !holdingAge(historyOrToday);
 }
 
 QPair<bool, bool> shortcutsShown(int layout)

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qorv {
 
@@ -86,8 +87,15 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
 // ---- holding summary
 // The layout of a long card's shortcuts by the commodity's trade mode and whether its
 // breed is a direct firm's: 0 all three; 1 quotation and buy; 2 quotation and sell; 3
-// quotation alone; -1 for a trade mode outside 0 to 4 (the card keeps what it showed).
+// quotation alone; -1 for a trade mode outside 0 to 4 (the quotation alone too: a reused
+// card never keeps the last row's shortcuts).
 int shortcutLayout(qint64 tradeMode, bool directFirmBreed);
+// A holding's time (H_T): "1" today's, "2" earlier days'; anything else is unknown.
+enum class HoldingAge { Today, History };
+std::optional<HoldingAge> holdingAge(const QString& historyOrToday);
+// Whether a row that carries a time (a module whose rows have none passes a null text)
+// carries one that does not read: such a holding is offered no transfer.
+bool ageUnread(const QString& historyOrToday);
 // Which shortcuts a layout shows: buy, sell.
 QPair<bool, bool> shortcutsShown(int layout);
 

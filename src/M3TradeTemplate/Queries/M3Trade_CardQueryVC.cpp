@@ -1,4 +1,5 @@
 #include "M3TradeTemplate/Queries/M3Trade_CardQueryVC.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
@@ -31,16 +32,17 @@ ListCard::Field m3Field(const char* key, const char* caption, bool profit = fals
 void M3Trade_QueryCard::matchDataWith(const CardRow& row)
 {
     ListCard::matchDataWith(row);
+    // A side that does not read shows no mark (never the reused card's last one); a side
+    // whose kind does not read shows the side alone.
     const QString code = row.text(QStringLiteral("bsFlag"));
-    if (kindOf_) {
-        const QString kind = kindOf_(row);
-        const QString picture = ListTexts::directionImageName(code, kind);
-        if (!picture.isNull()) setDirection(code, kind, picture);
+    const QString kind = kindOf_ ? kindOf_(row) : QString();
+    const QString picture = ListTexts::directionImageName(code, kind);
+    if (!picture.isNull()) {
+        setDirection(code, kind, picture);
         return;
     }
-    // Any other code leaves the picture as it was.
-    if (code == QLatin1String("1")) setDirection(code, QString(), QStringLiteral("buy_query"));
-    else if (code == QLatin1String("2")) setDirection(code, QString(), QStringLiteral("sell_query"));
+    setDirection(code, QString(), code.trimmed() == QLatin1String("1") ? QStringLiteral("buy_query")
+                                                                       : QStringLiteral("sell_query"));
 }
 
 // ---------------------------------------------------------------- screen
@@ -329,8 +331,16 @@ void M3Trade_TradeQueryVC::sendPage(bool older)
             Rows rows;
             if (pageRows > 0) rows = Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
             // REW says where a page goes: above 0 before the cache, else after it.
-            const auto flag =
-                static_cast<qint16>(parseLenientInt64(reply->result ? reply->result->recordForward : QString()));
+            const std::optional<qint64> forward =
+                ReplyFigure::whole(reply->result ? reply->result->recordForward : QString());
+            // A page that does not say where it goes has no place among the cached trades:
+            // the whole list is asked instead (a whole answer replaces them).
+            if (!forward && !ask.whole) {
+                asked->tradePages.askWhole();
+                sendPage(false);
+                return;
+            }
+            const auto flag = static_cast<qint16>(forward.value_or(0));
             if (asked->takeAnswer(&M3Trade_MemoryData::tradePages, ask, QString(), rows, flag) ==
                 StampedList::Take::Dropped)
                 return;

@@ -1,4 +1,5 @@
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
@@ -93,12 +94,16 @@ M3Trade_CollectCard::M3Trade_CollectCard(const Bundle& bundle, const QString& re
 
 void M3Trade_CollectCard::showAge(const QString& historyOrToday)
 {
-    // A row of another age (or none) keeps what the card showed: the template's captions.
-    const bool today = historyOrToday == QLatin1String("1");
-    if (!today && historyOrToday != QLatin1String("2")) {
+    // A row of no known age shows the template's captions, never the last row's age.
+    const std::optional<M3QueryRows::HoldingAge> age = M3QueryRows::holdingAge(historyOrToday);
+    if (!age) {
         age_->hide();
+        for (Button* b : {buy_, sell_}) b->setImage(QPixmap());
+        buy_->setTitle(bundle_.localizedString(QStringLiteral("rotBuy")));
+        sell_->setTitle(bundle_.localizedString(QStringLiteral("rotSell")));
         return;
     }
+    const bool today = *age == M3QueryRows::HoldingAge::Today;
     const auto set = [this](Button* b, const char* key, const char* image) {
         b->setTitle(bundle_.localizedString(QLatin1String(key)));
         b->setImage(bundle_.image(QLatin1String(image)));
@@ -117,9 +122,16 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
         ratio->setTextColor(ListTexts::profitColour(row.text(QStringLiteral("orderProfit"))));
     if (isLongCard()) {
         showAge(row.text(QStringLiteral("historyOrToday")));
-        // not a reply figure: trade mode code of the row's own text
-        resetWithTradeMode(M3QueryRows::shortcutLayout(row.text(QStringLiteral("tradeMode")).toLongLong(),
-                                                       row.text(QStringLiteral("isDirectFirmBreed")) == QLatin1String("1")));
+        const std::optional<qint64> mode = ReplyFigure::whole(row.text(QStringLiteral("tradeMode")));
+        resetWithTradeMode(mode ? M3QueryRows::shortcutLayout(*mode, row.text(QStringLiteral("isDirectFirmBreed")) ==
+                                                                         QLatin1String("1"))
+                                : -1);
+        // A holding whose time does not read has no kind to close it by: no transfer is
+        // offered (the form would open on an opening kind).
+        if (row.text(QStringLiteral("ageUnread")) == QLatin1String("1")) {
+            buy_->hide();
+            sell_->hide();
+        }
         // The age caption follows the ID's width and its own text.
         resizeEvent(nullptr);
     }
@@ -127,7 +139,8 @@ void M3Trade_CollectCard::matchDataWith(const CardRow& row)
 
 void M3Trade_CollectCard::resetWithTradeMode(int layout)
 {
-    if (layout < 0 || !quotation_) return;
+    if (!quotation_) return;
+    // A mode of no known layout (-1) offers no shortcut, whatever the card showed before.
     const auto [buy, sell] = M3QueryRows::shortcutsShown(layout);
     buy_->setVisible(buy);
     sell_->setVisible(sell);
@@ -191,9 +204,10 @@ QVariantMap M3Trade_HoldingCollectQueryVC::rowOf(const M3HoldingEntry& e)
             {QStringLiteral("sellHolding"), e.quantityText(e.sellHolding)},
             {QStringLiteral("sellEvenPrice"), e.sellEvenPrice},
             {QStringLiteral("overTopQuantity"), e.quantityText(e.overTopQuantity)},
-            {QStringLiteral("tradeMode"), QString::number(e.tradeMode)},
+            {QStringLiteral("tradeMode"), e.quantityText(e.tradeMode)},
             {QStringLiteral("isDirectFirmBreed"), e.isDirectFirmBreed ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("historyOrToday"), e.historyOrToday}};
+            {QStringLiteral("historyOrToday"), e.historyOrToday},
+            {QStringLiteral("ageUnread"), M3QueryRows::ageUnread(e.historyOrToday) ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 
 void M3Trade_HoldingCollectQueryVC::viewDidLoad()
@@ -265,11 +279,13 @@ void M3Trade_HoldingCollectQueryVC::lcSetViewWithDidSelectRow(const IndexPath& i
 void M3Trade_HoldingCollectQueryVC::filterdata()
 {
     const bool all = current_.key.isEmpty() || current_.key == M3Trade_SelectItemsUtil::getAllItemKey();
-    const qint64 wanted = parseLenientInt64(current_.key);
+    const std::optional<M3QueryRows::HoldingAge> wanted = M3QueryRows::holdingAge(current_.key);
     entries_.clear();
     QList<QVariantMap> rows;
     for (const M3HoldingEntry& e : station_) {
-        if (!all && parseLenientInt64(e.historyOrToday) != wanted) continue;
+        // A row of no known age is listed under "all" alone.
+        const std::optional<M3QueryRows::HoldingAge> age = M3QueryRows::holdingAge(e.historyOrToday);
+        if (!all && (!age || age != wanted)) continue;
         entries_.append(e);
         rows.append(rowOf(e));
     }
@@ -325,6 +341,13 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
 {
     if (tag < 0 || tag >= entries_.size()) return;
     const M3HoldingEntry entry = entries_.at(tag);
+    // A holding whose time does not read is closed by no kind the form could pick: told,
+    // and nothing handed over.
+    if (M3QueryRows::ageUnread(entry.historyOrToday)) {
+        M3Trade_Tools(profile()).showMessage(
+            profile().module.bundle().localizedString(QStringLiteral("holdingTimeUnread"), QStringLiteral("该持仓的持仓时间无法识别，不能转让，请刷新后再试")));
+        return;
+    }
     if (hooks() && hooks()->shortcutRefusal) {
         const QString refusal = hooks()->shortcutRefusal(buy);
         if (!refusal.isNull()) {
@@ -338,9 +361,9 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
                         {QStringLiteral("commodityIDFromHolding"), entry.commodityID}};
     // A row whose quantities did not read (shown "--") hands over no quantity: the form's
     // quantity stays empty rather than 0, a quantity the reply never sent.
-    const qint64 quantity = buy ? entry.canSellGoods : entry.canBuyGoods;
+    const M3HoldingEntry::Count quantity = buy ? entry.canSellGoods : entry.canBuyGoods;
     handOff.insert(buy ? QStringLiteral("canSellGoodsFromHolding") : QStringLiteral("canBuyGoodsFromHolding"),
-                   entry.quantitiesRead ? QString::number(quantity) : QString());
+                   quantity ? QString::number(*quantity) : QString());
     // The forms of a module whose rows carry a holding time pick their kind by it.
     if (!entry.historyOrToday.isNull()) handOff.insert(QStringLiteral("historyOrToday"), entry.historyOrToday);
     // The pop may release this screen: what follows reads nothing of it.

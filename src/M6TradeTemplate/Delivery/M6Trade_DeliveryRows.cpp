@@ -2,6 +2,7 @@
 
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -126,9 +127,9 @@ QString priceText(const QString& value)
 QString openQuantity(const QString& orderCount, const QString& dealCount)
 {
     // "1e400" would read as 1 lot; what is left open of a quantity that does not read is unknown.
-    if (std::isnan(AmountFormat::readNumber(orderCount)) || std::isnan(AmountFormat::readNumber(dealCount)))
-        return QStringLiteral("--");
-    return QString::number(parseLenientInt64(orderCount) - parseLenientInt64(dealCount));
+    const std::optional<qint64> ordered = Figure::read(orderCount).whole(), dealt = Figure::read(dealCount).whole();
+    if (!ordered || !dealt) return QStringLiteral("--");
+    return QString::number(*ordered - *dealt);
 }
 
 } // namespace qorv::M6Trade_DeliveryRows

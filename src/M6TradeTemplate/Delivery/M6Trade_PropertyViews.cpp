@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
+#include "HttpTrade/ReplyCode.h"
 
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ImageView.h"
@@ -37,7 +38,8 @@ M6Trade_CommodityPropertyCell::M6Trade_CommodityPropertyCell(const M6TradeProfil
 
 bool M6Trade_CommodityPropertyCell::isChoice(const Property& property)
 {
-    return parseLenientInt64(property.isHasDictionary) == 1;
+    // A flag of no known value offers no list to choose from: the trader types the value.
+    return ReplyCode::is(property.isHasDictionary, "1");
 }
 
 void M6Trade_CommodityPropertyCell::matchDataWith(std::shared_ptr<const Property> property)

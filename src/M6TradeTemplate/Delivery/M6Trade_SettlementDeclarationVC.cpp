@@ -1,4 +1,6 @@
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementDeclarationVC.h"
+#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 
 #include "M6TradeTemplate/Delivery/M6Trade_PropertyViews.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
@@ -37,8 +39,10 @@ QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, co
 {
     // A typed word is no count: asked for again like an empty one (read as 0 it would pass
     // a minimum of 0 and go out as typed).
-    if (!AmountFormat::typedNumber(in.declarationCount)) return text(QStringLiteral("pleaseFillInDeclarationCount"));
-    const qint64 count = parseLenientInt64(in.declarationCount);
+    // A count is whole: "12.5" is asked for again too, never sent as 12.
+    const std::optional<qint64> typedCount = ReplyFigure::whole(in.declarationCount);
+    if (!typedCount) return text(QStringLiteral("pleaseFillInDeclarationCount"));
+    const qint64 count = *typedCount;
     // A minimum or unit the server sent as a word is not made up as 0 (no minimum, any
     // count): the count is refused, since no count could be told to meet it. Left out,
     // each is 0.
@@ -64,7 +68,7 @@ QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, co
     for (int i = 0; i < properties.size(); ++i) {
         const auto& p = properties.at(i);
         const QString value = in.propertyValues.value(i);
-        if (parseLenientInt64(p->isHasDictionary) == 2) {
+        if (ReplyCode::is(p->isHasDictionary, "2")) {
             if (value.isEmpty()) return withArgument(QStringLiteral("请填写%@"), p->propertyName);
         } else if (value.isNull() || value == prompt) {
             return withArgument(QStringLiteral("请选择%@"), p->propertyName);

@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/CacheMerge.h"
@@ -305,8 +306,17 @@ void M6Trade_DealDetailVC::query()
         [this, asked, ask](const std::shared_ptr<M6Trade_DealDetailResponseVO>& reply) {
             Rows rows;
             if (reply->resultList) rows = Rows(reply->resultList->recs.cbegin(), reply->resultList->recs.cend());
-            const int flag = static_cast<int>(parseLenientInt64(reply->result ? reply->result->queryMode : QString()));
-            if (asked->takeAnswer(asked->dealList, ask, QString(), rows, flag) == StampedList::Take::Dropped) return;
+            const std::optional<qint64> flag = ReplyFigure::whole(reply->result ? reply->result->queryMode : QString());
+            // A page that does not say which way it runs has no place among the cached
+            // deals: the whole list is asked instead (a whole answer replaces them).
+            if (!flag && !ask.whole) {
+                asked->dealList.askWhole();
+                query();
+                return;
+            }
+            if (asked->takeAnswer(asked->dealList, ask, QString(), rows, static_cast<int>(flag.value_or(0))) ==
+                StampedList::Take::Dropped)
+                return;
             reloadWith(ofOrderMode(*asked->snapshot(M6Trade_MemoryData::kDealDetailsArray)));
         },
         [this] { endRefreshing(); });

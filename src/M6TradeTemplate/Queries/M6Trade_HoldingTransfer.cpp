@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
+#include "M6TradeTemplate/M6PositionLines.h"
 
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
@@ -32,8 +33,11 @@ QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRe
     const qsizetype point = quotient.indexOf(QLatin1Char('.'));
     // not a reply figure: digits of the check's own quotient
     if (point >= 0 && quotient.mid(point + 1).toLongLong() >= 1) return QStringLiteral("tfPriceIsErrorWithSpread");
-    // The close goes against the holding: a buy bill is closed by selling.
-    const M6OrderSide close = parseLenientInt64(billSign) == 1 ? M6OrderSide::Sell : M6OrderSide::Buy;
+    // The close goes against the holding: a buy bill is closed by selling. A bill whose
+    // side does not read has no side to close against.
+    const std::optional<bool> buyBill = M6PositionLines::buys(billSign);
+    if (!buyBill) return QStringLiteral("unAbleTrade");
+    const M6OrderSide close = *buyBill ? M6OrderSide::Sell : M6OrderSide::Buy;
     if (!M6TradePermission::allows(close, false, *commodity, directFirmIDs)) return QStringLiteral("unAbleTrade");
     return QString();
 }
@@ -49,9 +53,10 @@ std::optional<qint64> heldQuantity(const M6Trade_PositionDetailResponseRecVO& bi
 bool fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price)
 {
     const std::optional<qint64> quantity = heldQuantity(bill);
-    if (!quantity) return false;
+    const std::optional<bool> buyBill = M6PositionLines::buys(bill.buySellSign);
+    if (!quantity || !buyBill) return false;
     order.commodityID = bill.commodityID;
-    order.buySellSign = parseLenientInt64(bill.buySellSign) == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    order.buySellSign = *buyBill ? QStringLiteral("2") : QStringLiteral("1");
     order.contractTransferSign = QStringLiteral("2");
     order.transferMode = QStringLiteral("4");
     order.assignedTransferHoldingBillNum = bill.positionBillNum;
@@ -144,7 +149,8 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
     sheet->setModalPresentationStyle(ViewController::PresentationStyle::Custom);
     screen->presentViewController(sheet, false);
     sheet->loadViewIfNeeded();
-    const bool buyBill = parseLenientInt64(bill->buySellSign) == 1;
+    // The caller offers no transfer of a bill whose side does not read.
+    const bool buyBill = M6PositionLines::buys(bill->buySellSign).value_or(false);
     const QString title = screen->text(buyBill ? QStringLiteral("sellTransferLong") : QStringLiteral("buyTransferLong"));
     const QColor colour = buyBill ? QColor(70, 145, 241) : QColor(231, 47, 46);
     sheet->initBaseViewWithTitle(title, title, colour, screen->text(QStringLiteral("cancelButtonTitile")), popup,

@@ -1,4 +1,5 @@
 #include "M6TradeTemplate/Queries/M6Trade_HoldingVCs.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
@@ -87,18 +88,25 @@ HoldingList<Bill>::Rules billRules(bool byNumberDescending)
                 if (byNumberDescending) {
                     // Bill numbers compare as numbers: "10" stands above "9".
                     std::stable_sort(bills.begin(), bills.end(), [](const Bill& a, const Bill& b) {
-                        return parseLenientInt64(a->positionBillNum) > parseLenientInt64(b->positionBillNum);
+                        // A number that does not read goes last.
+                        return ReplyFigure::whole(a->positionBillNum) > ReplyFigure::whole(b->positionBillNum);
                     });
                     return;
                 }
                 sortByCommodityBuyFirst(bills, [](const Bill& b) { return b->commodityID; },
-                                        [](const Bill& b) { return parseLenientInt64(b->buySellSign); });
+                                        [](const Bill& b) { return M6PositionLines::sideOrder(b->buySellSign); });
             }};
 }
 
 bool sideReads(const QString& buySellSign)
 {
     return M6PositionLines::buys(buySellSign).has_value();
+}
+
+bool handOverQuantityReads(const QString& held, const QString& frozen)
+{
+    // Held is a count the reply must give; frozen left out is none frozen.
+    return ReplyFigure::whole(held).has_value() && (frozen.trimmed().isEmpty() || ReplyFigure::whole(frozen));
 }
 
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID)
@@ -314,6 +322,13 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
     if (profile().holdingHandOver) {
         const auto m = memory();
         if (!m) return;
+        // The hand-over fills the form with what is free of the holding (held less frozen):
+        // from a figure that does not read it would fill a quantity the centre never gave.
+        if (!M6Trade_HoldingCards::handOverQuantityReads(line.positionQuantity, line.frozenQuantity)) {
+            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(profile().module.bundle().localizedString(
+                QStringLiteral("transferQuantityUnread"), QStringLiteral("持仓数量有误，不能转让")));
+            return;
+        }
         const M6TradeProfile::HoldingHandOver answer = profile().holdingHandOver(*m, line);
         if (!answer.refusalKey.isEmpty()) {
             M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(text(answer.refusalKey));

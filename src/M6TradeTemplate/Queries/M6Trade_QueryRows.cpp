@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/CacheMerge.h"
+#include "HttpTrade/ReplyCode.h"
 
 #include <QHash>
 #include <algorithm>
@@ -12,6 +13,14 @@
 namespace qorv::M6Trade_QueryRows {
 
 namespace {
+// An order's status: standing (ordered, partly traded) or ended (traded, withdrawn).
+enum class ListedOrderState { Ordered, PartTraded, AllTraded, AllWithdrawn, PartTradedAndWithdrawn };
+constexpr ReplyCode::Entry<ListedOrderState> kListedOrderStates[] = {{"1", ListedOrderState::Ordered},
+                                                         {"2", ListedOrderState::PartTraded},
+                                                         {"3", ListedOrderState::AllTraded},
+                                                         {"4", ListedOrderState::AllWithdrawn},
+                                                         {"5", ListedOrderState::PartTradedAndWithdrawn}};
+
 // One reader per element for a whole rebuild (each remembers its row class's field).
 struct Reader {
     explicit Reader(const char* element) : key(QLatin1String(element)) {}
@@ -199,7 +208,8 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
             case Price: return AmountFormat::figureAsReceived(f.op(row));
             case Quantity: return M6Trade_ListTexts::shortestQuantity(f.oq(row));
             case OrderNum: return f.on(row);
-            case Status: return f.status.of(f.os(row));
+            case Status:
+                return ReplyCode::read(f.os(row), kListedOrderStates) ? f.status.of(f.os(row)) : QStringLiteral("--");
             case NoTrade: return M6Trade_ListTexts::shortestQuantity(f.bal(row));
             case Date: return wholeOrderTime ? f.ot(row) : M6Trade_ListTexts::timeAfterFirstBlank(f.ot(row));
             }
@@ -210,9 +220,10 @@ QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name,
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const auto& row = orders.at(i);
         const QString code = form->os(row);
-        if (code != QLatin1String("1") && code != QLatin1String("2")) continue;
+        const std::optional<ListedOrderState> state = ReplyCode::read(code, kListedOrderStates);
+        if (state && *state != ListedOrderState::Ordered && *state != ListedOrderState::PartTraded) continue;
         form->commodity.ask(name, form->coi(row));
-        form->status.ask(orderStatus, code);
+        if (state) form->status.ask(orderStatus, code);
         out.append(M6Trade_CardRow(keys, writer, row));
         if (sources) sources->append(i);
     }

@@ -53,7 +53,10 @@ QList<M6Trade_CardRow> dealDetailRows(const Rows& deals, const QString& filterKe
                                   const CodeLookup& dealMode, QList<qsizetype>* sources = nullptr);
 
 // One withdraw card per order that can still be withdrawn (status 1, ordered, or 2,
-// partly traded), in cache order. The order time shows its time of day alone, or whole.
+// partly traded), in cache order. An order whose status is none of the five the centre
+// names (a word, "6", a blank) is listed too, its status shown "--": it may still stand,
+// and only its cancel lets the trader reach it; the centre decides. The order time shows
+// its time of day alone, or whole.
 QList<M6Trade_CardRow> withdrawCards(const Rows& orders, const NameLookup& name, const CodeLookup& orderStatus,
                                      QList<qsizetype>* sources = nullptr, bool wholeOrderTime = false);
 
