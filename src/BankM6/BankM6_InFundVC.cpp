@@ -154,7 +154,7 @@ QStringList BankM6_InFundVC::confirmationLines(const Deposit& d, const QString& 
     QStringList lines{text(QStringLiteral("confirmTransferBank")).arg(d.bankName)};
     if (!isOneTradeMode()) lines << text(QStringLiteral("confirmInSystem")).arg(d.poolName);
     // not a reply figure: typed entry
-    lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(d.amount.toDouble(), 2))
+    lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(AmountFormat::typedNumber(d.amount).value_or(0), 2))
           << text(QStringLiteral("confirmFee")).arg(fee);
     return lines;
 }
@@ -179,7 +179,7 @@ bool BankM6_InFundVC::feeQuery()
     const Deposit deposit = depositOfForm();
     QPointer<BankM6_InFundVC> self(this);
     return queryFee(QStringLiteral("0"), deposit.bankID, deposit.amount, [self, deposit](const QString& fee) {
-        const double amount = deposit.amount.toDouble(); // not a reply figure: typed entry, checked by the form
+        const double amount = AmountFormat::typedNumber(deposit.amount).value_or(0); // checked by the form
         // A fee that eats the whole deposit, or one that does not read (the trader would
         // confirm a fee no one knows), is refused here; nothing is sent.
         const Figure charged = Figure::read(fee);
