@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_MemoryData.h"
 
 #include "FrameworkInterface/ModuleEntries.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 
 namespace qorv {
@@ -31,9 +32,9 @@ void BankKit_MemoryData::setUp(const TraderVO& trader, const QString& url, Proto
     s.marketID = trader.marketID;
     s.marketName = trader.marketName;
     s.traderID = trader.traderID;
-    // The session text is read by its leading digits (a sign allowed, blanks before it
-    // skipped): a text with anything after its number still names that session.
-    s.sessionID = parseLenientInt64(trader.sessionID);
+    // The session is the whole number its text is; a text with anything after its number
+    // ("12abc") or past the range names no session, kept as 0, which no logon hands out.
+    s.sessionID = ReplyFigure::whole(trader.sessionID).value_or(0);
     s.tradeManagerCommunicate = host;
     s.tradeModeArray = trader.tradeModeArray;
     beginWith(std::move(s), url);

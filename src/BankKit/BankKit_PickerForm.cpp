@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_PickerForm.h"
 
-#include "BankKit/BankKit_AmountText.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qorv {
 
@@ -52,16 +54,13 @@ QList<BankKit_Bank> BankKit_PickerForm::offeredBanks(const QList<BankKit_Bank>& 
 bool BankKit_PickerForm::acceptsChange(FieldKind kind, const QString& current, int location, int length,
                                        const QString& replacement)
 {
+    // An amount takes the one rule of every typed amount: digits and one point, two
+    // decimals, a bounded whole part, and a refusal rather than a different number.
+    if (kind == FieldKind::Amount)
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, replacement);
     const int at = qBound(0, location, static_cast<int>(current.size()));
     const int span = qBound(0, length, static_cast<int>(current.size()) - at);
     const QString proposed = QString(current).replace(at, span, replacement);
-    if (kind == FieldKind::Amount) {
-        const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
-        if (dot == 0) return false;
-        if (dot > 0 && proposed.size() - dot - 1 >= 3) return false;
-        if (proposed.count(QLatin1Char('.')) > 1) return false;
-        if (!BankKit_AmountText::fits(current, location, length, replacement)) return false;
-    }
     if (replacement.isEmpty()) return true;
     if (replacement.contains(QLatin1Char(' '))) return false;
     if (kind == FieldKind::FundPassword) return proposed.size() <= kFundPasswordLength;
@@ -80,16 +79,13 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
     const auto field = [this](const QString& name, FieldKind kind) {
         auto* f = new TextField(this);
         f->setObjectName(name);
-        if (spec_.limitsTyping)
+        if (kind == FieldKind::Amount)
+            // Also on a form that judges its other fields only at submission.
+            OrderInputFilter::attach(f, OrderInputFilter::Field::Amount);
+        else if (spec_.limitsTyping)
             f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
                 return acceptsChange(kind, current, location, length, r);
             });
-        else if (kind == FieldKind::Amount)
-            // A form that judges its text at submission still keeps an amount to its length.
-            f->setShouldChangeCharacters(
-                [](const QString& current, int location, int length, const QString& r) {
-                    return BankKit_AmountText::fits(current, location, length, r);
-                });
         connect(f, &TextField::didBeginEditing, this, [this, f] { adaptKeyboardHeightByTextField(f); });
         connect(f, &TextField::didEndEditing, this, [this] { recoverViewFrame(); });
         return f;
@@ -281,13 +277,14 @@ QStringList BankKit_PickerForm::formErrorKeys() const
     if (spec_.pools && (!isPoolChosen() || selectSystemTF->text().isEmpty()))
         keys << QStringLiteral("pleaseSelectFundsPool");
     const QString amountText = moneyTF->text();
-    bool number = false;
-    const double amount = amountText.toDouble(&number); // not a reply figure: typed entry
+    const std::optional<double> typed = AmountFormat::typedNumber(amountText);
+    const double amount = typed.value_or(0);
     if (!spec_.amountRow) {
         // Nothing to move, nothing to check.
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
-    } else if (!number || !(amount > 0) || !std::isfinite(amount) || !BankKit_AmountText::fits(amountText) ||
+    } else if (!typed || !(amount > 0) ||
+               !OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, amountText) ||
                (!spec_.amountPattern.isEmpty() &&
                 !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;

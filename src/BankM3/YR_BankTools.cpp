@@ -1,11 +1,13 @@
 #include "BankM3/YR_BankTools.h"
 
 #include "BankM3/YR_BankProfile.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/ModuleSettings.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <optional>
 
 namespace qorv {
 
@@ -73,21 +75,17 @@ const QString kLastTradeID = QStringLiteral("lastTradeID");
 const QString kLastBankName = QStringLiteral("lastBankName");
 
 template <typename T>
-T numberOf(const QString& text, bool* ok);
+std::optional<T> numberOf(const QString& text);
 template <>
-// not a reply figure: sort order of a list's keys
-qint64 numberOf<qint64>(const QString& text, bool* ok) { return text.trimmed().toLongLong(ok); }
+std::optional<qint64> numberOf<qint64>(const QString& text) { return ReplyFigure::whole(text); }
 template <>
-// not a reply figure: sort order of a list's keys
-double numberOf<double>(const QString& text, bool* ok) { return text.trimmed().toDouble(ok); }
+std::optional<double> numberOf<double>(const QString& text) { return ReplyFigure::number(text); }
 
 template <typename T>
 QStringList sortedBy(QStringList numbers)
 {
     std::stable_sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
-        bool okA = false, okB = false;
-        const T x = numberOf<T>(a, &okA), y = numberOf<T>(b, &okB);
-        return (okA ? x : T(0)) < (okB ? y : T(0));
+        return numberOf<T>(a).value_or(T(0)) < numberOf<T>(b).value_or(T(0));
     });
     return numbers;
 }
@@ -176,10 +174,9 @@ QString YR_BankSelectItemsUtil::getSelectItemsValue(const SelectItems& items, qi
 QString YR_BankSelectItemsUtil::getSelectItemsValue(const SelectItems& items, const QString& code)
 {
     // Keys are numbers: a row's code text matches by its value, whatever its spelling.
-    bool ok = false;
-    const qint64 value = code.trimmed().toLongLong(&ok); // not a reply figure: code key
-    if (!ok) return QStringLiteral("");
-    return getSelectItemsValue(items, value);
+    const std::optional<qint64> value = ReplyFigure::whole(code);
+    if (!value) return QStringLiteral("");
+    return getSelectItemsValue(items, *value);
 }
 
 SelectItems YR_BankSelectItemsUtil::getTransferType()

@@ -144,8 +144,9 @@ QList<BankM6_ContractSignOstravelkinVC::BankRow> BankM6_ContractSignOstravelkinV
     QList<BankRow> out;
     for (const BankRow& bank : catalogue) {
         if (!bank || bank->bankID == kSignExcludedBankID || !bankM6FlagIs(bank->isSupportRegest, 0)) continue;
-        const int status = bank->registStatus.trimmed().toInt(); // not a reply figure: status flag read leniently
-        if (status == -1 || status == -2 || (signedToo && status == 1)) out.append(bank);
+        if (bankM6FlagIs(bank->registStatus, -1) || bankM6FlagIs(bank->registStatus, -2) ||
+            (signedToo && bankM6FlagIs(bank->registStatus, 1)))
+            out.append(bank);
     }
     return out;
 }
@@ -339,11 +340,10 @@ void BankM6_ContractSignOstravelkinVC::buttonResetClicked()
 template <typename Result>
 void BankM6_ContractSignOstravelkinVC::fillParticulars(const Result& result)
 {
-    const int userType = result.userType.trimmed().toInt(); // not a reply figure: user type code
-    if (userType == 1) {
+    if (bankM6FlagIs(result.userType, 1)) {
         userTypeTF->setText(text(QStringLiteral("enterprise")));
         contactShown_ = extras_.contactRow;
-    } else if (userType == 2) {
+    } else if (bankM6FlagIs(result.userType, 2)) {
         userTypeTF->setText(text(QStringLiteral("individual")));
         contactShown_ = false;
     }

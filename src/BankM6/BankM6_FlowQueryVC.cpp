@@ -2,9 +2,11 @@
 
 #include "BankM6/BankM6_FundsRows.h"
 #include "BankM6/BankM6_Profile.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/NoDataView.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace qorv {
 
@@ -15,13 +17,14 @@ QString flowValue(const QString& value)
     return value.isNull() ? QStringLiteral("--") : value;
 }
 
-// Texts by the integer value of a code; `other` for any value not in the table.
+// Texts by the integer value of a code; `other` for any other whole number. A code that is
+// no whole number (a word, blank) names no kind at all: "--", never the table's "other".
 QString flowCodeText(const QString& code, std::initializer_list<std::pair<int, const char*>> table, const char* other)
 {
-    if (code.isNull()) return QStringLiteral("--");
-    const int value = code.trimmed().toInt(); // not a reply figure: kind code
+    const std::optional<qint64> value = ReplyFigure::whole(code);
+    if (!value) return QStringLiteral("--");
     for (const auto& [key, text] : table)
-        if (key == value) return QString::fromUtf8(text);
+        if (key == *value) return QString::fromUtf8(text);
     return QString::fromUtf8(other);
 }
 } // namespace

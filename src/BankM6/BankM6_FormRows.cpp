@@ -1,6 +1,7 @@
 #include "BankM6/BankM6_FormRows.h"
 
 #include "BankKit/BankKit_BaseVC.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -28,7 +29,8 @@ TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
 
 bool bankM6FlagIs(const QString& flag, int value)
 {
-    return flag.trimmed().toInt() == value; // not a reply figure: protocol flag read leniently
+    const std::optional<qint64> read = ReplyFigure::whole(flag);
+    return read && *read == value;
 }
 
 Button* bankM6CodeButton(QWidget* parent, const QString& caption, Label** captionLabel)

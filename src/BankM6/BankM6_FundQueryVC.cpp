@@ -1,6 +1,7 @@
 #include "BankM6/BankM6_FundQueryVC.h"
 
 #include "BankM6/BankM6_FundsRows.h"
+#include "TradeKit/Figure.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
@@ -28,10 +29,12 @@ BankM6_FundQueryVC::BankM6_FundQueryVC(QWidget* parent)
 
 QString BankM6_FundQueryVC::totalOfBalances(const QList<std::shared_ptr<BankM6_TotalFundsQueryRepRecVO>>& rows)
 {
-    double total = 0;
+    // A pool whose balance does not read leaves the total unknown: a sum without it would
+    // tell the trader he holds less than he does.
+    Figure total = Figure::of(0);
     for (const auto& row : rows)
-        if (row) total += bankM6Number(row->balance);
-    return fixedDecimals(total, 2);
+        if (row) total = total + Figure::read(row->balance);
+    return total.fixedText(2);
 }
 
 void BankM6_FundQueryVC::viewDidLoad()

@@ -15,7 +15,9 @@ class BankM6_FundQueryVC : public BankM6_BaseVC, private TableViewDataSource {
 public:
     explicit BankM6_FundQueryVC(QWidget* parent = nullptr);
 
-    // The sum of the rows' balances, "%.2f" (a balance that is no number counts 0).
+    // The sum of the rows' balances, "%.2f": a balance left out counts 0, a grouped one
+    // ("12,000.00") as the number it shows; one that does not read ("12abc", a word, "NaN")
+    // makes the sum "--".
     static QString totalOfBalances(const QList<std::shared_ptr<BankM6_TotalFundsQueryRepRecVO>>& rows);
 
     bool queryFundInfo();

@@ -1,11 +1,13 @@
 #include "BankM6/BankM6_FundTransferFlowQueryVC.h"
 
 #include "BankM6/BankM6_FundsRows.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace qorv {
 
@@ -30,9 +32,13 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
     });
 }
 
+// A status or operator that is no whole number (a word, blank) is unknown and shows "--":
+// reading it as 0 would tell the trader a transfer is still being processed.
 QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 {
-    switch (status.trimmed().toInt()) { // not a reply figure: status code
+    const std::optional<qint64> code = ReplyFigure::whole(status);
+    if (!code) return QStringLiteral("--");
+    switch (*code) {
     case 0: return QStringLiteral("处理中");
     case 1: return QStringLiteral("成功");
     default: return QStringLiteral("失败");
@@ -41,7 +47,9 @@ QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 
 QString BankM6_FundTransferFlowQueryVC::operatorTypeText(const QString& operaterType)
 {
-    switch (operaterType.trimmed().toInt()) { // not a reply figure: operator type code
+    const std::optional<qint64> code = ReplyFigure::whole(operaterType);
+    if (!code) return QStringLiteral("--");
+    switch (*code) {
     case 0: return QStringLiteral("市场管理员");
     case 1: return QStringLiteral("会员管理员");
     case 3: return QStringLiteral("交易员");

@@ -3,7 +3,7 @@
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
-#include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <cmath>
+#include <optional>
 
 namespace qorv {
 
@@ -29,9 +30,7 @@ BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent) : BankM6_BaseVC(pa
     fundPasswordTF = bankM6FormField(this, QStringLiteral("fundPasswordTF"));
     transferMoneyTF->setKeyboardType(TextField::KeyboardType::DecimalPad);
     fundPasswordTF->setEchoMode(QLineEdit::Password);
-    transferMoneyTF->setShouldChangeCharacters([](const QString& current, int location, int, const QString& r) {
-        return acceptsChange(FieldKind::Amount, current, location, r);
-    });
+    OrderInputFilter::attach(transferMoneyTF, OrderInputFilter::Field::Amount);
     fundPasswordTF->setShouldChangeCharacters([](const QString& current, int location, int, const QString& r) {
         return acceptsChange(FieldKind::FundPassword, current, location, r);
     });
@@ -63,20 +62,11 @@ BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent) : BankM6_BaseVC(pa
 bool BankM6_FundTransferVC::acceptsChange(FieldKind kind, const QString& current, int location,
                                           const QString& replacement)
 {
-    if (kind == FieldKind::Amount) {
-        // The amount as it would read with the replacement inserted: at most two decimals,
-        // not starting with ".", one "." at most.
-        const QString proposed = QString(current).insert(qBound(0, location, int(current.size())), replacement);
-        const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
-        if (dot >= 0 && proposed.size() - dot - 1 >= 3) return false;
-        if (proposed.count(QLatin1Char('.')) == 1 && dot == 0) return false;
-        if (current.contains(QLatin1Char('.')) && replacement == QLatin1String(".")) return false;
-    }
+    if (kind == FieldKind::Amount)
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, replacement);
     if (replacement.isEmpty()) return true;
     if (replacement == QLatin1String(" ")) return false;
     if (kind == FieldKind::FundPassword) return current.size() < kFundPasswordLength;
-    // The length of every bank amount field (a paste is measured whole).
-    if (kind == FieldKind::Amount) return BankKit_AmountText::fits(current, location, 0, replacement);
     return true;
 }
 
@@ -182,9 +172,8 @@ QStringList BankM6_FundTransferVC::formErrorKeys() const
         keys << QStringLiteral("pleaseTransferPoolSame");
     const QString amount = transferMoneyTF->text();
     if (amount.isEmpty()) keys << QStringLiteral("transferMoney_error");
-    // "inf" reads as a number to Qt and would pass "more than 0"; no money moves by it.
-    // not a reply figure: typed entry
-    else if (const double value = amount.toDouble(); !(value > 0) || !std::isfinite(value))
+    // A typed word, "inf" or "1e400" is no amount; no money moves by it.
+    else if (const std::optional<double> value = AmountFormat::typedNumber(amount); !value || !(*value > 0))
         keys << QStringLiteral("transferFundShouldMoreThan0");
     if (fundPasswordTF->text().isEmpty()) keys << QStringLiteral("money_fundspassword_error");
     return keys;

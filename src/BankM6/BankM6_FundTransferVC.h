@@ -8,7 +8,6 @@
 // until that transfer's own reply, which resets it whatever it says: only code 0 is a
 // success, any other code shows the server's message. The form is rebuilt from the
 // session's pools each time the tab comes into view.
-#include "BankKit/BankKit_AmountText.h"
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_Records.h"
 #include "platform/ui/PickerView.h"

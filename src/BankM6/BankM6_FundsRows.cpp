@@ -3,6 +3,7 @@
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_Profile.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/ui/Label.h"
 
 #include <QFontMetricsF>
@@ -68,19 +69,6 @@ QList<RowField> systemFlowFields()
             {QStringLiteral("operateTime"), QStringLiteral("timeCaption"), false, true}};
 }
 } // namespace
-
-double bankM6Number(const QString& text)
-{
-    // A text naming no finite number is unknown by the kit's rule (NaN), so the balance and
-    // any total taken from it show "--".
-    const double read = AmountFormat::readNumber(text);
-    if (std::isnan(read)) return read;
-    // A grouped or trailed text ("12,000.00") is no plain number: it counts 0, never the 12
-    // it starts with.
-    bool plain = false;
-    text.trimmed().toDouble(&plain); // not a reply figure: asks only whether the text is one plain number
-    return plain || text.trimmed().isEmpty() ? read : 0.0;
-}
 
 QString bankM6PoolName(const QString& fundsPoolID)
 {
@@ -217,7 +205,7 @@ void BankM6_FundsSystemFlowQueryCell::matchaData(const QVariantMap& row)
     setValue(QStringLiteral("summarizeName"), rowText(row, "systemFlowSummarizeName"));
     setValue(QStringLiteral("amountIncurred"), AmountFormat::figureAsReceived(rowText(row, "systemFlowAmountIncurred")));
     setValue(QStringLiteral("balance"),
-             fixedDecimals(bankM6Number(rowText(row, "systemFlowBalance")), 2));
+             Figure::read(rowText(row, "systemFlowBalance")).fixedText(2));
     setValue(QStringLiteral("attachAccount"), rowText(row, "systemFlowAttachAccount"));
     setValue(QStringLiteral("operateTime"), rowText(row, "systemFlowOperateTime"));
 }

@@ -61,9 +61,4 @@ public:
     void matchaData(const QVariantMap& row);
 };
 
-// An amount of a reply read by the kit's figure reader: 0 when left out, NaN (printed "--")
-// for a word or a text naming no finite number ("NaN", "inf", "1e400"), 0 for a number
-// followed by other text ("12,000.00").
-double bankM6Number(const QString& text);
-
 } // namespace qorv

@@ -4,6 +4,7 @@
 #include "BankM6/BankM6_MemoryData.h"
 #include "BankM6/BankM6_Profile.h"
 #include "BankM6/BankM6_FormRows.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/TextField.h"
 
 #include <QPointer>
+#include <climits>
 #include "platform/Format.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
@@ -45,15 +47,13 @@ std::optional<int> BankM6_InFundVC::poolOfTradeMode(int tradeMode)
 std::optional<int> BankM6_InFundVC::fixedPoolRow(const QStringList& tradeModes, const QList<BankKit_Pool>& poolRows)
 {
     if (tradeModes.size() != 1) return std::nullopt;
-    bool number = false;
-    const int mode = tradeModes.first().toInt(&number); // not a reply figure: trade mode code
-    const std::optional<int> pool = number ? poolOfTradeMode(mode) : std::nullopt;
+    const std::optional<qint64> mode = ReplyFigure::whole(tradeModes.first());
+    const std::optional<int> pool =
+        mode && *mode >= INT_MIN && *mode <= INT_MAX ? poolOfTradeMode(static_cast<int>(*mode)) : std::nullopt;
     if (!pool) return 0;
     // Row 0 is the placeholder.
     for (int row = 1; row < poolRows.size(); ++row) {
-        bool isNumber = false;
-        const int id = poolRows.at(row).poolID.toInt(&isNumber); // not a reply figure: pool identifier
-        if (isNumber && id == *pool) return row;
+        if (ReplyFigure::whole(poolRows.at(row).poolID) == *pool) return row;
     }
     return 0;
 }
@@ -154,7 +154,7 @@ QStringList BankM6_InFundVC::confirmationLines(const Deposit& d, const QString& 
     QStringList lines{text(QStringLiteral("confirmTransferBank")).arg(d.bankName)};
     if (!isOneTradeMode()) lines << text(QStringLiteral("confirmInSystem")).arg(d.poolName);
     // not a reply figure: typed entry
-    lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(d.amount.toDouble(), 2))
+    lines << text(QStringLiteral("confirmInAmount")).arg(fixedDecimals(AmountFormat::typedNumber(d.amount).value_or(0), 2))
           << text(QStringLiteral("confirmFee")).arg(fee);
     return lines;
 }
@@ -179,7 +179,7 @@ bool BankM6_InFundVC::feeQuery()
     const Deposit deposit = depositOfForm();
     QPointer<BankM6_InFundVC> self(this);
     return queryFee(QStringLiteral("0"), deposit.bankID, deposit.amount, [self, deposit](const QString& fee) {
-        const double amount = deposit.amount.toDouble(); // not a reply figure: typed entry, checked by the form
+        const double amount = AmountFormat::typedNumber(deposit.amount).value_or(0); // checked by the form
         // A fee that eats the whole deposit, or one that does not read (the trader would
         // confirm a fee no one knows), is refused here; nothing is sent.
         const Figure charged = Figure::read(fee);

@@ -119,7 +119,7 @@ QStringList BankM6_OutFundVC::confirmationLines(const Withdrawal& w, const QStri
     return {text(QStringLiteral("confirmTransferBank")).arg(w.bankName),
             text(QStringLiteral("confirmOutSystem")).arg(w.poolName),
             // not a reply figure: typed entry
-            text(QStringLiteral("confirmOutAmount")).arg(fixedDecimals(w.amount.toDouble(), 2)),
+            text(QStringLiteral("confirmOutAmount")).arg(fixedDecimals(AmountFormat::typedNumber(w.amount).value_or(0), 2)),
             text(QStringLiteral("confirmFee")).arg(fee)};
 }
 

@@ -27,8 +27,9 @@ BankM6_UserCenterVC::BankM6_UserCenterVC(QWidget* parent) : BankM6_BaseVC(parent
 
 bool BankM6_UserCenterVC::mayChangeUserInfo(const QString& isRegisted)
 {
-    // A flag that is no number reads as 0: not registered.
-    return !bankM6FlagIs(isRegisted, 0);
+    // Only a trader whose particulars are still open to change ("1") gets the change page;
+    // one who has signed before ("0"), or whose flag does not read, is told he cannot.
+    return bankM6FlagIs(isRegisted, 1);
 }
 
 void BankM6_UserCenterVC::viewDidLoad()

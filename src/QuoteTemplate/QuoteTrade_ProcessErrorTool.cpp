@@ -1,6 +1,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 
 #include "FrameworkInterface/FrameworkProtocols.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
@@ -73,7 +74,8 @@ QVariantList QuoteTrade_ProcessErrorTool::sortArrayStringForNumber(const QVarian
     if (fieldType == QLatin1String("int") || fieldType == QLatin1String("long") ||
         fieldType == QLatin1String("longlong")) {
         std::stable_sort(sorted.begin(), sorted.end(), [](const QVariant& a, const QVariant& b) {
-            return QuoteTradeRead::asLong(a.toString()) < QuoteTradeRead::asLong(b.toString());
+            // A key that is no whole number sorts where 0 does.
+            return ReplyFigure::whole(a.toString()).value_or(0) < ReplyFigure::whole(b.toString()).value_or(0);
         });
     } else if (fieldType == QLatin1String("float")) {
         // A figure that does not read sorts first: NaN would compare as equal to every value

@@ -77,7 +77,9 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
 QString QuoteTrade_TextFieldFilters::textFieldQueryshouldChange(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (text.size() == 1 && QuoteTradeRead::asLong(text) == 0) return QString(QLatin1String(""));
+    // A lone character that is no digit from 1 to 9 cannot start a count.
+    if (text.size() == 1 && !(text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('9')))
+        return QString(QLatin1String(""));
     if (text.size() >= 2 && !digits.match(text).hasMatch()) return QString(QLatin1String(""));
     return text;
 }

@@ -1,11 +1,13 @@
 #include "ReactM6/ReactM6_DeliveryRules.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include "platform/Format.h"
 
 namespace qorv {
@@ -20,11 +22,18 @@ double number(const QString& text)
     return AmountFormat::readNumber(text);
 }
 
-// A quantity as the screen shows it, read back as a number.
-double shown(double value, int decimals)
+// A quantity as the screen shows it, read back as a number; nothing when the screen shows
+// "--" (a figure that did not read), which then matches no quantity, not even another "--".
+std::optional<double> shown(double value, int decimals)
 {
-    // not a reply figure: the screen's own text
-    return QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals).toDouble();
+    return ReplyFigure::number(QuoteTrade_FormatColItemInfo_Tools::fixed(value, decimals));
+}
+
+// Whether two quantities show as the same number.
+bool showSame(double a, double b, int decimals)
+{
+    const std::optional<double> x = shown(a, decimals), y = shown(b, decimals);
+    return x && y && *x == *y;
 }
 
 } // namespace
@@ -72,21 +81,19 @@ QString delistingFailure(const DelistingForm& f)
     if (h < 1 || h > double(f.most)) return hands;
     if (f.selling) {
         if (f.receiptsOffered == 0) return QStringLiteral("NO_select_sjorder_error");
-        if (shown(f.tickedSum, 2) != shown(h * f.ctrtSize, 2)) return QStringLiteral("quite_tradeQuity_equal_BillQuity");
+        if (!showSame(f.tickedSum, h * f.ctrtSize, 2)) return QStringLiteral("quite_tradeQuity_equal_BillQuity");
     }
     if (f.differOn) {
         // The whole text must be a number ("1a" is refused) and a finite one.
-        bool ok = false;
-        const double d = f.differ.trimmed().toDouble(&ok); // not a reply figure: typed entry
-        if (f.differ.trimmed().isEmpty() || !ok || !std::isfinite(d) || d < 0 || d > f.differMax || d < f.differMin)
-            return QStringLiteral("sjorder_differRange_error");
+        const std::optional<double> d = AmountFormat::typedNumber(f.differ);
+        if (!d || *d < 0 || *d > f.differMax || *d < f.differMin) return QStringLiteral("sjorder_differRange_error");
     }
     return QString();
 }
 
 bool receiptsCover(double tickedSum, double required)
 {
-    return shown(tickedSum, 0) == shown(required, 0);
+    return showSame(tickedSum, required, 0);
 }
 
 void sortApplications(QList<Application>& list)

@@ -4,6 +4,8 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/BackKeys.h"
@@ -341,7 +343,7 @@ void ReactM6_GDBJSViewController::showAmounts()
 {
     const auto c = commodity();
     const double size = c ? c->tradingUnit() : 0;
-    const double h = double(hands()->text().toLongLong()); // not a reply figure: typed entry
+    const double h = double(OrderInputFilter::typedQuantity(hands()->text()));
     fund_->setText(fixedDecimals(h * QuoteTradeRead::asDouble(price()->text()) * size, 2));
     goods_->setText(fixedDecimals(size * h, 2) + (c ? c->commodityUnit : QString()));
 }
@@ -349,7 +351,7 @@ void ReactM6_GDBJSViewController::showAmounts()
 void ReactM6_GDBJSViewController::senderBillRequest()
 {
     showAmounts();
-    if (isbuy_ || !info_ || hands()->text().toLongLong() < 1) return; // not a reply figure: typed entry
+    if (isbuy_ || !info_ || OrderInputFilter::typedQuantity(hands()->text()) < 1) return;
     auto request = std::make_shared<ReactM6_DeliveryBillQueryRequestVO>();
     if (!fillSession(*request)) return;
     request->deliveryQuantity = hands()->text();
@@ -488,8 +490,10 @@ void ReactM6_DeliveryApplyVC::setInfo(const QuoteTrade_HoldingDetailsInfo& holdi
 {
     info_.holdingID = holding.holdingID;
     info_.commodityID = holding.commodityID;
-    info_.hands = QuoteTradeRead::asLong(holding.holdingQuantity);
-    info_.buy = holding.isBuy();
+    // Only a holding whose side and quantity read is offered an application
+    // (deliveryApplicable); one that changed meanwhile applies for nothing.
+    info_.hands = Figure::readSent(holding.holdingQuantity).whole().value_or(0);
+    info_.buy = holding.side() == QuoteTradeRead::Side::Buy;
 }
 
 void ReactM6_DeliveryApplyVC::viewDidLoad()
@@ -793,9 +797,12 @@ void ReactM6_TradeApplyCell::matchData(const Application& r)
     payCancel_->setVisible(state.action != Action::None);
     if (state.action == Action::Withdraw) payCancel_->setTitle(QStringLiteral("撤销"));
     if (state.action == Action::Pay) payCancel_->setTitle(QStringLiteral("付款"));
-    imageName_ = r->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png");
-    sideMark_->setText(r->isBuy() ? QStringLiteral("买") : QStringLiteral("卖"));
-    View::setBackgroundColor(sideMark_, r->isBuy() ? ReactM6Spot::kBuyColour : ReactM6Spot::kSellColour);
+    // A side that does not read is marked as neither, also on a reused card.
+    const auto side = r->side();
+    const bool buy = side == QuoteTradeRead::Side::Buy;
+    imageName_ = !side ? QString() : buy ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png");
+    sideMark_->setText(!side ? QStringLiteral("--") : buy ? QStringLiteral("买") : QStringLiteral("卖"));
+    View::setBackgroundColor(sideMark_, !side ? QColor(Qt::gray) : buy ? ReactM6Spot::kBuyColour : ReactM6Spot::kSellColour);
 }
 
 void ReactM6_TradeApplyCell::resizeEvent(QResizeEvent* event)

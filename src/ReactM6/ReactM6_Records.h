@@ -5,6 +5,7 @@
 // the twin carries its whole element table. Then what only react speaks: the system
 // status, the spot listings and the delivery server's records, and three requests that
 // are part of the vocabulary but never sent.
+#include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 
 namespace qorv {
@@ -70,8 +71,9 @@ public:
     const QString& userReactM6DotDiffDefault() const { return userQuoteDotDiffDefault; }
     // Whether limit delisting, and the quick order screen and market delisting, offer
     // the part-trade choice.
-    bool limitDelistingPartTrade() const { return QuoteTradeRead::asLong(zjdPartTrans) != 0; }
-    bool marketDelistingPartTrade() const { return QuoteTradeRead::asLong(sjdPartTrans) != 0; }
+    // A flag that is no whole number offers nothing.
+    bool limitDelistingPartTrade() const { return ReplyFigure::whole(zjdPartTrans).value_or(0) != 0; }
+    bool marketDelistingPartTrade() const { return ReplyFigure::whole(sjdPartTrans).value_or(0) != 0; }
 };
 
 // The holdings query names its trader "USERID".
@@ -126,8 +128,9 @@ class ReactM6_SystemStatusQueryResponseResultVO : public ReactM6_OwnResultVO {
     QORV_RECORD(ReactM6_SystemStatusQueryResponseResultVO, ReactM6_OwnResultVO)
 public:
     QString systemStatus;
-    // The status as the module keeps it: the integer value, cut to one byte.
-    quint8 statusByte() const { return static_cast<quint8>(QuoteTradeRead::asLong(systemStatus) & 0xFF); }
+    // The status as the module keeps it: the integer value, cut to one byte; a status that
+    // is no whole number is kept as 0, none of the states the module acts on.
+    quint8 statusByte() const { return static_cast<quint8>(ReplyFigure::whole(systemStatus).value_or(0) & 0xFF); }
 };
 
 class ReactM6_SystemStatusQueryResponseVO
@@ -146,7 +149,7 @@ class ReactM6_SpotPendingOrderQueryResponseResultListRecVO : public QuoteTrade_S
 public:
     QString commodityID, isBuySell, delistingQuantity, listingPrice, listingQuantity, reDeListingQuantity,
         deliveryDays, deliveryPrepareDays, listingMemberID, modifyTime;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
 };
 
 REACTM6_RESULT(ReactM6_SpotPendingOrderQueryResponseResultVO);
@@ -232,7 +235,7 @@ public:
     QString applyID, commodityID, deliveryQuantity, isBuySell, deliveryPrice, holdNum, deliveryMoney, deliveryMargin,
         deliveryFee, deliveryTax, penalty, traderID, applyTime, deliveryStatus, tradeType, agentID;
     std::shared_ptr<RecBis> bis;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
     // Withdrawal is offered for an application just made, payment for one awaiting it.
     bool offersWithdrawal() const { return deliveryStatus == QLatin1String("0"); }
     bool offersPayment() const { return deliveryStatus == QLatin1String("2"); }

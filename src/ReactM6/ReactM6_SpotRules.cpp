@@ -1,6 +1,7 @@
 #include "ReactM6/ReactM6_SpotRules.h"
 
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "ReactM6/ReactM6_BinaryRecords.h"
 #include "ReactM6/ReactM6_Profile.h"
@@ -152,13 +153,13 @@ QString handsRange(std::optional<qint64> smallest, qint64 largest)
 
 QString stepDown(const QString& hands, qint64 smallest)
 {
-    const qint64 value = hands.toLongLong(); // not a reply figure: typed entry
+    const qint64 value = OrderInputFilter::typedQuantity(hands);
     return QString::number(value > smallest ? value - 1 : value);
 }
 
 QString stepUp(const QString& hands, qint64 most, qint64 smallest)
 {
-    qint64 value = hands.toLongLong(); // not a reply figure: typed entry
+    qint64 value = OrderInputFilter::typedQuantity(hands);
     if (value < most) ++value;
     return QString::number(std::max(value, smallest));
 }
@@ -289,7 +290,8 @@ ReactM6_MemoryData::Listing firstListing(const ReactM6_MemoryData::ListingList& 
                                          bool buy)
 {
     for (const auto& l : listings)
-        if (l && l->commodityID == commodityID && l->isBuy() == buy) return l;
+        if (l && l->commodityID == commodityID && l->side() == (buy ? QuoteTradeRead::Side::Buy : QuoteTradeRead::Side::Sell))
+            return l;
     return nullptr;
 }
 

@@ -1538,11 +1538,13 @@ void ReactM6_ExpireCell::matchData(ReactM6_MemoryData::Listing info, const QStri
 {
     info_ = std::move(info);
     if (!info_) return;
-    const bool buy = info_->isBuy();
+    // A listing whose side does not read is shown as neither side, and offers nothing.
+    const auto side = info_->side();
+    const bool buy = side == QuoteTradeRead::Side::Buy;
     commodityName_->setText(commodityName);
     commodityID_->setText(info_->commodityID);
-    buyOrSell_->setText(sideText(buy));
-    buyOrSell_->setTextColor(buy ? kBuyColour : kSellColour);
+    buyOrSell_->setText(side ? sideText(buy) : QStringLiteral("--"));
+    buyOrSell_->setTextColor(!side ? QColor(Qt::gray) : buy ? kBuyColour : kSellColour);
     // A quantity that did not read shows "--", never the word received.
     lastCount_->setText(AmountFormat::figureAsReceived(info_->listingQuantity));
     otherID_->setText(info_->listingMemberID);
@@ -1676,19 +1678,20 @@ ReactM6_ExpireVC::Listing ReactM6_ExpireVC::listingAt(int tag) const
 void ReactM6_ExpireVC::zhaipaiJiaoshouClick(int tag)
 {
     const Listing info = listingAt(tag);
-    if (!info) return;
+    if (!info || !info->side()) return;
     const auto memory = ReactM6_MemoryData::GetInstance();
     memory->setCommodityInfo(memory->getCommodityInfoWith(info->commodityID));
-    ReactM6SpotScreens::presentDelisting(this, ReactM6SpotScreens::kDeliveryDelisting, info->isBuy(), info);
+    ReactM6SpotScreens::presentDelisting(this, ReactM6SpotScreens::kDeliveryDelisting,
+                                         info->side() == QuoteTradeRead::Side::Buy, info);
 }
 
 void ReactM6_ExpireVC::guapaiXiangqingClick(int tag)
 {
     const Listing info = listingAt(tag);
-    if (!info) return;
+    if (!info || !info->side()) return;
     const auto memory = ReactM6_MemoryData::GetInstance();
     memory->setCommodityInfo(memory->getCommodityInfoWith(info->commodityID));
-    ReactM6SpotScreens::pushDetail(this, info->isBuy(), info->listingQuantity, info);
+    ReactM6SpotScreens::pushDetail(this, info->side() == QuoteTradeRead::Side::Buy, info->listingQuantity, info);
 }
 
 } // namespace qorv

@@ -73,16 +73,17 @@ QuoteTradeProfile::HoldingRowState rowStateNow()
 
 bool deliveryApplicable(const QuoteTrade_HoldingDetailsInfo& holding)
 {
-    if (!QuoteTradeRead::sideReads(holding.isBuySell)) return false;
+    if (!holding.side()) return false;
     const Figure hands = Figure::readSent(holding.holdingQuantity);
     return hands.known() && hands.value() > 0;
 }
 
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host)
 {
-    if (!host) return;
+    if (!host || !holding.side()) return;
+    const bool buy = holding.side() == QuoteTradeRead::Side::Buy;
     ViewController* screen = Storyboard::instantiate(QLatin1String(kDeliveryStoryboard),
-                                                     QLatin1String(holding.isBuy() ? kBuyApplyScreen : kSellApplyScreen));
+                                                     QLatin1String(buy ? kBuyApplyScreen : kSellApplyScreen));
     auto* application = qobject_cast<ReactM6_DeliveryApplyVC*>(screen);
     if (!application) {
         delete screen;

@@ -257,9 +257,11 @@ void OrderFormCell::buildViews()
             return OrderInputFilter::accepts(kind, current, location, replacement);
         };
     };
-    for (TextField* f : {commodityTF_, priceTF_, assignPriceTF_, assignTypeTF_})
-        f->setShouldChangeCharacters(filter(OrderInputFilter::Field::Price));
-    quantityTF_->setShouldChangeCharacters(filter(OrderInputFilter::Field::Quantity));
+    // The picker fields keep the price check of the form's other fields; the typed price,
+    // appointed price and quantity take the typed-number rule.
+    for (TextField* f : {commodityTF_, assignTypeTF_}) f->setShouldChangeCharacters(filter(OrderInputFilter::Field::Price));
+    for (TextField* f : {priceTF_, assignPriceTF_}) OrderInputFilter::attach(f, OrderInputFilter::Field::Price);
+    OrderInputFilter::attach(quantityTF_, OrderInputFilter::Field::Quantity);
     quantityTF_->setResignsOnReturn(true);
 
     connect(lowestBtn_, &Button::clicked, this, &OrderFormCell::lowestBtnClicked);

@@ -1,39 +1,128 @@
 #include "TradeKit/OrderInputFilter.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
+#include "platform/ui/TextField.h"
 
-#include <QRegularExpression>
+#include <QKeyEvent>
+
+#include <limits>
+#include <optional>
 
 namespace qorv {
 
+namespace {
+bool plainDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+QString OrderInputFilter::plainDigits(const QString& typed)
+{
+    QString out = typed;
+    for (QChar& c : out) {
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
+        else if (c.unicode() == 0xFF0E) c = QLatin1Char('.');
+    }
+    return out;
+}
+
 bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype location, const QString& replacement)
 {
+    // A deletion always goes through: the trader can always take back what he typed.
+    if (replacement.isEmpty()) return true;
+    const bool decimals = field == Field::Price || field == Field::Amount;
+    // Plain digits only: a wired field has taken full-width ones as plain before it asks.
+    const QString& typed = replacement;
+    for (QChar c : typed)
+        if (!plainDigit(c) && !(decimals && c == QLatin1Char('.'))) return false;
+
     const qsizetype at = qBound<qsizetype>(0, location, current.size());
     QString check = current;
-    check.insert(at, replacement);
+    check.insert(at, typed);
 
-    const qsizetype point = check.lastIndexOf(QLatin1Char('.'));
-    if (point == 0) return false;
-    if (point > 0 && check.size() - point - 1 >= 3) return false;
-    if (replacement == QLatin1String(".") && current.contains(QLatin1Char('.'))) return false;
-
-    if ((field == Field::Quantity || field == Field::WholeQuantity) && !replacement.isEmpty()) {
-        static const QRegularExpression oneDigit(QStringLiteral("\\A\\d\\z"));
-        if (!oneDigit.match(replacement).hasMatch()) return false;
-        return field == Field::Quantity || !check.startsWith(QLatin1Char('0'));
+    if (decimals) {
+        if (check.count(QLatin1Char('.')) > 1) return false;
+        const qsizetype point = check.indexOf(QLatin1Char('.'));
+        if (point == 0) return false;
+        if (point > 0 && check.size() - point - 1 >= 3) return false;
+        if (field == Field::Amount && (point < 0 ? check.size() : point) > kAmountWholeDigits) return false;
+        return true;
     }
-    return true;
+    if (typed.size() != 1) return false;
+    return field == Field::Quantity || !check.startsWith(QLatin1Char('0'));
+}
+
+namespace {
+// The keys a wired field takes: a full-width digit or point goes in as the plain one, a key
+// the field refuses leaves it refusing every further key until a deletion, an emptied
+// field or a new editing. Keys that type nothing (arrows, deletions, shortcuts) pass on.
+class TypedNumberKeys : public QObject {
+public:
+    explicit TypedNumberKeys(TextField* field) : QObject(field), field_(field)
+    {
+        QObject::connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text.isEmpty()) refusing_ = false;
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != field_) return false;
+        if (event->type() == QEvent::FocusIn) refusing_ = false;
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            refusing_ = false;
+            return false;
+        }
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!refusing_) {
+            const QString before = field_->text();
+            const int cursor = field_->cursorPosition();
+            field_->insertText(OrderInputFilter::plainDigits(typed));
+            refusing_ = field_->text() == before && field_->cursorPosition() == cursor;
+        }
+        return true;
+    }
+
+private:
+    TextField* field_;
+    bool refusing_ = false;
+};
+} // namespace
+
+void OrderInputFilter::attach(TextField* field, Field kind, Extra extra)
+{
+    if (!field) return;
+    field->setShouldChangeCharacters(
+        [kind, extra](const QString& current, int location, int length, const QString& replacement) {
+            return accepts(kind, current, location, replacement) &&
+                   (!extra || extra(current, location, length, replacement));
+        });
+    field->installEventFilter(new TypedNumberKeys(field));
+}
+
+qint64 OrderInputFilter::typedQuantity(const QString& current)
+{
+    const std::optional<double> typed = AmountFormat::typedNumber(current);
+    return typed ? Figure::of(*typed).whole().value_or(0) : 0;
 }
 
 QString OrderInputFilter::quantityDown(const QString& current)
 {
-    const qint64 q = parseLenientInt64(current);
+    const qint64 q = typedQuantity(current);
     return QString::number(q >= 2 ? q - 1 : q);
 }
 
 QString OrderInputFilter::quantityUp(const QString& current)
 {
-    return QString::number(parseLenientInt64(current) + 1);
+    const qint64 q = typedQuantity(current);
+    return QString::number(q < std::numeric_limits<qint64>::max() ? q + 1 : q);
 }
 
 } // namespace qorv

@@ -1,26 +1,64 @@
 #pragma once
-// What the order forms let a trader type into a price or quantity field, judged edit by
-// edit as the field changes. The check text is the field's text with the typed (or
-// pasted) text inserted at the start of the edited range; the characters the edit would
-// replace stay in the check text, so an edit that replaces a selection is judged as if it
-// only inserted. Deleting inserts nothing and passes every price rule the text passed.
+// What the order and money forms let a trader type into a price, amount or quantity field,
+// judged edit by edit as the field changes. One rule for all of them: what the field holds
+// is what the trader typed, or it refuses the edit and does not change; it never holds a
+// different number than the one typed.
 //
-// Price-like fields (order price, appointed price, transfer price) take at most two
-// decimals behind one point and never start with the point. Quantity fields take one
-// digit at a time: a paste of several digits is refused, like any other character. Whole
-// quantities (the issue and sale forms) take one digit at a time too, and never start
-// with 0: a 0 typed into the empty field, or in front of the first digit, is refused.
+// The check text is the field's text with the typed (or pasted) text inserted at the
+// start of the edited range; the characters the edit would replace stay in the check text,
+// so an edit that replaces a selection is judged as if it only inserted. Deleting inserts
+// nothing and passes every rule the text passed.
+//
+// - Every typed character must be able to be part of the number: a digit, and a point in a
+//   price or amount field. Anything else ("e", "-", a letter, a blank) refuses the whole
+//   edit: a paste of "1e400" is refused, never kept as "1400". A field wired with attach()
+//   takes the keys of full-width digits and point ("１２．５") as the plain ones they are,
+//   and holds those; accepts() alone judges plain text, and refuses a full-width digit that
+//   a field would keep as it is and no form could send.
+// - Price-like fields (order price, appointed price, transfer price) take at most two
+//   decimals behind one point and never start with the point.
+// - Money amounts take at most two decimals too, and at most kAmountWholeDigits whole
+//   digits: an amount past the bound is refused whole, never cut (a field that cut it would
+//   confirm 12345678.9 for 12345678.95).
+// - Quantity fields take one digit at a time: a paste of several digits is refused. Whole
+//   quantities (the issue and sale forms) never start with 0: a 0 typed into the empty
+//   field, or in front of the first digit, is refused.
+//
+// A field wired with attach() also keeps refusing once it has refused a key: the digits
+// typed after a refused "e" would otherwise join the ones before it (1e400 typed key by key
+// would leave 1400). It takes keys again once the trader deletes, or the field is emptied
+// or edited anew.
 #include <QString>
+#include <functional>
 
 namespace qorv {
 
+class TextField;
+
 class OrderInputFilter {
 public:
-    enum class Field { Price, Quantity, WholeQuantity };
+    enum class Field { Price, Quantity, WholeQuantity, Amount };
+
+    // The most whole digits of a money amount (9,999,999,999.99 is the largest).
+    static constexpr int kAmountWholeDigits = 10;
 
     // Whether the edit (replacement typed at location of the field's current text) is let
     // through.
     static bool accepts(Field field, const QString& current, qsizetype location, const QString& replacement);
+
+    // The typed text with full-width digits and point as the plain ones ("１２．５" is
+    // "12.5"); other characters are left as they are.
+    static QString plainDigits(const QString& typed);
+
+    // Wires a field to the rule of its kind: the field takes an edit only when accepts() (and
+    // extra, when given) lets it through, takes full-width digit keys as the plain ones, and
+    // keeps refusing after a refused key as said above.
+    using Extra = std::function<bool(const QString& current, int location, int length, const QString& replacement)>;
+    static void attach(TextField* field, Field kind, Extra extra = {});
+
+    // The whole number a quantity field holds, for the buttons that step it: the typed
+    // number toward zero; an empty field, or one whose text is no number, counts as 0.
+    static qint64 typedQuantity(const QString& current);
 
     // The quantity the minus and plus buttons next to a quantity field leave: the field's
     // whole number (an empty or unreadable field counts as 0) one lower, never below 1

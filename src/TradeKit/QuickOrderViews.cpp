@@ -79,9 +79,7 @@ void QuickOrderViews::setUp(const Bundle& bundle, qint64 buyOrSell, const QStrin
     }
     canTradeName->setText(bundle.localizedString(QStringLiteral("ableSettleBasis1")));
     // The price field lets anything through; the quantity takes one digit at a time.
-    quantityTF->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Quantity, current, location, replacement);
-    });
+    OrderInputFilter::attach(quantityTF, OrderInputFilter::Field::Quantity);
     submitBtn->setTitle(bundle.localizedString(QStringLiteral("confirmButtonTitile")));
     submitBtn->setTitleColor(Qt::white);
     cancelBtn->setTitle(bundle.localizedString(QStringLiteral("cancelButtonTitile")));

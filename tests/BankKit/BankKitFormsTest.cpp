@@ -98,14 +98,18 @@ TEST(BankKitPickerForm, InputFilter)
         {"a dot before the digits", K::Amount, "12", 0, 0, ".", false},
         {"a second dot", K::Amount, "1.2", 3, 0, ".", false},
         {"a digit typed before the decimals", K::Amount, "1.23", 1, 0, "4", true},
-        {"a selection replaced keeps two decimals", K::Amount, "1.234", 3, 2, "5", true},
+        // An amount is judged as the typed text inserted, the replaced range kept: a typed
+        // digit over a selection is judged as one more digit.
+        {"a selection replaced is judged as inserted", K::Amount, "1.23", 3, 1, "5", false},
         {"deleting a decimal", K::Amount, "1.23", 3, 1, "", true},
-        {"deleting what leaves a leading dot", K::Amount, "1.2", 0, 1, "", false},
+        {"deleting goes through, whatever it leaves", K::Amount, "1.2", 0, 1, "", true},
         {"a blank", K::Amount, "12", 2, 0, " ", false},
-        {"the tenth character of an amount", K::Amount, "123456789", 9, 0, "0", true},
-        {"an eleventh", K::Amount, "1234567.89", 10, 0, "1", false},
+        // Ten whole digits and two decimals; never cut: 12345678.95 is taken whole.
+        {"the tenth whole digit of an amount", K::Amount, "123456789", 9, 0, "0", true},
+        {"ten million and its cents", K::Amount, "12345678.9", 10, 0, "5", true},
+        {"an eleventh whole digit", K::Amount, "1234567890", 10, 0, "1", false},
         {"an amount pasted longer than money", K::Amount, "", 0, 0, "12345678901", false},
-        {"a full amount's digit replaced", K::Amount, "1234567890", 0, 1, "9", true},
+        {"a letter", K::Amount, "1", 1, 0, "e", false},
         {"a fund password with a dot and three more", K::FundPassword, "ab.cd", 5, 0, "e", true},
         {"the sixteenth fund password character", K::FundPassword, QString(15, u'1'), 15, 0, "2", true},
         {"a seventeenth", K::FundPassword, QString(16, u'1'), 16, 0, "2", false},

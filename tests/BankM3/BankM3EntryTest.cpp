@@ -43,6 +43,11 @@ TEST_F(BankM3Test, RefusedRecords)
         {"no address", [](TraderVO&, QString& url) { url.clear(); }, "通讯地址不能为空", false},
         {"session that is no number", [](TraderVO& t, QString&) { t.sessionID = QStringLiteral("abc"); },
          "sessionID is null", true},
+        // A number with text after it is no session, never the number it starts with.
+        {"session with text after its number", [](TraderVO& t, QString&) { t.sessionID = QStringLiteral("12abc"); },
+         "sessionID is null", true},
+        {"session past the range", [](TraderVO& t, QString&) { t.sessionID = QStringLiteral("99999999999999999999"); },
+         "sessionID is null", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -69,19 +74,17 @@ TEST_F(BankM3Test, RefusedRecords)
     }
 }
 
-// The store reads the record's session text by its leading digits, as the gate sends it:
-// the later requests carry that number.
-TEST_F(BankM3Test, SessionTextReadByItsLeadingDigits)
+// The store reads the record's session text as the whole number it is, blanks and a sign
+// allowed: the later requests carry that number.
+TEST_F(BankM3Test, SessionTextReadAsItsWholeNumber)
 {
     const struct {
         const char* text;
         qint64 session;
     } rows[] = {
         {"7731", 7731},
-        {"12abc", 12},
         {" 88", 88},
         {"+5 ", 5},
-        {"99999999999999999999", std::numeric_limits<qint64>::max()},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

@@ -239,8 +239,10 @@ TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
     EXPECT_TRUE(messagesShown().isEmpty());
 }
 
-// Typing into an amount stops at the length of a money amount, key by key or pasted; the
-// confirmation then shows the whole figure, and the figure goes out as confirmed.
+// Typing into an amount stops at ten whole digits and two decimals, key by key or pasted,
+// refusing a paste past the bound whole; ten million and its cents is taken whole (it once
+// lost its last cent to a length of ten characters). The confirmation shows the whole
+// figure, and the figure goes out as confirmed.
 TEST_F(BankM3MoneyTest, AnAmountStopsAtTheLengthOfMoneyAndIsConfirmedWhole)
 {
     const QString forty = QStringLiteral("1234567890").repeated(4);
@@ -252,6 +254,9 @@ TEST_F(BankM3MoneyTest, AnAmountStopsAtTheLengthOfMoneyAndIsConfirmedWhole)
         {"forty digits key by key", forty.split(QString(), Qt::SkipEmptyParts), forty.left(10)},
         {"forty digits pasted", {forty}, QString()},
         {"ten characters with decimals", {QStringLiteral("1234567.89")}, QStringLiteral("1234567.89")},
+        {"ten million and its cents", {QStringLiteral("12345678.95")}, QStringLiteral("12345678.95")},
+        {"ten whole digits and two decimals", {QStringLiteral("1234567890.12")}, QStringLiteral("1234567890.12")},
+        {"a letter pasted in a number", {QStringLiteral("1e400")}, QString()},
         {"a paste that would pass the length", {QStringLiteral("12345"), QStringLiteral("678901")},
          QStringLiteral("12345")},
     };
@@ -268,16 +273,16 @@ TEST_F(BankM3MoneyTest, AnAmountStopsAtTheLengthOfMoneyAndIsConfirmedWhole)
 
     in->chooseBank(rowOf(in, "0104"));
     in->moneyTF->clear();
-    for (const QChar c : QStringLiteral("9876543.21") + forty) in->moneyTF->insertText(QString(c));
-    ASSERT_EQ(in->moneyTF->text(), QStringLiteral("9876543.21"));
+    for (const QChar c : QStringLiteral("12345678.95") + forty) in->moneyTF->insertText(QString(c));
+    ASSERT_EQ(in->moneyTF->text(), QStringLiteral("12345678.95"));
     in->subBtnClick();
     ASSERT_TRUE(pumpUntil([] { return !messagesShown().isEmpty(); }));
     EXPECT_EQ(messagesShown(), QStringList{text("YR_Bank_inmoney_money_ask") + QLatin1Char('\n') +
-                                           text("YR_Bank_inmoney_money") + QStringLiteral("9876543.21\n")});
+                                           text("YR_Bank_inmoney_money") + QStringLiteral("12345678.95\n")});
     const int before = sentOf(QStringLiteral("in_out_funds"));
     AlertController::topAlert()->pressAction(0);
     ASSERT_TRUE(pumpUntil([&] { return sentOf(QStringLiteral("in_out_funds")) == before + 1; }));
-    EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds")).contains(QStringLiteral("<M>9876543.21</M>")));
+    EXPECT_TRUE(lastOf(QStringLiteral("in_out_funds")).contains(QStringLiteral("<M>12345678.95</M>")));
     ASSERT_TRUE(pumpUntil([&] { return !in->requestLock().isLocked(); }));
     AlertController::dismissPresentedAlerts();
     settle();

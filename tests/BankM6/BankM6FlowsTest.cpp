@@ -224,6 +224,10 @@ TEST(BankM6FlowTexts, StatusAndOperatorTexts)
         {"5", "审核拒绝", "银行", "--"},
         {"7", "审核拒绝", "银行", "--"},
         {"9", "审核拒绝", "银行", "--"},
+        // A code that is no whole number names no state: never the table's "any other".
+        {"x", "--", "--", "--"},
+        {"", "--", "--", "--"},
+        {"1abc", "--", "--", "--"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
@@ -411,8 +415,9 @@ TEST_F(BankM6ScreenTest, FundsFlowFittedTitles)
 
 // ---------------------------------------------------------------- total funds
 
-// The sum of the balances: a balance left out counts nothing; one that is a word or no
-// finite number is unknown, and so is the sum.
+// The sum of the balances: a balance left out counts nothing, a grouped one what it shows;
+// one that is a word, a number with text after it or no finite number is unknown, and so is
+// the sum (a total without that pool would understate the trader's money).
 TEST(BankM6TotalFunds, SumOfBalances)
 {
     const struct {
@@ -423,7 +428,8 @@ TEST(BankM6TotalFunds, SumOfBalances)
         {"two balances", {"1000.5", "20.25"}, "1020.75"},
         {"three decimals round", {"1", "2.5", "0.126"}, "3.63"},
         {"no rows", {}, "0.00"},
-        {"blanks and a grouped number count nothing", {"", " 5 ", "12,000.00"}, "5.00"},
+        {"blanks count nothing, a grouped balance what it shows", {"", " 5 ", "12,000.00"}, "12005.00"},
+        {"a number with text after it", {"12abc", "5"}, "--"},
         {"a word", {"abc", " 5 "}, "--"},
         {"a word that spells a number", {"十二点五", "1"}, "--"},
         {"not finite", {"nan", "inf", "-inf", "1"}, "--"},
@@ -490,7 +496,8 @@ TEST_F(BankM6ScreenTest, TotalFundsEmptyAndRefused)
 TEST_F(BankM6ScreenTest, RowsWithUnknownValues)
 {
     BankM6_FundsSystemFlowQueryCell flow;
-    for (const auto& [balance, shown] : {std::pair{"1234.5", "1234.50"}, std::pair{"", "0.00"}, std::pair{"abc", "--"}}) {
+    for (const auto& [balance, shown] : {std::pair{"1234.5", "1234.50"}, std::pair{"", "0.00"}, std::pair{"abc", "--"},
+                                         std::pair{"12,000.00", "12000.00"}, std::pair{"12abc", "--"}}) {
         flow.matchaData({{QStringLiteral("systemFlowBalance"), QString::fromLatin1(balance)}});
         EXPECT_EQ(flow.value(QStringLiteral("balance")), QString::fromLatin1(shown)) << balance;
     }

@@ -178,8 +178,10 @@ TEST_F(BankM6FundTransferTest, TypingRules)
         {K::Amount, "12.34", 5, "5", false},          // a third decimal
         {K::Amount, "", 0, ".", false},               // "." first
         {K::Amount, "12.3", 4, ".", false},           // a second "."
-        {K::Amount, "1234567890", 10, "1", false},    // an 11th character
+        {K::Amount, "1234567890", 10, "1", false},    // an 11th whole digit
         {K::Amount, "123456789", 9, "0", true},
+        {K::Amount, "12345678.9", 10, "5", true},     // ten million and its cents, whole
+        {K::Amount, "1", 1, "e", false},
         {K::Amount, "", 0, "12345678901", false},     // a paste longer than money
         {K::Amount, "12.34", 4, "", true},            // deletions always
         {K::Amount, "12", 2, " ", false},
@@ -337,11 +339,11 @@ protected:
 
 TEST_F(BankM6TransferFlowTest, StatusAndOperatorTexts)
 {
-    const QPair<const char*, const char*> statuses[] = {{"0", "处理中"}, {"1", "成功"}, {"2", "失败"}, {"-1", "失败"}, {"x", "处理中"}};
+    const QPair<const char*, const char*> statuses[] = {{"0", "处理中"}, {"1", "成功"}, {"2", "失败"}, {"-1", "失败"}, {"x", "--"}, {"", "--"}};
     for (const auto& [code, shown] : statuses)
         EXPECT_EQ(BankM6_FundTransferFlowQueryVC::statusText(QString::fromUtf8(code)), QString::fromUtf8(shown)) << code;
     const QPair<const char*, const char*> operators[] = {
-        {"0", "市场管理员"}, {"1", "会员管理员"}, {"2", "银行"}, {"3", "交易员"}, {"7", "银行"}};
+        {"0", "市场管理员"}, {"1", "会员管理员"}, {"2", "银行"}, {"3", "交易员"}, {"7", "银行"}, {"x", "--"}};
     for (const auto& [code, shown] : operators)
         EXPECT_EQ(BankM6_FundTransferFlowQueryVC::operatorTypeText(QString::fromUtf8(code)), QString::fromUtf8(shown))
             << code;

@@ -76,14 +76,16 @@ protected:
 
 } // namespace
 
-// The particulars are read and kept deciphered; only a registration flag whose number is
-// not 0 opens the change of particulars, anything else tells the trader to sign first.
+// The particulars are read and kept deciphered; only a registration flag of "1" opens the
+// change of particulars. A trader who has signed before ("0") is told so, and that his
+// particulars cannot be changed here, never that he has yet to sign; a flag that does not
+// read opens nothing either.
 TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
 {
     const struct {
         const char* isRegested;
         bool opens;
-    } cases[] = {{"0", false}, {"", false}, {"是", false}, {"1", true}};
+    } cases[] = {{"0", false}, {"", false}, {"是", false}, {"1abc", false}, {"1", true}};
     bank.script(QStringLiteral("card_type_query"), {QString::fromUtf8(kUserCardTypes)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.isRegested);
@@ -118,7 +120,7 @@ TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
             EXPECT_TRUE(messagesShown().isEmpty());
         } else {
             EXPECT_EQ(top(), centre);
-            EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("您尚未签约，签约后才能修改用户信息")});
+            EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("您已签约，用户信息不能在此修改")});
         }
         AlertController::dismissPresentedAlerts();
         nav->popToRootViewController(false);

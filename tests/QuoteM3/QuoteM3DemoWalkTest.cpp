@@ -287,7 +287,7 @@ TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
         text("orderSuccess")));
     const auto buyRow = [&]() -> int {
         for (int i = 0; i < open->holdings().size(); ++i)
-            if (open->holdings().at(i)->commodityID == chosen && open->holdings().at(i)->isBuy()) return i;
+            if (open->holdings().at(i)->commodityID == chosen && open->holdings().at(i)->side() == QuoteTradeRead::Side::Buy) return i;
         return -1;
     };
     // The fill's trade count reaches the module, which lists the holdings again.
@@ -380,7 +380,7 @@ TEST_F(QuoteM3DemoStillWalkTest, TabsOpenCloseSetStopsAndCancel)
     ASSERT_TRUE(stops);
     stops->btnStopProfitClick();
     const double bound = stops->labelStopProfit()->text().toDouble();
-    stops->tfStopProfit()->setText(onStep(held->isBuy() ? bound + 200 * step : bound - 200 * step, step));
+    stops->tfStopProfit()->setText(onStep(held->side() == QuoteTradeRead::Side::Buy ? bound + 200 * step : bound - 200 * step, step));
     stops->button();
     ASSERT_TRUE(card()) << alerts().join(u' ').toStdString();
     card()->okbuttonCilck();
@@ -543,7 +543,7 @@ TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
     ASSERT_TRUE(holdings);
     ASSERT_TRUE(pumpUntil([&] {
         for (const auto& h : holdings->dataArray())
-            if (h->commodityID == chosen && h->isBuy() && h->heldQuantity() >= 3) return true;
+            if (h->commodityID == chosen && h->side() == QuoteTradeRead::Side::Buy && h->heldQuantity() >= 3) return true;
         return false;
     }, 15000)) << "the bought lots are held";
     back();

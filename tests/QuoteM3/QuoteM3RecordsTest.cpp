@@ -173,7 +173,7 @@ TEST(QuoteM3Records, CommodityRowWithStepsAndItsArchive)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->className(), QStringLiteral("Quote_CommodityQueryInfo"));
     EXPECT_EQ(row->commodityName, QStringLiteral("白银"));
-    EXPECT_EQ(QuoteTradeRead::asShort(row->status), 4464) << "the low 16 bits of 70000";
+    EXPECT_EQ(row->status, QStringLiteral("70000"));
     EXPECT_DOUBLE_EQ(row->priceStep(), 0.5);
     EXPECT_DOUBLE_EQ(row->tradingUnit(), 15);
     EXPECT_EQ(row->largestOrder(), 200);
@@ -224,8 +224,8 @@ TEST(QuoteM3Records, RowsOfEachListReply)
     ASSERT_EQ(holdings->resultList->recs.size(), 2);
     EXPECT_EQ(holdings->result->totalRecordCount(), 2);
     EXPECT_EQ(holdings->resultList->recs[0]->className(), QStringLiteral("Quote_HoldingInfo"));
-    EXPECT_TRUE(holdings->resultList->recs[0]->isBuy());
-    EXPECT_FALSE(holdings->resultList->recs[1]->isBuy());
+    EXPECT_EQ(holdings->resultList->recs[0]->side(), QuoteTradeRead::Side::Buy);
+    EXPECT_EQ(holdings->resultList->recs[1]->side(), QuoteTradeRead::Side::Sell);
     EXPECT_EQ(holdings->resultList->recs[0]->heldQuantity(), 3);
 
     const auto orders = as<Quote_OrderQueryResponseVO>(replyTo<Quote_OrderQueryRequestVO>(
@@ -236,7 +236,7 @@ TEST(QuoteM3Records, RowsOfEachListReply)
     EXPECT_EQ(orders->result->updateTime, QStringLiteral("42"));
     ASSERT_EQ(orders->resultList->recs.size(), 1);
     EXPECT_EQ(orders->resultList->recs[0]->className(), QStringLiteral("Quote_OrderInfo"));
-    EXPECT_TRUE(orders->resultList->recs[0]->isBuy());
+    EXPECT_EQ(orders->resultList->recs[0]->side(), QuoteTradeRead::Side::Buy);
     EXPECT_EQ(orders->resultList->recs[0]->orderNumber(), 10);
 
     const auto trades = as<Quote_TradeQueryResponseVO>(replyTo<Quote_TradeQueryRequestVO>(
@@ -265,67 +265,49 @@ TEST(QuoteM3Records, RowsOfEachListReply)
               QStringLiteral("<Quote_OtherFirmQueryInfo[eMemberID=M009,eMemberName=会员九]>"));
 }
 
-// The typed readers: 64-bit values stop at their bounds; 16-bit values are read as 32-bit
-// values that stop at theirs, then cut to the low 16 bits; flags and sides read 32-bit
-// values; doubles take the leading decimal number and ignore what follows. A text that
-// starts with no number (a word) is an unknown figure for a double, NaN, where a figure
-// left out reads 0.
+// The figure readers of a quote reply, by the one reader: the whole text is the number
+// (grouped and full-width as a trader reads them), a number with text after it or a word is
+// no figure, and nothing computed or bounded from it is made up. A quantity is its whole
+// number; a bound or a held quantity that was left out is unknown too.
 TEST(QuoteM3Records, Readers)
 {
-    constexpr qint64 max64 = std::numeric_limits<qint64>::max(), min64 = std::numeric_limits<qint64>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::optional<qint64> none;
     const struct {
         const char* text;
-        qint64 asLong;
-        qint16 asShort;
-        bool flag, buy;
-        double asDouble;
+        double asDouble, asQuantity;
+        std::optional<qint64> bound;
+        bool closed;
     } cases[] = {
-        {"70000", 70000, 4464, true, false, 70000},
-        {"32768", 32768, -32768, true, false, 32768},
-        {"-1", -1, -1, true, false, -1},
-        {"1", 1, 1, true, true, 1},
-        {"2", 2, 2, true, false, 2},
-        {"0", 0, 0, false, false, 0},
-        {"", 0, 0, false, false, 0},
-        {"Y", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
-        {" 12", 12, 12, true, false, 12},
-        {"\t+7 lots", 7, 7, true, false, 7},
-        // Past the 32-bit range: 2147483647 (low bits 0xFFFF), not the wrapped value 1 (which
-        // would also read as a buy).
-        {"4294967297", 4294967297LL, -1, true, false, 4294967297.0},
-        // Below it: -2147483648 (low bits 0), not the wrapped -1.
-        {"-4294967297", -4294967297LL, 0, true, false, -4294967297.0},
-        {"99999999999999999999", max64, -1, true, false, 1e20},
-        {"-99999999999999999999", min64, 0, true, false, -1e20},
-        {"12.5abc", 12, 12, true, false, 12.5},
-        {"1e3", 1, 1, true, true, 1000},
-        {"-.5", 0, 0, false, false, -0.5},
-        {"+2.5E-1x", 2, 2, true, false, 0.25},
-        {"1e", 1, 1, true, true, 1},
-        {"3.", 3, 3, true, false, 3},
-        {".", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
-        {"-", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
-        {"1,5", 1, 1, true, true, 1},
-        {"0x1A", 0, 0, false, false, 0},
-        {"inf", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
-        {"nan", 0, 0, false, false, std::numeric_limits<double>::quiet_NaN()},
-        // A text naming no finite number reads as NaN, so nothing computed from it passes for a figure.
-        {"1e400", 1, 1, true, true, std::numeric_limits<double>::quiet_NaN()},
-        {"-1e400", -1, -1, true, false, std::numeric_limits<double>::quiet_NaN()},
-        {"1e-400", 1, 1, true, true, 0},
+        {"70000", 70000, 70000, 70000, false},
+        {"-1", -1, -1, -1, true},
+        {"0", 0, 0, 0, true},
+        {" 12", 12, 12, 12, false},
+        {"12.5", 12.5, 12, 12, false},
+        {"1,200", 1200, 1200, 1200, false},
+        {"１２", 12, 12, 12, false},
+        // Left out: a figure reads 0, but a quantity or bound that was not sent is unknown.
+        {"", 0, nan, none, false},
+        {"Y", nan, nan, none, false},
+        {"12.5abc", nan, nan, none, false},
+        {"\t+7 lots", nan, nan, none, false},
+        {"1,5", nan, nan, none, false},
+        {"0x1A", nan, nan, none, false},
+        {"nan", nan, nan, none, false},
+        {"1e400", nan, nan, none, false},
+        {"-1e400", nan, nan, none, false},
+        {"1e3", 1000, 1000, 1000, false},
+    };
+    const auto same = [](double read, double expected) {
+        return std::isnan(expected) ? std::isnan(read) : read == expected;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(QuoteTradeRead::asLong(text), c.asLong);
-        EXPECT_EQ(QuoteTradeRead::asShort(text), c.asShort);
-        EXPECT_EQ(QuoteTradeRead::asPermission(text), c.flag);
-        EXPECT_EQ(QuoteTradeRead::asBuy(text), c.buy);
-        if (std::isnan(c.asDouble)) {
-            EXPECT_TRUE(std::isnan(QuoteTradeRead::asDouble(text)));
-        } else {
-            EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(text), c.asDouble);
-        }
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_PRED2(same, QuoteTradeRead::asDouble(text), c.asDouble);
+        EXPECT_PRED2(same, QuoteTradeRead::asQuantity(text), c.asQuantity);
+        EXPECT_EQ(QuoteTradeRead::asBound(text), c.bound);
+        EXPECT_EQ(QuoteTradeRead::isClosedQuantity(text), c.closed);
     }
 }
 

@@ -154,8 +154,8 @@ TEST(QuoteM6Records, CommodityRowsAndTheirNestedSteps)
     EXPECT_DOUBLE_EQ(row.priceStep(), 0.01);
     EXPECT_EQ(row.smallestOrder(), 1);
     EXPECT_EQ(row.largestOrder(), 200);
-    EXPECT_FALSE(QuoteTradeRead::asPermission(row.buyOpenP));
-    EXPECT_TRUE(QuoteTradeRead::asPermission(row.sellOpenP));
+    EXPECT_EQ(row.buyOpenP, QStringLiteral("0"));
+    EXPECT_EQ(row.sellOpenP, QStringLiteral("1"));
     ASSERT_TRUE(row.deferAmountList);
     EXPECT_EQ(row.deferAmountList->className(), QStringLiteral("QuoteM6_DeferAmountList"));
     ASSERT_EQ(row.deferAmountList->deferAmountArray.size(), 2);
@@ -178,11 +178,11 @@ TEST(QuoteM6Records, RowsOfEveryListReply)
     const auto& h = holdings->resultList->recs;
     ASSERT_EQ(h.size(), 3);
     EXPECT_EQ(h[0]->className(), QStringLiteral("QuoteM6_HoldingInfo"));
-    EXPECT_TRUE(h[0]->isBuy());
-    EXPECT_FALSE(h[1]->isBuy());
-    EXPECT_FALSE(h[2]->isBuy()) << "a missing side reads as sell";
+    EXPECT_EQ(h[0]->side(), QuoteTradeRead::Side::Buy);
+    EXPECT_EQ(h[1]->side(), QuoteTradeRead::Side::Sell);
+    EXPECT_FALSE(h[2]->side()) << "a missing side is neither side";
     EXPECT_FALSE(h[0]->sameHolding(*h[1]));
-    EXPECT_TRUE(h[1]->sameHolding(*h[2]));
+    EXPECT_FALSE(h[1]->sameHolding(*h[2])) << "a holding without a side is never merged into a sell holding";
     EXPECT_EQ(h[0]->description(),
               QStringLiteral("<QuoteM6_HoldingInfo[commodityID=XAG1,tradeUserID=(null),bail=(null),isBuySell=BUY,"
                              "quantity=3,openAveragePrice=100.5,averagePrice=(null),freezeQty=(null),comm=(null)]>"));
@@ -194,7 +194,7 @@ TEST(QuoteM6Records, RowsOfEveryListReply)
     EXPECT_EQ(details->result->updateTime, QStringLiteral("552"));
     ASSERT_EQ(details->resultList->recs.size(), 1);
     EXPECT_EQ(details->resultList->recs[0]->className(), QStringLiteral("QuoteM6_HoldingDetailsInfo"));
-    EXPECT_FALSE(details->resultList->recs[0]->isBuy());
+    EXPECT_EQ(details->resultList->recs[0]->side(), QuoteTradeRead::Side::Sell);
 
     const auto orders = as<QuoteM6_OrderQueryResponseVO>(replyTo<QuoteM6_OrderQueryRequestVO>(
         "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><ARGS></ARGS><TTLREC>1</TTLREC><UT>42</UT></RESULT>"
@@ -203,7 +203,7 @@ TEST(QuoteM6Records, RowsOfEveryListReply)
     ASSERT_TRUE(orders && orders->resultList);
     ASSERT_EQ(orders->resultList->recs.size(), 1);
     EXPECT_EQ(orders->resultList->recs[0]->orderNumber(), 100000000012);
-    EXPECT_EQ(QuoteTradeRead::asShort(orders->resultList->recs[0]->orderState), 2);
+    EXPECT_FALSE(orders->resultList->recs[0]->offersCancel()) << "state 2: dealt";
 
     const auto deals = as<QuoteM6_TradeQueryResponseVO>(replyTo<QuoteM6_TradeQueryRequestVO>(
         "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><ARGS></ARGS><TC>2</TC><REW>1</REW></RESULT>"
@@ -233,8 +233,7 @@ TEST(QuoteM6Records, FundsAndRefusals)
     ASSERT_TRUE(funds && funds->result);
     EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(funds->result->realFund), 850.25);
     EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(funds->result->transferPL), -12.5);
-    // A 16-bit field keeps the low 16 bits of the number.
-    EXPECT_EQ(QuoteTradeRead::asShort(funds->result->status), 1);
+    EXPECT_EQ(funds->result->status, QStringLiteral("65537"));
     EXPECT_EQ(funds->result->cStatus, QStringLiteral("N"));
 
     const auto refused = as<QuoteM6_OrderXSubmitResponseVO>(replyTo<QuoteM6_OrderXSubmitRequestVO>(
@@ -244,35 +243,25 @@ TEST(QuoteM6Records, FundsAndRefusals)
     EXPECT_EQ(refused->result->retMessage, QStringLiteral("已在别处登录"));
 }
 
-// The typed readers on the texts servers send.
-TEST(QuoteM6Records, TypedReaders)
+// The side reader: "1" buy and "2" sell, blanks around them ignored; anything else is
+// neither side (a "3" once read as a sell offered a buy-close against a long holding).
+TEST(QuoteM6Records, SideReader)
 {
-    struct Case {
+    using Side = QuoteTradeRead::Side;
+    const struct {
         const char* text;
-        qint64 asLong;
-        qint16 asShort;
-        double asDouble;
-        bool buy, permission;
+        std::optional<Side> side;
     } cases[] = {
-        {"1", 1, 1, 1.0, true, true},
-        {"2", 2, 2, 2.0, false, true},
-        {"0", 0, 0, 0.0, false, false},
-        {" -7", -7, -7, -7.0, false, true},
-        {"65538", 65538, 2, 65538.0, false, true},
-        {"0.5", 0, 0, 0.5, false, false},
-        // A word is no figure: its amount is unknown, never 0.
-        {"abc", 0, 0, std::numeric_limits<double>::quiet_NaN(), false, false},
-        {"", 0, 0, 0.0, false, false},
+        {"1", Side::Buy},   {"2", Side::Sell},  {" 1 ", Side::Buy}, {"3", std::nullopt},  {"0", std::nullopt},
+        {"-1", std::nullopt}, {"01", std::nullopt}, {"1.0", std::nullopt}, {"１", std::nullopt}, {"买", std::nullopt},
+        {"BUY", std::nullopt}, {"", std::nullopt},  {"1abc", std::nullopt}, {"65537", std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const QString t = QString::fromLatin1(c.text);
-        EXPECT_EQ(QuoteTradeRead::asLong(t), c.asLong);
-        EXPECT_EQ(QuoteTradeRead::asShort(t), c.asShort);
-        if (std::isnan(c.asDouble)) EXPECT_TRUE(std::isnan(QuoteTradeRead::asDouble(t)));
-        else EXPECT_DOUBLE_EQ(QuoteTradeRead::asDouble(t), c.asDouble);
-        EXPECT_EQ(QuoteTradeRead::asBuy(t), c.buy);
-        EXPECT_EQ(QuoteTradeRead::asPermission(t), c.permission);
+        EXPECT_EQ(QuoteTradeRead::side(QString::fromUtf8(c.text)), c.side);
+        QuoteM6_HoldingDetailsInfo row;
+        row.isBuySell = QString::fromUtf8(c.text);
+        EXPECT_EQ(row.side(), c.side);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
@@ -98,6 +100,59 @@ TEST_F(QuoteCancelTabTest, ListsStateOneFromTheCache)
     requery(screen);
     EXPECT_TRUE(numbers(screen).isEmpty());
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("拒绝")});
+}
+
+// An order whose state does not read (a state outside 1, 2 and 3, a word) is listed with
+// its cancel: leaving it out would put it beyond the trader's reach, and the centre decides
+// on the cancel. Orders dealt (2) and withdrawn (3) stay out.
+TEST_F(QuoteCancelTabTest, ListsAnOrderWhoseStateDoesNotReadWithItsCancel)
+{
+    auto* screen = open({ordersQueryReply(0, "U1", orderRow("7", "1") + orderRow("8", "2") + orderRow("6", "9") +
+                                                       orderRow("5", QStringLiteral("待定")) + orderRow("4", "3"))});
+    QStringList listed = numbers(screen);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"5", "6", "7"}));
+    for (int i = 0; i < screen->dataArray().size(); ++i) {
+        auto* card = screen->cell(i);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->withdrawOrder()->isEnabled()) << card->orderInfo()->orderNO.toStdString();
+    }
+}
+
+// A card reused for a row whose side, open/close mark or kind does not read shows none of
+// them ("--", no circle), never the marks of the row it showed before.
+TEST_F(QuoteCancelTabTest, AReusedCardDrawsItsOwnRow)
+{
+    QuoteTrade_OrderCancelCell card(profile);
+    auto known = std::make_shared<QuoteTrade_OrderInfo>();
+    known->orderNO = QStringLiteral("7");
+    known->orderState = QStringLiteral("1");
+    known->isBuySell = QStringLiteral("1");
+    known->settleBasis = QStringLiteral("1");
+    known->orderType = QStringLiteral("2");
+    card.matchaData(known);
+    ASSERT_FALSE(card.buySellImage()->image().isNull());
+    EXPECT_EQ(card.settleBasis()->text(), QStringLiteral("settleBasis1"));
+    EXPECT_EQ(card.orderType()->text(), QStringLiteral("orderType2"));
+
+    const struct {
+        const char* name;
+        const char* side;
+        const char* settleBasis;
+        const char* orderType;
+    } rows[] = {{"codes out of their tables", "3", "0", "7"}, {"words", "买", "开", "限价"}, {"blanks", "", "", ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        card.matchaData(known);
+        auto unread = std::make_shared<QuoteTrade_OrderInfo>(*known);
+        unread->isBuySell = QString::fromUtf8(r.side);
+        unread->settleBasis = QString::fromUtf8(r.settleBasis);
+        unread->orderType = QString::fromUtf8(r.orderType);
+        card.matchaData(unread);
+        EXPECT_TRUE(card.buySellImage()->image().isNull());
+        EXPECT_EQ(card.settleBasis()->text(), QStringLiteral("--"));
+        EXPECT_EQ(card.orderType()->text(), QStringLiteral("--"));
+    }
 }
 
 // The number is the one shown at the tap, even when a refresh reorders the rows before

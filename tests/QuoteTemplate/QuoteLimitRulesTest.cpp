@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -482,12 +485,13 @@ TEST(QuoteHoldingDetailRules, LiveAndTotalFigures)
     const QuoteTrade_QuotationItem quote = limitQuote(105, 104);
     const auto detail = [](const char* side, const char* open, const char* held, const char* n) {
         QuoteTrade_HoldingDetailsInfo d;
-        d.isBuySell = QLatin1String(side);
+        d.isBuySell = QString::fromUtf8(side);
         d.price = QLatin1String(open);
         d.holdingPrice = QLatin1String(held);
-        d.holdingQuantity = QLatin1String(n);
+        d.holdingQuantity = QString::fromUtf8(n);
         return d;
     };
+    const double unknown = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         QuoteTrade_HoldingDetailsInfo d;
@@ -499,13 +503,25 @@ TEST(QuoteHoldingDetailRules, LiveAndTotalFigures)
         // floating (101 - 105) x 10 x 2, settled (100 - 101) x 10 x 2
         {"sell: closes at the buy price", detail("2", "100", "101", "2"), &quote, 105, -80, -20, -100},
         {"no quote: the settled part alone", detail("1", "100", "101", "2"), nullptr, 0, 0, 20, 20},
+        // A side out of its table or a word is neither side: no close price, no profit
+        // (read as a sell, the buy holding above showed a float of +80 closing at 105).
+        {"side 3", detail("3", "100", "101", "2"), &quote, unknown, unknown, unknown, unknown},
+        {"side that is a word", detail("买", "100", "101", "2"), &quote, unknown, unknown, unknown, unknown},
+        {"side left out", detail("", "100", "101", "2"), &quote, unknown, unknown, unknown, unknown},
+        // A held quantity that does not read makes the profits unknown, never 0.00.
+        {"quantity that is a word", detail("1", "100", "101", "两手"), &quote, 104, unknown, unknown, unknown},
+        {"quantity with text after it", detail("2", "100", "101", "2abc"), &quote, 105, unknown, unknown, unknown},
+        {"grouped quantity", detail("1", "100", "101", "1,000"), &quote, 104, 30000, 10000, 40000},
+    };
+    const auto same = [](double shown, double expected) {
+        return std::isnan(expected) ? std::isnan(shown) : shown == expected;
     };
     for (const auto& k : cases) {
         const auto fig = QuoteHoldingDetail::figures(k.d, k.quote, &c);
-        EXPECT_DOUBLE_EQ(fig.closePrice, k.close) << k.name;
-        EXPECT_DOUBLE_EQ(fig.floating, k.floating) << k.name;
-        EXPECT_DOUBLE_EQ(fig.settled, k.settled) << k.name;
-        EXPECT_DOUBLE_EQ(fig.total, k.total) << k.name;
+        EXPECT_PRED2(same, fig.closePrice, k.close) << k.name;
+        EXPECT_PRED2(same, fig.floating, k.floating) << k.name;
+        EXPECT_PRED2(same, fig.settled, k.settled) << k.name;
+        EXPECT_PRED2(same, fig.total, k.total) << k.name;
     }
     EXPECT_EQ(QuoteHoldingDetail::kCardColours.of(0), QColor(51, 51, 51));
     EXPECT_EQ(QuoteHoldingDetail::kCardColours.of(-0.01), QColor(9, 132, 6));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace qorv;
 using namespace qorv::test;
 using namespace qorv::QuoteMarketOrder;
@@ -243,16 +246,26 @@ TEST(QuoteMarketOrder, HoldingFigures)
         // Once "--   --%".
         {"an average that does not read", "1", "十二点五", "2", true, 105, "--   --", kEvenColour},
         {"a quantity that does not read", "2", "100", "NaN", true, 103, "--   --", kEvenColour},
+        {"a quantity with text after it", "1", "100", "2abc", true, 105, "--   --", kEvenColour},
+        // A side out of its table or a word closes at no price and makes no profit: once
+        // a "3" was read as a sell.
+        {"side 3", "3", "100", "2", true, std::numeric_limits<double>::quiet_NaN(), "--   --", kEvenColour},
+        {"a side that is a word", "买", "100", "2", true, std::numeric_limits<double>::quiet_NaN(), "--   --",
+         kEvenColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuoteTrade_HoldingInfo h;
         h.commodityID = QStringLiteral("C1");
-        h.isBuySell = QLatin1String(c.side);
+        h.isBuySell = QString::fromUtf8(c.side);
         h.averagePrice = QString::fromUtf8(c.average);
         h.quantity = QLatin1String(c.quantity);
         const HoldingFigures f = holdingFigures(h, c.withQuote ? &quote : nullptr, &commodity);
-        EXPECT_DOUBLE_EQ(f.closingPrice, c.closing);
+        if (std::isnan(c.closing)) {
+            EXPECT_TRUE(std::isnan(f.closingPrice));
+        } else {
+            EXPECT_DOUBLE_EQ(f.closingPrice, c.closing);
+        }
         EXPECT_EQ(f.profitText, c.text);
         EXPECT_EQ(f.profitColour, c.colour);
     }

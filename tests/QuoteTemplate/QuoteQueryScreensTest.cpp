@@ -93,7 +93,7 @@ protected:
 QStringList holdingKeys(const QList<QuoteTrade_HoldingQueryVC::Holding>& list)
 {
     QStringList out;
-    for (const auto& h : list) out << h->commodityID + (h->isBuy() ? QStringLiteral("B") : QStringLiteral("S")) + h->quantity;
+    for (const auto& h : list) out << h->commodityID + (h->side() == QuoteTradeRead::Side::Buy ? QStringLiteral("B") : QStringLiteral("S")) + h->quantity;
     return out;
 }
 

@@ -41,6 +41,12 @@ QuoteTrade_HoldingInfo holding(bool buy, const QString& average, const QString& 
     return h;
 }
 
+QuoteTrade_HoldingInfo withSide(QuoteTrade_HoldingInfo h, const char* side)
+{
+    h.isBuySell = QString::fromUtf8(side);
+    return h;
+}
+
 } // namespace
 
 TEST(QuoteQueryTexts, RiskRate)
@@ -156,6 +162,11 @@ TEST(QuoteQueryTexts, HoldingFigures)
         {"no quote yet: zero profit over a real base", holding(true, "100", "2"), nullptr, unit10.get(), "0.00%", "0.00", "0.00"},
         {"commodity not in the list", holding(true, "100", "2"), quote.get(), nullptr, "--", "0.00", "0.00"},
         {"zero base (average 0)", holding(true, "0", "2"), quote.get(), unit10.get(), "--", "0.00", "101.00"},
+        // A side out of its table or a word: no closing price, no profit, no ratio.
+        {"side 3", withSide(holding(true, "100", "2"), "3"), quote.get(), unit10.get(), "--", "--", "--"},
+        {"side that is a word", withSide(holding(true, "100", "2"), "买入"), quote.get(), unit10.get(), "--", "--", "--"},
+        // A held quantity that does not read: the profit is unknown, never 0.00.
+        {"quantity that is a word", holding(true, "100", "两手"), quote.get(), unit10.get(), "--", "--", "101.00"},
     };
     for (const Case& c : cases) {
         const HoldingFigures f = holdingFigures(c.holding, c.quote, c.commodity, QStringLiteral("--"));
@@ -335,7 +346,7 @@ TEST(QuoteQueryTexts, FiguresThatDoNotReadShowAsUnknown)
             const HoldingFigures figures = holdingFigures(h, quote.get(), unit10.get(), QStringLiteral("0.00%"));
             EXPECT_EQ(figures.profitText, kNone);
             EXPECT_EQ(figures.ratioText, kNone);
-            EXPECT_EQ(figures.priceText, h.isBuy() ? QStringLiteral("101.00") : QStringLiteral("102.00"));
+            EXPECT_EQ(figures.priceText, h.side() == QuoteTradeRead::Side::Buy ? QStringLiteral("101.00") : QStringLiteral("102.00"));
         }
         EXPECT_EQ(wholeNumber(x), kNone);
         EXPECT_EQ(twoDecimals(x), kNone);

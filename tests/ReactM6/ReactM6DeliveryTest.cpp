@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qorv;
 using namespace qorv::test;
 using namespace qorv::ReactM6Delivery;
@@ -208,6 +210,16 @@ TEST(ReactM6DeliveryRules, DelistingChecksInOrder)
         {"most of 0", [](DelistingForm& f) { f.most = 0; }, "sjorder_hands_error"},
         {"no receipts offered", [](DelistingForm& f) { f.receiptsOffered = 0; }, "NO_select_sjorder_error"},
         {"receipts short", [](DelistingForm& f) { f.tickedSum = 19.5; }, "quite_tradeQuity_equal_BillQuity"},
+        // A ticked receipt whose quantity does not read makes the sum "--": it covers no
+        // quantity, not even one that is "--" too (read back as 0 both once matched).
+        {"receipts of unknown quantity", [](DelistingForm& f) { f.tickedSum = std::nan(""); },
+         "quite_tradeQuity_equal_BillQuity"},
+        {"receipts and size both unknown",
+         [](DelistingForm& f) {
+             f.tickedSum = std::nan("");
+             f.ctrtSize = std::nan("");
+         },
+         "quite_tradeQuity_equal_BillQuity"},
         {"fractional size met", [](DelistingForm& f) { f.ctrtSize = 2.5; f.hands = QStringLiteral("3"); f.tickedSum = 0.1 + 7.4; },
          ""},
         {"fractional size missed", [](DelistingForm& f) { f.ctrtSize = 2.5; f.tickedSum = 5.01; }, "quite_tradeQuity_equal_BillQuity"},
@@ -266,6 +278,12 @@ TEST(ReactM6DeliveryRules, ReceiptsTickedJoinedAndCovering)
     EXPECT_TRUE(receiptsCover(7.5, 7.5)) << "a fractional quantity shown the same way";
     EXPECT_FALSE(receiptsCover(0, 30));
     EXPECT_FALSE(receiptsCover(28, 30));
+    // A sum that shows "--" covers nothing, not even a required quantity shown "--".
+    EXPECT_FALSE(receiptsCover(std::nan(""), 0));
+    EXPECT_FALSE(receiptsCover(std::nan(""), std::nan("")));
+    EXPECT_FALSE(receiptsCover(0, std::nan("")));
+    const Receipt word = receipt("R4", "abc");
+    EXPECT_FALSE(receiptsCover(receiptSum({r1, word}), 0));
 }
 
 TEST(ReactM6DeliveryRules, ApplicationStatesTextsAndOrder)

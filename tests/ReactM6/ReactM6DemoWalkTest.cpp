@@ -4,6 +4,7 @@
 // delisting goes through and the open hands of its side fall, a limit delisting is
 // accepted, the immediate listings follow the spot poller, and the listing detail opens in
 // both modes.
+#include "HttpTrade/ReplyFigure.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "HttpTrade/Record.h"
@@ -297,7 +298,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     const auto holdingsOf = [close](const QString& commodityID) {
         QList<ReactM6_ZDPC_ViewController::Detail> out;
         for (const auto& d : close->holdingDataArray())
-            if (d && d->commodityID == commodityID && QuoteTradeRead::asLong(d->holdingQuantity) > 0) out << d;
+            if (d && d->commodityID == commodityID && ReplyFigure::whole(d->holdingQuantity) > 0) out << d;
         return out;
     };
     const auto detailOf = [close](const QString& holdingID) -> ReactM6_ZDPC_ViewController::Detail {
@@ -322,8 +323,8 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
     ASSERT_TRUE(pumpUntil([&] { return holdingsOf(first).size() == 1; }, 15000)) << alerts().join(u' ').toStdString();
     const auto opened = holdingsOf(first).first();
     const QString holdingID = opened->holdingID;
-    const bool longHolding = opened->isBuy();
-    ASSERT_EQ(QuoteTradeRead::asLong(opened->holdingQuantity), 3);
+    const auto longHolding = opened->side();
+    ASSERT_EQ(ReplyFigure::whole(opened->holdingQuantity), 3);
 
     // One hand closed at market, one hand reversed.
     // Each reply of the tab closes its panels (a trader opens one again): a panel is
@@ -353,14 +354,14 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         [&] {
             const auto d = detailOf(holdingID);
             const auto all = holdingsOf(first);
-            return d && QuoteTradeRead::asLong(d->holdingQuantity) == 2 && all.size() == 2;
+            return d && ReplyFigure::whole(d->holdingQuantity) == 2 && all.size() == 2;
         },
         15000))
         << listed() << " queries " << close->queriesSent();
     for (const auto& d : holdingsOf(first)) {
         if (d->holdingID == holdingID) continue;
-        EXPECT_NE(d->isBuy(), longHolding) << "the reverse opens the other side";
-        EXPECT_EQ(QuoteTradeRead::asLong(d->holdingQuantity), 1);
+        EXPECT_NE(d->side(), longHolding) << "the reverse opens the other side";
+        EXPECT_EQ(ReplyFigure::whole(d->holdingQuantity), 1);
     }
 
     // A take-profit far from the quote, set on the holding and withdrawn.
@@ -541,7 +542,7 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
                 if (QTime::currentTime().second() % 20 > 12 || !listings->dataArray()) return false;
                 for (int i = 0; i < listings->dataArray()->size() && row < 0; ++i) {
                     const auto& l = listings->dataArray()->at(i);
-                    if (l && l->isBuy() == buy && l->reDeListingQuantity.toLongLong() >= 1) row = i;
+                    if (l && l->side() == (buy ? QuoteTradeRead::Side::Buy : QuoteTradeRead::Side::Sell) && l->reDeListingQuantity.toLongLong() >= 1) row = i;
                 }
                 return row >= 0;
             },
@@ -576,7 +577,7 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
     ASSERT_TRUE(pumpUntil(
         [&] {
             for (const auto& d : close->holdingDataArray())
-                if (d && d->commodityID == first && d->isBuy() && QuoteTradeRead::asLong(d->holdingQuantity) == 2)
+                if (d && d->commodityID == first && d->side() == QuoteTradeRead::Side::Buy && ReplyFigure::whole(d->holdingQuantity) == 2)
                     holdingID = d->holdingID;
             return !holdingID.isEmpty();
         },

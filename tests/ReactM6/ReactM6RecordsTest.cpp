@@ -207,7 +207,7 @@ TEST(ReactM6Records, DeliveryAndSpotRows)
     ASSERT_EQ(recs[0]->bis->bis.size(), 2);
     EXPECT_EQ(recs[0]->bis->bis[0]->storeID, QStringLiteral("W9"));
     EXPECT_EQ(recs[0]->bis->bis[1]->orderNum, QStringLiteral("R2"));
-    EXPECT_FALSE(recs[0]->isBuy());
+    EXPECT_EQ(recs[0]->side(), QuoteTradeRead::Side::Sell);
     EXPECT_TRUE(recs[0]->offersPayment());
     EXPECT_FALSE(recs[0]->offersWithdrawal());
     EXPECT_FALSE(recs[1]->bis);
@@ -218,7 +218,7 @@ TEST(ReactM6Records, DeliveryAndSpotRows)
         "<RESULT><RETCODE>0</RETCODE></RESULT><RESULTLIST><REC><COI>AG10</COI><BS>2</BS><LP>4000</LP>"
         "<RDQ>7</RDQ><BI>M7</BI></REC></RESULTLIST>"));
     ASSERT_TRUE(spot && spot->resultList && spot->resultList->recs.size() == 1);
-    EXPECT_FALSE(spot->resultList->recs[0]->isBuy());
+    EXPECT_EQ(spot->resultList->recs[0]->side(), QuoteTradeRead::Side::Sell);
     EXPECT_TRUE(spot->resultList->recs[0]->description().contains(QStringLiteral("isBuySell=SELL")));
 
     const auto status = as<ReactM6_SystemStatusQueryResponseVO>(

@@ -1,4 +1,8 @@
 #include "TradeKit/OrderInputFilter.h"
+#include "platform/ui/TextField.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +42,12 @@ TEST(OrderInputFilterTest, PriceAndQuantityEdits)
         {"price: deleting", FilterField::Price, t("12.34"), 4, t(""), true},
         {"price: a pasted number", FilterField::Price, t(""), 0, t("10.25"), true},
         {"price: a pasted number with three decimals", FilterField::Price, t(""), 0, t("10.255"), false},
-        {"price: letters pass, validation refuses them later", FilterField::Price, t("1"), 1, t("a"), true},
+        // A character that cannot be part of the number refuses the edit: a letter, an
+        // exponent, a sign, a blank; a paste holding one is refused whole, never filtered.
+        {"price: a letter", FilterField::Price, t("1"), 1, t("a"), false},
+        {"price: a pasted 1e400", FilterField::Price, t(""), 0, t("1e400"), false},
+        // Unwired, a full-width digit would stay in the field as it is: refused.
+        {"price: a full-width digit", FilterField::Price, t("1"), 1, t("２"), false},
         {"appointed price: same rules as the price", FilterField::Price, t("8.8"), 3, t("88"), false},
         {"quantity: one digit", FilterField::Quantity, t("1"), 1, t("2"), true},
         {"quantity: a pasted number", FilterField::Quantity, t(""), 0, t("12"), false},
@@ -61,21 +70,94 @@ TEST(OrderInputFilterTest, PriceAndQuantityEdits)
         EXPECT_EQ(OrderInputFilter::accepts(c.field, c.current, c.location, c.typed), c.accepted) << c.name;
 }
 
-TEST(OrderInputFilterTest, QuantityButtons)
+// The money amounts of the bank forms: what the field holds is what the trader typed or a
+// refusal, never a different number. Two decimals, at most ten whole digits, and an entry
+// past the bound refused whole rather than cut.
+TEST(OrderInputFilterTest, AmountEdits)
 {
     const struct {
+        const char* name;
         QString current;
-        QString down, up;
+        qsizetype location;
+        QString typed;
+        bool accepted;
     } cases[] = {
-        {t(""), t("0"), t("1")},
-        {t("0"), t("0"), t("1")},
-        {t("1"), t("1"), t("2")},   // minus never takes a quantity below 1
-        {t("2"), t("1"), t("3")},
-        {t("007"), t("6"), t("8")},
-        {t("abc"), t("0"), t("1")},
+        {"ten million and cents, typed to the last digit", t("12345678.9"), 10, t("5"), true},
+        {"ten million and cents, pasted", t(""), 0, t("12345678.95"), true},
+        {"ten whole digits", t("999999999"), 9, t("9"), true},
+        {"ten whole digits and two decimals", t("9999999999.9"), 12, t("9"), true},
+        {"an eleventh whole digit", t("9999999999"), 10, t("9"), false},
+        {"an eleventh whole digit in front of the point", t("9999999999.5"), 0, t("1"), false},
+        {"eleven whole digits pasted: refused whole, not cut", t(""), 0, t("12345678901"), false},
+        {"a third decimal", t("12.34"), 5, t("5"), false},
+        {"a point first", t(""), 0, t("."), false},
+        {"a second point", t("1.5"), 3, t("."), false},
+        {"a point that would leave three decimals", t("12345"), 2, t("."), false},
+        {"an exponent", t("1"), 1, t("e"), false},
+        {"1e400 pasted", t(""), 0, t("1e400"), false},
+        {"a sign", t(""), 0, t("-"), false},
+        {"a blank", t("12"), 2, t(" "), false},
+        {"a grouping comma", t("12"), 2, t(","), false},
+        {"deleting", t("12.34"), 4, t(""), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OrderInputFilter::accepts(FilterField::Amount, c.current, c.location, c.typed), c.accepted) << c.name;
+}
+
+// A wired field as the trader meets it, key by key: full-width digits are held as the plain
+// ones, and once a key is refused the keys after it are refused too, so "1e400" typed key by
+// key leaves 1, never 1400. A deletion, an emptied field or a new editing takes keys again.
+TEST(OrderInputFilterTest, AWiredFieldTypedKeyByKey)
+{
+    const auto press = [](TextField& field, const QString& text, int key = Qt::Key_unknown) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&field, &event);
+    };
+    const auto type = [&press](TextField& field, const QString& keys) {
+        for (QChar c : keys) press(field, QString(c));
+    };
+    const struct {
+        const char* name;
+        FilterField field;
+        const char* keys;
+        QString holds;
+    } cases[] = {
+        {"an amount", FilterField::Amount, "12.5", t("12.5")},
+        {"1e400 into an amount", FilterField::Amount, "1e400", t("1")},
+        {"1e400 into a price", FilterField::Price, "1e400", t("1")},
+        {"1e400 into a quantity", FilterField::Quantity, "1e400", t("1")},
+        {"full-width digits", FilterField::Amount, "１２", t("12")},
+        {"a full-width point", FilterField::Amount, "１２．５", t("12.5")},
+        {"a full-width quantity", FilterField::Quantity, "３", t("3")},
+        {"a third decimal stops the typing", FilterField::Amount, "1.2597", t("1.25")},
+        {"ten million and cents", FilterField::Amount, "12345678.95", t("12345678.95")},
+        {"an eleventh whole digit", FilterField::Amount, "12345678901.5", t("1234567890")},
+        {"full-width digits count toward the bound", FilterField::Amount, "１２３４５６７８９０１", t("1234567890")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OrderInputFilter::quantityDown(c.current), c.down) << c.current.toStdString();
-        EXPECT_EQ(OrderInputFilter::quantityUp(c.current), c.up) << c.current.toStdString();
+        SCOPED_TRACE(c.name);
+        TextField field;
+        OrderInputFilter::attach(&field, c.field);
+        type(field, t(c.keys));
+        EXPECT_EQ(field.text(), c.holds);
     }
+
+    TextField field;
+    OrderInputFilter::attach(&field, FilterField::Amount);
+    type(field, t("1e4"));
+    ASSERT_EQ(field.text(), t("1"));
+    // Deleting takes the refusal back: the trader types on.
+    press(field, QString(), Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), QString());
+    type(field, t("40"));
+    EXPECT_EQ(field.text(), t("40"));
+    // An emptied field takes keys again.
+    type(field, t("x"));
+    field.clear();
+    type(field, t("7"));
+    EXPECT_EQ(field.text(), t("7"));
+    // Shortcuts and keys that type nothing pass on to the field.
+    press(field, QString(), Qt::Key_Left);
+    type(field, t("1"));
+    EXPECT_EQ(field.text(), t("17"));
 }

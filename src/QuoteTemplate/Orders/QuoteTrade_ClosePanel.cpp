@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ClosePanel.h"
 
+#include "TradeKit/OrderInputFilter.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
@@ -59,8 +60,8 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::detail(const Qu
     Strategy s;
     s.className = profile.module.className(QStringLiteral("SJPC_OrderView"));
     s.commodityID = d.commodityID;
-    s.longHolding = d.isBuy();
-    s.sideKnown = QuoteTradeRead::sideReads(d.isBuySell);
+    s.longHolding = d.side() == QuoteTradeRead::Side::Buy;
+    s.sideKnown = d.side().has_value();
     s.held = Figure::read(d.holdingQuantity).whole();
     s.closeMode = QStringLiteral("2");
     s.holdingID = d.holdingID;
@@ -73,8 +74,8 @@ QuoteTrade_ClosePanel::Strategy QuoteTrade_ClosePanel::Strategy::summary(const Q
     Strategy s;
     s.className = profile.module.className(QStringLiteral("SJPC_HoldingOrderView"));
     s.commodityID = row.commodityID;
-    s.longHolding = row.isBuy();
-    s.sideKnown = QuoteTradeRead::sideReads(row.isBuySell);
+    s.longHolding = row.side() == QuoteTradeRead::Side::Buy;
+    s.sideKnown = row.side().has_value();
     s.held = row.heldQuantity();
     s.closeMode = QStringLiteral("1");
     return s;
@@ -167,13 +168,12 @@ void QuoteTrade_ClosePanel::resizeEvent(QResizeEvent* event)
 
 void QuoteTrade_ClosePanel::btnSubClick()
 {
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    txHands_->setText(QString::number(q > 1 ? q - 1 : q));
+    txHands_->setText(OrderInputFilter::quantityDown(txHands_->text()));
 }
 
 void QuoteTrade_ClosePanel::btnAddClick()
 {
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(txHands_->text());
     txHands_->setText(QString::number(q < strategy_.held.value_or(0) ? q + 1 : q));
 }
 

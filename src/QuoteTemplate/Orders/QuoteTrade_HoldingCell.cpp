@@ -113,18 +113,18 @@ void QuoteTrade_HoldingCell::matchData(std::shared_ptr<const QuoteTrade_HoldingI
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     // A holding whose quantity or side does not read cannot be closed at once: the close
     // would send a quantity or a direction the trader never saw.
-    quickClose_->setEnabled(!memory->isHoldingClosed(holding_) && AmountFormat::readsAsFigure(holding_->quantity) &&
-                            QuoteTradeRead::sideReads(holding_->isBuySell));
+    const auto side = holding_->side();
+    quickClose_->setEnabled(!memory->isHoldingClosed(holding_) && holding_->heldQuantity() && side);
     commodityName_->setText(memory->commodityTitleWith(holding_->commodityID));
     quantity_->setText(AmountFormat::quantity(holding_->quantity));
     averagePrice_->setText(QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->averagePrice), 2));
     openAveragePrice_->setText(
         QuoteTrade_FormatColItemInfo_Tools::fixed(QuoteTradeRead::asDouble(holding_->openAveragePrice), 2));
     // A side that does not read is shown as neither side.
-    if (!QuoteTradeRead::sideReads(holding_->isBuySell)) buySellImage_->setImage({});
+    if (!side) buySellImage_->setImage({});
     else
-        buySellImage_->setImage(profile_.module.bundle().image(holding_->isBuy() ? QStringLiteral("redcircle.png")
-                                                                                 : QStringLiteral("bluecircle.png")));
+        buySellImage_->setImage(profile_.module.bundle().image(
+            *side == QuoteTradeRead::Side::Buy ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
     changePriceView();
 }
 
@@ -149,7 +149,8 @@ bool QuoteTrade_HoldingCell::closeRefused()
     const bool tradable = !profile_.holdingRowsTradable || profile_.holdingRowsTradable();
     const auto quote = memory->quotationOf(holding_->commodityID);
     const bool known = profile_.closesUnlistedHoldings || memory->getCommodityInfoWith(holding_->commodityID);
-    if (tradable && known && closePrice(quote.get(), holding_->isBuy()) > 0) return false;
+    const auto side = holding_->side();
+    if (tradable && known && side && closePrice(quote.get(), *side == QuoteTradeRead::Side::Buy) > 0) return false;
     QuoteOrderSupport::showAlert(profile_, text(kCannotTrade));
     return true;
 }
@@ -158,7 +159,9 @@ void QuoteTrade_HoldingCell::quickPingCang()
 {
     if (!holding_ || lock_.isLocked() || !quickClose_->isEnabled() || closeRefused()) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
-    const bool isLong = holding_->isBuy();
+    const auto side = holding_->side();
+    if (!side) return;
+    const bool isLong = *side == QuoteTradeRead::Side::Buy;
     const double price = closePrice(memory->quotationOf(holding_->commodityID).get(), isLong);
     const QString sent = priceText(profile_.priceTexts.quickClose, price);
     UtilAlertDemoList rows;
@@ -186,13 +189,17 @@ void QuoteTrade_HoldingCell::senderOrder()
     if (!holding_) return;
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     if (memory->isHoldingClosed(holding_)) return;
+    // No close goes out against a side the reply did not give.
+    const auto side = holding_->side();
+    if (!side) return;
+    const bool isLong = *side == QuoteTradeRead::Side::Buy;
     Order order;
-    order.buy = !holding_->isBuy();
+    order.buy = !isLong;
     order.commodityID = holding_->commodityID;
     order.price = property("confirmedPrice").toString();
     if (order.price.isEmpty())
         order.price = priceText(profile_.priceTexts.quickClose,
-                                closePrice(memory->quotationOf(holding_->commodityID).get(), holding_->isBuy()));
+                                closePrice(memory->quotationOf(holding_->commodityID).get(), isLong));
     // The button is not offered for a quantity that does not read; a row changed meanwhile sends nothing.
     const std::optional<qint64> held = holding_->heldQuantity();
     if (!held) return;

@@ -1,12 +1,15 @@
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qorv {
 
@@ -87,7 +90,8 @@ References references(const QuoteTradeProfile& profile, const QuoteTrade_Commodi
 
 qint64 validityDays(const QuoteTrade_CommodityQueryInfo& commodity)
 {
-    return QuoteTradeRead::asLong(commodity.effectiveDays);
+    // Days that do not read count none: no validity is checked here, the centre checks it.
+    return ReplyFigure::whole(commodity.effectiveDays).value_or(0);
 }
 
 QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_CommodityQueryInfo& commodity, const Band& band,
@@ -124,7 +128,7 @@ QString formFailure(const QuoteTradeProfile& profile, const QuoteTrade_Commodity
     const qint64 days = validityDays(commodity);
     if (!profile.limitValidity || days < 1) return QString();
     if (form.validity.contains(kValidForTheDay)) return QString();
-    const qint64 chosen = QuoteTradeRead::asLong(form.validity);
+    const qint64 chosen = OrderInputFilter::typedQuantity(form.validity);
     if (form.validity.isEmpty() || chosen == 0) return kValidityMessage;
     if (days < 2 || chosen <= days) return QString();
     return kValidityMessage;
@@ -213,7 +217,10 @@ void fill(QuoteTrade_SetLossProfitRequestVO& request, const QuoteTrade_HoldingDe
     request.userID = traderID;
     request.sessionID = sessionID;
     request.holdingID = holding.holdingID;
-    request.type = holding.isBuy() ? QStringLiteral("2") : QStringLiteral("1");
+    // The form refuses a holding whose side does not read (its bounds are "--"); the type
+    // stays empty rather than name a side.
+    const auto side = holding.side();
+    request.type = !side ? QString() : *side == QuoteTradeRead::Side::Buy ? QStringLiteral("2") : QStringLiteral("1");
     request.commodityID = holding.commodityID;
     request.stopLoss = form.stopLossOn ? form.stopLoss : QStringLiteral("0");
     request.stopProfit = form.stopProfitOn ? form.stopProfit : QStringLiteral("0");
@@ -229,10 +236,19 @@ Figures figures(const QuoteTrade_HoldingDetailsInfo& holding, const QuoteTrade_Q
                 const QuoteTrade_CommodityQueryInfo* commodity)
 {
     const double unit = commodity ? commodity->tradingUnit() : 0;
-    const double n = double(QuoteTradeRead::asLong(holding.holdingQuantity));
+    // A held quantity that does not read makes every figure of the holding unknown ("--"),
+    // never the 0.00 of a holding of nothing.
+    const double n = QuoteTradeRead::asQuantity(holding.holdingQuantity);
     const double open = QuoteTradeRead::asDouble(holding.price), held = QuoteTradeRead::asDouble(holding.holdingPrice);
     Figures f;
-    if (holding.isBuy()) {
+    const auto side = holding.side();
+    if (!side) {
+        // Which price closes the holding, and which way its profit runs, is unknown.
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        f.closePrice = f.settled = f.floating = f.total = unknown;
+        return f;
+    }
+    if (*side == QuoteTradeRead::Side::Buy) {
         f.closePrice = quote ? quote->sellPrice : 0;
         f.settled = (held - open) * unit * n;
         f.floating = QuoteTrade_CalHoldingFloatPAndLTool::calBuyingFloatPAndL(f.closePrice, held, unit, n);
@@ -259,7 +275,7 @@ bool stopIsSet(const QString& value)
 void sortNewestFirst(QList<Detail>& details)
 {
     std::stable_sort(details.begin(), details.end(), [](const Detail& a, const Detail& b) {
-        return QuoteTradeRead::asLong(a->holdingID) > QuoteTradeRead::asLong(b->holdingID);
+        return ReplyFigure::whole(a->holdingID) > ReplyFigure::whole(b->holdingID);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QVariant>
 #include <cmath>
+#include <limits>
 
 namespace qorv::QuoteMarketOrder {
 
@@ -155,7 +156,16 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& h, const QuoteTrade_
                               const QuoteTrade_CommodityQueryInfo* commodity)
 {
     HoldingFigures f;
-    const bool isLong = h.isBuy();
+    const auto side = h.side();
+    if (!side) {
+        // Which price closes the holding, and which way its profit runs, is unknown.
+        f.closingPrice = f.profit = std::numeric_limits<double>::quiet_NaN();
+        f.closingText = QStringLiteral("--");
+        f.profitText = QStringLiteral("--   --");
+        f.profitColour = kEvenColour;
+        return f;
+    }
+    const bool isLong = *side == QuoteTradeRead::Side::Buy;
     const double unit = commodity ? commodity->tradingUnit() : 0;
     const double average = QuoteTradeRead::asDouble(h.averagePrice);
     const double quantity = QuoteTradeRead::asQuantity(h.quantity);

@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 
+#include "TradeKit/OrderInputFilter.h"
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -309,10 +310,12 @@ void QuoteTrade_OneOrderViewController::holdingsArrived(qint64 code, const QList
         }
         for (const auto& h : rows) {
             // A holding whose side does not read closes on neither side.
-            if (!h || h->commodityID != oneOrder_.commodityID || !QuoteTradeRead::sideReads(h->isBuySell)) continue;
+            const auto side = h ? h->side() : std::nullopt;
+            if (!side || h->commodityID != oneOrder_.commodityID) continue;
             // A buy holding is closed by a sell order.
             // A held quantity that does not read leaves nothing to close on that side.
-            holdNumberDic_[h->isBuy() ? QStringLiteral("SELL") : QStringLiteral("BUY")] = h->heldQuantity().value_or(0);
+            holdNumberDic_[*side == QuoteTradeRead::Side::Buy ? QStringLiteral("SELL") : QStringLiteral("BUY")] =
+                h->heldQuantity().value_or(0);
         }
     }
     ++holdingsAnswers_;
@@ -362,14 +365,13 @@ void QuoteTrade_OneOrderViewController::ZJJCButtonClick()
 
 void QuoteTrade_OneOrderViewController::subtractsButtonClick()
 {
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
-    txHands_->setText(QString::number(q > 1 ? q - 1 : q));
+    txHands_->setText(OrderInputFilter::quantityDown(txHands_->text()));
 }
 
 void QuoteTrade_OneOrderViewController::addButtonClick()
 {
     const std::optional<qint64> limit = isSJJCorSJPC_ ? closable() : (info_ ? info_->largestOrder() : 0);
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(txHands_->text());
     txHands_->setText(QString::number(!limit || q < *limit ? q + 1 : q));
 }
 
@@ -387,7 +389,7 @@ void QuoteTrade_OneOrderViewController::btnAllowMassage()
 
 void QuoteTrade_OneOrderViewController::changeSubmitButton()
 {
-    const bool usable = !txHands_->text().isEmpty() && QuoteTradeRead::asLong(txHands_->text()) >= 1;
+    const bool usable = !txHands_->text().isEmpty() && OrderInputFilter::typedQuantity(txHands_->text()) >= 1;
     btnSubmit_->setBackgroundColor(usable ? (isBuy() ? kBuyColour : kSellColour) : kQuickLightGrey);
     if (!usable) QORV_LOG_ERROR("%@", text(kHandsError));
 }

@@ -1,6 +1,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
@@ -32,6 +33,15 @@ QString quoteCancelAmount(const QString& value, bool dashForZero)
 }
 
 } // namespace
+
+// The caption of a two-valued code ("1" or "2") by its key, "settleBasis1"; "--" for any
+// other text.
+QString QuoteTrade_OrderCancelCell::codeCaption(const QString& code, const char* key) const
+{
+    static constexpr ReplyCode::Entry<const char*> kCodes[] = {{"1", "1"}, {"2", "2"}};
+    const std::optional<const char*> read = ReplyCode::read(code, kCodes);
+    return read ? text(QString::fromLatin1(key) + QLatin1String(*read)) : QStringLiteral("--");
+}
 
 // ------------------------------------------------------------------------------ the card
 
@@ -88,19 +98,22 @@ void QuoteTrade_OrderCancelCell::matchaData(std::shared_ptr<const QuoteTrade_Ord
     unknownCancel_.clear();
     if (!order_) return;
     const Bundle bundle = profile_.module.bundle();
-    buySellImageVIew_->setImage(bundle.image(order_->isBuy() ? QStringLiteral("redcircle.png")
-                                                             : QStringLiteral("bluecircle.png")));
+    // A reused card draws its own row: a side, an open/close mark or a kind that does not
+    // read shows none, never the mark of the row the card showed before.
+    const auto side = order_->side();
+    if (!side) buySellImageVIew_->setImage({});
+    else
+        buySellImageVIew_->setImage(bundle.image(*side == QuoteTradeRead::Side::Buy ? QStringLiteral("redcircle.png")
+                                                                                     : QStringLiteral("bluecircle.png")));
     commodityName_->setText(QuoteTrade_MemoryData::forProfile(profile_)->commodityTitleWith(order_->commodityID));
-    settleBasis_->setText(text(QuoteTradeRead::asLong(order_->settleBasis) == 1 ? QStringLiteral("settleBasis1")
-                                                                               : QStringLiteral("settleBasis2")));
+    settleBasis_->setText(codeCaption(order_->settleBasis, "settleBasis"));
     quantity_->setText(AmountFormat::quantity(order_->quantity));
     price_->setText(quoteCancelAmount(order_->price, false));
     frozenFee_->setText(quoteCancelAmount(order_->frozenFee, false));
     frozenMargin_->setText(quoteCancelAmount(order_->frozenMargin, false));
     stopLoss_->setText(quoteCancelAmount(order_->stopLoss, true));
     stopProfit_->setText(quoteCancelAmount(order_->stopProfit, true));
-    orderType_->setText(text(QuoteTradeRead::asLong(order_->orderType) == 1 ? QStringLiteral("orderType1")
-                                                                           : QStringLiteral("orderType2")));
+    orderType_->setText(codeCaption(order_->orderType, "orderType"));
     showWithdrawable();
 }
 
@@ -288,7 +301,7 @@ void QuoteTrade_OrderCancelVC::rebuild()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     for (const auto& o : *orders)
-        if (o && QuoteTradeRead::asLong(o->orderState) == 1 && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
+        if (o && o->offersCancel() && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
     qDebug("dataArray.count == %ld", static_cast<long>(dataArray_.size()));
     table_->reloadData();
 }

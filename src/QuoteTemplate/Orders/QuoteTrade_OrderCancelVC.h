@@ -34,6 +34,7 @@ public:
     void submitOrderCancel(const QString& orderNO);
     bool isCancelInFlight() const { return lock_.isLocked(); }
 
+    ImageView* buySellImage() const { return buySellImageVIew_; }
     Label* commodityName() const { return commodityName_; }
     Label* settleBasis() const { return settleBasis_; }
     Label* quantity() const { return quantity_; }
@@ -52,6 +53,7 @@ protected:
 
 private:
     QString text(const QString& key) const;
+    QString codeCaption(const QString& code, const char* key) const;
     // The withdraw button is live only while no cancel of the shown order is out or
     // accepted.
     void showWithdrawable();

@@ -26,22 +26,17 @@ namespace qorv::QuoteOrderSupport {
 void filterQuantity(TextField* field)
 {
     field->setKeyboardType(TextField::KeyboardType::NumberPad);
-    field->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        if (replacement.isEmpty()) return true;
-        // No leading zero.
-        if (current.isEmpty() && replacement == QLatin1String("0")) return false;
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Quantity, current, location, replacement);
-    });
+    // No leading zero.
+    OrderInputFilter::attach(field, OrderInputFilter::Field::Quantity,
+                             [](const QString& current, int, int, const QString& replacement) {
+                                 return !(current.isEmpty() && OrderInputFilter::plainDigits(replacement) == QLatin1String("0"));
+                             });
 }
 
 void filterDeviation(TextField* field)
 {
     field->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    field->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        for (QChar c : replacement)
-            if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('.')) return false;
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
-    });
+    OrderInputFilter::attach(field, OrderInputFilter::Field::Price);
 }
 
 void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked, qreal offAlpha,

@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Orders/QuoteTrade_SJJC_ViewController.h"
 
+#include "TradeKit/OrderInputFilter.h"
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "FrameworkInterface/HandOffRecords.h"
 #include "HttpTrade/QorvLog.h"
@@ -144,14 +145,14 @@ void QuoteTrade_SJJC_OrderCell::resetFields()
 void QuoteTrade_SJJC_OrderCell::btnSubClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(txHands_->text());
     txHands_->setText(QString::number(stepDown(q, chosen ? chosen->smallestOrder() : 0)));
 }
 
 void QuoteTrade_SJJC_OrderCell::btnAddClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 q = QuoteTradeRead::asLong(txHands_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(txHands_->text());
     txHands_->setText(QString::number(chosen ? stepUp(q, chosen->smallestOrder(), chosen->largestOrder()) : stepUp(q, 0, 0)));
 }
 

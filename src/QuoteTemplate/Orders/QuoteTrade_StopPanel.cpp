@@ -111,9 +111,11 @@ void QuoteTrade_StopPanel::creatWithFrame(const QRect& frame, std::shared_ptr<co
     if (QuoteTradeRead::asDouble(detail_->stopLoss) > 0) tfStopLoss_->setText(two(detail_->stopLoss));
     if (QuoteTradeRead::asDouble(detail_->stopProfit) > 0) tfStopProfit_->setText(two(detail_->stopProfit));
     commodity_ = QuoteTrade_MemoryData::forProfile(profile_)->getCommodityInfoWith(detail_->commodityID);
-    const bool buy = detail_->isBuy();
-    labelStopLossType_->setText(buy ? QStringLiteral("<") : QStringLiteral(">"));
-    labelStopProfitType_->setText(buy ? QStringLiteral(">") : QStringLiteral("<"));
+    const auto side = detail_->side();
+    const bool buy = side == QuoteTradeRead::Side::Buy;
+    // A side that does not read has no direction for its stops.
+    labelStopLossType_->setText(!side ? QString() : buy ? QStringLiteral("<") : QStringLiteral(">"));
+    labelStopProfitType_->setText(!side ? QString() : buy ? QStringLiteral(">") : QStringLiteral("<"));
     btnSubmit_->setBackgroundColor(buy ? QColor(70, 145, 241) : QColor(233, 48, 56));
     changePriceView();
     NotificationCenter::defaultCenter().removeObserver(this);
@@ -124,13 +126,15 @@ void QuoteTrade_StopPanel::changePriceView()
 {
     if (!detail_) return;
     // A side that does not read gives no bounds: every stop is refused against "--".
-    if (!QuoteTradeRead::sideReads(detail_->isBuySell)) {
+    const auto side = detail_->side();
+    if (!side) {
         labelStopLoss_->setText(QStringLiteral("--"));
         labelStopProfit_->setText(QStringLiteral("--"));
         return;
     }
     const auto quote = QuoteTrade_MemoryData::forProfile(profile_)->quotationOf(detail_->commodityID);
-    const QuoteStopOrder::Bounds b = QuoteStopOrder::bounds(commodity_.get(), quote.get(), detail_->isBuy());
+    const QuoteStopOrder::Bounds b =
+        QuoteStopOrder::bounds(commodity_.get(), quote.get(), *side == QuoteTradeRead::Side::Buy);
     labelStopLoss_->setText(b.stopLossText);
     labelStopProfit_->setText(b.stopProfitText);
 }
@@ -155,7 +159,7 @@ void QuoteTrade_StopPanel::btnStopProfitClick()
 QuoteStopOrder::Form QuoteTrade_StopPanel::form() const
 {
     QuoteStopOrder::Form f;
-    f.buyHolding = detail_ ? detail_->isBuy() : true;
+    f.buyHolding = !detail_ || detail_->side() == QuoteTradeRead::Side::Buy;
     f.stopLossOn = btnStopLoss_->isSelected();
     f.stopLoss = tfStopLoss_->text();
     f.stopProfitOn = btnStopProfit_->isSelected();
@@ -194,7 +198,8 @@ void QuoteTrade_StopPanel::button()
     const QString title = QuoteTrade_MemoryData::forProfile(profile)->commodityTitleWith(detail_->commodityID);
     auto* card = UtilTradeOrderAlertViewController::withDemoMutableArray(
         title, rows, text(QStringLiteral("cancelButtonTitile")), nullptr,
-        text(QStringLiteral("submit")), detail_->isBuy() ? QColor(70, 145, 241) : QColor(231, 47, 46),
+        text(QStringLiteral("submit")),
+        detail_->side() == QuoteTradeRead::Side::Buy ? QColor(70, 145, 241) : QColor(231, 47, 46),
         [self, profile, detail, confirmed, sender] { send(profile, detail, confirmed, sender, self); });
     QuoteOrderSupport::presentCard(profile_, card);
 }

@@ -196,14 +196,14 @@ void QuoteTrade_ZDPC_HoldingCell::matchaData(std::shared_ptr<const QuoteTrade_Ho
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     // A side that does not read shows neither circle, and offers no close and no stops:
     // which way would close the holding is unknown.
-    const bool sideReads = QuoteTradeRead::sideReads(detail_->isBuySell);
-    marketPosition_->setEnabled(sideReads);
-    stopLossbtn_->setEnabled(sideReads);
-    if (!sideReads)
+    const auto side = detail_->side();
+    marketPosition_->setEnabled(side.has_value());
+    stopLossbtn_->setEnabled(side.has_value());
+    if (!side)
         buySellImageView_->setImage({});
     else
-        buySellImageView_->setImage(profile_.module.bundle().image(detail_->isBuy() ? QStringLiteral("redcircle.png")
-                                                                                    : QStringLiteral("bluecircle.png")));
+        buySellImageView_->setImage(profile_.module.bundle().image(
+            *side == QuoteTradeRead::Side::Buy ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
     // A holding of a commodity the list no longer holds is named by its code, as everywhere.
     commodityName_->setText(memory->commodityTitleWith(detail_->commodityID));
     commodityID_->setText(detail_->commodityID);

@@ -1,6 +1,8 @@
 #include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
 
+#include "TradeKit/OrderInputFilter.h"
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
@@ -288,14 +290,14 @@ void QuoteTrade_ZJJC_OrderCell::btnClick(int tag)
 void QuoteTrade_ZJJC_OrderCell::btnSubClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 q = QuoteTradeRead::asLong(tfQuantity_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(tfQuantity_->text());
     tfQuantity_->setText(QString::number(QuoteMarketOrder::stepDown(q, chosen ? chosen->smallestOrder() : 0)));
 }
 
 void QuoteTrade_ZJJC_OrderCell::btnAddClick()
 {
     const auto chosen = QuoteTrade_MemoryData::forProfile(profile_)->commodityInfo();
-    const qint64 q = QuoteTradeRead::asLong(tfQuantity_->text());
+    const qint64 q = OrderInputFilter::typedQuantity(tfQuantity_->text());
     tfQuantity_->setText(QString::number(chosen ? QuoteMarketOrder::stepUp(q, chosen->smallestOrder(), chosen->largestOrder()) : QuoteMarketOrder::stepUp(q, 0, 0)));
 }
 
@@ -481,8 +483,9 @@ QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pen
 {
     QList<Order> out;
     for (const auto& o : cache)
-        if (o && QuoteTradeRead::asLong(o->orderState) == 1 && QuoteTradeRead::asLong(o->settleBasis) == 1 &&
-            !memory.isOrderWithdrawn(o->orderNO))
+        // An opening order ("1") whose state is waiting or does not read: the centre
+        // decides on its cancel.
+        if (o && o->offersCancel() && ReplyCode::is(o->settleBasis, "1") && !memory.isOrderWithdrawn(o->orderNO))
             out.append(o);
     return out;
 }

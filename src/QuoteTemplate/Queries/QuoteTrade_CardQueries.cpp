@@ -23,10 +23,10 @@ QString quoteRowHead(qsizetype index, const QString& side, const QString& commod
                      const std::function<QString(const QString&)>& commodityName)
 {
     // A side that does not read is neither: the card keeps no buy or sell picture for it.
-    if (index == 0)
-        return !QuoteTradeRead::sideReads(side)  ? QString()
-               : QuoteTradeRead::asBuy(side) ? QStringLiteral("1")
-                                             : QStringLiteral("2");
+    if (index == 0) {
+        const auto read = QuoteTradeRead::side(side);
+        return !read ? QString() : *read == QuoteTradeRead::Side::Buy ? QStringLiteral("1") : QStringLiteral("2");
+    }
     if (index == 2) return commodityID;
     const QString name = commodityName(commodityID);
     return name.isNull() ? commodityID : name;
@@ -130,7 +130,7 @@ void QuoteTrade_CardQueryVC::reloadWith(const Rows& rows)
     list_->releaseRows();
     list_->setRows(kept_.rebuild(station_, context, [this](const Rows& shown, QList<qsizetype>* sources) {
         return buildCards(
-            shown, [this](const Record& r) { return filter_->passes(isBuy(r)); },
+            shown, [this](const Record& r) { return filter_->passes(side(r)); },
             [this](const std::shared_ptr<const Record>& r) { return rowOf(r); }, sources);
     }));
 }
@@ -232,9 +232,9 @@ CardRow QuoteTrade_OrderQueryVC::rowOf(const std::shared_ptr<const Record>& reco
     return CardRow(keys(), writer_, record);
 }
 
-bool QuoteTrade_OrderQueryVC::isBuy(const Record& record) const
+std::optional<QuoteTradeRead::Side> QuoteTrade_OrderQueryVC::side(const Record& record) const
 {
-    return static_cast<const QuoteTrade_OrderInfo&>(record).isBuy();
+    return static_cast<const QuoteTrade_OrderInfo&>(record).side();
 }
 
 void QuoteTrade_OrderQueryVC::queryOrderData()
@@ -355,9 +355,9 @@ CardRow QuoteTrade_TradeQueryVC::rowOf(const std::shared_ptr<const Record>& reco
     return CardRow(keys(), writer_, record);
 }
 
-bool QuoteTrade_TradeQueryVC::isBuy(const Record& record) const
+std::optional<QuoteTradeRead::Side> QuoteTrade_TradeQueryVC::side(const Record& record) const
 {
-    return static_cast<const QuoteTrade_TradeInfo&>(record).isBuy();
+    return static_cast<const QuoteTrade_TradeInfo&>(record).side();
 }
 
 QString QuoteTrade_TradeQueryVC::getFirstTradeID() const

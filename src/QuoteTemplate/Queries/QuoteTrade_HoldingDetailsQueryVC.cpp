@@ -383,8 +383,8 @@ void QuoteTrade_HoldingDetailsQueryVC::rebuild(const QList<Detail>& received)
                      {"commodityName", memory->getCommodityNameWith(d->commodityID)},
                      {"commodityID", d->commodityID},
                      // A side that does not read shows no side at all.
-                     {"buySign", !QuoteTradeRead::sideReads(d->isBuySell) ? QString()
-                                 : d->isBuy()                              ? QStringLiteral("1")
+                     {"buySign", !d->side()                                  ? QString()
+                                 : *d->side() == QuoteTradeRead::Side::Buy ? QStringLiteral("1")
                                                                            : QStringLiteral("2")},
                      {"holdingQuantity", AmountFormat::quantity(d->holdingQuantity)},
                      {"jiancangNO", AmountFormat::quantity(d->openQuantity)},

@@ -210,10 +210,10 @@ QuoteTrade_SideFilter::QuoteTrade_SideFilter(QuoteTradeProfile profile, ViewCont
     screen->navigationItem()->setRightBarButtonItem(BarButtonItem::custom(button_, screen->navigationItem()));
 }
 
-bool QuoteTrade_SideFilter::passes(bool buy) const
+bool QuoteTrade_SideFilter::passes(std::optional<QuoteTradeRead::Side> side) const
 {
     if (current_.key == QuoteTrade_SelectItemsTool::getAllItemKey()) return true;
-    return (current_.key == QLatin1String("1")) == buy;
+    return side && (current_.key == QLatin1String("1")) == (*side == QuoteTradeRead::Side::Buy);
 }
 
 void QuoteTrade_SideFilter::favoriteBtnItem()
@@ -323,11 +323,11 @@ void QuoteTrade_HoldingTableviewCell::matchaData(std::shared_ptr<const QuoteTrad
     if (!holding_) return;
     const Bundle bundle = profile_.module.bundle();
     // A side that does not read shows no circle, never a sell one, and offers no close.
-    const bool sideReads = QuoteTradeRead::sideReads(holding_->isBuySell);
-    marketposition_->setEnabled(sideReads);
-    buySell_->setImage(!sideReads
-                           ? QPixmap()
-                           : bundle.image(holding_->isBuy() ? QStringLiteral("redcircle.png") : QStringLiteral("bluecircle.png")));
+    const auto side = holding_->side();
+    marketposition_->setEnabled(side.has_value());
+    buySell_->setImage(!side ? QPixmap()
+                             : bundle.image(*side == QuoteTradeRead::Side::Buy ? QStringLiteral("redcircle.png")
+                                                                                : QStringLiteral("bluecircle.png")));
     labels_.value(QStringLiteral("commodityID"))->setText(holding_->commodityID);
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
     labels_.value(QStringLiteral("commodityName"))->setText(memory->getCommodityNameWith(holding_->commodityID));
@@ -505,7 +505,7 @@ void QuoteTrade_HoldingQueryVC::filterRows()
     dataArray_.clear();
     bool openShown = false;
     for (const Holding& h : stationArray_.lines())
-        if (filter_->passes(h->isBuy())) {
+        if (filter_->passes(h->side())) {
             dataArray_.append(h);
             openShown = openShown || holdingPanelKey(h) == openHolding_;
         }

@@ -128,8 +128,9 @@ public:
 
     const SelectItem& current() const { return current_; }
     const SelectItems& items() const { return items_; }
-    // Whether a row of the side passes ("1" buy).
-    bool passes(bool buy) const;
+    // Whether a row of the side passes. A row whose side does not read is listed under
+    // "all" alone: it is neither a buy nor a sell.
+    bool passes(std::optional<QuoteTradeRead::Side> side) const;
     void favoriteBtnItem();
     void lcSetViewWithDidSelectRow(const IndexPath& indexPath) override;
     Button* btnitem() const { return button_; }
@@ -250,7 +251,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
     virtual CardRow rowOf(const std::shared_ptr<const Record>& record) const = 0;
-    virtual bool isBuy(const Record& record) const = 0;
+    virtual std::optional<QuoteTradeRead::Side> side(const Record& record) const = 0;
     // Ends the activity indicator and the pulls, and shows the no-data band for an empty list.
     void finish();
     // The trader's pull: the screen's query.
@@ -284,7 +285,7 @@ public:
 
 protected:
     CardRow rowOf(const std::shared_ptr<const Record>& record) const override;
-    bool isBuy(const Record& record) const override;
+    std::optional<QuoteTradeRead::Side> side(const Record& record) const override;
     // The pull asks the whole list.
     void pulled() override;
 
@@ -323,7 +324,7 @@ public:
 protected:
     void viewDidAppear(bool animated) override;
     CardRow rowOf(const std::shared_ptr<const Record>& record) const override;
-    bool isBuy(const Record& record) const override;
+    std::optional<QuoteTradeRead::Side> side(const Record& record) const override;
 
 private:
     void send(const QString& lastTradeID, const QString& count, bool indicator);

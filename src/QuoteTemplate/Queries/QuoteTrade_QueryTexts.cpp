@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
@@ -23,11 +24,10 @@ double number(const QString& wire)
 // The text of a code in a table; null when the table lacks it.
 QString codeText(const QList<QPair<qint64, QString>>& table, const QString& wire)
 {
-    bool ok = false;
-    const qint64 code = wire.trimmed().toLongLong(&ok); // not a reply figure: code of a table
-    if (!ok) return QString();
+    const std::optional<qint64> code = ReplyFigure::whole(wire);
+    if (!code) return QString();
     for (const auto& entry : table)
-        if (entry.first == code) return entry.second;
+        if (entry.first == *code) return entry.second;
     return QString();
 }
 
@@ -137,8 +137,9 @@ QString openAverageText(const QString& wire)
 
 QString holdingNumberText(const QString& wire, bool minusOneIsNone)
 {
-    const qint64 n = QuoteTradeRead::asLong(wire);
-    return n == 0 || (minusOneIsNone && n == -1) ? kNone : QString::number(n);
+    // A number that does not read names no holding either.
+    const std::optional<qint64> n = ReplyFigure::whole(wire);
+    return !n || *n == 0 || (minusOneIsNone && *n == -1) ? kNone : QString::number(*n);
 }
 
 QString dealFeeText(const QString& wire)
@@ -222,7 +223,7 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
 QList<DeferralRow> deferralRows(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
 {
     const auto typeText = [&text](const QString& code) {
-        const qint64 c = QuoteTradeRead::asLong(code);
+        const std::optional<qint64> c = ReplyFigure::whole(code);
         return c == 2 ? text(QStringLiteral("byQuantity")) : c == 1 ? text(QStringLiteral("byPercent")) : QString(QLatin1String(""));
     };
     QList<DeferralRow> rows;

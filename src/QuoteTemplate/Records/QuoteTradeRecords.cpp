@@ -1,6 +1,9 @@
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "HttpTrade/Record.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,23 +12,6 @@
 namespace qorv {
 
 namespace QuoteTradeRead {
-
-qint64 asLong(const QString& text)
-{
-    return parseLenientInt64(text);
-}
-
-qint32 asInt(const QString& text)
-{
-    // Beyond the 32-bit range a value stops at the nearest bound; it is not wrapped.
-    return static_cast<qint32>(std::clamp<qint64>(parseLenientInt64(text), std::numeric_limits<qint32>::min(),
-                                                  std::numeric_limits<qint32>::max()));
-}
-
-qint16 asShort(const QString& text)
-{
-    return static_cast<qint16>(static_cast<quint32>(asInt(text)) & 0xFFFF);
-}
 
 double asDouble(const QString& text)
 {
@@ -36,47 +22,76 @@ double asDouble(const QString& text)
 
 double asQuantity(const QString& text)
 {
-    return AmountFormat::readsAsFigure(text) ? static_cast<double>(asLong(text)) : std::numeric_limits<double>::quiet_NaN();
+    const std::optional<qint64> n = Figure::readSent(text).whole();
+    return n ? static_cast<double>(*n) : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::optional<qint64> asBound(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !AmountFormat::readsAsFigure(text)) return std::nullopt;
-    return asLong(text);
+    return Figure::readSent(text).whole();
 }
 
 bool isClosedQuantity(const QString& text)
 {
-    return AmountFormat::readsAsFigure(text) && asLong(text) <= 0;
+    const std::optional<qint64> n = Figure::readSent(text).whole();
+    return n && *n <= 0;
 }
 
-bool sideReads(const QString& text)
+std::optional<Side> side(const QString& text)
 {
-    return AmountFormat::readsAsFigure(text);
-}
-
-bool asBuy(const QString& text)
-{
-    return asInt(text) == 1;
-}
-
-bool asPermission(const QString& text)
-{
-    return asInt(text) != 0;
+    static constexpr ReplyCode::Entry<Side> kSides[] = {{"1", Side::Buy}, {"2", Side::Sell}};
+    return ReplyCode::read(text, kSides);
 }
 
 } // namespace QuoteTradeRead
 
 std::optional<qint64> QuoteTrade_HoldingInfo::heldQuantity() const
 {
-    if (!AmountFormat::readsAsFigure(quantity)) return std::nullopt;
-    return QuoteTradeRead::asLong(quantity);
+    return Figure::readSent(quantity).whole();
 }
 
 QString QuoteTrade_HoldingInfo::holdingKey() const
 {
-    if (!QuoteTradeRead::sideReads(isBuySell)) return commodityID + QStringLiteral("|?") + isBuySell;
-    return commodityID + (isBuy() ? QStringLiteral("|1") : QStringLiteral("|2"));
+    const auto s = side();
+    if (!s) return commodityID + QStringLiteral("|?") + isBuySell;
+    return commodityID + (*s == QuoteTradeRead::Side::Buy ? QStringLiteral("|1") : QStringLiteral("|2"));
+}
+
+std::optional<qint64> QuoteTrade_OrderInfo::orderNumber() const
+{
+    return ReplyFigure::whole(orderNO);
+}
+
+bool QuoteTrade_OrderInfo::offersCancel() const
+{
+    enum class State { Waiting, Done, Withdrawn };
+    static constexpr ReplyCode::Entry<State> kStates[] = {
+        {"1", State::Waiting}, {"2", State::Done}, {"3", State::Withdrawn}};
+    const std::optional<State> state = ReplyCode::read(orderState, kStates);
+    return !state || *state == State::Waiting;
+}
+
+std::optional<qint64> QuoteTrade_TradeInfo::tradeNumber() const
+{
+    return ReplyFigure::whole(tradeNO);
+}
+
+qint64 QuoteTrade_UpdateResultVO::totalRecordCount() const
+{
+    return ReplyFigure::whole(totolRecord).value_or(0);
+}
+
+qint64 QuoteTrade_TradeResponseResultVO::totalRecordCount() const
+{
+    return ReplyFigure::whole(totolRecord).value_or(0);
+}
+
+qint16 QuoteTrade_TradeResponseResultVO::queryFlagValue() const
+{
+    const std::optional<qint64> flag = ReplyFigure::whole(queryFlag);
+    return flag && *flag >= std::numeric_limits<qint16>::min() && *flag <= std::numeric_limits<qint16>::max()
+               ? static_cast<qint16>(*flag)
+               : 0;
 }
 
 QString QuoteTrade_SidedRow::description() const
@@ -87,9 +102,10 @@ QString QuoteTrade_SidedRow::description() const
         if (!first) out += QLatin1Char(',');
         first = false;
         out += QLatin1String(f.property) + QLatin1Char('=');
-        if (qstrcmp(f.property, "isBuySell") == 0)
-            out += QuoteTradeRead::asBuy(f.stringOf(*this)) ? QStringLiteral("BUY") : QStringLiteral("SELL");
-        else
+        if (qstrcmp(f.property, "isBuySell") == 0) {
+            const auto s = QuoteTradeRead::side(f.stringOf(*this));
+            out += !s ? describedValue(f) : *s == QuoteTradeRead::Side::Buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+        } else
             out += describedValue(f);
     }
     return out + QStringLiteral("]>");

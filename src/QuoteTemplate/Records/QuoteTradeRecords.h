@@ -16,15 +16,9 @@ namespace qorv {
 
 // Typed readers of reply text.
 namespace QuoteTradeRead {
-// A signed 64-bit decimal (leading blanks and a sign allowed; anything else reads as 0).
-qint64 asLong(const QString& text);
-// Read as a 32-bit integer (a value beyond its range stops at the nearest bound).
-qint32 asInt(const QString& text);
-// Read as a 32-bit integer, the low 16 bits kept as a signed value.
-qint16 asShort(const QString& text);
-// The leading decimal number (sign, fraction, exponent). A text that names no finite
-// number or no number at all (a word) reads as NaN, by the kit's rule: what is computed
-// from it shows "--"; an empty text reads as 0.
+// A figure by the one reader of a reply's figures: a text that names no finite number or
+// no number at all (a word, "12abc") reads as NaN, so what is computed from it shows "--";
+// an empty text reads as 0.
 double asDouble(const QString& text);
 // A quantity as a figure: its whole number, NaN when it does not read, so that a value or
 // a profit taken from it is unknown rather than 0.
@@ -36,12 +30,11 @@ bool isClosedQuantity(const QString& text);
 // word, NaN, an infinity, a number past range) or was left out. A bound made up as 0
 // would refuse every order, or let any through.
 std::optional<qint64> asBound(const QString& text);
-// Whether a buy/sell sign reads at all; one that does not is neither side.
-bool sideReads(const QString& text);
-// The buy/sell sign: buy exactly when the text reads as the 32-bit integer 1 (2 is sell).
-bool asBuy(const QString& text);
-// A permission flag: granted when the text reads as a non-zero 32-bit integer.
-bool asPermission(const QString& text);
+// The buy/sell sign, "1" buy and "2" sell. Anything else ("3", a word, blank) is neither
+// side: no close, no stop, no profit is offered or computed against a side the server did
+// not give (a "3" read as a sell once offered a buy-close against a long holding).
+enum class Side { Buy, Sell };
+std::optional<Side> side(const QString& text);
 } // namespace QuoteTradeRead
 
 // What every trade-servlet request carries, wherever its table places them.
@@ -70,7 +63,7 @@ class QuoteTrade_UpdateResultVO : public ResponseResultVO {
     QORV_RECORD(QuoteTrade_UpdateResultVO, ResponseResultVO)
 public:
     QString totolRecord, updateTime;
-    qint64 totalRecordCount() const { return QuoteTradeRead::asLong(totolRecord); }
+    qint64 totalRecordCount() const;
 };
 
 // ---------------------------------------------------------------- "commodity_query"
@@ -155,7 +148,7 @@ class QuoteTrade_HoldingInfo : public QuoteTrade_SidedRow {
     QORV_RECORD(QuoteTrade_HoldingInfo, Record)
 public:
     QString commodityID, tradeUserID, bail, isBuySell, quantity, openAveragePrice, averagePrice, freezeQty, comm;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
     // The quantity held, as a whole number; nothing when it does not read (a word, "NaN"):
     // what may be closed from a holding is never made up.
     std::optional<qint64> heldQuantity() const;
@@ -163,10 +156,7 @@ public:
     // What names the holding in a list: commodity and side. A side that does not read is
     // kept apart from both sides, never merged into a sell holding.
     QString holdingKey() const;
-    bool sameHolding(const QuoteTrade_HoldingInfo& o) const
-    {
-        return commodityID == o.commodityID && isBuy() == o.isBuy();
-    }
+    bool sameHolding(const QuoteTrade_HoldingInfo& o) const { return holdingKey() == o.holdingKey(); }
 };
 
 class QuoteTrade_HoldingResponseResultVO : public QuoteTrade_UpdateResultVO {
@@ -190,7 +180,7 @@ class QuoteTrade_HoldingDetailsInfo : public QuoteTrade_SidedRow {
 public:
     QString holdingID, tradeID, commodityID, isBuySell, openQuantity, holdingQuantity, price, holdingPrice, orderTime,
         floatProfit, bail, stopLoss, stopProfit, otherID;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
     bool sameHolding(const QuoteTrade_HoldingDetailsInfo& o) const { return holdingID == o.holdingID; }
 };
 
@@ -215,8 +205,13 @@ class QuoteTrade_OrderInfo : public QuoteTrade_SidedRow {
 public:
     QString orderNO, orderTime, orderState, isBuySell, settleBasis, orderType, commodityID, price, frozenMargin,
         frozenFee, addFrozenFee, quantity, withDrawTime, stopLoss, stopProfit, orderFirmID, holdingNO, effectiveDays;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
-    qint64 orderNumber() const { return QuoteTradeRead::asLong(orderNO); }
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    // The order's number; nothing when it is no whole number.
+    std::optional<qint64> orderNumber() const;
+    // Whether a cancel is offered for the order: its state is 1 (waiting), or a state
+    // outside 1, 2 and 3 that the client cannot read. Such an order is listed with its
+    // cancel and the centre decides; leaving it out would leave it beyond the trader's reach.
+    bool offersCancel() const;
 };
 
 class QuoteTrade_OrderResponseResultVO : public QuoteTrade_UpdateResultVO {
@@ -240,9 +235,11 @@ class QuoteTrade_TradeInfo : public QuoteTrade_SidedRow {
 public:
     QString tradeNO, orderNO, tradeTime, isBuySell, settleBasis, commodityID, price, openPrice, quantity, transferPL,
         comm, holdingPrice, orderTime, holdingNO, tradeType, otherID;
-    bool isBuy() const { return QuoteTradeRead::asBuy(isBuySell); }
-    qint64 tradeNumber() const { return QuoteTradeRead::asLong(tradeNO); }
-    // <0, 0, >0 as this deal's number is below, equal to or above the other's.
+    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    // The deal's number; nothing when it is no whole number.
+    std::optional<qint64> tradeNumber() const;
+    // <0, 0, >0 as this deal's number is below, equal to or above the other's; a number
+    // that does not read sorts below every number.
     int compare(const QuoteTrade_TradeInfo& o) const
     {
         return tradeNumber() < o.tradeNumber() ? -1 : tradeNumber() > o.tradeNumber() ? 1 : 0;
@@ -253,8 +250,9 @@ class QuoteTrade_TradeResponseResultVO : public ResponseResultVO {
     QORV_RECORD(QuoteTrade_TradeResponseResultVO, ResponseResultVO)
 public:
     QString totolRecord, queryFlag;
-    qint64 totalRecordCount() const { return QuoteTradeRead::asLong(totolRecord); }
-    qint16 queryFlagValue() const { return QuoteTradeRead::asShort(queryFlag); }
+    qint64 totalRecordCount() const;
+    // The query flag; 0 when it is no whole number of its range.
+    qint16 queryFlagValue() const;
 };
 
 QORV_LIST_REPLY(QuoteTrade_TradeQueryResponseVO, QuoteTrade_TradeResponseResultVO, QuoteTrade_TradeInfo);
