@@ -141,3 +141,21 @@ TEST_F(CounterpartPopupTest, CancelAndTheOpenersEndCallNothingBack)
     if (orphan) orphan->quityButtonClick();
     EXPECT_TRUE(handed.isEmpty());
 }
+
+TEST(CounterpartChoiceTest, OfferedByPriceThenNumberWithWhatDoesNotReadLast)
+{
+    Listing_CounterpartPopupVC::Listings listings;
+    for (const auto& [number, price] : {std::pair{"10", "12.5"}, {"9", "12.5"}, {"7", "abc"}, {"x", "12.5"},
+                                        {"3", "12"}, {"1,000", "1,200.5"}, {"5", "12abc"}}) {
+        auto l = std::make_shared<Listing_OrderListQueryInfo>();
+        l->orderID = QLatin1String(number);
+        l->orderPrice = QLatin1String(price);
+        listings.append(l);
+    }
+    // A buyer is offered the cheapest first, a seller the dearest; "9" before "10"; a listing
+    // whose number or price does not read comes after those that do, in the order received.
+    EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, false)),
+              (QStringList{"3", "9", "10", "x", "1,000", "7", "5"}));
+    EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, true)),
+              (QStringList{"1,000", "9", "10", "x", "3", "7", "5"}));
+}
