@@ -30,8 +30,12 @@ QString priceFailure(const QString& price, const OrderLimits& limits)
     const std::optional<double> typed = AmountFormat::typedNumber(price);
     if (!Rules::isDoubleValue(price) || !typed) return kPriceError;
     const double p = *typed;
-    if (p < readNumber(limits.downLim)) return kPriceError;
-    if (p > readNumber(limits.upLim)) return kPriceError;
+    // A limit that did not read, or that the commodity's record left out, is no limit of 0:
+    // the centre checks the price, and no wrong reason is told.
+    const std::optional<double> low = Figure::readSent(limits.downLim).toOptional();
+    const std::optional<double> high = Figure::readSent(limits.upLim).toOptional();
+    if (low && p < *low) return kPriceError;
+    if (high && p > *high) return kPriceError;
     if (!Rules::canFirstNumberTimesSecondNumber(p, readNumber(limits.tick)))
         return QStringLiteral("tfPriceIsErrorWithSpread");
     return QString();

@@ -130,3 +130,34 @@ TEST(OrderChecksTest, AQuickPanelSellIsBoundedOnlyByAnAvailableQuantityThatReads
     limits.permitted = false;
     EXPECT_EQ(OrderChecks::quickPanelFailure(OrderSide::Sell, true, t("10"), t("5"), t("--"), limits), t("unAbleTrade"));
 }
+
+// A price limit that did not read, or that the commodity's record left out, bounds nothing:
+// a blank upper limit once refused every price as out of range.
+TEST(OrderChecksTest, APriceLimitThatDoesNotReadBoundsNothing)
+{
+    const struct {
+        const char* low;
+        const char* high;
+        const char* price;
+        const char* refusal;
+    } cases[] = {
+        {"9.00", "11.00", "11.05", "tfPriceIsError"},
+        {"9.00", "11.00", "8.95", "tfPriceIsError"},
+        {"9.00", "", "50", ""},
+        {"9.00", "--", "50", ""},
+        {"9.00", "11abc", "50", ""},
+        {"", "11.00", "0.05", ""},
+        {"NaN", "11.00", "0.05", ""},
+        {"", "", "12.35", ""},
+        {"1,000.00", "1,200.00", "1,100.00", "tfPriceIsError"},   // a typed price is no grouped figure
+        {"1,000.00", "1,200.00", "1100", ""},
+        {"1,000.00", "1,200.00", "1250", "tfPriceIsError"},      // grouped limits read as shown, not 1
+    };
+    for (const auto& c : cases) {
+        OrderLimits limits;
+        limits.downLim = t(c.low);
+        limits.upLim = t(c.high);
+        limits.tick = t("0.05");
+        EXPECT_EQ(OrderChecks::priceFailure(t(c.price), limits), t(c.refusal)) << c.low << " .. " << c.high << ": " << c.price;
+    }
+}
