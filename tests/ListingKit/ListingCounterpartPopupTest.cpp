@@ -153,9 +153,10 @@ TEST(CounterpartChoiceTest, OfferedByPriceThenNumberWithWhatDoesNotReadLast)
         listings.append(l);
     }
     // A buyer is offered the cheapest first, a seller the dearest; "9" before "10"; a listing
-    // whose number or price does not read comes after those that do, in the order received.
+    // whose price or number does not read comes after those that do ("5" and "7", both
+    // of unknown price, by number).
     EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, false)),
-              (QStringList{"3", "9", "10", "x", "1,000", "7", "5"}));
+              (QStringList{"3", "9", "10", "x", "1,000", "5", "7"}));
     EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, true)),
-              (QStringList{"1,000", "9", "10", "x", "3", "7", "5"}));
+              (QStringList{"1,000", "9", "10", "x", "3", "5", "7"}));
 }
