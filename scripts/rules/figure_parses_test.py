@@ -66,12 +66,75 @@ class FigureParsesTest(unittest.TestCase):
             ("standard library whole", "const long long l = std::stoll(s);"),
             ("after a string", "const int n = QStringLiteral(\"12\").toInt();"),
             ("after a block comment", "/* a comment */ const int n = text.toInt();"),
+            ("the protocol's lenient reader outside its library",
+             "const qint64 held = parseLenientInt64(row->heldQuantity);"),
+            ("from_chars of a reply field",
+             "std::from_chars(bytes.data(), bytes.data() + bytes.size(), quantity);"),
+            ("from_chars unqualified", "auto [p, ec] = from_chars(first, last, value);"),
+            ("sscanf of a reply field", "sscanf(row->price.toLatin1().constData(), \"%lf\", &price);"),
+            ("std::sscanf", "std::sscanf(text, \"%lld\", &id);"),
+            ("fscanf", "fscanf(file, \"%d\", &count);"),
+            ("a string stream read on the spot", "std::istringstream(text.toStdString()) >> quantity;"),
+            ("a text stream read on the spot", "QTextStream(&row->price) >> price;"),
+            ("a variant as a double", "const double p = cell.value<double>();"),
+            ("a variant as a whole number", "const qint64 id = data(index).value<qint64>();"),
+            ("a variant as an int through a pointer", "const int n = v->value<int>();"),
+            ("a variant as a real", "const qreal r = cell.toReal();"),
+            ("a variant cast", "const double p = qvariant_cast<double>(cell);"),
+            ("a locale's reading", "const double d = QLocale(QLocale::C).toDouble(text);"),
+            ("an old lenient reader", "const qint64 q = IssueSaleNumber::toInt64(bill->quantity);"),
+            ("an old lenient reader, 32 bits", "const int q = IssueSaleNumber::toInt32(bill->quantity);"),
+            ("an old quote reader", "const qint64 held = QuoteTradeRead::asLong(row->holdQty);"),
+            ("an old leading-integer reader", "const qint64 n = leadingInteger(text);"),
+            ("an old bank reader", "const double b = bankM6Number(flow->balance);"),
         ]
         for what, line in cases:
             with self.subTest(what):
                 code, out = self.run_check({"src/Kit/Rows.cpp": "#include \"Kit/Rows.h\"\n\n" + line + "\n"})
                 self.assertEqual(code, 1)
                 self.assertEqual(out, ["src/Kit/Rows.cpp:3: " + line])
+
+    def test_a_stream_declared_over_a_text_is_refused_where_it_is_read(self):
+        source = ("std::istringstream in(row->quantity.toStdString());\n"
+                  "long long q = 0;\n"
+                  "in >> q;\n"
+                  "QTextStream ts(&reply);\n"
+                  "ts >> price;\n"
+                  "out << q; // writing is no reading\n")
+        code, out = self.run_check({"src/Kit/Stream.cpp": source})
+        self.assertEqual(code, 1)
+        self.assertEqual(out, ["src/Kit/Stream.cpp:3: in >> q;", "src/Kit/Stream.cpp:5: ts >> price;"])
+
+    def test_a_parse_split_over_lines_is_refused_where_it_starts(self):
+        cases = [
+            ("name, then the bracket", "const double p = row.price.toDouble\n    (&ok);\n", 1),
+            ("point, then the name", "const double p = row.price.\n    toDouble();\n", 1),
+            ("C library, then the bracket", "const double p = atof\n(bytes);\n", 1),
+            ("on the second line", "const double p =\n    row.price.toDouble(\n        &ok);\n", 2),
+        ]
+        for what, source, line in cases:
+            with self.subTest(what):
+                code, out = self.run_check({"src/Kit/Split.cpp": source})
+                self.assertEqual(code, 1)
+                self.assertEqual(out, ["src/Kit/Split.cpp:%d: %s" % (line, source.split("\n")[line - 1].strip())])
+
+    def test_the_protocol_reads_its_own_result_code_leniently_inside_its_library_only(self):
+        line = "const qint64 code = parseLenientInt64(retCodeText);\n"
+        code, out = self.run_check({"src/HttpTrade/ResponseVO.cpp": line})
+        self.assertEqual((code, out), (0, []))
+        code, out = self.run_check({"src/HttpTradeExtras/Codes.cpp": line})
+        self.assertEqual((code, out), (1, ["src/HttpTradeExtras/Codes.cpp:1: " + line.strip()]))
+
+    def test_names_that_only_look_like_parses_pass(self):
+        source = ("const QString t = model->value(key);\n"
+                  "const auto m = settings.value<QString>(key);\n"
+                  "const int shifted = mask >> 3;\n"
+                  "QList<QList<int>> rows;\n"
+                  "std::printf(\"%d\", n);\n"
+                  "const Figure f = Figure::read(row->price);\n"
+                  "const auto id = ReplyFigure::whole(row->orderID);\n")
+        code, out = self.run_check({"src/Kit/Look.cpp": source})
+        self.assertEqual((code, out), (0, []))
 
     def test_a_marker_must_give_a_reason_and_sit_on_the_line_or_just_above(self):
         parse = "const int mode = stored.toInt();"

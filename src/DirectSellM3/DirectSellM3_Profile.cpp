@@ -3,6 +3,7 @@
 #include "DirectSellM3/DirectSellM3_Classes.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
 #include "ListingKit/Board/Listing_BoardRows.h"
 #include "ListingKit/Board/Listing_PickRules.h"
 #include "ListingKit/Listing_BestPriceView.h"
@@ -105,15 +106,15 @@ std::shared_ptr<const M3QueryHooks> directSellM3Queries()
     q->shortcutRefusal = [](bool buy) -> QString {
         const auto [mode, batch] = sessionMarket();
         if (batch) return QString();
-        const qint64 m = parseLenientInt64(mode);
-        if (buy && m == 2) return QStringLiteral("systemOrderSell");
-        if (!buy && m == 1) return QStringLiteral("systemOrderBuy");
+        const QString m = Listing_ModeRules::normalisedMode(mode);
+        if (buy && m == QLatin1String("2")) return QStringLiteral("systemOrderSell");
+        if (!buy && m == QLatin1String("1")) return QStringLiteral("systemOrderBuy");
         return QString();
     };
     q->shortcutPage = [](bool buy) {
         const auto [mode, batch] = sessionMarket();
         if (buy) return 0;
-        return parseLenientInt64(mode) == 2 && !batch ? 0 : 1;
+        return Listing_ModeRules::normalisedMode(mode) == QLatin1String("2") && !batch ? 0 : 1;
     };
     q->shortcutNoticeCarriesHandOff = [](bool buy) { return !buy; };
     q->detailRemainDayOnly = true;
@@ -377,7 +378,7 @@ const M3TradeProfile& directSellM3Profile()
                 out.message = result->retMessage;
             } else if (result) {
                 mode = result->pengdingOrderMode;
-                batch = parseLenientInt64(result->supportBatch) == 1;
+                batch = ReplyCode::is(result->supportBatch, "1");
             }
             out.buttons = directSellM3Buttons(mode, batch, side);
             return out;

@@ -1,6 +1,7 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RecordTwinAliases.h"
 #include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ProtocolInteger.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,5 @@
 #include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ProtocolInteger.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/ReplyFieldBound.h"

@@ -73,7 +73,4 @@ public:
     const QString& message() const { return retMessage; }
 };
 
-// The lenient number reading every retCode uses.
-qint64 parseLenientInt64(const QString& text);
-
 } // namespace qorv

@@ -1,7 +1,7 @@
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 
 #include "HttpTrade/Crypto.h"
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ProtocolInteger.h"
 #include "platform/Settings.h"
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "ListingKit/Listing_BoardProfile.h"
 #include "ListingKit/Listing_BoardRecords.h"
+#include "TradeKit/Figure.h"
 
 namespace qorv::Listing_ModeRules {
 
@@ -138,10 +139,12 @@ HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commo
     if (buyHolding && oneSided && m == 1) return {{}, QStringLiteral("systemOrderBuy")};
     if (!buyHolding && oneSided && m == 2) return {{}, QStringLiteral("systemOrderSell")};
     const int page = buyHolding && !(oneSided && m == 2) ? 1 : 0;
-    const qint64 free = parseLenientInt64(heldQuantity) - parseLenientInt64(frozenQuantity);
+    // What is not frozen, as the trader reads both figures; when either does not read the
+    // form gets no quantity (the trader types one) rather than one the centre never gave.
+    const std::optional<qint64> free = (Figure::read(heldQuantity) - Figure::read(frozenQuantity)).whole();
     return {{{QStringLiteral("buyOrSellFromHolding"), page},
              {QStringLiteral("commodityIDFromHolding"), commodityID},
-             {QStringLiteral("commodityQuantityFromHolding"), QString::number(free)}},
+             {QStringLiteral("commodityQuantityFromHolding"), free ? QString::number(*free) : QStringLiteral("")}},
             QString()};
 }
 

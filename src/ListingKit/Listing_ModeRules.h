@@ -65,7 +65,8 @@ OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
 // A holding handed to the order page that transfers it (the page opposite the holding in
 // the frame the market's mode makes): the record the order page reads ("buyOrSellFromHolding"
 // the page index, "commodityIDFromHolding", "commodityQuantityFromHolding" the quantity not
-// frozen, as text), or, where that page is missing, the string key of the refusal.
+// frozen, as text; empty when the held or the frozen quantity does not read), or, where
+// that page is missing, the string key of the refusal.
 struct HoldingHandOver {
     QVariantMap record;
     QString refusalKey;

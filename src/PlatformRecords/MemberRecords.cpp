@@ -1,5 +1,6 @@
 #include "PlatformRecords/MemberRecords.h"
 #include "HttpTrade/Record.h"
+#include "HttpTrade/ReplyCode.h"
 #include "PlatformRecords/AccountRecords.h"
 
 namespace qorv {
@@ -107,9 +108,11 @@ QORV_FIELDS(Rurariv_ChartsIssueResponseVO, QORV_R("RESULT", result), QORV_R("RES
 QString Rurariv_ChartsIssueResponseRecVO::tradeModelID() const
 {
     if (!assignedTradeModelID_.isNull()) return assignedTradeModelID_;
-    static const char* const modes[] = {"4", "1", "3", "10", "8", "12"};
-    const qint64 code = parseLenientInt64(tradeModelIDCode);
-    if (code >= 1 && code <= 6) return QString::fromLatin1(modes[code - 1]);
+    // TMID is a code of the chart; any other text names no trade mode.
+    static constexpr ReplyCode::Entry<const char*> kModes[] = {
+        {"1", "4"}, {"2", "1"}, {"3", "3"}, {"4", "10"}, {"5", "8"}, {"6", "12"}};
+    if (const std::optional<const char*> mode = ReplyCode::read(tradeModelIDCode, kModes))
+        return QString::fromLatin1(*mode);
     return QStringLiteral("");
 }
 

@@ -161,9 +161,10 @@ public:
     // point for 0. A negative precision counts as none given: six digits. A value that is no
     // finite number shows "--".
     static QString StringWithDouble(double value, qint64 precision);
-    // Amounts shortened with 万, 亿 and 万亿, compared in single precision.
+    // Amounts shortened with 万, 亿 and 万亿, compared in single precision; "--" from ten
+    // thousand 万亿 on (1e16), past the largest unit, where a panel would cut the figure.
     static QString numberShortDisplay(float amount);
-    // Volumes shortened with 亿 and 万亿 (no 万); 0 gives an empty text.
+    // Volumes shortened with 亿 and 万亿 (no 万); 0 gives an empty text, "--" from 1e16 on.
     static QString numberShortDisplayForCurVol(qint64 volume);
     // A 1 x 1 image of the colour (a stretchable button background).
     static QImage getImageFromColor(const QColor& color);

@@ -113,7 +113,10 @@ QString Quotation_CommonTools::numberShortDisplay(float amount)
     if (amount < 100000000.0f) return fixed(x * 0.0001, 0) + QStringLiteral("万");
     if (amount < 10000000000.0f) return fixed(x * 1e-8, 2) + QStringLiteral("亿");
     if (amount < 1e12f) return fixed(x * 1e-8, 0) + QStringLiteral("亿");
-    return fixed(x * 1e-12, 2) + QStringLiteral("万亿");
+    // 万亿 is the largest unit: past ten thousand of it the figure would run wider than any
+    // panel and be cut to a plausible tail ("…240.00万亿"); no figure beats a wrong one.
+    if (amount < 1e16f) return fixed(x * 1e-12, 2) + QStringLiteral("万亿");
+    return QStringLiteral("--");
 }
 
 QString Quotation_CommonTools::numberShortDisplayForCurVol(qint64 volume)
@@ -123,7 +126,8 @@ QString Quotation_CommonTools::numberShortDisplayForCurVol(qint64 volume)
     if (volume <= 99999999) return volume == 0 ? QStringLiteral("") : QString::number(volume);
     if (volume <= 9999999999LL) return fixed(v * 1e-8, 2) + QStringLiteral("亿");
     if (volume <= 999999999999LL) return fixed(v * 1e-8, 0) + QStringLiteral("亿");
-    return fixed(v * 1e-12, 2) + QStringLiteral("万亿");
+    if (volume < 10000000000000000LL) return fixed(v * 1e-12, 2) + QStringLiteral("万亿");
+    return QStringLiteral("--");   // past the largest unit, as numberShortDisplay
 }
 
 QImage Quotation_CommonTools::getImageFromColor(const QColor& color)

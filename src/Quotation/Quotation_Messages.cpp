@@ -1,5 +1,7 @@
 #include "Quotation/Quotation_Messages.h"
 
+#include "HttpTrade/ReplyFigure.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
@@ -74,7 +76,7 @@ constexpr std::array<int, 28> kSkippableBodies = skippableBodies();
 qint64 jsonInteger(const QJsonValue& v)
 {
     if (v.isDouble()) return static_cast<qint64>(v.toDouble()); // not a reply figure: node identifier or kind
-    if (v.isString()) return v.toString().toLongLong(); // not a reply figure: node identifier or kind
+    if (v.isString()) return ReplyFigure::whole(v.toString()).value_or(0);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "SaleM6/SaleM6_Board.h"
 
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
@@ -25,16 +27,20 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
     QList<Listing_BoardRows::Quote> out;
     for (const auto& q : board.quotationArray) {
         if (!q) continue;
-        // A commodity the day's table lacks is taken as listed: the board knows it first.
+        // A commodity the day's table lacks is taken as listed: the board knows it first. A
+        // status other than listed ("0"), a word included, is not offered.
         const auto found = status.constFind(q->commodityID);
-        if (found == status.constEnd() || parseLenientInt64(*found) == 0) out.append(q);
+        if (found == status.constEnd() || ReplyCode::is(*found, "0")) out.append(q);
     }
     return out;
 }
 
 QString stepText(const std::optional<QString>& step)
 {
-    return QString::number(step ? parseLenientInt64(*step) : 0);
+    if (!step) return QStringLiteral("0");
+    // A step that does not read shows as unknown, never as a step the table did not give.
+    const std::optional<qint64> read = ReplyFigure::whole(*step);
+    return read ? QString::number(*read) : QStringLiteral("--");
 }
 
 } // namespace SaleM6_Board

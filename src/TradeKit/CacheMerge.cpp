@@ -1,13 +1,13 @@
 #include "TradeKit/CacheMerge.h"
 
 #include "HttpTrade/QorvLog.h"
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyFigure.h"
 
 namespace qorv {
 
 qint64 CacheMerge::identifyingNumber(const QString& text)
 {
-    return parseLenientInt64(text);
+    return ReplyFigure::whole(text).value_or(0);
 }
 
 bool CacheMerge::stampRunsBehind(qint64 held, const QString& replied)

@@ -21,8 +21,9 @@ namespace qorv {
 
 namespace CacheMerge {
 
-// An identifying number as the servers' readers take it: leading blanks and a sign, then
-// digits up to the first other character, saturating; no digits at all read as 0.
+// An identifying number (an order or deal number, an update stamp) as the reply's whole
+// number (ReplyFigure::whole); a text that is no whole number ("12abc", a word, "1.5",
+// one past 64 bits) names no number and reads as 0, which no order, deal or stamp has.
 qint64 identifyingNumber(const QString& text);
 
 // The rule for every list asked again only for what changed since an update stamp. A

@@ -1,8 +1,8 @@
 #include "TradeKit/OrderChecks.h"
 
-#include "HttpTrade/ResponseVO.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/ui/Bundle.h"
 
@@ -11,6 +11,18 @@ namespace qorv::OrderChecks {
 using AmountFormat::readNumber;
 using Rules = TradeValidatorRules;
 
+namespace {
+
+// The whole number of a typed quantity ("12"; "1.5" counts as 1, as the forms always read
+// it), nothing when the entry is no number at all.
+std::optional<qint64> typedWhole(const QString& text)
+{
+    const std::optional<double> typed = AmountFormat::typedNumber(text);
+    return typed ? Figure::of(*typed).whole() : std::nullopt;
+}
+
+} // namespace
+
 QString priceFailure(const QString& price, const OrderLimits& limits)
 {
     static const QString kPriceError = QStringLiteral("tfPriceIsError");
@@ -18,8 +30,12 @@ QString priceFailure(const QString& price, const OrderLimits& limits)
     const std::optional<double> typed = AmountFormat::typedNumber(price);
     if (!Rules::isDoubleValue(price) || !typed) return kPriceError;
     const double p = *typed;
-    if (p < readNumber(limits.downLim)) return kPriceError;
-    if (p > readNumber(limits.upLim)) return kPriceError;
+    // A limit that did not read, or that the commodity's record left out, is no limit of 0:
+    // the centre checks the price, and no wrong reason is told.
+    const std::optional<double> low = Figure::readSent(limits.downLim).toOptional();
+    const std::optional<double> high = Figure::readSent(limits.upLim).toOptional();
+    if (low && p < *low) return kPriceError;
+    if (high && p > *high) return kPriceError;
     if (!Rules::canFirstNumberTimesSecondNumber(p, readNumber(limits.tick)))
         return QStringLiteral("tfPriceIsErrorWithSpread");
     return QString();
@@ -32,8 +48,7 @@ QString firstFailure(const OrderTicket& t, const OrderLimits* limits)
     if (!price.isEmpty()) return price;
     if (!t.opening && t.closeMode == QLatin1String("3") && !Rules::isDoubleValue(t.assignedPrice))
         return QStringLiteral("tfAssignPriceIsError");
-    if (!AmountFormat::typedNonZero(t.quantity) || parseLenientInt64(t.quantity) == 0)
-        return QStringLiteral("tfQuantityIsNil");
+    if (typedWhole(t.quantity).value_or(0) == 0) return QStringLiteral("tfQuantityIsNil");
     if (limits->quantityStep &&
         !Rules::canFirstNumberTimesSecondNumber(*AmountFormat::typedNumber(t.quantity), readNumber(*limits->quantityStep)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
@@ -56,11 +71,14 @@ QString quickPanelFailure(OrderSide side, bool opening, const QString& price, co
     // server would refuse it whatever its size.
     if (limits.quantityStep && !Rules::canFirstNumberTimesSecondNumber(*typed, readNumber(*limits.quantityStep)))
         return QStringLiteral("tfQuantityIsErrorWithSpread");
-    const qint64 q = parseLenientInt64(quantity);
+    const qint64 q = typedWhole(quantity).value_or(0);
     if (q == 0) return QStringLiteral("tfQuantityIsNil");
     if (quantity.size() >= 10) return QStringLiteral("tfQuantityIsLong");
     // A sell is bounded by what the server said may be sold; a buy is left to the server.
-    if (side == OrderSide::Sell && q > parseLenientInt64(availableText))
+    // An available quantity that did not read ("--", emptied by a refused query) is no
+    // bound of 0: the centre checks the order, and no wrong reason is told.
+    const std::optional<qint64> available = Figure::readSent(availableText).whole();
+    if (side == OrderSide::Sell && available && q > *available)
         return opening ? QStringLiteral("moneyNotEnough") : QStringLiteral("stockNotEnough");
     if (!limits.permitted) return QStringLiteral("unAbleTrade");
     return QString();

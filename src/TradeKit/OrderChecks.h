@@ -35,7 +35,8 @@ QString priceFailure(const QString& price, const OrderLimits& limits);
 // The quick order panel's checks: the price checks, then the quantity (a whole number of
 // the quantity step where limits carry one, present, under ten characters); a sell may
 // not exceed the available quantity the panel shows ("moneyNotEnough" opening,
-// "stockNotEnough" closing), a buy is left to the server; last, the trade mode. No
+// "stockNotEnough" closing) when that quantity reads ("--" or an empty label is no bound:
+// the centre checks the order), a buy is left to the server; last, the trade mode. No
 // commodity check.
 QString quickPanelFailure(OrderSide side, bool opening, const QString& price, const QString& quantity,
                           const QString& availableText, const OrderLimits& limits);

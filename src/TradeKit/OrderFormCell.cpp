@@ -1008,8 +1008,9 @@ QWidget* OrderFormCell::cellForRowAtIndexPath(TableView* table, const IndexPath&
     price->setText(showPrice ? p : QStringLiteral("--"));
     price->setTextColor(showPrice ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
     // A quantity that does not read as a finite number is unknown: "1e400" would read as 1.
-    const bool showQuantity = AmountFormat::readsAsFigure(q) && parseLenientInt64(q) != 0 && !isClear_;
-    quantity->setText(showQuantity ? QString::number(parseLenientInt64(q)) : QStringLiteral("--"));
+    const std::optional<qint64> levelQuantity = Figure::readSent(q).whole();
+    const bool showQuantity = levelQuantity && *levelQuantity != 0 && !isClear_;
+    quantity->setText(showQuantity ? QString::number(*levelQuantity) : QStringLiteral("--"));
     quantity->setTextColor(showQuantity ? QuoteLook::priceColour(readNumber(p), settlement) : QColor(Qt::black));
     // Caption and quantity take what their texts need; the price, the widest value (a
     // seven-digit price has ten characters), takes the rest.

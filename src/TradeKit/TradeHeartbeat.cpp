@@ -3,6 +3,7 @@
 #include "TradeKit/Figure.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/Record.h"
 #include "SharedUI/QORVUtilLocalNotification.h"
 #include "TradeKit/HeartbeatRecords.h"
@@ -189,9 +190,13 @@ void TradeHeartbeat::Beat::run(TickPoller* poller)
         ModuleNotifications::post(profile.module, tradeDayChangedNotification(), static_cast<const HeartbeatHost*>(h.get()));
     }
 
-    const qint64 total = parseLenientInt64(result->tradeTotal);
-    if (h->tradeCount() < total) ModuleNotifications::post(profile.module, tradeNotification(), static_cast<const TickPoller*>(poller));
-    h->setTradeCount(total);
+    // A total that does not read tells nothing of the deals: no lists are asked again for
+    // it and the count held stays, so the next beat asks from the count the trader has.
+    if (const std::optional<qint64> total = ReplyFigure::whole(result->tradeTotal)) {
+        if (h->tradeCount() < *total)
+            ModuleNotifications::post(profile.module, tradeNotification(), static_cast<const TickPoller*>(poller));
+        h->setTradeCount(*total);
+    }
 
     if (result->tradeMessageList) {
         QString trades;

@@ -99,7 +99,8 @@ TEST_F(ListingBestPriceViewTest, RowsShowTheQuoteAsReceivedAndDashesForMissingEm
     // A negative quote or count is no quote either, and hands no price to a tap.
     merge(true, {quoteRow("K2", "-10.05", "-0.01", "-3", "12abc", "0.001", "-1", "1", "-7")});
     v.setCommodityID(QStringLiteral("K2"));
-    EXPECT_EQ(shown(v, Area::Ask), QStringList({"--", "--", "--", "12abc"}));
+    // "12abc" is no number: not shown as if it were one.
+    EXPECT_EQ(shown(v, Area::Ask), QStringList({"--", "--", "--", "--"}));
     EXPECT_EQ(shown(v, Area::Bid), QStringList({"0.001", "--", "1", "--"}));
     EXPECT_EQ(v.shownLine(Area::Ask, 0).price, QString());
 

@@ -141,3 +141,22 @@ TEST_F(CounterpartPopupTest, CancelAndTheOpenersEndCallNothingBack)
     if (orphan) orphan->quityButtonClick();
     EXPECT_TRUE(handed.isEmpty());
 }
+
+TEST(CounterpartChoiceTest, OfferedByPriceThenNumberWithWhatDoesNotReadLast)
+{
+    Listing_CounterpartPopupVC::Listings listings;
+    for (const auto& [number, price] : {std::pair{"10", "12.5"}, {"9", "12.5"}, {"7", "abc"}, {"x", "12.5"},
+                                        {"3", "12"}, {"1,000", "1,200.5"}, {"5", "12abc"}}) {
+        auto l = std::make_shared<Listing_OrderListQueryInfo>();
+        l->orderID = QLatin1String(number);
+        l->orderPrice = QLatin1String(price);
+        listings.append(l);
+    }
+    // A buyer is offered the cheapest first, a seller the dearest; "9" before "10"; a listing
+    // whose price or number does not read comes after those that do ("5" and "7", both
+    // of unknown price, by number).
+    EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, false)),
+              (QStringList{"3", "9", "10", "x", "1,000", "5", "7"}));
+    EXPECT_EQ(numbers(Listing_CounterpartChoice::offered(listings, true)),
+              (QStringList{"1,000", "9", "10", "x", "3", "5", "7"}));
+}

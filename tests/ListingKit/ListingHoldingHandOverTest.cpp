@@ -44,3 +44,33 @@ TEST(ListingHoldingHandOverTest, OppositePageBySideModeAndBatchOrTheRefusal)
         EXPECT_EQ(answer.record.value(QStringLiteral("commodityQuantityFromHolding")).toString(), QStringLiteral("70"));
     }
 }
+
+TEST(ListingHoldingHandOverTest, TheQuantityHandedOverIsTheOneTheTraderReadsOrNone)
+{
+    const struct {
+        const char* held;
+        const char* frozen;
+        const char* handed;   // "": the form gets no quantity
+    } cases[] = {
+        {"100", "30", "70"},
+        {"1,200", "200", "1000"},       // grouped as the trader reads it, not 1 - 200
+        {"100", "", "100"},             // nothing frozen left out of the reply
+        {"１００", "３０", "70"},       // full-width digits
+        {"1e400", "0", ""},             // once filled 1 and sent <OQ>1</OQ>
+        {"16", "abc", ""},              // once filled 16 where the form showed 可转让 6
+        {"NaN", "0", ""},
+        {"12abc", "2", ""},             // no number with text after it
+        {"16", "6x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " - " + c.frozen);
+        const auto answer = Listing_ModeRules::holdingHandOver(QStringLiteral("1"), QStringLiteral("G1"),
+                                                               QString::fromUtf8(c.held), QString::fromUtf8(c.frozen),
+                                                               QStringLiteral("0"), false);
+        ASSERT_TRUE(answer.refusalKey.isEmpty());
+        EXPECT_EQ(answer.record.value(QStringLiteral("commodityQuantityFromHolding")).toString(),
+                  QString::fromUtf8(c.handed));
+        // The page is still handed over: the trader may type a quantity.
+        EXPECT_EQ(answer.record.value(QStringLiteral("buyOrSellFromHolding")).toInt(), 1);
+    }
+}

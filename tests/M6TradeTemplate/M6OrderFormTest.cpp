@@ -221,6 +221,29 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
 }
 
+// A grouped available quantity reads as the trader reads it: the label shows "1,200.50",
+// 全仓 writes 1200 and the order carries 1200 (read by its first group, it wrote and sent 1).
+TEST_F(M6OrderFormTest, AGroupedAvailableQuantityIsTheOneThePositionKeysAndTheOrderUse)
+{
+    server.script(QStringLiteral("query_buyorsell_quantity"), {quantityReply("1,200.50")});
+    server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON><OT>10:01:02</OT>"))});
+    M6Trade_OrderCell* form = makeForm(M6OrderSide::Sell);
+    ASSERT_TRUE(depthShows(form, 3));
+    form->highestBtnClicked();
+    ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("1,200.50"); }));
+    EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 1200);
+    form->priceNumberView()->clickButton(100);
+    EXPECT_EQ(form->quantityTF()->text(), t("1200"));
+    form->priceNumberView()->clickButton(101);
+    EXPECT_EQ(form->quantityTF()->text(), t("600"));
+    form->priceNumberView()->clickButton(100);
+    form->submitOrderClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(waitFor([&] { return server.count(t("order")) == 1; }));
+    EXPECT_EQ(server.element(t("order"), t("OQ")), t("1200"));
+}
+
 // The quotation and the orderable quantity ("可订立") with figures that do not read: the
 // quantity shows "--", the keypad offers nothing from it, and no text of the form reads
 // "nan" or "inf".

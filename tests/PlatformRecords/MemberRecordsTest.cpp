@@ -222,7 +222,9 @@ TEST(MemberRecords, ProductRankingTradeMode)
         const char* tmid; // nullptr: element absent
         const char* expected;
     } cases[] = {{"1", "4"}, {"2", "1"}, {"3", "3"}, {"4", "10"}, {"5", "8"}, {"6", "12"},
-                 {"0", ""},  {"7", ""},  {"x", ""},  {"", ""},    {nullptr, ""}};
+                 {"0", ""},  {"7", ""},  {"x", ""},  {"", ""},    {nullptr, ""},
+                 // A code with text after it is no code of the chart: no mode is made up from "2".
+                 {"2x", ""}, {"-1", ""}};
     for (const auto& c : cases) {
         Rurariv_ChartsIssueResponseRecVO row;
         if (c.tmid) row.tradeModelIDCode = QString::fromLatin1(c.tmid);

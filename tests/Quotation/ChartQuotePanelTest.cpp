@@ -273,14 +273,16 @@ TEST_F(ChartQuotePanelTest, LevelButtonsStayWhileTheGeometryHolds)
     }
 }
 
-TEST_F(ChartQuotePanelTest, ALevelTapPostsItsPriceAsADouble)
+// A tapped level hands on the price the level shows, with the commodity's decimals: its
+// float widened to a double would fill a panel with "453.29998779296875", off the tick.
+TEST_F(ChartQuotePanelTest, ALevelTapPostsThePriceTheLevelShows)
 {
-    QList<double> posted;
+    QStringList posted;
     int others = 0;
     QObject context;
     NotificationCenter::defaultCenter().addObserver(QLatin1String(Quotation_LevelTap::kSenderPrice), &context,
                                                     [&](const Notification& n) {
-                                                        if (const double* p = n.objectAs<double>()) posted << *p;
+                                                        if (const QString* p = n.objectAs<QString>()) posted << *p;
                                                         else ++others;
                                                     });
     Quotation_LevelTap::post(true, 0);
@@ -295,9 +297,37 @@ TEST_F(ChartQuotePanelTest, ALevelTapPostsItsPriceAsADouble)
         if (View::tag(b) == 1000) b->click();
         if (View::tag(b) == 2003) b->click();
     }
-    EXPECT_EQ(posted, (QList<double>{double(10.01f), double(9.99f - 0.03f)}));
+    EXPECT_EQ(posted, (QStringList{"10.01", "9.96"}));
     Quotation_LevelTap::post(false, 7);
     EXPECT_EQ(posted.size(), 2) << "a level the quote lacks posts nothing";
+
+    // The commodity's decimals decide the text, as they decide what the level shows.
+    const struct {
+        int status;
+        double step;
+        float price;
+        const char* text;
+    } cases[] = {
+        {0, 0.01, 453.3f, "453.30"},
+        {0, 0.05, 453.3f, "453.30"},
+        {0, 0.1, 453.3f, "453.3"},
+        {0, 1, 4533.0f, "4533"},
+        {0, 0.001, 2.125f, "2.125"},
+        {2, 0.001, 453.3f, "453.30"},   // an index commodity shows two decimals
+    };
+    for (const auto& c : cases) {
+        setProperty(c.status, c.step);
+        Quotation_Quote q = quote(10, 10.2f, 10.3f, 9.9f);
+        Quotation_BSPriceAmount level;
+        level.sellPrice = c.price;
+        level.buyPrice = c.price;
+        q.bsArray.append(level);
+        store(q);
+        posted.clear();
+        Quotation_LevelTap::post(true, 0);
+        Quotation_LevelTap::post(false, 0);
+        EXPECT_EQ(posted, (QStringList{QLatin1String(c.text), QLatin1String(c.text)})) << c.price << " step " << c.step;
+    }
     EXPECT_EQ(others, 0);
 }
 

@@ -119,6 +119,9 @@ TEST(QuotationCommentBoardRulesTest, EmojiTimesAndOrigins)
     // Milliseconds: one minute after 1970 began, in the device's zone.
     EXPECT_EQ(Quotation_CommentBoard::dateStringWithString(QStringLiteral("60000")),
               QDateTime(QDate(1970, 1, 1), QTime(0, 1), QTimeZone::utc()).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    // A time that does not read is unknown: once a word showed the first minute of 1970.
+    for (const char* word : {"abc", "60000abc", "NaN", "1e400", ""})
+        EXPECT_EQ(Quotation_CommentBoard::dateStringWithString(QLatin1String(word)), QStringLiteral("--")) << word;
 }
 
 class QuotationInputTest : public QorvTest {};

@@ -59,6 +59,11 @@ TEST_F(QuotationDisplayToolsTest, ShortAmounts)
         {999999e6f, "10000亿"},
         {1e12f, "1.00万亿"},   // the limit in single precision, like the amount
         {2e12f, "2.00万亿"},
+        {9.99e15f, "9990.00万亿"},
+        // Past the largest unit: the K-line panel once cut 1e30 to a plausible "…240.00万亿".
+        {1e16f, "--"},
+        {1e30f, "--"},
+        {std::numeric_limits<float>::max(), "--"},
         {-5, "-5"},
         {-123456, "-123456"},
         {-0.5f, "-0.50"},
@@ -88,6 +93,9 @@ TEST_F(QuotationDisplayToolsTest, ShortVolumes)
         {10000000000LL, "100亿"},
         {999999999999LL, "10000亿"},
         {1000000000000LL, "1.00万亿"},
+        {9999000000000000LL, "9999.00万亿"},
+        {10000000000000000LL, "--"},
+        {std::numeric_limits<qint64>::max(), "--"},
         {-7, "-7"},
         {-100000000000LL, "-100000000000"},
     };

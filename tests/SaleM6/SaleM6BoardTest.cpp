@@ -63,6 +63,22 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
     }
 }
 
+TEST(SaleM6BoardRulesTest, AStatusOrStepThatDoesNotReadIsNoListingAndNoStep)
+{
+    const Listing_QuoteBoard board = boardOf({"C1", "C2", "C3", "C4"});
+    // Once a word and "0x" read as 0: listed.
+    const QList<Listing_Commodity> commodities = {commodity("C1", "0"), commodity("C2", "abc"), commodity("C3", "0x"),
+                                                  commodity("C4", "")};
+    EXPECT_EQ(idsOf(SaleM6_Board::rows(board, commodities, true, {})), QStringList{"C1"});
+
+    const struct {
+        const char* step;
+        const char* shown;
+    } steps[] = {{"5", "5"}, {"1,000", "1000"}, {"abc", "--"}, {"5x", "--"}, {"2.5", "--"}};
+    for (const auto& c : steps)
+        EXPECT_EQ(SaleM6_Board::stepText(QString::fromLatin1(c.step)), QLatin1String(c.shown)) << c.step;
+}
+
 namespace {
 
 // The sale session on the fake servlet: the commodities with their quantity steps, the

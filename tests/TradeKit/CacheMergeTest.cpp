@@ -314,6 +314,9 @@ TEST(CacheMergeTest, AStampBelowTheHeldOneMeansTheCentreStartedAgain)
         {"0", "3", false, "a stamp of 0 asks for the whole list"},
         {"9", "10", false, "compared as numbers, not as text"},
         {"10", "9", true, "compared as numbers, not as text"},
+        {"40", "3abc", false, "a stamp with text after it names no stamp, not 3"},
+        {"40", "1e400", false, "no whole number"},
+        {"40abc", "3", false, "a held stamp that does not read is none"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CacheMerge::stampRunsBehind(QLatin1String(c.held), QLatin1String(c.replied)), c.behind) << c.why;

@@ -91,6 +91,26 @@ TEST_F(QuantityKeypadTest, PositionKeysLeaveTheFieldWhileTheAvailableQuantityIsU
     keypad->clickButton(102);
     EXPECT_EQ(field->text(), QStringLiteral("3"));
     EXPECT_EQ(told, 1);
+    // A number with text after it is no quantity, not the number it starts with.
+    keypad->setStorehouseFigure(Figure::readSent(QStringLiteral("12abc")));
+    keypad->clickButton(100);
+    EXPECT_EQ(field->text(), QStringLiteral("3"));
+}
+
+// The quantity the label shows as "1,200.50" is the one the keys share: 1200, never the
+// first group's 1.
+TEST_F(QuantityKeypadTest, PositionKeysShareAGroupedQuantityAsTheTraderReadsIt)
+{
+    const struct {
+        const char* available;
+        int tag;
+        const char* written;
+    } cases[] = {{"1,200.50", 100, "1200"}, {"1,200.50", 101, "600"}, {"１，２００", 103, "300"}, {"12,345,678", 100, "12345678"}};
+    for (const auto& c : cases) {
+        keypad->setStorehouseFigure(Figure::readSent(QString::fromUtf8(c.available)));
+        keypad->clickButton(c.tag);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.written)) << c.available << " key " << c.tag;
+    }
 }
 
 TEST_F(QuantityKeypadTest, DigitsAppendAndTheOwnerIsTold)

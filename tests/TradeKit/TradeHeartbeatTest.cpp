@@ -225,6 +225,32 @@ TEST_F(TradeHeartbeatTest, ATradeTotalAboveTheCountPostsOnceAndTheCountFollowsTh
     EXPECT_EQ(heard.twin, 0) << "the twin does not act on another module's trades";
 }
 
+TEST_F(TradeHeartbeatTest, ATradeTotalThatDoesNotReadPostsNothingAndKeepsTheCount)
+{
+    make();
+    Heard heard;
+    listen(heartbeat->tradeNotification(), &heard);
+    answer({ok("20260105", 3)});
+    runOnWorker([&] { return heartbeat->beat(); });
+    ASSERT_EQ(memory->tradeCount(), 3);
+    // Once "9abc" read as 9 (a post and a count of 9), "1e400" as 1 and a word as 0.
+    for (const char* total : {"9abc", "1e400", "abc", "NaN"}) {
+        SCOPED_TRACE(total);
+        const int before = heard.own;
+        answer({reply(QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><CU_D>2026-01-06</CU_D><L_ID>41</L_ID>"
+                                     "<TD_TTL>%1</TD_TTL><DAY>20260105</DAY>")
+                          .arg(QLatin1String(total)))});
+        runOnWorker([&] { return heartbeat->beat(); });
+        EXPECT_EQ(heard.own, before);
+        EXPECT_EQ(memory->tradeCount(), 3);
+    }
+    // A grouped total reads as the trader reads it.
+    answer({reply(QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE><CU_D>2026-01-06</CU_D><L_ID>41</L_ID>"
+                                 "<TD_TTL>1,200</TD_TTL><DAY>20260105</DAY>"))});
+    runOnWorker([&] { return heartbeat->beat(); });
+    EXPECT_EQ(memory->tradeCount(), 1200);
+}
+
 TEST_F(TradeHeartbeatTest, TradeMessagesOfCommoditiesNotListedAreSkipped)
 {
     const QString unlisted = QStringLiteral("<TDRP><TDS><OR_N>9001</OR_N><CO_I>C9</CO_I><TDQTY>2</TDQTY></TDS></TDRP>");

@@ -152,7 +152,8 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
     const struct {
         const char* text;
         const char* expected;
-    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "12.00"}, {"abc", "--"},   {"", "0.00"},
+    } texts[] = {{"1234.5", "1,234.50"}, {"  -7", "-7.00"}, {"12abc", "--"}, {"1,200.50", "1,200.50"},
+                 {"abc", "--"},   {"", "0.00"},
                  {"十二点五", "--"},    {"-", "--"},
                  {"NaN", "--"},         {"-inf", "--"},     {"1e400", "--"}};
     for (const auto& c : texts) EXPECT_EQ(AmountFormat::amount(t(c.text)), t(c.expected)) << c.text;
@@ -191,9 +192,10 @@ TEST(AmountFormatTest, ParametersByAlgorithm)
             << c.value << " " << c.algorithm;
 }
 
-// Plain numbers take a quick path; everything else is read up to its first other character.
-// A text that names no finite number reads as NaN, so what is computed from it is unknown.
-TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
+// The whole text is the number, grouped as a trader reads it; a number with other text
+// around it is none. A text that names no finite number reads as NaN, so what is computed
+// from it is unknown.
+TEST(AmountFormatTest, ReadNumberTakesTheWholeTextAsTheNumber)
 {
     const double unknown = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -201,7 +203,7 @@ TEST(AmountFormatTest, ReadNumberTakesTheLeadingNumber)
         double value;
     } cases[] = {
         {"12.5", 12.5},     {" 7 ", 7},          {"+3", 3},          {"-0.5", -0.5},    {".5", 0.5},
-        {"1e3", 1000},      {"12abc", 12},       {"1,234", 1},       {"abc", unknown},  {"", 0},
+        {"1e3", 1000},      {"12abc", unknown},  {"1,234", 1234},    {"abc", unknown},  {"", 0},
         {"  ", 0},          {"-", unknown},      {"十二点五", unknown}, {"x#", unknown},           {"4.", 4},           {"1e-400", 0},      {"inf", unknown},  {"nan", unknown},
         {"NaN", unknown},   {"-nan", unknown},   {"-inf", unknown},  {"Infinity", unknown},
         {" +INF ", unknown}, {"1e400", unknown}, {"-1e400x", unknown},
@@ -223,7 +225,7 @@ TEST(AmountFormatTest, FiguresThatDoNotReadShowAsUnknownAndKeepTheirRow)
         bool closed;
     } cases[] = {
         {"2", "2", false},        {"0", "0", true},          {" 0.00 ", " 0.00 ", true}, {"-3.5", "-3.5", false},
-        {"12abc", "12abc", false}, {"1e-400", "1e-400", true}, {"NaN", "--", false},     {"-nan", "--", false},
+        {"12abc", "--", false},   {"1e-400", "1e-400", true}, {"NaN", "--", false},     {"-nan", "--", false},
         {"inf", "--", false},     {"-inf", "--", false},     {"Infinity", "--", false}, {"1e400", "--", false},
         {"", "--", false},        {"abc", "--", false},      {"-", "--", false},
     };
@@ -241,7 +243,7 @@ TEST(AmountFormatTest, FigureAsReceivedDashesWordsAndNonFiniteNumbers)
         const char* text;
         const char* shown;
     } cases[] = {
-        {"12.5", "12.5"}, {"-0.00", "-0.00"}, {"12abc", "12abc"}, {"", ""},       {"abc", "--"},
+        {"12.5", "12.5"}, {"-0.00", "-0.00"}, {"12abc", "--"},    {"", ""},       {"abc", "--"},
         {"十二点五", "--"}, {"-", "--"},        {"x#", "--"},       {"NaN", "--"},   {"-inf", "--"},
         {"1e400", "--"},
     };

@@ -39,6 +39,10 @@ TEST_F(FormatToolsTest, ShortDisplayAtEachRowBoundary)
         {999999999999.0, "10000亿"},
         {1e12, "1.00万亿"},
         {2.5e13, "25.00万亿"},
+        {9.99e15, "9990.00万亿"},
+        // Past the largest unit: never a figure cut to a plausible tail.
+        {1e16, "--"},
+        {1e30, "--"},
         // An amount that did not read is unknown, not "nan万亿".
         {std::numeric_limits<double>::quiet_NaN(), "--"},
         {std::numeric_limits<double>::infinity(), "--"},

@@ -170,7 +170,11 @@ TEST(VersionRule, DecisionTable)
         {"121", "121", "Y", false, D::GoOn},
         {"120", "121", "X", false, D::GoOn},
         {"120", "", "Y", false, D::GoOn},             // no update record reads as 0
-        {"3.1", "4", "N", false, D::OptionalPrompt},  // "3.1" reads as 3
+        {" 7", "12", "N", false, D::OptionalPrompt},  // blanks around a build number are no text after it
+        // A build number that does not read is no newer build: "3.1" is not 3, "4x" is not 4.
+        {"3.1", "4", "N", false, D::GoOn},
+        {"3", "4x", "Y", false, D::GoOn},
+        {"3", "4e0", "Y", false, D::GoOn},
         {" 7", "abc", "Y", false, D::GoOn},
     };
     for (const Row& r : rows) {
@@ -211,7 +215,9 @@ TEST(WelcomeAD, RotationPicksTheNextCachedEntry)
         int index;
     };
     for (const Row& r : {Row{QString(), 0}, Row{QStringLiteral("1"), 2}, Row{QStringLiteral("2"), 0},
-                         Row{QStringLiteral("0"), 1}, Row{QStringLiteral("-4"), 0}, Row{QStringLiteral("x"), 1}}) {
+                         Row{QStringLiteral("0"), 1}, Row{QStringLiteral("-4"), 0},
+                         // A stored index that does not read starts over, as one out of range does.
+                         Row{QStringLiteral("x"), 0}, Row{QStringLiteral("1x"), 0}}) {
         const WelcomeADChoice c = CustomMarket_WelcomeAD::choose(ads, r.stored, all);
         EXPECT_EQ(c.index, r.index) << r.stored.toStdString();
         EXPECT_TRUE(c.hasImage);
@@ -230,6 +236,9 @@ TEST(WelcomeAD, ShowTimeAndTapRules)
     EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(QStringLiteral("abc")), 2);
     EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(30), 30);
     EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(QStringLiteral("7")), 7);
+    // A text that is no whole number of seconds is not cut to the number it starts with.
+    EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(QStringLiteral("5s")), 2);
+    EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(QStringLiteral("5.5")), 2);
     EXPECT_EQ(CustomMarket_WelcomeAD::showSeconds(QVariant()), 2);
 
     using T = CustomMarket_WelcomeAD::TapAction;

@@ -258,6 +258,7 @@ TEST_F(FundAmountTest, M6TotalsThatAreNoNumberAreUnknown)
     } cases[] = {
         {"a word", "abc", false},    {"garbage", "x#", false},  {"NaN", "NaN", false},
         {"infinity", "inf", false}, {"left out", "", true},     {"a number", "12.5", true},
+        {"text after a number", "12abc", false}, {"past a double", "1e400", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,6 +270,12 @@ TEST_F(FundAmountTest, M6TotalsThatAreNoNumberAreUnknown)
         EXPECT_TRUE(std::isnan(item->profitLossRatio)) << "computed from it";
         EXPECT_DOUBLE_EQ(item->holdfunds, 5000);
     }
+    // A grouped total is the amount the trader reads in it, not unknown and not its first group.
+    report.setDefaultReply(xmlReply(assetReply("0", "1,200.50", "-35", "5,000")));
+    auto item = compute();
+    ASSERT_TRUE(item);
+    EXPECT_DOUBLE_EQ(item->currentCapital, 1200.5);
+    EXPECT_DOUBLE_EQ(item->holdfunds, 5000);
 }
 
 TEST_F(FundAmountTest, M6CheckCodesDecideWhetherTheQueryIsSent)

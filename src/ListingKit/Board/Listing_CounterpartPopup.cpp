@@ -1,7 +1,8 @@
 #include "ListingKit/Board/Listing_CounterpartPopup.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
-#include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qorv {
 
@@ -47,12 +49,20 @@ qint64 Listing_CounterpartChoice::afterTap(qint64 last, int row)
 
 Listing_CounterpartChoice::Listings Listing_CounterpartChoice::offered(Listings listings, bool forSeller)
 {
-    std::stable_sort(listings.begin(), listings.end(), [forSeller](const auto& a, const auto& b) {
-        const double pa = AmountFormat::readNumber(a ? a->orderPrice : QString());
-        const double pb = AmountFormat::readNumber(b ? b->orderPrice : QString());
-        if (pa != pb) return forSeller ? pa > pb : pa < pb;
+    // A price or a listing number that does not read sorts after every one that does: the
+    // order of the rest stays a true order, and no row is placed by a number nobody sent.
+    const auto price = [](const auto& l) { return Figure::readSent(l ? l->orderPrice : QString()).toOptional(); };
+    const auto number = [](const auto& l) { return ReplyFigure::whole(l ? l->orderID : QString()); };
+    std::stable_sort(listings.begin(), listings.end(), [&](const auto& a, const auto& b) {
+        const std::optional<double> pa = price(a);
+        const std::optional<double> pb = price(b);
+        if (pa.has_value() != pb.has_value()) return pa.has_value();
+        if (pa && *pa != *pb) return forSeller ? *pa > *pb : *pa < *pb;
         // Listing numbers are numbers: "9" comes before "10".
-        return parseLenientInt64(a ? a->orderID : QString()) < parseLenientInt64(b ? b->orderID : QString());
+        const std::optional<qint64> na = number(a);
+        const std::optional<qint64> nb = number(b);
+        if (na.has_value() != nb.has_value()) return na.has_value();
+        return na && *na < *nb;
     });
     return listings;
 }

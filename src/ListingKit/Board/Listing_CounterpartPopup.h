@@ -27,7 +27,8 @@ using Listings = QList<std::shared_ptr<Listing_OrderListQueryInfo>>;
 // The last chosen row after a tap on `row`, when `last` was (-1: nothing chosen).
 qint64 afterTap(qint64 last, int row);
 // The listings in the order the pop-up offers them: by price (as a number), highest first
-// for a seller and lowest first for a buyer, then by listing number as a 64-bit number.
+// for a seller and lowest first for a buyer, then by listing number as a 64-bit number; a
+// price or a number that does not read sorts after those that do.
 Listings offered(Listings listings, bool forSeller);
 // The listings an order picks (PN): their numbers from the last chosen to the first, each
 // followed by ","; empty for none.

@@ -1,5 +1,7 @@
 #include "ListingKit/Board/Listing_Listing.h"
 
+#include "HttpTrade/ReplyFigure.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -31,7 +33,7 @@ void take(const QJsonObject& row, const char* key, QString& field)
 
 qint64 number(const QString& text)
 {
-    return text.trimmed().toLongLong(); // not a reply figure: a position or a count of the list
+    return ReplyFigure::whole(text).value_or(0);
 }
 
 // A position as the server sends it (SN, EN), held within what any list can reach: a

@@ -28,8 +28,15 @@ void Quotation_LevelTap::post(bool sell, int level)
     if (!data || !data->quote) return;
     const auto& levels = data->quote->bsArray;
     if (level < 0 || level >= levels.size()) return;
-    const double price = sell ? levels[level].sellPrice : levels[level].buyPrice;
-    NotificationCenter::defaultCenter().post(QLatin1String(kSenderPrice), price);
+    // The price as the level shows it, with the commodity's decimals: the level's float
+    // widened to a double would hand a panel "453.29998779296875" for a level of 453.30,
+    // a price off the tick that the centre refuses. Without the commodity's property the
+    // panel draws no levels, and no price is handed on.
+    const auto property = m->commodityProperty(m->curCommodityInfo());
+    if (!property) return;
+    const float price = sell ? levels[level].sellPrice : levels[level].buyPrice;
+    NotificationCenter::defaultCenter().post(QLatin1String(kSenderPrice),
+                                             Quotation_CommonTools::StringWithDouble(price, property->getPrecision()));
 }
 
 const QString Quotation_DrawQuote::kBsNum[5] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),

@@ -27,7 +27,8 @@ class Quotation_Canvas;
 class Quotation_PaintMainView;
 
 // A tap on a price level: posts "quotationSenderPrice" with the level's sell or buy price
-// (a double) for the current commodity; nothing without data, quote or that level.
+// for the current commodity as the level shows it (a text with the commodity's decimals,
+// "453.30"); nothing without data, quote, that level or the commodity's property.
 namespace Quotation_LevelTap {
 inline constexpr const char* kSenderPrice = "quotationSenderPrice";
 void post(bool sell, int level);

@@ -1,7 +1,11 @@
 #include "Quotation/Controller/Quotation_CommentBoard.h"
 
+#include "HttpTrade/ReplyFigure.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace qorv::Quotation_CommentBoard {
 
@@ -22,7 +26,7 @@ QString anchorOf(const QList<Quotation_CommentRow>& shown, It begin, It end)
 
 qint64 timeOf(const Quotation_CommentRow& row)
 {
-    return row ? row->time.toLongLong() : 0; // not a reply figure: timestamp
+    return row ? ReplyFigure::whole(row->time).value_or(0) : 0;
 }
 } // namespace
 
@@ -79,7 +83,10 @@ QString disableEmoji(const QString& text)
 
 QString dateStringWithString(const QString& time)
 {
-    const qint64 seconds = static_cast<qint64>(time.toDouble() / 1000); // not a reply figure: timestamp
+    // A time that does not read is unknown, not the first minute of 1970.
+    const std::optional<double> millis = ReplyFigure::number(time);
+    if (!millis) return QStringLiteral("--");
+    const qint64 seconds = static_cast<qint64>(std::clamp(*millis / 1000, -1e15, 1e15));
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 

@@ -37,7 +37,10 @@ QString CustomMarket_FormatTools::numberShortDisplay(double x)
     if (x < 100000000) return format("%.0f万", x * 0.0001);
     if (x < 10000000000.0) return format("%.2f亿", x * 1e-8);
     if (x < 1e12) return format("%.0f亿", x * 1e-8);
-    return format("%.2f万亿", x * 1e-12);
+    // 万亿 is the largest unit: past ten thousand of it the figure would run wider than any
+    // label and be cut to a plausible tail ("…240.00万亿"); no figure beats a wrong one.
+    if (x < 1e16) return format("%.2f万亿", x * 1e-12);
+    return QStringLiteral("--");
 }
 
 QString CustomMarket_FormatTools::stringFormatWithNumber(double number, const QString& sign)

@@ -1,6 +1,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
 #include "HttpTrade/Record.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 #include "platform/Format.h"
 
@@ -55,9 +56,13 @@ CustomMarket_VersionInfoVO CustomMarket_VersionInfoVO::copy() const
 
 CustomMarket_VersionInfoVO::Decision CustomMarket_VersionInfoVO::judge() const
 {
-    const qint64 current = parseLenientInt64(currentVersionNum);
-    const qint64 last = parseLenientInt64(lastVersionNum);
-    if (current >= last) return Decision::GoOn;
+    // Build numbers are whole numbers; one that does not read ("3.1", a word) is no newer
+    // build, and no update is asked for on a number nobody sent. No newest build at all
+    // reads as 0, as before.
+    const std::optional<qint64> current = ReplyFigure::whole(currentVersionNum);
+    const std::optional<qint64> last =
+        lastVersionNum.trimmed().isEmpty() ? std::optional<qint64>(0) : ReplyFigure::whole(lastVersionNum);
+    if (!current || !last || *current >= *last) return Decision::GoOn;
     if (forcedUpdate == QLatin1String("Y")) return Decision::ForcedPrompt;
     if (ingoreUpdate) return Decision::GoOn;
     if (forcedUpdate == QLatin1String("N")) return Decision::OptionalPrompt;

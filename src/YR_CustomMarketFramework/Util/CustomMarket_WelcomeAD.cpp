@@ -1,6 +1,6 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_WelcomeAD.h"
 
-#include "HttpTrade/ResponseVO.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/ui/AppLifecycle.h"
 
 namespace qorv {
@@ -13,7 +13,8 @@ WelcomeADChoice CustomMarket_WelcomeAD::choose(const QList<QVariantMap>& entries
     if (n == 0) return choice;
     int start = 0;
     if (!storedIndex.isNull()) {
-        const qint64 k = parseLenientInt64(storedIndex);
+        // The index this client stored last time; one that does not read starts over.
+        const qint64 k = ReplyFigure::whole(storedIndex).value_or(-1);
         start = (k >= 0 && k <= n - 2) ? static_cast<int>(k) + 1 : 0;
     }
     auto url = [&](int i) { return entries.at(i).value(QStringLiteral("imgurl")).toString(); };
@@ -29,10 +30,11 @@ WelcomeADChoice CustomMarket_WelcomeAD::choose(const QList<QVariantMap>& entries
 int CustomMarket_WelcomeAD::showSeconds(const QVariant& time)
 {
     qint64 t = 0;
-    if (time.typeId() == QMetaType::QString) t = parseLenientInt64(time.toString());
-    // not a reply figure: timestamp
+    // A text that is no whole number of seconds ("5s", "3.5", a word) shows the default.
+    if (time.typeId() == QMetaType::QString) t = ReplyFigure::whole(time.toString()).value_or(0);
+    // not a reply figure: a JSON number the document parser already read, no text
     else if (time.typeId() == QMetaType::Double) t = static_cast<qint64>(time.toDouble());   // truncated, not rounded
-    else if (time.canConvert<qlonglong>()) t = time.toLongLong(); // not a reply figure: timestamp
+    else if (time.canConvert<qlonglong>()) t = time.toLongLong(); // not a reply figure: a JSON number, no text
     return (t >= 1 && t <= 30) ? static_cast<int>(t) : 2;
 }
 

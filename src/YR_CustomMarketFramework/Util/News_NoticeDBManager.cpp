@@ -1,6 +1,7 @@
 #include "YR_CustomMarketFramework/Util/News_NoticeDBManager.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "platform/SharedInstance.h"
@@ -139,9 +140,10 @@ News_Notice_NoticeVO noticeRow(const Statement& s)
 
 QList<Value> noticeValues(const News_Notice_NoticeVO& n)
 {
-    // not a reply figure: notice identifier and number
-    return {n.noticeID.toLongLong(), n.noticeTitle, n.createTime, n.detailURL, n.noticetType, n.marketID, n.marketName,
-            n.number.toLongLong(), n.status}; // not a reply figure: notice identifier and number
+    // A notice identifier or number that does not read is kept as 0, as the table's column
+    // is a whole number.
+    return {ReplyFigure::whole(n.noticeID).value_or(0), n.noticeTitle, n.createTime, n.detailURL, n.noticetType,
+            n.marketID, n.marketName, ReplyFigure::whole(n.number).value_or(0), n.status};
 }
 
 // "%" and "_" of the search text match themselves.

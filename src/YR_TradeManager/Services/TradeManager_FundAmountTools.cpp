@@ -3,6 +3,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "PlatformRecords/TradeManagerRecords.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
@@ -121,16 +122,19 @@ std::shared_ptr<TradeManager_FundItemVO> TradeManager_FundAmountTools::M6FundCal
         return nullptr;
     }
     // A figure the report left out reads 0; one that names no finite number (a word such as
-    // "十二点五", "NaN") is unknown, and the header shows it, and what is computed from it,
-    // as "--" rather than an amount the server never sent.
+    // "十二点五", "NaN", "12abc") is unknown, and the header shows it, and what is computed
+    // from it, as "--" rather than an amount the server never sent. A grouped "1,200.50" is
+    // the 1200.5 the trader reads in it.
     const auto number = [&](const QString Rurariv_QueryFundResponseResultVO::*field) {
         if (!result) return 0.0;
-        const QString text = (result.get()->*field).trimmed();
-        if (text.isEmpty()) return 0.0;
-        bool ok = false;
-        // not a reply figure: below the trade kit's reader; read strictly, a word is NaN
-        const double value = text.toDouble(&ok);
-        return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+        double value = 0.0;
+        switch (ReplyFigure::read(result.get()->*field, &value)) {
+        case ReplyFigure::Reading::Blank: return 0.0;
+        case ReplyFigure::Reading::Finite: return value;
+        case ReplyFigure::Reading::None:
+        case ReplyFigure::Reading::NonFinite: break;
+        }
+        return std::numeric_limits<double>::quiet_NaN();
     };
     return itemOf(record.traderID, number(&Rurariv_QueryFundResponseResultVO::currentCapital),
                   number(&Rurariv_QueryFundResponseResultVO::allProfit),

@@ -39,7 +39,7 @@ void Animation::run(QObject* ctx, int durationMs, std::function<void(qreal)> ste
     anim->setDuration(durationMs);
     anim->setEasingCurve(QEasingCurve::InOutQuad);
     QObject::connect(anim, &QVariantAnimation::valueChanged, ctx, [step](const QVariant& v) {
-        if (step) step(v.toReal());
+        if (step) step(v.toReal()); // not a reply figure: the animation's own progress
     });
     QObject::connect(anim, &QVariantAnimation::finished, ctx, [guard, step, done] {
         if (!guard) return;

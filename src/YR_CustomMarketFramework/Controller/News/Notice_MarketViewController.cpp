@@ -2,6 +2,7 @@
 
 #include "HttpTrade/NetWorkFile.h"
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "PlatformRecords/NewsRecords.h"
 #include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
 #include "YR_CustomMarketFramework/Controller/News/News_NoticeTools.h"
@@ -29,7 +30,7 @@ const QString kPlatformMarket = QStringLiteral("3086");
 
 qint64 numberOf(const Notice& n)
 {
-    return n.number.toLongLong(); // not a reply figure: notice number
+    return ReplyFigure::whole(n.number).value_or(0);
 }
 
 void reportError(const QString& text, std::function<void()> alert)

@@ -2,8 +2,11 @@
 // Exchanges the main page's side screens use: the trader's real-name state
 // ("user_authinfo_query") and the clients the trader recommended ("my_recommend_query",
 // page by page from the report servlet).
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
+
+#include <optional>
 
 namespace qorv {
 
@@ -60,8 +63,9 @@ class TradeManager_DirectClientQueryResultVO : public ResponseResultVO {
     QORV_RECORD(TradeManager_DirectClientQueryResultVO, ResponseResultVO)
 public:
     QString totolCountText, recordCountText;   // TC, RC
-    qint64 totolCount() const { return parseLenientInt64(totolCountText); }
-    qint64 recordCount() const { return parseLenientInt64(recordCountText); }
+    // Counts of the reply; nothing when the text is no whole number.
+    std::optional<qint64> totolCount() const { return ReplyFigure::whole(totolCountText); }
+    std::optional<qint64> recordCount() const { return ReplyFigure::whole(recordCountText); }
 };
 
 class TradeManager_DirectClientQueryResponseVO : public ResponseVO {
