@@ -123,7 +123,7 @@ void DirectSellM3_LogonVC::yr_queryLogin()
             if (!reply.ok()) {
                 const QString error = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), error);
-                DirectSellM3_Tools().processNSError(&*reply.error, error);
+                DirectSellM3_Tools().processNSError(AlertCause::outcome(), &*reply.error, error);
                 return;
             }
             const auto& result = reply.reply->result;
@@ -180,7 +180,7 @@ void DirectSellM3_LogonVC::queryEncryptCode()
             }
             const auto& result = reply.reply->result;
             if (result && result->retCode() < 0) {
-                DirectSellM3_Tools().processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+                DirectSellM3_Tools().processErrorResponse(AlertCause::outcome(), reply.reply.get(), result->retCode(), result->retMessage);
                 return;
             }
             self->queryTradeLogin(result ? result->logonEncryption : QString());
@@ -211,7 +211,7 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
             if (!reply.ok()) {
                 const QString error = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), error);
-                DirectSellM3_Tools().processNSError(&*reply.error, error);
+                DirectSellM3_Tools().processNSError(AlertCause::outcome(), &*reply.error, error);
                 return;
             }
             const auto& result = reply.reply->result;

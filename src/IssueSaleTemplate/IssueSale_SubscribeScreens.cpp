@@ -232,13 +232,13 @@ void IssueSale_IssueOrderVC::btnSubmitClick()
     const QString failed = issueSaleFailedCheck(hooks_.checks, issueQuantityTF->text(), maxQuantityLabel->text(),
                                                 minQuantityLabel->text(), minChangeQuantityLabel->text());
     if (!failed.isEmpty()) {
-        tool.processMessage(text(failed));
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
         return;
     }
     const QPointer<IssueSale_IssueOrderVC> self(this);
     auto confirm = [self, tool] {
         if (!self) return;
-        tool.processMessage(self->confirmationText(self->issueQuantityTF->text()), [self] {
+        tool.processMessage(AlertCause::repeating(QStringLiteral("confirmation")), self->confirmationText(self->issueQuantityTF->text()), [self] {
             if (self) self->submit();
         });
     };

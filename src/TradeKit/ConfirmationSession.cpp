@@ -51,7 +51,7 @@ void ConfirmationSession::tellEnded() const
     // Told once the confirmation has gone: an alert presented over the card would go with it.
     MainQueue::post([module = module_.moduleKey(), title = bundle.localizedString(QStringLiteral("promptInfo")), text,
                      button = bundle.localizedString(QStringLiteral("confirmButtonTitile"))] {
-        ModuleAlerts::showMessage(module, title, text, button);
+        ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("session ended")), title, text, button);
     });
 }
 

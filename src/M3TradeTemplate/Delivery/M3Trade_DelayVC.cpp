@@ -23,6 +23,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "TradeKit/ModuleAlerts.h"
 
 #include <QResizeEvent>
 
@@ -554,12 +555,12 @@ void M3Trade_DelayVC::submitDelayOrder()
                     if (lost) return;
                     const QString message = HttpTrade::errorTextForCode(reply.error->code);
                     QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                    tools.processNSError(&*reply.error, message);
+                    tools.processNSError(AlertCause::outcome(), &*reply.error, message);
                     return;
                 }
                 const ResponseResultVO* result = reply->result.get();
                 if (!profile.isSuccess(result)) {
-                    tools.processErrorResponse(reply.reply.get(), result ? result->retCode() : 0,
+                    tools.processErrorResponse(AlertCause::outcome(), reply.reply.get(), result ? result->retCode() : 0,
                                                result ? result->retMessage : QString());
                     if (page) page->closeSubmitViewClicked();
                     return;
@@ -578,7 +579,8 @@ void M3Trade_DelayVC::submitDelayOrder()
                                      self->queryOrderData();
                                      self->closeSubmitViewClicked();
                                  });
-                AlertController::presentOnKeyWindow(alert, true);
+                // A success waits its turn behind a check or a refusal on screen, never over it.
+                ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
             }),
         // The declaration form goes: the declaration may stand.
         [this] { closeSubmitViewClicked(); });

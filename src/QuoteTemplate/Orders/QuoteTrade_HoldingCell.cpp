@@ -150,7 +150,7 @@ bool QuoteTrade_HoldingCell::closeRefused()
     const auto quote = memory->quotationOf(holding_->commodityID);
     const bool known = profile_.closesUnlistedHoldings || memory->getCommodityInfoWith(holding_->commodityID);
     if (tradable && known && closePrice(quote.get(), holding_->isBuy()) > 0) return false;
-    QuoteOrderSupport::showAlert(profile_, text(kCannotTrade));
+    QuoteOrderSupport::showAlert(profile_, AlertCause::repeating(QStringLiteral("form check")), text(kCannotTrade));
     return true;
 }
 
@@ -216,7 +216,7 @@ void QuoteTrade_HoldingCell::senderOrder()
         profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")), order,
         [profile, closed] {
             closed();
-            QuoteOrderSupport::showAlert(profile,
+            QuoteOrderSupport::showAlert(profile, AlertCause::outcome(),
                                          profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
         },
         closed);
