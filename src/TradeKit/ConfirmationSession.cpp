@@ -216,4 +216,30 @@ UtilTradeOrderAlertViewController* ConfirmationSession::bind(UtilTradeOrderAlert
     return card;
 }
 
+SessionConfirmation::SessionConfirmation(const ConfirmationSession& session, const QString& title,
+                                         const QString& message)
+    : AlertController(title, message), session_(session)
+{
+    QPointer<SessionConfirmation> self(this);
+    ConfirmationSession::followEnd(this, session_, [self] {
+        if (self) self->dismissViewController(false);
+    });
+}
+
+void SessionConfirmation::addConfirm(const QString& title, std::function<void()> confirmed)
+{
+    addAction(title, AlertAction::Style::Default, [session = session_, confirmed = std::move(confirmed)](AlertAction*) {
+        if (!session.alive()) {
+            session.tellEnded();
+            return;
+        }
+        if (confirmed) confirmed();
+    });
+}
+
+void SessionConfirmation::addCancel(const QString& title)
+{
+    addAction(title, AlertAction::Style::Default);
+}
+
 } // namespace qorv
