@@ -143,7 +143,7 @@ void DirectSellM3_LogonVC::platformAnswered(qint64 code, const QString& message,
     // message says.
     if (code <= 0) {
         QORV_LOG_ERROR("###Quilvaran登录请求出错:%@", message);
-        DirectSellM3_Tools().showMessage(message);
+        DirectSellM3_Tools().showMessage(AlertCause::outcome(), message);
         return;
     }
     user_ = user;
@@ -218,7 +218,7 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
             const qint64 session = result ? result->retCode() : 0;
             if (session <= 0) {
                 QORV_LOG_ERROR("###市场交易登录请求出错:%@", result ? result->retMessage : QString());
-                DirectSellM3_Tools().showMessage(result ? result->retMessage : QString());
+                DirectSellM3_Tools().showMessage(AlertCause::outcome(), result ? result->retMessage : QString());
                 return;
             }
             // The session never reaches the log; only that the logon succeeded.

@@ -263,7 +263,7 @@ void M3Trade_MemoryData::queryCommodities(Epoch epoch)
         }
     if (rows.isEmpty() && !m3Profile_.noCommodityNoticeKey.isEmpty()) {
         const M3Trade_Tools tools(m3Profile_);
-        tools.showMessage(tools.text(m3Profile_.noCommodityNoticeKey));
+        tools.showMessage(AlertCause::repeating(QStringLiteral("session load")), tools.text(m3Profile_.noCommodityNoticeKey));
     }
     if (m3Profile_.commodityOrder)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {

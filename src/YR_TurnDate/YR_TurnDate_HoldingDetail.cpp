@@ -413,7 +413,7 @@ void YR_TurnDateHoldingDetailVC::submitOrderHolding()
                         {sender, [self] {
                              if (self && self->form_) self->form_->quotationTextField()->clear();
                          },
-                         [tools](const QString& text) { tools.showMessage(text); },
+                         [tools](const QString& text) { tools.showMessage(AlertCause::outcome(), text); },
                          [self, post] {
                              post();
                              if (self) self->query();

@@ -548,7 +548,7 @@ void M3Trade_DelayVC::submitDelayOrder()
                     const bool lost = LostAnswer::handle(
                         *reply.error, profile.module,
                         {sender, [self] { if (self) self->closeSubmitViewClicked(); },
-                         [tools](const QString& text) { tools.showMessage(text); },
+                         [tools](const QString& text) { tools.showMessage(AlertCause::outcome(), text); },
                          LostAnswer::postRequery(profile.module,
                                                  profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
                                                  page)});
