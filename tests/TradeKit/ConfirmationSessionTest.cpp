@@ -150,7 +150,10 @@ protected:
                                                   QStringLiteral("转出金额：100"));
             alert->addConfirm(QStringLiteral("确定"), [out] { ++out->confirmed; });
             alert->addCancel(QStringLiteral("取消"));
-            QObject::connect(alert, &QObject::destroyed, &out->context, [out] { ++out->closed; });
+            // Gone without sending: closed as the others close on a cancel.
+            QObject::connect(alert, &QObject::destroyed, &out->context, [out] {
+                if (out->confirmed == 0) ++out->closed;
+            });
             root->presentViewController(alert, false);
             c->screen = alert;
         } else {
