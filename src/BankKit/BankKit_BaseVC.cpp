@@ -71,11 +71,11 @@ void BankKit_BaseVC::MovementRoad::failed(const QorvError& error) const
     QORV_LOG_ERROR("%@ occur error=%@", sender, HttpTrade::errorTextForCode(error.code));
     if (!InFlightLock::outcomeUnknown(error)) {
         // Never went out: a screen still showing keeps its form for another try.
-        tools.processNSError(HttpTrade::errorTextForCode(error.code));
+        tools.processNSError(AlertCause::outcome(), HttpTrade::errorTextForCode(error.code));
         return;
     }
     // Never the transport's "try again later": the movement may have been made.
-    tools.processNSError(movement.unknownKey ? profile.text(QString::fromLatin1(movement.unknownKey))
+    tools.processNSError(AlertCause::outcome(), movement.unknownKey ? profile.text(QString::fromLatin1(movement.unknownKey))
                                              : InFlightLock::failureText(error, profile.module.bundle()));
     // The form was emptied by the transport before this answer arrived (clearResend).
     if (screen && movement.requery) movement.requery();
@@ -87,7 +87,7 @@ void BankKit_BaseVC::MovementRoad::refused(qint64 code, const QString& message) 
     if (movement.failureLog)
         QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
                       QString::fromUtf8(movement.failureLog), message);
-    BankKit_Tools(profile).processErrorResponse(code, message, store, session);
+    BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), code, message, store, session);
     if (screen && movement.answered) movement.answered(false);
 }
 
@@ -99,7 +99,7 @@ void BankKit_BaseVC::MovementRoad::succeeded(const MovementSuccess& success) con
     } else {
         const QPointer<BankKit_BaseVC> guard = screen;
         const BankKit_Tools tools(profile);
-        tools.showAlertControlWithMessageString(success.message, profile.text(profile.alertKeys.confirm), QString(),
+        tools.showAlertControlWithMessageString(AlertCause::outcome(), success.message, profile.text(profile.alertKeys.confirm), QString(),
                                                 [guard, confirmed = success.confirmed] {
                                                     if (guard && confirmed) confirmed();
                                                 },

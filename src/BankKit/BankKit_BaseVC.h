@@ -174,7 +174,7 @@ public:
         if (!reply.ok()) {
             const QString text = HttpTrade::errorTextForCode(reply.error->code);
             QORV_LOG_ERROR("%@ occur error=%@", sender->metaObject()->className(), text);
-            tools.processNSError(text);
+            tools.processNSError(AlertCause::outcome(), text);
             return false;
         }
         const auto& result = reply->result;
@@ -183,7 +183,7 @@ public:
         const QString message = result ? result->retMessage : QString();
         QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__,
                       QString::fromUtf8(failureLog), message);
-        tools.processErrorResponse(code, message);
+        tools.processErrorResponse(AlertCause::outcome(), code, message);
         return false;
     }
 

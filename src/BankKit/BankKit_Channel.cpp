@@ -24,7 +24,7 @@ std::shared_ptr<HttpTrade> BankKit_Channel::prepare(const BankKitProfile& profil
 
 void BankKit_Channel::reportNoChannel(const BankKitProfile& profile)
 {
-    BankKit_Tools(profile).processNSError(profile.text(profile.alertKeys.noChannel));
+    BankKit_Tools(profile).processNSError(AlertCause::outcome(), profile.text(profile.alertKeys.noChannel));
 }
 
 } // namespace qorv

@@ -318,7 +318,7 @@ bool BankKit_PickerForm::validateForm()
 
 void BankKit_PickerForm::confirm(const QStringList& lines, std::function<void()> onConfirm)
 {
-    tools().showAlertControlWithMessageString(lines.join(QLatin1Char('\n')), text(bankProfile().alertKeys.confirm),
+    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), lines.join(QLatin1Char('\n')), text(bankProfile().alertKeys.confirm),
                                               text(bankProfile().alertKeys.cancel), std::move(onConfirm), {});
 }
 

@@ -14,19 +14,19 @@ namespace qorv {
 
 BankKit_Tools::BankKit_Tools(BankKitProfile profile) : profile_(std::move(profile)) {}
 
-void BankKit_Tools::processErrorResponse(qint64 code, const QString& message) const
+void BankKit_Tools::processErrorResponse(const AlertCause& cause, qint64 code, const QString& message) const
 {
     const auto store = BankKit_MemoryData::existingFor(profile_);
-    processErrorResponse(code, message, store, store ? store->session() : nullptr);
+    processErrorResponse(cause, code, message, store, store ? store->session() : nullptr);
 }
 
-void BankKit_Tools::processErrorResponse(qint64 code, const QString& message,
+void BankKit_Tools::processErrorResponse(const AlertCause& cause, qint64 code, const QString& message,
                                          const std::shared_ptr<BankKit_MemoryData>& store,
                                          const std::shared_ptr<const BankKitSession>& session) const
 {
     if (!profile_.isReLogonCode(code)) {
         if (profile_.errorAlertShown) profile_.errorAlertShown(code);
-        ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
+        ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message,
                                   text(profile_.alertKeys.confirm), AlertAction::Style::Default);
         return;
     }
@@ -42,23 +42,23 @@ void BankKit_Tools::processErrorResponse(qint64 code, const QString& message,
         [store] { store->dispose(); });
 }
 
-void BankKit_Tools::processNSError(const QString& message) const
+void BankKit_Tools::processNSError(const AlertCause& cause, const QString& message) const
 {
-    showAlertControlWithMessageString(message);
+    showAlertControlWithMessageString(cause, message);
 }
 
-void BankKit_Tools::showAlertControlWithMessageString(const QString& message) const
+void BankKit_Tools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message) const
 {
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(profile_.alertKeys.title), message,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message,
                               text(profile_.alertKeys.confirm), AlertAction::Style::Cancel);
 }
 
-void BankKit_Tools::showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+void BankKit_Tools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                                       const QString& negativeName,
                                                       std::function<void()> positiveHandler,
                                                       std::function<void()> negativeHandler) const
 {
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(profile_.alertKeys.title), message, positiveName,
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message, positiveName,
                              negativeName, std::move(positiveHandler), std::move(negativeHandler));
 }
 
@@ -115,7 +115,7 @@ void BankKit_Tools::showFormCheckFailure(const QString& message, QWidget* view) 
     if (profile_.formCheck == BankKitProfile::FormCheck::InfoFrame && view)
         showInfoFrameWithContentString(message, view);
     else
-        showAlertControlWithMessageString(message);
+        showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("form check")), message);
 }
 
 void BankKit_Tools::initDataException(const QString& reason) const
@@ -124,7 +124,7 @@ void BankKit_Tools::initDataException(const QString& reason) const
     const QString module = profile_.module.moduleKey();
     const QString title = text(keys.setUpTitle), confirm = text(keys.setUpConfirm), cancel = text(keys.setUpCancel);
     MainQueue::sync([&] {
-        ModuleAlerts::present(module, [&] {
+        ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(title, reason);
             alert->addAction(confirm, AlertAction::Style::Default);
             alert->addAction(cancel, AlertAction::Style::Default);

@@ -3,6 +3,7 @@
 // short info frame for form checks, and the set-up refusal's alert. One alert of the
 // module at a time, others waiting their turn (ModuleAlerts). Any thread: what shows, shows on the GUI thread.
 #include "BankKit/BankKitProfile.h"
+#include "TradeKit/AlertCause.h"
 
 #include <QColor>
 #include <functional>
@@ -32,18 +33,18 @@ public:
     // management's exitTradeManagerwithTradeError: on the GUI thread, then the memory's
     // dispose; no alert, and every later report of the session does nothing); any other
     // code shows the message with one confirm button.
-    void processErrorResponse(qint64 code, const QString& message) const;
+    void processErrorResponse(const AlertCause& cause, qint64 code, const QString& message) const;
     // The same for the answer of a request sent in an earlier time of the module's store
     // (store and session as they were then; leaving the module's screens may have ended
     // them since): a re-logon code still reaches that session's trade management once.
-    void processErrorResponse(qint64 code, const QString& message, const std::shared_ptr<BankKit_MemoryData>& store,
+    void processErrorResponse(const AlertCause& cause, qint64 code, const QString& message, const std::shared_ptr<BankKit_MemoryData>& store,
                               const std::shared_ptr<const BankKitSession>& session) const;
     // A transport failure: the message with one confirm button (cancel style).
-    void processNSError(const QString& message) const;
-    void showAlertControlWithMessageString(const QString& message) const;
+    void processNSError(const AlertCause& cause, const QString& message) const;
+    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message) const;
     // Nothing for a missing or empty message; otherwise a button for each given title, the
     // positive one first, each running its action after the alert has closed.
-    void showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                            const QString& negativeName, std::function<void()> positiveHandler,
                                            std::function<void()> negativeHandler) const;
     // GUI thread: a light grey panel 50 points high and 80 narrower than the window,

@@ -109,13 +109,13 @@ YR_BankFundInterface::Gate YR_BankFundInterface::askFirstSetting(const TraderVO&
     if (!reply.ok()) {
         const QString text = HttpTrade::errorTextForCode(reply.error->code);
         QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), text);
-        YR_BankTools::processNSError(text);
+        YR_BankTools::processNSError(AlertCause::outcome(), text);
         return gate;
     }
     const auto& result = reply->result;
     const qint64 code = result ? result->retCode() : 0;
     if (code != 0) {
-        YR_BankTools::processErrorResponse(code, result->retMessage);
+        YR_BankTools::processErrorResponse(AlertCause::outcome(), code, result->retMessage);
         return gate;
     }
     if (result && result->hasPwd == QLatin1String("1")) {

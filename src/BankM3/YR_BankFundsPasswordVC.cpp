@@ -119,7 +119,7 @@ bool YR_BankPasswordFormVC::validateForm()
     if (keys.isEmpty()) return true;
     QStringList lines;
     for (const QString& key : keys) lines << text(key);
-    ModuleAlerts::showMessage(module().moduleKey(), text(QString::fromLatin1(kind_.alertTitleKey)),
+    ModuleAlerts::showMessage(module().moduleKey(), AlertCause::repeating(QStringLiteral("form check")), text(QString::fromLatin1(kind_.alertTitleKey)),
                               lines.join(QLatin1Char('\n')), text(QString::fromLatin1(kind_.alertConfirmKey)),
                               AlertAction::Style::Default);
     return false;

@@ -239,7 +239,7 @@ void YR_BankPickerFormVC::confirmTransfer(const char* titleKey, const char* askK
     const QString message = text(QString::fromLatin1(askKey)) + QLatin1Char('\n') +
                             text(QString::fromLatin1(amountKey)) + moneyTF->text() + QLatin1Char('\n');
     const QString confirm = text(bankProfile().alertKeys.confirm), cancel = text(bankProfile().alertKeys.cancel);
-    ModuleAlerts::present(module().moduleKey(), [=] {
+    ModuleAlerts::present(module().moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), [=] {
         auto* alert = new AlertController(title, message);
         alert->addAction(confirm, AlertAction::Style::Default, [go](AlertAction*) { go(); });
         alert->addAction(cancel, AlertAction::Style::Default);

@@ -98,14 +98,14 @@ BankKit_Tools YR_BankTools::tools()
     return BankKit_Tools(bankM3Profile());
 }
 
-void YR_BankTools::processErrorResponse(qint64 code, const QString& message)
+void YR_BankTools::processErrorResponse(const AlertCause& cause, qint64 code, const QString& message)
 {
-    tools().processErrorResponse(code, message);
+    tools().processErrorResponse(cause, code, message);
 }
 
-void YR_BankTools::processNSError(const QString& message)
+void YR_BankTools::processNSError(const AlertCause& cause, const QString& message)
 {
-    tools().processNSError(message);
+    tools().processNSError(cause, message);
 }
 
 std::optional<Bank_Tools_alertView> YR_BankTools::alertView()

@@ -3,6 +3,7 @@
 // a record of the last error alert), the item tables of the funds flow, the bank names
 // per market, and the module's stored settings.
 #include "BankKit/BankKit_Tools.h"
+#include "TradeKit/AlertCause.h"
 #include "TradeKit/SelectItem.h"
 
 #include <QMap>
@@ -21,9 +22,9 @@ class YR_BankTools {
 public:
     // A refusal: a re-logon code ends the session through trade management, any other
     // code is alerted with the message (and recorded). Any thread.
-    static void processErrorResponse(qint64 code, const QString& message);
+    static void processErrorResponse(const AlertCause& cause, qint64 code, const QString& message);
     // A transport failure's text in an alert. Any thread.
-    static void processNSError(const QString& message);
+    static void processNSError(const AlertCause& cause, const QString& message);
     // The record of the last error alert; none before the first or after dispose().
     static std::optional<Bank_Tools_alertView> alertView();
     static void dispose();

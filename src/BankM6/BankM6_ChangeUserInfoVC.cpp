@@ -196,7 +196,7 @@ void BankM6_ChangeUserInfoVC::buttonConfirmClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ChangeUserInfoVC> self(this);
-    tools().showAlertControlWithMessageString(text(QStringLiteral("confirmChange?")),
+    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmChange?")),
                                               text(QStringLiteral("confirmButtonTitile")),
                                               text(QStringLiteral("cancelButtonTitile")),
                                               [self] {

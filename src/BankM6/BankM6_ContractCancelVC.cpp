@@ -174,7 +174,7 @@ void BankM6_ContractCancelVC::buttonUnsignClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ContractCancelVC> self(this);
-    tools().showAlertControlWithMessageString(text(QStringLiteral("confirmUnsign?")),
+    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmUnsign?")),
                                               text(QStringLiteral("confirmButtonTitile")),
                                               text(QStringLiteral("cancelButtonTitile")),
                                               [self] {

@@ -154,7 +154,7 @@ void BankM6_ContractSetMainBankVC::buttonSetMainBankClicked(const QString& bankI
 {
     packUpKeyboard();
     QPointer<BankM6_ContractSetMainBankVC> self(this);
-    tools().showAlertControlWithMessageString(text(QStringLiteral("confirmSetMainBank?")),
+    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmSetMainBank?")),
                                               text(QStringLiteral("confirmButtonTitile")),
                                               text(QStringLiteral("cancelButtonTitile")),
                                               [self, bankID] {

@@ -447,9 +447,9 @@ bool BankM6_ContractSignOstravelkinVC::searchBranches()
             // A failed branch search is shown like any other but not logged.
             if (!self || !reply.ok() || !reply->result || !self->bankProfile().succeeded(reply->result->retCode())) {
                 if (self && reply.ok() && reply->result)
-                    self->tools().processErrorResponse(reply->result->retCode(), reply->result->retMessage);
+                    self->tools().processErrorResponse(AlertCause::outcome(), reply->result->retCode(), reply->result->retMessage);
                 else if (self && !reply.ok())
-                    self->tools().processNSError(HttpTrade::errorTextForCode(reply.error->code));
+                    self->tools().processNSError(AlertCause::outcome(), HttpTrade::errorTextForCode(reply.error->code));
                 return;
             }
             self->branchBankSelectArray_ = {Branch{}};
@@ -513,7 +513,7 @@ void BankM6_ContractSignOstravelkinVC::buttonSignClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ContractSignOstravelkinVC> self(this);
-    tools().showAlertControlWithMessageString(text(QStringLiteral("confirmSign?")),
+    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmSign?")),
                                               text(QStringLiteral("confirmButtonTitile")),
                                               text(QStringLiteral("cancelButtonTitile")),
                                               [self] {

@@ -54,7 +54,7 @@ void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeBu
     codeField->clear();
     Util_CodeCountdown::start(screen, codeButton, codeCaption, kBankM6CodeCountdownSeconds,
                               {&Util_CodeCountdown::secondsText, screen->text(QStringLiteral("getVerificationCode"))});
-    screen->tools().showAlertControlWithMessageString(screen->text(QStringLiteral("verify_success")),
+    screen->tools().showAlertControlWithMessageString(AlertCause::outcome(), screen->text(QStringLiteral("verify_success")),
                                                       screen->text(QStringLiteral("confirmButtonTitile")), QString(),
                                                       {}, {});
 }

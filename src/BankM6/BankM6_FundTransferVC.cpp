@@ -3,6 +3,8 @@
 
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -198,12 +200,15 @@ void BankM6_FundTransferVC::submitBtn()
                             QLatin1Char('\n') +
                             text(QStringLiteral("transferMoney_inPool")).arg(transferInPoolInfo_.fundsPoolName) +
                             QLatin1Char('\n');
+    // The transfer is confirmed for the session the form was filled in: once that session
+    // ends (the centre restarted), the confirmation goes with it and sends nothing.
     QPointer<BankM6_FundTransferVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("transferMoneyTitle")), message);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
+    auto* alert = new SessionConfirmation(ConfirmationSession(bankProfile().module),
+                                          text(QStringLiteral("transferMoneyTitle")), message);
+    alert->addConfirm(text(QStringLiteral("confirmButtonTitile")), [self] {
         if (self) self->fundsTransferSubmitQuery();
     });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    alert->addCancel(text(QStringLiteral("cancelButtonTitile")));
     AlertController::presentOnKeyWindow(alert);
 }
 

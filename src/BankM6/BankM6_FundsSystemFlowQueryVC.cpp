@@ -200,7 +200,7 @@ bool BankM6_FundsSystemFlowQueryVC::fundsFlowQueryData(bool upPull)
             const qint64 code = reply.ok() && reply->result ? reply->result->retCode() : 0;
             if (reply.ok() && code != 0) {
                 // Any code but 0 is a failure on this page, a positive one included.
-                self->tools().processErrorResponse(code, reply->result->retMessage);
+                self->tools().processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
             } else if (self->acceptReply(reply, "###资金流水请求出错:%@")) {
                 QList<QVariantMap> page;
                 QString last;

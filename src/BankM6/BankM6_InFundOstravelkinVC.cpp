@@ -82,7 +82,7 @@ void BankM6_InFundOstravelkinVC::accountCopyClick()
 void BankM6_InFundOstravelkinVC::copied(const QString& copiedText)
 {
     QApplication::clipboard()->setText(copiedText);
-    ModuleAlerts::showMessage(module().moduleKey(), text(QStringLiteral("copyNoticeTitle")),
+    ModuleAlerts::showMessage(module().moduleKey(), AlertCause::repeating(QStringLiteral("copy notice")), text(QStringLiteral("copyNoticeTitle")),
                               text(QStringLiteral("copyNoticeMessage")), text(QStringLiteral("copyNoticeButton")),
                               AlertAction::Style::Default);
 }

@@ -33,27 +33,27 @@ QString queryPart(const QString& text)
 }
 } // namespace
 
-void BankM6_SystemTools::processErrorResponse(const std::shared_ptr<ResponseVO>&, qint64 code, const QString& message)
+void BankM6_SystemTools::processErrorResponse(const AlertCause& cause, const std::shared_ptr<ResponseVO>&, qint64 code, const QString& message)
 {
-    bankM6Tools().processErrorResponse(code, message);
+    bankM6Tools().processErrorResponse(cause, code, message);
 }
 
-void BankM6_SystemTools::processNSError(const QString& message)
+void BankM6_SystemTools::processNSError(const AlertCause& cause, const QString& message)
 {
-    bankM6Tools().processNSError(message);
+    bankM6Tools().processNSError(cause, message);
 }
 
-void BankM6_SystemTools::showAlertControlWithMessageString(const QString& message)
+void BankM6_SystemTools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message)
 {
-    bankM6Tools().showAlertControlWithMessageString(message);
+    bankM6Tools().showAlertControlWithMessageString(cause, message);
 }
 
-void BankM6_SystemTools::showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+void BankM6_SystemTools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                                            const QString& negativeName,
                                                            std::function<void()> positiveHandler,
                                                            std::function<void()> nagativeHandler)
 {
-    bankM6Tools().showAlertControlWithMessageString(message, positiveName, negativeName, std::move(positiveHandler),
+    bankM6Tools().showAlertControlWithMessageString(cause, message, positiveName, negativeName, std::move(positiveHandler),
                                                     std::move(nagativeHandler));
 }
 

@@ -3,6 +3,7 @@
 // the info frame, the module's cipher, the bank web page address and the six-digit
 // password check; and the stored random key of a user (kept in the secure store).
 #include <QList>
+#include "TradeKit/AlertCause.h"
 #include <QPair>
 #include <QString>
 #include <functional>
@@ -17,10 +18,10 @@ class ResponseVO;
 class BankM6_SystemTools {
 public:
     // A failed reply; the reply itself is not inspected.
-    static void processErrorResponse(const std::shared_ptr<ResponseVO>& reply, qint64 code, const QString& message);
-    static void processNSError(const QString& message);
-    static void showAlertControlWithMessageString(const QString& message);
-    static void showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+    static void processErrorResponse(const AlertCause& cause, const std::shared_ptr<ResponseVO>& reply, qint64 code, const QString& message);
+    static void processNSError(const AlertCause& cause, const QString& message);
+    static void showAlertControlWithMessageString(const AlertCause& cause, const QString& message);
+    static void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                                   const QString& negativeName, std::function<void()> positiveHandler,
                                                   std::function<void()> nagativeHandler);
     static QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view);

@@ -94,7 +94,7 @@ bool BankM6_UserCenterVC::queryUserSignInfo()
             info.isRegisted = result.isRegested;
             memory->publish(BankM6_MemoryData::kLoginUserInfo, info);
             if (mayChangeUserInfo(info.isRegisted)) self->pushSubPage(QStringLiteral("BankM6_ChangeUserInfoVC"));
-            else self->tools().showAlertControlWithMessageString(self->text(QStringLiteral("signedBeforeCantChangeUserInfo")));
+            else self->tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("form check")), self->text(QStringLiteral("signedBeforeCantChangeUserInfo")));
         });
 }
 

@@ -52,7 +52,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         failure = reply->result->retMessage;
         if (const qint64 code = reply->result->retCode(); tools.profile().isReLogonCode(code)) {
             QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-            tools.processErrorResponse(code, failure);
+            tools.processErrorResponse(AlertCause::outcome(), code, failure);
             return;
         }
     } else {
@@ -60,7 +60,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         return;
     }
     QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-    tools.processNSError(failure);
+    tools.processNSError(AlertCause::outcome(), failure);
 }
 } // namespace
 

@@ -123,7 +123,7 @@ void DirectSellM3_LogonVC::yr_queryLogin()
             if (!reply.ok()) {
                 const QString error = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), error);
-                DirectSellM3_Tools().processNSError(&*reply.error, error);
+                DirectSellM3_Tools().processNSError(AlertCause::outcome(), &*reply.error, error);
                 return;
             }
             const auto& result = reply.reply->result;
@@ -143,7 +143,7 @@ void DirectSellM3_LogonVC::platformAnswered(qint64 code, const QString& message,
     // message says.
     if (code <= 0) {
         QORV_LOG_ERROR("###Quilvaran登录请求出错:%@", message);
-        DirectSellM3_Tools().showMessage(message);
+        DirectSellM3_Tools().showMessage(AlertCause::outcome(), message);
         return;
     }
     user_ = user;
@@ -180,7 +180,7 @@ void DirectSellM3_LogonVC::queryEncryptCode()
             }
             const auto& result = reply.reply->result;
             if (result && result->retCode() < 0) {
-                DirectSellM3_Tools().processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+                DirectSellM3_Tools().processErrorResponse(AlertCause::outcome(), reply.reply.get(), result->retCode(), result->retMessage);
                 return;
             }
             self->queryTradeLogin(result ? result->logonEncryption : QString());
@@ -211,14 +211,14 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
             if (!reply.ok()) {
                 const QString error = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), error);
-                DirectSellM3_Tools().processNSError(&*reply.error, error);
+                DirectSellM3_Tools().processNSError(AlertCause::outcome(), &*reply.error, error);
                 return;
             }
             const auto& result = reply.reply->result;
             const qint64 session = result ? result->retCode() : 0;
             if (session <= 0) {
                 QORV_LOG_ERROR("###市场交易登录请求出错:%@", result ? result->retMessage : QString());
-                DirectSellM3_Tools().showMessage(result ? result->retMessage : QString());
+                DirectSellM3_Tools().showMessage(AlertCause::outcome(), result ? result->retMessage : QString());
                 return;
             }
             // The session never reaches the log; only that the logon succeeded.

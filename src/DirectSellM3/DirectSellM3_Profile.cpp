@@ -147,10 +147,10 @@ Listing_Session directSellM3ListingSession(const std::shared_ptr<M3Trade_MemoryD
         return m && !m->isDisposed() ? m->httpTrade() : nullptr;
     };
     session.refusal = [](const ResponseVO* reply, qint64 code, const QString& message) {
-        M3Trade_Tools(directSellM3Profile()).processErrorResponse(reply, code, message);
+        M3Trade_Tools(directSellM3Profile()).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
     session.transportFailure = [](const QorvError& error, const QString& text) {
-        M3Trade_Tools(directSellM3Profile()).processNSError(&error, text);
+        M3Trade_Tools(directSellM3Profile()).processNSError(AlertCause::outcome(), &error, text);
     };
     return session;
 }

@@ -25,10 +25,10 @@ Listing_Session DirectSellM6_MemoryData::listingSession(M6Trade_MemoryData& memo
     };
     const M6TradeProfile profile = memory.m6Profile();
     session.refusal = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+        M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
     session.transportFailure = [profile](const QorvError& error, const QString& text) {
-        M6Trade_SystemTools(profile).processNSError(&error, text);
+        M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text);
     };
     return session;
 }

@@ -215,7 +215,7 @@ void IssueSaleM3_IssueOrderVC::recheck(std::function<void()> proceed)
             // No longer offered: the list asks again when it shows, and the form goes.
             ModuleNotifications::post(issueProfile().module, names_.changeIssueOrder, static_cast<QObject*>(this));
             const QPointer<IssueSaleM3_IssueOrderVC> self(this);
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(kPromptInfo),
+            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(kPromptInfo),
                                      text(QStringLiteral("issueOrderIsStop")), text(kConfirm), QString(), [self] {
                                          if (self && self->navigationController())
                                              self->navigationController()->popViewController(true);
@@ -354,7 +354,7 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
     m.canTakeUp = [profile, names](IssueSale_AllotmentListVC& list, const Record& row) {
         if (placementText(profile, names, list, row, QStringLiteral("reissueType")) != list.text(QStringLiteral("reissueType1")))
             return true;
-        ModuleAlerts::showMessage(profile.module.moduleKey(), list.text(kPromptInfo),
+        ModuleAlerts::showMessage(profile.module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")), list.text(kPromptInfo),
                                   list.text(QStringLiteral("commodityIsReissue")), list.text(kConfirm),
                                   AlertAction::Style::Cancel);
         return false;
@@ -566,7 +566,7 @@ IssueSaleM3_DateRangeQueryVC::IssueSaleM3_DateRangeQueryVC(IssueSaleProfile prof
     DateRangeList::Spec list(issueProfile().module.bundle());
     list.dateOrderKey = spec_.dateOrderText;
     list.refuse = [this](const QString& message) {
-        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(kPromptInfo), message,
+        ModuleAlerts::showMessage(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")), text(kPromptInfo), message,
                                   text(spec_.dateOrderButton), spec_.dateOrderStyle);
     };
     list.send = [this](const DateRangeList::Criteria& criteria) { return send(criteria); };

@@ -399,11 +399,11 @@ void IssueSale_ReissueCommoditySureVC::btnSubReissueMakeSureClick()
     const IssueSale_ProcessErrorTool tool(issueProfile());
     const QString failed = hooks_.check ? hooks_.check(*this, quantityTF->text()) : failedCheck(quantityTF->text(), reissueQuantity);
     if (!failed.isEmpty()) {
-        tool.processMessage(text(failed));
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
         return;
     }
     const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
-    tool.processMessage(text(hooks_.confirmKey), [self] {
+    tool.processMessage(AlertCause::repeating(QStringLiteral("confirmation")), text(hooks_.confirmKey), [self] {
         if (self) self->ReissueMakeSure_ok();
     });
 }

@@ -77,13 +77,13 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
             // The server may have taken it: no invitation to send again.
             const QString text = InFlightLock::failureText(error, c->profile.module.bundle());
             c->logLine(text);
-            tool.processMessage(text);
+            tool.processMessage(AlertCause::outcome(), text);
             LostAnswer::postRequery(c->profile.module, c->row.requeryNotification, nullptr)();
             return;
         }
         const QString text = HttpTrade::errorTextForCode(error.code);
         c->logLine(text);
-        tool.processNSError(&error, text);
+        tool.processNSError(AlertCause::outcome(), &error, text);
         return;
     }
     const ResponseResultVO* result = featureResultOf(*outcome.reply);
@@ -103,7 +103,7 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
             if (!told.message.isEmpty()) {
                 const IssueSaleProfile& p = c->profile;
                 const Bundle& bundle = p.module.bundle();
-                ModuleAlerts::showChoice(p.module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+                ModuleAlerts::showChoice(p.module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
                                          told.message, bundle.localizedString(QStringLiteral("confirmButtonTitile")),
                                          QString(),
                                          [screen = c->screen, hadScreen = c->hadScreen,
@@ -123,7 +123,7 @@ void featureHandle(const std::shared_ptr<FeatureCall>& c, const TypedReply<Respo
         (hooks.fixedMessageProtocol.isEmpty() || hooks.fixedMessageProtocol == protocol))
         message = c->profile.module.bundle().localizedString(hooks.fixedMessageKey);
     c->logRefusal(serverMessage, code);
-    tool.processErrorResponse(outcome.reply.get(), code, message);
+    tool.processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, message);
     c->runFailure();
 }
 

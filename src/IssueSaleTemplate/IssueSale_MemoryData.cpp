@@ -291,7 +291,7 @@ void IssueSale_MemoryData::recvBcast()
     } catch (const IssueSaleLoadFailure& e) {
         const std::optional<qint64> code = e.retCode();
         if (code && profile_.isReLogonCode(*code)) {
-            IssueSale_ProcessErrorTool(profile_).processErrorResponse(nullptr, *code, e.reason());
+            IssueSale_ProcessErrorTool(profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), nullptr, *code, e.reason());
             return;
         }
         // The old day's tables stay; the poller retries at its next poll.

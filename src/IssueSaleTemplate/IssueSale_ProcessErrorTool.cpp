@@ -19,18 +19,18 @@ QString IssueSale_ProcessErrorTool::text(const QString& key) const
     return profile_.module.bundle().localizedString(key);
 }
 
-void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response, qint64 errorCode,
+void IssueSale_ProcessErrorTool::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode,
                                                       const QString& errorMsg) const
 {
-    if (!reportedReLogon(response, errorCode, errorMsg)) processMessage(errorMsg);
+    if (!reportedReLogon(response, errorCode, errorMsg)) processMessage(cause, errorMsg);
 }
 
-void IssueSale_ProcessErrorTool::processErrorResponse(const ResponseVO* response, qint64 errorCode,
+void IssueSale_ProcessErrorTool::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode,
                                                       const QString& errorMsg, std::function<void()> errorBreak) const
 {
     if (reportedReLogon(response, errorCode, errorMsg)) return;
     // One button, the confirm title, that runs the block.
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), errorMsg,
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), errorMsg,
                              text(QStringLiteral("confirmButtonTitile")), QString(), std::move(errorBreak), {});
 }
 
@@ -53,22 +53,22 @@ bool IssueSale_ProcessErrorTool::reportedReLogon(const ResponseVO* response, qin
     return false;
 }
 
-void IssueSale_ProcessErrorTool::processNSError(const QorvError* error, const QString& errorMsg) const
+void IssueSale_ProcessErrorTool::processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const
 {
     Q_UNUSED(error);
     // Always through the queue, even from the GUI thread: the caller finishes first.
-    MainQueue::post([tool = *this, errorMsg] { tool.processMessage(errorMsg); });
+    MainQueue::post([tool = *this, cause, errorMsg] { tool.processMessage(cause, errorMsg); });
 }
 
-void IssueSale_ProcessErrorTool::processMessage(const QString& message) const
+void IssueSale_ProcessErrorTool::processMessage(const AlertCause& cause, const QString& message) const
 {
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
 
-void IssueSale_ProcessErrorTool::processMessage(const QString& message, std::function<void()> ok) const
+void IssueSale_ProcessErrorTool::processMessage(const AlertCause& cause, const QString& message, std::function<void()> ok) const
 {
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,
                              text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
                              std::move(ok), {});
 }

@@ -7,6 +7,7 @@
 // one-button alert with the module's title, one alert of the module at a time, others
 // waiting their turn (ModuleAlerts).
 #include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AlertCause.h"
 #include "IssueSaleTemplate/IssueSaleProfile.h"
 
 #include <QVariant>
@@ -19,16 +20,16 @@ public:
     explicit IssueSale_ProcessErrorTool(IssueSaleProfile profile);
 
     // Any thread; the reply is not read.
-    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    void processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
     // The same, but the alert's one button runs errorBreak after it closes (a re-logon
     // code shows no alert and runs nothing).
-    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg,
+    void processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg,
                               std::function<void()> errorBreak) const;
     // Any thread; the alert goes through the GUI thread's queue.
-    void processNSError(const QorvError* error, const QString& errorMsg) const;
-    void processMessage(const QString& message) const;
+    void processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const;
+    void processMessage(const AlertCause& cause, const QString& message) const;
     // Two buttons: confirm runs ok, cancel only closes.
-    void processMessage(const QString& message, std::function<void()> ok) const;
+    void processMessage(const AlertCause& cause, const QString& message, std::function<void()> ok) const;
 
     // Field types of the numeric sort.
     enum class SortType { Int, Long, LongLong, Float, Other };

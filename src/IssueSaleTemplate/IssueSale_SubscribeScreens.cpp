@@ -65,8 +65,23 @@ QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const 
 // ---------------------------------------------------------------- the form
 
 IssueSale_IssueOrderVC::IssueSale_IssueOrderVC(IssueSaleProfile profile, Hooks hooks, QWidget* parent)
-    : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks))
+    : IssueSale_BaseViewController(std::move(profile), parent), hooks_(std::move(hooks)),
+      session_(issueProfile().module)
 {
+    // A form left standing in a session that has ended (the centre restarted, the trader
+    // logged on again and came back) takes no more taps: it goes, and the first tap tells
+    // the trader that nothing was sent.
+    ConfirmationSession::guardSheet(this, session_, [self = QPointer<IssueSale_IssueOrderVC>(this)] {
+        NavigationController* nav = self ? self->navigationController() : nullptr;
+        if (!nav) return;
+        if (nav->topViewController() == self) {
+            nav->popViewController(false);
+            return;
+        }
+        QList<ViewController*> kept = nav->viewControllers();
+        kept.removeAll(self.data());
+        if (!kept.isEmpty()) nav->setViewControllers(kept, false);
+    });
     form_ = new QWidget(this);
     // Each value's caption is made with it: a caption added once the form is on screen (a
     // screen pushed over a list loads while shown) would stay hidden beside its value.
@@ -229,21 +244,38 @@ void IssueSale_IssueOrderVC::btnAllQuantityClick()
 void IssueSale_IssueOrderVC::btnSubmitClick()
 {
     if (lock_.isLocked()) return;
+    if (!session_.alive()) {
+        session_.tellEnded();
+        return;
+    }
     issueQuantityTF->clearFocus();
     recoverViewFrame();
     const IssueSale_ProcessErrorTool tool(issueProfile());
     const QString failed = issueSaleFailedCheck(hooks_.checks, issueQuantityTF->text(), maxQuantityLabel->text(),
                                                 minQuantityLabel->text(), minChangeQuantityLabel->text());
     if (!failed.isEmpty()) {
-        tool.processMessage(text(failed));
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
         return;
     }
     const QPointer<IssueSale_IssueOrderVC> self(this);
     auto confirm = [self, tool] {
         if (!self) return;
-        tool.processMessage(self->confirmationText(self->issueQuantityTF->text()), [self] {
-            if (self) self->submit();
-        });
+        const QString title = tool.text(QStringLiteral("promptInfo")), message =
+            self->confirmationText(self->issueQuantityTF->text());
+        const QString ok = tool.text(QStringLiteral("confirmButtonTitile")),
+                      cancel = tool.text(QStringLiteral("cancelButtonTitile"));
+        // Made with the form's session: it closes when that session ends and never sends
+        // on another.
+        ModuleAlerts::present(self->issueProfile().module.moduleKey(),
+                              AlertCause::repeating(QStringLiteral("confirmation")),
+                              [session = self->session(), title, message, ok, cancel, self] {
+                                  auto* alert = new SessionConfirmation(session, title, message);
+                                  alert->addConfirm(ok, [self] {
+                                      if (self) self->submit();
+                                  });
+                                  alert->addCancel(cancel);
+                                  return alert;
+                              });
     };
     if (hooks_.beforeConfirm) hooks_.beforeConfirm(*this, confirm);
     else confirm();

@@ -11,6 +11,7 @@
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/Records/IssueSaleSubscribeRecords.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 
 namespace qorv {
@@ -114,6 +115,9 @@ public:
     void btnSubmitClick();
     bool isApplying() const { return lock_.isLocked(); }
     const Hooks& hooks() const { return hooks_; }
+    // The module's session the form was opened in: the form and its confirmation work on it
+    // alone, and go once it has ended.
+    const ConfirmationSession& session() const { return session_; }
     // Sends the maximum query of the terms.
     void queryMaxAbleQuantity();
 
@@ -126,6 +130,7 @@ private:
     void submit();
 
     Hooks hooks_;
+    const ConfirmationSession session_;
     std::shared_ptr<const IssueSale_IssueCommodityInfo> issueInfo_;
     Terms terms_;
     bool hasTerms_ = false;

@@ -50,7 +50,7 @@ void IssueSale_SystemTimeThread::poll(const QString&)
     const qint64 code = result->retCode();
     if (!profile_.isSuccess(request->getProtocolName(), code)) {
         if (profile_.isReLogonCode(code))
-            IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+            IssueSale_ProcessErrorTool(profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code, result->retMessage);
         return;
     }
     const auto day = memory->tradeDay();
@@ -225,7 +225,7 @@ void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
     // only every few minutes. Any of the module's re-logon codes is reported (once per
     // session, the error tool's latch) and ends this poller.
     if (profile_.isReLogonCode(code)) {
-        IssueSale_ProcessErrorTool(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+        IssueSale_ProcessErrorTool(profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code, result->retMessage);
         pleaseStop();
     }
 }
@@ -254,16 +254,16 @@ void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const Iss
         if (!reply.ok()) {
             const QString text = HttpTrade::errorTextForCode(reply.error->code);
             QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("HoldingCommodityInfoTrade")), text);
-            tools.processNSError(&*reply.error, text);
+            tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), &*reply.error, text);
             return answer();
         }
         const auto& result = reply->result;
         if (!result || result->retCodeText.isNull()) {
-            tools.processNSError(nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+            tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
             return answer();
         }
         if (!profile.tradeReplyAccepted(result->retCode())) {
-            tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+            tools.processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), result->retCode(), result->retMessage);
             return answer();
         }
         memory->setHoldingArray(reply->resultList ? freezeRows(reply->resultList->holdingArray)

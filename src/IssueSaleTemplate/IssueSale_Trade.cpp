@@ -95,7 +95,7 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
         }
         const IssueSale_ProcessErrorTool tool(profile_);
         const bool confirmLogsOut = profile_.setUpFailure == IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
-        ModuleAlerts::present(profile_.module.moduleKey(), [&] {
+        ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
             if (!confirmLogsOut) {
                 alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);

@@ -54,7 +54,7 @@ QHash<QString, QString> M3Trade_ListPage::commodityNames() const
 bool M3Trade_ListPage::accepted(const ResponseVO* reply, const ResponseResultVO* result) const
 {
     if (profile().isSuccess(result)) return true;
-    M3Trade_Tools(profile()).processErrorResponse(reply, result ? result->retCode() : 0,
+    M3Trade_Tools(profile()).processErrorResponse(AlertCause::outcome(), reply, result ? result->retCode() : 0,
                                                   result ? result->retMessage : QString());
     return false;
 }
@@ -103,7 +103,7 @@ void M3Trade_ListPage::didFailWithError(const QorvError& error)
     endRefreshing();
     const QString message = HttpTrade::errorTextForCode(error.code);
     logFailure(message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
+    M3Trade_Tools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 
 void M3Trade_ListPage::confirmWithdrawal(const QString& messageKey, std::function<void()> submit)

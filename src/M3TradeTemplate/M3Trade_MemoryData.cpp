@@ -242,13 +242,13 @@ void M3Trade_MemoryData::queryCommodities(Epoch epoch)
         const M3Trade_Tools tools(m3Profile_);
         if (!reply.ok()) {
             const QString text = m3TransportText(reply.error);
-            tools.processNSError(&*reply.error, text);
+            tools.processNSError(AlertCause::repeating(QStringLiteral("session load")), &*reply.error, text);
             QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
             return;
         }
         const auto& result = reply->result;
         if (result && result->retCode() < 0) {
-            tools.processErrorResponse(reply.reply.get(), result->retCode(), result->retMessage);
+            tools.processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), reply.reply.get(), result->retCode(), result->retMessage);
             return;
         }
     } else {
@@ -265,7 +265,7 @@ void M3Trade_MemoryData::queryCommodities(Epoch epoch)
         }
     if (rows.isEmpty() && !m3Profile_.noCommodityNoticeKey.isEmpty()) {
         const M3Trade_Tools tools(m3Profile_);
-        tools.showMessage(tools.text(m3Profile_.noCommodityNoticeKey));
+        tools.showMessage(AlertCause::repeating(QStringLiteral("session load")), tools.text(m3Profile_.noCommodityNoticeKey));
     }
     if (m3Profile_.commodityOrder)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
@@ -298,7 +298,7 @@ void M3Trade_MemoryData::queryDirectFirmBreeds(Epoch epoch)
     if (!m3Profile_.isSuccess(reply->result.get())) {
         // The start goes on without the breeds, unless the code ends the session.
         const auto& result = reply->result;
-        M3Trade_Tools(m3Profile_).processErrorResponse(reply.reply.get(), result ? result->retCode() : 0,
+        M3Trade_Tools(m3Profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), reply.reply.get(), result ? result->retCode() : 0,
                                                        result ? result->retMessage : QString());
         return;
     }

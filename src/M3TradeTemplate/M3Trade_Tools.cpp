@@ -33,7 +33,7 @@ void M3Trade_Tools::dispose()
     m3LastErrorCode.store(0);
 }
 
-void M3Trade_Tools::processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const
+void M3Trade_Tools::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const
 {
     Q_UNUSED(response);
     m3LastErrorCode.store(errorCode);
@@ -51,19 +51,19 @@ void M3Trade_Tools::processErrorResponse(const ResponseVO* response, qint64 erro
         ModuleAlerts::reportReLogon(&memory->latch(), errorMsg, std::move(host), [&memory] { memory->dispose(); });
         return;
     }
-    showMessage(errorMsg);
+    showMessage(cause, errorMsg);
 }
 
-void M3Trade_Tools::processNSError(const QorvError* error, const QString& errorMsg) const
+void M3Trade_Tools::processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const
 {
     Q_UNUSED(error);
     // Always through the queue, even from the GUI thread: the caller finishes first.
-    MainQueue::post([tools = *this, errorMsg] { tools.showMessage(errorMsg); });
+    MainQueue::post([tools = *this, cause, errorMsg] { tools.showMessage(cause, errorMsg); });
 }
 
-void M3Trade_Tools::showMessage(const QString& message) const
+void M3Trade_Tools::showMessage(const AlertCause& cause, const QString& message) const
 {
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
 

@@ -9,6 +9,7 @@
 // - A module shows one alert at a time, others wait their turn (ModuleAlerts); alerts are
 //   built on the GUI thread.
 #include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AlertCause.h"
 #include "M3TradeTemplate/M3TradeProfile.h"
 
 namespace qorv {
@@ -20,11 +21,11 @@ public:
     const M3TradeProfile& profile() const { return profile_; }
 
     // Any thread. The reply is not read; callers pass every code that is not a success.
-    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    void processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
     // Any thread: the alert with the transport's text, always through the GUI thread's queue.
-    void processNSError(const QorvError* error, const QString& errorMsg) const;
+    void processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const;
     // Any thread: the module's alert with one confirming button.
-    void showMessage(const QString& message) const;
+    void showMessage(const AlertCause& cause, const QString& message) const;
     // Any thread: the re-logon message of a session with no host to hand the trader back
     // to, as the module's notice that its session has ended (ModuleAlerts::showSessionEnded).
     void showSessionEnded(const QString& message) const;

@@ -108,7 +108,7 @@ void M3Trade_TradeInterface::initDataException(const QString& reason, std::optio
     }
     const M3TradeProfile profile = profile_;
     MainQueue::sync([&] {
-        ModuleAlerts::present(profile.module.moduleKey(), [&] {
+        ModuleAlerts::present(profile.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tools.text(QStringLiteral("promptInfo")), reason);
             // Confirming hands the trader back to trade management and ends the session.
             alert->addAction(tools.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

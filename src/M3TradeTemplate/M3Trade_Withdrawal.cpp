@@ -6,6 +6,7 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
+#include "TradeKit/ModuleAlerts.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ void answered(const M3TradeProfile& profile, M3Trade_BaseVC* page, const Told& t
               const ResponseResultVO* result)
 {
     if (!profile.isSuccess(result)) {
-        M3Trade_Tools(profile).processErrorResponse(reply, result ? result->retCode() : 0,
+        M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), reply, result ? result->retCode() : 0,
                                                     result ? result->retMessage : QString());
         return;
     }
@@ -43,7 +44,8 @@ void answered(const M3TradeProfile& profile, M3Trade_BaseVC* page, const Told& t
                      [self, requery = told.requery](AlertAction*) {
                          if (self && requery) requery();
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
 }
 
 void failed(const M3TradeProfile& profile, const QString& sender, M3Trade_BaseVC* page, const Told& told,
@@ -54,12 +56,12 @@ void failed(const M3TradeProfile& profile, const QString& sender, M3Trade_BaseVC
     // lists that show the order ask again.
     const bool lost = LostAnswer::handle(
         error, profile.module,
-        {sender, [] {}, [&](const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); },
+        {sender, [] {}, [&](const QString& text) { M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, text); },
          LostAnswer::postRequery(profile.module, profile.module.notificationName(told.event), page)});
     if (lost) return;
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-    M3Trade_Tools(profile).processNSError(&error, message);
+    M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, message);
 }
 
 } // namespace M3Trade_Withdrawal

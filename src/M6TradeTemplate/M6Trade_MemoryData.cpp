@@ -194,7 +194,7 @@ void M6Trade_MemoryData::querySystemTime(Epoch epoch)
     const auto& result = reply->result;
     const qint64 code = result ? result->retCode() : 0;
     if (code < 0) {
-        M6Trade_SystemTools(m6Profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+        M6Trade_SystemTools(m6Profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), reply.reply.get(), code, result->retMessage);
         return;
     }
     if (result) setTradeDay({result->tradeDate, result->currentDate}, epoch);
@@ -211,13 +211,13 @@ void M6Trade_MemoryData::queryCommodityInfo(Epoch epoch)
     const M6Trade_SystemTools tools(m6Profile_);
     if (!reply.ok()) {
         const QString text = transportText(reply.error);
-        tools.processNSError(reply.error ? &*reply.error : nullptr, text);
+        tools.processNSError(AlertCause::repeating(QStringLiteral("session load")), reply.error ? &*reply.error : nullptr, text);
         QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
-        tools.processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
+        tools.processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), reply.reply.get(), code, reply->result->retMessage);
         return;
     }
     const CommodityRows rows = reply->resultList ? freezeRows(reply->resultList->recs) : CommodityRows();
@@ -225,7 +225,7 @@ void M6Trade_MemoryData::queryCommodityInfo(Epoch epoch)
         // The lookup and the delivery list keep what they held; the list too, unless the
         // module's start empties it.
         if (m6Profile_.emptyCommodityReplyEmptiesList) publish(kCommodityInfoArray, CommodityRows(), epoch);
-        tools.showAlertControllerWithMessageString(tools.text(QStringLiteral("commodityNilError")));
+        tools.showAlertControllerWithMessageString(AlertCause::repeating(QStringLiteral("session load")), tools.text(QStringLiteral("commodityNilError")));
         return;
     }
     CommodityLookup lookup;
@@ -263,7 +263,7 @@ void M6Trade_MemoryData::queryDirectFirmCommodities(Epoch epoch)
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code != 0) {
         // Positive codes too: this request alone has no success above 0.
-        M6Trade_SystemTools(m6Profile_).processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
+        M6Trade_SystemTools(m6Profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("session load")), reply.reply.get(), code, reply->result->retMessage);
         return;
     }
     QStringList ids;

@@ -41,7 +41,7 @@ void M6Trade_SystemTimeThread::querySystemTime()
     if (!reply.ok()) {
         // A transfer cut because the poller is being stopped is no failure to show.
         if (isCancelled()) return;
-        M6Trade_SystemTools(profile_).processNSError(&*reply.error, HttpTrade::errorTextForCode(reply.error->code));
+        M6Trade_SystemTools(profile_).processNSError(AlertCause::repeating(QStringLiteral("poller")), &*reply.error, HttpTrade::errorTextForCode(reply.error->code));
         return;
     }
     const auto& result = reply->result;
@@ -51,7 +51,7 @@ void M6Trade_SystemTimeThread::querySystemTime()
         // only here while it sits open: a re-logon code goes the re-logon road (once per
         // session) and ends this poller; other refusals are left to the screens.
         if (profile_.isReLogonCode(code)) {
-            M6Trade_SystemTools(profile_).processErrorResponse(reply.reply.get(), code, result->retMessage);
+            M6Trade_SystemTools(profile_).processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code, result->retMessage);
             pleaseStop();
         }
         return;
@@ -97,12 +97,12 @@ void M6Trade_CommodityQuotationThread::queryQuotation(const QString& commodityID
         if (isCancelled()) return;
         const QString text = HttpTrade::errorTextForCode(reply.error->code);
         QORV_LOG_ERROR("%@ occur error=%@", objectName(), text);
-        tools.processNSError(&*reply.error, text);
+        tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), &*reply.error, text);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
-        tools.processErrorResponse(reply.reply.get(), code, reply->result->retMessage);
+        tools.processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code, reply->result->retMessage);
         return;
     }
     ModuleNotifications::post(profile_.module, profile_.commodityQuotationNotification(), reply.reply);

@@ -17,7 +17,7 @@ QString M6Trade_SystemTools::text(const QString& key) const
     return profile_.module.bundle().localizedString(key);
 }
 
-void M6Trade_SystemTools::processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const
+void M6Trade_SystemTools::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const
 {
     Q_UNUSED(response);
     if (profile_.isReLogonCode(errorCode)) {
@@ -29,29 +29,29 @@ void M6Trade_SystemTools::processErrorResponse(const ResponseVO* response, qint6
         ModuleAlerts::reportReLogon(&memory->reLogonLatch(), errorMsg, std::move(host), [&memory] { memory->dispose(); });
         return;
     }
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), errorMsg,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), errorMsg,
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
 
-void M6Trade_SystemTools::processNSError(const QorvError* error, const QString& errorMsg) const
+void M6Trade_SystemTools::processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const
 {
     Q_UNUSED(error);
     // Always through the queue, even from the GUI thread: the caller finishes first.
-    MainQueue::post([this_ = *this, errorMsg] { this_.showAlertControllerWithMessageString(errorMsg); });
+    MainQueue::post([this_ = *this, cause, errorMsg] { this_.showAlertControllerWithMessageString(cause, errorMsg); });
 }
 
-void M6Trade_SystemTools::showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+void M6Trade_SystemTools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                                             const QString& negativeName,
                                                             std::function<void()> positiveHandler,
                                                             std::function<void()> negativeHandler) const
 {
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message, positiveName,
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message, positiveName,
                              negativeName, std::move(positiveHandler), std::move(negativeHandler));
 }
 
-void M6Trade_SystemTools::showAlertControllerWithMessageString(const QString& message) const
+void M6Trade_SystemTools::showAlertControllerWithMessageString(const AlertCause& cause, const QString& message) const
 {
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,
                               text(QStringLiteral("confirmButtonTitile")));
 }
 

@@ -9,6 +9,7 @@
 //   screen, the same alert again is dropped (a poller failing every few seconds stacks
 //   nothing) and any other waits its turn.
 #include "HttpTrade/ResponseVO.h"
+#include "TradeKit/AlertCause.h"
 #include "M6TradeTemplate/M6TradeProfile.h"
 
 #include <functional>
@@ -26,15 +27,15 @@ public:
 
     // Any thread. The reply is not read; callers pass negative codes (the session start
     // passes the direct-firm request's positive ones too).
-    void processErrorResponse(const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
+    void processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
     // Any thread; the alert always goes through the GUI thread's queue.
-    void processNSError(const QorvError* error, const QString& errorMsg) const;
+    void processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const;
     // GUI thread. Nothing for an empty message; a button for each given title.
-    void showAlertControlWithMessageString(const QString& message, const QString& positiveName,
+    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
                                            const QString& negativeName, std::function<void()> positiveHandler,
                                            std::function<void()> negativeHandler) const;
     // Any thread.
-    void showAlertControllerWithMessageString(const QString& message) const;
+    void showAlertControllerWithMessageString(const AlertCause& cause, const QString& message) const;
     // GUI thread: a banner near the bottom of view that fades out over 3 s and goes.
     static constexpr int kInfoFrameBottomDistance = 120;
     QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view) const;

@@ -73,7 +73,7 @@ void M6Trade_TradeInterface::initDataException(const QString& reason)
 {
     const M6Trade_SystemTools tools(profile_);
     MainQueue::sync([&] {
-        ModuleAlerts::present(profile_.module.moduleKey(), [&] {
+        ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tools.text(QStringLiteral("promptInfo")), reason);
             alert->addAction(tools.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
             alert->addAction(tools.text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);

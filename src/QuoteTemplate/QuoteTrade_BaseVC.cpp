@@ -29,10 +29,10 @@ QueryScreen::Routes QuoteTrade_BaseVC::errorRoutes(const QuoteTradeProfile& prof
 {
     Routes routes;
     routes.refused = [profile](const ResponseVO*, qint64 code, const QString& message) {
-        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, message);
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), code, message);
     };
     routes.failed = [profile](const QorvError&, const QString& text) {
-        QuoteTrade_ProcessErrorTool(profile).processNSError(text);
+        QuoteTrade_ProcessErrorTool(profile).processNSError(AlertCause::outcome(), text);
     };
     routes.succeeded = succeeded ? std::move(succeeded) : [profile](qint64 code) { return profile.isSuccess(code); };
     return routes;

@@ -213,7 +213,7 @@ void QuoteTrade_MemoryData::queryCommodities(Epoch epoch)
             if (!quoteProfile_.isSuccess(code)) throw QuoteTradeRefusal(refusal, code);
             throw IllegalArgumentException(refusal);
         }
-        QuoteTrade_ProcessErrorTool(quoteProfile_).processMessage(refusal);
+        QuoteTrade_ProcessErrorTool(quoteProfile_).processMessage(AlertCause::repeating(QStringLiteral("session load")), refusal);
         return;
     }
     CommodityRows sorted = rows;
@@ -746,7 +746,7 @@ void QuoteTrade_MemoryData::refreshOtherFirmInfo()
     if (!reply.ok()) {
         const QString text = quoteTransportText(reply.error);
         QORV_LOG_ERROR("%@ occur error=%@", quoteProfile_.module.className(QStringLiteral("MemoryData")), text);
-        QuoteTrade_ProcessErrorTool(quoteProfile_).processNSError(text);
+        QuoteTrade_ProcessErrorTool(quoteProfile_).processNSError(AlertCause::repeating(QStringLiteral("session load")), text);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;

@@ -23,43 +23,43 @@ QString QuoteTrade_ProcessErrorTool::text(const QString& key) const
     return profile_.module.bundle().localizedString(key);
 }
 
-void QuoteTrade_ProcessErrorTool::processErrorResponse(qint64 code, const QString& message) const
+void QuoteTrade_ProcessErrorTool::processErrorResponse(const AlertCause& cause, qint64 code, const QString& message) const
 {
-    processErrorResponse(code, message, nullptr);
+    processErrorResponse(cause, code, message, nullptr);
 }
 
-void QuoteTrade_ProcessErrorTool::processNSError(const QString& message) const
+void QuoteTrade_ProcessErrorTool::processNSError(const AlertCause& cause, const QString& message) const
 {
-    processMessage(message, nullptr);
+    processMessage(cause, message, nullptr);
 }
 
-void QuoteTrade_ProcessErrorTool::processMessage(const QString& message) const
+void QuoteTrade_ProcessErrorTool::processMessage(const AlertCause& cause, const QString& message) const
 {
-    processMessage(message, nullptr);
+    processMessage(cause, message, nullptr);
 }
 
-void QuoteTrade_ProcessErrorTool::processErrorResponse(qint64 code, const QString& message,
+void QuoteTrade_ProcessErrorTool::processErrorResponse(const AlertCause& cause, qint64 code, const QString& message,
                                                        ViewController* presenter) const
 {
     if (!profile_.presenterEndsSession(code)) {
-        processMessage(message, presenter);
+        processMessage(cause, message, presenter);
         return;
     }
     ModuleAlerts::reportReLogonOf(QuoteTrade_MemoryData::existingFor(profile_), message);
 }
 
-void QuoteTrade_ProcessErrorTool::processNSError(const QString& message, ViewController* presenter) const
+void QuoteTrade_ProcessErrorTool::processNSError(const AlertCause& cause, const QString& message, ViewController* presenter) const
 {
-    processMessage(message, presenter);
+    processMessage(cause, message, presenter);
 }
 
-void QuoteTrade_ProcessErrorTool::processMessage(const QString& message, ViewController* presenter) const
+void QuoteTrade_ProcessErrorTool::processMessage(const AlertCause& cause, const QString& message, ViewController* presenter) const
 {
     const QString title = text(QStringLiteral("promptInfo")), button = text(QStringLiteral("confirmButtonTitile"));
     // The screen may go before the alert's turn comes: it is held weakly, and without it
     // the key window's root presents the alert. Either way it takes the module's road.
     ModuleAlerts::present(
-        profile_.module.moduleKey(),
+        profile_.module.moduleKey(), cause,
         [title, message, button] {
             auto* alert = new AlertController(title, message);
             alert->addAction(button, AlertAction::Style::Default);

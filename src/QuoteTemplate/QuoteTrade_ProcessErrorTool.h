@@ -4,6 +4,7 @@
 // code (the profile's presenter codes) ends the session once instead: trade management
 // is told with the message and the module memory is disposed, and no alert shows.
 #include "QuoteTemplate/QuoteTradeProfile.h"
+#include "TradeKit/AlertCause.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -15,16 +16,16 @@ public:
     explicit QuoteTrade_ProcessErrorTool(QuoteTradeProfile profile);
 
     // Any thread; acts on the GUI thread, in call order.
-    void processErrorResponse(qint64 code, const QString& message) const;
-    void processNSError(const QString& message) const;
+    void processErrorResponse(const AlertCause& cause, qint64 code, const QString& message) const;
+    void processNSError(const AlertCause& cause, const QString& message) const;
     // The module alert (GUI thread for screens; other threads post it).
-    void processMessage(const QString& message) const;
+    void processMessage(const AlertCause& cause, const QString& message) const;
     // The same forms with the screen that presents the alert. Every form, given no screen
     // (or one gone before the alert is built), presents over the key window's root screen,
     // so a caller that lost its screen still shows the trader what went wrong.
-    void processErrorResponse(qint64 code, const QString& message, ViewController* presenter) const;
-    void processNSError(const QString& message, ViewController* presenter) const;
-    void processMessage(const QString& message, ViewController* presenter) const;
+    void processErrorResponse(const AlertCause& cause, qint64 code, const QString& message, ViewController* presenter) const;
+    void processNSError(const AlertCause& cause, const QString& message, ViewController* presenter) const;
+    void processMessage(const AlertCause& cause, const QString& message, ViewController* presenter) const;
 
     // The values sorted ascending by their numeric reading under the type name: "int",
     // "long" and "longlong" as whole numbers, "float" as a double (single precision would

@@ -87,7 +87,7 @@ void QuoteTrade_TradeInterface::initDataException(const QString& reason)
     ProtocolTradeManagerCommunicate* host = memory ? memory->session()->tradeManagerCommunicate : nullptr;
     const QuoteTradeProfile profile = profile_;
     MainQueue::sync([&] {
-        ModuleAlerts::present(profile_.module.moduleKey(), [&] {
+        ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
             alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
                              [host, reason, profile](AlertAction*) {

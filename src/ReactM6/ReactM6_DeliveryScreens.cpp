@@ -72,19 +72,19 @@ bool accepted(const QString& sender, ViewController* screen, const TypedReply<Re
         QPointer<ViewController> shown(screen);
         if (forget && LostAnswer::handle(*reply.error, profile.module,
                                          {sender, forget,
-                                          [&tool, shown](const QString& text) { tool.processNSError(text, shown.data()); },
+                                          [&tool, shown](const QString& text) { tool.processNSError(AlertCause::outcome(), text, shown.data()); },
                                           LostAnswer::postRequery(profile.module, profile.orderStatusNotification,
                                                                   shown.data())}))
             return false;
         const QString text = QuoteOrderSupport::orderFailureText(reactM6Profile(), *reply.error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
-        tool.processNSError(text, screen);
+        tool.processNSError(AlertCause::outcome(), text, screen);
         return false;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     const QString text = reply->result ? reply->result->retMessage : QString();
     if (code < 0) {
-        tool.processErrorResponse(code, text, screen);
+        tool.processErrorResponse(AlertCause::outcome(), code, text, screen);
         return false;
     }
     if (message) *message = text;
@@ -368,12 +368,12 @@ void ReactM6_GDBJSViewController::senderBillRequest()
             if (!reply.ok()) {
                 const QString text = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), text);
-                ReactM6_ProcessErrorTool().processNSError(text, self);
+                ReactM6_ProcessErrorTool().processNSError(AlertCause::outcome(), text, self);
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
             if (code < 0) {
-                ReactM6_ProcessErrorTool().processErrorResponse(code, reply->result->retMessage);
+                ReactM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
                 self->receipts_->emptyLabel()->setVisible(self->receipts_->receipts().isEmpty());
                 return;
             }
@@ -414,7 +414,7 @@ void ReactM6_GDBJSViewController::btnBuyClick()
     form.differMax = c ? QuoteTradeRead::asDouble(c->userQuoteDotDiffMAX) : 0;
     const QString failure = c && info_ ? delistingFailure(form) : QStringLiteral("sjorder_hands_error");
     if (!failure.isEmpty()) {
-        ReactM6_ProcessErrorTool().processMessage(text(failure), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure), this);
         return;
     }
     if (oneOrder_->isSelected()) submitOrder();
@@ -582,7 +582,7 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
             if (accepted(sender, self, reply, &message, forget)) {
                 const QString text = successText(message);
                 if (self) self->showSuccess(text);
-                else QuoteOrderSupport::showAlert(reactM6Profile(), text);
+                else QuoteOrderSupport::showAlert(reactM6Profile(), AlertCause::outcome(), text);
             }
         });
     if (sent) showActivityIndicatorView();
@@ -597,7 +597,7 @@ void ReactM6_DeliveryApplyVC::forgetApplication()
 void ReactM6_DeliveryApplyVC::showSuccess(const QString& message)
 {
     QPointer<ReactM6_DeliveryApplyVC> self(this);
-    QuoteOrderSupport::showAlert(profile(), message, [self] {
+    QuoteOrderSupport::showAlert(profile(), AlertCause::outcome(), message, [self] {
         if (self) self->dismissViewController(false);
     });
 }
@@ -682,12 +682,12 @@ void ReactM6_SellAppleViewController::queryReceipts()
             if (!reply.ok()) {
                 const QString text = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), text);
-                ReactM6_ProcessErrorTool().processNSError(text, self);
+                ReactM6_ProcessErrorTool().processNSError(AlertCause::outcome(), text, self);
                 return;
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
             if (code < 0) {
-                ReactM6_ProcessErrorTool().processErrorResponse(code, reply->result->retMessage);
+                ReactM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
                 return;
             }
             QList<Receipt> rows;
@@ -893,7 +893,7 @@ void ReactM6_TradeApplyVC::queryOrderData()
                 self->applicationsArrived(rows);
                 return;
             }
-            ReactM6_ProcessErrorTool().processErrorResponse(code, reply.result->retMessage);
+            ReactM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), code, reply.result->retMessage);
             self->showList();
         },
         [self] {
@@ -998,7 +998,7 @@ void ReactM6_TradeApplyVC::sendAction(const Application& application, const QStr
                 if (self && !reply.ok() && HttpTrade::requestWasSent(*reply.error)) self->queryOrderData();
                 return;
             }
-            ReactM6_ProcessErrorTool().processMessage(bundleText(successKey));
+            ReactM6_ProcessErrorTool().processMessage(AlertCause::outcome(), bundleText(successKey));
             if (self) self->queryOrderData();
         });
     if (sent) showActivityIndicatorView();

@@ -713,7 +713,7 @@ void ReactM6_SpotDelistingVC::tellAccepted(ReactM6_SpotDelistingVC* page, const 
     }
     // The page has gone: the module still tells, and its lists still hear.
     const QuoteTradeProfile& profile = reactM6Profile();
-    QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(successKey));
+    QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), profile.module.bundle().localizedString(successKey));
     ModuleNotifications::post(profile.module, ReactM6SpotScreens::kTradeStatus, static_cast<QObject*>(nullptr));
 }
 
@@ -721,7 +721,7 @@ void ReactM6_SpotDelistingVC::orderAccepted(const QString& successKey)
 {
     hands_->setText(QString(QLatin1String("")));
     QPointer<ReactM6_SpotDelistingVC> self(this);
-    QuoteOrderSupport::showAlert(profile(), text(successKey), [self] {
+    QuoteOrderSupport::showAlert(profile(), AlertCause::outcome(), text(successKey), [self] {
         if (self) self->dismissViewController(false);
     });
     ModuleNotifications::post(profile().module, ReactM6SpotScreens::kTradeStatus, static_cast<QObject*>(this));
@@ -847,12 +847,12 @@ void ReactM6_SJZPViewController::btnBuyClick()
     const QString failure = c ? marketFailure(*c, maxCount_, hands()->text(), allow_->isSelected(), differ_->text())
                               : QStringLiteral("sjorder_hands_error");
     if (!failure.isEmpty()) {
-        ReactM6_ProcessErrorTool().processMessage(text(failure), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure), this);
         return;
     }
     // No market order without a live quote.
     if (sidePrice(quote().get(), isbuy_) <= 0) {
-        ReactM6_ProcessErrorTool().processMessage(text(QuoteMarketOrder::kCannotTrade), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QuoteMarketOrder::kCannotTrade), this);
         return;
     }
     if (oneOrder_->isSelected()) submitOrder();
@@ -886,7 +886,7 @@ void ReactM6_SJZPViewController::submitOrder()
     // Sent at once, the price is the one shown; confirmed, the quote the card was built on.
     const QString priceText = oneOrder_->isSelected() ? price()->text() : fixedDecimals(orderPrice_, 6);
     if (QuoteTradeRead::asDouble(priceText) <= 0) {
-        ReactM6_ProcessErrorTool().processMessage(text(QuoteMarketOrder::kCannotTrade), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QuoteMarketOrder::kCannotTrade), this);
         return;
     }
     const auto memory = ReactM6_MemoryData::GetInstance();
@@ -1081,7 +1081,7 @@ void ReactM6_ZJZPViewController::stopRefresh()
             // A stop needs the price it is measured from.
             on = false;
             QuoteOrderSupport::setTicked(profile(), box, field, false, 0.5, false);
-            QuoteOrderSupport::showAlert(profile(), text(QStringLiteral("orderZJPriceError")));
+            QuoteOrderSupport::showAlert(profile(), AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("orderZJPriceError")));
         } else {
             QuoteOrderSupport::setAlpha(field, on ? 1.0 : 0.5);
         }
@@ -1193,14 +1193,14 @@ void ReactM6_ZJZPViewController::validateAndSend()
     if (lock_.isLocked()) return;   // one order at a time
     const auto c = commodity();
     if (!c) {
-        ReactM6_ProcessErrorTool().processMessage(text(QuoteLimitOrder::kHandsError), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QuoteLimitOrder::kHandsError), this);
         return;
     }
     if (!price_->text().isEmpty()) recomputeStops();
     const LimitForm typed = form();
     const QString failure = limitFailure(*c, band_, maxCount_, typed);
     if (!failure.isEmpty()) {
-        ReactM6_ProcessErrorTool().processMessage(limitFailureMessage(*c, failure), this);
+        ReactM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), limitFailureMessage(*c, failure), this);
         return;
     }
     if (atOnceOn_) {

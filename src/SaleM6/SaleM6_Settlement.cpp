@@ -64,17 +64,17 @@ void saleM6AddressExchange(QObject* screen, std::shared_ptr<RequestVO> request,
             if (!outcome.ok()) {
                 const QString text = HttpTrade::errorTextForCode(outcome.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, text);
-                SaleM6_ProcessErrorTool().processNSError(&*outcome.error, text);
+                SaleM6_ProcessErrorTool().processNSError(AlertCause::outcome(), &*outcome.error, text);
                 return;
             }
             const auto& result = outcome->result;
             const qint64 code = result ? result->retCode() : 0;
             if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
                 return;
             }
             const Bundle bundle = saleM6Profile().module.bundle();
-            ModuleAlerts::showChoice(saleM6Profile().module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+            ModuleAlerts::showChoice(saleM6Profile().module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
                                      bundle.localizedString(QStringLiteral("submit_success")),
                                      bundle.localizedString(QStringLiteral("confirmButtonTitile")), QString(), {}, {});
         });
@@ -86,7 +86,7 @@ void saleM6AddressFailure(const QObject* screen, const QorvError& error)
 {
     const QString text = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(screen->metaObject()->className()).section(u':', -1), text);
-    SaleM6_ProcessErrorTool().processNSError(&error, text);
+    SaleM6_ProcessErrorTool().processNSError(AlertCause::outcome(), &error, text);
 }
 
 template <typename Request>
@@ -379,7 +379,7 @@ void SaleM6_AddressVC::query()
             const auto& result = outcome->result;
             const qint64 code = result ? result->retCode() : 0;
             if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
                 finishQuery(addressesArray_.size());
                 return;
             }
@@ -457,12 +457,12 @@ void SaleM6_AddressVC::setDefaultOrDeleteAddress(const QString& addressID, const
             const auto& result = outcome->result;
             const qint64 code = result ? result->retCode() : 0;
             if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
                 return;
             }
             // The list follows once the trader has read the alert.
             const QPointer<SaleM6_AddressVC> self(this);
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("promptInfo")),
                                      text(QStringLiteral("submit_success")), text(QStringLiteral("confirmButtonTitile")),
                                      QString(), [self] {
                                          if (self) self->queryAddress();
@@ -504,7 +504,7 @@ void SaleM6_AddressVC::deleteBtenClick(int section)
     // The address is the one tapped, whatever a reload brings before the confirmation.
     const QString addressID = addressesArray_.at(section).addressID;
     const QPointer<SaleM6_AddressVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
                              text(QStringLiteral("confirmDeleteAddress")), text(QStringLiteral("confirmButtonTitile")),
                              text(QStringLiteral("cancelButtonTitile")), [self, addressID] {
                                  if (self) self->setDefaultOrDeleteAddress(addressID, QStringLiteral("1"));
@@ -570,7 +570,7 @@ void SaleM6_AddOrSetAddressVC::commitBtnClick()
     const QString failed = saleM6AddressFailure(
         {nameTF->text(), idNumTF->text(), addressTV->text(), postcodeTF->text(), phoneNumTF->text(), false});
     if (!failed.isEmpty()) {
-        SaleM6_ProcessErrorTool().processMessage(text(failed));
+        SaleM6_ProcessErrorTool().processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
         return;
     }
     auto request = saleM6AddressRequest<IssueSale_AddOrSetAddressRequestVO>("AddOrSetAddressRequestVO");
@@ -592,11 +592,11 @@ void SaleM6_AddOrSetAddressVC::commitBtnClick()
             const auto& result = outcome->result;
             const qint64 code = result ? result->retCode() : 0;
             if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
                 return;
             }
             const QPointer<SaleM6_AddOrSetAddressVC> self(this);
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("promptInfo")),
                                      text(QStringLiteral("submit_success")), text(QStringLiteral("confirmButtonTitile")),
                                      QString(), [self] {
                                          if (self && self->navigationController())

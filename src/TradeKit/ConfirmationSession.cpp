@@ -51,7 +51,7 @@ void ConfirmationSession::tellEnded() const
     // Told once the confirmation has gone: an alert presented over the card would go with it.
     MainQueue::post([module = module_.moduleKey(), title = bundle.localizedString(QStringLiteral("promptInfo")), text,
                      button = bundle.localizedString(QStringLiteral("confirmButtonTitile"))] {
-        ModuleAlerts::showMessage(module, title, text, button);
+        ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("session ended")), title, text, button);
     });
 }
 
@@ -214,6 +214,32 @@ UtilTradeOrderAlertViewController* ConfirmationSession::bind(UtilTradeOrderAlert
         if (weak) weak->cancelbuttonCilck();
     });
     return card;
+}
+
+SessionConfirmation::SessionConfirmation(const ConfirmationSession& session, const QString& title,
+                                         const QString& message)
+    : AlertController(title, message), session_(session)
+{
+    QPointer<SessionConfirmation> self(this);
+    ConfirmationSession::followEnd(this, session_, [self] {
+        if (self) self->dismissViewController(false);
+    });
+}
+
+void SessionConfirmation::addConfirm(const QString& title, std::function<void()> confirmed)
+{
+    addAction(title, AlertAction::Style::Default, [session = session_, confirmed = std::move(confirmed)](AlertAction*) {
+        if (!session.alive()) {
+            session.tellEnded();
+            return;
+        }
+        if (confirmed) confirmed();
+    });
+}
+
+void SessionConfirmation::addCancel(const QString& title)
+{
+    addAction(title, AlertAction::Style::Default);
 }
 
 } // namespace qorv

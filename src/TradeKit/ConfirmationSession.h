@@ -19,6 +19,7 @@
 //
 // GUI thread only.
 #include "TradeKit/ModuleProfile.h"
+#include "platform/ui/AlertController.h"
 
 #include <QString>
 #include <functional>
@@ -67,6 +68,27 @@ private:
     ModuleProfile module_;
     std::weak_ptr<SessionStore> store_;
     bool hadStore_ = false;
+};
+
+// A confirmation alert (a transfer, a subscription) is made with the session it confirms
+// for: there is no way to build one without. Its confirm runs only while that session
+// lives; a tap after it ended sends nothing and tells the trader the session has ended.
+// It closes by itself once its session ends (ConfirmationSession::followEnd), so it never
+// stands over the logon-again alert or the logon screens. GUI thread only.
+class SessionConfirmation : public AlertController {
+    Q_OBJECT
+public:
+    SessionConfirmation(const ConfirmationSession& session, const QString& title, const QString& message);
+
+    const ConfirmationSession& session() const { return session_; }
+    // The button that sends: confirmed runs after the alert has closed, while the session
+    // lives.
+    void addConfirm(const QString& title, std::function<void()> confirmed);
+    // A button that only closes.
+    void addCancel(const QString& title);
+
+private:
+    const ConfirmationSession session_;
 };
 
 } // namespace qorv

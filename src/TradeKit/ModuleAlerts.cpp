@@ -71,10 +71,10 @@ QHash<QString, Road>& roads()
     return all;
 }
 
-// Two alerts of one cause say the same thing: one of them is enough.
-QString causeOf(const AlertController& alert)
+std::atomic<quint64>& lastOutcome()
 {
-    return alert.title() + QChar(0x1f) + alert.message();
+    static std::atomic<quint64> last{0};
+    return last;
 }
 
 void drop(const QString& module, const Waiting& w, const char* why)
@@ -156,6 +156,23 @@ void watchLogonAgain()
 
 } // namespace
 
+AlertCause AlertCause::outcome()
+{
+    return {lastOutcome().fetch_add(1, std::memory_order_relaxed) + 1, QString()};
+}
+
+AlertCause AlertCause::repeating(const QString& source)
+{
+    return {0, source};
+}
+
+QString AlertCause::key(const QString& title, const QString& message) const
+{
+    // An outcome's key holds its own number: no other alert can ever match it.
+    const QString who = outcome_ ? QStringLiteral("#%1").arg(outcome_) : source_;
+    return who + QChar(0x1f) + title + QChar(0x1f) + message;
+}
+
 void ModuleAlerts::endSessions()
 {
     endAllSessions();
@@ -190,16 +207,16 @@ void ModuleAlerts::onGuiThread(std::function<void()> fn)
 }
 
 namespace {
-void raiseAlert(const QString& module, std::function<AlertController*()> make, QPointer<ViewController> presenter,
-           bool sessionNotice)
+void raiseAlert(const QString& module, const AlertCause& why, std::function<AlertController*()> make,
+                QPointer<ViewController> presenter, bool sessionNotice)
 {
-    ModuleAlerts::onGuiThread([module, make = std::move(make), presenter, sessionNotice] {
+    ModuleAlerts::onGuiThread([module, why, make = std::move(make), presenter, sessionNotice] {
         watchLogonAgain();
         // The logon-again alert already tells the trader that the session has ended.
         if (sessionNotice && logonAgainAlertShown()) return;
         AlertController* alert = make();
         if (!alert) return;
-        const QString cause = causeOf(*alert);
+        const QString cause = why.key(alert->title(), alert->message());
         Road& road = roads()[module];
         const bool onScreen = ModuleAlerts::isShowing(module);
         const bool known = (onScreen && road.cause == cause) ||
@@ -220,17 +237,18 @@ void raiseAlert(const QString& module, std::function<AlertController*()> make, Q
 }
 } // namespace
 
-void ModuleAlerts::present(const QString& module, std::function<AlertController*()> make,
+void ModuleAlerts::present(const QString& module, const AlertCause& cause, std::function<AlertController*()> make,
                            QPointer<ViewController> presenter)
 {
-    raiseAlert(module, std::move(make), std::move(presenter), false);
+    raiseAlert(module, cause, std::move(make), std::move(presenter), false);
 }
 
 void ModuleAlerts::showSessionEnded(const QString& module, const QString& title, const QString& message,
                                     const QString& button)
 {
+    // However many requests and pollers meet the ended session, it ended once.
     raiseAlert(
-        module,
+        module, AlertCause::repeating(QStringLiteral("session ended")),
         [title, message, button] {
             auto* a = new AlertController(title, message);
             a->addAction(button, AlertAction::Style::Default);
@@ -239,22 +257,22 @@ void ModuleAlerts::showSessionEnded(const QString& module, const QString& title,
         nullptr, true);
 }
 
-void ModuleAlerts::showMessage(const QString& module, const QString& title, const QString& message,
-                               const QString& button, AlertAction::Style style)
+void ModuleAlerts::showMessage(const QString& module, const AlertCause& cause, const QString& title,
+                               const QString& message, const QString& button, AlertAction::Style style)
 {
-    present(module, [title, message, button, style] {
+    present(module, cause, [title, message, button, style] {
         auto* a = new AlertController(title, message);
         a->addAction(button, style);
         return a;
     });
 }
 
-void ModuleAlerts::showChoice(const QString& module, const QString& title, const QString& message,
-                              const QString& positiveName, const QString& negativeName,
+void ModuleAlerts::showChoice(const QString& module, const AlertCause& cause, const QString& title,
+                              const QString& message, const QString& positiveName, const QString& negativeName,
                               std::function<void()> positiveHandler, std::function<void()> negativeHandler)
 {
     if (message.isEmpty()) return;
-    present(module, [=] {
+    present(module, cause, [=] {
         auto* a = new AlertController(title, message);
         if (!positiveName.isNull())
             a->addAction(positiveName, AlertAction::Style::Default, [positiveHandler](AlertAction*) {

@@ -1,11 +1,14 @@
 #pragma once
 // The error tool's rules that every trading module keeps:
-// - One alert at a time per module, and one per cause. While the module has an alert on
-//   screen, an alert of the same cause (the same title and message: a poller failing every
-//   few seconds while the network is down) is dropped, and so is one whose cause already
-//   waits; an alert of another cause waits its turn and shows once those before it have
-//   closed, oldest first. A refusal that comes while a form check is on screen is told
-//   after it, never lost behind it.
+// - One alert at a time per module, and one per cause. Every alert says what raised it
+//   (AlertCause): one request's outcome, or a source that reports the same thing again and
+//   again (a poller, the heartbeat, a form's check). While the module shows or keeps
+//   waiting an alert of a repeating source with the same title and message (a poller
+//   failing every few seconds while the network is down), the repeat is dropped. An
+//   outcome is never dropped for another's: two orders refused with one text are told
+//   one after the other. Whatever is not dropped waits its turn and shows once those before
+//   it have closed, oldest first. A refusal or a success that comes while a form check is
+//   on screen is told after it, never lost behind it nor laid over it.
 // - A waiting alert goes with its session. It is dropped unshown once the module's session
 //   it was raised in has ended (its store disposed or made anew), once trade management
 //   raises its logon-again alert (every module's waiting alerts go then), or once the window
@@ -19,6 +22,7 @@
 // otherwise posted without waiting. A waiting alert is built when it is raised (what its
 // maker captured may be gone by its turn) and kept off screen until then.
 #include "platform/ui/AlertController.h"
+#include "TradeKit/AlertCause.h"
 
 class QWidget;
 
@@ -34,8 +38,9 @@ namespace ModuleAlerts {
 
 // Presents the alert make() builds for the module (a profile's module key) over the key
 // window, or by presenter when one is given and still there at its turn; it waits while
-// the module shows another, and is dropped when its cause shows or waits already.
-void present(const QString& module, std::function<AlertController*()> make,
+// the module shows another, and is dropped when a repeat of the same source and text shows
+// or waits already.
+void present(const QString& module, const AlertCause& cause, std::function<AlertController*()> make,
              QPointer<ViewController> presenter = nullptr);
 // Whether the module has an alert on screen (GUI thread).
 bool isShowing(const QString& module);
@@ -55,8 +60,8 @@ QList<AlertController*> waiting(const QString& module);
 
 // The module's alert forms (any thread; each goes through present(), so one at a time).
 // An alert titled `title` with the message and one button without handler.
-void showMessage(const QString& module, const QString& title, const QString& message, const QString& button,
-                 AlertAction::Style style = AlertAction::Style::Cancel);
+void showMessage(const QString& module, const AlertCause& cause, const QString& title, const QString& message,
+                 const QString& button, AlertAction::Style style = AlertAction::Style::Cancel);
 // A notice that the module's session has ended (a re-logon code in a session with nobody to
 // hand the trader back to): one default button. Not shown while trade management's
 // logon-again alert is on screen, and taken off the screen when that alert rises: the
@@ -64,7 +69,8 @@ void showMessage(const QString& module, const QString& title, const QString& mes
 void showSessionEnded(const QString& module, const QString& title, const QString& message, const QString& button);
 // Nothing for an empty message; otherwise a button for each given (non-null) title, both
 // default style, the positive one first; a handler may be empty.
-void showChoice(const QString& module, const QString& title, const QString& message, const QString& positiveName,
+void showChoice(const QString& module, const AlertCause& cause, const QString& title, const QString& message,
+                const QString& positiveName,
                 const QString& negativeName, std::function<void()> positiveHandler,
                 std::function<void()> negativeHandler);
 // GUI thread: a grey rounded banner 80 points narrower than the window, centred

@@ -780,7 +780,7 @@ void OrderFormCell::showAlert(const QString& message) const
     if (message.isEmpty()) return;
     // The form's checks take the module's road: a refusal that comes meanwhile waits for
     // the trader to close the check, and the check tapped again is not stacked.
-    ModuleAlerts::showMessage(module_.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(module_.moduleKey(), AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("promptInfo")), message,
                               text(QStringLiteral("confirmButtonTitile")));
 }
 
@@ -881,7 +881,8 @@ void OrderFormCell::orderAnswered(const SentOrder& order, OrderFormCell* form, c
                          if (self) self->searchBSQuanrity();
                          ModuleNotifications::post(order.module, order.refreshName);
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(order.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
     if (form) form->clear();
 }
 

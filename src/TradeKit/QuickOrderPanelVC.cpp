@@ -186,7 +186,7 @@ void QuickOrderPanelVC::showCheckFailure(const QString& failure)
 {
     // The panel's check messages come from the application's main table.
     const Bundle main = Bundle::main();
-    ModuleAlerts::showMessage(module().moduleKey(), main.localizedString(QStringLiteral("promptInfo")), text(failure),
+    ModuleAlerts::showMessage(module().moduleKey(), AlertCause::repeating(QStringLiteral("form check")), main.localizedString(QStringLiteral("promptInfo")), text(failure),
                               main.localizedString(QStringLiteral("confirmButtonTitile")));
 }
 
@@ -255,7 +255,8 @@ void QuickOrderPanelVC::orderAnswered(const SentOrder& order, QuickOrderPanelVC*
                      [self](AlertAction*) {
                          if (self && !self->base_.isClosed()) self->closeView();
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(order.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
 }
 
 void QuickOrderPanelVC::orderFailed(const SentOrder& order, QuickOrderPanelVC* panel, const QorvError& error)

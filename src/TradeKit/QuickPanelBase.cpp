@@ -153,7 +153,7 @@ bool QuickPanelBase::RefusalRoad::tell(const ResponseVO* reply, qint64 code, con
     if (ended && reLogon && reLogon(reply, code, message)) return true;
     // On the module's road: a form check on screen keeps it waiting, never drops it.
     const Bundle bundle = module.bundle();
-    ModuleAlerts::showMessage(module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")), message,
                               bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
     return ended;
 }

@@ -184,14 +184,18 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
 void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
     QORV_LOG_INFO("%@", message);
-    // Only while the trade tab is on screen: elsewhere nothing is closed or cleaned. The
-    // tab bar is the GUI thread's to read.
+    // A module met the lost session, most often in answer to something the trader did (an
+    // order from a quick panel under a quotation): the trader hears of it where he is,
+    // whichever tab is selected. The current trader keeps the mark the session check leaves,
+    // so the main page still knows the session is lost; the alert itself is raised once
+    // while it stands or the trader logs on again from it.
     auto judge = [message] {
         auto store = TradeManager_MemoryData::getInstance();
-        TraderManager_LogonRootNAV* root = TraderManager_LogonRootNAV::initRootNav();
-        TabBarController* tabs = root ? root->tabBarController() : nullptr;
-        if (!tabs || tabs->selectedIndex() != store->tradeManagerIndex) return;
-        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, store->currentTraderInfo()->traderID);
+        const auto current = store->currentTraderInfo();
+        const QString key = current->getKey();
+        store->updateCurrentTraderInfo([&message](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = message; });
+        store->updateLogonTrader(key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
+        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, current->traderID);
     };
     if (MainQueue::isMainThread()) judge();
     else MainQueue::post(judge);

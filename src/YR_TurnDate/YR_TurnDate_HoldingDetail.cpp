@@ -413,12 +413,12 @@ void YR_TurnDateHoldingDetailVC::submitOrderHolding()
                         {sender, [self] {
                              if (self && self->form_) self->form_->quotationTextField()->clear();
                          },
-                         [tools](const QString& text) { tools.showMessage(text); },
+                         [tools](const QString& text) { tools.showMessage(AlertCause::outcome(), text); },
                          [self, post] {
                              post();
                              if (self) self->query();
                          }});
-                    if (!lost) tools.processNSError(&*reply.error, message);
+                    if (!lost) tools.processNSError(AlertCause::outcome(), &*reply.error, message);
                     return;
                 }
                 closeAnswered(profile, page, reply.reply.get(), reply->result.get());
@@ -434,7 +434,7 @@ void YR_TurnDateHoldingDetailVC::closeAnswered(const M3TradeProfile& profile, YR
                                                const ResponseVO* reply, const ResponseResultVO* result)
 {
     if (!profile.isSuccess(result)) {
-        M3Trade_Tools(profile).processErrorResponse(reply, result ? result->retCode() : 0,
+        M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), reply, result ? result->retCode() : 0,
                                                     result ? result->retMessage : QString());
         return;
     }

@@ -131,7 +131,7 @@ TEST_F(BankKitTest, ReLogonCodesEndTheSessionOthersAreShown)
         RecordingHost fresh;
         auto memory = BankKit_MemoryData::forBank<BankKit_MemoryData>(profile);
         memory->setUp(trader(), QStringLiteral("http://127.0.0.1:9/bank"), &fresh);
-        BankKit_Tools(profile).processErrorResponse(code, QStringLiteral("会话失效"));
+        BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), code, QStringLiteral("会话失效"));
         settle();
         EXPECT_EQ(fresh.received(), QStringList{QStringLiteral("会话失效")});
         EXPECT_TRUE(memory->isDisposed());
@@ -148,7 +148,7 @@ TEST_F(BankKitTest, ReLogonCodesEndTheSessionOthersAreShown)
     for (const auto& row : shown) {
         SCOPED_TRACE(row.name);
         auto memory = setUpSession(QStringLiteral("http://127.0.0.1:9/bank"));
-        BankKit_Tools(profile).processErrorResponse(row.code, QStringLiteral("余额不足"));
+        BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), row.code, QStringLiteral("余额不足"));
         settle();
         EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("余额不足")});
         EXPECT_FALSE(memory->isDisposed());
@@ -165,14 +165,14 @@ TEST_F(BankKitTest, OneHostCallPerSession)
     setUpSession(QStringLiteral("http://127.0.0.1:9/bank"));
     std::vector<std::thread> replies;
     for (int i = 0; i < 4; ++i)
-        replies.emplace_back([this] { BankKit_Tools(profile).processErrorResponse(-301100000101, QStringLiteral("请重新登录")); });
+        replies.emplace_back([this] { BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), -301100000101, QStringLiteral("请重新登录")); });
     for (auto& t : replies) t.join();
-    BankKit_Tools(profile).processErrorResponse(-998100000001, QStringLiteral("again"));
+    BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), -998100000001, QStringLiteral("again"));
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("请重新登录")});
 
     setUpSession(QStringLiteral("http://127.0.0.1:9/bank"));
-    BankKit_Tools(profile).processErrorResponse(-998100000001, QStringLiteral("next session"));
+    BankKit_Tools(profile).processErrorResponse(AlertCause::outcome(), -998100000001, QStringLiteral("next session"));
     settle();
     EXPECT_EQ(host.received(), (QStringList{QStringLiteral("请重新登录"), QStringLiteral("next session")}));
 }
@@ -183,12 +183,12 @@ TEST_F(BankKitTest, TwoButtonAlert)
 {
     const BankKit_Tools tools(profile);
     int positive = 0, negative = 0;
-    tools.showAlertControlWithMessageString(QString(), QStringLiteral("是"), QStringLiteral("否"), [&] { ++positive; }, {});
-    tools.showAlertControlWithMessageString(QStringLiteral(""), QStringLiteral("是"), QString(), {}, {});
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QString(), QStringLiteral("是"), QStringLiteral("否"), [&] { ++positive; }, {});
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral(""), QStringLiteral("是"), QString(), {}, {});
     settle();
     EXPECT_TRUE(messagesShown().isEmpty());
 
-    tools.showAlertControlWithMessageString(QStringLiteral("只有确定"), QStringLiteral("是"), QString(), [&] { ++positive; }, {});
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral("只有确定"), QStringLiteral("是"), QString(), [&] { ++positive; }, {});
     settle();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
     ASSERT_EQ(AlertController::topAlert()->actions().size(), 1);
@@ -196,7 +196,7 @@ TEST_F(BankKitTest, TwoButtonAlert)
     settle();
     EXPECT_EQ(positive, 1);
 
-    tools.showAlertControlWithMessageString(QStringLiteral("两个"), QStringLiteral("是"), QStringLiteral("否"),
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral("两个"), QStringLiteral("是"), QStringLiteral("否"),
                                             [&] { ++positive; }, [&] { ++negative; });
     settle();
     AlertController* alert = AlertController::topAlert();

@@ -172,7 +172,7 @@ TEST_F(BankM3SettingsTest, LastBankPerTrader)
 TEST_F(BankM3Test, ErrorToolFromAWorker)
 {
     EXPECT_FALSE(YR_BankTools::alertView());
-    std::thread worker([] { YR_BankTools::processErrorResponse(-7, QStringLiteral("余额不足")); });
+    std::thread worker([] { YR_BankTools::processErrorResponse(AlertCause::outcome(), -7, QStringLiteral("余额不足")); });
     worker.join();
     ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
     AlertController* alert = AlertController::topAlert();

@@ -5,6 +5,9 @@
 #include "BankM6/BankM6_FundTransferVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "platform/NotificationCenter.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -240,6 +243,38 @@ TEST_F(BankM6FundTransferTest, TransferDocumentAndReplies)
         EXPECT_EQ(screen->transferOutPoolInfo().fundsPoolID, QString());
         AlertController::dismissPresentedAlerts();
     }
+}
+
+// The centre restarted while the trader reads the confirmation: trade management raises its
+// logon-again alert and the confirmation goes first; a tap that races the module's own end
+// of session sends nothing and says the session has ended.
+TEST_F(BankM6FundTransferTest, TheConfirmationGoesWithItsSession)
+{
+    choose("11", "12");
+    screen->transferMoneyTF->setText(QStringLiteral("100.5"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->submitBtn();
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(asked);
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    ASSERT_TRUE(pumpUntil([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+        << "the confirmation closed by itself before the logon-again alert";
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("funds_transfer")), 0);
+
+    // A tap that lands before the close: nothing goes out, and the trader reads why.
+    choose("11", "12");
+    screen->transferMoneyTF->setText(QStringLiteral("100.5"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->submitBtn();
+    AlertController* confirmation = AlertController::topAlert();
+    ASSERT_TRUE(confirmation);
+    const QString ended = ConfirmationSession::endedText(screen->bankProfile().module);
+    BankM6_MemoryData::existing()->dispose();
+    ASSERT_TRUE(confirmation->pressAction(QStringLiteral("确定")));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("funds_transfer")), 0);
 }
 
 // A transfer the server took but whose answer was lost: the outcome is unknown, amount and

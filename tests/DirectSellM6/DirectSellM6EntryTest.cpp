@@ -248,8 +248,8 @@ TEST_F(DirectSellM6Test, NineReLogonCodesHandTheSessionBackOnce)
 
     kept<ViewController>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); }));
     const DirectSellM6_SystemTools tools;
-    tools.processErrorResponse(nullptr, -310300085000, QStringLiteral("会话超时"));
-    tools.processErrorResponse(nullptr, -102130040002, QStringLiteral("会话超时"));
+    tools.processErrorResponse(AlertCause::outcome(), nullptr, -310300085000, QStringLiteral("会话超时"));
+    tools.processErrorResponse(AlertCause::outcome(), nullptr, -102130040002, QStringLiteral("会话超时"));
     settle();
     EXPECT_EQ(host.received(), QStringList({"会话超时"}));
     EXPECT_TRUE(DirectSellM6_MemoryData::existingFor(directSellM6Profile()) == nullptr ||

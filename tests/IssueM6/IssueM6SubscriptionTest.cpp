@@ -2,6 +2,7 @@
 #include "IssueM6/IssueM6_Classes.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "IssueM6FeatureFixture.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
@@ -281,6 +282,59 @@ TEST_F(IssueM6SubscriptionTest, RefusedApplicationKeepsTheField)
     EXPECT_FALSE(form->isApplying()) << "the refusal gives the form back";
     EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("AQ")), QStringLiteral("20"));
     EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("U")), QStringLiteral("demo001"));
+}
+
+// The centre restarted with the subscription form open: its confirmation goes with the
+// session, nothing is sent, and the form, the trader back on it, takes no application on the
+// ended session: it goes from the stack, and a tap that still reaches it says the session
+// has ended, never that the network is down.
+TEST_F(IssueM6SubscriptionTest, TheFormAndItsConfirmationGoWithTheirSession)
+{
+    const QByteArray most = protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(),
+                                           QStringLiteral("<MAQ>300</MAQ>"));
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"), {most, most});
+    auto* list = show(new ViewController);
+    auto* form = new IssueM6_IssueOrderVC;
+    form->setIssueInfo(issueRow());
+    show(form);
+    ASSERT_TRUE(pumpUntil([&] { return form->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
+    form->issueQuantityTF->setText(QStringLiteral("20"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    const QPointer<AlertController> confirmation = AlertController::topAlert();
+    EXPECT_TRUE(alertText().startsWith(text("IssueM6_order_isOK")));
+
+    const QString ended = ConfirmationSession::endedText(issueM6Profile().module);
+    SessionStore::disposeProfile(issueM6Profile().module);
+    ASSERT_TRUE(pumpUntil([&] { return !confirmation || !AlertController::presentedAlerts().contains(confirmation.data()); }))
+        << "the confirmation closed by itself";
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == list; })) << "the form went with its session";
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_apply")), 0);
+
+    // The trader logged on again and comes back to a form of the session before: a tap that
+    // reaches it before it has gone sends nothing and says why.
+    const auto logOn = [this] {
+        IssueSaleSession s;
+        s.marketID = QStringLiteral("11");
+        s.traderID = QStringLiteral("demo001");
+        s.sessionID = 88;
+        s.tradeManagerCommunicate = &host;
+        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kSubscribe)));
+        IssueM6_MemoryData::GetInstance()->refill(s);
+    };
+    logOn();
+    auto* late = new IssueM6_IssueOrderVC;
+    late->setIssueInfo(issueRow());
+    show(late);
+    ASSERT_TRUE(pumpUntil([&] { return late->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
+    late->issueQuantityTF->setText(QStringLiteral("20"));
+    SessionStore::disposeProfile(issueM6Profile().module);
+    logOn();
+    late->btnSubmitClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), ended);
+    EXPECT_NE(alertText(), HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_apply")), 0);
 }
 
 // The deletion window ends with the end date's day in local time; state "4" and an

@@ -71,17 +71,17 @@ TEST_F(IssueSaleToolsTest, ReLogonCodesCallTheHostOncePerSessionOtherCodesShowOn
 {
     auto memory = startSession();
     const IssueSale_ProcessErrorTool tool(profile);
-    tool.processErrorResponse(nullptr, -1, QStringLiteral("余额不足"));
-    tool.processErrorResponse(nullptr, -2, QStringLiteral("第二条"));
+    tool.processErrorResponse(AlertCause::outcome(), nullptr, -1, QStringLiteral("余额不足"));
+    tool.processErrorResponse(AlertCause::outcome(), nullptr, -2, QStringLiteral("第二条"));
     settle();
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("余额不足")}) << "one alert of the module at a time";
     EXPECT_TRUE(facade.received().isEmpty());
 
-    tool.processErrorResponse(nullptr, 9001, QStringLiteral("正数"));
+    tool.processErrorResponse(AlertCause::outcome(), nullptr, 9001, QStringLiteral("正数"));
     settle();
     EXPECT_TRUE(facade.received().isEmpty()) << "a positive number with the same digits is no re-logon code";
-    tool.processErrorResponse(nullptr, -9001, QStringLiteral("请重新登录"));
-    tool.processErrorResponse(nullptr, -9002, QStringLiteral("又一次"));
+    tool.processErrorResponse(AlertCause::outcome(), nullptr, -9001, QStringLiteral("请重新登录"));
+    tool.processErrorResponse(AlertCause::outcome(), nullptr, -9002, QStringLiteral("又一次"));
     ASSERT_TRUE(pumpUntil([&] { return !facade.received().isEmpty(); }));
     settle();
     EXPECT_EQ(facade.received(), QStringList{QStringLiteral("请重新登录")});
@@ -91,7 +91,7 @@ TEST_F(IssueSaleToolsTest, ReLogonCodesCallTheHostOncePerSessionOtherCodesShowOn
     IssueSaleProfile keeping = profile;
     keeping.reLogonEnd = IssueSaleProfile::ReLogonEnd::KeepStore;
     auto kept = startSession();
-    IssueSale_ProcessErrorTool(keeping).processErrorResponse(nullptr, -9003, QStringLiteral("保留"));
+    IssueSale_ProcessErrorTool(keeping).processErrorResponse(AlertCause::outcome(), nullptr, -9003, QStringLiteral("保留"));
     ASSERT_TRUE(pumpUntil([&] { return facade.received().size() == 2; }));
     EXPECT_FALSE(kept->isDisposed());
 }

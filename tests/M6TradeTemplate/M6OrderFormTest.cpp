@@ -7,7 +7,9 @@
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Bundle.h"
@@ -520,6 +522,52 @@ TEST_F(M6OrderFormTest, AcceptedOrder)
     // broadcast may have the form ask once more before the count is read.
     EXPECT_TRUE(waitFor([&] { return quantityQueries() >= before + 1; }));
     EXPECT_EQ(refreshes, refreshesBefore + 1);
+}
+
+// The trader closes an order card and taps 下单 on the other tab with empty fields while
+// the order is out: its success comes while that check is on screen, and waits its turn
+// rather than covering it.
+TEST_F(M6OrderFormTest, ASuccessWaitsBehindACheckOnScreen)
+{
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QString(), t("<ON>900001</ON>"))});
+    M6Trade_OrderCell* form = makeForm();
+    typeOrder(form, "10.1", "20");
+    form->submitOrderClicked();
+    ASSERT_TRUE(confirmation());
+    confirmation()->okbuttonCilck();
+    const QString check = t("请输入委托数量");
+    M6Trade_SystemTools(profile).showAlertControllerWithMessageString(AlertCause::repeating(t("form check")), check);
+    ASSERT_TRUE(waitFor([&] { return !ModuleAlerts::waiting(profile.module.moduleKey()).isEmpty(); }))
+        << "the success came and waits";
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{check});
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{t("orderSuccess")}; }));
+}
+
+// A buy and a sell refused alike by the centre: two refusals, each told in its turn.
+TEST_F(M6OrderFormTest, TwoOrdersRefusedAlikeAreBothTold)
+{
+    const QByteArray refused = resultOnly("order", -1, t("可用资金不足"));
+    server.script(QStringLiteral("order"), {refused, refused});
+    for (const M6OrderSide side : {M6OrderSide::Buy, M6OrderSide::Sell}) {
+        M6Trade_OrderCell* form = makeForm(side);
+        typeOrder(form, "10.1", "20");
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(waitFor([&] { return !form->isBusy(); }));
+    }
+    ASSERT_TRUE(waitFor([&] { return server.count(t("order")) == 2; }));
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{t("可用资金不足")});
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{t("可用资金不足")}; }))
+        << "the second refusal, told after the first";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    settle();
+    pumpFor(20);
+    EXPECT_TRUE(alertMessages().isEmpty());
 }
 
 TEST_F(M6OrderFormTest, RefusedAndFailedOrdersKeepTheFields)

@@ -211,7 +211,7 @@ TEST_F(M6TradeThreadsTest, TwoThreadsWithReLogonCodesAtOnceMakeOneCallBackAndOne
     const M6Trade_SystemTools tools(profile);
     std::vector<std::thread> threads;
     for (qint64 code : {qint64(-7001), qint64(-7002)})
-        threads.emplace_back([&tools, code] { tools.processErrorResponse(nullptr, code, QStringLiteral("请重新登录")); });
+        threads.emplace_back([&tools, code] { tools.processErrorResponse(AlertCause::outcome(), nullptr, code, QStringLiteral("请重新登录")); });
     for (auto& t : threads) t.join();
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_EQ(disposals, 1);

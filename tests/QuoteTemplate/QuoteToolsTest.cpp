@@ -207,8 +207,8 @@ TEST_F(QuoteToolsTest, ErrorPresenter)
 {
     auto memory = startSession();
     const QuoteTrade_ProcessErrorTool tool(profile);
-    tool.processErrorResponse(-7002, QStringLiteral("拒绝"));
-    tool.processErrorResponse(-5, QStringLiteral("第二个"));
+    tool.processErrorResponse(AlertCause::outcome(), -7002, QStringLiteral("拒绝"));
+    tool.processErrorResponse(AlertCause::outcome(), -5, QStringLiteral("第二个"));
     ASSERT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); }));
     settle();
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("拒绝")});
@@ -216,8 +216,8 @@ TEST_F(QuoteToolsTest, ErrorPresenter)
     EXPECT_EQ(alert->title(), profile.module.bundle().localizedString(QStringLiteral("promptInfo")));
     AlertController::dismissPresentedAlerts();
 
-    tool.processErrorResponse(-7001, QStringLiteral("请重新登录"));
-    tool.processErrorResponse(-7001, QStringLiteral("again"));
+    tool.processErrorResponse(AlertCause::outcome(), -7001, QStringLiteral("请重新登录"));
+    tool.processErrorResponse(AlertCause::outcome(), -7001, QStringLiteral("again"));
     ASSERT_TRUE(pumpUntil([&] { return !facade.reLogonMessages().isEmpty(); }));
     settle();
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
@@ -239,9 +239,9 @@ TEST_F(QuoteToolsTest, PresenterFormsTakeAScreen)
         const char* name;
         std::function<void(ViewController*)> show;
     } forms[] = {
-        {"refusal", [&](ViewController* vc) { tool.processErrorResponse(-5, QStringLiteral("拒绝"), vc); }},
-        {"transport failure", [&](ViewController* vc) { tool.processNSError(QStringLiteral("连接失败"), vc); }},
-        {"message", [&](ViewController* vc) { tool.processMessage(QStringLiteral("请输入价格"), vc); }},
+        {"refusal", [&](ViewController* vc) { tool.processErrorResponse(AlertCause::outcome(), -5, QStringLiteral("拒绝"), vc); }},
+        {"transport failure", [&](ViewController* vc) { tool.processNSError(AlertCause::outcome(), QStringLiteral("连接失败"), vc); }},
+        {"message", [&](ViewController* vc) { tool.processMessage(AlertCause::outcome(), QStringLiteral("请输入价格"), vc); }},
     };
     const auto presentedBy = [] {
         const auto alerts = AlertController::presentedAlerts();

@@ -520,7 +520,7 @@ TEST_F(ReactDeliveryTest, TheDelistingSheetGoesWithItsSession)
          [](ReactDeliveryTest&) { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, 0},
         // A poller met the re-logon code: the module told trade management once and ended.
         {"the module's re-logon ended the session", [](ReactDeliveryTest&) {
-             ReactM6_ProcessErrorTool().processErrorResponse(-102130040002, QStringLiteral("请重新登录"), nullptr);
+             ReactM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), -102130040002, QStringLiteral("请重新登录"), nullptr);
          }, 1},
     };
     for (const auto& row : rows) {

@@ -147,7 +147,7 @@ TEST_F(SaleM3StoreTest, HoldingsAndTheErrorToolsBlock)
     EXPECT_EQ(servlet.element(QStringLiteral("holding_query"), QStringLiteral("COMMODITY_ID")), QString(""));
 
     int ran = 0;
-    SaleM3_ProcessErrorTool().processErrorResponse(nullptr, -1009, QStringLiteral("价格超出范围"), [&] { ++ran; });
+    SaleM3_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), nullptr, -1009, QStringLiteral("价格超出范围"), [&] { ++ran; });
     settle();
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("价格超出范围")});
     AlertController* alert = AlertController::topAlert();
@@ -156,7 +156,7 @@ TEST_F(SaleM3StoreTest, HoldingsAndTheErrorToolsBlock)
     ASSERT_TRUE(alert->pressAction(0));
     settle();
     EXPECT_EQ(ran, 1);
-    SaleM3_ProcessErrorTool().processErrorResponse(nullptr, -1008, QStringLiteral("请重新登录"), [&] { ++ran; });
+    SaleM3_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), nullptr, -1008, QStringLiteral("请重新登录"), [&] { ++ran; });
     settle();
     EXPECT_TRUE(alertMessages().isEmpty());
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("请重新登录")});

@@ -35,8 +35,9 @@ const ModuleProfile kConfirmOther{QStringLiteral("OtherM6_"), QStringLiteral("4"
 
 // The kinds a trader confirms or sends from over the window: the order card, the alert
 // sheet a screen puts its content into, a module screen presented as a sheet (the react
-// delisting forms, applications), and the bottom sheet of delivery and listing picks.
-enum class ConfirmKind { OrderCard, AlertSheet, ModuleSheet, BottomSheet };
+// delisting forms, applications), the bottom sheet of delivery and listing picks, and the
+// confirmation alert of a transfer or a subscription.
+enum class ConfirmKind { OrderCard, AlertSheet, ModuleSheet, BottomSheet, ConfirmationAlert };
 
 const char* nameOf(ConfirmKind kind)
 {
@@ -45,11 +46,12 @@ const char* nameOf(ConfirmKind kind)
     case ConfirmKind::AlertSheet: return "alert sheet";
     case ConfirmKind::ModuleSheet: return "module sheet";
     case ConfirmKind::BottomSheet: return "bottom sheet";
+    case ConfirmKind::ConfirmationAlert: return "confirmation alert";
     }
     return "";
 }
 constexpr ConfirmKind kAllKinds[] = {ConfirmKind::OrderCard, ConfirmKind::AlertSheet, ConfirmKind::ModuleSheet,
-                                     ConfirmKind::BottomSheet};
+                                     ConfirmKind::BottomSheet, ConfirmKind::ConfirmationAlert};
 
 // One open confirmation of any kind, counting its confirms and closes.
 struct OpenConfirmation {
@@ -65,6 +67,7 @@ struct OpenConfirmation {
     {
         if (auto* card = qobject_cast<UtilTradeOrderAlertViewController*>(screen.data())) card->okbuttonCilck();
         else if (auto* sheet = qobject_cast<CustomAlertVC*>(screen.data())) sheet->buttonConfirmClick();
+        else if (auto* alert = qobject_cast<SessionConfirmation*>(screen.data())) alert->pressAction(QStringLiteral("确定"));
         else if (send) tap(send, send->rect().center());
     }
 };
@@ -142,6 +145,17 @@ protected:
             QObject::connect(window, &QObject::destroyed, &out->context, [out] { ++out->closed; });
             c->send = send;
             c->screen = window;
+        } else if (kind == ConfirmKind::ConfirmationAlert) {
+            auto* alert = new SessionConfirmation(ConfirmationSession(module), QStringLiteral("资金划转确认"),
+                                                  QStringLiteral("转出金额：100"));
+            alert->addConfirm(QStringLiteral("确定"), [out] { ++out->confirmed; });
+            alert->addCancel(QStringLiteral("取消"));
+            // Gone without sending: closed as the others close on a cancel.
+            QObject::connect(alert, &QObject::destroyed, &out->context, [out] {
+                if (out->confirmed == 0) ++out->closed;
+            });
+            root->presentViewController(alert, false);
+            c->screen = alert;
         } else {
             auto* sheet = new CustomAlertVC(module, {});
             root->presentViewController(sheet, false);
@@ -164,7 +178,9 @@ protected:
     QStringList alertMessages() const
     {
         QStringList out;
-        for (AlertController* a : AlertController::presentedAlerts()) out << a->message();
+        // What the trader is told, not the confirmation alert under test itself.
+        for (AlertController* a : AlertController::presentedAlerts())
+            if (!qobject_cast<SessionConfirmation*>(a)) out << a->message();
         return out;
     }
 

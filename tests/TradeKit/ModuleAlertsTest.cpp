@@ -52,43 +52,45 @@ protected:
 
 } // namespace
 
-// The trader taps 下单 on the sell tab with empty fields while a buy the centre will refuse
-// is out: the refusal comes while the form check is on screen.
-TEST_F(ModuleAlertsTest, AnAlertOfAnotherCauseWaitsItsTurnAndTheSameCauseIsNeverStacked)
+// The trader taps 下单 on the sell tab with empty fields while a buy and a sell the centre
+// will both refuse alike are out: the refusals come while the form check is on screen.
+TEST_F(ModuleAlertsTest, EveryOutcomeIsToldInTurnAndACheckTappedAgainIsNotStacked)
 {
     const QString module = QStringLiteral("AlphaM6_");
     const QString check = QStringLiteral("请输入委托数量");
     const QString refusal = QStringLiteral("可用资金不足");
-    ModuleAlerts::present(module, alertSaying(check));
+    const AlertCause formCheck = AlertCause::repeating(QStringLiteral("form check"));
+    ModuleAlerts::present(module, formCheck, alertSaying(check));
     test::settle();
-    ModuleAlerts::present(module, alertSaying(refusal));
-    // Both again while they show or wait: the check tapped once more, the refusal told twice.
-    ModuleAlerts::present(module, alertSaying(check));
-    ModuleAlerts::present(module, alertSaying(refusal));
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(refusal));
+    // The check tapped once more while it shows; the second order refused with one text.
+    ModuleAlerts::present(module, formCheck, alertSaying(check));
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(refusal));
     test::settle();
     EXPECT_EQ(messagesShown(), QStringList{check});
-    ASSERT_EQ(ModuleAlerts::waiting(module).size(), 1);
-    EXPECT_EQ(ModuleAlerts::waiting(module).first()->message(), refusal);
+    ASSERT_EQ(ModuleAlerts::waiting(module).size(), 2);
+    EXPECT_EQ(ModuleAlerts::waiting(module).at(0)->message(), refusal);
+    EXPECT_EQ(ModuleAlerts::waiting(module).at(1)->message(), refusal);
 
     // Another module is not held back by this one, nor does it hold this one.
-    ModuleAlerts::present(QStringLiteral("BetaM3_"), alertSaying(QStringLiteral("other module")));
+    ModuleAlerts::present(QStringLiteral("BetaM3_"), AlertCause::outcome(), alertSaying(QStringLiteral("other module")));
     test::settle();
     EXPECT_EQ(messagesShown(), (QStringList{check, QStringLiteral("other module")}));
     ASSERT_TRUE(ModuleAlerts::showing(QStringLiteral("BetaM3_"))->pressAction(0));
     test::settle();
     EXPECT_EQ(messagesShown(), QStringList{check});
 
-    // The trader closes the check: the refusal shows, once.
+    // The trader closes the check: the first refusal shows, then the second.
     ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
     ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{refusal}; }));
     test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{refusal});
-    EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
-    // What shows now is again the one cause not stacked; the check may come again.
-    ModuleAlerts::present(module, alertSaying(refusal));
-    ModuleAlerts::present(module, alertSaying(check));
+    EXPECT_EQ(ModuleAlerts::waiting(module).size(), 1);
+    // The check may come again while a refusal shows: it waits behind the second refusal.
+    ModuleAlerts::present(module, formCheck, alertSaying(check));
     test::settle();
-    EXPECT_EQ(messagesShown(), QStringList{refusal});
+    ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+    ASSERT_TRUE(test::pumpUntil([&] { return ModuleAlerts::waiting(module).size() == 1; }));
+    EXPECT_EQ(messagesShown(), QStringList{refusal}) << "the second refusal, told in its turn";
     ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
     ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{check}; }));
     ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
@@ -98,13 +100,52 @@ TEST_F(ModuleAlertsTest, AnAlertOfAnotherCauseWaitsItsTurnAndTheSameCauseIsNever
     EXPECT_FALSE(ModuleAlerts::isShowing(module));
 }
 
+// A source repeats only itself: a poller's failure and a request's lost answer of the same
+// text are two things to tell, and two pollers of one module are two sources.
+TEST_F(ModuleAlertsTest, ARepeatIsOneAlertOnlyForItsOwnSource)
+{
+    const QString module = QStringLiteral("AlphaM6_");
+    const QString lost = QStringLiteral("当前网络不可用");
+    struct Case {
+        const char* what;
+        AlertCause first;
+        AlertCause second;
+        int told;
+    };
+    const Case cases[] = {
+        {"the same poller twice", AlertCause::repeating(QStringLiteral("poller")),
+         AlertCause::repeating(QStringLiteral("poller")), 1},
+        {"two pollers", AlertCause::repeating(QStringLiteral("quotation poller")),
+         AlertCause::repeating(QStringLiteral("time poller")), 2},
+        {"a poller, then an order's lost answer", AlertCause::repeating(QStringLiteral("poller")),
+         AlertCause::outcome(), 2},
+        {"two orders' lost answers", AlertCause::outcome(), AlertCause::outcome(), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModuleAlerts::present(module, c.first, alertSaying(lost));
+        ModuleAlerts::present(module, c.second, alertSaying(lost));
+        test::settle();
+        int told = 0;
+        while (ModuleAlerts::isShowing(module)) {
+            ++told;
+            ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+            test::settle();
+            test::pumpFor(20);
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
+    }
+}
+
 TEST_F(ModuleAlertsTest, PollersFailingTogetherStackNoAlerts)
 {
     std::atomic<int> made{0};
     std::vector<std::thread> pollers;
     for (int i = 0; i < 6; ++i)
         pollers.emplace_back([&made] {
-            ModuleAlerts::present(QStringLiteral("AlphaM6_"), alertSaying(QStringLiteral("当前网络不可用"), &made));
+            ModuleAlerts::present(QStringLiteral("AlphaM6_"), AlertCause::repeating(QStringLiteral("poller")),
+                                  alertSaying(QStringLiteral("当前网络不可用"), &made));
         });
     for (auto& t : pollers) t.join();
     test::settle();
@@ -148,8 +189,8 @@ TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         SessionStore::forProfile(kAlertModule);
-        ModuleAlerts::present(module, alertSaying(QStringLiteral("check")));
-        ModuleAlerts::present(module, alertSaying(QStringLiteral("refusal")));
+        ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(QStringLiteral("check")));
+        ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("refusal")));
         test::settle();
         ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("check")});
         row.meanwhile();
@@ -197,7 +238,7 @@ TEST_F(ModuleAlertsTest, ANoticeOfAnEndedSessionGivesWayToTheLogonAgainAlert)
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
     EXPECT_TRUE(AlertController::topAlert()->property(kLogonAgainAlertProperty).toBool());
     // Any other alert of the module still shows.
-    ModuleAlerts::showMessage(module, QStringLiteral("提示"), QStringLiteral("撤单成功"), QStringLiteral("确定"));
+    ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单成功"), QStringLiteral("确定"));
     test::settle();
     EXPECT_EQ(AlertController::presentedAlerts().size(), 2);
 
@@ -215,13 +256,13 @@ TEST_F(ModuleAlertsTest, AnAlertComesFromItsPresenterOrTheKeyWindowOnceThatHasGo
     auto* screen = new ViewController;
     window->rootViewController()->presentViewController(screen, false);
     test::settle();
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("first")), screen);
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("first")), screen);
     test::settle();
     ASSERT_TRUE(ModuleAlerts::showing(module));
     EXPECT_EQ(ModuleAlerts::showing(module)->presentingViewController(), screen);
 
     QPointer<ViewController> gone = new ViewController;
-    ModuleAlerts::present(module, alertSaying(QStringLiteral("second")), gone.data());
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("second")), gone.data());
     test::settle();
     delete gone.data();
     ModuleAlerts::showing(module)->pressAction(0);
@@ -286,12 +327,12 @@ TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndNothingForAnEmptyM
 {
     const QString module = QStringLiteral("AlphaM6_");
     int positive = 0;
-    ModuleAlerts::showChoice(module, QStringLiteral("提示"), QString(), QStringLiteral("是"), QStringLiteral("否"),
+    ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QString(), QStringLiteral("是"), QStringLiteral("否"),
                              [&] { ++positive; }, {});
     test::settle();
     EXPECT_TRUE(messagesShown().isEmpty());
 
-    ModuleAlerts::showChoice(module, QStringLiteral("提示"), QStringLiteral("撤单?"), QStringLiteral("是"),
+    ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单?"), QStringLiteral("是"),
                              QStringLiteral("否"), [&] { ++positive; }, {});
     test::settle();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
@@ -305,7 +346,7 @@ TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndNothingForAnEmptyM
     EXPECT_EQ(positive, 1);
 
     // Only the negative button given.
-    ModuleAlerts::showChoice(module, QStringLiteral("提示"), QStringLiteral("只有否"), QString(), QStringLiteral("否"), {}, {});
+    ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("只有否"), QString(), QStringLiteral("否"), {}, {});
     test::settle();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
     EXPECT_EQ(AlertController::presentedAlerts().first()->actions().size(), 1);

@@ -347,21 +347,30 @@ TEST_F(LogonAgainAlertTest, SwitchAccountAsksTheMainPageForAnotherTrader)
     EXPECT_EQ(root->viewControllers().size(), 1);
 }
 
-TEST_F(LogonAgainAlertTest, TheFacadeRaisesItOnlyOnTheTradeTab)
+// A quick-panel order under a quotation answered with a re-logon code: the trader is told
+// over the tab he is on, once however many of the module's requests meet the loss, and the
+// trader keeps the mark the main page raises the alert from.
+TEST_F(LogonAgainAlertTest, TheFacadeRaisesItOverWhicheverTabIsSelectedOnceAndLeavesTheMark)
 {
     TradeManagerCommunicate facade;
-    tabs->setSelectedIndex(1);
-    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
-    test::settle();
-    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
-    tabs->setSelectedIndex(2);
-    facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
-    test::settle();
-    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
-    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请重新登录"));
-    // Nothing was closed or cleaned.
-    EXPECT_EQ(root->viewControllers().size(), 2);
-    EXPECT_EQ(logouts(), 0);
+    auto store = TradeManager_MemoryData::getInstance();
+    store->setCurrentTraderInfo(loggedOn("1001"));
+    for (const int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        tabs->setSelectedIndex(tab);
+        facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+        facade.exitTradeManagerwithTradeError(QStringLiteral("请重新登录"));
+        test::settle();
+        ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+        EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请重新登录"));
+        EXPECT_EQ(tabs->selectedIndex(), tab) << "the trader stays where he is";
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral("请重新登录"));
+        // Nothing was closed or cleaned before the trader answers.
+        EXPECT_EQ(root->viewControllers().size(), 2);
+        EXPECT_EQ(logouts(), 0);
+        closeAlerts();
+        store->updateCurrentTraderInfo([](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = QStringLiteral(""); });
+    }
 }
 
 TEST_F(LogonAgainAlertTest, ErrorAlertsAreSilentOverTheFirstTabAndMinusTenThousandQuits)

@@ -469,11 +469,11 @@ void IssueSale_TrustplanOrderplanVC::btnClickHandle()
     if (lock_.isLocked()) return;
     const IssueSale_ProcessErrorTool tool(issueProfile());
     if (!houseinfo_ || houseinfo_->warehouseID.isEmpty()) {
-        tool.processMessage(text(QStringLiteral("mustHaveHouseNum")));
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("mustHaveHouseNum")));
         return;
     }
     if (selectArray_.isEmpty()) {
-        tool.processMessage(text(QStringLiteral("trustNumMustThanZero")));
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("trustNumMustThanZero")));
         return;
     }
     allCount_ = IssueSaleCustody::applyQuantity(selectArray_);

@@ -31,7 +31,7 @@ IssueSaleM3_BillCostVC::IssueSaleM3_BillCostVC(IssueSaleProfile profile, QWidget
     : IssueSale_BaseViewController(std::move(profile), parent)
 {
     DateRangeList::Spec spec(issueProfile().module.bundle());
-    spec.refuse = [this](const QString& message) { IssueSale_ProcessErrorTool(issueProfile()).processMessage(message); };
+    spec.refuse = [this](const QString& message) { IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::outcome(), message); };
     spec.send = [this](const DateRangeList::Criteria& c) { return query(c); };
     // The server answers every cost of the range at once.
     spec.pages = false;

@@ -278,7 +278,7 @@ void IssueSaleM3_BillListVC::confirmAndSend(const QString& code, const Bill& bil
 {
     const ConfirmedAction action = confirmedActions().value(code);
     const QPointer<IssueSaleM3_BillListVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
                              text(QLatin1String(action.confirmKey)), text(QStringLiteral("confirmButtonTitile")),
                              text(QStringLiteral("cancelButtonTitile")), [self, code, bill] {
                                  if (self) self->send(code, bill);
@@ -315,7 +315,7 @@ void IssueSaleM3_BillListVC::showNumbers(const Bill& bill)
             if (reply && reply->resultList)
                 for (const auto& row : reply->resultList->billLabelledQueryArray) numbers.append(row->labelled);
             // A bill without numbers still answers: the alert shows with an empty text.
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("labeledTitle")),
+            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("labeledTitle")),
                                      numbers.isEmpty() ? QStringLiteral(" ") : numbers.join(u','),
                                      text(QStringLiteral("confirmButtonTitile")), QString(), {}, {});
         },

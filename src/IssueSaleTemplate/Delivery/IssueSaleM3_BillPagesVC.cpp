@@ -124,7 +124,7 @@ bool IssueSaleM3_BillPasswordVC::validateForm()
     InputViews::endEditing(this);
     const QString failed = issueSaleM3BillPasswordCheck(tx_password->text(), tx_password_sure->text());
     if (failed.isEmpty()) return true;
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
     return false;
 }
 
@@ -247,7 +247,7 @@ bool IssueSaleM3_BillOwnerVC::validateForm()
     if (tx_billID->text().isEmpty()) failed = QStringLiteral("changeBillOwner_billID_nil");
     else if (tx_password->text().isEmpty()) failed = QStringLiteral("changeBillOwner_password_nil");
     if (failed.isEmpty()) return true;
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
     return false;
 }
 
@@ -289,7 +289,7 @@ void IssueSaleM3_BillOwnerVC::changeBillOwner()
     // is offered that would then do nothing.
     if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty() || password_.isNull()) return;
     const QPointer<IssueSaleM3_BillOwnerVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
                              text(QStringLiteral("changeBillOwner_ok")), text(QStringLiteral("confirmButtonTitile")),
                              text(QStringLiteral("cancelButtonTitile")), [self] {
                                  if (self) self->sendChange();
@@ -456,7 +456,7 @@ bool IssueSaleM3_DistributionVC::validateForm()
     in.address = tx_address->text();
     const QString failed = issueSaleM3DistributionCheck(in);
     if (failed.isEmpty()) return true;
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
     return false;
 }
 
@@ -464,7 +464,7 @@ void IssueSaleM3_DistributionVC::subDeliveryOnlineClick()
 {
     if (lock_.isLocked() || !bill_ || !validateForm()) return;
     const QPointer<IssueSaleM3_DistributionVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
                              text(QStringLiteral("issueDeliverOnline_ok")), text(QStringLiteral("confirmButtonTitile")),
                              text(QStringLiteral("cancelButtonTitile")), [self] {
                                  if (self) self->send();

@@ -563,7 +563,7 @@ bool IssueSale_BillFormVC::validateForm()
     QString failed = issueSaleBillFailedCheck(hooks_.checks, in);
     if (failed.isEmpty() && hooks_.moreChecks) failed = hooks_.moreChecks(*this);
     if (failed.isEmpty()) return true;
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failed));
+    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failed));
     return false;
 }
 
@@ -614,7 +614,7 @@ void IssueSale_BillFormVC::confirm(const QList<IssueSale_BillAlertVC::Line>& lin
     if (hooks_.confirmsByAlert) {
         QString message;
         for (const auto& line : lines) message += text(line.captionKey) + line.value + QLatin1Char('\n');
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(hooks_.confirmTitleKey),
+        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(hooks_.confirmTitleKey),
                                  message, text(QStringLiteral("confirmButtonTitile")),
                                  text(QStringLiteral("cancelButtonTitile")), [self] {
                                      if (self) self->getBillLoadingRegister();

@@ -414,7 +414,7 @@ void IssueSale_BillRecordsVC::seeNumbers(const std::shared_ptr<const Record>& ro
         issueProfile(), std::move(call),
         [this](const std::shared_ptr<IssueSale_BillLabelledQueryResponseVO>& reply) {
             // The numbers exactly as the server wrote them.
-            ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("labeledTitle")),
+            ModuleAlerts::showMessage(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("labeledTitle")),
                                       reply && reply->result ? reply->result->code : QString(),
                                       text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
         },

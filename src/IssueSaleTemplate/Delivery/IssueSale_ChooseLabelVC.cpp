@@ -182,21 +182,21 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
                 if (unknown) {
                     // Back to the bill list, which shows what the exchange made of it: the
                     // form never invites the same numbers a second time.
-                    tool.processMessage(errorText, [self] {
+                    tool.processMessage(AlertCause::outcome(), errorText, [self] {
                         if (!self) return;
                         if (NavigationController* nav = self->navigationController()) nav->popViewController(true);
                     });
                     ModuleNotifications::post(profile.module, requeryName, static_cast<QObject*>(self.data()));
                     return;
                 }
-                tool.processNSError(&*outcome.error, errorText);
+                tool.processNSError(AlertCause::outcome(), &*outcome.error, errorText);
                 return;
             }
             const ResponseResultVO* result = chooseLabelResult(*outcome.reply);
             const qint64 code = result ? result->retCode() : 0;
             if (code < 0) {
                 // The lists stay as they were.
-                tool.processErrorResponse(outcome.reply.get(), code, result->retMessage);
+                tool.processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
                 return;
             }
             if (self && done) done(*outcome.reply);
@@ -350,7 +350,7 @@ void IssueSale_ChooseLabelVC::showMove(const QString& key)
         reloadLists();
         return;
     }
-    ModuleAlerts::showMessage(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")),
+    ModuleAlerts::showMessage(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("promptInfo")),
                               hooks_.message ? hooks_.message(*this, key) : text(key),
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
@@ -392,7 +392,7 @@ void IssueSale_ChooseLabelVC::selectBillLabelClick()
             message = text(QStringLiteral("chooseLabel_selfSelectLabel_less")) + QLatin1Char('\n') + message;
     }
     const QPointer<IssueSale_ChooseLabelVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), text(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")), message,
                              text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
                              [self] {
                                  if (self) self->submit();
@@ -425,7 +425,7 @@ void IssueSale_ChooseLabelVC::submit()
                                 : result && !result->retMessage.isEmpty() ? result->retMessage
                                                                           : fallback;
         const Bundle bundle = profile.module.bundle();
-        ModuleAlerts::showChoice(profile.module.moduleKey(), bundle.localizedString(QStringLiteral("promptInfo")),
+        ModuleAlerts::showChoice(profile.module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
                                  message, bundle.localizedString(QStringLiteral("confirmButtonTitile")),
                                  bundle.localizedString(QStringLiteral("cancelButtonTitile")), [self] {
                                      if (!self) return;

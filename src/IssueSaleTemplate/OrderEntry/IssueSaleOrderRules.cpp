@@ -108,16 +108,16 @@ void IssueSaleOrderRules::tellWithoutScreen(const IssueSaleProfile& profile, con
         // Nothing is left to forget: the form went with what the trader typed.
         if (LostAnswer::isLost(*error))
             LostAnswer::postRequery(profile.module, profile.notificationName("broadcast_order_status"), nullptr)();
-        tool.processNSError(error, text);
+        tool.processNSError(AlertCause::outcome(), error, text);
         return;
     }
     if (!profile.tradeReplyAccepted(code)) {
         QORV_LOG_ERROR("%@ occur error=%@", sender, refusal);
-        tool.processErrorResponse(reply, code, refusal);
+        tool.processErrorResponse(AlertCause::outcome(), reply, code, refusal);
         return;
     }
     announceOrderChange(profile, nullptr);
-    tool.processMessage(successText);
+    tool.processMessage(AlertCause::outcome(), successText);
 }
 
 void IssueSaleOrderRules::tellOrderWithoutScreen(const IssueSaleProfile& profile, const QString& sender,

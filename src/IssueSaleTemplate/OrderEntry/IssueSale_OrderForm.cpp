@@ -423,7 +423,7 @@ void IssueSale_OrderFormCell::orderButtonTapped(int index)
     const QString failure =
         IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::Form, side_.side, ticket(), info_.get());
     if (!failure.isEmpty()) {
-        IssueSale_ProcessErrorTool(profile_).processMessage(text(failure));
+        IssueSale_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     // A button with a type of its own sets it for this order and the ones after.
@@ -494,14 +494,14 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
         // The fields stay for a corrected order.
         if (IssueSaleOrderHooks::of(profile_).choiceDroppingCodes.contains(code)) {
             QPointer<IssueSale_OrderFormCell> self(this);
-            IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage, [self] {
+            IssueSale_ProcessErrorTool(profile_).processErrorResponse(AlertCause::outcome(), &reply, code, reply.result->retMessage, [self] {
                 if (!self) return;
                 self->pickNumbers_.clear();
                 self->dropCounterpart();
             });
             return;
         }
-        IssueSale_ProcessErrorTool(profile_).processErrorResponse(&reply, code, reply.result->retMessage);
+        IssueSale_ProcessErrorTool(profile_).processErrorResponse(AlertCause::outcome(), &reply, code, reply.result->retMessage);
         return;
     }
     IssueSaleOrderRules::announceOrderChange(profile_, this);
@@ -538,12 +538,12 @@ void IssueSale_OrderFormCell::requestFailed(const QorvError& error, bool order)
                                                    [self] {
                                                        if (self) self->clearClicked();
                                                    },
-                                                   [&](const QString& message) { tool.processNSError(&error, message); },
+                                                   [&](const QString& message) { tool.processNSError(AlertCause::outcome(), &error, message); },
                                                    LostAnswer::postRequery(profile_.module,
                                                                            profile_.notificationName("broadcast_order_status"),
                                                                            this)});
     if (lost) return;
-    tool.processNSError(&error, transport);
+    tool.processNSError(AlertCause::outcome(), &error, transport);
     clearClicked();
 }
 

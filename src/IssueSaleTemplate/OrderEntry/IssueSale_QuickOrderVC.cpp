@@ -38,7 +38,7 @@ bool issueQuickReLogon(const IssueSaleProfile& profile, const ResponseVO* reply,
 {
     const auto memory = IssueSale_MemoryData::existingFor(profile);
     if (!memory || memory->isDisposed() || !memory->session()->tradeManagerCommunicate) return false;
-    IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message);
+    IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     return true;
 }
 
@@ -364,7 +364,7 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
     const QString failure =
         IssueSaleOrderRules::firstFailure(IssueSaleOrderRules::Screen::QuickOrder, side(), ticket, info_.get());
     if (!failure.isEmpty()) {
-        IssueSale_ProcessErrorTool(issueProfile()).processMessage(text(failure));
+        IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     QPointer<IssueSale_QuickOrderVC> self(this);
@@ -458,12 +458,12 @@ void IssueSale_QuickOrderVC::orderFailed(const QorvError& error)
          [self] {
              if (self) self->base_.close();
          },
-         [&](const QString& text) { tool.processNSError(&error, text); },
+         [&](const QString& text) { tool.processNSError(AlertCause::outcome(), &error, text); },
          LostAnswer::postRequery(issueProfile().module, issueProfile().notificationName("broadcast_order_status"), this)});
     if (lost) return;
     const QString transport = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), transport);
-    tool.processNSError(&error, transport);
+    tool.processNSError(AlertCause::outcome(), &error, transport);
     base_.close();
 }
 

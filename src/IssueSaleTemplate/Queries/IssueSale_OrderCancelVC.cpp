@@ -12,6 +12,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "TradeKit/ModuleAlerts.h"
 
 namespace qorv {
 
@@ -157,7 +158,7 @@ void IssueSale_OrderCancelVC::cancelAnswered(const TypedReply<IssueSale_OrderCan
             const QString message = InFlightLock::failureText(*r.error, issueProfile().module.bundle());
             QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(metaObject()->className()), message);
             hideActivityIndicatorView();
-            IssueSale_ProcessErrorTool(issueProfile()).processMessage(message);
+            IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::outcome(), message);
             // The list asked again already: the transport's lost-answer step.
             IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
         } else {
@@ -172,7 +173,8 @@ void IssueSale_OrderCancelVC::cancelAnswered(const TypedReply<IssueSale_OrderCan
         alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
             if (page) page->query();
         });
-        AlertController::presentOnKeyWindow(alert, true);
+        // A success waits its turn behind a check or a refusal on screen, never over it.
+        ModuleAlerts::present(issueProfile().module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
     }
     finish(dataArray_.size());
 }

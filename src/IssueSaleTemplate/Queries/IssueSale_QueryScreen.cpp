@@ -15,10 +15,10 @@ QueryScreen::Routes issueSaleRoutes(const IssueSaleProfile& profile, IssueSalePr
 {
     QueryScreen::Routes routes;
     routes.refused = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message);
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
     routes.failed = [profile](const QorvError& error, const QString& text) {
-        IssueSale_ProcessErrorTool(profile).processNSError(&error, text);
+        IssueSale_ProcessErrorTool(profile).processNSError(AlertCause::outcome(), &error, text);
     };
     routes.succeeded = [rule](qint64 code) {
         return rule == IssueSaleProfile::SuccessRule::ZeroOnly ? code == 0 : code >= 0;

@@ -42,7 +42,7 @@ Listing_BoardSession IssueSale_SaleBoard::session(const IssueSaleProfile& profil
     static_cast<Listing_Session&>(s) = IssueSale_SaleListing::session(profile, *memory);
     const IssueSaleProfile* p = &profile;
     s.transportFailure = [p](const QorvError& error, const QString& text) {
-        IssueSale_ProcessErrorTool(*p).processNSError(&error, text);
+        IssueSale_ProcessErrorTool(*p).processNSError(AlertCause::outcome(), &error, text);
     };
     s.hooks = IssueSale_BaseViewController::sessionHooks(profile);
     const std::weak_ptr<IssueSale_MemoryData> weak = memory;

@@ -26,11 +26,11 @@ Listing_Session IssueSale_SaleListing::session(const IssueSaleProfile& profile, 
         return m ? m->session()->httpTrade : nullptr;
     };
     session.refusal = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message);
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
     session.refusalThen = [profile](const ResponseVO* reply, qint64 code, const QString& message,
                                     std::function<void()> then) {
-        IssueSale_ProcessErrorTool(profile).processErrorResponse(reply, code, message, std::move(then));
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message, std::move(then));
     };
     return session;
 }

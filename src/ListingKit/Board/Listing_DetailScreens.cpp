@@ -244,7 +244,7 @@ void Listing_PickSheetView::buttonSubmitClick()
     if (!message.isNull()) {
         // Over the sheet, on the module's road: a refusal meanwhile waits its turn.
         ModuleAlerts::present(
-            profile_.module.moduleKey(),
+            profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
             [title = textOf(profile_, QStringLiteral("promptInfo")), message,
              button = textOf(profile_, QStringLiteral("confirmButtonTitile"))] {
                 auto* alert = new AlertController(title, message);

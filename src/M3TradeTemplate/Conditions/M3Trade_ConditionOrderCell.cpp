@@ -36,6 +36,7 @@
 #include <QFontMetricsF>
 #include <QResizeEvent>
 #include "platform/Format.h"
+#include "TradeKit/ModuleAlerts.h"
 
 namespace qorv {
 
@@ -635,7 +636,7 @@ void M3Trade_ConditionOrderCell::orderAnswered(const M3TradeProfile& profile, M3
 {
     const ResponseResultVO* result = m3condition::resultOf(reply);
     if (!profile.isSuccess(result)) {
-        M3Trade_Tools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+        M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), &reply, result ? result->retCode() : 0,
                                                     result ? result->retMessage : QString());
         return;
     }
@@ -659,7 +660,8 @@ void M3Trade_ConditionOrderCell::orderAnswered(const M3TradeProfile& profile, M3
                          if (self && !self->kind_.opening) self->searchBSQuanrity();
                          ModuleNotifications::post(module, module.notificationName(QStringLiteral("condition_refresh")));
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
 }
 
 void M3Trade_ConditionOrderCell::orderFailed(const M3TradeProfile& profile, const QString& sender,
@@ -675,13 +677,13 @@ void M3Trade_ConditionOrderCell::orderFailed(const M3TradeProfile& profile, cons
          [self] {
              if (self) self->quantityTF_->clear();
          },
-         [&](const QString& message) { M3Trade_Tools(profile).processNSError(&error, message); },
+         [&](const QString& message) { M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, message); },
          LostAnswer::postRequery(profile.module, profile.module.notificationName(QStringLiteral("condition_refresh")),
                                  form)});
     if (lost) return;
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-    M3Trade_Tools(profile).processNSError(&error, message);
+    M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, message);
 }
 
 void M3Trade_ConditionOrderCell::showBusy()
@@ -713,7 +715,7 @@ void M3Trade_ConditionOrderCell::didFailWithError(const QorvError& error)
 {
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M3Trade_Tools(profile_).processNSError(&error, message);
+    M3Trade_Tools(profile_).processNSError(AlertCause::outcome(), &error, message);
 }
 
 // ---------------------------------------------------------------- pickers

@@ -234,7 +234,7 @@ void M3Trade_ConditionOrderVC::didReceiveResponseVO(const std::shared_ptr<Respon
 {
     if (const auto reply = std::dynamic_pointer_cast<M3Trade_ConditionOrderQueryResponseVO>(responseVO)) {
         if (!profile().isSuccess(reply->result.get())) {
-            M3Trade_Tools(profile()).processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
+            M3Trade_Tools(profile()).processErrorResponse(AlertCause::outcome(), reply.get(), reply->result ? reply->result->retCode() : 0,
                                                           reply->result ? reply->result->retMessage : QString());
             return;
         }
@@ -266,7 +266,7 @@ void M3Trade_ConditionOrderVC::didFailWithError(const QorvError& error)
     hideActivityIndicatorView();
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ occur error=%@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
+    M3Trade_Tools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 
 QWidget* M3Trade_ConditionOrderVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)

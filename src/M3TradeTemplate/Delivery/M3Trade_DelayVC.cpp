@@ -23,6 +23,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "TradeKit/ModuleAlerts.h"
 
 #include <QResizeEvent>
 
@@ -547,19 +548,19 @@ void M3Trade_DelayVC::submitDelayOrder()
                     const bool lost = LostAnswer::handle(
                         *reply.error, profile.module,
                         {sender, [self] { if (self) self->closeSubmitViewClicked(); },
-                         [tools](const QString& text) { tools.showMessage(text); },
+                         [tools](const QString& text) { tools.showMessage(AlertCause::outcome(), text); },
                          LostAnswer::postRequery(profile.module,
                                                  profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
                                                  page)});
                     if (lost) return;
                     const QString message = HttpTrade::errorTextForCode(reply.error->code);
                     QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                    tools.processNSError(&*reply.error, message);
+                    tools.processNSError(AlertCause::outcome(), &*reply.error, message);
                     return;
                 }
                 const ResponseResultVO* result = reply->result.get();
                 if (!profile.isSuccess(result)) {
-                    tools.processErrorResponse(reply.reply.get(), result ? result->retCode() : 0,
+                    tools.processErrorResponse(AlertCause::outcome(), reply.reply.get(), result ? result->retCode() : 0,
                                                result ? result->retMessage : QString());
                     if (page) page->closeSubmitViewClicked();
                     return;
@@ -578,7 +579,8 @@ void M3Trade_DelayVC::submitDelayOrder()
                                      self->queryOrderData();
                                      self->closeSubmitViewClicked();
                                  });
-                AlertController::presentOnKeyWindow(alert, true);
+                // A success waits its turn behind a check or a refusal on screen, never over it.
+                ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
             }),
         // The declaration form goes: the declaration may stand.
         [this] { closeSubmitViewClicked(); });

@@ -216,10 +216,10 @@ OrderFormCell::OrderRoad M3Trade_OrderCell::orderRoad() const
             },
             [profile](const ResponseVO& reply) {
                 const ResponseResultVO* result = m3form::resultOf(reply);
-                M3Trade_Tools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+                M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), &reply, result ? result->retCode() : 0,
                                                             result ? result->retMessage : QString());
             },
-            [profile](const QorvError& error, const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); }};
+            [profile](const QorvError& error, const QString& text) { M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, text); }};
 }
 
 QString M3Trade_OrderCell::firstFailure(const OrderTicket& ticket, const Record* info) const

@@ -225,7 +225,7 @@ void M3Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
     const auto reply = std::dynamic_pointer_cast<M3Trade_HoldingQueryResponseVO>(responseVO);
     if (!reply) return;
     if (!profile().isSuccess(reply->result.get())) {
-        M3Trade_Tools(profile()).processErrorResponse(reply.get(), reply->result ? reply->result->retCode() : 0,
+        M3Trade_Tools(profile()).processErrorResponse(AlertCause::outcome(), reply.get(), reply->result ? reply->result->retCode() : 0,
                                                       reply->result ? reply->result->retMessage : QString());
         return;
     }
@@ -245,7 +245,7 @@ void M3Trade_OrderPage::didFailWithError(const QorvError& error)
 {
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
-    M3Trade_Tools(profile()).processNSError(&error, message);
+    M3Trade_Tools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 
 // ---------------------------------------------------------------- table

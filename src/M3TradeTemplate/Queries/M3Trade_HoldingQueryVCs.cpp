@@ -351,7 +351,7 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
     if (hooks() && hooks()->shortcutRefusal) {
         const QString refusal = hooks()->shortcutRefusal(buy);
         if (!refusal.isNull()) {
-            M3Trade_Tools(profile()).showMessage(text(refusal));
+            M3Trade_Tools(profile()).showMessage(AlertCause::repeating(QStringLiteral("form check")), text(refusal));
             return;
         }
     }

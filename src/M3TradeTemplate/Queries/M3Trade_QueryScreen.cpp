@@ -11,9 +11,9 @@ QueryScreen::Routes m3QueryRoutes(const M3TradeProfile& profile)
 {
     QueryScreen::Routes routes;
     routes.refused = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        M3Trade_Tools(profile).processErrorResponse(reply, code, message);
+        M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
-    routes.failed = [profile](const QorvError& error, const QString& text) { M3Trade_Tools(profile).processNSError(&error, text); };
+    routes.failed = [profile](const QorvError& error, const QString& text) { M3Trade_Tools(profile).processNSError(AlertCause::outcome(), &error, text); };
     routes.succeeded = [profile](qint64 code) { return profile.successCode ? profile.successCode(code) : code == 0; };
     return routes;
 }

@@ -37,7 +37,7 @@ bool reLogonThroughModule(const M3TradeProfile& profile, const ResponseVO* reply
     const auto memory = M3Trade_MemoryData::existingFor(profile);
     if (!memory || memory->isDisposed() || !memory->session() || !memory->session()->tradeManagerCommunicate)
         return false;
-    M3Trade_Tools(profile).processErrorResponse(reply, code, message);
+    M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     return true;
 }
 
@@ -59,11 +59,11 @@ QuickOrderPanelVC::Setup panelSetup(const M3TradeProfile& p)
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
                 return reLogonThroughModule(p, reply, code, message);
             },
-            [p](const QorvError& error, const QString& message) { M3Trade_Tools(p).processNSError(&error, message); },
+            [p](const QorvError& error, const QString& message) { M3Trade_Tools(p).processNSError(AlertCause::outcome(), &error, message); },
             p.quickOrder.sendsBlankElements,
             p.quickOrder.setUp,
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
-                M3Trade_Tools(p).processErrorResponse(reply, code, message);
+                M3Trade_Tools(p).processErrorResponse(AlertCause::outcome(), reply, code, message);
             }};
 }
 

@@ -179,7 +179,7 @@ void M6Trade_WithDrawDeclarationVC::buttonWithdrawClick(int tag)
     if (tag < 0 || tag >= rows_.size()) return;
     const QString number = rows_.at(tag).value(QStringLiteral("orderBillNum")).toString();
     QPointer<M6Trade_WithDrawDeclarationVC> page(this);
-    M6Trade_SystemTools(profile()).showAlertControlWithMessageString(
+    M6Trade_SystemTools(profile()).showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), 
         text(QStringLiteral("orderCancelSure")), text(QStringLiteral("confirmButtonTitile")),
         text(QStringLiteral("cancelButtonTitile")),
         [page, number] {

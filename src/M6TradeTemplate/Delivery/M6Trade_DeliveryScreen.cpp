@@ -11,6 +11,7 @@
 #include "platform/ui/MainWindow.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/ModuleAlerts.h"
 
 namespace qorv {
 
@@ -65,7 +66,8 @@ void M6Trade_DeliveryScreen::announceSuccess(const M6TradeProfile& profile, M6Tr
                      [guard, after](AlertAction*) {
                          if (guard && after) after();
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
 }
 
 void M6Trade_DeliveryScreen::submissionFailed(const M6TradeProfile& profile, const QString& sender,
@@ -81,7 +83,7 @@ void M6Trade_DeliveryScreen::submissionFailed(const M6TradeProfile& profile, con
          [self] {
              if (self) self->forgetSubmission();
          },
-         [&](const QString& text) { M6Trade_SystemTools(profile).processNSError(&error, text); },
+         [&](const QString& text) { M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text); },
          [self, post = LostAnswer::postRequery(profile.module,
                                                profile.module.notificationName(QStringLiteral("broadcast_delayOrder")),
                                                page)] {
@@ -94,7 +96,7 @@ void M6Trade_DeliveryScreen::submissionFailed(const M6TradeProfile& profile, con
     } else {
         const QString text = HttpTrade::errorTextForCode(error.code);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
-        M6Trade_SystemTools(profile).processNSError(&error, text);
+        M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text);
     }
 }
 
@@ -103,7 +105,7 @@ void M6Trade_DeliveryScreen::submissionRefused(const M6TradeProfile& profile, co
 {
     QorvLog::logf(true, QorvLogLevelInfo, QorvLogFlagError, __FILE__, __func__, __LINE__, refusalLogFormat(reply),
                   HttpTrade::errorTextForCode(code));
-    M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+    M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
 }
 
 void M6Trade_DeliveryScreen::refused(const ResponseVO* reply, qint64 code, const QString& message)

@@ -176,11 +176,11 @@ OrderFormCell::OrderRoad M6Trade_OrderCell::orderRoad() const
             [profile](const ResponseVO& reply) {
                 const auto* order = dynamic_cast<const M6Trade_OrderSubmitResponseVO*>(&reply);
                 const auto* result = order ? order->result.get() : nullptr;
-                M6Trade_SystemTools(profile).processErrorResponse(&reply, result ? result->retCode() : 0,
+                M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), &reply, result ? result->retCode() : 0,
                                                                   result ? result->retMessage : QString());
             },
             [profile](const QorvError& error, const QString& text) {
-                M6Trade_SystemTools(profile).processNSError(&error, text);
+                M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text);
             }};
 }
 

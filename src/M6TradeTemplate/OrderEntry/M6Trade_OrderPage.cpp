@@ -280,7 +280,7 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
     holdingQueryOut_ = false;
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
-        M6Trade_SystemTools(profile()).processErrorResponse(reply.get(), code, reply->result->retMessage);
+        M6Trade_SystemTools(profile()).processErrorResponse(AlertCause::outcome(), reply.get(), code, reply->result->retMessage);
         return;
     }
     const QString stamp = reply->result ? reply->result->maxUpdateTime : QString();
@@ -315,7 +315,7 @@ void M6Trade_OrderPage::didFailWithError(const QorvError& error)
     holdingQueryOut_ = false;
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
-    M6Trade_SystemTools(profile()).processNSError(&error, message);
+    M6Trade_SystemTools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 
 // ---------------------------------------------------------------- table

@@ -23,7 +23,7 @@ bool reLogonThroughModule(const M6TradeProfile& profile, const ResponseVO* reply
 {
     const auto memory = M6Trade_MemoryData::existingFor(profile);
     if (!memory || memory->isDisposed() || !memory->session()->tradeManagerCommunicate) return false;
-    M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+    M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     return true;
 }
 
@@ -33,11 +33,11 @@ QuickOrderPanelVC::Setup panelSetup(const M6TradeProfile& p)
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
                 return reLogonThroughModule(p, reply, code, message);
             },
-            [p](const QorvError& error, const QString& message) { M6Trade_SystemTools(p).processNSError(&error, message); },
+            [p](const QorvError& error, const QString& message) { M6Trade_SystemTools(p).processNSError(AlertCause::outcome(), &error, message); },
             p.quickOrder.sendsBlankElements,
             p.quickOrder.setUp,
             [p](const ResponseVO* reply, qint64 code, const QString& message) {
-                M6Trade_SystemTools(p).processErrorResponse(reply, code, message);
+                M6Trade_SystemTools(p).processErrorResponse(AlertCause::outcome(), reply, code, message);
             }};
 }
 
@@ -220,7 +220,7 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
     if (const auto c = std::dynamic_pointer_cast<M6Trade_CommodityInfoResponseVO>(responseVO)) {
         const qint64 code = c->result ? c->result->retCode() : 0;
         if (code < 0) {
-            tools.processErrorResponse(c.get(), code, c->result->retMessage);
+            tools.processErrorResponse(AlertCause::outcome(), c.get(), code, c->result->retMessage);
             return;
         }
         if (!c->resultList) return;
@@ -235,7 +235,7 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
     if (const auto d = std::dynamic_pointer_cast<M6Trade_DirectTraderCommodityResponseVO>(responseVO)) {
         const qint64 code = d->result ? d->result->retCode() : 0;
         if (code < 0) {
-            tools.processErrorResponse(d.get(), code, d->result->retMessage);
+            tools.processErrorResponse(AlertCause::outcome(), d.get(), code, d->result->retMessage);
             return;
         }
         directFirm_.clear();

@@ -182,7 +182,7 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
                                           profile.module.notificationName(QStringLiteral("broadcast_order")));
                 const M6Trade_SystemTools tools(profile);
                 const QString said = reply->result ? reply->result->message() : QString();
-                tools.showAlertControllerWithMessageString(said.isEmpty() ? tools.text(QStringLiteral("orderSuccess")) : said);
+                tools.showAlertControllerWithMessageString(AlertCause::outcome(), said.isEmpty() ? tools.text(QStringLiteral("orderSuccess")) : said);
             },
             [target] {
                 if (target) target->hideActivityIndicatorView();

@@ -331,7 +331,7 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
         }
         const M6TradeProfile::HoldingHandOver answer = profile().holdingHandOver(*m, line);
         if (!answer.refusalKey.isEmpty()) {
-            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(text(answer.refusalKey));
+            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(AlertCause::repeating(QStringLiteral("form check")), text(answer.refusalKey));
             return;
         }
         handOver = answer.record;

@@ -10,10 +10,10 @@ QueryScreen::Routes moduleRoutes(const M6TradeProfile& profile)
 {
     QueryScreen::Routes routes;
     routes.refused = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        M6Trade_SystemTools(profile).processErrorResponse(reply, code, message);
+        M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
     };
     routes.failed = [profile](const QorvError& error, const QString& text) {
-        M6Trade_SystemTools(profile).processNSError(&error, text);
+        M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text);
     };
     return routes;
 }

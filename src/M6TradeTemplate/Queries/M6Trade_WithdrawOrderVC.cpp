@@ -9,6 +9,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/ModuleAlerts.h"
 
 #include <QResizeEvent>
 
@@ -185,7 +186,8 @@ void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
                              [page](AlertAction*) {
                                  if (page) page->query();
                              });
-            AlertController::presentOnKeyWindow(alert, true);
+            // A success waits its turn behind a check or a refusal on screen, never over it.
+            ModuleAlerts::present(module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
         },
         [this] { endRefreshing(); },
         // The order may be withdrawn already: its card goes until the list answers again,

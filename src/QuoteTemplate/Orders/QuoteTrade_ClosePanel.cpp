@@ -43,12 +43,12 @@ void quoteCloseReportOne(const QuoteTradeProfile& profile, const QuoteCloseOrder
 {
     const QuoteTrade_ProcessErrorTool presenter(profile);
     if (outcome.accepted) {
-        QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(QStringLiteral("sjCloseSuccess")));
+        QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), profile.module.bundle().localizedString(QStringLiteral("sjCloseSuccess")));
     } else if (!outcome.text.isEmpty()) {
-        presenter.processNSError(outcome.text);
+        presenter.processNSError(AlertCause::outcome(), outcome.text);
     } else {
         // Re-logon codes end the session there; other refusals show the server's message.
-        presenter.processErrorResponse(outcome.code, outcome.message);
+        presenter.processErrorResponse(AlertCause::outcome(), outcome.code, outcome.message);
     }
 }
 
@@ -207,7 +207,7 @@ void QuoteTrade_ClosePanel::orderClick()
     if (sending_) return;
     const QString failure = formFailure();
     if (!failure.isEmpty()) {
-        QuoteTrade_ProcessErrorTool(profile_).processMessage(text(failure));
+        QuoteTrade_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     const auto memory = QuoteTrade_MemoryData::forProfile(profile_);
@@ -383,13 +383,13 @@ void QuoteTrade_ClosePanel::report(const QuoteTradeProfile& profile, const Outco
 {
     if (outcome.reLogonCode) {
         // The session is over: the presenter tells trade management once, no result shows.
-        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(outcome.reLogonCode, outcome.reLogonMessage);
+        QuoteTrade_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), outcome.reLogonCode, outcome.reLogonMessage);
         return;
     }
     const QString message = reverseAsked && !outcome.reverseText.isEmpty()
                                 ? QStringLiteral("%1\n%2").arg(outcome.closeText, outcome.reverseText)
                                 : outcome.closeText;
-    QuoteOrderSupport::showAlert(profile, message);
+    QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), message);
 }
 
 } // namespace qorv

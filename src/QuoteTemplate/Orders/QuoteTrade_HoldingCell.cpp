@@ -151,7 +151,7 @@ bool QuoteTrade_HoldingCell::closeRefused()
     const bool known = profile_.closesUnlistedHoldings || memory->getCommodityInfoWith(holding_->commodityID);
     const auto side = holding_->side();
     if (tradable && known && side && closePrice(quote.get(), *side == QuoteTradeRead::Side::Buy) > 0) return false;
-    QuoteOrderSupport::showAlert(profile_, text(kCannotTrade));
+    QuoteOrderSupport::showAlert(profile_, AlertCause::repeating(QStringLiteral("form check")), text(kCannotTrade));
     return true;
 }
 
@@ -223,7 +223,7 @@ void QuoteTrade_HoldingCell::senderOrder()
         profile_, lock_, this, profile_.module.className(QStringLiteral("SJJC_HoldingCell")), order,
         [profile, closed] {
             closed();
-            QuoteOrderSupport::showAlert(profile,
+            QuoteOrderSupport::showAlert(profile, AlertCause::outcome(),
                                          profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
         },
         closed);

@@ -88,7 +88,7 @@ bool quoteQuickReLogon(const QuoteTradeProfile& profile, qint64 code, const QStr
     // Only a module with a live session has one to end; the screen then shows the message.
     const auto memory = QuoteTrade_MemoryData::existingFor(profile);
     if (!memory || memory->isDisposed() || !memory->session()->tradeManagerCommunicate) return false;
-    QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, message);
+    QuoteTrade_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), code, message);
     return true;
 }
 
@@ -417,7 +417,7 @@ void QuoteTrade_OneOrderViewController::btnSJJCorSJPCClick()
     if (base_.orderLock().isLocked()) return;
     const QString failure = formFailure();
     if (!failure.isEmpty()) {
-        QuoteOrderSupport::showAlert(profile(), text(failure));
+        QuoteOrderSupport::showAlert(profile(), AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     showOrderVC();
@@ -492,7 +492,7 @@ void QuoteTrade_OneOrderViewController::submitOrder()
                 // Nothing of the closed panel is left to send again.
                 QuoteOrderSupport::answerOrder(
                     p, p.quickOrder.identifier, nullptr, reply,
-                    [p] { QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey)); }, [] {});
+                    [p] { QuoteOrderSupport::showAlert(p, AlertCause::outcome(), p.module.bundle().localizedString(p.quickSuccessKey)); }, [] {});
                 return;
             }
             if (!reply.ok()) {
@@ -503,12 +503,12 @@ void QuoteTrade_OneOrderViewController::submitOrder()
                      [self] {
                          if (self) self->base_.close();
                      },
-                     [p](const QString& text) { QuoteOrderSupport::showAlert(p, text); },
+                     [p](const QString& text) { QuoteOrderSupport::showAlert(p, AlertCause::outcome(), text); },
                      LostAnswer::postRequery(p.module, p.orderStatusNotification, self.data())});
                 if (lost) return;
                 const QString message = QuoteOrderSupport::orderFailureText(p, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", p.quickOrder.identifier, message);
-                QuoteOrderSupport::showAlert(p, message);
+                QuoteOrderSupport::showAlert(p, AlertCause::outcome(), message);
                 self->base_.close();
                 return;
             }
@@ -519,7 +519,7 @@ void QuoteTrade_OneOrderViewController::submitOrder()
             }
             ModuleNotifications::post(p.module, p.orderStatusNotification, static_cast<QObject*>(self));
             self->startHoldingQuery();
-            QuoteOrderSupport::showAlert(p, p.module.bundle().localizedString(p.quickSuccessKey), [self] {
+            QuoteOrderSupport::showAlert(p, AlertCause::outcome(), p.module.bundle().localizedString(p.quickSuccessKey), [self] {
                 if (!self) return;
                 self->txHands_->setText(QString(QLatin1String("")));
                 self->changeSubmitButton();

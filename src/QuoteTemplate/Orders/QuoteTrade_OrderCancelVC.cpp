@@ -161,14 +161,14 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
                 if (!reply.ok()) {
                     const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                     QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("OrderCancelCell")), message);
-                    tool.processNSError(message);
+                    tool.processNSError(AlertCause::outcome(), message);
                     if (HttpTrade::requestWasSent(*reply.error))
                         ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
                     return;
                 }
                 const qint64 code = reply->result ? reply->result->retCode() : 0;
                 if (!profile.isSuccess(code)) {
-                    tool.processErrorResponse(code, reply->result->retMessage);
+                    tool.processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
                     return;
                 }
                 // Accepted: the order is gone whatever the next query brings, and its row never
@@ -176,7 +176,7 @@ void QuoteTrade_OrderCancelCell::submitOrderCancel(const QString& orderNO)
                 if (const auto memory = QuoteTrade_MemoryData::existingFor(profile)) memory->noteOrderWithdrawn(orderNO);
                 if (cell) cell->showWithdrawable();
                 ModuleNotifications::post(profile.module, profile.holdStatusNotification, poster);
-                QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("cancelOrderSuccess")));
+                QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), tool.text(QStringLiteral("cancelOrderSuccess")));
             }),
         // The order may be withdrawn already: the row offers no cancel until the list
         // shows it again.
@@ -253,7 +253,7 @@ QuoteTrade_OrderCancelVC::OrdersTaken QuoteTrade_OrderCancelVC::takeOrdersReply(
     if (!profile.isSuccess(code)) {
         // Told only while its session runs: an ended session's refusal is no news.
         if (ask.epoch == memory->epoch())
-            QuoteTrade_ProcessErrorTool(profile).processErrorResponse(code, reply.result->retMessage);
+            QuoteTrade_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), code, reply.result->retMessage);
         return OrdersTaken::Kept;
     }
     switch (memory->takeOrders(ask, reply)) {

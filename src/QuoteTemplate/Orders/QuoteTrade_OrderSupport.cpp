@@ -18,6 +18,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
+#include "TradeKit/ModuleAlerts.h"
 
 #include <QGraphicsOpacityEffect>
 
@@ -74,7 +75,7 @@ void presentCard(const QuoteTradeProfile& profile, UtilTradeOrderAlertViewContro
     card->show();
 }
 
-void showAlert(const QuoteTradeProfile& profile, const QString& message, std::function<void()> done)
+void showAlert(const QuoteTradeProfile& profile, const AlertCause& cause, const QString& message, std::function<void()> done)
 {
     const Bundle bundle = profile.module.bundle();
     auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
@@ -82,7 +83,8 @@ void showAlert(const QuoteTradeProfile& profile, const QString& message, std::fu
                      [done = std::move(done)](AlertAction*) {
                          if (done) done();
                      });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(profile.module.moduleKey(), cause, [alert] { return alert; });
 }
 
 bool offersDetailAction(const QuoteTradeProfile& profile, const QuoteTrade_HoldingDetailsInfo* detail)
@@ -137,16 +139,16 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
     if (error) {
         const bool lost = LostAnswer::handle(
             *error, profile.module,
-            {sender, unsent, [&tool](const QString& text) { tool.processNSError(text); },
+            {sender, unsent, [&tool](const QString& text) { tool.processNSError(AlertCause::outcome(), text); },
              LostAnswer::postRequery(profile.module, profile.orderStatusNotification, poster)});
         if (lost) return;
         const QString text = orderFailureText(profile, *error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
-        tool.processNSError(text);
+        tool.processNSError(AlertCause::outcome(), text);
         return;
     }
     if (!profile.isSuccess(code)) {
-        tool.processErrorResponse(code, message);
+        tool.processErrorResponse(AlertCause::outcome(), code, message);
         return;
     }
     ModuleNotifications::post(profile.module, profile.orderStatusNotification, poster);

@@ -3,6 +3,7 @@
 // filters of their fields, the check-box look, where a confirmation card and a result
 // alert show, and the counterpart member an order names.
 #include "HttpTrade/HttpTrade.h"
+#include "TradeKit/AlertCause.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTradeProfile.h"
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
@@ -40,9 +41,10 @@ void setAlpha(QWidget* field, qreal alpha);
 // Presents a confirmation card over the screen the trader sees (not animated), bound to
 // the module's running session: it closes when that session ends and never sends after.
 void presentCard(const QuoteTradeProfile& profile, UtilTradeOrderAlertViewController* card);
-// The module's alert: "promptInfo" over the message, one "confirmButtonTitile" button that
-// runs done when given.
-void showAlert(const QuoteTradeProfile& profile, const QString& message, std::function<void()> done = {});
+// The module's alert on its one-alert road: "promptInfo" over the message, one
+// "confirmButtonTitile" button that runs done when given.
+void showAlert(const QuoteTradeProfile& profile, const AlertCause& cause, const QString& message,
+               std::function<void()> done = {});
 
 // Has update run on the GUI thread after each of the module's quotations, while receiver
 // lives. Quotations come on the quotation thread, which only posts the update and never

@@ -196,7 +196,7 @@ void QuoteTrade_SJJC_OrderCell::place(qint64 side)
     if (lock_.isLocked()) return;   // one order at a time
     const QString failure = formFailure();
     if (!failure.isEmpty()) {
-        QuoteTrade_ProcessErrorTool(profile_).processMessage(text(failure));
+        QuoteTrade_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     if (btnDirect_->isSelected()) submitOrder();
@@ -232,7 +232,7 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
     // Sent at once, the price is the quote of this moment; confirmed, the price shown.
     if (btnDirect_->isSelected()) orderPrice_ = openPrice(memory->quotationOf(chosen->commodityID).get(), buy);
     if (orderPrice_ <= 0) {
-        QuoteTrade_ProcessErrorTool(profile_).processMessage(text(kCannotTrade));
+        QuoteTrade_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(kCannotTrade));
         return;
     }
     Order order;
@@ -249,7 +249,7 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
         profile_, lock_, this, objectName(), order,
         [self, profile] {
             if (self) self->txHands_->setText(QString(QLatin1String("")));
-            QuoteOrderSupport::showAlert(profile, profile.module.bundle().localizedString(profile.orderSuccessKey));
+            QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), profile.module.bundle().localizedString(profile.orderSuccessKey));
         },
         [self] {
             if (self) self->txHands_->setText(QString(QLatin1String("")));
@@ -371,7 +371,7 @@ void QuoteTrade_SJJC_ViewController::queryHoldingCommodityData()
             if (!reply.ok()) {
                 const QString message = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ occur error=%@", self->objectName(), message);
-                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(message);
+                QuoteTrade_ProcessErrorTool(self->profile()).processNSError(AlertCause::outcome(), message);
                 self->hideActivityIndicatorView();
                 return;
             }
@@ -392,7 +392,7 @@ void QuoteTrade_SJJC_ViewController::holdingsAnswered(const QuoteTrade_HoldingQu
     if (ask.epoch != memory->epoch()) {
         // Asked in a session that has ended: its answer, refusal or not, is no news.
     } else if (!profile().isSuccess(code) && code != -202) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(AlertCause::outcome(), code, reply.result->retMessage);
     } else {
         QList<Holding> rows;
         if (reply.resultList)

@@ -180,7 +180,7 @@ void QuoteTrade_StopPanel::button()
     if (!detail_ || lock_.isLocked()) return;
     const QString failure = validateFailure();
     if (!failure.isEmpty()) {
-        QuoteTrade_ProcessErrorTool(profile_).processMessage(text(failure));
+        QuoteTrade_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), text(failure));
         return;
     }
     UtilAlertDemoList rows;
@@ -228,7 +228,7 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
                 // that the outcome is unknown and the lists ask again.
                 const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                tool.processNSError(message);
+                tool.processNSError(AlertCause::outcome(), message);
                 if (HttpTrade::requestWasSent(*reply.error))
                     for (const QString& name : profile.stopPanelNotifications)
                         ModuleNotifications::post(profile.module, name, static_cast<QObject*>(self.data()));
@@ -236,13 +236,13 @@ void QuoteTrade_StopPanel::send(const QuoteTradeProfile& profile,
             }
             const qint64 code = reply->result ? reply->result->retCode() : 0;
             if (!profile.isSuccess(code)) {
-                tool.processErrorResponse(code, reply->result->retMessage);
+                tool.processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
                 return;
             }
             for (const QString& name : profile.stopPanelNotifications)
                 ModuleNotifications::post(profile.module, name, static_cast<QObject*>(self.data()));
             if (MainWindow* window = MainWindow::keyWindow()) window->endEditing();
-            QuoteOrderSupport::showAlert(profile, tool.text(QStringLiteral("zjorder_stopLossProfit_success")));
+            QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), tool.text(QStringLiteral("zjorder_stopLossProfit_success")));
         };
     // The panel's lock keeps a second tap out. The reply is not tied to the panel: a list
     // that reloads while the setting is out closes the panel, and the trader must still

@@ -83,19 +83,19 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
                     // unknown and the holdings ask again (already asked while the poster lived).
                     const QString message = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                     QORV_LOG_ERROR("%@ occur error=%@", sender, message);
-                    tool.processNSError(message);
+                    tool.processNSError(AlertCause::outcome(), message);
                     if (LostAnswer::isLost(*reply.error) && !posterOrNull) requery();
                     return;
                 }
                 const qint64 code = reply->result ? reply->result->retCode() : 0;
                 if (!profile.isSuccess(code)) {
                     // A session the server ended must end here too; any other refusal is shown.
-                    if (profile.presenterEndsSession(code)) tool.processErrorResponse(code, reply->result->retMessage);
-                    else tool.processMessage(reply->result->retMessage);
+                    if (profile.presenterEndsSession(code)) tool.processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
+                    else tool.processMessage(AlertCause::outcome(), reply->result->retMessage);
                     return;
                 }
                 ModuleNotifications::post(profile.module, profile.holdStatusNotification, posterOrNull);
-                tool.processMessage(tool.text(QStringLiteral("stopLossProfitSucceed")));
+                tool.processMessage(AlertCause::outcome(), tool.text(QStringLiteral("stopLossProfitSucceed")));
                 if (accepted) accepted();
             }),
         // Nothing typed: what a second tap would withdraw again is the card's stop, so the
@@ -362,7 +362,7 @@ void QuoteTrade_ZDPC_ViewController::holdingsAnswered(const QuoteTrade_HoldingDe
         return;
     }
     if (!profile().isSuccess(code) && code != -202) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(AlertCause::outcome(), code, reply.result->retMessage);
     } else {
         QList<Detail> rows;
         if (reply.resultList)

@@ -217,7 +217,7 @@ void QuoteTrade_ZJJC_OrderCell::changeStopLossStopProfitLabel()
         } else if (box->isSelected()) {
             // A stop needs the price it is measured from.
             setBox(box, field, false, false);
-            QuoteOrderSupport::showAlert(profile_, text(QStringLiteral("orderZJPriceError")));
+            QuoteOrderSupport::showAlert(profile_, AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("orderZJPriceError")));
         } else {
             QuoteOrderSupport::setAlpha(field, 0.5);
         }
@@ -350,7 +350,7 @@ void QuoteTrade_ZJJC_OrderCell::confirmAndSubmit()
     if (lock_.isLocked()) return;   // one order at a time
     const QString failure = validateFailure();
     if (!failure.isEmpty()) {
-        QuoteTrade_ProcessErrorTool(profile_).processMessage(
+        QuoteTrade_ProcessErrorTool(profile_).processMessage(AlertCause::repeating(QStringLiteral("form check")), 
             commodity_ ? failureMessage(profile_, *commodity_, failure) : text(failure));
         return;
     }
@@ -403,7 +403,7 @@ void QuoteTrade_ZJJC_OrderCell::submitOrder()
                 profile, sender, self.data(), reply,
                 [self, profile] {
                     if (self) self->clearClicked();
-                    QuoteOrderSupport::showAlert(profile,
+                    QuoteOrderSupport::showAlert(profile, AlertCause::outcome(),
                                                  profile.module.bundle().localizedString(QStringLiteral("orderSuccess")));
                 },
                 [self] {

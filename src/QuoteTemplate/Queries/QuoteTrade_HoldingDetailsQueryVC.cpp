@@ -344,7 +344,7 @@ void QuoteTrade_HoldingDetailsQueryVC::holdingsAnswered(const QuoteTrade_Holding
 {
     const qint64 code = reply.result ? reply.result->retCode() : 0;
     if (!profile().isSuccess(code) && code != -202) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, reply.result->retMessage);
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(AlertCause::outcome(), code, reply.result->retMessage);
     } else {
         QList<Detail> received;
         if (reply.resultList)

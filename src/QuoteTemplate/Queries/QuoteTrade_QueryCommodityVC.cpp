@@ -166,7 +166,7 @@ void QuoteTrade_QueryCommodityVC::commodityAnswered(const QuoteTrade_CommodityQu
 {
     const auto first = reply.resultList && !reply.resultList->recs.isEmpty() ? reply.resultList->recs.first() : nullptr;
     if (!first) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(reply.result ? reply.result->retCode() : 0,
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(AlertCause::outcome(), reply.result ? reply.result->retCode() : 0,
                                                                     reply.result ? reply.result->message() : QString());
         return;
     }

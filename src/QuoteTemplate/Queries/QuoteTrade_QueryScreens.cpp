@@ -159,7 +159,7 @@ void QuoteTrade_FirmInfoVC::didReceiveResponseVO(const std::shared_ptr<ResponseV
     if (!funds) return;
     const qint64 code = funds->result ? funds->result->retCode() : 0;
     if (!profile().isSuccess(code)) {
-        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(code, funds->result->message());
+        QuoteTrade_ProcessErrorTool(profile()).processErrorResponse(AlertCause::outcome(), code, funds->result->message());
         return;
     }
     reloadFirmInfoWith(*funds);
