@@ -14,10 +14,12 @@
 #include "HttpTrade/RequestVO.h"
 #include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
+#include <future>
 #include <memory>
 #include <cstddef>
 #include <optional>
@@ -226,6 +228,16 @@ public:
                     std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
                     Resendable forgetResendable);
 
+    // The action road for a worker that decides what follows from an action's outcome (a
+    // close panel's reverse order goes only once the close was accepted; the forced password
+    // change at logon goes on to the fund password): the action goes through sendAction from
+    // the main queue, and the calling worker waits for its outcome and tells it through its
+    // module's road. It holds the outcome itself, so there is no form for the road to empty.
+    // Never on the GUI thread, which would wait for itself: a debug build stops such a call,
+    // and a release build sends nothing and answers ErrorEmptyRequest.
+    template <typename ReplyT, typename Request>
+    TypedReply<ReplyT> awaitAction(std::shared_ptr<const Request> request);
+
     // The protocol of a request, for messages: its name, or its type for a binary record.
     static QString protocolOf(const ProtocolRequestVO* request);
     static QString protocolOf(const ProtocolBinaryRequestVO* request);
@@ -356,6 +368,28 @@ void HttpTrade::sendAction(std::shared_ptr<const Request> request, Screen* scree
             if (alive && !reply.ok() && requestWasSent(*reply.error)) forget();
             if (done) done(std::move(reply), alive);
         });
+}
+
+template <typename ReplyT, typename Request>
+TypedReply<ReplyT> HttpTrade::awaitAction(std::shared_ptr<const Request> request)
+{
+    static_assert(!declaresQuery<Request>, "a query goes with its screen through HttpTrade::sendAsync or sendSync");
+    if (MainQueue::isMainThread()) {
+        roadMistake("awaitAction", protocolOf(request.get()), "the GUI thread never waits on the network");
+        TypedReply<ReplyT> refused;
+        refused.error = errorWithCode(ErrorEmptyRequest);
+        return refused;
+    }
+    auto outcome = std::make_shared<std::promise<TypedReply<ReplyT>>>();
+    std::future<TypedReply<ReplyT>> told = outcome->get_future();
+    MainQueue::post([this, request = std::move(request), outcome]() mutable {
+        // The worker waits, so this dispatcher still stands when the post runs.
+        sendAction<ReplyT>(std::move(request), static_cast<QObject*>(nullptr),
+                           std::function<void(TypedReply<ReplyT>, QObject*)>(
+                               [outcome](TypedReply<ReplyT> reply, QObject*) { outcome->set_value(std::move(reply)); }),
+                           Resendable::nothing("the waiting worker holds the outcome and tells it"));
+    });
+    return told.get();
 }
 
 template <typename ReplyT, typename Request>
