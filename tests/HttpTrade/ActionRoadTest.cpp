@@ -318,6 +318,57 @@ TEST_F(ActionRoadTest, AnActionThroughItsBaseOnADelegateRoadIsReported)
     }
 }
 
+// A worker that decides what follows from an action's outcome waits for it on the action
+// road: it gets the server's answer, or the failure with whether the request had gone out;
+// the GUI thread, which would wait for itself, sends nothing.
+TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
+{
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    FakeReply dropped;
+    dropped.dropConnection = true;
+    const struct {
+        const char* name;
+        bool serverUp;
+        FakeReply reply;
+        std::optional<qint64> code;     // the server's code when it answered
+        bool requestSent;               // for a failure
+    } cases[] = {
+        {"refused", true, answer("order", -5), -5, false},
+        {"answer lost", true, dropped, std::nullopt, true},
+        {"never went out", false, answer("order", 0), std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setDefaultReply(c.reply);
+        HttpTrade dispatcher(c.serverUp ? server.url() : closed);
+        const auto reply = qorv::test::runOnWorker([&] {
+            return dispatcher.awaitAction<LogoffRepVO>(std::make_shared<const RoadOrderReqVO>());
+        });
+        if (c.code) {
+            ASSERT_TRUE(reply.ok());
+            ASSERT_TRUE(reply->result);
+            EXPECT_EQ(reply->result->retCode(), *c.code);
+        } else {
+            ASSERT_FALSE(reply.ok());
+            EXPECT_EQ(HttpTrade::requestWasSent(*reply.error), c.requestSent);
+        }
+    }
+
+    RoadMistakes mistakes;
+    server.setDefaultReply(answer("order", 0));
+    const int before = server.requestCount();
+    HttpTrade dispatcher(server.url());
+    const auto onGuiThread = dispatcher.awaitAction<LogoffRepVO>(std::make_shared<const RoadOrderReqVO>());
+    ASSERT_FALSE(onGuiThread.ok());
+    EXPECT_EQ(onGuiThread.error->code, HttpTrade::ErrorEmptyRequest);
+    pumpFor(100);
+    EXPECT_EQ(server.requestCount(), before) << "sent from the GUI thread";
+#ifndef QT_NO_DEBUG
+    ASSERT_EQ(mistakes.messages.size(), 1);
+    EXPECT_TRUE(mistakes.messages.first().contains(QStringLiteral("awaitAction"))) << mistakes.messages.first().toStdString();
+#endif
+}
+
 // Without a test's handler a debug build stops at the mistake, so a test that sends an
 // action on a query's road fails wherever it runs.
 TEST(ActionRoadDeathTest, AnActionOnTheQueryRoadStopsADebugBuild)

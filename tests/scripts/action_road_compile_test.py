@@ -55,6 +55,7 @@ RIGHT = textwrap.dedent("""\
     http.sendAction<LogoffRepVO>(order, screen, Done(), Resendable::nothing("the form emptied itself as it sent"));
     Resendable kept = [screen] { (void)screen; };
     http.sendAction<LogoffRepVO>(order, screen, Done(), kept);
+    (void)http.awaitAction<LogoffRepVO>(order);
     """)
 
 QUERY_ROAD = "an action goes through HttpTrade::sendAction"
@@ -70,6 +71,8 @@ WRONG = {
     "an action on the synchronous delegate road": ("http.sendSynchronousRequestVO(order.get(), delegate);", QUERY_ROAD),
     "an action on the synchronous road that answers the record": (
         "(void)http.sendSynchronousRequestVO(order.get());", QUERY_ROAD),
+    "a query on the road of a waiting worker": (
+        "(void)http.awaitAction<LogoffRepVO>(hold);", "a query goes with its screen through HttpTrade::sendAsync"),
     "a query on sendAction": ("http.sendAction<LogoffRepVO>(hold, screen, Done(), [] {});", ACTION_ROAD),
     "sendAction without its step": ("http.sendAction<LogoffRepVO>(order, screen, Done());", "sendAction"),
     "a null step": ("http.sendAction<LogoffRepVO>(order, screen, Done(), nullptr);", "deleted"),
