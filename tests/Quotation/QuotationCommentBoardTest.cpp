@@ -302,9 +302,13 @@ TEST_F(QuotationCommentBoardTest, ALostAnswerToACommentIsAnUnknownOutcome)
         show();
         ASSERT_TRUE(requestsReach(1));
         const int before = server.requestCount();
-        FakeReply dropped;
-        dropped.dropConnection = true;
-        server.setReplySequence({dropped});
+        // Only the comment's answer is lost; the board's pages are answered.
+        const FakeReply pages = page("31", "AU", "Y", QString());
+        server.setHandler([pages](const RecordedRequest& request) {
+            FakeReply dropped;
+            dropped.dropConnection = true;
+            return sentDocument(request).contains(QStringLiteral("name='pl'")) ? dropped : pages;
+        });
         board->inputTextView()->setPlainText(QStringLiteral("看涨"));
         board->send();
         if (boardLeaves) window.reset();
