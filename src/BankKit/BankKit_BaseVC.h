@@ -101,7 +101,7 @@ public:
         const std::shared_ptr<HttpTrade> transport = BankKit_Channel::prepare(bankProfile_, *request);
         if (!transport) return false;
         // The transport empties the form itself when the answer is lost and the screen lives.
-        std::function<void()> forgetResendable = movement.clearResend;
+        Resendable forgetResendable = Resendable::described(movement.clearResend, "BankKit_BaseVC::sendMovement");
         auto road = std::make_shared<MovementRoad>(roadOf(std::move(movement)));
         // The transport is held for the answer: leaving the screen may end the module's
         // session, and the session's transport with it.

@@ -211,14 +211,17 @@ ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const 
 QString YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
                                                              const QString& url, const TraderVO& trader)
 {
-    BankM6_ChangeFundsPasswordRequestVO request;
-    request.userID = trader.traderID;
-    request.oPassword = oldPassword;
-    request.nPassword = newPassword;
-    request.sessionID = trader.sessionID;
+    auto request = std::make_shared<BankM6_ChangeFundsPasswordRequestVO>();
+    request->userID = trader.traderID;
+    request->oPassword = oldPassword;
+    request->nPassword = newPassword;
+    request->sessionID = trader.sessionID;
     HttpTrade transport(url);
     transport.setAllowBlankLabel(bankM6Profile().allowBlankLabel);
-    const auto reply = transport.sendSync<BankM6_ChangeFundsPasswordResponseVO>(&request);
+    // The change is an action: this call runs on the page's worker, which waits for its
+    // outcome on the action road.
+    const auto reply = transport.awaitAction<BankM6_ChangeFundsPasswordResponseVO>(
+        std::shared_ptr<const BankM6_ChangeFundsPasswordRequestVO>(std::move(request)));
     if (!reply.ok()) return HttpTrade::errorTextForCode(reply.error->code);
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code >= 0) return QString();

@@ -104,6 +104,14 @@ void HttpTrade::roadMistake(const char* road, const QString& protocol, const cha
 #endif
 }
 
+Resendable Resendable::described(std::function<void()> step, const char* sender)
+{
+    if (!step)
+        HttpTrade::roadMistake("sendAction", QString::fromUtf8(sender),
+                               "a form sending an action must say what a second tap would send again");
+    return Resendable(Described{}, std::move(step));
+}
+
 void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
 {
     asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
@@ -161,6 +169,7 @@ void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const 
 
 void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate)
 {
+    refuseActionOn("sendAsynchronousRequestVO", request.get());
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
     const bool outlives = kindOf(request.get()) == RequestKind::Action;
@@ -171,11 +180,13 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
+    refuseActionOn("sendSynchronousRequestVO", request);
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO* request)
 {
+    refuseActionOn("sendSynchronousRequestVO", request);
     std::optional<QorvError> error;
     auto response = exchangeWith(*httpCommunicate_, request, &error);
     return orFailedRecord(std::move(response), std::move(error));
@@ -183,6 +194,7 @@ std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO*
 
 void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate)
 {
+    refuseActionOn("sendAsynchronousBinaryRequestVO", request.get());
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
     const bool outlives = kindOf(request.get()) == RequestKind::Action;
@@ -193,11 +205,13 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
+    refuseActionOn("sendSynchronousBinaryRequestVO", request);
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request)
 {
+    refuseActionOn("sendSynchronousBinaryRequestVO", request);
     std::optional<QorvError> error;
     auto response = exchangeWith(*httpCommunicate_, request, &error);
     return orFailedRecord(std::move(response), std::move(error));

@@ -14,11 +14,14 @@
 #include "HttpTrade/RequestVO.h"
 #include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
+#include "platform/MainQueue.h"
 
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
+#include <future>
 #include <memory>
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -58,6 +61,65 @@ struct TypedReply {
     ReplyT* operator->() const { return reply.get(); }
 };
 
+// What a second tap on the form that sent an action would send again, and the step that
+// empties it once the action's answer is lost after the request went out whole: the
+// server may have acted, and a second tap must not act twice. It is never empty: a form
+// writes its step at the call (a lambda), or says by name why a second tap would send
+// nothing again (Resendable::nothing("why")). A nullptr, a default or an empty
+// std::function does not compile.
+class Resendable {
+public:
+    template <typename Step, typename = std::enable_if_t<!std::is_same_v<std::decay_t<Step>, Resendable>>>
+    Resendable(Step step) : step_(std::move(step))
+    {
+        static_assert(std::is_class_v<std::decay_t<Step>> && !isFunctionWrapper<std::decay_t<Step>>::value,
+                      "the step that empties what a second tap would resend is written at the call (a lambda) "
+                      "or named by Resendable::nothing(\"why\"); a function pointer or a std::function may be empty");
+        static_assert(std::is_invocable_v<std::decay_t<Step>&>, "a second tap's step takes no argument");
+    }
+    Resendable(std::nullptr_t) = delete;
+
+    // A form whose second tap would send nothing again (its fields emptied as it sent, or
+    // no fields at all) says why, in words.
+    template <std::size_t N>
+    static Resendable nothing(const char (&why)[N])
+    {
+        static_assert(N > 1, "say why a second tap would send nothing again");
+        return Resendable(Why{}, why);
+    }
+    // A step a caller described before the send, in a field its type cannot keep from
+    // being empty: an empty one is a mistake in the client, reported like a request on
+    // the wrong road, and then forgets nothing. sender names the caller for the report.
+    static Resendable described(std::function<void()> step, const char* sender);
+
+    // Empties what a second tap would send again.
+    void operator()() const
+    {
+        if (step_) step_();
+    }
+    // The reason a form gave for having nothing to forget; null for a real step.
+    const char* forgetsNothingBecause() const { return why_; }
+
+private:
+    template <typename T>
+    struct isFunctionWrapper : std::false_type {};
+    template <typename Signature>
+    struct isFunctionWrapper<std::function<Signature>> : std::true_type {};
+    struct Why {};
+    Resendable(Why, const char* why) : why_(why) {}
+    struct Described {};
+    Resendable(Described, std::function<void()> step) : step_(std::move(step)) {}
+
+    std::function<void()> step_;
+    const char* why_ = nullptr;
+};
+
+// A record class below Base: the overloads that check its declared kind take it; Base
+// itself goes to the road that checks the kind when it runs.
+template <typename Request, typename Base>
+inline constexpr bool isRecordOf =
+    std::is_base_of_v<Base, std::remove_cv_t<Request>> && !std::is_same_v<std::remove_cv_t<Request>, Base>;
+
 class HttpTrade {
 public:
     // Transport error codes.
@@ -87,25 +149,65 @@ public:
     DispatchQueue& communicateAsyncQueue() { return *asyncQueue_; }
     DispatchQueue& communicateSyncQueue() { return *syncQueue_; }
 
+    // The delegate roads, for queries only: a record whose type declares an action does
+    // not compile here (its outcome is the trader's and goes through sendAction); one sent
+    // through a base pointer is stopped when it runs, in a debug build.
     // XML records.
     void sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, RequestVO>>>
+    void sendAsynchronousRequestVO(std::shared_ptr<Request> request, ResponseDelegate delegate)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        sendAsynchronousRequestVO(std::shared_ptr<const RequestVO>(std::move(request)), std::move(delegate));
+    }
     // Blocks until the exchange has ended; the callback runs later on the main queue.
     void sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, RequestVO>>>
+    void sendSynchronousRequestVO(const Request* request, ResponseDelegate delegate)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        sendSynchronousRequestVO(static_cast<const RequestVO*>(request), std::move(delegate));
+    }
     // Runs on the caller's thread. On failure a plain ResponseVO whose `error` is set;
     // nullptr when the request's getResponseVO gives none.
     std::shared_ptr<ResponseVO> sendSynchronousRequestVO(const RequestVO* request);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, RequestVO>>>
+    std::shared_ptr<ResponseVO> sendSynchronousRequestVO(const Request* request)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        return sendSynchronousRequestVO(static_cast<const RequestVO*>(request));
+    }
 
     // Binary records.
     void sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, BinaryRequestVO>>>
+    void sendAsynchronousBinaryRequestVO(std::shared_ptr<Request> request, BinaryResponseDelegate delegate)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO>(std::move(request)), std::move(delegate));
+    }
     void sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, BinaryRequestVO>>>
+    void sendSynchronousBinaryRequestVO(const Request* request, BinaryResponseDelegate delegate)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        sendSynchronousBinaryRequestVO(static_cast<const BinaryRequestVO*>(request), std::move(delegate));
+    }
     std::shared_ptr<BinaryResponseVO> sendSynchronousBinaryRequestVO(const BinaryRequestVO* request);
+    template <typename Request, typename = std::enable_if_t<isRecordOf<Request, BinaryRequestVO>>>
+    std::shared_ptr<BinaryResponseVO> sendSynchronousBinaryRequestVO(const Request* request)
+    {
+        static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+        return sendSynchronousBinaryRequestVO(static_cast<const BinaryRequestVO*>(request));
+    }
 
     // Typed forms, for XML and binary records alike. The callback gets the reply as
     // ReplyT or an error: a transport failure or an unreadable reply as the forms above
     // report it, a reply of another class (or none) as ErrorNoProtocol. It runs on the
     // main queue after the call returns, and not at all once receiver is gone.
-    // Queries only: an action sent here is a mistake in the client, stopped in a debug
-    // build (its answer would go with the screen), and goes through sendAction instead.
+    // Queries only: an action's answer would go with the screen. A record whose type
+    // declares an action does not compile here; one sent through a base pointer is stopped
+    // when it runs, in a debug build. An action goes through sendAction instead.
     template <typename ReplyT, typename Request>
     void sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                    std::function<void(TypedReply<ReplyT>)> callback);
@@ -118,11 +220,23 @@ public:
     // screen owned. forgetResendable empties what a second tap on the form would send
     // again (an amount, a quantity, a password); it runs, before done, when the answer was
     // lost after the request had gone out whole (requestWasSent) and the screen still
-    // lives. A query, or a missing forgetResendable, is refused here in a debug build.
+    // lives; it is required, and cannot be empty (see Resendable). A record whose type
+    // declares a query does not compile here; one sent through a base pointer is stopped
+    // when it runs, in a debug build.
     template <typename ReplyT, typename Request, typename Screen>
     void sendAction(std::shared_ptr<const Request> request, Screen* screen,
                     std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
-                    std::function<void()> forgetResendable);
+                    Resendable forgetResendable);
+
+    // The action road for a worker that decides what follows from an action's outcome (a
+    // close panel's reverse order goes only once the close was accepted; the forced password
+    // change at logon goes on to the fund password): the action goes through sendAction from
+    // the main queue, and the calling worker waits for its outcome and tells it through its
+    // module's road. It holds the outcome itself, so there is no form for the road to empty.
+    // Never on the GUI thread, which would wait for itself: a debug build stops such a call,
+    // and a release build sends nothing and answers ErrorEmptyRequest.
+    template <typename ReplyT, typename Request>
+    TypedReply<ReplyT> awaitAction(std::shared_ptr<const Request> request);
 
     // The protocol of a request, for messages: its name, or its type for a binary record.
     static QString protocolOf(const ProtocolRequestVO* request);
@@ -131,7 +245,7 @@ public:
     // road and the protocol). By default it stops the program; tests of the roads replace it.
     using RoadMistakeHandler = std::function<void(const QString& message)>;
     static void setRoadMistakeHandler(RoadMistakeHandler handler);
-    // Runs on the caller's thread.
+    // Runs on the caller's thread. Queries only, as sendAsync.
     template <typename ReplyT, typename Request>
     TypedReply<ReplyT> sendSync(const Request* request);
 
@@ -156,6 +270,14 @@ public:
     };
 
 private:
+    friend class Resendable;
+    // The run-time half of a query road's check, for a record whose type does not say.
+    template <typename Request>
+    static void refuseActionOn(const char* road, const Request* request)
+    {
+        if (kindOf(request) == RequestKind::Action)
+            roadMistake(road, protocolOf(request), "an action goes through sendAction, whose outcome outlives its screen");
+    }
     // Reports a request sent on a road its kind does not take (debug builds only).
     static void roadMistake(const char* road, const QString& protocol, const char* why);
     template <typename Request>
@@ -208,8 +330,8 @@ template <typename ReplyT, typename Request>
 void HttpTrade::sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                           std::function<void(TypedReply<ReplyT>)> callback)
 {
-    if (kindOf(request.get()) == RequestKind::Action)
-        roadMistake("sendAsync", protocolOf(request.get()), "an action goes through sendAction, whose outcome outlives its screen");
+    static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+    refuseActionOn("sendAsync", request.get());
     sendTyped<ReplyT>(std::move(request), std::move(receiver), std::move(callback));
 }
 
@@ -233,26 +355,48 @@ void HttpTrade::sendTyped(std::shared_ptr<const Request> request, LifetimeGuard 
 template <typename ReplyT, typename Request, typename Screen>
 void HttpTrade::sendAction(std::shared_ptr<const Request> request, Screen* screen,
                            std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
-                           std::function<void()> forgetResendable)
+                           Resendable forgetResendable)
 {
+    static_assert(!declaresQuery<Request>, "a query goes with its screen through HttpTrade::sendAsync");
     if (request && kindOf(request.get()) != RequestKind::Action)
         roadMistake("sendAction", protocolOf(request.get()), "a query goes with its screen through sendAsync");
-    if (!forgetResendable)
-        roadMistake("sendAction", protocolOf(request.get()),
-                    "a form sending an action must say what a second tap would send again");
     sendTyped<ReplyT>(
         std::move(request), LifetimeGuard::unwatched(),
         [screen = QPointer<Screen>(screen), done = std::move(done),
          forget = std::move(forgetResendable)](TypedReply<ReplyT> reply) {
             Screen* alive = screen.data();
-            if (alive && !reply.ok() && requestWasSent(*reply.error) && forget) forget();
+            if (alive && !reply.ok() && requestWasSent(*reply.error)) forget();
             if (done) done(std::move(reply), alive);
         });
 }
 
 template <typename ReplyT, typename Request>
+TypedReply<ReplyT> HttpTrade::awaitAction(std::shared_ptr<const Request> request)
+{
+    static_assert(!declaresQuery<Request>, "a query goes with its screen through HttpTrade::sendAsync or sendSync");
+    if (MainQueue::isMainThread()) {
+        roadMistake("awaitAction", protocolOf(request.get()), "the GUI thread never waits on the network");
+        TypedReply<ReplyT> refused;
+        refused.error = errorWithCode(ErrorEmptyRequest);
+        return refused;
+    }
+    auto outcome = std::make_shared<std::promise<TypedReply<ReplyT>>>();
+    std::future<TypedReply<ReplyT>> told = outcome->get_future();
+    MainQueue::post([this, request = std::move(request), outcome]() mutable {
+        // The worker waits, so this dispatcher still stands when the post runs.
+        sendAction<ReplyT>(std::move(request), static_cast<QObject*>(nullptr),
+                           std::function<void(TypedReply<ReplyT>, QObject*)>(
+                               [outcome](TypedReply<ReplyT> reply, QObject*) { outcome->set_value(std::move(reply)); }),
+                           Resendable::nothing("the waiting worker holds the outcome and tells it"));
+    });
+    return told.get();
+}
+
+template <typename ReplyT, typename Request>
 TypedReply<ReplyT> HttpTrade::sendSync(const Request* request)
 {
+    static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
+    refuseActionOn("sendSync", request);
     return typedExchange<ReplyT>(*httpCommunicate_, request);
 }
 

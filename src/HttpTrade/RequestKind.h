@@ -5,6 +5,8 @@
 // its outcome is the trader's, and reaches him whatever screen has gone since it left.
 // The transport reads the kind to choose the road; no call site chooses it.
 
+#include <type_traits>
+
 namespace qorv {
 
 enum class RequestKind { Query, Action };
@@ -13,5 +15,30 @@ inline const char* requestKindName(RequestKind kind)
 {
     return kind == RequestKind::Action ? "action" : "query";
 }
+
+namespace request_kind_detail {
+template <typename Request, typename = void>
+struct Declared {
+    static constexpr bool known = false;
+    static constexpr RequestKind kind = RequestKind::Query;
+};
+template <typename Request>
+struct Declared<Request, std::void_t<decltype(Request::kKind)>> {
+    static constexpr bool known = true;
+    static constexpr RequestKind kind = Request::kKind;
+};
+} // namespace request_kind_detail
+
+// The kind a record's type declares (QORV_QUERY, QORV_ACTION): the roads of the transport
+// check it when the call is compiled. A base class (RequestVO) declares none; a call
+// through it is checked when it runs.
+template <typename Request>
+inline constexpr bool declaresAction =
+    request_kind_detail::Declared<std::remove_cv_t<Request>>::known
+    && request_kind_detail::Declared<std::remove_cv_t<Request>>::kind == RequestKind::Action;
+template <typename Request>
+inline constexpr bool declaresQuery =
+    request_kind_detail::Declared<std::remove_cv_t<Request>>::known
+    && request_kind_detail::Declared<std::remove_cv_t<Request>>::kind == RequestKind::Query;
 
 } // namespace qorv

@@ -57,7 +57,7 @@ bool send(M3Trade_BaseVC* page, const std::shared_ptr<M3Trade_MemoryData>& memor
     request->sessionID = memory->sessionID();
     // Nothing typed: what a second tap would withdraw again is the page's row, so the page
     // asks again at once and shows only what still stands.
-    std::function<void()> forgetResendable = told.requery;
+    Resendable forgetResendable = Resendable::described(told.requery, "M3Trade_Withdrawal::send");
     memory->session()->httpTrade->template sendAction<Reply>(
         std::shared_ptr<const Request>(std::move(request)), page,
         std::function<void(TypedReply<Reply>, M3Trade_BaseVC*)>(

@@ -68,7 +68,7 @@ public:
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutliving(HttpTrade& transport, std::shared_ptr<const Request> request, Screen* screen,
                        std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
-                       std::function<void()> forgetResendable)
+                       Resendable forgetResendable)
     {
         return sendOutlivingOn<ReplyT>(transport, nullptr, std::move(request), screen, std::move(done),
                                        std::move(forgetResendable));
@@ -80,7 +80,7 @@ public:
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutliving(std::shared_ptr<HttpTrade> transport, std::shared_ptr<const Request> request, Screen* screen,
                        std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
-                       std::function<void()> forgetResendable)
+                       Resendable forgetResendable)
     {
         if (!transport) return false;
         HttpTrade& on = *transport;
@@ -112,7 +112,7 @@ private:
     template <typename ReplyT, typename Request, typename Screen>
     bool sendOutlivingOn(HttpTrade& transport, std::shared_ptr<HttpTrade> kept, std::shared_ptr<const Request> request,
                          Screen* screen, std::function<void(TypedReply<ReplyT>, Screen* screenOrNull)> done,
-                         std::function<void()> forgetResendable)
+                         Resendable forgetResendable)
     {
         const std::optional<Ticket> ticket = acquire();
         if (!ticket) return false;

@@ -71,12 +71,12 @@ public:
     // outcome and posts requeryNotification (a module name, marked as a lost answer's
     // re-query) so the lists that show the outcome ask again; a failure before, the
     // transport's text. forgetResendable empties what a second tap would send again (the
-    // transport runs it while the screen lives once the answer is lost; without one a debug
-    // build refuses the send). done runs after any outcome, while the screen lives.
+    // transport runs it while the screen lives once the answer is lost; it is required).
+    // done runs after any outcome, while the screen lives.
     template <typename Reply, typename Request>
     void sendOutliving(std::shared_ptr<Request> request, const QString& requeryNotification,
-                       std::function<void(const std::shared_ptr<Reply>&)> success, std::function<void()> done = {},
-                       std::function<void()> forgetResendable = {})
+                       std::function<void(const std::shared_ptr<Reply>&)> success, std::function<void()> done,
+                       Resendable forgetResendable)
     {
         const auto transport = this->transport();
         if (!transport) return;

@@ -65,7 +65,10 @@ protected:
         request.orderPrice = price;
         request.orderQuantitiy = QStringLiteral("1");
         request.orderMode = QStringLiteral("1");
-        const auto reply = runOnWorker([&] { return transport.sendSync<M3Trade_OrderSubmitResponseVO>(&request); });
+        const auto reply = runOnWorker([&] {
+            return transport.awaitAction<M3Trade_OrderSubmitResponseVO>(
+                std::make_shared<const DirectSellM3_OrderSubmitRequsetVO>(request));
+        });
         if (!reply.ok() || !reply->result || reply->result->retCode() < 0) return QString();
         return reply->result->retCodeText;
     }

@@ -8,6 +8,7 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WorkerDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ TEST_F(ActionRoadTest, AQueryGoesWithItsScreen)
         dispatcher->sendAction<LogoffRepVO>(
             actionOf("order"), screen,
             std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { ++actionTold; }),
-            [] {});
+            Resendable::nothing("the test's screen keeps no form"));
         // Nothing is delivered before the events are pumped: the screen goes first.
         delete screen;
         if (dispatcherGoes) dispatcher.reset();
@@ -201,8 +202,10 @@ TEST_F(ActionRoadTest, AQueryGoesWithItsScreen)
     }
 }
 
-// A request on the other kind's road, or an action without its lost-answer step, is a
-// mistake in the client: a debug build's road reports it, naming the road and the protocol.
+// A request on the other kind's road, sent through a base pointer whose type does not say
+// its kind, or an action whose lost-answer step was described empty, is a mistake in the
+// client: a debug build's road reports it when it runs, naming the road and the protocol (or
+// the sender). A type that says its kind is refused when the call is compiled instead.
 TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
 {
     const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
@@ -216,8 +219,8 @@ TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
         {"an action on the query road", true, Send::QueryRoad, {QStringLiteral("sendAsync"), QStringLiteral("\"order\"")}},
         {"a query on the action road", false, Send::ActionRoad,
          {QStringLiteral("sendAction"), QStringLiteral("\"user_logoff\"")}},
-        {"an action without its lost-answer step", true, Send::ActionRoadWithoutForget,
-         {QStringLiteral("sendAction"), QStringLiteral("second tap")}},
+        {"an action whose described lost-answer step is empty", true, Send::ActionRoadWithoutForget,
+         {QStringLiteral("sendAction"), QStringLiteral("RoadTestScreen"), QStringLiteral("second tap")}},
         {"an action on its road", true, Send::ActionRoad, {}},
         {"a query on its road", false, Send::QueryRoad, {}},
     };
@@ -235,7 +238,10 @@ TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
             dispatcher.sendAction<LogoffRepVO>(
                 request, &screen,
                 std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { told = true; }),
-                c.send == Send::ActionRoad ? std::function<void()>([] {}) : std::function<void()>());
+                // A step described apart from the call is checked when it is handed over; one
+                // written at the call cannot be empty (the compile-time cases show it).
+                c.send == Send::ActionRoad ? Resendable::nothing("the test's screen keeps no form")
+                                           : Resendable::described(std::function<void()>(), "RoadTestScreen"));
         }
         // The check is a debug build's: a release build reports nothing and only delivers.
 #ifdef QT_NO_DEBUG
@@ -252,6 +258,115 @@ TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
         }
         ASSERT_TRUE(pumpUntil([&] { return told; }, 10000));
     }
+}
+
+// The delegate roads take queries only: an action handed to one through a base pointer is
+// reported when it runs, on each of the three, naming the road and the protocol; a query
+// through the same base is not.
+TEST_F(ActionRoadTest, AnActionThroughItsBaseOnADelegateRoadIsReported)
+{
+    class Delegate : public ProtocolGetReponseVO {
+    public:
+        void didReceiveResponseVO(const std::shared_ptr<ResponseVO>&) override { ++calls; }
+        void didFailWithError(const QorvError&) override { ++calls; }
+        int calls = 0;
+    };
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    enum class Road { Async, SyncWithDelegate, Sync };
+    const struct {
+        const char* road;
+        Road send;
+    } roads[] = {
+        {"sendAsynchronousRequestVO", Road::Async},
+        {"sendSynchronousRequestVO", Road::SyncWithDelegate},
+        {"sendSynchronousRequestVO", Road::Sync},
+    };
+    for (const auto& r : roads) {
+        for (const bool action : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(r.road), action ? "action" : "query").toStdString());
+            RoadMistakes mistakes;
+            HttpTrade dispatcher(closed);
+            Delegate delegate;
+            const std::shared_ptr<const RequestVO> request =
+                action ? actionOf("in_funds") : std::shared_ptr<const RequestVO>(std::make_shared<LogoffReqVO>());
+            switch (r.send) {
+            case Road::Async:
+                dispatcher.sendAsynchronousRequestVO(request, &delegate);
+                ASSERT_TRUE(pumpUntil([&] { return delegate.calls > 0; }, 10000));
+                break;
+            case Road::SyncWithDelegate:
+                qorv::test::runOnWorker([&] { dispatcher.sendSynchronousRequestVO(request.get(), &delegate); });
+                ASSERT_TRUE(pumpUntil([&] { return delegate.calls > 0; }, 10000));
+                break;
+            case Road::Sync:
+                EXPECT_TRUE(qorv::test::runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(request.get()); })->error);
+                break;
+            }
+#ifdef QT_NO_DEBUG
+            const bool reported = false;
+#else
+            const bool reported = action;
+#endif
+            if (!reported) {
+                EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
+            } else {
+                ASSERT_EQ(mistakes.messages.size(), 1);
+                EXPECT_TRUE(mistakes.messages.first().contains(QLatin1String(r.road))) << mistakes.messages.first().toStdString();
+                EXPECT_TRUE(mistakes.messages.first().contains(QStringLiteral("\"in_funds\""))) << mistakes.messages.first().toStdString();
+            }
+        }
+    }
+}
+
+// A worker that decides what follows from an action's outcome waits for it on the action
+// road: it gets the server's answer, or the failure with whether the request had gone out;
+// the GUI thread, which would wait for itself, sends nothing.
+TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
+{
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    FakeReply dropped;
+    dropped.dropConnection = true;
+    const struct {
+        const char* name;
+        bool serverUp;
+        FakeReply reply;
+        std::optional<qint64> code;     // the server's code when it answered
+        bool requestSent;               // for a failure
+    } cases[] = {
+        {"refused", true, answer("order", -5), -5, false},
+        {"answer lost", true, dropped, std::nullopt, true},
+        {"never went out", false, answer("order", 0), std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setDefaultReply(c.reply);
+        HttpTrade dispatcher(c.serverUp ? server.url() : closed);
+        const auto reply = qorv::test::runOnWorker([&] {
+            return dispatcher.awaitAction<LogoffRepVO>(std::make_shared<const RoadOrderReqVO>());
+        });
+        if (c.code) {
+            ASSERT_TRUE(reply.ok());
+            ASSERT_TRUE(reply->result);
+            EXPECT_EQ(reply->result->retCode(), *c.code);
+        } else {
+            ASSERT_FALSE(reply.ok());
+            EXPECT_EQ(HttpTrade::requestWasSent(*reply.error), c.requestSent);
+        }
+    }
+
+    RoadMistakes mistakes;
+    server.setDefaultReply(answer("order", 0));
+    const int before = server.requestCount();
+    HttpTrade dispatcher(server.url());
+    const auto onGuiThread = dispatcher.awaitAction<LogoffRepVO>(std::make_shared<const RoadOrderReqVO>());
+    ASSERT_FALSE(onGuiThread.ok());
+    EXPECT_EQ(onGuiThread.error->code, HttpTrade::ErrorEmptyRequest);
+    pumpFor(100);
+    EXPECT_EQ(server.requestCount(), before) << "sent from the GUI thread";
+#ifndef QT_NO_DEBUG
+    ASSERT_EQ(mistakes.messages.size(), 1);
+    EXPECT_TRUE(mistakes.messages.first().contains(QStringLiteral("awaitAction"))) << mistakes.messages.first().toStdString();
+#endif
 }
 
 // Without a test's handler a debug build stops at the mistake, so a test that sends an

@@ -341,7 +341,9 @@ TEST_F(IssueM3DemoWalkTest, TradesWithdrawsSellsFromAHoldingAndQueries)
         DemoSeedDealsRequestVO seed;
         seed.userID = QStringLiteral("demo001");
         seed.count = QStringLiteral("30");
-        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&seed); });
+        const auto reply = runOnWorker([&] {
+            return transport.awaitAction<IssueSale_FirmInfoResponseVO>(std::make_shared<const DemoSeedDealsRequestVO>(seed));
+        });
         ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() == 0);
     }
     auto* deals = new Issue_TradeQueryVC;

@@ -295,6 +295,39 @@ TEST_F(QuotationCommentBoardTest, SendingRefusesEmptyTextSendsTheDocumentAndRefr
     EXPECT_TRUE(sentDocument(server.lastRequest()).contains(QStringLiteral("name='cxpl'")));
 }
 
+// A comment whose answer is lost after it went out may stand: the trader is told the outcome
+// is unknown (never the transport's busy text, which invites a second send), with the board
+// there or gone, and the board there asks for the newest page at once.
+TEST_F(QuotationCommentBoardTest, ALostAnswerToACommentIsAnUnknownOutcome)
+{
+    for (const bool boardLeaves : {false, true}) {
+        SCOPED_TRACE(boardLeaves ? "board gone" : "board there");
+        show();
+        ASSERT_TRUE(requestsReach(1));
+        const int before = server.requestCount();
+        // Only the comment's answer is lost; the board's pages are answered.
+        const FakeReply pages = page("31", "AU", "Y", QString());
+        server.setHandler([pages](const RecordedRequest& request) {
+            FakeReply dropped;
+            dropped.dropConnection = true;
+            return sentDocument(request).contains(QStringLiteral("name='pl'")) ? dropped : pages;
+        });
+        board->inputTextView()->setPlainText(QStringLiteral("看涨"));
+        board->send();
+        if (boardLeaves) window.reset();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("评论发送结果未知，请查看评论列表后再操作，切勿重复发送"));
+        if (!boardLeaves) {
+            ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= before + 2; }));
+            EXPECT_TRUE(sentDocument(server.lastRequest()).contains(QStringLiteral("name='cxpl'")));
+            EXPECT_FALSE(board->isActivityIndicatorShown());
+        }
+        AlertController::dismissPresentedAlerts();
+        window.reset();
+        settle();
+    }
+}
+
 TEST_F(QuotationCommentBoardTest, ASentCommentsSecretsAreMaskedInTheLog)
 {
     QorvLog::resetForTests();

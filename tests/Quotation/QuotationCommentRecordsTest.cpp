@@ -62,8 +62,21 @@ protected:
     std::shared_ptr<ResponseVO> exchange(std::shared_ptr<const RequestVO> request)
     {
         Receiver receiver;
-        memory()->httpTrade()->sendAsynchronousRequestVO(std::move(request), &receiver);
-        EXPECT_TRUE(pumpUntil([&] { return receiver.reply || receiver.error; }));
+        if (request->requestKind() == RequestKind::Action) {
+            // An action (a comment posted) has its own road.
+            QObject screen;
+            memory()->httpTrade()->sendAction<ResponseVO>(
+                std::move(request), &screen,
+                std::function<void(TypedReply<ResponseVO>, QObject*)>([&receiver](TypedReply<ResponseVO> r, QObject*) {
+                    if (r.ok()) receiver.reply = r.reply;
+                    else receiver.error = r.error;
+                }),
+                Resendable::nothing("the test keeps no form"));
+            EXPECT_TRUE(pumpUntil([&] { return receiver.reply || receiver.error; }));
+        } else {
+            memory()->httpTrade()->sendAsynchronousRequestVO(std::move(request), &receiver);
+            EXPECT_TRUE(pumpUntil([&] { return receiver.reply || receiver.error; }));
+        }
         EXPECT_FALSE(receiver.error);
         return receiver.reply;
     }

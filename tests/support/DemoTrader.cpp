@@ -4,7 +4,11 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "support/TestSupport.h"
 #include "support/WorkerDoor.h"
+
+#include <QObject>
+#include <optional>
 
 // The demo exchange's control requests for a listing market's settings, answered with a
 // bare result.
@@ -55,25 +59,43 @@ QString demoTraderSession(const QString& url, const QString& userID, const QStri
 
 namespace qorv::test {
 
-bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket)
+namespace {
+
+// A control request changes the demo exchange's settings: an action, sent on the action
+// road and waited for here, with the main queue pumped so its answer can arrive.
+template <typename Request>
+bool controlDemo(const QString& url, std::shared_ptr<const Request> request)
 {
     HttpTrade transport(url);
-    DemoSaleRights_RequestVO request;
-    request.buyRight = buyRight;
-    request.batchGet = batchGet;
-    request.tradeMarket = tradeMarket;
-    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
-    return reply.ok() && reply->result && reply->result->retCode() == 0;
+    QObject caller;
+    std::optional<bool> accepted;
+    transport.sendAction<DemoControl_ResponseVO>(
+        std::move(request), &caller,
+        std::function<void(TypedReply<DemoControl_ResponseVO>, QObject*)>(
+            [&accepted](TypedReply<DemoControl_ResponseVO> reply, QObject*) {
+                accepted = reply.ok() && reply->result && reply->result->retCode() == 0;
+            }),
+        Resendable::nothing("a test's control of the demo exchange keeps no form"));
+    return pumpUntil([&] { return accepted.has_value(); }) && *accepted;
+}
+
+} // namespace
+
+bool demoSaleRights(const QString& url, const QString& buyRight, const QString& batchGet, const QString& tradeMarket)
+{
+    auto request = std::make_shared<DemoSaleRights_RequestVO>();
+    request->buyRight = buyRight;
+    request->batchGet = batchGet;
+    request->tradeMarket = tradeMarket;
+    return controlDemo<DemoSaleRights_RequestVO>(url, request);
 }
 
 bool demoListingMode(const QString& url, const QString& mode, const QString& batch)
 {
-    HttpTrade transport(url);
-    DemoListingMode_RequestVO request;
-    request.mode = mode;
-    request.batch = batch;
-    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControl_ResponseVO>(&request); });
-    return reply.ok() && reply->result && reply->result->retCode() == 0;
+    auto request = std::make_shared<DemoListingMode_RequestVO>();
+    request->mode = mode;
+    request->batch = batch;
+    return controlDemo<DemoListingMode_RequestVO>(url, request);
 }
 
 } // namespace qorv::test

@@ -537,7 +537,8 @@ void M3Trade_ConditionOrderCell::searchBSQuanrity()
     // Without waiting; only the latest query's answer is shown.
     const quint64 query = ++quantityQuery_;
     const QPointer<M3Trade_ConditionOrderCell> self(this);
-    m->httpTrade()->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(std::move(request)), LifetimeGuard(this),
+    m->httpTrade()->sendAsync<ResponseVO>(std::shared_ptr<const M3Trade_QueryBuyOrSellQuantityRequsetVO>(std::move(request)),
+                                          LifetimeGuard(this),
                                           [self, query](TypedReply<ResponseVO> reply) {
                                               if (!self || query != self->quantityQuery_) return;
                                               if (reply.ok()) self->showQuantity(*reply.reply);

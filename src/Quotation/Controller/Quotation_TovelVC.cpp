@@ -128,6 +128,14 @@ void Quotation_TovelVC::send()
         std::shared_ptr<const Quotation_SendCommentsRequestVO>(request), this,
         std::function<void(TypedReply<Quotation_SendCommentsResponseVO>, Quotation_TovelVC*)>(
             [](TypedReply<Quotation_SendCommentsResponseVO> reply, Quotation_TovelVC* page) {
+                if (!reply.ok() && HttpTrade::requestWasSent(*reply.error)) {
+                    // The comment may stand with only its answer lost: the list, asked again
+                    // at once, shows whether it landed; a second send would post it twice.
+                    if (page) page->endRefreshing();
+                    Quotation_CommonTools::showDialogWithMessage(
+                        QStringLiteral("评论发送结果未知，请查看评论列表后再操作，切勿重复发送"));
+                    return;
+                }
                 if (page) {
                     if (reply.ok()) page->didReceiveSend(reply.reply);
                     else page->didFailWithError(*reply.error);

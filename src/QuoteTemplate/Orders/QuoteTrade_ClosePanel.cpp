@@ -285,7 +285,9 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
             if (const auto m = weakMemory.lock()) order.otherID = QuoteOrderSupport::otherID(*m);
             auto request = profile.makeRecord<QuoteTrade_OrderSSubmitRequestVO>(QStringLiteral("OrderSSubmitRequestVO"));
             fill(*request, order, profile, trader, sessionText);
-            const auto reply = http->sendSync<QuoteTrade_OrderSSubmitResponseVO>(request.get());
+            // The reverse order waits for this one's outcome: the worker waits on the action road.
+            const auto reply = http->awaitAction<QuoteTrade_OrderSSubmitResponseVO>(
+                std::shared_ptr<const QuoteTrade_OrderSSubmitRequestVO>(std::move(request)));
             if (!reply.ok()) {
                 out.text = QuoteOrderSupport::orderFailureText(profile, *reply.error);
                 QORV_LOG_ERROR("%@ occur error=%@", sender, out.text);

@@ -84,11 +84,16 @@ bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade
     InFlightLock* held = &lock;
     DispatchQueue::global().async([guard, held, t = *ticket, transport, build = std::move(build),
                                    done = std::move(done)] {
-        const auto request = build();
-        auto reply = std::make_shared<TypedReply<Reply>>(transport->sendSync<Reply>(request.get()));
-        MainQueue::post([guard, held, t, reply, done] {
-            if (guard) held->release(t);
-            if (done) done(*reply);
+        std::shared_ptr<const Request> request = build();
+        // The request goes on the transport's action road, from the GUI thread.
+        MainQueue::post([guard, held, t, transport, request, done] {
+            transport->template sendAction<Reply>(
+                request, guard.data(),
+                std::function<void(TypedReply<Reply>, QObject*)>([guard, held, t, done](TypedReply<Reply> reply, QObject*) {
+                    if (guard) held->release(t);
+                    if (done) done(std::move(reply));
+                }),
+                Resendable::nothing("done empties the form itself: each sender's answer runs the lost-answer rule"));
         });
     });
     return true;

@@ -100,7 +100,7 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
             }),
         // Nothing typed: what a second tap would withdraw again is the card's stop, so the
         // holdings are asked at once and the card shows only a stop that still stands.
-        requery);
+        [requery] { requery(); });
 }
 
 // ------------------------------------------------------------------------------ the card

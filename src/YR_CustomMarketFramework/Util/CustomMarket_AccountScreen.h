@@ -123,7 +123,7 @@ bool sendPlatformAction(Screen* screen, InFlightLock& lock, const Request& reque
     std::shared_ptr<HttpTrade> dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
     const QString sender = QString::fromLatin1(screen->metaObject()->className());
     // The transport empties the form itself when the answer is lost and the screen lives.
-    std::function<void()> clearResend = action.clearResend;
+    Resendable clearResend = Resendable::described(action.clearResend, "sendPlatformAction");
     return lock.template sendOutliving<Reply>(
         std::move(dispatcher), std::shared_ptr<const Request>(std::make_shared<Request>(request)), screen,
         std::function<void(TypedReply<Reply>, Screen*)>(

@@ -82,7 +82,9 @@ QString CustomMarket_SettingsSync::submit(const Local& local)
     for (int i = 0; i < k.size(); ++i) {
         request.key = k.at(i);
         request.value = values.at(i);
-        judge(dispatcher->sendSync<Framework_SyncCustomInfoToServerResponseVO>(&request));
+        // Each key's outcome is judged before the next goes: the worker waits on the action road.
+        judge(dispatcher->awaitAction<Framework_SyncCustomInfoToServerResponseVO>(
+            std::make_shared<const Framework_SyncCustomInfoToServerRequestVO>(request)));
     }
     return failureFlag() ? QStringLiteral("Fail to sync to server") : QStringLiteral("Settings successfully sync to server");
 }

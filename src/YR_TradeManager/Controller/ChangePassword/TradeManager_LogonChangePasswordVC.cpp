@@ -227,7 +227,7 @@ QString TradeManager_LogonChangePasswordVC::changeTradePassword(const Typed& typ
     request.n_Password = PasswordChangeRules::encryptUseDES(typed.newTrade);
     request.sessionID = QString::number(reply.retCode());
     HttpTrade trade(trader.entranceTradeServerURL);
-    const auto answer = trade.sendSync<ChangePwdRepVO>(&request);
+    const auto answer = trade.awaitAction<ChangePwdRepVO>(std::make_shared<const ChangePwdReqVO>(request));
     if (!answer.ok()) return HttpTrade::errorTextForCode(answer.error->code);
     const auto result = answer->result;
     if (result && result->retCode() < 0) return result->retMessage;
