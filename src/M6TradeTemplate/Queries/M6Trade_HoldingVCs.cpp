@@ -325,7 +325,7 @@ void M6Trade_PositionSummaryVC::buttonTransferClicked(int tag)
         // The hand-over fills the form with what is free of the holding (held less frozen):
         // from a figure that does not read it would fill a quantity the centre never gave.
         if (!M6Trade_HoldingCards::handOverQuantityReads(line.positionQuantity, line.frozenQuantity)) {
-            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(profile().module.bundle().localizedString(
+            M6Trade_SystemTools(profile()).showAlertControllerWithMessageString(AlertCause::repeating(QStringLiteral("form check")), profile().module.bundle().localizedString(
                 QStringLiteral("transferQuantityUnread"), QStringLiteral("持仓数量有误，不能转让")));
             return;
         }
