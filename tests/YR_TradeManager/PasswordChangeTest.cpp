@@ -656,6 +656,8 @@ TEST_F(PasswordChangeTest, ForcedOutcomesAreToldWhereverTheTraderIs)
             exchange->setFault(test::FailExchange::Fault::Drop);
             cut.emplace(exchange);
         }
+        // Another trader is logged on: the main page the logon ends on has one to show.
+        store->setCurrentTraderInfo(loggedOn("T0009"));
         completions = 0;
         const int tradeBefore = int(test::requestsOf(trade, "change_password").size());
         const qsizetype bankBefore = bank->calls.size();
@@ -688,13 +690,8 @@ TEST_F(PasswordChangeTest, ForcedOutcomesAreToldWhereverTheTraderIs)
         test::settle();
         EXPECT_EQ(completions, row.completes ? 1 : 0);
         if (row.completes) {
-            // The main page is the trade tab's root (it may ask for a logon over itself here,
-            // as the fake logon block logs nobody on).
-            ASSERT_TRUE(test::pumpUntil([&] {
-                return !nav->viewControllers().isEmpty() &&
-                       qstrcmp(nav->viewControllers().first()->metaObject()->className(),
-                               "qorv::TradeManager_TradeMainPageVC") == 0;
-            }));
+            ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+            EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "qorv::TradeManager_TradeMainPageVC");
         }
         if (page && (row.tradeEmptied || row.fundEmptied)) {
             // The emptied form refuses the second tap by its checks: nothing more goes out.
