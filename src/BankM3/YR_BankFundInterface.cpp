@@ -188,11 +188,18 @@ ViewController* YR_BankFundInterface::gotoChangeFundPasswordPageByTraderVO(const
     return nullptr;
 }
 
-QString YR_BankFundInterface::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&,
-                                                           const TraderVO&)
+void YR_BankFundInterface::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&,
+                                                        const TraderVO&, QObject*,
+                                                        std::function<void(const FundPasswordChange&)> done,
+                                                        std::function<void()>)
 {
-    // Never reported as done: this module has no such change.
-    return QStringLiteral("%1: not available").arg(QString::fromLatin1(kEntryClass));
+    // Never reported as done: this module has no such change, and nothing is sent.
+    FundPasswordChange outcome;
+    outcome.kind = FundPasswordChange::Kind::Refused;
+    outcome.text = QStringLiteral("%1: not available").arg(QString::fromLatin1(kEntryClass));
+    MainQueue::post([done = std::move(done), outcome] {
+        if (done) done(outcome);
+    });
 }
 
 } // namespace qorv

@@ -49,8 +49,10 @@ public:
     // The M3 bank has neither of these; they open nothing and change nothing.
     ViewController* gotoChangeFundPasswordPageByTraderVO(const TraderVO& trader, const QString& url,
                                                          ProtocolTradeManagerCommunicate* facade) override;
-    QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
-                                         const TraderVO& trader) override;
+    void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
+                                         const TraderVO& trader, QObject* screen,
+                                         std::function<void(const FundPasswordChange&)> done,
+                                         std::function<void()> forgetResendable) override;
 
 private:
     // Set-up and gate; the screen to show instead of the asked-for one (the first-setting

@@ -15,6 +15,7 @@
 #include "BankM6/BankM6_Profile.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/Errors.h"
 #include "platform/MainQueue.h"
@@ -52,7 +53,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         failure = reply->result->retMessage;
         if (const qint64 code = reply->result->retCode(); tools.profile().isReLogonCode(code)) {
             QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-            tools.processErrorResponse(AlertCause::outcome(), code, failure);
+            tools.processErrorResponse(code, failure);
             return;
         }
     } else {
@@ -60,7 +61,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         return;
     }
     QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-    tools.processNSError(AlertCause::outcome(), failure);
+    tools.processNSError(failure);
 }
 } // namespace
 
@@ -208,28 +209,48 @@ ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const 
     return nullptr;
 }
 
-QString YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
-                                                             const QString& url, const TraderVO& trader)
+void YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
+                                                          const QString& url, const TraderVO& trader, QObject* screen,
+                                                          std::function<void(const FundPasswordChange&)> done,
+                                                          std::function<void()> forgetResendable)
 {
     auto request = std::make_shared<BankM6_ChangeFundsPasswordRequestVO>();
     request->userID = trader.traderID;
     request->oPassword = oldPassword;
     request->nPassword = newPassword;
     request->sessionID = trader.sessionID;
-    HttpTrade transport(url);
-    transport.setAllowBlankLabel(bankM6Profile().allowBlankLabel);
-    // The change is an action: this call runs on the page's worker, which waits for its
-    // outcome on the action road.
-    const auto reply = transport.awaitAction<BankM6_ChangeFundsPasswordResponseVO>(
-        std::shared_ptr<const BankM6_ChangeFundsPasswordRequestVO>(std::move(request)));
-    if (!reply.ok()) return HttpTrade::errorTextForCode(reply.error->code);
-    const qint64 code = reply->result ? reply->result->retCode() : 0;
-    if (code >= 0) return QString();
-    QString message = reply->result->retMessage;
-    QORV_LOG_ERROR("###修改资金密码出错:%@", message);
-    // A refusal is never a success, even when the server gave no text.
-    if (message.isNull()) message = QString::number(code);
-    return message;
+    // A transport of its own, held until the outcome is in and let go of on the GUI thread
+    // with it: the module's session is not the one being logged on.
+    auto transport = std::make_shared<HttpTrade>(url);
+    transport->setAllowBlankLabel(bankM6Profile().allowBlankLabel);
+    HttpTrade& road = *transport;
+    auto keep = std::make_shared<std::shared_ptr<HttpTrade>>(std::move(transport));
+    const QString unknownText =
+        bankM6Profile().text(QStringLiteral("fundPasswordOutcomeUnknown"));
+    road.sendAction<BankM6_ChangeFundsPasswordResponseVO>(
+        std::shared_ptr<const BankM6_ChangeFundsPasswordRequestVO>(std::move(request)), screen,
+        std::function<void(TypedReply<BankM6_ChangeFundsPasswordResponseVO>, QObject*)>(
+            [keep, unknownText, done = std::move(done)](TypedReply<BankM6_ChangeFundsPasswordResponseVO> reply, QObject*) {
+                const std::shared_ptr<HttpTrade> held = std::move(*keep);
+                FundPasswordChange outcome;
+                if (!reply.ok()) {
+                    const bool sent = HttpTrade::requestWasSent(*reply.error);
+                    outcome.kind = sent ? FundPasswordChange::Kind::Unknown : FundPasswordChange::Kind::NotSent;
+                    // Once sent whole the change may stand: never the transport's "try again".
+                    outcome.text = sent ? unknownText : HttpTrade::errorTextForCode(reply.error->code);
+                    QORV_LOG_ERROR("###修改资金密码出错:%@", outcome.text);
+                } else if (const qint64 code = reply->result ? reply->result->retCode() : 0; code < 0) {
+                    outcome.kind = FundPasswordChange::Kind::Refused;
+                    outcome.text = reply->result->retMessage;
+                    QORV_LOG_ERROR("###修改资金密码出错:%@", outcome.text);
+                    // A refusal is never a success, even when the server gave no text.
+                    if (outcome.text.isEmpty()) outcome.text = QString::number(code);
+                } else {
+                    outcome.kind = FundPasswordChange::Kind::Changed;
+                }
+                if (done) done(outcome);
+            }),
+        Resendable::described(std::move(forgetResendable), "the fund-password change of trade management"));
 }
 
 } // namespace qorv

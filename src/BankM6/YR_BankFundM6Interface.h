@@ -47,8 +47,10 @@ public:
     // The M6 bank has no funds-password gate.
     ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url,
                                                        ProtocolTradeManagerCommunicate* facade) override;
-    QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
-                                         const TraderVO& trader) override;
+    void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
+                                         const TraderVO& trader, QObject* screen,
+                                         std::function<void(const FundPasswordChange&)> done,
+                                         std::function<void()> forgetResendable) override;
 
 private:
     // The set-up with a refusal alerted; false when refused.

@@ -14,8 +14,10 @@
 // an entry with nothing to show answers nullptr. Either way the caller shows nothing.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -162,9 +164,25 @@ public:
                                                                  ProtocolTradeManagerCommunicate* facade) = 0;
     virtual ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& trader, const QString& url,
                                                                ProtocolTradeManagerCommunicate* facade) = 0;
-    // Blocking. Null on success, else the text to show.
-    virtual QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
-                                                 const QString& url, const TraderVO& trader) = 0;
+    // What the fund password change sent for trade management came to.
+    struct FundPasswordChange {
+        enum class Kind {
+            Changed,
+            Refused,   // the bank server said no, or the module cannot change it
+            NotSent,   // never went out whole: nothing changed
+            Unknown,   // sent whole and the answer lost: the new password may hold already
+        };
+        Kind kind = Kind::NotSent;
+        QString text;   // what the trader reads; empty when changed
+    };
+    // An action: returns at once (GUI thread). done runs later on the main queue with the
+    // outcome whether or not screen still lives; forgetResendable (which must not be
+    // empty) runs first, while screen lives, when the answer was lost after the request
+    // went out whole, so that a second tap cannot send an old password again.
+    virtual void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
+                                              const QString& url, const TraderVO& trader, QObject* screen,
+                                              std::function<void(const FundPasswordChange&)> done,
+                                              std::function<void()> forgetResendable) = 0;
 };
 
 // What is fixed about each entry class whatever module implements it.

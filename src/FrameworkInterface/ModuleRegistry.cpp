@@ -216,10 +216,18 @@ ViewController* PlaceholderModuleEntry::gotoFundsSafePasswordViewTraderVO(const 
 {
     return open("gotoFundsSafePasswordViewTraderVO", t, url, 0, f, true);
 }
-QString PlaceholderModuleEntry::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&, const TraderVO&)
+void PlaceholderModuleEntry::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&,
+                                                          const TraderVO&, QObject*,
+                                                          std::function<void(const FundPasswordChange&)> done,
+                                                          std::function<void()>)
 {
     // No bank module is in the client: the change did not happen, and the trader is told.
-    return QStringLiteral("%1: not available").arg(entryClassName());
+    FundPasswordChange outcome;
+    outcome.kind = FundPasswordChange::Kind::Refused;
+    outcome.text = QStringLiteral("%1: not available").arg(entryClassName());
+    MainQueue::post([done = std::move(done), outcome] {
+        if (done) done(outcome);
+    });
 }
 
 } // namespace qorv

@@ -86,8 +86,10 @@ public:
                                                          ProtocolTradeManagerCommunicate* f) override;
     ViewController* gotoFundsSafePasswordViewTraderVO(const TraderVO& t, const QString& url,
                                                      ProtocolTradeManagerCommunicate* f) override;
-    QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
-                                         const TraderVO& t) override;
+    void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
+                                         const TraderVO& t, QObject* screen,
+                                         std::function<void(const FundPasswordChange&)> done,
+                                         std::function<void()> forgetResendable) override;
 
     // The explanation a placeholder screen carries: "<operation>, key <key>".
     static QString explanationFor(const QString& operation, qint64 key);

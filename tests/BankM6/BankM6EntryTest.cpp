@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QThread>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -246,28 +248,69 @@ TEST_F(BankM6EntryTest, ALostSessionAtSetUpGoesToTradeManagementAndOpensNothing)
     EXPECT_EQ(bank.protocols(), QStringList{QStringLiteral("banks_info_query")});
 }
 
-// Trade management's password change: its own transport, the session left alone; nothing
-// on success (code 1 included), the message on a refusal, the transport's text when the
-// server cannot be reached. The passwords arrive enciphered and are never logged.
+// Trade management's password change, an action on a transport of its own with the session
+// left alone: changed on code 0 or more, the message on a refusal, the transport's text when
+// it never went out, and "unknown" once it went out whole and the answer was lost; then,
+// and only while the asking screen lives, its fields are emptied. The outcome comes whether
+// or not the screen still lives. The passwords arrive enciphered and are never logged.
 TEST_F(BankM6EntryTest, PasswordChangeForTradeManagement)
 {
     const QString oldCipher = QStringLiteral("kIhylYS1HjY=");   // 111111
     const QString newCipher = QStringLiteral("NMaegWPg14U=");   // 123456
-    bank.answers[QStringLiteral("change_funds_password")] = QStringLiteral("<RESULT><RETCODE>1</RETCODE><MESSAGE>ok</MESSAGE></RESULT>");
-    EXPECT_TRUE(runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()); }).isNull());
-    EXPECT_EQ(bank.lastBody(),
-              QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='change_funds_password'>"
-                             "<U>T0101</U><OP>kIhylYS1HjY=</OP><NP>NMaegWPg14U=</NP><SI>7731</SI></REQ></DWIK_MOBILE>"));
-    EXPECT_FALSE(BankM6_MemoryData::existing());
-
-    bank.answers[QStringLiteral("change_funds_password")] =
-        QStringLiteral("<RESULT><RETCODE>-101</RETCODE><MESSAGE>原资金密码错误</MESSAGE></RESULT>");
-    EXPECT_EQ(runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, bank.url(), trader()); }), QStringLiteral("原资金密码错误"));
-
+    using Kind = BankEntry::FundPasswordChange::Kind;
     const QString unreachable = QStringLiteral("http://127.0.0.1:%1/bank").arg(FakeHttpServer::closedPort());
-    const QString text = runOnWorker([&] { return entry.changeFundPasswordWithOldPWD(oldCipher, newCipher, unreachable, trader()); });
-    EXPECT_FALSE(text.isEmpty());
-    EXPECT_EQ(text, HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
+    const QString unknown = bankM6Profile().text(QStringLiteral("fundPasswordOutcomeUnknown"));
+    const struct {
+        const char* what;
+        const char* answer;   // the server's result
+        bool reachable;
+        bool lose;            // the answer is cut after the request reached the server
+        bool screenGone;      // the asking screen went before the outcome
+        Kind kind;
+        QString text;
+        bool forgotten;       // the screen's fields were emptied
+    } rows[] = {
+        {"a code of 1 is a change", "<RETCODE>1</RETCODE><MESSAGE>ok</MESSAGE>", true, false, false, Kind::Changed, {}, false},
+        {"changed after the screen went", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE>", true, false, true, Kind::Changed, {}, false},
+        {"refused", "<RETCODE>-101</RETCODE><MESSAGE>原资金密码错误</MESSAGE>", true, false, false, Kind::Refused,
+         QStringLiteral("原资金密码错误"), false},
+        {"refused without a text", "<RETCODE>-7</RETCODE><MESSAGE></MESSAGE>", true, false, false, Kind::Refused,
+         QStringLiteral("-7"), false},
+        {"never went out", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE>", false, false, false, Kind::NotSent,
+         HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable), false},
+        {"answer lost", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE>", true, true, false, Kind::Unknown, unknown, true},
+        {"answer lost after the screen went", "<RETCODE>0</RETCODE><MESSAGE></MESSAGE>", true, true, true, Kind::Unknown,
+         unknown, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        bank.answers[QStringLiteral("change_funds_password")] =
+            QStringLiteral("<RESULT>%1</RESULT>").arg(QString::fromUtf8(row.answer));
+        const int before = int(bank.server.requests().size());
+        std::optional<ScopedExchange> cut;
+        if (row.lose) {
+            auto exchange = std::make_shared<FailExchange>();
+            exchange->setFault(FailExchange::Fault::Drop);
+            cut.emplace(exchange);
+        }
+        auto screen = std::make_unique<QObject>();
+        bool forgotten = false;
+        std::optional<BankEntry::FundPasswordChange> outcome;
+        entry.changeFundPasswordWithOldPWD(
+            oldCipher, newCipher, row.reachable ? bank.url() : unreachable, trader(), screen.get(),
+            [&](const BankEntry::FundPasswordChange& o) { outcome = o; }, [&] { forgotten = true; });
+        if (row.screenGone) screen.reset();
+        ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, 15000));
+        EXPECT_EQ(outcome->kind, row.kind);
+        EXPECT_EQ(outcome->text, row.text);
+        EXPECT_EQ(forgotten, row.forgotten);
+        EXPECT_EQ(int(bank.server.requests().size()), before + (row.reachable ? 1 : 0)) << "one request, no retry";
+        if (row.reachable)
+            EXPECT_EQ(bank.lastBody(),
+                      QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE><REQ name='change_funds_password'>"
+                                     "<U>T0101</U><OP>kIhylYS1HjY=</OP><NP>NMaegWPg14U=</NP><SI>7731</SI></REQ></DWIK_MOBILE>"));
+        EXPECT_FALSE(BankM6_MemoryData::existing());
+    }
 
     QorvLog::flush();
     QDirIterator logs(Paths::temporary(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);

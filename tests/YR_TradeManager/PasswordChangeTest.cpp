@@ -6,11 +6,14 @@
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_LogonChangePasswordVC.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_PasswordChangeRules.h"
+#include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
+#include "platform/MainQueue.h"
+#include "support/FailExchange.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -24,25 +27,37 @@ using namespace qorv;
 
 namespace {
 
-// The bank module's fund-password change as trade management calls it.
+// The bank module's fund-password change as trade management calls it: the outcome comes
+// later on the main queue, as the module's own does.
 class FakeBankEntry : public PlaceholderModuleEntry {
 public:
     FakeBankEntry() : PlaceholderModuleEntry(*entryClassInfo(QStringLiteral("YR_BankFundM6Interface"))) {}
-    QString changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
-                                         const TraderVO& trader) override
+    void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
+                                      const TraderVO& trader, QObject* screen,
+                                      std::function<void(const FundPasswordChange&)> done,
+                                      std::function<void()> forgetResendable) override
     {
-        QMutexLocker l(&mutex);
         calls << QStringList{oldPassword, newPassword, url, trader.traderID, trader.sessionID, trader.marketID,
                              trader.traderName, trader.marketName}
                      .join(QLatin1Char(' '));
         // What the logged-on table held while the bank was asked.
         seenLoggedOn = TradeManager_MemoryData::getInstance()->logonTradersWithServerDic().keys();
-        return answer;
+        FundPasswordChange outcome;
+        outcome.kind = lose ? FundPasswordChange::Kind::Unknown
+                            : answer.isNull() ? FundPasswordChange::Kind::Changed : FundPasswordChange::Kind::Refused;
+        outcome.text = lose ? kLostText : answer;
+        const QPointer<QObject> alive(screen);
+        const bool lost = lose;
+        MainQueue::post([alive, lost, outcome, done = std::move(done), forget = std::move(forgetResendable)] {
+            if (lost && alive) forget();
+            done(outcome);
+        });
     }
-    QMutex mutex;
     QStringList calls;
     QStringList seenLoggedOn;
     QString answer;   // null: changed
+    bool lose = false;
+    static inline const QString kLostText = QStringLiteral("资金密码结果未知");
 };
 
 // "Trade2026" and "Trade2027", "123456" and "654321" enciphered outside the client
@@ -488,6 +503,206 @@ TEST_F(PasswordChangeTest, VoluntaryRefusalShowsTheServerMessageAndStays)
     waitForAlert();
     EXPECT_TRUE(alertMessage().contains(QStringLiteral("原密码错误")));
     EXPECT_EQ(nav->topViewController(), screen);
+}
+
+// The voluntary change is an action: whatever the trader has gone to meanwhile, its
+// outcome is told (success, the server's refusal, a lost session, or an answer lost after
+// the request went out whole, said to be unknown and never an invitation to try again).
+// Only a change the server took moves the bound trader's stored password. A lost answer
+// empties the fields, so a second tap sends nothing; one request goes out in every case.
+TEST_F(PasswordChangeTest, VoluntaryOutcomesAreToldWhereverTheTraderIs)
+{
+    const QString protection = QStringLiteral("135790");
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    const QString unknown = PasswordChangeRules::tradeChangeUnknownText();
+    ASSERT_FALSE(unknown.isEmpty());
+    ASSERT_NE(unknown, QStringLiteral("changePasswordOutcomeUnknown")) << "the text is in the main string table";
+    const struct {
+        const char* what;
+        qint64 code;
+        const char* message;
+        bool lose;
+        bool leave;            // the page goes before the outcome comes
+        const char* told;      // null: the unknown text
+        bool logonAgain;       // told by the logon-again alert
+        const char* stored;    // the bound trader's stored password afterwards
+    } rows[] = {
+        {"changed", 0, "", false, false, "修改成功", false, "Trade2027"},
+        {"changed after the page went", 0, "", false, true, "修改成功", false, "Trade2027"},
+        {"refused", -3, "原密码错误", false, false, "原密码错误", false, "Trade2026"},
+        {"refused after the page went", -3, "原密码错误", false, true, "原密码错误", false, "Trade2026"},
+        {"session gone", -301100000101, "会话已失效", false, false, "会话已失效", true, "Trade2026"},
+        {"session gone after the page went", -301100000101, "会话已失效", false, true, "会话已失效", true, "Trade2026"},
+        {"answer lost", 0, "", true, false, nullptr, false, "Trade2026"},
+        {"answer lost after the page went", 0, "", true, true, nullptr, false, "Trade2026"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        market(true, {QStringLiteral("4")});
+        auto store = TradeManager_MemoryData::getInstance();
+        TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+        TradeManager_BindingModel::protectionPasswordSet(protection);
+        auto bound = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        bound->marketID = QStringLiteral("3087");
+        bound->traderID = QStringLiteral("T0002");
+        bound->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(bound->traderID, QStringLiteral("Trade2026"), protection);
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(bound);
+        store->setCurrentTraderInfo(loggedOn("T0002", "5501"));
+        trade.setReply(QStringLiteral("/m4"),
+                       test::reply(test::coded("change_password", row.code, row.message)));
+        std::optional<test::ScopedExchange> cut;
+        std::shared_ptr<test::FailExchange> exchange;
+        if (row.lose) {
+            exchange = std::make_shared<test::FailExchange>();
+            exchange->setBodyMarker("name='change_password'");
+            exchange->setFault(test::FailExchange::Fault::Drop);
+            cut.emplace(exchange);
+        }
+        const int before = int(test::requestsOf(trade, "change_password").size());
+        auto* screen = openVoluntary();
+        const QPointer<TradeManager_ChangeTraderPasswordVC> page(screen);
+        screen->originalPasswordTextField->setText(QStringLiteral("Trade2026"));
+        screen->setNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmNewPasswordTextField->setText(QStringLiteral("Trade2027"));
+        screen->confirmButtonClick();
+        EXPECT_TRUE(screen->isChanging());
+        screen->confirmButtonClick();   // a second tap while the first is out
+        if (row.leave) {
+            delete nav->popViewController(false);
+            ASSERT_FALSE(page);
+        }
+        waitForAlert();
+        EXPECT_EQ(alertMessage(), row.told ? QString::fromUtf8(row.told) : unknown);
+        EXPECT_EQ(AlertController::topAlert()->title() == QStringLiteral("信息提示"), row.logonAgain);
+        // A lost answer is lost on its way back: the server had the request.
+        EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()), before + 1);
+        const auto stored = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0]->tradePassword(protection), QString::fromLatin1(row.stored));
+        if (page) {
+            EXPECT_FALSE(page->isChanging());
+            const bool emptied = page->originalPasswordTextField->text().isEmpty() &&
+                                 page->setNewPasswordTextField->text().isEmpty() &&
+                                 page->confirmNewPasswordTextField->text().isEmpty();
+            EXPECT_EQ(emptied, row.lose) << "only a lost answer empties what was typed";
+            if (row.lose) {
+                closeAlerts();
+                page->confirmButtonClick();
+                test::settle();
+                EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()), before + 1)
+                    << "the second tap sends nothing";
+            }
+        }
+        closeAlerts();
+    }
+}
+
+// The forced change's outcomes, trade and fund halves alike: a lost answer says the outcome
+// is unknown and empties that form (its old password may hold no more), so a second tap
+// cannot send it again; a page left while its changes are out still hears the centre's
+// success, and its alert goes on with the logon onto the main page; with a change not
+// done the trader is told how to go on. A trade change the server took moves the bound
+// trader's stored password at once.
+TEST_F(PasswordChangeTest, ForcedOutcomesAreToldWhereverTheTraderIs)
+{
+    const QString protection = QStringLiteral("135790");
+    Settings::setValue(QString::fromLatin1(TradeManagerSettingKeys::kBindingHashIterations), 1000);
+    const QString tradeUnknown = PasswordChangeRules::tradeChangeUnknownText();
+    const QString leftText = tradeManagerText("forcedChangeLeftLogonAgain");
+    ASSERT_NE(leftText, QStringLiteral("forcedChangeLeftLogonAgain"));
+    enum class Trade { Changed, Refused, Lost };
+    const struct {
+        const char* what;
+        bool fundForm;
+        Trade trade;
+        bool fundLost;
+        bool leave;
+        QStringList told;           // the alert's lines
+        bool completes;             // its button goes on with the logon
+        bool tradeEmptied, fundEmptied;
+        const char* stored;
+    } rows[] = {
+        {"trade answer lost", false, Trade::Lost, false, false, {tradeUnknown}, false, true, false, "Trade2026"},
+        {"fund answer lost", true, Trade::Changed, true, false,
+         {QStringLiteral("交易密码修改成功"), FakeBankEntry::kLostText}, false, false, true, "Trade2027"},
+        {"both changed after the page went", true, Trade::Changed, false, true,
+         {QStringLiteral("交易密码修改成功"), QStringLiteral("资金密码修改成功")}, true, false, false, "Trade2027"},
+        {"trade changed after the page went", false, Trade::Changed, false, true,
+         {QStringLiteral("交易密码修改成功")}, true, false, false, "Trade2027"},
+        {"fund lost after the page went", true, Trade::Changed, true, true,
+         {QStringLiteral("交易密码修改成功"), FakeBankEntry::kLostText, leftText}, false, false, false, "Trade2027"},
+        {"trade refused after the page went", false, Trade::Refused, false, true,
+         {QStringLiteral("原密码错误"), leftText}, false, false, false, "Trade2026"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto store = TradeManager_MemoryData::getInstance();
+        TradeManager_MemoryDataCacheTools::unbindingAllTraders();
+        TradeManager_BindingModel::protectionPasswordSet(protection);
+        auto bound = std::make_shared<TradeManager_BindingTraderInfoVO>();
+        bound->marketID = QStringLiteral("3087");
+        bound->traderID = QStringLiteral("T0002");
+        bound->traderPWD = TradeManager_BindingTraderInfoVO::encipherPassword(bound->traderID, QStringLiteral("Trade2026"), protection);
+        TradeManager_MemoryDataCacheTools::setTraderToBindingFile(bound);
+        trade.setReply(QStringLiteral("/m4"), test::reply(row.trade == Trade::Refused
+                                                              ? test::coded("change_password", -3, "原密码错误")
+                                                              : test::coded("change_password", 0)));
+        bank->lose = row.fundLost;
+        std::optional<test::ScopedExchange> cut;
+        std::shared_ptr<test::FailExchange> exchange;
+        if (row.trade == Trade::Lost) {
+            exchange = std::make_shared<test::FailExchange>();
+            exchange->setBodyMarker("name='change_password'");
+            exchange->setFault(test::FailExchange::Fault::Drop);
+            cut.emplace(exchange);
+        }
+        // Another trader is logged on: the main page the logon ends on has one to show.
+        store->setCurrentTraderInfo(loggedOn("T0009"));
+        completions = 0;
+        const int tradeBefore = int(test::requestsOf(trade, "change_password").size());
+        const qsizetype bankBefore = bank->calls.size();
+        auto* screen = openForced(logonReply("1", row.fundForm ? "1" : "0", "1"));
+        // The trade tab's navigation, where a completed logon shows the main page.
+        store->logonRootNav = nav;
+        const QPointer<TradeManager_LogonChangePasswordVC> page(screen);
+        closeAlerts();
+        fill(screen, true, row.fundForm);
+        screen->changePassworkBtnClick();
+        EXPECT_TRUE(screen->isChanging());
+        screen->changePassworkBtnClick();   // a second tap while the first is out
+        if (row.leave) {
+            delete nav->popViewController(false);
+            ASSERT_FALSE(page);
+        }
+        waitForAlert();
+        EXPECT_EQ(alertMessage(), row.told.join(QLatin1Char('\n')));
+        EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()), tradeBefore + 1);
+        EXPECT_EQ(bank->calls.size(), bankBefore + (row.fundForm ? 1 : 0)) << "one fund change went out";
+        const auto stored = TradeManager_MemoryDataCacheTools::getBindingTradesArray();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0]->tradePassword(protection), QString::fromLatin1(row.stored)) << "before any button";
+        if (page) {
+            EXPECT_FALSE(page->isChanging());
+            EXPECT_EQ(page->oldTradePWDTF->text().isEmpty(), row.tradeEmptied);
+            EXPECT_EQ(page->oldFundPWDTF->text().isEmpty(), row.fundEmptied || !row.fundForm);
+        }
+        AlertController::topAlert()->pressAction(0);
+        test::settle();
+        EXPECT_EQ(completions, row.completes ? 1 : 0);
+        if (row.completes) {
+            ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 1; }));
+            EXPECT_STREQ(nav->topViewController()->metaObject()->className(), "qorv::TradeManager_TradeMainPageVC");
+        }
+        if (page && (row.tradeEmptied || row.fundEmptied)) {
+            // The emptied form refuses the second tap by its checks: nothing more goes out.
+            page->changePassworkBtnClick();
+            test::settle();
+            EXPECT_EQ(bank->calls.size(), bankBefore + (row.fundForm ? 1 : 0));
+            EXPECT_EQ(int(test::requestsOf(trade, "change_password").size()), tradeBefore + 1);
+        }
+        closeAlerts();
+        bank->lose = false;
+    }
 }
 
 } // namespace

@@ -866,6 +866,71 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillActionHitsTheCapturedBillThroughARefres
 }
 
 
+// A confirmed bill action whose answer is lost after it went out whole: the trader is told
+// the outcome is unknown, the list that sent asks again at once (while it is still seen),
+// and the bill's buttons wait for that answer: a tap meanwhile sends nothing. The four
+// confirmed actions share the road.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillActionWithALostAnswerAsksAgainAndWaits)
+{
+    using Twin = TypeParam;
+    const struct {
+        const char* code;
+        const char* protocol;
+        const char* confirmKey;
+    } cases[] = {
+        {"1", "bill_loading_cancel", "billControl_is_cancle_bill"},
+        {"3", "makesure_outbound", "billControl_is_makeSure_outwarehouse"},
+        {"5", "makesure_online_distribution", "billControl_is_makeSure_deliveryOnline"},
+        {"6", "cancle_online_distribution", "billControl_is_cancle_deliveryOnline"},
+    };
+    const QString query = QStringLiteral("bill_loading_query");
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable, {{HttpTrade::kRequestSentKey, true}}),
+        Twin::profile().module.bundle());
+    this->servlet.script(query, {billList({{{"B1", "2024-03-01", "0", "0"}}})});
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,3,5,6")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.protocol);
+        const QString protocol = QLatin1String(c.protocol);
+        this->servlet.script(protocol, {protocolResult(protocol, 0)});
+        auto* list = this->template push<typename Twin::List>();
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+        list->cardList()->buttonShowLongCellClick(0);
+        const QString buttonName = QStringLiteral("billControl_") + QLatin1String(c.code);
+        const auto button = [&]() -> Button* {
+            ListCard* card = list->cardList()->longCard();
+            return card ? card->template findChild<Button*>(buttonName) : nullptr;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return button() != nullptr; }, 10000));
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker(QByteArray("name='") + c.protocol + "'");
+        exchange->setFault(FailExchange::Fault::Drop);
+        ScopedExchange scoped(exchange);
+
+        button()->click();
+        settle();
+        ASSERT_EQ(this->alertMessage(), Twin::text(c.confirmKey));
+        const int asked = this->servlet.count(query);
+        AlertController::topAlert()->pressAction(Twin::text("confirmButtonTitile"));
+        EXPECT_TRUE(list->isActing());
+        if (Button* b = button()) EXPECT_FALSE(b->isEnabled()) << "the bill's buttons wait";
+        list->actionTapped(QLatin1String(c.code), list->dataArray().first());   // a tap meanwhile
+        settle();
+        EXPECT_NE(this->alertMessage(), Twin::text(c.confirmKey)) << "no second confirmation";
+
+        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000)) << "the request went out";
+        ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == unknown; }, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == asked + 1; }, 10000))
+            << "the list that sent asks again at once";
+        ASSERT_TRUE(pumpUntil([&] { return !list->isActing() && button() && button()->isEnabled(); }, 10000));
+        EXPECT_EQ(this->servlet.count(protocol), 1) << "one request for the bill";
+        AlertController::dismissPresentedAlerts();
+        this->nav->popToRootViewController(false);
+        settle();
+    }
+}
+
+
 // Two held commodities: 110001 in lots of 10 registering from 2026-12-01, 110002 with a
 // lot of 0 registering only from 2026-12-20.
 inline QByteArray m3Holdings()
@@ -1347,7 +1412,7 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             BillFormAfterALostAnswerSendsNothingOnASecondTap,
                             BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
                             DistributionFormShowsTheWholeBill, ClosedBillCardsTellBillsApart,
-                            BillListAskedAgainAfterAwayOrABillChange,
+                            BillListAskedAgainAfterAwayOrABillChange, BillActionWithALostAnswerAsksAgainAndWaits,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,

@@ -158,12 +158,17 @@ void IssueSaleM3_BillListVC::viewDidLoad()
 
 void IssueSaleM3_BillListVC::query()
 {
+    queryThen({});
+}
+
+void IssueSaleM3_BillListVC::queryThen(std::function<void()> answered)
+{
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("BillLoadingQueryRequestVO");
     call.screen = this;
     IssueSale_FeatureSender::send<IssueSaleM3_BillLoadingQueryResponseVO>(
         issueProfile(), std::move(call),
-        [this](const std::shared_ptr<IssueSaleM3_BillLoadingQueryResponseVO>& reply) {
+        [this, answered](const std::shared_ptr<IssueSaleM3_BillLoadingQueryResponseVO>& reply) {
             dataArray_ = reply && reply->resultList ? reply->resultList->billLoadingQueryArray
                                                     : QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>>{};
             issueSaleM3SortBills(dataArray_);
@@ -187,8 +192,18 @@ void IssueSaleM3_BillListVC::query()
             }
             list_->setRows(std::move(rows));
             finishQuery(dataArray_.size());
+            if (answered) answered();
         },
-        [this] { finishQuery(dataArray_.size()); });
+        [this, answered] {
+            finishQuery(dataArray_.size());
+            if (answered) answered();
+        });
+}
+
+void IssueSaleM3_BillListVC::enableActions(bool enabled)
+{
+    if (!bar_) return;
+    for (auto* b : bar_->findChildren<Button*>(QString(), Qt::FindDirectChildrenOnly)) b->setEnabled(enabled);
 }
 
 bool IssueSaleM3_BillListVC::actionBarShown() const
@@ -257,6 +272,7 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
         // Sized in pixels like every other text: a 10-point font is a third larger, and four
         // characters no longer fit the 40-pixel button ("在…送").
         b->setTitleFont(Fonts::system(10));
+        b->setEnabled(!acting_);
         connect(b, &QAbstractButton::clicked, this, [this, code, bill] { actionTapped(code, bill); });
         b->show();
     }
@@ -265,7 +281,7 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
 
 void IssueSaleM3_BillListVC::actionTapped(const QString& code, const Bill& bill)
 {
-    if (!bill) return;
+    if (!bill || acting_) return;
     switch (issueSaleM3BillActionKind(code)) {
     case IssueSaleM3BillActionKind::Confirm: return confirmAndSend(code, bill);
     case IssueSaleM3BillActionKind::Push: return push(code, bill);
@@ -287,20 +303,38 @@ void IssueSaleM3_BillListVC::confirmAndSend(const QString& code, const Bill& bil
 
 void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)
 {
+    // Two confirmations may stand for one bill: the second confirmed sends nothing.
+    if (acting_) return;
     const ConfirmedAction action = confirmedActions().value(code);
     IssueSale_FeatureSender::Call call;
     call.requestRole = QLatin1String(action.role);
     call.arguments = {bill->billLoadingID};
     call.screen = this;
+    acting_ = true;
+    enableActions(false);
     showActivityIndicatorView();
-    call.settled = [this] { hideActivityIndicatorView(); };
+    // Whatever came of it, the bill may have moved on the server (a lost answer above all):
+    // the list asks again now, and its actions wait for what the server holds.
+    call.settled = [this] {
+        hideActivityIndicatorView();
+        queryThen([this] {
+            acting_ = false;
+            enableActions(true);
+        });
+    };
+    // An answer lost after the request went out: the bill's state is unknown, so the buttons
+    // built for its old state go until the list shows it again.
+    call.outcomeUnknown = [this] {
+        if (bar_) qDeleteAll(bar_->findChildren<Button*>(QString(), Qt::FindDirectChildrenOnly));
+        barBill_.reset();
+        barCodes_.clear();
+    };
     // The trader hears of the bill action and the bill lists ask again even after leaving the list.
     call.successNotifications = {issueProfile().notificationName(kBillChanged)};
     call.told = [message = text(QLatin1String(action.successKey))](const ResponseVO&) {
         return IssueSale_FeatureSender::Call::Told{message, {}};
     };
-    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [this](const std::shared_ptr<ResponseVO>&) { query(); },
-                                  [] {});
+    IssueSale_FeatureSender::send(issueProfile(), std::move(call), [](const std::shared_ptr<ResponseVO>&) {}, [] {});
 }
 
 void IssueSaleM3_BillListVC::showNumbers(const Bill& bill)

@@ -11,7 +11,10 @@
 // bill, or for a screen that has gone, is dropped.
 //
 // A cancellation, pick-up, distribution confirmation or withdrawal asks first, then posts
-// the bill notification, queries again and shows its success text. The password,
+// the bill notification and shows its success text. Whatever its outcome (success,
+// refusal, or an answer lost after it went out, told "unknown"), the list that sent asks
+// again at once, and the bill actions wait for that answer: until the list shows what the
+// server holds now, a second tap sends nothing. The password,
 // distribution, number and detail pages are pushed with the bill; the chosen numbers show
 // at once. The list queries again when it comes back after 21 seconds or a bill
 // notification.
@@ -46,6 +49,8 @@ public:
     bool actionBarShown() const;
 
     void query() override;
+    // Whether a bill action is out, or its list's fresh answer not yet in.
+    bool isActing() const { return acting_; }
     // An action button: the code and the bill its buttons were built for.
     void actionTapped(const QString& code, const Bill& bill);
 
@@ -60,6 +65,10 @@ private:
     void showActions(ListCard* card, const Bill& bill, const QStringList& codes);
     void confirmAndSend(const QString& code, const Bill& bill);
     void send(const QString& code, const Bill& bill);
+    // Asks for the bills; answered runs once this answer (or its failure) is in.
+    void queryThen(std::function<void()> answered);
+    // The bar's buttons take taps again or not.
+    void enableActions(bool enabled);
     void showNumbers(const Bill& bill);
     void push(const QString& code, const Bill& bill);
     QString barBillID() const;
@@ -71,6 +80,7 @@ private:
     Bill barBill_;
     QStringList barCodes_;
     QPointer<QWidget> bar_;
+    bool acting_ = false;
 };
 
 } // namespace qorv

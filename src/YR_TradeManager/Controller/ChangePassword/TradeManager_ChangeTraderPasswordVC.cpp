@@ -1,11 +1,14 @@
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_ChangeTraderPasswordVC.h"
 
+#include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_PasswordChangeRules.h"
 #include "YR_TradeManager/Controller/TradeManager_ScreenRegistry.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "YR_TradeManager/TradeManager_PrepareTradeServerAndSessionIDTools.h"
 #include "YR_TradeManager/TradeManager_SystemTools.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/ui/Button.h"
@@ -18,6 +21,8 @@ namespace qorv {
 
 namespace {
 constexpr auto text = tradeManagerText;
+// The code whose alert ends the application.
+constexpr qint64 kExitApplicationCode = -10000;
 } // namespace
 
 TradeManager_ChangeTraderPasswordVC::TradeManager_ChangeTraderPasswordVC(QWidget* parent) : TradeManagerBaseVC(parent)
@@ -64,6 +69,15 @@ void TradeManager_ChangeTraderPasswordVC::mousePressEvent(QMouseEvent* event)
     TradeManagerBaseVC::mousePressEvent(event);
 }
 
+void TradeManager_ChangeTraderPasswordVC::setChanging(bool out)
+{
+    // While a change is out the page waits behind its indicator and takes no second tap.
+    changing_ = out;
+    confirmButton->setEnabled(!out);
+    if (out) showActivityIndicatorView();
+    else hideActivityIndicatorView();
+}
+
 bool TradeManager_ChangeTraderPasswordVC::validateForm()
 {
     const QString key = PasswordChangeRules::voluntaryFailure(
@@ -76,6 +90,7 @@ bool TradeManager_ChangeTraderPasswordVC::validateForm()
 void TradeManager_ChangeTraderPasswordVC::confirmButtonClick()
 {
     recoverViewFrame();
+    if (changing_) return;
     if (!validateForm()) return;
     auto store = TradeManager_MemoryData::getInstance();
     const auto current = store->currentTraderInfo();
@@ -88,28 +103,54 @@ void TradeManager_ChangeTraderPasswordVC::confirmButtonClick()
     request->oldPassword = travel(originalPasswordTextField->text());
     request->n_Password = travel(setNewPasswordTextField->text());
     request->sessionID = current->sessionID;
-    trade_ = std::make_unique<HttpTrade>(current->entranceTradeServerURL);
-    showActivityIndicatorView();
     const QString newPassword = setNewPasswordTextField->text();
+    // The trader's entry class says which refusals mean the session has gone.
+    const QString entryClass =
+        TradeManager_PrepareTradeServerAndSessionIDTools::logonAgainEntryClass(current->entranceTradeModelID, m6);
     // The change is told also once the trader has left the page: a changed password the
     // client did not keep would refuse the trader's next logon.
-    trade_->sendAction<ChangePwdRepVO>(
+    auto trade = std::make_shared<HttpTrade>(current->entranceTradeServerURL);
+    HttpTrade& road = *trade;
+    // Held until the outcome is in, and let go of on the GUI thread with it.
+    auto keep = std::make_shared<std::shared_ptr<HttpTrade>>(std::move(trade));
+    setChanging(true);
+    road.sendAction<ChangePwdRepVO>(
         std::shared_ptr<const ChangePwdReqVO>(request), this,
         std::function<void(TypedReply<ChangePwdRepVO>, TradeManager_ChangeTraderPasswordVC*)>(
-            [current, newPassword](TypedReply<ChangePwdRepVO> answer, TradeManager_ChangeTraderPasswordVC* page) {
+            [current, newPassword, entryClass, keep](TypedReply<ChangePwdRepVO> answer,
+                                                     TradeManager_ChangeTraderPasswordVC* page) {
+                const std::shared_ptr<HttpTrade> held = std::move(*keep);
                 const QPointer<TradeManager_ChangeTraderPasswordVC> self(page);
-                if (page) page->hideActivityIndicatorView();
-                if (!answer.ok()) {
-                    const QString reason = HttpTrade::errorTextForCode(answer.error->code);
-                    QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_ChangeTraderPasswordVC"), reason);
-                    TradeManager_SystemTools::processNSError(&*answer.error, reason);
+                if (page) page->setChanging(false);
+                const auto result = answer.ok() ? answer->result : nullptr;
+                using Kind = PasswordChangeRules::ChangeOutcome::Kind;
+                const auto outcome =
+                    PasswordChangeRules::readChange(answer.error, result ? result->retCode() : 0,
+                                                    result ? result->retMessage : QString(),
+                                                    PasswordChangeRules::tradeChangeUnknownText());
+                switch (outcome.kind) {
+                case Kind::NotSent:
+                    QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_ChangeTraderPasswordVC"), outcome.text);
+                    TradeManager_SystemTools::processNSError(&*answer.error, outcome.text);
+                    return;
+                case Kind::Unknown:
+                    // The server may have taken it: the trader is told which password may now
+                    // be his, never invited to send again (the fields are empty by now).
+                    QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_ChangeTraderPasswordVC"), outcome.text);
+                    PasswordChangeRules::showAlert({outcome.text});
+                    return;
+                case Kind::Refused: {
+                    const auto entry = entryClass.isNull() ? nullptr : ModuleRegistry::entry(entryClass);
+                    if (entry && entry->isLogonAgainWithRetCode(outcome.code))
+                        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(outcome.text, current->traderID);
+                    else if (outcome.code == kExitApplicationCode)
+                        TradeManager_SystemTools::processErrorResponse(answer.reply.get(), outcome.code, outcome.text);
+                    else
+                        PasswordChangeRules::showAlert({outcome.text});
                     return;
                 }
-                const auto result = answer->result;
-                const qint64 code = result ? result->retCode() : 0;
-                if (code < 0) {
-                    TradeManager_SystemTools::processErrorResponse(answer.reply.get(), code, result->retMessage);
-                    return;
+                case Kind::Changed:
+                    break;
                 }
                 // A bound trader's stored password follows, or its next logon would be refused.
                 TradeManager_BindingModel::keepTradePassword(*current, newPassword,

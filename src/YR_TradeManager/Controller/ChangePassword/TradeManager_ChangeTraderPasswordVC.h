@@ -1,14 +1,13 @@
 #pragma once
 // The current trader's voluntary change of the trade password, from the main trade page.
-// On an M6 market the passwords travel enciphered, elsewhere as typed.
+// On an M6 market the passwords travel enciphered, elsewhere as typed. The change is an
+// action: one is out at a time, its outcome is told wherever the trader is when it comes,
+// and a lost answer empties the fields (the old password may hold no more).
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
-
-#include <memory>
 
 namespace qorv {
 
 class Button;
-class HttpTrade;
 class TextField;
 
 class TradeManager_ChangeTraderPasswordVC : public TradeManagerBaseVC {
@@ -23,6 +22,8 @@ public:
     Button* confirmButton = nullptr;
 
     void confirmButtonClick();
+    // Whether a change is out and its outcome not yet in.
+    bool isChanging() const { return changing_; }
 
 protected:
     void viewDidLoad() override;
@@ -32,7 +33,9 @@ protected:
 private:
     bool validateForm();
 
-    std::unique_ptr<HttpTrade> trade_;
+    void setChanging(bool out);
+
+    bool changing_ = false;
 };
 
 } // namespace qorv

@@ -8,6 +8,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
+#include "YR_TradeManager/Utils/TradeManager_BindingModel.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Button.h"
@@ -177,114 +178,221 @@ bool TradeManager_LogonChangePasswordVC::validateList()
     return false;
 }
 
+struct TradeManager_LogonChangePasswordVC::Run {
+    QPointer<TradeManager_LogonChangePasswordVC> page;
+    Typed typed;
+    bool trade = false;
+    bool fund = false;
+    LogonResponseResultVO logon;
+    TradeManager_CurrentTraderInfoVO trader;
+    Completion block;
+    // The trade password an earlier tap changed, for the logon when this one completes it.
+    QString earlierTradePassword;
+    Outcome out;
+    // The logged-on traders' entry the bank check needed, and what it replaced.
+    QString bankKey;
+    std::shared_ptr<TradeManager_CurrentTraderInfoVO> replacedEntry;
+};
+
+void TradeManager_LogonChangePasswordVC::setChanging(bool out)
+{
+    // While a tap's changes are out the page waits behind its indicator and takes no second
+    // tap: the same old passwords would go again.
+    changing_ = out;
+    motifyBtn->setEnabled(!out);
+    if (out) showActivityIndicatorView();
+    else hideActivityIndicatorView();
+}
+
 void TradeManager_LogonChangePasswordVC::changePassworkBtnClick()
 {
     recoverViewFrame();
+    if (changing_) return;
     if (!validateList()) return;
-    showActivityIndicatorView();
-    const Typed typed{oldTradePWDTF->text(), tradePWDTF->text(), oldFundPWDTF->text(), fundPWDTF->text()};
-    const bool trade = tradeFormActive();
-    const bool fund = fundFormActive();
-    const LogonResponseResultVO logon = reply();
-    const TradeManager_CurrentTraderInfoVO trader = currentTraderInfo;
-    QPointer<TradeManager_LogonChangePasswordVC> self(this);
-    DispatchQueue::global().async([self, typed, trade, fund, logon, trader] {
-        const Outcome outcome = changePasswords(typed, trade, fund, logon, trader);
-        MainQueue::post([self, outcome] {
-            if (self) self->finishChanges(outcome);
+    auto run = std::make_shared<Run>();
+    run->page = this;
+    run->typed = {oldTradePWDTF->text(), tradePWDTF->text(), oldFundPWDTF->text(), fundPWDTF->text()};
+    run->trade = tradeFormActive();
+    run->fund = fundFormActive();
+    run->logon = reply();
+    run->trader = currentTraderInfo;
+    run->block = returnChangePasswordBlock;
+    run->earlierTradePassword = changedTradePassword_;
+    setChanging(true);
+    if (run->trade) changeTradePassword(run);
+    else if (run->fund) changeFundPassword(run);
+    else MainQueue::post([run] { finished(run); });
+}
+
+void TradeManager_LogonChangePasswordVC::changeTradePassword(const std::shared_ptr<Run>& run)
+{
+    auto request = std::make_shared<ChangePwdReqVO>();
+    request->userID = run->logon.traderID;
+    request->oldPassword = PasswordChangeRules::encryptUseDES(run->typed.oldTrade);
+    request->n_Password = PasswordChangeRules::encryptUseDES(run->typed.newTrade);
+    request->sessionID = QString::number(run->logon.retCode());
+    auto trade = std::make_shared<HttpTrade>(run->trader.entranceTradeServerURL);
+    HttpTrade& road = *trade;
+    // Held until the outcome is in, and let go of on the GUI thread with it.
+    auto keep = std::make_shared<std::shared_ptr<HttpTrade>>(std::move(trade));
+    const QPointer<TradeManager_LogonChangePasswordVC> page = run->page;
+    road.sendAction<ChangePwdRepVO>(
+        std::shared_ptr<const ChangePwdReqVO>(request), run->page.data(),
+        std::function<void(TypedReply<ChangePwdRepVO>, TradeManager_LogonChangePasswordVC*)>(
+            [run, keep](TypedReply<ChangePwdRepVO> answer, TradeManager_LogonChangePasswordVC*) {
+                const std::shared_ptr<HttpTrade> held = std::move(*keep);
+                const auto result = answer.ok() ? answer->result : nullptr;
+                const auto outcome = PasswordChangeRules::readChange(answer.error, result ? result->retCode() : 0,
+                                                                     result ? result->retMessage : QString(),
+                                                                     PasswordChangeRules::tradeChangeUnknownText());
+                if (outcome.kind == PasswordChangeRules::ChangeOutcome::Kind::Changed) {
+                    run->out.tradeChanged = true;
+                    run->out.newTradePassword = run->typed.newTrade;
+                    // A bound trader's stored password follows at once, whatever becomes of
+                    // this logon: the old one is refused from now on.
+                    TradeManager_BaseTraderInfoVO account;
+                    account.marketID = run->trader.marketID;
+                    account.memberID = run->trader.memberID;
+                    account.traderID = run->logon.traderID;
+                    TradeManager_BindingModel::keepTradePassword(account, run->typed.newTrade,
+                                                                 TradeManager_MemoryData::getInstance()->bindingPassword());
+                } else {
+                    if (outcome.kind != PasswordChangeRules::ChangeOutcome::Kind::Refused)
+                        QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("TradeManager_LogonChangePasswordVC"), outcome.text);
+                    run->out.errors << outcome.text;
+                }
+                if (run->fund) changeFundPassword(run);
+                else finished(run);
+            }),
+        // The change may stand: the old trade password may hold no more.
+        [page] {
+            if (!page) return;
+            for (TextField* f : {page->oldTradePWDTF, page->tradePWDTF, page->reNewTradePWDTF}) f->clear();
         });
-    });
 }
 
-TradeManager_LogonChangePasswordVC::Outcome TradeManager_LogonChangePasswordVC::changePasswords(
-    const Typed& typed, bool trade, bool fund, const LogonResponseResultVO& reply,
-    const TradeManager_CurrentTraderInfoVO& trader)
-{
-    Outcome out;
-    if (trade) {
-        const QString failure = changeTradePassword(typed, reply, trader);
-        if (failure.isNull()) {
-            out.tradeChanged = true;
-            out.newTradePassword = typed.newTrade;
-        } else {
-            out.errors << failure;
-        }
-    }
-    if (fund) {
-        const QString failure = changeFundPassword(typed, reply, trader);
-        if (failure.isEmpty()) out.fundChanged = true;
-        else out.errors << failure;
-    }
-    return out;
-}
-
-QString TradeManager_LogonChangePasswordVC::changeTradePassword(const Typed& typed, const LogonResponseResultVO& reply,
-                                                                const TradeManager_CurrentTraderInfoVO& trader)
-{
-    ChangePwdReqVO request;
-    request.userID = reply.traderID;
-    request.oldPassword = PasswordChangeRules::encryptUseDES(typed.oldTrade);
-    request.n_Password = PasswordChangeRules::encryptUseDES(typed.newTrade);
-    request.sessionID = QString::number(reply.retCode());
-    HttpTrade trade(trader.entranceTradeServerURL);
-    const auto answer = trade.awaitAction<ChangePwdRepVO>(std::make_shared<const ChangePwdReqVO>(request));
-    if (!answer.ok()) return HttpTrade::errorTextForCode(answer.error->code);
-    const auto result = answer->result;
-    if (result && result->retCode() < 0) return result->retMessage;
-    return QString();
-}
-
-QString TradeManager_LogonChangePasswordVC::changeFundPassword(const Typed& typed, const LogonResponseResultVO& reply,
-                                                               const TradeManager_CurrentTraderInfoVO& trader)
+QString TradeManager_LogonChangePasswordVC::prepareBank(const Run& run, QString* failure)
 {
     auto store = TradeManager_MemoryData::getInstance();
-    TradeManager_CurrentTraderInfoVO record = trader;
-    record.traderID = reply.traderID;
-    const QString key = record.getKey();
-    // The check needs this trader among the logged-on ones; only its own entry comes and
-    // goes, so other logged-on traders and the current trader stay as they were.
-    const auto before = store->logonTrader(key);
-    store->setLogonTrader(record);
-
     const auto servers = store->tradeServerInfodic.value(kBankMode);
     QString url;
     if (!servers.isEmpty()) {
         const qsizetype at = servers.size() == 1 ? 0 : tradeServerRandomIndex()(servers.size());
         if (const auto server = servers.value(at)) url = server->tradeUrl;
     }
-    QString failure;
     if (url.isEmpty()) {
-        failure = kNoServerText;
-    } else if (auto gate = TradeManager_SessionGate::current()) {
-        const qint64 code = gate->quotationCheckUser(url, trader.memberID, trader.marketID, reply.traderID, kBankMode);
+        *failure = kNoServerText;
+        return QString();
+    }
+    if (auto gate = TradeManager_SessionGate::current()) {
+        const qint64 code =
+            gate->quotationCheckUser(url, run.trader.memberID, run.trader.marketID, run.logon.traderID, kBankMode);
         if (code == -1000) {
-            failure = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
-        } else if (code < 0) {
-            const auto checked = store->logonTrader(key);
-            failure = checked && !checked->retMessage.isEmpty() ? checked->retMessage : kNoServerText;
+            *failure = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+            return QString();
+        }
+        if (code < 0) {
+            const auto checked = store->logonTrader(run.bankKey);
+            *failure = checked && !checked->retMessage.isEmpty() ? checked->retMessage : kNoServerText;
+            return QString();
         }
     }
-    if (failure.isNull()) {
-        TraderVO bankTrader;
-        bankTrader.traderID = reply.traderID;
-        bankTrader.sessionID = QString::number(reply.retCode());
-        bankTrader.marketID = trader.marketID;
-        bankTrader.traderName = reply.userName;
-        if (const auto market = store->marketWithID(trader.marketID)) bankTrader.marketName = market->marketName;
-        const auto bank = ModuleRegistry::bank(QStringLiteral("YR_BankFundM6Interface"));
-        failure = bank ? bank->changeFundPasswordWithOldPWD(PasswordChangeRules::encryptUseDES(typed.oldFund),
-                                                            PasswordChangeRules::encryptUseDES(typed.newFund), url,
-                                                            bankTrader)
-                       : kNoServerText;
+    return url;
+}
+
+void TradeManager_LogonChangePasswordVC::changeFundPassword(const std::shared_ptr<Run>& run)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    TradeManager_CurrentTraderInfoVO record = run->trader;
+    record.traderID = run->logon.traderID;
+    run->bankKey = record.getKey();
+    // The check needs this trader among the logged-on ones; only its own entry comes and
+    // goes, so other logged-on traders and the current trader stay as they were.
+    run->replacedEntry = store->logonTrader(run->bankKey);
+    store->setLogonTrader(record);
+    const auto putBack = [run] {
+        auto store = TradeManager_MemoryData::getInstance();
+        store->removeLogonTrader(run->bankKey);
+        if (run->replacedEntry) store->setLogonTrader(*run->replacedEntry);
+    };
+    // The session check waits for its answer: a worker asks, the GUI thread sends.
+    DispatchQueue::global().async([run, putBack] {
+        QString failure;
+        const QString url = prepareBank(*run, &failure);
+        MainQueue::post([run, putBack, url, failure] {
+            const auto bank = ModuleRegistry::bank(QStringLiteral("YR_BankFundM6Interface"));
+            if (url.isEmpty() || !bank) {
+                putBack();
+                run->out.errors << (failure.isEmpty() ? kNoServerText : failure);
+                finished(run);
+                return;
+            }
+            TraderVO bankTrader;
+            bankTrader.traderID = run->logon.traderID;
+            bankTrader.sessionID = QString::number(run->logon.retCode());
+            bankTrader.marketID = run->trader.marketID;
+            bankTrader.traderName = run->logon.userName;
+            if (const auto market = TradeManager_MemoryData::getInstance()->marketWithID(run->trader.marketID))
+                bankTrader.marketName = market->marketName;
+            const QPointer<TradeManager_LogonChangePasswordVC> page = run->page;
+            bank->changeFundPasswordWithOldPWD(
+                PasswordChangeRules::encryptUseDES(run->typed.oldFund),
+                PasswordChangeRules::encryptUseDES(run->typed.newFund), url, bankTrader, run->page.data(),
+                [run, putBack](const BankEntry::FundPasswordChange& outcome) {
+                    putBack();
+                    if (outcome.kind == BankEntry::FundPasswordChange::Kind::Changed) run->out.fundChanged = true;
+                    else run->out.errors << outcome.text;
+                    finished(run);
+                },
+                // The change may stand: the old fund password may hold no more.
+                [page] {
+                    if (!page) return;
+                    for (TextField* f : {page->oldFundPWDTF, page->fundPWDTF, page->reNewFundPWDTF}) f->clear();
+                });
+        });
+    });
+}
+
+void TradeManager_LogonChangePasswordVC::finished(const std::shared_ptr<Run>& run)
+{
+    if (run->page) {
+        run->page->setChanging(false);
+        run->page->finishChanges(run->out);
+        return;
     }
-    store->removeLogonTrader(key);
-    if (before) store->setLogonTrader(*before);
-    return failure;
+    tellLeft(*run);
+}
+
+void TradeManager_LogonChangePasswordVC::tellLeft(const Run& run)
+{
+    const Outcome& out = run.out;
+    if (out.errors.isEmpty()) {
+        // Every change the logon demanded is done: its alert goes on with the logon, as the
+        // page's own would, on the trade tab's navigation.
+        QString message;
+        if (run.trade && run.fund) message = QStringLiteral("交易密码修改成功\n资金密码修改成功");
+        else if (run.trade) message = QStringLiteral("交易密码修改成功");
+        else if (run.fund) message = QStringLiteral("资金密码修改成功");
+        const QString tradePassword = out.tradeChanged ? out.newTradePassword : run.earlierTradePassword;
+        PasswordChangeRules::showAlert({message}, [block = run.block, tradePassword, logon = run.logon,
+                                                   trader = run.trader] {
+            if (block) block(tradePassword);
+            archiveTradeInfo(logon.traderID, trader);
+            MainQueue::post([] { gotoTraderMainPageVC(TradeManager_MemoryData::getInstance()->logonRootNav); });
+        });
+        return;
+    }
+    // Some change did not go through and the page that would take it again has gone: the
+    // trader hears what changed and what did not, and how to go on.
+    QStringList messages = out.errors;
+    if (out.tradeChanged) messages.prepend(QStringLiteral("交易密码修改成功"));
+    if (out.fundChanged) messages.append(QStringLiteral("资金密码修改成功"));
+    messages.append(text("forcedChangeLeftLogonAgain"));
+    PasswordChangeRules::showAlert(messages);
 }
 
 void TradeManager_LogonChangePasswordVC::finishChanges(const Outcome& outcome)
 {
-    hideActivityIndicatorView();
     if (outcome.tradeChanged) {
         changeTradePwdSuccess = true;
         changedTradePassword_ = outcome.newTradePassword;
@@ -316,30 +424,31 @@ void TradeManager_LogonChangePasswordVC::finishChanges(const Outcome& outcome)
     PasswordChangeRules::showAlert({message}, [self] {
         if (!self) return;
         if (self->returnChangePasswordBlock) self->returnChangePasswordBlock(self->changedTradePassword_);
-        self->archiveTradeInfo(self->reply().traderID);
+        archiveTradeInfo(self->reply().traderID, self->currentTraderInfo);
         // The block completes the logon on the main queue: the page opens after it, on a
         // logged-on current trader.
         MainQueue::post(self.data(), [self] {
-            if (self) self->gotoTraderMainPageVC();
+            if (self) gotoTraderMainPageVC(self->navigationController());
         });
     });
 }
 
-void TradeManager_LogonChangePasswordVC::archiveTradeInfo(const QString& traderID)
+void TradeManager_LogonChangePasswordVC::archiveTradeInfo(const QString& traderID,
+                                                          const TradeManager_CurrentTraderInfoVO& trader)
 {
     auto history = std::make_shared<TradeManager_HistoryTraderInfoVO>();
     history->traderID = traderID;
-    history->marketID = currentTraderInfo.marketID;
-    history->memberID = currentTraderInfo.memberID;
+    history->marketID = trader.marketID;
+    history->memberID = trader.memberID;
     TradeManager_MemoryDataCacheTools::setTraderToHistoryFile(history);
 }
 
-void TradeManager_LogonChangePasswordVC::gotoTraderMainPageVC()
+void TradeManager_LogonChangePasswordVC::gotoTraderMainPageVC(NavigationController* nav)
 {
+    if (!nav) return;
     ViewController* page = Storyboard::instantiate(QStringLiteral("TradeManager_MainPageStoryboard"),
                                                    QStringLiteral("TradeManager_TradeMainPageVC"));
-    if (page && navigationController()) navigationController()->setViewControllers({page}, false);
-    else delete page;
+    if (page) nav->setViewControllers({page}, false);
 }
 
 } // namespace qorv

@@ -2,7 +2,10 @@
 // The forced password change of an M6 logon: the server demands a new trade password, a
 // new fund password, or both, before the trader may trade. Each form changes its own
 // password; once no error remains the suspended logon completes and the trade tab shows
-// the main trade page. A screen left earlier leaves the logon unfinished.
+// the main trade page. Each change is an action: one tap's changes are out at a time, their
+// outcome is told wherever the trader is when it comes (a page left meanwhile still hears
+// the centre's success, and its alert's button goes on with the logon), and a lost answer
+// says the outcome is unknown and empties that form, whose old password may hold no more.
 #include "HttpTrade/TraderSessionRecords.h"
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_PasswordChangeRules.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
@@ -14,6 +17,7 @@
 namespace qorv {
 
 class Button;
+class NavigationController;
 class TextField;
 
 class TradeManager_LogonChangePasswordVC : public TradeManagerBaseVC, public TradeManager_LogonChangePasswordTaker {
@@ -52,6 +56,8 @@ public:
     void changePassworkBtnClick();
     // Return in one of the form's fields.
     void returnPressedIn(TextField* field);
+    // Whether one tap's changes are out and their outcome not yet in.
+    bool isChanging() const { return changing_; }
 
 protected:
     void viewDidLoad() override;
@@ -68,23 +74,29 @@ private:
         bool fundChanged = false;
         QStringList errors;
     };
+    // One tap's changes, from the tap until their outcome is told: what they need once the
+    // page may have gone.
+    struct Run;
     bool validateList();
-    // Run off the GUI thread, on what the fields held at the tap.
-    static Outcome changePasswords(const Typed& typed, bool trade, bool fund, const LogonResponseResultVO& reply,
-                                   const TradeManager_CurrentTraderInfoVO& trader);
-    static QString changeTradePassword(const Typed& typed, const LogonResponseResultVO& reply,
-                                       const TradeManager_CurrentTraderInfoVO& trader);
-    static QString changeFundPassword(const Typed& typed, const LogonResponseResultVO& reply,
-                                      const TradeManager_CurrentTraderInfoVO& trader);
+    static void changeTradePassword(const std::shared_ptr<Run>& run);
+    static void changeFundPassword(const std::shared_ptr<Run>& run);
+    // Asks the bank server whether the session logging on holds there (a worker): the bank
+    // address, or a null text and the failure.
+    static QString prepareBank(const Run& run, QString* failure);
+    static void finished(const std::shared_ptr<Run>& run);
+    // The outcome told once the page has gone.
+    static void tellLeft(const Run& run);
     void finishChanges(const Outcome& outcome);
-    void archiveTradeInfo(const QString& traderID);
-    void gotoTraderMainPageVC();
+    static void archiveTradeInfo(const QString& traderID, const TradeManager_CurrentTraderInfoVO& trader);
+    static void gotoTraderMainPageVC(NavigationController* nav);
+    void setChanging(bool out);
     void applyForms();
     const LogonResponseResultVO& reply() const;
 
     PasswordChangeRules::Forms forms_;
     // The trade password the server took; the logon's block hears it.
     QString changedTradePassword_;
+    bool changing_ = false;
 };
 
 } // namespace qorv

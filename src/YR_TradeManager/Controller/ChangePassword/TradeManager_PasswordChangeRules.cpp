@@ -1,6 +1,7 @@
 #include "YR_TradeManager/Controller/ChangePassword/TradeManager_PasswordChangeRules.h"
 
 #include "HttpTrade/Crypto.h"
+#include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "YR_TradeManager/TradeManager_TraderRecords.h"
 #include "platform/ui/AlertController.h"
@@ -90,6 +91,32 @@ void showAlert(const QStringList& messages, std::function<void()> onButton)
                          if (onButton) onButton();
                      });
     AlertController::presentOnKeyWindow(alert);
+}
+
+ChangeOutcome readChange(const std::optional<QorvError>& error, qint64 code, const QString& message,
+                         const QString& unknownText)
+{
+    ChangeOutcome out;
+    if (error) {
+        const bool sent = HttpTrade::requestWasSent(*error);
+        out.kind = sent ? ChangeOutcome::Kind::Unknown : ChangeOutcome::Kind::NotSent;
+        out.text = sent ? unknownText : HttpTrade::errorTextForCode(error->code);
+        return out;
+    }
+    if (code < 0) {
+        out.kind = ChangeOutcome::Kind::Refused;
+        out.code = code;
+        // A refusal is never a success, even when the server gave no text.
+        out.text = message.isEmpty() ? QString::number(code) : message;
+        return out;
+    }
+    out.kind = ChangeOutcome::Kind::Changed;
+    return out;
+}
+
+QString tradeChangeUnknownText()
+{
+    return Bundle::main().localizedString(QStringLiteral("changePasswordOutcomeUnknown"));
 }
 
 } // namespace qorv::PasswordChangeRules

@@ -1,9 +1,12 @@
 #pragma once
 // What the two password-change screens decide without a window: which forms a logon
 // demands, the checks of each form in their order, and how passwords travel.
+#include "platform/QorvError.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace qorv {
 
@@ -39,8 +42,28 @@ QString voluntaryFailure(const QString& oldPassword, const QString& newPassword,
 // A password as it travels to the trade server (null when it cannot be enciphered).
 QString encryptUseDES(const QString& text);
 
-// An alert of the application's own string table with one cancel-style button.
+// An alert of the application's own string table with one cancel-style button, over
+// whatever the window shows: the screen that asked may have gone.
 void showAlert(const QStringList& messages, std::function<void()> onButton = {});
+
+// What a password change that was sent came to.
+struct ChangeOutcome {
+    enum class Kind {
+        Changed,
+        Refused,   // the server's answer said no: code and its message
+        NotSent,   // the request never went out whole: nothing changed, the transport's text
+        Unknown,   // sent whole and the answer lost: the new password may hold already
+    };
+    Kind kind = Kind::NotSent;
+    qint64 code = 0;
+    QString text;
+};
+// Reads the failure of the exchange, else the answer's return code and message. An answer
+// lost after the request went out says unknownText, never the transport's "try again".
+ChangeOutcome readChange(const std::optional<QorvError>& error, qint64 code, const QString& message,
+                         const QString& unknownText);
+// The main string table's text for a trade password change whose answer was lost.
+QString tradeChangeUnknownText();
 
 } // namespace PasswordChangeRules
 
