@@ -53,7 +53,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         failure = reply->result->retMessage;
         if (const qint64 code = reply->result->retCode(); tools.profile().isReLogonCode(code)) {
             QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-            tools.processErrorResponse(code, failure);
+            tools.processErrorResponse(AlertCause::repeating(QStringLiteral("page load")), code, failure);
             return;
         }
     } else {
@@ -61,7 +61,7 @@ void loadCatalogue(const StoreKey<RowTable<Row>>& table)
         return;
     }
     QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(kEntryClass), failure);
-    tools.processNSError(failure);
+    tools.processNSError(AlertCause::repeating(QStringLiteral("page load")), failure);
 }
 } // namespace
 

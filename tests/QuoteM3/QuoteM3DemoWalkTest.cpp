@@ -208,7 +208,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     const auto counterpart = runOnWorker([&] { return memory->getOtherFirmInfo(); });
     ASSERT_TRUE(counterpart);
     order.otherID = counterpart->eMemberID;
-    const auto placed = runOnWorker([&] { return memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order); });
+    const auto placed = runOnWorker([&] { return memory->session()->httpTrade->awaitAction<QuoteTrade_OrderSSubmitResponseVO>(std::make_shared<const Quote_OrderSSubmitRequestVO>(order)); });
     ASSERT_TRUE(placed.ok());
     ASSERT_TRUE(placed->result);
     ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
@@ -228,7 +228,7 @@ TEST_F(QuoteM3DemoWalkTest, HeaderMovesFillIsNotifiedFundsAnswerDayFollows)
     const QString today = memory->curTradeDay();
     HttpTrade control(url);
     QuoteM3NextDayRequestVO nextDay;
-    ASSERT_TRUE(runOnWorker([&] { return control.sendSync<ResponseVO>(&nextDay).ok(); }));
+    ASSERT_TRUE(runOnWorker([&] { return control.awaitAction<ResponseVO>(std::make_shared<const QuoteM3NextDayRequestVO>(nextDay)).ok(); }));
     EXPECT_TRUE(pumpUntil([&] { return memory->curTradeDay() != today && !memory->curTradeDay().isEmpty(); }, 20000))
         << "the day follows the exchange";
 
@@ -508,7 +508,7 @@ TEST_F(QuoteM3DemoWalkTest, QueryTabAfterTrading)
         order.dotDiff = QStringLiteral("1000");
         order.closeMode = QStringLiteral("1");
         order.otherID = counterpart->eMemberID;
-        const auto placed = runOnWorker([&] { return memory->session()->httpTrade->sendSync<QuoteTrade_OrderSSubmitResponseVO>(&order); });
+        const auto placed = runOnWorker([&] { return memory->session()->httpTrade->awaitAction<QuoteTrade_OrderSSubmitResponseVO>(std::make_shared<const Quote_OrderSSubmitRequestVO>(order)); });
         ASSERT_TRUE(placed.ok() && placed->result);
         ASSERT_EQ(placed->result->retCode(), 0) << placed->result->retMessage.toStdString();
     }

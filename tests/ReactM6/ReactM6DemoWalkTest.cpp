@@ -645,7 +645,7 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
         DemoDeliveryAdvanceRequestVO advance;
         advance.userID = QStringLiteral("demo001");
         advance.number = paid;
-        const auto reply = runOnWorker([&] { return delivery.sendSync<ReactM6_PaymentResponseVO>(&advance); });
+        const auto reply = runOnWorker([&] { return delivery.awaitAction<ReactM6_PaymentResponseVO>(std::make_shared<const DemoDeliveryAdvanceRequestVO>(advance)); });
         ASSERT_TRUE(reply.ok() && reply->result && reply->result->retCode() >= 0);
     }
     const auto stateOf = [&](const QString& number) {

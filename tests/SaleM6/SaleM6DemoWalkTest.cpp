@@ -128,7 +128,7 @@ protected:
         order.quantity = QString::number(count);
         order.sessionID = trader.sessionID;
         order.openType = t("2");
-        const auto placed = runOnWorker([&] { return transport.sendSync<IssueSale_OrderSubmitResponseVO>(&order); });
+        const auto placed = runOnWorker([&] { return transport.awaitAction<IssueSale_OrderSubmitResponseVO>(std::make_shared<const SaleM6_OrderSubmitRequestVO>(order)); });
         return placed.ok() && placed->result && placed->result->retCode() >= 0;
     }
 
@@ -444,7 +444,7 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         SaleM6Walk_RenameRequestVO rename;
         rename.commodityID = kTea;
         rename.commodityName = t("改名普洱");
-        const auto renamed = runOnWorker([&] { return transport.sendSync<SaleM6Walk_RenameResponseVO>(&rename); });
+        const auto renamed = runOnWorker([&] { return transport.awaitAction<SaleM6Walk_RenameResponseVO>(std::make_shared<const SaleM6Walk_RenameRequestVO>(rename)); });
         ASSERT_TRUE(renamed.ok() && renamed->result && renamed->result->retCode() == 0);
     }
     const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");

@@ -176,7 +176,7 @@ TEST_F(SaleM6SettlementDemoWalkTest, DefaultAddressSelfPickUpDeliveryAndWebSite)
     HttpTrade control(tradeURL);
     SaleM6SettlementWalk_SiteRequestVO site;
     site.tradeHaveH5 = QStringLiteral("http://127.0.0.1:%1/sale-delivery/index.html").arg(demo.tradePort);
-    ASSERT_TRUE(runOnWorker([&] { return control.sendSync<SaleM6SettlementWalk_SiteResponseVO>(&site).ok(); }));
+    ASSERT_TRUE(runOnWorker([&] { return control.awaitAction<SaleM6SettlementWalk_SiteResponseVO>(std::make_shared<const SaleM6SettlementWalk_SiteRequestVO>(site)).ok(); }));
     const std::shared_ptr<TraderVO> rights = runOnWorker([&] { return entry.getBillManagementWebURL(*trader, tradeURL); });
     ASSERT_TRUE(rights);
     EXPECT_EQ(rights->tradeHaveH5, site.tradeHaveH5);

@@ -67,7 +67,7 @@ protected:
         request.orderPrice = kRestingPrice;
         request.orderQuantitiy = QStringLiteral("2");
         request.orderType = QStringLiteral("1");
-        const auto reply = runOnWorker([&] { return transport.sendSync<YR_TimebargainOrderSubmitResponseVO>(&request); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<YR_TimebargainOrderSubmitResponseVO>(std::make_shared<const YR_TimebargainOrderSubmitRequsetVO>(request)); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     // demo001 logs on and leaves a buy of gold resting; the card's withdraw key (2) then

@@ -62,7 +62,7 @@ bool buyTwoLotsOfGold(const QString& url, const QString& session, const char* pr
     order.price = QLatin1String(price);
     order.quantity = QStringLiteral("2");
     HttpTrade transport(url);
-    const auto reply = runOnWorker([&] { return transport.sendSync<WalkOrderResponseVO>(&order); });
+    const auto reply = runOnWorker([&] { return transport.awaitAction<WalkOrderResponseVO>(std::make_shared<const WalkOrderRequestVO>(order)); });
     return reply.ok() && reply->result && reply->result->retCode() == 0;
 }
 

@@ -70,7 +70,7 @@ protected:
         request.buyRight = QStringLiteral("1");
         request.batchGet = t(batchGet);
         request.tradeMarket = t(tradeMarket);
-        return runOnWorker([&] { return transport.sendSync<SaleDetailWalk_RightsResponseVO>(&request).ok(); });
+        return runOnWorker([&] { return transport.awaitAction<SaleDetailWalk_RightsResponseVO>(std::make_shared<const SaleDetailWalk_RightsRequestVO>(request)).ok(); });
     }
     static QStringList alerts()
     {

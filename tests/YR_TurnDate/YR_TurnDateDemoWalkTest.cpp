@@ -107,7 +107,7 @@ protected:
         r.orderQuantitiy = u(quantity);
         r.orderType = u("1");
         r.specialOrder = u("0");
-        const auto reply = runOnWorker([&] { return transport.sendSync<M3Trade_OrderSubmitResponseVO>(&r); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<M3Trade_OrderSubmitResponseVO>(std::make_shared<const YR_TurnDateOrderSubmitRequsetVO>(r)); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     bool nextTradeDay(const TraderVO& t)
@@ -116,7 +116,7 @@ protected:
         WalkNextTradeDayRequest r;
         r.userID = t.traderID;
         r.sessionID = t.sessionID;
-        const auto reply = runOnWorker([&] { return transport.sendSync<YR_TurnDateOrderSubmitNoResponseVO>(&r); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<YR_TurnDateOrderSubmitNoResponseVO>(std::make_shared<const WalkNextTradeDayRequest>(r)); });
         return reply.ok() && reply->result && reply->result->retCode() == 0;
     }
     static QStringList alerts()

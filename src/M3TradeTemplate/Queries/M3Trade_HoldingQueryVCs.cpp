@@ -345,6 +345,7 @@ void M3Trade_HoldingCollectQueryVC::goOrderPage(int tag, bool buy)
     // and nothing handed over.
     if (M3QueryRows::ageUnread(entry.historyOrToday)) {
         M3Trade_Tools(profile()).showMessage(
+            AlertCause::repeating(QStringLiteral("form check")),
             profile().module.bundle().localizedString(QStringLiteral("holdingTimeUnread"), QStringLiteral("该持仓的持仓时间无法识别，不能转让，请刷新后再试")));
         return;
     }
