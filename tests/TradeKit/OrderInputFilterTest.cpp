@@ -104,6 +104,28 @@ TEST(OrderInputFilterTest, AmountEdits)
         EXPECT_EQ(OrderInputFilter::accepts(FilterField::Amount, c.current, c.location, c.typed), c.accepted) << c.name;
 }
 
+// The quantity steppers beside a field: minus never takes a quantity below 1, and a field
+// that holds no whole number starts from nothing.
+TEST(OrderInputFilterTest, QuantityButtons)
+{
+    const struct {
+        QString current;
+        QString down, up;
+    } cases[] = {
+        {t(""), t("0"), t("1")},
+        {t("0"), t("0"), t("1")},
+        {t("1"), t("1"), t("2")},
+        {t("2"), t("1"), t("3")},
+        {t("007"), t("6"), t("8")},
+        {t("abc"), t("0"), t("1")},
+        {t("1e400"), t("0"), t("1")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OrderInputFilter::quantityDown(c.current), c.down) << c.current.toStdString();
+        EXPECT_EQ(OrderInputFilter::quantityUp(c.current), c.up) << c.current.toStdString();
+    }
+}
+
 // A wired field as the trader meets it, key by key: full-width digits are held as the plain
 // ones, and once a key is refused the keys after it are refused too, so "1e400" typed key by
 // key leaves 1, never 1400. A deletion, an emptied field or a new editing takes keys again.
