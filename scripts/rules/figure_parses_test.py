@@ -87,6 +87,11 @@ class FigureParsesTest(unittest.TestCase):
             ("an old quote reader", "const qint64 held = QuoteTradeRead::asLong(row->holdQty);"),
             ("an old leading-integer reader", "const qint64 n = leadingInteger(text);"),
             ("an old bank reader", "const double b = bankM6Number(flow->balance);"),
+            ("a JSON value as a whole number", "const qint64 n = row.value(key).toInteger();"),
+            ("stoi under a using-declaration", "const int q = stoi(row->quantity.toStdString());"),
+            ("stod under a using-declaration", "const double p = (stod(text));"),
+            ("a C library reading of the widest integer", "const intmax_t q = strtoimax(bytes, nullptr, 10);"),
+            ("a variant as a size", "const qsizetype n = cell.value<qsizetype>();"),
         ]
         for what, line in cases:
             with self.subTest(what):

@@ -56,6 +56,7 @@ std::optional<QPair<qint64, qint64>> TradeManager_UtilGetNumQuestion::getseedArr
     for (const QJsonValue& value : rows) {
         const QJsonObject row = value.toObject();
         if (row.value(QStringLiteral("marketID")).toString() != marketID) continue;
+        // not a reply figure: the client's own bundled seed table, a JSON number already
         return QPair<qint64, qint64>(row.value(QStringLiteral("a")).toInteger(), row.value(QStringLiteral("b")).toInteger());
     }
     return std::nullopt;
