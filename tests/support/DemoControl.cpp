@@ -37,10 +37,13 @@ QORV_FIELDS(DemoBroadcastRequestVO, QORV_S("BC", text))
 
 namespace {
 
-std::shared_ptr<DemoControlResultVO> control(const QString& url, RequestVO* request)
+// A control moves the market, so it goes on the action road, waited for from a worker.
+template <typename Request>
+std::shared_ptr<DemoControlResultVO> control(const QString& url, const Request& request)
 {
     HttpTrade transport(url);
-    const auto reply = runOnWorker([&] { return transport.sendSync<DemoControlResponseVO>(request); });
+    const auto reply = runOnWorker(
+        [&] { return transport.awaitAction<DemoControlResponseVO>(std::make_shared<const Request>(request)); });
     if (!reply.ok() || !reply->result || reply->result->retCode() != 0) return nullptr;
     return reply->result;
 }
@@ -50,7 +53,7 @@ std::shared_ptr<DemoControlResultVO> control(const QString& url, RequestVO* requ
 QString demoNextTradeDay(const QString& url)
 {
     DemoNextTradeDayRequestVO request;
-    const auto result = control(url, &request);
+    const auto result = control(url, request);
     return result ? result->tradeDay : QString();
 }
 
@@ -58,7 +61,7 @@ bool demoBroadcast(const QString& url, const QString& text)
 {
     DemoBroadcastRequestVO request;
     request.text = text;
-    return control(url, &request) != nullptr;
+    return control(url, request) != nullptr;
 }
 
 } // namespace qorv::test
