@@ -42,7 +42,8 @@ protected:
 } // namespace
 
 // A pick goes out as an "order_submit" of order mode "2" naming the listing; only a transfer
-// names the close method, and the price is the listing's own text.
+// names the close method, and the price is the listing's own text. It goes on the action
+// road, as the listings' sheet sends it.
 TEST_F(DirectSellM3BoardTest, APickIsAnOrderSubmitOfOrderModeTwoNamingTheListing)
 {
     const Listing_BoardProfile& profile = directSellM3BoardProfile();
@@ -56,7 +57,7 @@ TEST_F(DirectSellM3BoardTest, APickIsAnOrderSubmitOfOrderModeTwoNamingTheListing
         SCOPED_TRACE(std::string(c.side) + "/" + c.kind);
         servlet.script(u("order_submit"), {protocolResult(u("order_submit"), 0, u("委托成功"))});
         const auto request = profile.makePickOrder(pick(c.side, c.kind));
-        const auto reply = runOnWorker([&] { return transport.sendSync<ResponseVO>(request.get()); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<ResponseVO>(std::shared_ptr<const RequestVO>(request)); });
         ASSERT_TRUE(reply.ok());
         const ResponseResultVO* result = profile.pickOrderResult(*reply.reply);
         ASSERT_NE(result, nullptr) << "the module's order reply";

@@ -17,7 +17,9 @@
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "ListingKit/Listing_BestPriceView.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
+#include "SharedUI/Util_DatePicker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -190,6 +192,14 @@ TEST_F(DirectSellM3DemoWalkTest, ATradersDayOfListingsPicksConditionsAndWithdraw
     form->conditionPriceTF()->setText(QStringLiteral("1.00"));
     form->priceTF()->setText(listed);
     form->quantityTF()->setText(QStringLiteral("1"));
+    // The condition holds for a week, picked on the date sheet: the form starts on today,
+    // which the centre refuses on a day it does not trade (its trade day is then the next
+    // weekday).
+    form->dateTapped();
+    ASSERT_TRUE(form->datePicker());
+    form->datePicker()->datePicker()->setDate(QDateTime(Clock::current()->now().date().addDays(7), QTime(0, 0)));
+    form->datePicker()->doneButtonClickedMethod();
+    ASSERT_EQ(form->dateTF()->text(), Clock::current()->now().date().addDays(7).toString(QStringLiteral("yyyy-MM-dd")));
     form->submitBtnClicked();
     ASSERT_TRUE(confirmCard()) << alerts().join(u' ').toStdString();
     ASSERT_TRUE(alertShows(bundleText("conditionOrderSuccess"))) << alerts().join(u' ').toStdString();

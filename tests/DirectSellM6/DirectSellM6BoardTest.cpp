@@ -57,7 +57,8 @@ TEST_F(DirectSellM6BoardTest, APickIsAnOrderOfOrderModeTwoNamingTheListing)
     for (const char* kind : {"1", "2"}) {
         SCOPED_TRACE(kind);
         const auto request = profile.makePickOrder(pick(kind));
-        const auto reply = runOnWorker([&] { return transport.sendSync<ResponseVO>(request.get()); });
+        // A pick is an action: it goes on the action road, as the listings' sheet sends it.
+        const auto reply = runOnWorker([&] { return transport.awaitAction<ResponseVO>(std::shared_ptr<const RequestVO>(request)); });
         ASSERT_TRUE(reply.ok());
         const ResponseResultVO* result = profile.pickOrderResult(*reply.reply);
         ASSERT_NE(result, nullptr) << "the module's order reply";
