@@ -1,6 +1,7 @@
 // The detail screen against the built demo exchange: opened through the facade, its
 // minute-line page fills from the socket and repaints as answers arrive.
 #include "QuotationTestSupport.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "Quotation/Chart/Quotation_DrawQuote.h"
 #include "Quotation/Chart/Quotation_PageMinLine.h"
 #include "Quotation/Controller/Quotation_CommodityDetailVC.h"
@@ -50,16 +51,21 @@ TEST_F(CommodityDetailDemoTest, TheMinuteLineFillsAndRepaintsFromTheExchange)
         << "new answers repaint the page";
     EXPECT_GT(page->minLine()->curMinLineNum(), 0);
 
-    QList<double> prices;
+    // A tapped level hands on its price as shown: a text with the commodity's decimals.
+    QStringList prices;
     QObject context;
     NotificationCenter::defaultCenter().addObserver(QLatin1String(Quotation_LevelTap::kSenderPrice), &context,
                                                     [&](const Notification& n) {
-                                                        if (const double* p = n.objectAs<double>()) prices << *p;
+                                                        if (const QString* p = n.objectAs<QString>()) prices << *p;
                                                     });
     for (QPushButton* b : detail->minLineMainView()->findChildren<QPushButton*>())
         if (View::tag(b) == Quotation_DrawQuote::kBuyTag) b->click();
     ASSERT_EQ(prices.size(), 1);
-    EXPECT_GT(prices.first(), 0);
+    EXPECT_GT(ReplyFigure::number(prices.first()).value_or(0), 0) << prices.first().toStdString();
+    const auto property = m->commodityProperty(gold);
+    ASSERT_TRUE(property);
+    const qsizetype point = prices.first().indexOf(QLatin1Char('.'));
+    EXPECT_EQ(point < 0 ? 0 : prices.first().size() - point - 1, property->getPrecision()) << prices.first().toStdString();
     screen.reset();
 }
 

@@ -360,8 +360,9 @@ TEST_F(QuoteM3OrdersTest, UnlistedDetailHasNoFigureOnAReusedRow)
     }
 }
 
-// The detail panel reports each order on its own: two acceptances, two alerts, the
-// quantity emptied; the same panel's refusal goes to the presenter with the server's text.
+// The detail panel reports each order on its own: two acceptances, two alerts told one
+// after the other, the quantity emptied; the same panel's refusal goes to the presenter
+// with the server's text.
 TEST_F(QuoteM3OrdersTest, DetailPanelReportsEachOrder)
 {
     server.script(QStringLiteral("order_s"), {quoteResult("order_s", 0, {})});
@@ -382,10 +383,15 @@ TEST_F(QuoteM3OrdersTest, DetailPanelReportsEachOrder)
     EXPECT_EQ(element(sent("order_s").at(1), QStringLiteral("SETTLE_BASIS")), QStringLiteral("1"));
     EXPECT_EQ(element(sent("order_s").at(1), QStringLiteral("HOLDING_ID")), QString());
     settle();
-    EXPECT_EQ(alertMessages(), (QStringList{said("sjCloseSuccess"), said("sjCloseSuccess")}));
+    EXPECT_EQ(alertMessages(), QStringList{said("sjCloseSuccess")});
     EXPECT_TRUE(panel.txHands()->text().isEmpty());
     EXPECT_TRUE(pumpUntil([&] { return orderStatusPosts == posts + 2; }));
-    AlertController::dismissPresentedAlerts();
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(pumpUntil([&] { return alertMessages() == QStringList{said("sjCloseSuccess")}; }))
+        << "the second acceptance, told after the first";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    settle();
+    EXPECT_TRUE(alertMessages().isEmpty());
 
     // A code other than 0 is a refusal here, even a positive one; no reverse follows it.
     server.script(QStringLiteral("order_s"), {quoteResult("order_s", 3, QStringLiteral("超出持仓"))});

@@ -130,7 +130,9 @@ TEST_F(QuoteM3QueriesTest, HoldingDetailsFilterOnTheServerAndKeepPanels)
 // Card texts from the holding's record, one holding per case, against the session's C1
 // (contract size 10, quoted buy 10.5 / sell 10) and a commodity the list does not name:
 // its name is empty and its four live figures are 0.00 in the even colour, whatever it holds.
-// Typed fields read their leading number; "%.2f" rounds as the C library does.
+// A field is a number only when its whole text is one: a number with text after it shows
+// "--", and so does what is computed from it; a side is 1 or 2 and nothing else. "%.2f"
+// rounds as the C library does.
 TEST_F(QuoteM3QueriesTest, HoldingDetailCardTexts)
 {
     const QColor loss(0, 153, 0), profit(233, 48, 56), even(51, 51, 51);
@@ -155,17 +157,17 @@ TEST_F(QuoteM3QueriesTest, HoldingDetailCardTexts)
          "<CO_I>C1</CO_I><TY>2</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>11</PR><H_P>10.6</H_P>",
          {{"pingcangPrice", "10.50"}, {"floatProfit", "1.00"}, {"holdingProfit", "4.00"}, {"allProfit", "5.00"}},
          {{"floatProfit", profit}, {"allProfit", profit}}},
-        {"texts past a number read their leading number",
+        {"a number with text after it is no number",
          "<CO_I>C1</CO_I><TY>1 </TY><O_QTY>3e2</O_QTY><C_QTY>2lots</C_QTY><PR>10.5abc</PR><H_P> 10.5</H_P>",
-         {{"jiancangNO", "3"}, {"holdingQuantity", "2"}, {"jiancangPrice", "10.50"}, {"holdingPrice", "10.50"},
-          {"floatProfit", "-10.00"}, {"holdingProfit", "0.00"}},
-         {}},
+         {{"jiancangNO", "300"}, {"holdingQuantity", "--"}, {"jiancangPrice", "--"}, {"holdingPrice", "10.50"},
+          {"pingcangPrice", "10.00"}, {"floatProfit", "--"}, {"holdingProfit", "--"}, {"allProfit", "--"}},
+         {{"floatProfit", even}, {"holdingProfit", even}, {"allProfit", even}}},
         {"exact halves and a loss that rounds to zero",
          "<CO_I>C1</CO_I><TY>1</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>0.125</PR><H_P>10.0001</H_P>",
          {{"jiancangPrice", "0.12"}, {"floatProfit", "-0.00"}}, {{"floatProfit", loss}}},
-        {"a side of 2^32 + 1 is a sell, not a wrapped buy",
+        {"a side of 2^32 + 1 is no side: no closing price and no profit",
          "<CO_I>C1</CO_I><TY>4294967297</TY><O_QTY>1</O_QTY><C_QTY>1</C_QTY><PR>10</PR><H_P>10</H_P>",
-         {{"pingcangPrice", "10.50"}}, {}},
+         {{"pingcangPrice", "--"}, {"floatProfit", "--"}, {"allProfit", "--"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

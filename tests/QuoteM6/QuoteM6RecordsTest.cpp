@@ -155,7 +155,8 @@ TEST(QuoteM6Records, CommodityRowsAndTheirNestedSteps)
     EXPECT_EQ(row.smallestOrder(), 1);
     EXPECT_EQ(row.largestOrder(), 200);
     EXPECT_EQ(row.buyOpenP, QStringLiteral("0"));
-    EXPECT_EQ(row.sellOpenP, QStringLiteral("1"));
+    // A permission is kept as the server sent it.
+    EXPECT_EQ(row.sellOpenP, QStringLiteral("2"));
     ASSERT_TRUE(row.deferAmountList);
     EXPECT_EQ(row.deferAmountList->className(), QStringLiteral("QuoteM6_DeferAmountList"));
     ASSERT_EQ(row.deferAmountList->deferAmountArray.size(), 2);

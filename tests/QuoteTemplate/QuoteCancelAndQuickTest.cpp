@@ -123,6 +123,8 @@ TEST_F(QuoteCancelTabTest, ListsAnOrderWhoseStateDoesNotReadWithItsCancel)
 // them ("--", no circle), never the marks of the row it showed before.
 TEST_F(QuoteCancelTabTest, AReusedCardDrawsItsOwnRow)
 {
+    const QColor buyColour(Qt::red), sellColour(Qt::blue);
+    useBundlePictures({{QStringLiteral("redcircle.png"), buyColour}, {QStringLiteral("bluecircle.png"), sellColour}});
     QuoteTrade_OrderCancelCell card(profile);
     auto known = std::make_shared<QuoteTrade_OrderInfo>();
     known->orderNO = QStringLiteral("7");
@@ -131,7 +133,7 @@ TEST_F(QuoteCancelTabTest, AReusedCardDrawsItsOwnRow)
     known->settleBasis = QStringLiteral("1");
     known->orderType = QStringLiteral("2");
     card.matchaData(known);
-    ASSERT_FALSE(card.buySellImage()->image().isNull());
+    ASSERT_EQ(colourOf(card.buySellImage()->image()), buyColour);
     EXPECT_EQ(card.settleBasis()->text(), QStringLiteral("settleBasis1"));
     EXPECT_EQ(card.orderType()->text(), QStringLiteral("orderType2"));
 

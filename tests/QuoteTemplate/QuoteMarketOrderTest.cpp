@@ -59,15 +59,18 @@ TEST(QuoteMarketOrder, OpenFormRules)
 }
 
 // The commodity's order bounds read as figures: a text that names no finite number, or
-// none at all, is no bound (never 0, which would refuse every order).
+// none at all, is no bound (never 0, which would refuse every order). The whole text is
+// the number: "12abc" is no bound, not 12; grouped and full-width digits read as a trader
+// reads them.
 TEST(QuoteMarketOrder, OrderBoundsThatDoNotReadAreNothing)
 {
     const struct {
         const char* text;
         std::optional<qint64> bound;
     } rows[] = {{"1", 1},           {"200", 200},          {" 7", 7},           {"-3", -3},
-                {"12abc", 12},      {"0", 0},              {"十二点五", std::nullopt}, {"abc", std::nullopt},
-                {"NaN", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt}, {"", std::nullopt}};
+                {"12abc", std::nullopt}, {"0", 0},         {"十二点五", std::nullopt}, {"abc", std::nullopt},
+                {"NaN", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt}, {"", std::nullopt},
+                {"1,200", 1200},    {"１２", 12}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         QuoteTrade_CommodityQueryInfo c;

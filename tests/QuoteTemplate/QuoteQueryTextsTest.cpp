@@ -3,6 +3,7 @@
 #include "support/FigureSweep.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::QuoteQueryTexts;
@@ -91,10 +92,14 @@ TEST(QuoteQueryTexts, FeeStatusAndColours)
     EXPECT_EQ(signColour(-0.01), kLossGreen);
     EXPECT_EQ(signColour(0), kEvenGrey);
     EXPECT_EQ(signColour(3), kProfitRed);
-    EXPECT_EQ(leadingNumberColour(QStringLiteral("-1.20%")), kLossGreen);
-    EXPECT_EQ(leadingNumberColour(QStringLiteral("2.00%")), kProfitRed);
-    EXPECT_EQ(leadingNumberColour(QStringLiteral("0.00%")), kEvenGrey);
-    EXPECT_EQ(leadingNumberColour(QStringLiteral("--")), kEvenGrey);
+    // A figure's colour as it shows with two decimals: a loss shown "-0.00" is even.
+    EXPECT_EQ(shownColour(-1.2, 2), kLossGreen);
+    EXPECT_EQ(shownColour(2, 2), kProfitRed);
+    EXPECT_EQ(shownColour(0, 2), kEvenGrey);
+    EXPECT_EQ(shownColour(-0.004, 2), kEvenGrey);
+    EXPECT_EQ(shownColour(0.004, 2), kEvenGrey);
+    EXPECT_EQ(shownColour(-0.006, 2), kLossGreen);
+    EXPECT_EQ(shownColour(std::numeric_limits<double>::quiet_NaN(), 2), kEvenGrey);
 }
 
 // Every label of the funds screen from one reply's result.
@@ -154,25 +159,28 @@ TEST(QuoteQueryTexts, HoldingFigures)
         const QuoteTrade_QuotationItem* quote;
         const QuoteTrade_CommodityQueryInfo* commodity;
         const char *ratio, *profit, *price;
+        QColor colour; // of the ratio and the profit alike
     } cases[] = {
         // (101 - 100) x 10 x 2 = 20 over 10 x 100 x 2 = 2000
-        {"long closes at the sell price", holding(true, "100", "2"), quote.get(), unit10.get(), "1.00%", "20.00", "101.00"},
+        {"long closes at the sell price", holding(true, "100", "2"), quote.get(), unit10.get(), "1.00%", "20.00", "101.00", kProfitRed},
         // (100 - 102) x 10 x 2 = -40
-        {"short closes at the buy price", holding(false, "100", "2"), quote.get(), unit10.get(), "-2.00%", "-40.00", "102.00"},
-        {"no quote yet: zero profit over a real base", holding(true, "100", "2"), nullptr, unit10.get(), "0.00%", "0.00", "0.00"},
-        {"commodity not in the list", holding(true, "100", "2"), quote.get(), nullptr, "--", "0.00", "0.00"},
-        {"zero base (average 0)", holding(true, "0", "2"), quote.get(), unit10.get(), "--", "0.00", "101.00"},
+        {"short closes at the buy price", holding(false, "100", "2"), quote.get(), unit10.get(), "-2.00%", "-40.00", "102.00", kLossGreen},
+        {"no quote yet: zero profit over a real base", holding(true, "100", "2"), nullptr, unit10.get(), "0.00%", "0.00", "0.00", kEvenGrey},
+        {"commodity not in the list", holding(true, "100", "2"), quote.get(), nullptr, "--", "0.00", "0.00", kEvenGrey},
+        {"zero base (average 0)", holding(true, "0", "2"), quote.get(), unit10.get(), "--", "0.00", "101.00", kEvenGrey},
         // A side out of its table or a word: no closing price, no profit, no ratio.
-        {"side 3", withSide(holding(true, "100", "2"), "3"), quote.get(), unit10.get(), "--", "--", "--"},
-        {"side that is a word", withSide(holding(true, "100", "2"), "买入"), quote.get(), unit10.get(), "--", "--", "--"},
+        {"side 3", withSide(holding(true, "100", "2"), "3"), quote.get(), unit10.get(), "--", "--", "--", kEvenGrey},
+        {"side that is a word", withSide(holding(true, "100", "2"), "买入"), quote.get(), unit10.get(), "--", "--", "--", kEvenGrey},
         // A held quantity that does not read: the profit is unknown, never 0.00.
-        {"quantity that is a word", holding(true, "100", "两手"), quote.get(), unit10.get(), "--", "--", "101.00"},
+        {"quantity that is a word", holding(true, "100", "两手"), quote.get(), unit10.get(), "--", "--", "101.00", kEvenGrey},
     };
     for (const Case& c : cases) {
         const HoldingFigures f = holdingFigures(c.holding, c.quote, c.commodity, QStringLiteral("--"));
         EXPECT_EQ(f.ratioText, QLatin1String(c.ratio)) << c.name;
         EXPECT_EQ(f.profitText, QLatin1String(c.profit)) << c.name;
         EXPECT_EQ(f.priceText, QLatin1String(c.price)) << c.name;
+        EXPECT_EQ(f.ratioColour, c.colour) << c.name;
+        EXPECT_EQ(f.profitColour, c.colour) << c.name;
     }
     // A module may give the zero base its own text.
     EXPECT_EQ(holdingFigures(holding(true, "0", "2"), quote.get(), unit10.get(), QStringLiteral("0.00%")).ratioText,

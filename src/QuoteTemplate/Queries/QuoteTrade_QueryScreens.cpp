@@ -352,8 +352,8 @@ void QuoteTrade_HoldingTableviewCell::handleData()
     ratio->setText(f.ratioText);
     profit->setText(f.profitText);
     labels_.value(QStringLiteral("price"))->setText(f.priceText);
-    ratio->setTextColor(QuoteQueryTexts::leadingNumberColour(ratio->text()));
-    profit->setTextColor(QuoteQueryTexts::leadingNumberColour(profit->text()));
+    ratio->setTextColor(f.ratioColour);
+    profit->setTextColor(f.profitColour);
     const QuoteTradeProfile::HoldingRowState state = profile_.rowState();
     if (state.closePriceZero || state.floatingZero) labels_.value(QStringLiteral("price"))->setText(QStringLiteral("0.00"));
     if (state.floatingZero) {

@@ -38,11 +38,12 @@ QColor signColour(double value)
     return value < 0 ? kLossGreen : value > 0 ? kProfitRed : kEvenGrey;
 }
 
-QColor leadingNumberColour(const QString& text)
+QColor shownColour(double value, int decimals)
 {
     // A figure that does not read has no sign: it shows even.
-    const Figure f = Figure::read(text);
-    return signColour(f.valueOr(0));
+    if (!std::isfinite(value)) return kEvenGrey;
+    // The sign of the digits shown, so that "-0.00" is not coloured as a loss.
+    return signColour(ReplyFigure::number(Fmt::fixed(value, decimals)).value_or(0));
 }
 
 // ------------------------------------------------------------------------------ funds
@@ -123,7 +124,9 @@ HoldingFigures holdingFigures(const QuoteTrade_HoldingInfo& holding, const Quote
     const double base = unit * (number(holding.averagePrice) * QuoteTradeRead::asQuantity(holding.quantity));
     const double ratio = f.profit / base * 100;
     f.ratioText = base == 0 ? zeroBaseText : std::isfinite(ratio) ? Fmt::fixed(ratio, 2) + QLatin1Char('%') : kNone;
+    f.ratioColour = base == 0 ? kEvenGrey : shownColour(ratio, 2);
     f.profitText = Fmt::fixed(f.profit, 2);
+    f.profitColour = shownColour(f.profit, 2);
     f.priceText = Fmt::fixed(price, 2);
     return f;
 }

@@ -23,8 +23,10 @@ inline const QColor kLossGreen{0, 153, 0};
 inline const QColor kProfitRed{233, 48, 56};
 inline const QColor kEvenGrey{51, 51, 51};
 QColor signColour(double value);
-// The colour of the number a label's text starts with ("-1.20%" green, "--" grey).
-QColor leadingNumberColour(const QString& text);
+// The colour of a figure as it shows with `decimals` decimals: a loss shown "-0.00" is even,
+// as its text reads; an unknown figure (NaN) is even too. Taken from the figure, never read
+// back from a label that carries a unit ("2.00%").
+QColor shownColour(double value, int decimals);
 
 // The bundle's texts, by key.
 using Text = std::function<QString(const QString& key)>;
@@ -50,6 +52,8 @@ struct HoldingFigures {
     QString ratioText;    // "%.2f%" of profit over unit x average x quantity
     QString profitText;   // two decimals
     QString priceText;    // the closing price, two decimals
+    // The ratio's and the profit's colours, by the figures as they show.
+    QColor ratioColour = kEvenGrey, profitColour = kEvenGrey;
 };
 // A long closes at the quote's sell price, a short at its buy price. A commodity the list
 // lacks has no unit: profit, unit and price 0 and the zero-base text as its ratio; a
