@@ -34,6 +34,16 @@ constexpr PickerFormLayoutRow kPickerFormLayout[] = {
     {false, true, 15, 75},
     {false, false, 0, 15},
 };
+
+// Whether a submitted amount keeps the bounds of every typed amount: digits and one point,
+// two decimals, ten whole digits. The point as the first key is a refusal of typing only:
+// an amount that holds ".5" is the half a trader reads in it, and a form whose pattern
+// takes it sends it.
+bool withinAmountBounds(const QString& amount)
+{
+    const QString whole = amount.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + amount : amount;
+    return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, whole);
+}
 } // namespace
 
 BankKit_PickerForm::RowLayout BankKit_PickerForm::rowLayout(const QString& askFund, const QString& askBank)
@@ -284,7 +294,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
     } else if (!typed || !(amount > 0) ||
-               !OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, amountText) ||
+               !withinAmountBounds(amountText) ||
                (!spec_.amountPattern.isEmpty() &&
                 !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;

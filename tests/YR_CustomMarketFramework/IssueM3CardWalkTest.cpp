@@ -152,7 +152,10 @@ protected:
         DemoControlRequestVO request;
         request.protocol = QLatin1String(protocol);
         request.text = text;
-        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
+        // A control moves the market: it goes on the action road, waited for from a worker.
+        const auto reply = runOnWorker([&] {
+            return transport.awaitAction<IssueSale_FirmInfoResponseVO>(std::make_shared<const DemoControlRequestVO>(request));
+        });
         ASSERT_TRUE(reply.ok() && reply->result) << protocol;
         EXPECT_EQ(reply->result->retCode(), 0) << protocol;
     }

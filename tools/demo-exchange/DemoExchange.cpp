@@ -656,6 +656,8 @@ const QSet<QString>& codeElements()
     static const QSet<QString> elements = elementSet({
         "BS", "TY", "TYPE", "SE_F", "OPT", "BT", "C_F", "CONTYPE", "CONOPERATOR", "IOTY", "DTY", "DT", "O_T", "OR_T",
         "TT", "ST", "OS", "STA", "C_STA", "DS", "B_STA", "T_F", "H_T",
+        // the quote markets' order kind and every market's deal kind
+        "OTY", "TRT", "TR_T",
     });
     return elements;
 }

@@ -540,19 +540,26 @@ void TradeManager_SelectedMarketVC::reloadData()
     qDeleteAll(grid_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     const auto markets = items();
     nullDataView->setVisible(!markets.isEmpty() || searchBar->text().isEmpty() ? false : true);
-    const int columns = 4;
-    const int cellWidth = 71;
-    const int space = qMax(0, (width() - columns * cellWidth) / (columns + 1));
     for (int i = 0; i < markets.size(); ++i) {
         auto* cell = new TradeManager_SelectedMarketVCCell(grid_);
         if (markets[i]) {
             cell->cellLabe->setText(markets[i]->marketName);
             setImageWithImageView(cell->cellImage, markets[i]->logo, memory()->quilvr_fileServer);
         }
-        cell->setGeometry(space + (i % columns) * (cellWidth + space), 9 + (i / columns) * (60 + 9), cellWidth, 60);
         connect(cell, &Button::clicked, this, [this, i] { selectItem(i); });
         cell->show();
     }
+    layoutCells();
+}
+
+void TradeManager_SelectedMarketVC::layoutCells()
+{
+    const int columns = 4;
+    const int cellWidth = 71;
+    const int space = qMax(0, (width() - columns * cellWidth) / (columns + 1));
+    const auto shown = cells();
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->setGeometry(space + (i % columns) * (cellWidth + space), 9 + (i / columns) * (60 + 9), cellWidth, 60);
 }
 
 QList<TradeManager_SelectedMarketVCCell*> TradeManager_SelectedMarketVC::cells() const
@@ -567,7 +574,7 @@ void TradeManager_SelectedMarketVC::resizeEvent(QResizeEvent* event)
     if (auto* close = findChild<Button*>(QStringLiteral("closeBtn"))) close->setGeometry(width() - 75, 10, 70, 36);
     grid_->setGeometry(0, 56, width(), height() - 56);
     nullDataView->setGeometry(width() / 2 - 100, 120, 200, 120);
-    reloadData();
+    layoutCells();
 }
 
 void TradeManager_SelectedMarketVC::selectItem(int index)

@@ -149,7 +149,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes one cell per item (each asks the file server for its logo once) and places them.
     void reloadData();
+    // Places the cells for the chooser's width; a new width moves them and asks for nothing.
+    void layoutCells();
 
     TradeManager_MarketIndex index_;
     QStringList tempArray_, tempSearchArray_;
