@@ -3,12 +3,14 @@
 #include "BankM6/BankM6_ContractSignOstravelkinVC.h"
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace qorv {
 
@@ -27,9 +29,11 @@ BankM6_UserCenterVC::BankM6_UserCenterVC(QWidget* parent) : BankM6_BaseVC(parent
 
 bool BankM6_UserCenterVC::mayChangeUserInfo(const QString& isRegisted)
 {
-    // Only a trader whose particulars are still open to change ("1") gets the change page;
-    // one who has signed before ("0"), or whose flag does not read, is told he cannot.
-    return bankM6FlagIs(isRegisted, 1);
+    // The flag is a whole number: 0 says the trader has signed before, and his particulars
+    // can no longer be changed here; any other whole number leaves them open to change. A
+    // flag that is empty or no whole number opens nothing: he is told he cannot.
+    const std::optional<qint64> flag = ReplyFigure::whole(isRegisted);
+    return flag && *flag != 0;
 }
 
 void BankM6_UserCenterVC::viewDidLoad()

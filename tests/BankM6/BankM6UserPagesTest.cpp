@@ -85,7 +85,7 @@ TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
     const struct {
         const char* isRegested;
         bool opens;
-    } cases[] = {{"0", false}, {"", false}, {"是", false}, {"1abc", false}, {"1", true}};
+    } cases[] = {{"0", false}, {"", false}, {"是", false}, {"1abc", false}, {"1", true}, {"2", true}};
     bank.script(QStringLiteral("card_type_query"), {QString::fromUtf8(kUserCardTypes)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.isRegested);
@@ -113,8 +113,9 @@ TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
         if (c.opens) {
             auto* change = qobject_cast<BankM6_ChangeUserInfoVC*>(top());
             ASSERT_TRUE(change);
-            // The change page asks for the card types it has none of; wait for that answer,
-            // or its request could reach the server after the count below is taken.
+            // The first change page asks for the card types it has none of, and the list it
+            // keeps serves every later one: one ask in all. Wait for that answer, or its
+            // request could reach the server after the count below is taken.
             ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("card_type_query")) == 1 &&
                                                !change->isActivityIndicatorShown(); }));
             EXPECT_TRUE(messagesShown().isEmpty());
@@ -126,6 +127,7 @@ TEST_F(BankM6UserPagesTest, UserCentreOpensTheChangeOnlyForARegisteredTrader)
         nav->popToRootViewController(false);
         settle();
     }
+    EXPECT_EQ(bank.count(QStringLiteral("card_type_query")), 1);
     // The second entry opens the fund-password page without asking the server.
     auto* centre = push(new BankM6_UserCenterVC);
     const int sent = bank.server.requestCount();
