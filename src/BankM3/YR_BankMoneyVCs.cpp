@@ -5,6 +5,7 @@
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Button.h"
@@ -239,10 +240,14 @@ void YR_BankPickerFormVC::confirmTransfer(const char* titleKey, const char* askK
     const QString message = text(QString::fromLatin1(askKey)) + QLatin1Char('\n') +
                             text(QString::fromLatin1(amountKey)) + moneyTF->text() + QLatin1Char('\n');
     const QString confirm = text(bankProfile().alertKeys.confirm), cancel = text(bankProfile().alertKeys.cancel);
+    // Confirmed for the session it is asked in: once that session ends (the centre
+    // restarted), the confirmation goes with it, and a tap racing that sends nothing and
+    // says the session has ended.
+    const ConfirmationSession session(bankProfile().module);
     ModuleAlerts::present(module().moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), [=] {
-        auto* alert = new AlertController(title, message);
-        alert->addAction(confirm, AlertAction::Style::Default, [go](AlertAction*) { go(); });
-        alert->addAction(cancel, AlertAction::Style::Default);
+        auto* alert = new SessionConfirmation(session, title, message);
+        alert->addConfirm(confirm, go);
+        alert->addCancel(cancel);
         return alert;
     });
 }

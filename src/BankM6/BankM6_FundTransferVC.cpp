@@ -20,7 +20,8 @@
 
 namespace qorv {
 
-BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent) : BankM6_BaseVC(parent)
+BankM6_FundTransferVC::BankM6_FundTransferVC(QWidget* parent)
+    : BankM6_BaseVC(parent), formSession_(bankProfile().module)
 {
     setObjectName(QStringLiteral("BankM6_FundTransferVC"));
     for (const char* key : {"transferOutPool", "transferInPool", "ableToTransferMoney", "transferMoneyCaption",
@@ -88,6 +89,7 @@ void BankM6_FundTransferVC::initView()
             if (pool) systemQueryArray_.append({pool->fundsPoolID, pool->fundsPoolName});
     transferOutArray_ = transferInArray_ = systemQueryArray_;
     transferOutPoolInfo_ = transferInPoolInfo_ = placeholder;
+    formSession_ = ConfirmationSession(bankProfile().module);
     addToolbarToKeyboard();
 }
 
@@ -192,6 +194,12 @@ bool BankM6_FundTransferVC::validateForm()
 void BankM6_FundTransferVC::submitBtn()
 {
     packUpKeyboard();
+    // A form whose session ended before the tap confirms nothing: its pools and amount
+    // belong to that session, and the trader is told it has ended.
+    if (!formSession_.alive()) {
+        formSession_.tellEnded();
+        return;
+    }
     if (!validateForm()) return;
     // The money moves between two pools: the trader confirms which, after the amount.
     const QString message = text(QStringLiteral("transferMoney_money_ask")) + QLatin1Char('\n') +
@@ -203,8 +211,7 @@ void BankM6_FundTransferVC::submitBtn()
     // The transfer is confirmed for the session the form was filled in: once that session
     // ends (the centre restarted), the confirmation goes with it and sends nothing.
     QPointer<BankM6_FundTransferVC> self(this);
-    auto* alert = new SessionConfirmation(ConfirmationSession(bankProfile().module),
-                                          text(QStringLiteral("transferMoneyTitle")), message);
+    auto* alert = new SessionConfirmation(formSession_, text(QStringLiteral("transferMoneyTitle")), message);
     alert->addConfirm(text(QStringLiteral("confirmButtonTitile")), [self] {
         if (self) self->fundsTransferSubmitQuery();
     });

@@ -7,9 +7,12 @@
 // is read and the indicator shown before the transfer leaves; the form stays locked
 // until that transfer's own reply, which resets it whatever it says: only code 0 is a
 // success, any other code shows the server's message. The form is rebuilt from the
-// session's pools each time the tab comes into view.
+// session's pools each time the tab comes into view, and is that session's form: its
+// confirmation is made with that session, so a form filled before a re-logon sends nothing
+// on the new session.
 #include "BankM6/BankM6_BaseVC.h"
 #include "BankM6/BankM6_Records.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "platform/ui/PickerView.h"
 
 namespace qorv {
@@ -80,6 +83,8 @@ private:
     BankM6_FundsPoolInfoVO transferOutPoolInfo_;
     BankM6_FundsPoolInfoVO transferInPoolInfo_;
     QList<Label*> captions_;
+    // The session whose pools the form shows, taken each time it is rebuilt from them.
+    ConfirmationSession formSession_;
 };
 
 } // namespace qorv

@@ -5,6 +5,10 @@
 #include "BankM3/YR_BankMoneyVCs.h"
 #include "BankM3/YR_BankProfile.h"
 #include "BankM3/YR_BankTools.h"
+#include "BankM3/YR_BankMemoryData.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "platform/NotificationCenter.h"
 #include "BankM3Fixture.h"
 #include "platform/ui/Label.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -237,6 +241,40 @@ TEST_F(BankM3MoneyTest, MoneyInDocumentsAndReplies)
     settle();
     EXPECT_EQ(host.received(), QStringList{QStringLiteral("会话已失效")});
     EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// A money-in confirmation goes with the session it was asked in: when trade management
+// raises its logon-again alert (the centre restarted) it closes by itself and nothing goes
+// out; a tap that races the module's own end of session sends nothing and says the
+// session has ended.
+TEST_F(BankM3MoneyTest, TheConfirmationGoesWithItsSession)
+{
+    auto* in = showForm<YR_BankInMoneyVC>();
+    const auto ask = [&] {
+        in->chooseBank(rowOf(in, "0104"));
+        in->moneyTF->setText(QStringLiteral("100.5"));
+        in->subBtnClick();
+        EXPECT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController* confirmation = AlertController::topAlert();
+        if (confirmation) { EXPECT_EQ(confirmation->title(), text("YR_Bank_inMoneyTitle")); }
+        return confirmation;
+    };
+    QPointer<AlertController> asked = ask();
+    ASSERT_TRUE(asked);
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    ASSERT_TRUE(pumpUntil([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+        << "the confirmation closed by itself before the logon-again alert";
+    settle();
+    EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 0);
+
+    AlertController* confirmation = ask();
+    ASSERT_TRUE(confirmation);
+    const QString ended = ConfirmationSession::endedText(bankM3Profile().module);
+    YR_BankMemoryData::existing()->dispose();
+    ASSERT_TRUE(confirmation->pressAction(0));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+    settle();
+    EXPECT_EQ(sentOf(QStringLiteral("in_out_funds")), 0);
 }
 
 // Typing into an amount stops at ten whole digits and two decimals, key by key or pasted,

@@ -277,6 +277,43 @@ TEST_F(BankM6FundTransferTest, TheConfirmationGoesWithItsSession)
     EXPECT_EQ(bank.count(QStringLiteral("funds_transfer")), 0);
 }
 
+// The form is the session's whose pools it shows. Filled in before a re-logon, its 确定 asks
+// nothing and sends nothing in the new session: the trader reads that his session ended.
+// Once the tab comes into view again it is rebuilt as the new session's form, whose transfer
+// goes.
+TEST_F(BankM6FundTransferTest, AFormConfirmsOnlyForTheSessionItWasFilledIn)
+{
+    bank.script(QStringLiteral("funds_transfer"),
+                {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>划转成功</MESSAGE></RESULT>")});
+    choose("11", "12");
+    screen->transferMoneyTF->setText(QStringLiteral("100.5"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    const QString ended = ConfirmationSession::endedText(screen->bankProfile().module);
+    BankM6_MemoryData::existing()->dispose();
+    startSession({QStringLiteral("4"), QStringLiteral("6")});
+    BankM6_MemoryData::existing()->publish(
+        BankM6_MemoryData::kFundsPoolArray,
+        BankM6_MemoryData::PoolRows{bankM6Pool("11", "挂牌交易资金池"), bankM6Pool("12", "竞价资金池")});
+    screen->submitBtn();
+    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; })) << messagesShown().join(u'|').toStdString();
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("funds_transfer")), 0);
+    AlertController::dismissPresentedAlerts();
+
+    push(new ViewController);
+    nav->popViewController(false);
+    settle();
+    choose("11", "12");
+    screen->transferMoneyTF->setText(QStringLiteral("100.5"));
+    screen->fundPasswordTF->setText(QStringLiteral("111111"));
+    screen->submitBtn();
+    AlertController* confirmation = AlertController::topAlert();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(), screen->text(QStringLiteral("transferMoneyTitle")));
+    ASSERT_TRUE(confirmation->pressAction(QStringLiteral("确定")));
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("funds_transfer")) == 1; }));
+}
+
 // A transfer the server took but whose answer was lost: the outcome is unknown, amount and
 // fund password are gone (a second tap sends nothing) and the source pool's available
 // amount is asked again. One that never went out keeps the form as it was.
