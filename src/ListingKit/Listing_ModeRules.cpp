@@ -1,26 +1,36 @@
 #include "ListingKit/Listing_ModeRules.h"
 
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/ReplyCode.h"
 #include "ListingKit/Listing_BoardProfile.h"
 #include "ListingKit/Listing_BoardRecords.h"
 #include "TradeKit/Figure.h"
+#include "TradeKit/TradePermission.h"
 
 namespace qorv::Listing_ModeRules {
 
 namespace {
 
-qint64 integerValue(const QString& text)
+// The listing modes (PS): both sides list, the buy side only, the sell side only.
+constexpr ReplyCode::Entry<int> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}};
+// A holding's side (BS).
+constexpr ReplyCode::Entry<OrderSide> kSides[] = {{"1", OrderSide::Buy}, {"2", OrderSide::Sell}};
+// The batch flag (BD) read as a yes-word: the spellings of yes; any other text is no.
+constexpr ReplyCode::Entry<bool> kYesWords[] = {{"1", true},   {"Y", true},    {"y", true},   {"YES", true},
+                                                {"Yes", true}, {"yes", true},  {"T", true},   {"t", true},
+                                                {"TRUE", true}, {"True", true}, {"true", true}};
+
+// A mode outside its table counts as both sides, as none does: no frame is left without pages.
+int modeOf(const QString& mode)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok); // not a reply figure: a mode code
-    return ok ? value : 0;
+    return ReplyCode::read(mode, kModes).value_or(0);
 }
 
 } // namespace
 
 QString normalisedMode(const QString& mode)
 {
-    switch (integerValue(mode)) {
+    switch (modeOf(mode)) {
     case 1: return QStringLiteral("1");
     case 2: return QStringLiteral("2");
     default: return QStringLiteral("0");
@@ -44,18 +54,12 @@ bool offersSell(const QString& mode, bool supportBatch)
 
 bool supportBatchFlag(const QString& bd)
 {
-    return integerValue(bd) != 0;
+    return ReplyCode::is(bd, "1");
 }
 
 bool supportBatchWord(const QString& bd)
 {
-    qsizetype i = 0;
-    while (i < bd.size() && bd.at(i).isSpace()) ++i;
-    if (i < bd.size() && (bd.at(i) == u'+' || bd.at(i) == u'-')) ++i;
-    while (i < bd.size() && bd.at(i) == u'0') ++i;
-    if (i >= bd.size()) return false;
-    const QChar c = bd.at(i);
-    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+    return ReplyCode::read(bd, kYesWords).value_or(false);
 }
 
 QList<MainPage> mainPages(const QString& mode, bool supportBatch)
@@ -96,7 +100,7 @@ TradeViewOpening tradeViewOpening(const QString& mode, bool supportBatch, qint64
 
 QString pendingOrderAnswer(const QString& ps, const QString& bd)
 {
-    if (integerValue(ps) != 0 && integerValue(bd) == 1) return QStringLiteral("0");
+    if (modeOf(ps) != 0 && supportBatchFlag(bd)) return QStringLiteral("0");
     return normalisedMode(ps);
 }
 
@@ -131,9 +135,12 @@ OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
 HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commodityID, const QString& heldQuantity,
                                 const QString& frozenQuantity, const QString& mode, bool supportBatch)
 {
-    const bool buyHolding = integerValue(buySellSign) == 1;
+    // A holding whose side does not read closes in no direction: nothing is handed over.
+    const std::optional<OrderSide> side = ReplyCode::read(buySellSign, kSides);
+    if (!side) return {};
+    const bool buyHolding = *side == OrderSide::Buy;
     const bool oneSided = !supportBatch;
-    const qint64 m = integerValue(mode);
+    const int m = modeOf(mode);
     // A buy holding is closed by selling: the sell page, which is the frame's first page
     // when only sellers list; a sell holding by buying, on the buy page, always first.
     if (buyHolding && oneSided && m == 1) return {{}, QStringLiteral("systemOrderBuy")};

@@ -4,8 +4,8 @@
 //
 // The listing mode (PS of "clientconfig_query") offers both sides ("0"), the buy side only
 // ("1") or the sell side only ("2"); batch support (BD) offers both sides whatever the mode.
-// Any other mode, none included (a failed query), counts as "0", so no frame is ever left
-// without pages.
+// Each is a code read against its table: any other mode ("01", a word, none from a failed
+// query) counts as "0", so no frame is ever left without pages.
 #include "FrameworkInterface/ModuleEntries.h"
 
 #include <QList>
@@ -19,16 +19,16 @@ struct Listing_BoardProfile;
 
 namespace Listing_ModeRules {
 
-// "1", "2" by the mode's integer value, else "0".
+// "1" or "2" when the mode is that code, else "0".
 QString normalisedMode(const QString& mode);
 // The mode as it acts: batch support on makes any mode "0".
 QString effectiveMode(const QString& mode, bool supportBatch);
 bool offersBuy(const QString& mode, bool supportBatch);
 bool offersSell(const QString& mode, bool supportBatch);
-// BD read as a flag: its integer value is not 0.
+// BD read as a flag: set when it is the code "1" ("01", "2", "1abc" are not set).
 bool supportBatchFlag(const QString& bd);
-// BD read as a yes-word: after white space, a sign and leading zeros it starts with "Y",
-// "y", "T", "t" or a digit 1 to 9 ("yes", "true", "007" are on; "0.5", "no", "" are off).
+// BD read as a yes-word: set when it is "1" or a spelling of yes ("Y", "y", "YES", "Yes",
+// "yes", "T", "t", "TRUE", "True", "true"); any other text ("1abc", "007", "no", "") is off.
 bool supportBatchWord(const QString& bd);
 
 // The main trade frame's pages, in order: five with both sides, four with one.
@@ -66,7 +66,8 @@ OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
 // the frame the market's mode makes): the record the order page reads ("buyOrSellFromHolding"
 // the page index, "commodityIDFromHolding", "commodityQuantityFromHolding" the quantity not
 // frozen, as text; empty when the held or the frozen quantity does not read), or, where
-// that page is missing, the string key of the refusal.
+// that page is missing, the string key of the refusal. A side that is not "1" (buy) or "2"
+// (sell) hands nothing over: no record and no refusal.
 struct HoldingHandOver {
     QVariantMap record;
     QString refusalKey;
@@ -75,7 +76,7 @@ HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commo
                                 const QString& frozenQuantity, const QString& mode, bool supportBatch);
 
 // The listing mode trade management keeps for a trader: with a one-sided mode and batch
-// support on, "0"; otherwise the mode (normalised).
+// support on (BD "1"), "0"; otherwise the mode (normalised).
 QString pendingOrderAnswer(const QString& ps, const QString& bd);
 // Asks the server at url on a transport of its own with blank elements off, and answers
 // the mode, or the transport's error text or the server's message as the failure.

@@ -81,7 +81,8 @@ TEST_F(DirectSellM6PagesTest, TheOrderPagesGuidePicturesTheSideThatLists)
     } cases[] = {
         {"only buyers list", "1", false, "setPriceBuy.png"},
         {"only sellers list", "2", false, "setPriceSell.png"},
-        {"the mode read as a number", "02", true, "setPriceSell.png"},
+        // The mode is a code: "02" is none of its table and names no side that lists.
+        {"a mode spelled outside its table", "02", true, ""},
         {"both sides list: the text alone", "0", true, ""},
     };
     for (const auto& c : cases) {

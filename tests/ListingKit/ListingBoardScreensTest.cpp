@@ -1288,6 +1288,46 @@ TEST_F(ListingPickTest, ASuccessTellsTheModuleThenAlertsThenRefreshes)
     EXPECT_TRUE(log.events.isEmpty());
 }
 
+// A pick's success is told on the module's road: a check alert standing over the sheet
+// when the answer comes is closed first, never covered, and the success shows after it.
+TEST_F(ListingPickTest, ASuccessWaitsItsTurnBehindACheckAlertOnScreen)
+{
+    answerOrder(0);
+    exchange.hold(kOrder);
+    auto quote = std::make_shared<Listing_QuoteBoard::Row>();
+    quote->commodityID = QStringLiteral("C1");
+    quote->commodityName = QStringLiteral("一号");
+    quote->minChangeQuantity = QStringLiteral("10");
+    Listing_QuoteTable::merge(*store, store->epoch(), true, {quote});
+    // The sheet stays up while the pick is out, so the trader can tap on it again.
+    Listing_BoardProfile staying = profile;
+    staying.pickSheetStaysUntilSuccess = true;
+    auto* frame = new Listing_DetailFrameVC(staying, session);
+    frame->setFirstPageIndex(0);
+    frame->setCommodityQuote(Listing_Board::quoteFor(staying, session, QStringLiteral("C1")));
+    show(frame);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7; }));
+    enter(page, 0, "10");
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return exchange.waiting(kOrder) == 1; }));
+    ASSERT_NE(page->pickSheet(), nullptr);
+    page->pickSheet()->pickOrderCountTF()->clear();
+    page->pickSheet()->buttonSubmitClick();
+    const auto topSays = [](const char* text) {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QLatin1String(text);
+    };
+    ASSERT_TRUE(pumpUntil([&] { return topSays("inPutPickOrderCount"); }));
+    exchange.release(kOrder);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isPickInFlight(); }));
+    settle();
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1) << "the success is not laid over the check alert";
+    EXPECT_TRUE(topSays("inPutPickOrderCount"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    EXPECT_TRUE(pumpUntil([&] { return topSays("pickOrderSuccess"); })) << "told once the check alert has closed";
+    EXPECT_EQ(exchange.count(kOrder), 1);
+}
+
 TEST_F(ListingPickTest, ARefusalGoesToTheModulesErrorTool)
 {
     answerOrder(-12, "余量不足");

@@ -27,6 +27,7 @@ TEST(ListingHoldingHandOverTest, OppositePageBySideModeAndBatchOrTheRefusal)
         {"sell holding, sellers list: no buy page", "2", "2", false, -1, "systemOrderSell"},
         {"sell holding, sellers list with batch", "2", "2", true, 0, ""},
         {"no configuration counts as both", "1", "", false, 1, ""},
+        {"a mode outside its table counts as both", "1", "01", false, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,4 +74,24 @@ TEST(ListingHoldingHandOverTest, TheQuantityHandedOverIsTheOneTheTraderReadsOrNo
         // The page is still handed over: the trader may type a quantity.
         EXPECT_EQ(answer.record.value(QStringLiteral("buyOrSellFromHolding")).toInt(), 1);
     }
+}
+
+// The holding's side is a code: one that does not read would close the holding in a
+// direction made up from nothing ("01" once handed a buy holding over, a word a sell one).
+TEST(ListingHoldingHandOverTest, ASideThatDoesNotReadHandsNothingOver)
+{
+    for (const char* sign : {"01", "3", "buy", "1abc", "", "0"}) {
+        SCOPED_TRACE(sign);
+        for (const char* mode : {"0", "1", "2"}) {
+            const auto answer = Listing_ModeRules::holdingHandOver(QLatin1String(sign), QStringLiteral("G1"),
+                                                                   QStringLiteral("100"), QStringLiteral("30"),
+                                                                   QLatin1String(mode), false);
+            EXPECT_TRUE(answer.record.isEmpty()) << "mode " << mode;
+            EXPECT_TRUE(answer.refusalKey.isEmpty()) << "mode " << mode;
+        }
+    }
+    // The same holding with a side that reads is handed over.
+    EXPECT_FALSE(Listing_ModeRules::holdingHandOver(QStringLiteral(" 2 "), QStringLiteral("G1"), QStringLiteral("100"),
+                                                    QStringLiteral("30"), QStringLiteral("0"), false)
+                     .record.isEmpty());
 }

@@ -51,22 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
         // is left without pages.
         ModeCase{"unknown_mode", "7", false, 5, {0, 1, 2, 3, 4, kNone}},
         ModeCase{"no_mode", nullptr, false, 5, {0, 1, 2, 3, 4, kNone}},
-        ModeCase{"mode_read_as_number", "01", false, 4, {0, 0, 1, 2, 3, kNone}}),
+        // The mode is a code: "01" is no mode of its table, not mode 1.
+        ModeCase{"mode_spelled_outside_its_table", "01", false, 5, {0, 1, 2, 3, 4, kNone}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-// The two readings of the batch flag: as an integer, and as a yes-word (white space, a
-// sign and leading zeros skipped, then "Y", "y", "T", "t" or a digit 1 to 9).
-TEST(ListingModeRulesTest, TheBatchFlagReadsAsANumberOrAsAYesWord)
+// The two readings of the batch flag, each a code of its table: the flag "1", and a
+// yes-word ("1" or a spelling of yes). Anything else is not set, however it starts.
+TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheCodeOneOrAsAYesWord)
 {
     const struct {
         const char* bd;
         bool asNumber;
         bool asWord;
     } cases[] = {
-        {"1", true, true},       {"0", false, false},   {"", false, false},      {"  007", true, true},
-        {"-1", true, true},      {"+0002", true, true}, {"Yes", false, true},    {"y", false, true},
-        {"true", false, true},   {"T", false, true},    {"no", false, false},    {"0.5", false, false},
-        {"00", false, false},    {" 10", true, true},   {"false", false, false},
+        {"1", true, true},         {" 1 ", true, true},    {"0", false, false},     {"", false, false},
+        {"  007", false, false},   {"-1", false, false},   {"+0002", false, false}, {"01", false, false},
+        {"2", false, false},       {"1abc", false, false}, {"Yes", false, true},    {"y", false, true},
+        {"true", false, true},     {"T", false, true},     {"yesterday", false, false},
+        {"no", false, false},      {"0.5", false, false},  {"00", false, false},    {" 10", false, false},
+        {"false", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bd);
@@ -149,6 +152,7 @@ TEST_F(ListingPendingOrderQueryTest, AnswersTheModeBatchAwareOnAnEmptyRequest)
         {"<PS>1</PS><BD></BD>", "1"},
         {"<PS>0</PS><BD>1</BD>", "0"},
         {"<PS>5</PS><BD>0</BD>", "0"},   // a mode the market does not define
+        {"<PS>2</PS><BD>01</BD>", "2"},  // a batch flag outside its table is not set
         {"", "0"},                        // no mode at all
     };
     for (const Row& r : rows) {

@@ -131,6 +131,10 @@ inline void pickChecks(const Listing_BoardProfile& profile, const MarketRules& r
         {"unknown commodity", "3", "10", "1", std::nullopt, {}, OrderSide::Buy, true, "unAbleTrade"},
         {"unknown trade mode", "3", "10", "1", commodity("9"), {}, OrderSide::Buy, true, "unAbleTrade"},
         {"negative trade mode", "3", "10", "1", commodity("-1"), {}, OrderSide::Sell, true, "unAbleTrade"},
+        // A trade mode that does not read is no mode 0 (anyone either way): it allows nothing.
+        {"trade mode that is a word", "3", "10", "1", commodity("open"), {}, OrderSide::Sell, false, "unAbleTrade"},
+        {"trade mode with text after it", "3", "10", "1", commodity("0abc"), {}, OrderSide::Buy, true, "unAbleTrade"},
+        {"blank trade mode", "3", "10", "1", commodity(" "), {}, OrderSide::Sell, false, "unAbleTrade"},
         {"mode 0, anyone either way", "3", "10", "1", commodity("0"), {}, OrderSide::Sell, false, none},
         {"mode 1, others buy by transfer", "3", "10", "1", commodity("1"), {}, OrderSide::Buy, false, none},
         {"mode 1, others may not buy by contract", "3", "10", "1", commodity("1"), {}, OrderSide::Buy, true, "unAbleTrade"},

@@ -1047,18 +1047,22 @@ void Listing_ListingsVC::pickFailed(const Listing_BoardProfile& profile, const L
 void Listing_ListingsVC::pickSucceeded(const Listing_BoardProfile& profile, Listing_ListingsVC* page)
 {
     ModuleNotifications::post(profile.module, profile.orderNotification, static_cast<QObject*>(page));
-    auto* alert = new AlertController(textOf(profile, QStringLiteral("promptInfo")),
-                                      textOf(profile, QStringLiteral("pickOrderSuccess")));
+    // On the module's road, as its refusals and checks: a check alert or a refusal on
+    // screen is closed first, never covered.
     const QPointer<Listing_ListingsVC> self(page);
-    alert->addAction(textOf(profile, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, module = profile.module, refresh = profile.buyRefreshNotification](AlertAction*) {
-                         if (self) {
-                             self->closePick();
-                             self->queryCommodityPendingDetail();
-                         }
-                         if (!refresh.isEmpty()) ModuleNotifications::post(module, refresh);
-                     });
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [self, profile] {
+        auto* alert = new AlertController(textOf(profile, QStringLiteral("promptInfo")),
+                                          textOf(profile, QStringLiteral("pickOrderSuccess")));
+        alert->addAction(textOf(profile, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
+                         [self, module = profile.module, refresh = profile.buyRefreshNotification](AlertAction*) {
+                             if (self) {
+                                 self->closePick();
+                                 self->queryCommodityPendingDetail();
+                             }
+                             if (!refresh.isEmpty()) ModuleNotifications::post(module, refresh);
+                         });
+        return alert;
+    });
 }
 
 // ---------------------------------------------------------------- frame

@@ -9,9 +9,8 @@ namespace qorv::Listing_PickRules {
 
 bool tradePermission(const QString& tradeMode, bool directFirm, bool buy, bool contract)
 {
-    // not a reply figure: the commodity's trade-mode code
-    const qint64 mode = tradeMode.trimmed().toLongLong();
-    return TradePermission::allows(buy ? OrderSide::Buy : OrderSide::Sell, contract, mode, directFirm);
+    // The trade mode is a code of the kit's table: one that does not read allows nothing.
+    return TradePermission::allows(buy ? OrderSide::Buy : OrderSide::Sell, contract, tradeMode, directFirm);
 }
 
 QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commodity>& commodity,
