@@ -56,25 +56,31 @@ SessionTexts sessionTexts()
     return s ? SessionTexts{s->traderID, s->sessionText(), true} : SessionTexts{};
 }
 
+// What a lost answer asks again beside what the send's step did: a form's request has the
+// holdings and orders ask again; a list's row action has its own list ask (its step).
+enum class AfterLostAnswer { RequeryOrders, ListAsksItself };
+
 // How an application, delisting, payment or withdrawal is answered: a failure logged for
-// the sender and shown on the screen (its outcome unknown once it went out whole: a form's
-// request then takes the kit's lost-answer rule, forget emptying what a second tap would
-// send again, and the holdings and orders ask again), a refusal to the module's error
-// presenter on the screen (re-logon codes end the session). True with the server's message
-// when accepted.
+// the sender and shown on the screen (its outcome unknown once it went out whole: the send's
+// step has emptied what a second tap would send again, and a form's request then takes the
+// kit's lost-answer rule, the holdings and orders asking again), a refusal to the module's
+// error presenter on the screen (re-logon codes end the session). True with the server's
+// message when accepted.
 template <typename Reply>
 bool accepted(const QString& sender, ViewController* screen, const TypedReply<Reply>& reply, QString* message,
-              const std::function<void()>& forget = {})
+              AfterLostAnswer after)
 {
     const ReactM6_ProcessErrorTool tool;
     if (!reply.ok()) {
         const QuoteTradeProfile& profile = reactM6Profile();
         QPointer<ViewController> shown(screen);
-        if (forget && LostAnswer::handle(*reply.error, profile.module,
-                                         {sender, forget,
-                                          [&tool, shown](const QString& text) { tool.processNSError(AlertCause::outcome(), text, shown.data()); },
-                                          LostAnswer::postRequery(profile.module, profile.orderStatusNotification,
-                                                                  shown.data())}))
+        // The form is emptied already: the action road ran its send's step before this answer.
+        const auto emptiedOnTheRoad = [] {};
+        if (after == AfterLostAnswer::RequeryOrders &&
+            LostAnswer::handle(*reply.error, profile.module,
+                               {sender, emptiedOnTheRoad,
+                                [&tool, shown](const QString& text) { tool.processNSError(AlertCause::outcome(), text, shown.data()); },
+                                LostAnswer::postRequery(profile.module, profile.orderStatusNotification, shown.data())}))
             return false;
         const QString text = QuoteOrderSupport::orderFailureText(reactM6Profile(), *reply.error);
         QORV_LOG_ERROR("%@ occur error=%@", sender, text);
@@ -461,15 +467,15 @@ void ReactM6_GDBJSViewController::submitOrder()
         [self, sender](TypedReply<ReactM6_SpotDeliveryApplyResponseVO> reply) {
             // Told also once the trader has left the page.
             if (self) self->hideActivityIndicatorView();
-            const auto forget = [self] {
-                if (!self) return;
-                // The hands and the ticked receipts go: a second tap sends nothing.
-                self->hands()->clear();
-                self->receipts_->setReceipts(self->receipts_->receipts());
-                self->showAmounts();
-            };
-            if (accepted(sender, self, reply, nullptr, forget))
+            if (accepted(sender, self, reply, nullptr, AfterLostAnswer::RequeryOrders))
                 ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("getPad_delivery_application_success"));
+        },
+        [self] {
+            if (!self) return;
+            // The hands and the ticked receipts go: a second tap sends nothing.
+            self->hands()->clear();
+            self->receipts_->setReceipts(self->receipts_->receipts());
+            self->showAmounts();
         });
     if (sent) showActivityIndicatorView();
 }
@@ -576,14 +582,15 @@ void ReactM6_DeliveryApplyVC::sendApplication(const QString& deliveryQuantity, c
         [self, sender, successText = std::move(successText)](TypedReply<ReactM6_DeliveryApplyResponseVO> reply) {
             if (self) self->hideActivityIndicatorView();
             QString message;
-            const auto forget = [self] {
-                if (self) self->forgetApplication();
-            };
-            if (accepted(sender, self, reply, &message, forget)) {
+            if (accepted(sender, self, reply, &message, AfterLostAnswer::RequeryOrders)) {
                 const QString text = successText(message);
                 if (self) self->showSuccess(text);
                 else QuoteOrderSupport::showAlert(reactM6Profile(), AlertCause::outcome(), text);
             }
+        },
+        // The application may stand: the screen offers no second one.
+        [self] {
+            if (self) self->forgetApplication();
         });
     if (sent) showActivityIndicatorView();
 }
@@ -836,7 +843,10 @@ void ReactM6_TradeApplyCell::resizeEvent(QResizeEvent* event)
     label(QStringLiteral("traderID"))->setGeometry(0, 0, 0, 0);
 }
 
-ReactM6_TradeApplyVC::ReactM6_TradeApplyVC(QWidget* parent) : ReactM6_BaseVC(parent)
+ReactM6_TradeApplyVC::ReactM6_TradeApplyVC(QWidget* parent)
+    : ReactM6_BaseVC(parent), rowActions_([this] { queryOrderData(); }, [this](bool) {
+          if (table_) table_->reloadData();
+      })
 {
     setObjectName(QStringLiteral("ReactM6_TradeApplyVC"));
 }
@@ -884,6 +894,7 @@ void ReactM6_TradeApplyVC::queryOrderData()
         [self](const ReactM6_DeliveryQueryResponseVO& reply) {
             if (!self) return;
             self->hideActivityIndicatorView();
+            self->rowActions_.listAnswered();
             const qint64 code = reply.result ? reply.result->retCode() : 0;
             if (code >= 0 || code == ReactM6DeliveryScreens::kNoApplications) {
                 QList<Application> rows;
@@ -899,6 +910,7 @@ void ReactM6_TradeApplyVC::queryOrderData()
         [self] {
             if (!self) return;
             self->hideActivityIndicatorView();
+            self->rowActions_.listAnswered();
             if (self->table_->refreshHeader()) self->table_->refreshHeader()->endRefreshing();
         });
 }
@@ -941,6 +953,7 @@ QWidget* ReactM6_TradeApplyVC::cellForRowAtIndexPath(TableView* table, const Ind
     c->upDownButton()->setSelected(indexPath.section == index_);
     c->upDownButton()->setProperty("tag", indexPath.section);
     c->payCancleButton()->setProperty("tag", indexPath.section);
+    c->payCancleButton()->setEnabled(!rowActions_.rowsHeld());
     return c;
 }
 
@@ -958,8 +971,9 @@ void ReactM6_TradeApplyVC::upDownButtonClick(int tag)
 void ReactM6_TradeApplyVC::payCanCelClick(int tag)
 {
     // The application shown at the tap is the one confirmed, whatever a refresh does meanwhile.
+    // While a lost answer's list is out, the row may no longer stand as shown.
     const Application application = dataArray_.value(tag);
-    if (!application) return;
+    if (!application || rowActions_.rowsHeld()) return;
     QPointer<ReactM6_TradeApplyVC> self(this);
     switch (stateOf(application->deliveryStatus).action) {
     case Action::Withdraw:
@@ -981,7 +995,7 @@ template <typename Request, typename Reply>
 void ReactM6_TradeApplyVC::sendAction(const Application& application, const QString& successKey)
 {
     const SessionTexts session = sessionTexts();
-    if (!application || !session.ok) return;
+    if (!application || !session.ok || rowActions_.rowsHeld()) return;
     auto request = std::make_shared<Request>();
     request->userID = session.trader;
     request->sessionID = session.session;
@@ -993,14 +1007,13 @@ void ReactM6_TradeApplyVC::sendAction(const Application& application, const QStr
         [self, sender, successKey](TypedReply<Reply> reply) {
             // Told also once the trader has left the page.
             if (self) self->hideActivityIndicatorView();
-            if (!accepted(sender, nullptr, reply, nullptr)) {
-                // Gone out whole, it may have been done: the list tells.
-                if (self && !reply.ok() && HttpTrade::requestWasSent(*reply.error)) self->queryOrderData();
-                return;
-            }
+            if (!accepted(sender, nullptr, reply, nullptr, AfterLostAnswer::ListAsksItself)) return;
             ReactM6_ProcessErrorTool().processMessage(AlertCause::outcome(), bundleText(successKey));
             if (self) self->queryOrderData();
-        });
+        },
+        // Gone out whole, it may have been done: the list asks again at once, and the rows'
+        // payment and withdrawal wait for its answer.
+        rowActions_.step());
     if (sent) showActivityIndicatorView();
 }
 

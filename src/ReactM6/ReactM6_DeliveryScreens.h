@@ -11,6 +11,7 @@
 // that request's own reply or failure.
 #include "ReactM6/ReactM6_DeliveryRules.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
+#include "TradeKit/ListActionStep.h"
 
 namespace qorv {
 
@@ -282,6 +283,8 @@ public:
     TableView* tableView() const { return table_; }
     ReactM6_TradeApplyCell* cell(int section) const;
     bool isRequestInFlight() const { return lock_.isLocked(); }
+    // A row's action lost its answer: the rows take no tap until the list answers again.
+    bool areRowsHeld() const { return rowActions_.rowsHeld(); }
 
     int numberOfSectionsInTableView(TableView*) override { return int(dataArray_.size()); }
     int numberOfRowsInSection(TableView*, int) override { return 1; }
@@ -304,6 +307,7 @@ private:
     int index_ = -1;
     TableView* table_ = nullptr;
     InFlightLock lock_;
+    ListActionStep rowActions_;
 };
 
 } // namespace qorv

@@ -913,10 +913,11 @@ void ReactM6_SJZPViewController::submitOrder()
             if (self) self->hideActivityIndicatorView();
             QuoteOrderSupport::answerOrder(
                 profile, sender, self.data(), reply,
-                [self] { ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("tradeSJZDSuccess")); },
-                [self] {
-                    if (self) self->hands()->clear();
-                });
+                [self] { ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("tradeSJZDSuccess")); });
+        },
+        // The hands go: a second tap would delist them again.
+        [self] {
+            if (self) self->hands()->clear();
         });
     if (sent) showActivityIndicatorView();
 }
@@ -1254,10 +1255,11 @@ void ReactM6_ZJZPViewController::submitOrder()
                 [self] {
                     if (self) self->clearClicked();
                     ReactM6_SpotDelistingVC::tellAccepted(self.data(), QStringLiteral("orderSuccess"));
-                },
-                [self] {
-                    if (self) self->clearClicked();
                 });
+        },
+        // The price, hands, stops and validity go: a second tap would place the order again.
+        [self] {
+            if (self) self->clearClicked();
         });
     if (sent) showActivityIndicatorView();
 }

@@ -913,6 +913,64 @@ TEST_F(ReactDeliveryTest, PayAndWithdrawTheApplicationTapped)
     EXPECT_TRUE(alertMessages().isEmpty());
 }
 
+// A payment or withdrawal whose answer is lost after it went out may have been done: the
+// trader hears the outcome is unknown, the list asks again at once, and no row takes a tap
+// until that answer is in; then the rows stand as the server holds them and take taps again.
+TEST_F(ReactDeliveryTest, ALostRowActionHoldsTheRowsUntilTheListAnswers)
+{
+    const struct {
+        const char* name;
+        const char* protocol;
+        int row;
+    } cases[] = {{"payment", "payment", 0}, {"withdrawal", "delivery_withdraw", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString protocol = QLatin1String(c.protocol);
+        delivery.script(QStringLiteral("delivery_query"),
+                        {listReply("delivery_query", 0, applicationRow("20", "2") + applicationRow("10", "0"))});
+        delivery.script(protocol, {QByteArray()});
+        auto* list = new ReactM6_TradeApplyVC;
+        nav->pushViewController(list, false);
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2 && !list->isActivityIndicatorShown(); }));
+        settle();
+        const int queries = delivery.count(QStringLiteral("delivery_query"));
+
+        delivery.hold(QStringLiteral("delivery_query"));
+        list->payCanCelClick(c.row);
+        ASSERT_TRUE(AlertController::topAlert());
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] {
+            return delivery.count(protocol) == 1 && !list->isRequestInFlight() &&
+                   delivery.count(QStringLiteral("delivery_query")) == queries + 1;
+        })) << "the list is asked again at once";
+        settle();
+        const QString unknown = profile.module.bundle().localizedString(InFlightLock::kUnknownOutcomeKey);
+        ASSERT_NE(unknown, InFlightLock::kUnknownOutcomeKey);
+        EXPECT_EQ(alertMessages(), QStringList{unknown});
+        AlertController::dismissPresentedAlerts();
+        EXPECT_TRUE(list->areRowsHeld());
+        for (int i = 0; i < 2; ++i) EXPECT_FALSE(list->cell(i)->payCancleButton()->isEnabled()) << i;
+        // A tap on either row meanwhile asks nothing.
+        list->payCanCelClick(0);
+        list->payCanCelClick(1);
+        settle();
+        EXPECT_TRUE(alertMessages().isEmpty());
+        EXPECT_EQ(delivery.count(protocol), 1);
+
+        delivery.script(QStringLiteral("delivery_query"), {listReply("delivery_query", 0, applicationRow("10", "0"))});
+        delivery.release();
+        ASSERT_TRUE(pumpUntil([&] { return !list->areRowsHeld(); }));
+        settle();
+        ASSERT_EQ(list->dataArray().size(), 1);
+        EXPECT_TRUE(list->cell(0)->payCancleButton()->isEnabled());
+        list->payCanCelClick(0);
+        EXPECT_EQ(alertMessages(), QStringList{bundle("Whether_determine_to_cancel_delivery_application")});
+        AlertController::dismissPresentedAlerts();
+        nav->popViewController(false);
+        settle();
+    }
+}
+
 // The immediate page's row and the listing detail open the delisting with delivery on the
 // listing's side with the listing, its commodity chosen.
 TEST_F(ReactDeliveryTest, OpenedFromTheListingsAndTheDetail)

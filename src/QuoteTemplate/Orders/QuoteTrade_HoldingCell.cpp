@@ -226,7 +226,8 @@ void QuoteTrade_HoldingCell::senderOrder()
             QuoteOrderSupport::showAlert(profile, AlertCause::outcome(),
                                          profile.module.bundle().localizedString(QStringLiteral("closeOrdersubmit_success")));
         },
-        closed);
+        // A second tap would close the whole holding again: the row's quick close goes.
+        [closed] { closed(); });
 }
 
 QuoteTrade_ClosePanel* QuoteTrade_HoldingCell::initShiJiaPingCangView()

@@ -492,7 +492,7 @@ void QuoteTrade_OneOrderViewController::submitOrder()
                 // Nothing of the closed panel is left to send again.
                 QuoteOrderSupport::answerOrder(
                     p, p.quickOrder.identifier, nullptr, reply,
-                    [p] { QuoteOrderSupport::showAlert(p, AlertCause::outcome(), p.module.bundle().localizedString(p.quickSuccessKey)); }, [] {});
+                    [p] { QuoteOrderSupport::showAlert(p, AlertCause::outcome(), p.module.bundle().localizedString(p.quickSuccessKey)); });
                 return;
             }
             if (!reply.ok()) {
@@ -525,6 +525,12 @@ void QuoteTrade_OneOrderViewController::submitOrder()
                 self->changeSubmitButton();
                 self->base_.close();
             });
+        },
+        // The quantity goes before the panel closes: a second tap would place the order again.
+        [self] {
+            if (!self) return;
+            self->txHands_->setText(QString(QLatin1String("")));
+            self->changeSubmitButton();
         });
 }
 

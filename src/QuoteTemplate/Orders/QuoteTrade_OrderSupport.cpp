@@ -125,21 +125,22 @@ QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& erro
 
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
-               std::function<void(OrderReply)> done)
+               std::function<void(OrderReply)> done, Resendable forgetResendable)
 {
     return sendLocked<QuoteTrade_OrderSSubmitResponseVO, QuoteTrade_OrderSSubmitRequestVO>(
-        lock, receiver, std::move(transport), std::move(build), std::move(done));
+        lock, receiver, std::move(transport), std::move(build), std::move(done), std::move(forgetResendable));
 }
 
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
-                 qint64 code, const QString& message, const std::function<void()>& accepted,
-                 const std::function<void()>& unsent)
+                 qint64 code, const QString& message, const std::function<void()>& accepted)
 {
     const QuoteTrade_ProcessErrorTool tool(profile);
     if (error) {
+        // The form is emptied already: the action road ran its send's step before this answer.
+        const auto emptiedOnTheRoad = [] {};
         const bool lost = LostAnswer::handle(
             *error, profile.module,
-            {sender, unsent, [&tool](const QString& text) { tool.processNSError(AlertCause::outcome(), text); },
+            {sender, emptiedOnTheRoad, [&tool](const QString& text) { tool.processNSError(AlertCause::outcome(), text); },
              LostAnswer::postRequery(profile.module, profile.orderStatusNotification, poster)});
         if (lost) return;
         const QString text = orderFailureText(profile, *error);
@@ -156,7 +157,7 @@ void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObjec
 }
 
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, std::function<void()> unsent)
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, Resendable forgetResendable)
 {
     const auto memory = QuoteTrade_MemoryData::forProfile(profile);
     const auto session = memory->session();
@@ -171,9 +172,10 @@ bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObj
             QuoteMarketOrder::fill(*r, order, profile, trader, sessionText);
             return r;
         },
-        [profile, sender, poster, accepted = std::move(accepted), unsent = std::move(unsent)](OrderReply reply) {
-            answerOrder(profile, sender, poster.data(), reply, accepted, unsent);
-        });
+        [profile, sender, poster, accepted = std::move(accepted)](OrderReply reply) {
+            answerOrder(profile, sender, poster.data(), reply, accepted);
+        },
+        std::move(forgetResendable));
 }
 
 } // namespace qorv::QuoteOrderSupport

@@ -71,11 +71,15 @@ QString orderFailureText(const QuoteTradeProfile& profile, const QorvError& erro
 // outcome on the GUI thread, after the lock is given back while receiver (which owns the
 // lock) lives. The outcome outlives the form: the trader may leave it, or a list may retire
 // its row, while the order is out, and must still hear it, so done runs whatever became of
-// receiver and must touch it only through a guarded pointer. False, and nothing sent,
-// while the lock is held.
+// receiver and must touch it only through a guarded pointer. forgetResendable empties what
+// a second tap on the form would send again (its quantity, its prices, the receipts it
+// ticked): the action road runs it, before done, when the answer was lost after the request
+// went out whole and receiver still lives. It is required, as on HttpTrade::sendAction.
+// False, and nothing sent, while the lock is held.
 template <typename Reply, typename Request>
 bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
-                std::function<std::shared_ptr<Request>()> build, std::function<void(TypedReply<Reply>)> done)
+                std::function<std::shared_ptr<Request>()> build, std::function<void(TypedReply<Reply>)> done,
+                Resendable forgetResendable)
 {
     if (!transport) return false;
     const std::optional<InFlightLock::Ticket> ticket = lock.acquire();
@@ -83,17 +87,17 @@ bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade
     QPointer<QObject> guard(receiver);
     InFlightLock* held = &lock;
     DispatchQueue::global().async([guard, held, t = *ticket, transport, build = std::move(build),
-                                   done = std::move(done)] {
+                                   done = std::move(done), forget = std::move(forgetResendable)] {
         std::shared_ptr<const Request> request = build();
         // The request goes on the transport's action road, from the GUI thread.
-        MainQueue::post([guard, held, t, transport, request, done] {
+        MainQueue::post([guard, held, t, transport, request, done, forget] {
             transport->template sendAction<Reply>(
                 request, guard.data(),
                 std::function<void(TypedReply<Reply>, QObject*)>([guard, held, t, done](TypedReply<Reply> reply, QObject*) {
                     if (guard) held->release(t);
                     if (done) done(std::move(reply));
                 }),
-                Resendable::nothing("done empties the form itself: each sender's answer runs the lost-answer rule"));
+                forget);
         });
     });
     return true;
@@ -102,34 +106,32 @@ bool sendLocked(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade
 using OrderReply = TypedReply<QuoteTrade_OrderSSubmitResponseVO>;
 bool sendOrder(InFlightLock& lock, QObject* receiver, std::shared_ptr<HttpTrade> transport,
                std::function<std::shared_ptr<QuoteTrade_OrderSSubmitRequestVO>()> build,
-               std::function<void(OrderReply)> done);
+               std::function<void(OrderReply)> done, Resendable forgetResendable);
 
 // How a form's order is answered: a transport failure logged for sender and shown (once the
-// order had gone out whole, the kit's lost-answer rule: unsent empties what a second tap
-// would send again, and the order lists ask again), a refusal to the module's error
-// presenter (re-logon codes end the session), an acceptance posted with the order-status
-// notification (poster as its object) before accepted runs.
+// order had gone out whole, the kit's lost-answer rule: the outcome is told as unknown and
+// the order lists ask again; the form was emptied by its send's step), a refusal to the
+// module's error presenter (re-logon codes end the session), an acceptance posted with the
+// order-status notification (poster as its object) before accepted runs.
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const QorvError* error,
-                 qint64 code, const QString& message, const std::function<void()>& accepted,
-                 const std::function<void()>& unsent);
+                 qint64 code, const QString& message, const std::function<void()>& accepted);
 template <typename Reply>
 void answerOrder(const QuoteTradeProfile& profile, const QString& sender, QObject* poster, const TypedReply<Reply>& reply,
-                 const std::function<void()>& accepted, const std::function<void()>& unsent)
+                 const std::function<void()>& accepted)
 {
     if (!reply.ok()) {
-        answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted, unsent);
+        answerOrder(profile, sender, poster, &*reply.error, 0, QString(), accepted);
         return;
     }
     const qint64 code = reply->result ? reply->result->retCode() : 0;
-    answerOrder(profile, sender, poster, nullptr, code, reply->result ? reply->result->retMessage : QString(), accepted,
-                unsent);
+    answerOrder(profile, sender, poster, nullptr, code, reply->result ? reply->result->retMessage : QString(), accepted);
 }
 
 // One order of the module's session from a form (the counterpart member asked on the
-// worker), answered as answerOrder says (also once the form is gone: accepted and unsent
-// must guard what they touch of it).
+// worker), answered as answerOrder says (also once the form is gone: accepted must guard
+// what it touches of it); forgetResendable as sendLocked says.
 bool sendSessionOrder(const QuoteTradeProfile& profile, InFlightLock& lock, QObject* form, const QString& sender,
-                      QuoteMarketOrder::Order order, std::function<void()> accepted, std::function<void()> unsent);
+                      QuoteMarketOrder::Order order, std::function<void()> accepted, Resendable forgetResendable);
 
 } // namespace QuoteOrderSupport
 

@@ -251,6 +251,7 @@ void QuoteTrade_SJJC_OrderCell::submitOrder()
             if (self) self->txHands_->setText(QString(QLatin1String("")));
             QuoteOrderSupport::showAlert(profile, AlertCause::outcome(), profile.module.bundle().localizedString(profile.orderSuccessKey));
         },
+        // The quantity goes: a second tap would place the order again.
         [self] {
             if (self) self->txHands_->setText(QString(QLatin1String("")));
         });

@@ -405,10 +405,11 @@ void QuoteTrade_ZJJC_OrderCell::submitOrder()
                     if (self) self->clearClicked();
                     QuoteOrderSupport::showAlert(profile, AlertCause::outcome(),
                                                  profile.module.bundle().localizedString(QStringLiteral("orderSuccess")));
-                },
-                [self] {
-                    if (self) self->clearClicked();
                 });
+        },
+        // The price, quantity, stops and validity go: a second tap would place the order again.
+        [self] {
+            if (self) self->clearClicked();
         });
 }
 
