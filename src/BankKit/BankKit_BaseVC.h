@@ -48,13 +48,17 @@ public:
     // balance and flow screens hear of every success and unknown outcome. What belongs
     // to the screen runs only while the screen lives.
     struct Movement {
+        // A movement is made with the step that empties what a second tap would resend: a
+        // movement without one does not compile.
+        explicit Movement(Resendable clearResend) : clearResend(std::move(clearResend)) {}
+
         // The log line of a refused answer ("%@" the server's message); none when null.
         const char* failureLog = nullptr;
         // Which answer codes are a success; empty for the profile's rule.
         std::function<bool(qint64 code)> succeeded;
         // Empties what a second tap would resend (amount, passwords, SMS code, the choice
-        // confirmed) once the answer was lost. Required: every movement has one.
-        std::function<void()> clearResend;
+        // confirmed) once the answer was lost.
+        Resendable clearResend;
         // Asks again for what this screen shows of the outcome (an available amount, a
         // contract list) once the answer was lost; may be empty.
         std::function<void()> requery;
@@ -101,7 +105,7 @@ public:
         const std::shared_ptr<HttpTrade> transport = BankKit_Channel::prepare(bankProfile_, *request);
         if (!transport) return false;
         // The transport empties the form itself when the answer is lost and the screen lives.
-        Resendable forgetResendable = Resendable::described(movement.clearResend, "BankKit_BaseVC::sendMovement");
+        Resendable forgetResendable = movement.clearResend;
         auto road = std::make_shared<MovementRoad>(roadOf(std::move(movement)));
         // The transport is held for the answer: leaving the screen may end the module's
         // session, and the session's transport with it.

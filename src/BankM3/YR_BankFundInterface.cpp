@@ -191,7 +191,7 @@ ViewController* YR_BankFundInterface::gotoChangeFundPasswordPageByTraderVO(const
 void YR_BankFundInterface::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&,
                                                         const TraderVO&, QObject*,
                                                         std::function<void(const FundPasswordChange&)> done,
-                                                        std::function<void()>)
+                                                        Resendable)
 {
     // Never reported as done: this module has no such change, and nothing is sent.
     FundPasswordChange outcome;

@@ -52,7 +52,7 @@ public:
     void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                          const TraderVO& trader, QObject* screen,
                                          std::function<void(const FundPasswordChange&)> done,
-                                         std::function<void()> forgetResendable) override;
+                                         Resendable forgetResendable) override;
 
 private:
     // Set-up and gate; the screen to show instead of the asked-for one (the first-setting

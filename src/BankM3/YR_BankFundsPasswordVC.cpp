@@ -134,13 +134,12 @@ bool YR_BankPasswordFormVC::submit()
     request->fundsPassword_new = passwordTF->text();
     QPointer<YR_BankPasswordFormVC> self(this);
     // The trader hears which funds password is now his even after leaving the page.
-    Movement movement;
+    Movement movement([self] {
+        if (self) self->clearResend();
+    });
     movement.failureLog = "%@";
     movement.movesMoney = false;
     movement.unknownKey = "fundPasswordOutcomeUnknown";
-    movement.clearResend = [self] {
-        if (self) self->clearResend();
-    };
     movement.answered = [self](bool succeeded) {
         if (self && succeeded) self->succeeded();
     };

@@ -263,13 +263,12 @@ bool YR_BankPickerFormVC::sendTransfer(const QString& direction, const QString& 
     request->firmPassword = askedFundPassword();
     request->bankPassword = askedBankPassword();
     const auto self = guarded(this);
-    Movement movement;
-    movement.failureLog = "###出入金请求出错:%@";
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         self->moneyTF->clear();
         self->clearPasswords();
-    };
+    });
+    movement.failureLog = "###出入金请求出错:%@";
     movement.requery = [self] {
         if (self) self->requeryAfterTransfer();
     };

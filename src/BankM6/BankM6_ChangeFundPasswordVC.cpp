@@ -124,13 +124,12 @@ bool BankM6_ChangeFundPasswordVC::changeFundPasswordQuery()
     request->nPassword = bankProfile().encrypt(changePassWordTF->text());
     QPointer<BankM6_ChangeFundPasswordVC> self(this);
     // The trader hears which fund password is now his even after leaving the screen.
-    Movement movement;
+    Movement movement([self] {
+        if (self) self->clearResend();
+    });
     movement.failureLog = "###修改密码请求出错:%@";
     movement.movesMoney = false;
     movement.unknownKey = "fundPasswordOutcomeUnknown";
-    movement.clearResend = [self] {
-        if (self) self->clearResend();
-    };
     const QString succeeded = text(QStringLiteral("txChangePasswordSuccessEqual"));
     return sendMovement<BankM6_ChangeFundsPasswordResponseVO>(
         request, std::move(movement), [self, succeeded](const BankM6_ChangeFundsPasswordResponseVO&) {

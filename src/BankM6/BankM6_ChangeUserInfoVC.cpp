@@ -221,13 +221,12 @@ bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()
     QPointer<BankM6_ChangeUserInfoVC> self(this);
     // The particulars typed go once the answer is lost: a second tap on the unchanged form
     // would send the change again. Nothing on this screen to ask again.
-    Movement movement;
-    movement.failureLog = "###签约信息请求出错:%@";
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         self->certificateIDTF->clear();
         self->accountNameTF->clear();
-    };
+    });
+    movement.failureLog = "###签约信息请求出错:%@";
     const QString succeeded = text(QStringLiteral("changeUserInfoSucceed"));
     return sendMovement<BankM6_ChangeUserInfoResponseVO>(
         request, std::move(movement), [self, changed, succeeded](const BankM6_ChangeUserInfoResponseVO&) {

@@ -199,13 +199,12 @@ bool BankM6_ContractCancelVC::queryUnsignBank()
     if (fundRowShown()) request->fundsPassword = bankProfile().encrypt(fundPasswordTF->text());
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractCancelVC> self(this);
-    Movement movement;
-    movement.failureLog = "###解约请求出错:%@";
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         self->fundPasswordTF->clear();
         self->bankPasswordTF->clear();
-    };
+    });
+    movement.failureLog = "###解约请求出错:%@";
     // The catalogue tells whether the contract is still there; the pages rebuild from it.
     movement.requery = [self] {
         if (self) self->askFrameToUpdate();

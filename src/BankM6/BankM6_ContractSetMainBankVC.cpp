@@ -168,13 +168,12 @@ bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& ban
     auto request = std::make_shared<BankM6_SetPrimaryBankIDRequestVO>();
     request->bankID = bankID;
     QPointer<BankM6_ContractSetMainBankVC> self(this);
-    Movement movement;
-    movement.failureLog = "###设置主银行请求出错:%@";
     // Nothing typed to resend: what a second tap acts on is the list's row, so the list is
     // asked again at once and shows which bank is the main one now.
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (self) self->queryUserSignInfo();
-    };
+    });
+    movement.failureLog = "###设置主银行请求出错:%@";
     const QString succeeded = text(QStringLiteral("setMainBankSucceed"));
     return sendMovement<BankM6_SetPrimaryBankIDResponseVO>(
         request, std::move(movement), [self, succeeded](const BankM6_SetPrimaryBankIDResponseVO&) {

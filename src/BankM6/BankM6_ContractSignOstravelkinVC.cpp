@@ -552,12 +552,11 @@ bool BankM6_ContractSignOstravelkinVC::querySignBank()
     if (contactShown_) request->contact = contactTF->text();
     const QString bankName = selectBankTF->text();
     QPointer<BankM6_ContractSignOstravelkinVC> self(this);
-    Movement movement;
-    movement.failureLog = "###签约请求出错:%@";
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         for (TextField* f : {self->fundPasswordTF, self->bankPasswordTF, self->verificationCodeTF}) f->clear();
-    };
+    });
+    movement.failureLog = "###签约请求出错:%@";
     // The catalogue tells whether the contract was made; the pages rebuild from it.
     movement.requery = [self] {
         if (self) self->askFrameToUpdate();

@@ -228,12 +228,11 @@ bool BankM6_FundTransferVC::fundsTransferSubmitQuery()
     request->transferMoney = transferMoneyTF->text();
     request->fundsPassword = bankProfile().encrypt(fundPasswordTF->text());
     QPointer<BankM6_FundTransferVC> self(this);
-    Movement movement;
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         self->transferMoneyTF->clear();
         self->fundPasswordTF->clear();
-    };
+    });
     movement.requery = [self] {
         // The available amount shown may predate the transfer.
         if (!self) return;

@@ -8,13 +8,12 @@ namespace qorv {
 BankKit_BaseVC::Movement BankM6_MoneyForm::movementRoad(const char* failureLog)
 {
     QPointer<BankM6_MoneyForm> self(this);
-    Movement movement;
-    movement.failureLog = failureLog;
-    movement.clearResend = [self] {
+    Movement movement([self] {
         if (!self) return;
         for (TextField* f : {self->moneyTF, self->fundPasswordTF, self->bankPasswordTF}) f->clear();
         self->clearResendExtras();
-    };
+    });
+    movement.failureLog = failureLog;
     movement.requery = [self] {
         if (self) self->requeryOutcome();
     };

@@ -212,7 +212,7 @@ ViewController* YR_BankFundM6Interface::gotoFundsSafePasswordViewTraderVO(const 
 void YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
                                                           const QString& url, const TraderVO& trader, QObject* screen,
                                                           std::function<void(const FundPasswordChange&)> done,
-                                                          std::function<void()> forgetResendable)
+                                                          Resendable forgetResendable)
 {
     auto request = std::make_shared<BankM6_ChangeFundsPasswordRequestVO>();
     request->userID = trader.traderID;
@@ -250,7 +250,7 @@ void YR_BankFundM6Interface::changeFundPasswordWithOldPWD(const QString& oldPass
                 }
                 if (done) done(outcome);
             }),
-        Resendable::described(std::move(forgetResendable), "the fund-password change of trade management"));
+        std::move(forgetResendable));
 }
 
 } // namespace qorv

@@ -50,7 +50,7 @@ public:
     void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                          const TraderVO& trader, QObject* screen,
                                          std::function<void(const FundPasswordChange&)> done,
-                                         std::function<void()> forgetResendable) override;
+                                         Resendable forgetResendable) override;
 
 private:
     // The set-up with a refusal alerted; false when refused.

@@ -13,6 +13,8 @@
 // (platform/Errors.h) with the reason a trader sees;
 // an entry with nothing to show answers nullptr. Either way the caller shows nothing.
 
+#include "HttpTrade/HttpTrade.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -176,13 +178,14 @@ public:
         QString text;   // what the trader reads; empty when changed
     };
     // An action: returns at once (GUI thread). done runs later on the main queue with the
-    // outcome whether or not screen still lives; forgetResendable (which must not be
-    // empty) runs first, while screen lives, when the answer was lost after the request
-    // went out whole, so that a second tap cannot send an old password again.
+    // outcome whether or not screen still lives; forgetResendable (a step written at the
+    // call: an empty one does not compile) runs first, while screen lives, when the answer
+    // was lost after the request went out whole, so that a second tap cannot send an old
+    // password again.
     virtual void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword,
                                               const QString& url, const TraderVO& trader, QObject* screen,
                                               std::function<void(const FundPasswordChange&)> done,
-                                              std::function<void()> forgetResendable) = 0;
+                                              Resendable forgetResendable) = 0;
 };
 
 // What is fixed about each entry class whatever module implements it.

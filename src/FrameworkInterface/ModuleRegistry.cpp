@@ -219,7 +219,7 @@ ViewController* PlaceholderModuleEntry::gotoFundsSafePasswordViewTraderVO(const 
 void PlaceholderModuleEntry::changeFundPasswordWithOldPWD(const QString&, const QString&, const QString&,
                                                           const TraderVO&, QObject*,
                                                           std::function<void(const FundPasswordChange&)> done,
-                                                          std::function<void()>)
+                                                          Resendable)
 {
     // No bank module is in the client: the change did not happen, and the trader is told.
     FundPasswordChange outcome;

@@ -89,7 +89,7 @@ public:
     void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                          const TraderVO& t, QObject* screen,
                                          std::function<void(const FundPasswordChange&)> done,
-                                         std::function<void()> forgetResendable) override;
+                                         Resendable forgetResendable) override;
 
     // The explanation a placeholder screen carries: "<operation>, key <key>".
     static QString explanationFor(const QString& operation, qint64 key);

@@ -35,7 +35,7 @@ public:
     void changeFundPasswordWithOldPWD(const QString& oldPassword, const QString& newPassword, const QString& url,
                                       const TraderVO& trader, QObject* screen,
                                       std::function<void(const FundPasswordChange&)> done,
-                                      std::function<void()> forgetResendable) override
+                                      Resendable forgetResendable) override
     {
         calls << QStringList{oldPassword, newPassword, url, trader.traderID, trader.sessionID, trader.marketID,
                              trader.traderName, trader.marketName}

@@ -210,16 +210,15 @@ std::function<void()> CustomMarket_AccountScreen::popToRootLater()
 }
 
 void CustomMarket_AccountScreen::sendBackPassword(TextField* phone, TextField* password, TextField* code,
-                                                  std::function<void()> empty, const QString& successKey)
+                                                  Resendable empty, const QString& successKey)
 {
     Rurariv_BackPasswordRequestVO request;
     request.phone = phone->text();
     request.password = password->text();
     request.validateCode = code->text();
     request.marketID = platformMarketID();
-    PlatformAction<Rurariv_BackPasswordResponseVO> action;
     // The new password may stand and the code is spent: the same form would set it again.
-    action.clearResend = empty;
+    PlatformAction<Rurariv_BackPasswordResponseVO> action(empty);
     action.unknownKey = QStringLiteral("backPasswordOutcomeUnknown");
     action.succeeded = [told = accountText(successKey), pop = popToRootLater()](Rurariv_BackPasswordResponseVO&) {
         return PlatformSuccess{told, pop};

@@ -91,8 +91,12 @@ struct PlatformSuccess {
 //   lives, `clearResend` empties what a second tap would send again.
 template <typename Reply>
 struct PlatformAction {
-    // Required: empties what a second tap would send again. Runs only while the screen lives.
-    std::function<void()> clearResend;
+    // An action is made with the step that empties what a second tap would send again: one
+    // without it does not compile.
+    explicit PlatformAction(Resendable clearResend) : clearResend(std::move(clearResend)) {}
+
+    // Empties what a second tap would send again. Runs only while the screen lives.
+    Resendable clearResend;
     // The string key of what a lost answer tells (the main bundle); empty for the texts'
     // general "accountOutcomeUnknown". A change that decides what the trader types next
     // (a password) says which may now be his.
@@ -119,11 +123,10 @@ void tell(const PlatformSuccess& success);
 template <typename Reply, typename Request, typename Screen>
 bool sendPlatformAction(Screen* screen, InFlightLock& lock, const Request& request, PlatformAction<Reply> action)
 {
-    Q_ASSERT(action.clearResend);
     std::shared_ptr<HttpTrade> dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
     const QString sender = QString::fromLatin1(screen->metaObject()->className());
     // The transport empties the form itself when the answer is lost and the screen lives.
-    Resendable clearResend = Resendable::described(action.clearResend, "sendPlatformAction");
+    Resendable clearResend = action.clearResend;
     return lock.template sendOutliving<Reply>(
         std::move(dispatcher), std::shared_ptr<const Request>(std::make_shared<Request>(request)), screen,
         std::function<void(TypedReply<Reply>, Screen*)>(
@@ -214,7 +217,7 @@ protected:
     // "backpwd" with the phone panel's texts, an account action: a success runs `empty`
     // (the panel's fields) and says successKey's text before leading back; a lost answer
     // runs `empty` too, so a second tap sends nothing.
-    void sendBackPassword(TextField* phone, TextField* password, TextField* code, std::function<void()> empty,
+    void sendBackPassword(TextField* phone, TextField* password, TextField* code, Resendable empty,
                           const QString& successKey);
     // The prompt's button action that leads back to the root, while the screen lives.
     std::function<void()> popToRootLater();

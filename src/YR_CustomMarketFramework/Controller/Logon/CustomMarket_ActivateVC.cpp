@@ -78,8 +78,7 @@ void CustomMarket_ActivateVC::submitClick()
     request.deviceID = CustomMarket_SystemTools::getDevideID();
     request.marketID = platformMarketID();
     request.phone = phone_->isHidden() ? QStringLiteral("") : phone_->text();
-    PlatformAction<Rurariv_ActiveResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Rurariv_ActiveResponseVO> action([this] { clearResend(); });
     action.unknownKey = QStringLiteral("activeOutcomeUnknown");
     // The device's user code is kept whether or not the screen still shows, and the trader
     // hears that the device is bound.

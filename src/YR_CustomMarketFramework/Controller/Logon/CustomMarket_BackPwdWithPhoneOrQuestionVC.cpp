@@ -159,8 +159,7 @@ void CustomMarket_BackPwdWithPhoneOrQuestionVC::modifyBtnClick()
         request.password_new = q_passwordTF_->text();
         request.anwser1 = anwser1TF_->text();
         request.anwser2 = anwser2TF_->text();
-        PlatformAction<Framework_SecurityQuestionsResponseVO> action;
-        action.clearResend = [this] { clearResend(); };
+        PlatformAction<Framework_SecurityQuestionsResponseVO> action([this] { clearResend(); });
         action.unknownKey = QStringLiteral("backPasswordOutcomeUnknown");
         // The answers and the password stay as typed after a success.
         action.succeeded = [pop = popToRootLater()](Framework_SecurityQuestionsResponseVO&) {

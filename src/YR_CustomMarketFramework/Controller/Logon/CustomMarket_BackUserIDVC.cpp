@@ -34,8 +34,7 @@ void CustomMarket_BackUserIDVC::submitClick()
     Rurariv_GetUserIDByPhoneRequestVO request;
     request.phone = phone_->text();
     request.validateCode = code_.field->text();
-    PlatformAction<Rurariv_GetUserIDByPhoneResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Rurariv_GetUserIDByPhoneResponseVO> action([this] { clearResend(); });
     action.succeeded = [pop = popToRootLater()](Rurariv_GetUserIDByPhoneResponseVO& reply) {
         return PlatformSuccess{format("%@%@%@", accountText(QStringLiteral("backUserName1")), reply.result->userID,
                                       accountText(QStringLiteral("backUserName2"))),

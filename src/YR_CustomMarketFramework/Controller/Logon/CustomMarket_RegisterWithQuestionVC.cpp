@@ -91,8 +91,7 @@ void CustomMarket_RegisterWithQuestionVC::submitClick()
     request.question2 = question2_->text();
     request.anwser1 = anwser1_->text();
     request.anwser2 = anwser2_->text();
-    PlatformAction<Framework_RegisterSecretQuestionResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Framework_RegisterSecretQuestionResponseVO> action([this] { clearResend(); });
     action.unknownKey = QStringLiteral("registerOutcomeUnknown");
     // The new account's user code is kept whether or not the screen still shows.
     action.succeeded = [](Framework_RegisterSecretQuestionResponseVO& reply) {

@@ -174,8 +174,7 @@ void CustomMarket_FeedBackVC::commitToServerBtnClick()
     request.ideaStyle = status_;
     request.ideaMessage = remark;
     request.contact = commitContact_->text();
-    PlatformAction<Rurariv_FeedbackResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Rurariv_FeedbackResponseVO> action([this] { clearResend(); });
     action.succeeded = [](Rurariv_FeedbackResponseVO&) {
         return PlatformSuccess{accountText(QStringLiteral("FeedbackSuccess")), {}};
     };

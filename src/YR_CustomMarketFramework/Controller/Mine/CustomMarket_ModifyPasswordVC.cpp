@@ -57,8 +57,7 @@ void CustomMarket_ModifyPasswordVC::confirmButtonClick()
     fillSession(request.pindCode, request.sessionID);
     request.oldPassword = original_->text();
     request.userNewPassword = newPassword_->text();
-    PlatformAction<Rurariv_ChangeQuilVaRanPasswordResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Rurariv_ChangeQuilVaRanPasswordResponseVO> action([this] { clearResend(); });
     action.unknownKey = QStringLiteral("changePasswordOutcomeUnknown");
     // Told wherever the trader is: the changed password ends the platform session, and the
     // next logon is made with the new one.

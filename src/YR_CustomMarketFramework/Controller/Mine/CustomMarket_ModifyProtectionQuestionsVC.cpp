@@ -130,8 +130,7 @@ void CustomMarket_ModifyProtectionQuestionsVC::confirmBtnClick()
     request.q2 = reset_question2_->text();
     request.a1 = reset_anwser1_->text();
     request.a2 = reset_anwser2_->text();
-    PlatformAction<Framework_ChangeSQResponseVO> action;
-    action.clearResend = [this] { clearResend(); };
+    PlatformAction<Framework_ChangeSQResponseVO> action([this] { clearResend(); });
     action.unknownKey = QStringLiteral("sqaChangeOutcomeUnknown");
     action.succeeded = [pop = popToRootLater()](Framework_ChangeSQResponseVO&) {
         return PlatformSuccess{accountText(QStringLiteral("sqaChange_success")), pop};
