@@ -204,7 +204,6 @@ TEST_F(LogonScreensTest, SingleMarketModeLogsOnToTheFirstMarket)
     EXPECT_EQ(logon->taken(), QStringList{QStringLiteral("3086 T0009 p screen")});
 }
 
-// The shell as the logon screen reaches it: each ask hands out a new account-opening page.
 // The grid chooser shows each market's logo from the file server over its name; a market
 // with no logo address shows none; a tap on the logo chooses its market.
 TEST_F(LogonScreensTest, GridChooserShowsEachMarketsLogo)
@@ -255,6 +254,7 @@ TEST_F(LogonScreensTest, GridChooserShowsEachMarketsLogo)
     EXPECT_EQ(chosen->marketID, QStringLiteral("3087"));
 }
 
+// The shell as the logon screen reaches it: each ask hands out a new account-opening page.
 class OpeningShell : public ProtocolFrameWorkCommunicate {
 public:
     ViewController* getSelectedMemberVC() override
