@@ -6,6 +6,7 @@
 #include "ListingTestExchange.h"
 #include "HttpTrade/NetworkProbe.h"
 #include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/InputView.h"
@@ -503,6 +504,30 @@ TEST_F(ListingScreensTest, MarksFromBothPagesAreStoredAtOnce)
     EXPECT_TRUE(custom->isNoDataShown());
     EXPECT_TRUE(Listing_CustomCommodities::read(profile).isEmpty());
     EXPECT_EQ(AlertController::topAlert()->message(), "removeMyCommoditySuccess");
+}
+
+// A mark's confirmation goes on the module's road: an alert of the module on screen (here
+// a refusal of a request) is closed first, never covered.
+TEST_F(ListingScreensTest, AMarksConfirmationWaitsBehindTheModulesAlertOnScreen)
+{
+    Listing_BoardListVC* all = showBoardWithC1();
+    ASSERT_NE(all, nullptr);
+    ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [] {
+        auto* refusal = new AlertController(QStringLiteral("promptInfo"), QStringLiteral("余量不足"));
+        refusal->addAction(QStringLiteral("confirmButtonTitile"), AlertAction::Style::Cancel);
+        return refusal;
+    });
+    const auto topSays = [](const QString& text) {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == text;
+    };
+    ASSERT_TRUE(topSays(QStringLiteral("余量不足")));
+    all->addToCustomCommodityButtonClick(0);
+    settle();
+    EXPECT_EQ(Listing_CustomCommodities::read(profile), QStringList{"C1"}) << "marked at once";
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1) << "the confirmation is not laid over the refusal";
+    EXPECT_TRUE(topSays(QStringLiteral("余量不足")));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    EXPECT_TRUE(pumpUntil([&] { return topSays(QStringLiteral("addMyCommoditySuccess")); }));
 }
 
 // A trader's tap lands on whatever lies on top at that point: the row that draws the

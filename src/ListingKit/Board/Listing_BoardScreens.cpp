@@ -4,6 +4,7 @@
 #include "ListingKit/Board/Listing_CustomCommodities.h"
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "TradeKit/CommoditySearchVC.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/MainQueue.h"
@@ -52,9 +53,14 @@ void showMessage(const Listing_BoardProfile& profile, const QString& key)
         profile.markNotice(profile.module.bundle().localizedString(key));
         return;
     }
-    auto* alert = new AlertController(QString(), profile.module.bundle().localizedString(key));
-    alert->addAction(textOf(profile, "confirmButtonTitile"), AlertAction::Style::Cancel);
-    AlertController::presentOnKeyWindow(alert, true);
+    // On the module's road: a check alert or a refusal on screen is closed first, never covered.
+    ModuleAlerts::present(profile.module.moduleKey(), AlertCause::repeating(QStringLiteral("custom mark")),
+                          [message = profile.module.bundle().localizedString(key),
+                           button = textOf(profile, "confirmButtonTitile")] {
+                              auto* alert = new AlertController(QString(), message);
+                              alert->addAction(button, AlertAction::Style::Cancel);
+                              return alert;
+                          });
 }
 
 } // namespace listingBoard

@@ -771,9 +771,12 @@ void Listing_ListingsVC::showQuotationButtonClick()
     } else if (!chart_->isHaveData()) {
         const QString text = textOf(profile_, QStringLiteral("TheCommodityNoHistoryData"));
         if (profile_.listings.noHistoryByAlert) {
-            auto* alert = new AlertController(QString(), text);
-            alert->addAction(textOf(profile_, QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-            AlertController::presentOnKeyWindow(alert, true);
+            ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("price history")),
+                                  [text, button = textOf(profile_, QStringLiteral("confirmButtonTitile"))] {
+                                      auto* alert = new AlertController(QString(), text);
+                                      alert->addAction(button, AlertAction::Style::Cancel);
+                                      return alert;
+                                  });
             return;
         }
         // A passing notice, not an alert to dismiss: the chart simply stays folded.
