@@ -1,5 +1,6 @@
 #include "TradeKit/QuickPanelBase.h"
 
+#include "FrameworkInterface/SessionNotifications.h"
 #include "TradeKit/ModuleAlerts.h"
 
 #include "platform/DispatchQueue.h"
@@ -55,6 +56,17 @@ QuickPanelBase::QuickPanelBase(ViewController* panel, ModuleProfile module, QLis
             close();
         }
     });
+    // The session the panel's hand-over carried has ended once trade management raises its
+    // logon-again alert: the panel goes at once, so the alert rises over the screen beneath.
+    QPointer<ViewController> guard = panel;
+    sessionEndObserver_ = NotificationCenter::defaultCenter().addObserver(
+        kLogonAgainAlertNotification, panel, [this, guard](const Notification&) {
+            const auto now = [this, guard] {
+                if (guard && !closed_) close();
+            };
+            if (MainQueue::isMainThread()) now();
+            else MainQueue::post(now);
+        });
 }
 
 void QuickPanelBase::setKeys(QAbstractButton* submit, std::function<void()> closing)
@@ -66,6 +78,7 @@ void QuickPanelBase::setKeys(QAbstractButton* submit, std::function<void()> clos
 QuickPanelBase::~QuickPanelBase()
 {
     if (priceObserver_) NotificationCenter::defaultCenter().removeObserver(priceObserver_);
+    if (sessionEndObserver_) NotificationCenter::defaultCenter().removeObserver(sessionEndObserver_);
 }
 
 std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)

@@ -13,7 +13,9 @@
 // - a refusal whose code is one of the module's re-logon codes takes the module's
 //   re-logon road (the module's hook; without a module session, the message) and closes
 //   the panel; any other refusal shows its message and keeps the panel open;
-// - close() takes the panel out of its parent by itself;
+// - close() takes the panel out of its parent by itself; the panel closes so when trade
+//   management raises its logon-again alert, over whichever tab the trader is on: its
+//   session has ended, and a panel left standing would send an order with it;
 // - the panel's keys: Escape and Alt+Left close the open panel (its closing action, else
 //   close()) before they would leave the screen it is embedded in, and Return in its last
 //   field presses its submit button as a tap does (setKeys()).
@@ -95,6 +97,7 @@ private:
     InFlightLock orderLock_;
     bool closed_ = false;
     NotificationCenter::ObserverId priceObserver_ = 0;
+    NotificationCenter::ObserverId sessionEndObserver_ = 0;
     std::function<void()> closing_;
 };
 

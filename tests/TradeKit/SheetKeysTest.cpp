@@ -5,10 +5,12 @@
 // reach the window as the window system delivers them, so they go wherever the focus
 // really is.
 #include "SharedUI/Util_PickerView.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/OverlayHost.h"
 #include "TradeKit/QuickPanelBase.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QStringListModel>
 #include <QWindow>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -467,6 +470,32 @@ TEST_F(SheetKeysTest, aDisabledWayBackHoldsTheKeys)
     typeKey(window.get(), Qt::Key_Escape, Qt::NoModifier);
     settle();
     EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+// A quick order panel carries the session of its hand-over: once trade management raises
+// its logon-again alert (from the GUI thread or from its session check's worker), the panel
+// goes at once, over whichever page it lies, and the page beneath stays.
+TEST_F(SheetKeysTest, aQuickPanelClosesWhenTheLogonAgainAlertRises)
+{
+    for (const bool fromWorker : {false, true}) {
+        SCOPED_TRACE(fromWorker ? "posted from a worker" : "posted on the GUI thread");
+        auto* panel = new EmbeddedPanel;
+        embed(panel);
+        QPointer<EmbeddedPanel> kept(panel);
+        settle();
+        ASSERT_TRUE(panel->isVisible());
+        if (fromWorker) {
+            std::thread poster([] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); });
+            poster.join();
+        } else {
+            NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        }
+        EXPECT_TRUE(pumpUntil([&] { return !kept || !kept->isVisible(); }));
+        EXPECT_TRUE(!kept || kept->base.isClosed());
+        settle();
+        EXPECT_EQ(nav->viewControllers().size(), 2);
+        EXPECT_TRUE(page->isVisible());
+    }
 }
 
 } // namespace
