@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -1153,6 +1156,34 @@ TEST_F(ListingPickTest, TheSheetStandsOnTheKeyboardWhileTheCountIsEdited)
     keyboard = InputViews::activePanel();
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(inWindow(bottom).bottom() + 1, inWindow(keyboard).top());
+}
+
+// The pick count holds what the trader typed or refuses: "1e400" typed key by key stops at
+// 1, never the 1400 a number pad that drops the letter would leave, and full-width digits
+// are held as the plain ones.
+TEST_F(ListingPickTest, TheCountTypedKeyByKeyHoldsWhatWasTyped)
+{
+    Listing_ListingsVC* page = loadedPage();
+    page->pickOrderButtonClick(0);
+    settle();
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    TextField* count = sheet->pickOrderCountTF();
+    const struct {
+        const char* keys;
+        QString holds;
+    } cases[] = {{"1e400", QStringLiteral("1")}, {"２０", QStringLiteral("20")}, {"12", QStringLiteral("12")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        count->clear();
+        tapOnTop(count, QPoint(10, 10));
+        settle();
+        for (const QChar key : QString::fromUtf8(c.keys)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(count, &press);
+        }
+        EXPECT_EQ(count->text(), c.holds);
+    }
 }
 
 // Every figure of the pick sheet stands clear of its own caption and of the next column's,

@@ -1,6 +1,7 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
@@ -171,6 +172,9 @@ Listing_PickSheetView::Listing_PickSheetView(const Listing_BoardProfile& profile
     submit_->setObjectName(QStringLiteral("submitButton"));
     count_->setObjectName(QStringLiteral("pickOrderCountTF"));
     count_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    // What the field holds is the count typed or a refusal: "1e400" typed key by key stops
+    // at 1 rather than joining the digits around the refused letter into 1400.
+    OrderInputFilter::attach(count_, OrderInputFilter::Field::WholeQuantity);
     count_->setPlaceholderText(textOf(profile, QStringLiteral("inPutPickOrderCount")));
     for (Button* b : {contract_, transfer_, all_, submit_}) {
         Layer::of(b)->setCornerRadius(4);
