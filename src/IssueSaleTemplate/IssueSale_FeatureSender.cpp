@@ -173,7 +173,11 @@ bool IssueSale_FeatureSender::send(const IssueSaleProfile& profile, Call call, S
                 transport = c->row.transport == IssueSaleSender::Transport::Bill ? session->billHttpTrade : session->httpTrade;
             }
         TypedReply<ResponseVO> outcome;
-        if (transport && c->call.request) outcome = transport->sendSync<ResponseVO>(c->call.request.get());
+        // An action waits here on the action road, whose outcome is delivered whatever has
+        // gone since; featureHandle tells it (a lost answer as unknown, with the re-ask).
+        if (transport && c->call.request && c->call.request->requestKind() == RequestKind::Action)
+            outcome = transport->awaitAction<ResponseVO>(std::shared_ptr<const RequestVO>(c->call.request));
+        else if (transport && c->call.request) outcome = transport->sendSync<ResponseVO>(c->call.request.get());
         else outcome.error = HttpTrade::errorWithCode(transport ? HttpTrade::ErrorNoProtocol : HttpTrade::ErrorNetworkUnavailable);
         MainQueue::post([c, outcome = std::move(outcome)] { featureHandle(c, outcome); });
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The one sender behind every feature service class of an issue/sale module. A call
 // returns at once; the record is built (or the caller's taken unchanged) and exchanged on
-// the shared background queue; the outcome comes back on the GUI thread after the call
-// has returned, as exactly one of:
+// the shared background queue (an action waits there on the transport's action road); the
+// outcome comes back on the GUI thread after the call has returned, as exactly one of:
 // - success (the profile's success rule, by default a return code of 0 or more): the
 //   success block with the reply; nothing logged;
 // - refusal: the row's error line (its class name and the server's message), the error

@@ -38,55 +38,88 @@ void saleM6SetText(Record& record, const char* property, const QString& value)
     if (const Field* f = record.fieldTable().findProperty(QLatin1String(property))) *f->string(record) = value;
 }
 
-// The address book's requests go to the bill servlet off the GUI thread; done runs on the
-// GUI thread with the outcome while screen lives. A change of the book (an action) is told
-// also once the screen has gone: its failure and refusal through the error tool, its
-// success in the module's alert.
+// The book's query goes to the bill servlet off the GUI thread; done runs on the GUI thread
+// with the outcome while screen lives.
 template <typename Reply>
-void saleM6AddressExchange(QObject* screen, std::shared_ptr<RequestVO> request,
-                           std::function<void(const TypedReply<Reply>&)> done)
+void saleM6AddressQuery(QObject* screen, std::shared_ptr<RequestVO> request,
+                        std::function<void(const TypedReply<Reply>&)> done)
 {
     const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile());
     std::shared_ptr<HttpTrade> transport = memory ? memory->session()->billHttpTrade : nullptr;
     const QPointer<QObject> self(screen);
-    const bool action = request && request->requestKind() == RequestKind::Action;
-    const QString sender = QString::fromLatin1(screen->metaObject()->className()).section(u':', -1);
-    DispatchQueue::global().async([transport, request, self, action, sender, done = std::move(done)] {
+    DispatchQueue::global().async([transport, request, self, done = std::move(done)] {
         TypedReply<Reply> outcome;
         if (transport && request) outcome = transport->sendSync<Reply>(request.get());
         else outcome.error = HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable);
-        MainQueue::post([self, action, sender, outcome = std::move(outcome), done] {
-            if (self) {
-                if (done) done(outcome);
-                return;
-            }
-            if (!action) return;
-            if (!outcome.ok()) {
-                const QString text = HttpTrade::errorTextForCode(outcome.error->code);
-                QORV_LOG_ERROR("%@ occur error=%@", sender, text);
-                SaleM6_ProcessErrorTool().processNSError(AlertCause::outcome(), &*outcome.error, text);
-                return;
-            }
-            const auto& result = outcome->result;
-            const qint64 code = result ? result->retCode() : 0;
-            if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
-                return;
-            }
-            const Bundle bundle = saleM6Profile().module.bundle();
-            ModuleAlerts::showChoice(saleM6Profile().module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
-                                     bundle.localizedString(QStringLiteral("submit_success")),
-                                     bundle.localizedString(QStringLiteral("confirmButtonTitile")), QString(), {}, {});
+        MainQueue::post([self, outcome = std::move(outcome), done] {
+            if (self && done) done(outcome);
         });
     });
 }
 
-// A transport failure of an address screen: the line and the error tool's alert.
-void saleM6AddressFailure(const QObject* screen, const QorvError& error)
+// A failed exchange of the book: once a change had gone out whole its outcome is unknown
+// (the book may have changed), never a retry invitation; before that, the transport's text.
+void saleM6AddressFailure(const QString& sender, const QorvError& error, bool change)
 {
+    const IssueSale_ProcessErrorTool tool = SaleM6_ProcessErrorTool();
+    if (change && InFlightLock::outcomeUnknown(error)) {
+        const QString text = InFlightLock::failureText(error, saleM6Profile().module.bundle());
+        QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+        tool.processMessage(AlertCause::outcome(), text);
+        return;
+    }
     const QString text = HttpTrade::errorTextForCode(error.code);
-    QORV_LOG_ERROR("%@ occur error=%@", QString::fromLatin1(screen->metaObject()->className()).section(u':', -1), text);
-    SaleM6_ProcessErrorTool().processNSError(AlertCause::outcome(), &error, text);
+    QORV_LOG_ERROR("%@ occur error=%@", sender, text);
+    tool.processNSError(AlertCause::outcome(), &error, text);
+}
+
+QString saleM6SenderOf(const QObject* screen)
+{
+    return QString::fromLatin1(screen->metaObject()->className()).section(u':', -1);
+}
+
+// A change of the book (an action) goes on the action road: its outcome is told also once
+// the screen has gone (a failure or an unknown outcome and a refusal through the error
+// tool, a success in the module's alert); succeeded runs only while the screen lives, after
+// the success alert's button. forget is what a second tap would send again.
+template <typename Reply, typename Screen>
+void saleM6AddressChange(Screen* screen, std::shared_ptr<RequestVO> request, std::function<void()> settled,
+                         std::function<void(Screen*)> succeeded, Resendable forget)
+{
+    const auto memory = IssueSale_MemoryData::existingFor(saleM6Profile());
+    std::shared_ptr<HttpTrade> transport = memory ? memory->session()->billHttpTrade : nullptr;
+    const QString sender = saleM6SenderOf(screen);
+    if (!transport || !request) {
+        if (settled) settled();
+        saleM6AddressFailure(sender, HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable), true);
+        return;
+    }
+    transport->sendAction<Reply>(
+        std::shared_ptr<const RequestVO>(std::move(request)), screen,
+        std::function<void(TypedReply<Reply>, Screen*)>(
+            [sender, settled = std::move(settled), succeeded = std::move(succeeded)](TypedReply<Reply> outcome,
+                                                                                    Screen* alive) {
+                if (alive && settled) settled();
+                if (!outcome.ok()) return saleM6AddressFailure(sender, *outcome.error, true);
+                const auto& result = outcome->result;
+                const qint64 code = result ? result->retCode() : 0;
+                if (code < 0) {
+                    SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code,
+                                                                   result->retMessage);
+                    return;
+                }
+                const Bundle bundle = saleM6Profile().module.bundle();
+                const QPointer<Screen> self(alive);
+                ModuleAlerts::showChoice(saleM6Profile().module.moduleKey(), AlertCause::outcome(),
+                                         bundle.localizedString(QStringLiteral("promptInfo")),
+                                         bundle.localizedString(QStringLiteral("submit_success")),
+                                         bundle.localizedString(QStringLiteral("confirmButtonTitile")), QString(),
+                                         [self, succeeded] {
+                                             if (self && succeeded) succeeded(self.data());
+                                         },
+                                         {});
+            }),
+        std::move(forget));
 }
 
 template <typename Request>
@@ -342,7 +375,11 @@ void SaleM6_OneStepSettlementVC::btnChoosePeopleClick()
 
 // ------------------------------------------------------------------------------ address book
 
-SaleM6_AddressVC::SaleM6_AddressVC(QWidget* parent) : IssueSale_FeatureListVC(saleM6Profile(), parent) {}
+SaleM6_AddressVC::SaleM6_AddressVC(QWidget* parent)
+    : IssueSale_FeatureListVC(saleM6Profile(), parent),
+      rowActions_([this] { queryAddress(); }, [this](bool) { tableView()->reloadData(); })
+{
+}
 
 void SaleM6_AddressVC::viewDidLoad()
 {
@@ -368,11 +405,13 @@ void SaleM6_AddressVC::query()
     if (!request) return;
     request->queryDefault = QStringLiteral("2");
     showActivityIndicatorView();
-    saleM6AddressExchange<IssueSale_QueryAddressResponseVO>(
+    saleM6AddressQuery<IssueSale_QueryAddressResponseVO>(
         this, request, [this](const TypedReply<IssueSale_QueryAddressResponseVO>& outcome) {
             hideActivityIndicatorView();
+            // Whatever it says, the book now shows what the centre holds or why it cannot.
+            rowActions_.listAnswered();
             if (!outcome.ok()) {
-                saleM6AddressFailure(this, *outcome.error);
+                saleM6AddressFailure(saleM6SenderOf(this), *outcome.error, false);
                 finishQuery(addressesArray_.size());
                 return;
             }
@@ -431,6 +470,8 @@ QWidget* SaleM6_AddressVC::cellForRowAtIndexPath(TableView* table, const IndexPa
     cell->label(QStringLiteral("defaultAddressLabel"))->setText(a.isDefault() ? text(QStringLiteral("defaultAddress")) : QString());
     cell->label(QStringLiteral("defaultAddressLabel"))->setVisible(a.isDefault());
     cell->button(QStringLiteral("setDefaultAddressBtn"))->setVisible(!a.isDefault());
+    for (const char* key : {"setDefaultAddressBtn", "editBtn", "deleteBtn"})
+        cell->button(QLatin1String(key))->setEnabled(!rowActions_.rowsHeld());
     return cell;
 }
 
@@ -450,24 +491,12 @@ void SaleM6_AddressVC::setDefaultOrDeleteAddress(const QString& addressID, const
     request->deleteOrSetDefault = code;
     request->addressID = addressID;
     showActivityIndicatorView();
-    saleM6AddressExchange<IssueSale_DeleteOrSetDefaultAddressResponseVO>(
-        this, request, [this](const TypedReply<IssueSale_DeleteOrSetDefaultAddressResponseVO>& outcome) {
-            hideActivityIndicatorView();
-            if (!outcome.ok()) return saleM6AddressFailure(this, *outcome.error);
-            const auto& result = outcome->result;
-            const qint64 code = result ? result->retCode() : 0;
-            if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
-                return;
-            }
-            // The list follows once the trader has read the alert.
-            const QPointer<SaleM6_AddressVC> self(this);
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("promptInfo")),
-                                     text(QStringLiteral("submit_success")), text(QStringLiteral("confirmButtonTitile")),
-                                     QString(), [self] {
-                                         if (self) self->queryAddress();
-                                     }, {});
-        });
+    saleM6AddressChange<IssueSale_DeleteOrSetDefaultAddressResponseVO, SaleM6_AddressVC>(
+        this, request, [this] { hideActivityIndicatorView(); },
+        // The list follows once the trader has read the alert.
+        [](SaleM6_AddressVC* self) { self->queryAddress(); },
+        // The row may have changed already: the book asks again at once, its rows waiting.
+        rowActions_.step());
 }
 
 void SaleM6_AddressVC::addAddressBtnClick()
@@ -482,13 +511,13 @@ void SaleM6_AddressVC::addAddressBtnClick()
 
 void SaleM6_AddressVC::setDefaultAddressBtnClick(int section)
 {
-    if (section < 0 || section >= addressesArray_.size()) return;
+    if (rowActions_.rowsHeld() || section < 0 || section >= addressesArray_.size()) return;
     setDefaultOrDeleteAddress(addressesArray_.at(section).addressID, QStringLiteral("2"));
 }
 
 void SaleM6_AddressVC::editBtnClick(int section)
 {
-    if (section < 0 || section >= addressesArray_.size()) return;
+    if (rowActions_.rowsHeld() || section < 0 || section >= addressesArray_.size()) return;
     auto* edit = qobject_cast<SaleM6_AddOrSetAddressVC*>(
         Storyboard::instantiate(QStringLiteral("SaleM6_Address"), QStringLiteral("SaleM6_AddOrSetAddressVC")));
     if (!edit) return;
@@ -500,7 +529,7 @@ void SaleM6_AddressVC::editBtnClick(int section)
 
 void SaleM6_AddressVC::deleteBtenClick(int section)
 {
-    if (section < 0 || section >= addressesArray_.size()) return;
+    if (rowActions_.rowsHeld() || section < 0 || section >= addressesArray_.size()) return;
     // The address is the one tapped, whatever a reload brings before the confirmation.
     const QString addressID = addressesArray_.at(section).addressID;
     const QPointer<SaleM6_AddressVC> self(this);
@@ -542,7 +571,7 @@ void SaleM6_AddOrSetAddressVC::viewDidLoad()
     auto* save = new BarButtonItem(QStringLiteral("保存"), BarButtonItem::Style::Plain, this);
     save->setAction([this](BarButtonItem*) { commitBtnClick(); });
     navigationItem()->setRightBarButtonItem(save);
-    lock_.setOnChange([save](bool locked) { save->setEnabled(!locked); });
+    lock_.setOnChange([this, save](bool locked) { save->setEnabled(!locked && !spent_); });
     if (!isAdd && addressModel) {
         nameTF->setText(addressModel->name);
         idNumTF->setText(addressModel->idCardNum);
@@ -566,7 +595,7 @@ void SaleM6_AddOrSetAddressVC::resizeEvent(QResizeEvent* event)
 void SaleM6_AddOrSetAddressVC::commitBtnClick()
 {
     InputViews::endEditing(this);
-    if (lock_.isLocked()) return;
+    if (lock_.isLocked() || spent_) return;
     const QString failed = saleM6AddressFailure(
         {nameTF->text(), idNumTF->text(), addressTV->text(), postcodeTF->text(), phoneNumTF->text(), false});
     if (!failed.isEmpty()) {
@@ -584,24 +613,20 @@ void SaleM6_AddOrSetAddressVC::commitBtnClick()
     request->address = addressTV->text();
     request->postcode = postcodeTF->text();
     showActivityIndicatorView();
-    saleM6AddressExchange<IssueSale_AddOrSetAddressResponseVO>(
-        this, request, [this, t = *ticket](const TypedReply<IssueSale_AddOrSetAddressResponseVO>& outcome) {
+    saleM6AddressChange<IssueSale_AddOrSetAddressResponseVO, SaleM6_AddOrSetAddressVC>(
+        this, request,
+        [this, t = *ticket] {
             lock_.release(t);
             hideActivityIndicatorView();
-            if (!outcome.ok()) return saleM6AddressFailure(this, *outcome.error);
-            const auto& result = outcome->result;
-            const qint64 code = result ? result->retCode() : 0;
-            if (code < 0) {
-                SaleM6_ProcessErrorTool().processErrorResponse(AlertCause::outcome(), outcome.reply.get(), code, result->retMessage);
-                return;
-            }
-            const QPointer<SaleM6_AddOrSetAddressVC> self(this);
-            ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("promptInfo")),
-                                     text(QStringLiteral("submit_success")), text(QStringLiteral("confirmButtonTitile")),
-                                     QString(), [self] {
-                                         if (self && self->navigationController())
-                                             self->navigationController()->popViewController(true);
-                                     }, {});
+        },
+        [](SaleM6_AddOrSetAddressVC* self) {
+            if (self->navigationController()) self->navigationController()->popViewController(true);
+        },
+        // The address may be in the book already: the form sends it no more, and goes back
+        // to the book, which asks again as it shows.
+        [this] {
+            spent_ = true;
+            if (navigationController()) navigationController()->popViewController(true);
         });
 }
 

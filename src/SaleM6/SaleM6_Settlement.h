@@ -21,6 +21,7 @@
 #include "SaleM6/SaleM6_BillHttpTrade.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/ListActionStep.h"
 
 #include <optional>
 
@@ -121,6 +122,9 @@ protected:
 private:
     QList<SaleM6_AddressModel> addressesArray_;
     bool appeared_ = false;
+    // A default or a deletion whose answer is lost: the book asks again at once, and the
+    // rows' buttons wait for that answer.
+    ListActionStep rowActions_;
 };
 
 class SaleM6_AddOrSetAddressVC : public SaleM6_BaseViewController {
@@ -146,6 +150,8 @@ protected:
 private:
     QList<QPair<Label*, TextField*>> rows_;
     InFlightLock lock_;
+    // The address went out and its answer was lost: it may be in the book already.
+    bool spent_ = false;
 };
 
 // Registers the settlement form, the address book and its edit screen with their storyboards.

@@ -119,7 +119,7 @@ protected:
         DemoControlRequestVO request;
         request.protocol = QLatin1String(protocol);
         request.text = text;
-        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<IssueSale_FirmInfoResponseVO>(std::make_shared<const DemoControlRequestVO>(request)); });
         ASSERT_TRUE(reply.ok() && reply->result) << protocol;
         EXPECT_EQ(reply->result->retCode(), 0) << protocol;
     }

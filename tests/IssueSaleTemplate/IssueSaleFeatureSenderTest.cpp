@@ -380,3 +380,45 @@ TEST_F(FeatureSenderTest, AnApplicationLostAfterSendingReportsAnUnknownOutcome)
               InFlightLock::failureText(HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
                                         p.module.bundle()));
 }
+
+// An application goes on the transport's action road, a query on its own: neither is a
+// request on the wrong road. The application's success is told once its screen has gone,
+// and reaches the trader even when the session's transport was let go while it was out.
+TEST_F(FeatureSenderTest, AnApplicationGoesOnTheActionRoadAndIsToldAfterItsScreen)
+{
+    QStringList mistakes;
+    HttpTrade::setRoadMistakeHandler([&mistakes](const QString& message) { mistakes.append(message); });
+    servlet.server.setHandler([](const RecordedRequest& request) {
+        FakeReply reply;
+        const bool apply = request.body.contains("issue_apply");
+        reply.delayMs = apply ? 300 : 0;
+        reply.body = apply ? omegaResult("issue_apply", 0) : omegaResult("issue_commodity_query", 0);
+        return reply;
+    });
+    bool listed = false;
+    IssueSale_FeatureSender::Call query;
+    query.requestRole = QStringLiteral("IssueCommodityRequestVO");
+    IssueSale_FeatureSender::send(p, query, [&](const auto&) { listed = true; });
+
+    auto* screen = new QObject;
+    int blocks = 0;
+    IssueSale_FeatureSender::Call call;
+    call.requestRole = QStringLiteral("IssueOrderRequestVO");
+    call.request = std::make_shared<IssueSale_IssueOrderRequestVO>();
+    call.screen = screen;
+    call.told = [](const ResponseVO&) { return IssueSale_FeatureSender::Call::Told{QStringLiteral("申购已提交"), {}}; };
+    IssueSale_FeatureSender::send(p, call, [&](const auto&) { ++blocks; });
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto sent = servlet.server.requests();
+        return std::any_of(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.body.contains("issue_apply"); });
+    }, 10000));
+    delete screen;
+    // The session goes on with another transport while the application is out.
+    memory->refill(sessionOf(QStringLiteral("t1")));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("申购已提交"));
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(blocks, 0) << "the screen's block went with it";
+    HttpTrade::setRoadMistakeHandler({});
+    EXPECT_TRUE(mistakes.isEmpty()) << mistakes.join(u'\n').toStdString();
+}

@@ -108,7 +108,7 @@ protected:
         HttpTrade transport(url);
         DemoControlRequestVO request;
         fill(request);
-        const auto reply = runOnWorker([&] { return transport.sendSync<IssueSale_FirmInfoResponseVO>(&request); });
+        const auto reply = runOnWorker([&] { return transport.awaitAction<IssueSale_FirmInfoResponseVO>(std::make_shared<const DemoControlRequestVO>(request)); });
         ASSERT_TRUE(reply.ok() && reply->result) << request.protocol.toStdString();
         EXPECT_EQ(reply->result->retCode(), 0) << request.protocol.toStdString();
     }

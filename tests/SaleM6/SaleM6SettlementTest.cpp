@@ -4,6 +4,7 @@
 // and vector, Base64.
 #include "SaleM6BillSession.h"
 
+#include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/Settings.h"
 #include "platform/ui/Label.h"
@@ -367,6 +368,73 @@ TEST_F(SaleM6SettlementTest, AddAndEditDocuments)
     EXPECT_TRUE(documentOf("delivery_address_update").startsWith(
         QStringLiteral("<U>demo001</U><SI>6000000001</SI><OPR>2</OPR><ADI>302</ADI>")));
     EXPECT_FALSE(logged().contains(kPhonePlain));
+}
+
+// A change of the book whose answer is lost after it went out may stand: the trader hears
+// that the outcome is unknown, never a retry invitation. A default or a deletion has the
+// book ask again at once, its rows' buttons waiting for that answer; an added address is
+// not sent a second time: the form goes back to the book, which asks again as it shows.
+TEST_F(SaleM6SettlementTest, AChangeOfTheBookWhoseAnswerIsLostIsUnknown)
+{
+    const QString unknown = InFlightLock::failureText(
+        HttpTrade::errorWithCode(HttpTrade::ErrorServerBusy, {{HttpTrade::kRequestSentKey, true}}),
+        saleM6Profile().module.bundle());
+    servlet.script(QStringLiteral("delivery_address_query"),
+                   {saleBillList("delivery_address_query", addressRow("301", kCardCipher, kPhoneCipher, "1") +
+                                                               addressRow("302", kCardCipher, kPhoneCipher, "0"))});
+    auto* book = show(new SaleM6_AddressVC);
+    ASSERT_TRUE(pumpUntil([&] { return book->addressesArray().size() == 2; }, 10000));
+    const auto buttonsTakeTaps = [&] {
+        auto* cell = qobject_cast<IssueSale_FieldCell*>(book->cellForRowAtIndexPath(book->tableView(), IndexPath{1, 0}));
+        return cell && cell->button(QStringLiteral("setDefaultAddressBtn"))->isEnabled() &&
+               cell->button(QStringLiteral("deleteBtn"))->isEnabled();
+    };
+    EXPECT_TRUE(buttonsTakeTaps());
+
+    // The book's query after the lost answer is held, so the rows can be seen waiting.
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='delivery_address_query'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    servlet.script(QStringLiteral("delivery_address_def"), {QByteArray()});
+    const int queries = servlet.count(QStringLiteral("delivery_address_query"));
+    book->setDefaultAddressBtnClick(1);
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), unknown);
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("delivery_address_def")) == 1; }, 10000));
+    EXPECT_FALSE(buttonsTakeTaps()) << "the rows wait for the book's answer";
+    AlertController::dismissPresentedAlerts();
+    book->setDefaultAddressBtnClick(1);
+    book->deleteBtenClick(1);
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "a tap meanwhile asks nothing";
+    EXPECT_EQ(servlet.count(QStringLiteral("delivery_address_def")), 1) << "nothing sent again";
+    exchange->release();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("delivery_address_query")) == queries + 1; }, 10000))
+        << "the book asks again at once";
+    ASSERT_TRUE(pumpUntil([&] { return buttonsTakeTaps(); }, 10000));
+
+    // An added address: the form goes back to the book, which asks again as it shows.
+    exchange->setFault(FailExchange::Fault::None);
+    auto* add = new SaleM6_AddOrSetAddressVC;
+    add->isAdd = true;
+    show(add);
+    const QPointer<SaleM6_AddOrSetAddressVC> form(add);
+    add->nameTF->setText(QStringLiteral("陈一舟"));
+    add->idNumTF->setText(kCardPlain);
+    add->phoneNumTF->setText(kPhonePlain);
+    add->addressTV->setText(QStringLiteral("茶博园路8号"));
+    add->postcodeTF->setText(QStringLiteral("354300"));
+    servlet.script(QStringLiteral("delivery_address_update"), {QByteArray()});
+    const int before = servlet.count(QStringLiteral("delivery_address_query"));
+    add->commitBtnClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), unknown);
+    EXPECT_EQ(nav->topViewController(), book) << "the form sends the address no more";
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("delivery_address_query")) == before + 1; }, 10000));
+    if (form) form->commitBtnClick();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("delivery_address_update")), 1);
 }
 
 // The web page's address: parameters percent-encoded, "&" after an existing query, the

@@ -405,7 +405,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, OwnerChangeRefusedCanBeTriedAgain)
     ScopedExchange scoped(exchange);
     ASSERT_TRUE(showDetail());
     ASSERT_TRUE(confirmChange());
-    ASSERT_TRUE(exchange->waitUntilReturned(1, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return exchange->returned() >= 1; }, 10000));
     ASSERT_TRUE(pumpUntil([&] { return !page->isBusy(); }, 10000));
     settle();
     EXPECT_TRUE(page->subView->isHidden()) << "a take-over of unknown outcome is not offered again";
@@ -507,7 +507,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillFormAfterALostAnswerSendsNothingOnASeco
         c.submit(form);
         // The submit tap settles the loop (a confirmation may stand first), so a quick lost
         // answer can be in before the form is looked at: the exchange tells what went out.
-        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000)) << "the request went out";
+        ASSERT_TRUE(pumpUntil([&] { return exchange->returned() >= 1; }, 10000)) << "the request went out";
         ASSERT_TRUE(pumpUntil([&] { return !c.submitting(form); }, 10000));
         settle();
         EXPECT_EQ(this->alertMessage(), unknown);
@@ -918,7 +918,7 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillActionWithALostAnswerAsksAgainAndWaits)
         settle();
         EXPECT_NE(this->alertMessage(), Twin::text(c.confirmKey)) << "no second confirmation";
 
-        ASSERT_TRUE(exchange->waitUntilReturned(1, 10000)) << "the request went out";
+        ASSERT_TRUE(pumpUntil([&] { return exchange->returned() >= 1; }, 10000)) << "the request went out";
         ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == unknown; }, 10000));
         ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(query) == asked + 1; }, 10000))
             << "the list that sent asks again at once";
