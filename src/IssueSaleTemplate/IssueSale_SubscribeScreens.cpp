@@ -288,15 +288,13 @@ QString IssueSale_IssueOrderVC::confirmationText(const QString& quantity) const
     QString message = text(key);
     if (!hooks_.confirmNamesQuantityAndAmount) return message;
     // A question alone left the trader to remember what he typed and to work out the money.
-    // The quantity shows as it goes out; the money counts its leading whole number, the
-    // number the checks passed.
+    // The quantity shows as it goes out; the money counts the whole entry as the checks
+    // read it ("1,000" is a thousand), and shows "--" when the entry or the price is no number.
     const QString typed = quantity.trimmed();
-    qsizetype digits = 0;
-    while (digits < typed.size() && typed.at(digits).isDigit() && typed.at(digits).unicode() < 128) ++digits;
+    const std::optional<double> q = AmountFormat::typedNumber(typed);
     // The price is the issue's figure as shown ("--" when it did not read).
     const Figure price = Figure::readSent(terms_.issuePrice);
-    const double q = typed.left(digits).toDouble(); // not a reply figure: the typed quantity's leading digits
-    const QString amount = digits > 0 && price.known() ? groupedDecimals(q * price.value(), 2) : QStringLiteral("--");
+    const QString amount = q && price.known() ? groupedDecimals(*q * price.value(), 2) : QStringLiteral("--");
     message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmQuantity")).arg(typed);
     message += QLatin1Char('\n') + text(QStringLiteral("issueOrder_confirmAmount")).arg(amount);
     return message;

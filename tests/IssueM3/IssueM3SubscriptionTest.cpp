@@ -154,7 +154,7 @@ TEST(IssueM3SubscriptionRecords, RepliesReadTheM3Elements)
 // ---------------------------------------------------------------- rules
 
 // The form's four checks in their order (an empty field and zero share one key), each
-// number read by its leading integer.
+// entry read whole: one with letters after its digits is no number, refused as an empty one.
 TEST(IssueM3SubscriptionRules, ChecksInTheirOrder)
 {
     struct Case {
@@ -172,7 +172,7 @@ TEST(IssueM3SubscriptionRules, ChecksInTheirOrder)
         {"below the minimum", "5", "100", "10", "5", "txIssueOrderQuantitybuxiaoyuzuixiao"},
         {"not a multiple of the step", "25", "100", "10", "10", "txIssueOrderQuantityIszhengshubei"},
         {"a step of zero refuses every quantity", "20", "100", "10", "0", "txIssueOrderQuantityIszhengshubei"},
-        {"trailing letters check as the number", "30abc", "100", "10", "10", ""},
+        {"trailing letters are no number, refused as an empty entry", "30abc", "100", "10", "10", "txIssueOrderQuantityIsdayu0"},
         {"a negative quantity fails the minimum", "-10", "100", "0", "10", "txIssueOrderQuantitybuxiaoyuzuixiao"},
         {"before the terms every limit is 0: any quantity is above", "10", "", "", "", "txIssueOrderQuantitybudayuzuida"},
         {"before the terms an empty field is zero", "", "", "", "", "txIssueOrderQuantityIsdayu0"},
@@ -208,7 +208,7 @@ TEST(IssueM3SubscriptionRules, PlacementAmounts)
         {"half a cent goes up", "1", QStringLiteral("0.125000"), "0.13"},
         {"and down below zero", "-1", QStringLiteral("0.125000"), "-0.13"},
         {"six-decimal units round back to the offer", "3", QStringLiteral("33.333333"), "100.00"},
-        {"letters after the number", "2x", QStringLiteral("20.000000"), "40.00"},
+        {"letters after the number are no number", "2x", QStringLiteral("20.000000"), "0.00"},
         {"no number", "abc", QStringLiteral("20.000000"), "0.00"},
         {"NaN typed", "NaN", QStringLiteral("20.000000"), "0.00"},
         {"a unit that is a word", "5", QStringLiteral("abc"), "--"},

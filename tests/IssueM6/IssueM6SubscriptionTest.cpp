@@ -89,9 +89,9 @@ TEST_F(IssueM6SubscriptionTest, SubscriptionChecksInTheirOrder)
         {"below the minimum", "5", "500", "10", "5", "txIssueOrderQuantitybuxiaoyuzuixiao"},
         {"not a multiple of the step", "25", "500", "10", "10", "txIssueOrderQuantityIszhengshubei"},
         {"a step of zero rejects every quantity", "20", "500", "10", "0", "txIssueOrderQuantityIszhengshubei"},
-        {"an unreadable step reads as zero", "20", "500", "10", "abc", "txIssueOrderQuantityIszhengshubei"},
+        {"an unreadable step bounds nothing here: the centre checks", "20", "500", "10", "abc", ""},
         {"a maximum label without a number is 0", "1", "", "0", "1", "txIssueOrderQuantitybudayuzuida"},
-        {"1a2 checks as 1", "1a2", "500", "1", "1", ""},
+        {"1a2 is no number, refused as zero", "1a2", "500", "1", "1", "txIssueOrderQuantityIs0"},
         {"010 checks as 10", "010", "500", "10", "10", ""},
         {"a decimal minimum counts by its integer part", "10", "500", "10.5", "1", ""},
     };

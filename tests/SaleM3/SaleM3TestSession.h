@@ -6,6 +6,7 @@
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "SaleM3/SaleM3_Classes.h"
 #include "TradeKit/RetiredThreads.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
 #include "support/FailExchange.h"
@@ -14,6 +15,8 @@
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
+
+#include <QDeadlineTimer>
 
 #include <memory>
 #include <vector>
@@ -57,6 +60,11 @@ protected:
     }
     void TearDown() override
     {
+        // The exchanges a test left out (the pages of containers it let go) end within it,
+        // and what they raise goes with its session: never an alert in the next test.
+        const QDeadlineTimer deadline(10000);
+        while (!DispatchQueue::global().waitForDone(5) && !deadline.hasExpired()) pumpFor(5);
+        settle();
         AlertController::dismissPresentedAlerts();
         owned.clear();
         ModuleRegistry::reset();

@@ -71,7 +71,7 @@ TEST(SaleM3TradeRules, ThePicksStepIsTheQuoteRowsMQ)
         {"S1", "7", "tfQuityIsErrorWithSpread"},
         {"S1", "", "tfQuantityIsNil"},
         {"S1", "0", "tfQuantityIsNil"},
-        {"S1", "10abc", nullptr},                  // read by its leading whole number
+        {"S1", "10abc", "tfQuantityIsNil"},        // read whole: no number, refused as an empty count
         {"S2", "5", "tfQuityIsErrorWithSpread"},   // a step of 0 admits no count
         {"S3", "5", "tfQuityIsErrorWithSpread"},   // no MQ reads 0
         {"S9", "5", "tfQuityIsErrorWithSpread"},   // no quote row: no step

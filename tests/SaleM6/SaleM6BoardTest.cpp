@@ -49,7 +49,7 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
         {"letters", "abc", QStringLiteral("5"), "tfQuantityIsNil", "5"},
         {"not a multiple", "7", QStringLiteral("5"), "tfQuityIsErrorWithSpread", "5"},
         {"a multiple", "10", QStringLiteral("5"), nullptr, "5"},
-        {"a leading number is read", "10x", QStringLiteral("5"), nullptr, "5"},
+        {"letters after the number are no number", "10x", QStringLiteral("5"), "tfQuantityIsNil", "5"},
         {"step 0 admits nothing", "10", QStringLiteral("0"), "tfQuityIsErrorWithSpread", "0"},
         {"unknown commodity reads step 0", "10", unknown, "tfQuityIsErrorWithSpread", "0"},
         {"step 1", "3", QStringLiteral("1"), nullptr, "1"},

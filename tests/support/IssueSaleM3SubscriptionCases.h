@@ -189,10 +189,20 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, RecheckThenApplyOnce)
 {
     auto* form = this->openForm();
     ASSERT_TRUE(form);
+    // An entry with letters after its digits is no quantity: the check refuses it, nothing asked.
+    const int listed = this->servlet.count(QStringLiteral("issue_commodity"));
+    form->issueQuantityTF->setText(QStringLiteral("30abc"));
+    form->btnSubmitClick();
+    ASSERT_TRUE(this->waitAlert());
+    EXPECT_EQ(this->alertText(), this->text("txIssueOrderQuantityIsdayu0"));
+    this->pressAlert(0);
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("issue_commodity")), listed);
+
     // Refused re-check.
     this->servlet.script(QStringLiteral("issue_commodity"),
                    {protocolResult(QStringLiteral("issue_commodity"), -5, QStringLiteral("暂停申购"))});
-    form->issueQuantityTF->setText(QStringLiteral("30abc"));
+    form->issueQuantityTF->setText(QStringLiteral("30"));
     form->btnSubmitClick();
     ASSERT_TRUE(this->waitAlert());
     EXPECT_EQ(this->alertText(), QStringLiteral("暂停申购"));
@@ -207,10 +217,10 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, RecheckThenApplyOnce)
     form->btnSubmitClick();
     ASSERT_TRUE(this->waitAlert());
     // The question, and where the module names them, the quantity as it goes out and its
-    // money at the issue price of 20.00 (30 counted, as the checks count it).
+    // money at the issue price of 20.00.
     const QString question = TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey);
     EXPECT_EQ(this->alertText(), TypeParam::names().confirmNamesQuantityAndAmount
-                                     ? question + QString::fromUtf8("\n申购数量：30abc\n申购金额：600.00")
+                                     ? question + QString::fromUtf8("\n申购数量：30\n申购金额：600.00")
                                      : question);
     EXPECT_EQ(this->servlet.element(QStringLiteral("issue_commodity"), QStringLiteral("C_I")), QStringLiteral("110101"));
     int applications = 0;
@@ -230,9 +240,34 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, RecheckThenApplyOnce)
     EXPECT_EQ(applications, 1);
     EXPECT_EQ(this->alertText(), this->text("issueOrderQuantitySuccess"));
     EXPECT_EQ(posts, 1);
-    EXPECT_EQ(this->servlet.server.requests().last().body.contains("<I_QTY>30abc</I_QTY>"), true);
+    EXPECT_EQ(this->servlet.server.requests().last().body.contains("<I_QTY>30</I_QTY>"), true);
     this->pressAlert(0);
     EXPECT_NE(this->nav->topViewController(), form);
+}
+
+// The confirmation's money counts the whole entry as the checks read it, at the issue price
+// of 20.00: a grouped or full-width quantity as the trader reads it, and an entry that is no
+// number gives no money (never the money of its leading digits).
+TYPED_TEST_P(IssueSaleM3SubscriptionScreens, TheConfirmationCountsTheWholeEntry)
+{
+    auto* form = this->openForm();
+    ASSERT_TRUE(form);
+    const QString question = TypeParam::profile().module.bundle().localizedString(TypeParam::names().confirmKey);
+    const struct {
+        const char* typed;
+        const char* amount;
+    } cases[] = {
+        {"30", "600.00"}, {"1,000", "20,000.00"}, {"３０", "600.00"}, {"30abc", "--"}, {"1e400", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(form->confirmationText(typed),
+                  TypeParam::names().confirmNamesQuantityAndAmount
+                      ? question + QString::fromUtf8("\n申购数量：") + typed + QString::fromUtf8("\n申购金额：") +
+                            QString::fromUtf8(c.amount)
+                      : question);
+    }
 }
 
 // No rows in the re-check: the module's "issue stopped" goes out, the stop alert pops the
@@ -561,7 +596,7 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTake
 }
 
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails, ContainerShowsTheSubscriptionPages, FormShowsTheTermsOfTheDetail,
-                            RecheckThenApplyOnce, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule, ListCardTexts,
+                            RecheckThenApplyOnce, TheConfirmationCountsTheWholeEntry, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule, ListCardTexts,
                             DateRangeLists, DateRangeNames, PlacementTakeUp, ATakenUpPlacementOffersNoSecondTakeUp);
 
 } // namespace qorv::test::m3subscription

@@ -27,11 +27,19 @@ protected:
 
 private:
     Button* quotation_ = nullptr;
+    QStringList colouredKeys_;
 };
 
 namespace IssueSaleQueryCells {
 
-// A layout's keys as a row's keys: the name, the ID, "buySign", "markImage", the fields.
+// The row's key of the colour its fill gives the figure of key (a colour name, empty when
+// the fill gives none).
+inline QString colourKey(const QString& key)
+{
+    return key + QStringLiteral(" colour");
+}
+// A layout's keys as a row's keys: the name, the ID, "buySign", "markImage", the fields,
+// then the colour of each profit-coloured field.
 CardRow::Keys cardKeys(const ListCard::Layout& layout);
 // Rows of records, each written from its fill when first read.
 template <typename Row>
@@ -47,6 +55,10 @@ QList<CardRow> cardRows(const QList<std::shared_ptr<const Row>>& rows, const Car
             if (key == QLatin1String("buySign"))
                 return last->markImage.isEmpty() ? QString() : last->markImage == markImage(true) ? QStringLiteral("1") : QStringLiteral("2");
             if (key == QLatin1String("markImage")) return last->markImage;
+            if (key.endsWith(QLatin1String(" colour"))) {
+                const auto colour = last->colours.constFind(key.chopped(7));
+                return colour == last->colours.cend() ? QString() : colour->name(QColor::HexArgb);
+            }
             return last->texts.value(key);
         });
     QList<CardRow> out;

@@ -397,8 +397,9 @@ public:
     Figure prevClearValue() const { return IssueSaleNumber::figure(prevClear); }
     // -1: no limit.
     Figure maxCountValue() const { return IssueSaleNumber::quantity32(maxCount); }
-    // 1 a bill commodity; 0 not; nothing for any other text.
-    std::optional<int> isBillValue() const { return IssueSaleNumber::code(isBill, 0, 1); }
+    // How the commodity is delivered: 1 as bills with number selection, 2 without, 0 not
+    // (or left out); nothing for any other text.
+    std::optional<int> isBillValue() const { return IssueSaleNumber::code(isBill, 0, 2); }
 };
 
 class IssueSale_CommodityQueryInfoResultList : public ListHolderVO {
