@@ -3,6 +3,7 @@
 // by level count, quotes of another commodity, the trade-day re-pick, and an order that
 // stays locked through another request's reply.
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "support/FormOutcomeCases.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -517,4 +521,66 @@ TEST_F(IssueSaleOrderFormTest, OrderTypeButtonAndItsExtraElements)
     ASSERT_TRUE(waitFor([&] { return AlertController::topAlert() != nullptr; }));
     AlertController::dismissPresentedAlerts();
     settle();
+}
+
+// An accepted order's success waits its turn behind an alert of the module already up (a
+// check, a refusal): it shows once that alert has closed, never over it.
+TEST_F(IssueSaleOrderFormTest, ASuccessWaitsBehindTheAlertStandingBeforeIt)
+{
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    form->bsQuantityLabel()->setText(QStringLiteral("50"));
+    form->priceTF()->setText(QStringLiteral("10.5"));
+    form->quantityTF()->setText(QStringLiteral("12"));
+    form->orderSubmitClicked();
+    ASSERT_TRUE(confirmation());
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='order'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    IssueSale_ProcessErrorTool(profile).processMessage(AlertCause::repeating(QStringLiteral("form check")), t("请先检查"));
+    ASSERT_TRUE(waitFor([] { return AlertController::topAlert() != nullptr; }));
+    exchange->release();
+    ASSERT_TRUE(waitFor([&] { return exchange->returned() >= 1; }));
+    settle();
+    ASSERT_TRUE(AlertController::topAlert());
+    EXPECT_EQ(AlertController::topAlert()->message(), t("请先检查")) << "the standing alert keeps the screen";
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([] { return AlertController::topAlert() && AlertController::topAlert()->message() == t("orderSuccess"); }));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+    EXPECT_EQ(form->quantityTF()->text(), QString()) << "the success's button still empties the form";
+}
+
+// Typed key by key, the price and the quantity hold what the trader typed or refuse: after
+// a refused key nothing joins the digits before it (1e400 never becomes 1400), and the
+// keys of full-width digits are the plain digits.
+TEST_F(IssueSaleOrderFormTest, TypedKeysNeverMakeAnotherNumber)
+{
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    const auto type = [](TextField* field, const QString& keys) {
+        field->clear();
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+        return field->text();
+    };
+    const struct {
+        const char* keys;
+        const char* price;
+        const char* quantity;
+    } rows[] = {
+        {"1e400", "1", "1"},
+        {"12.5", "12.5", "12"},
+        {"１２", "12", "12"},
+        {"10.555", "10.55", "10"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.keys);
+        EXPECT_EQ(type(form->priceTF(), t(r.keys)), t(r.price));
+        EXPECT_EQ(type(form->quantityTF(), t(r.keys)), t(r.quantity));
+    }
 }

@@ -3,6 +3,7 @@
 // prices tapped on the quotation, the order button's state, the checks, a re-logon code
 // reaching the host once, and a screen closed before its replies.
 #include "IssueSaleSessionFixture.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
@@ -10,6 +11,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/FailExchange.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -374,4 +379,53 @@ TEST_F(IssueSaleQuickOrderTest, AProfileShapesTheStartTitlesAndOrderTypeButtons)
     EXPECT_TRUE(watched.isNull() || watched->isClosed());
     EXPECT_TRUE(host->childViewControllers().isEmpty()) << "closed, it left its host";
     EXPECT_EQ(servlet.count(QStringLiteral("order")), 2);
+}
+
+// An accepted order's success waits its turn behind an alert of the module already up: it
+// shows once that alert has closed, and its button still closes the panel.
+TEST_F(IssueSaleQuickOrderTest, ASuccessWaitsBehindTheAlertStandingBeforeIt)
+{
+    IssueSale_QuickOrderVC* panel = embed(1);
+    ASSERT_TRUE(started(panel));
+    panel->priceTF()->setText(t("10.05"));
+    panel->quantityTF()->setText(t("3"));
+    panel->buttonBuyOrderClick();
+    ASSERT_TRUE(confirmation());
+    auto exchange = std::make_shared<FailExchange>();
+    exchange->setBodyMarker("name='order'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(exchange);
+    confirmation()->okbuttonCilck();
+    ASSERT_TRUE(exchange->waitUntilFaulting());
+    IssueSale_ProcessErrorTool(profile).processMessage(AlertCause::repeating(QStringLiteral("form check")), t("请先检查"));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    exchange->release();
+    ASSERT_TRUE(pumpUntil([&] { return exchange->returned() >= 1; }));
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{t("请先检查")}) << "the standing alert keeps the screen";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() && AlertController::topAlert()->message() == t("orderSuccess"); }));
+    QPointer<IssueSale_QuickOrderVC> watched(panel);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+    EXPECT_TRUE(watched.isNull() || watched->isClosed());
+}
+
+// Typed key by key, the panel's price and quantity hold what the trader typed or refuse:
+// after a refused key nothing joins the digits before it (1e400 never becomes 1400).
+TEST_F(IssueSaleQuickOrderTest, TypedKeysNeverMakeAnotherNumber)
+{
+    IssueSale_QuickOrderVC* panel = embed(1);
+    ASSERT_TRUE(started(panel));
+    const auto type = [](TextField* field, const QString& keys) {
+        field->clear();
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+        return field->text();
+    };
+    EXPECT_EQ(type(panel->priceTF(), t("1e400")), t("1"));
+    EXPECT_EQ(type(panel->quantityTF(), t("1e400")), t("1"));
+    EXPECT_EQ(type(panel->priceTF(), t("１０.０５")), t("10.05"));
 }

@@ -106,7 +106,9 @@ private:
 } // namespace
 
 IssueSaleM3_BillListVC::IssueSaleM3_BillListVC(IssueSaleProfile profile, Pages pages, QWidget* parent)
-    : IssueSale_FeatureListVC(std::move(profile), parent), pages_(std::move(pages))
+    : IssueSale_FeatureListVC(std::move(profile), parent),
+      pages_(std::move(pages)),
+      afterAction_([this] { query(); }, [this](bool held) { enableActions(!held); })
 {
     ExpandableCardList::Spec spec;
     spec.shortIdentifier = QStringLiteral("Issue_BillQueryShortCell");
@@ -158,17 +160,15 @@ void IssueSaleM3_BillListVC::viewDidLoad()
 
 void IssueSaleM3_BillListVC::query()
 {
-    queryThen({});
-}
-
-void IssueSaleM3_BillListVC::queryThen(std::function<void()> answered)
-{
     IssueSale_FeatureSender::Call call;
     call.requestRole = QStringLiteral("BillLoadingQueryRequestVO");
     call.screen = this;
+    // Whatever the answer (rows, a refusal, a failure), the bill actions held for it take
+    // taps again: the list shows what the server holds, or why it cannot.
+    call.settled = [this] { afterAction_.listAnswered(); };
     IssueSale_FeatureSender::send<IssueSaleM3_BillLoadingQueryResponseVO>(
         issueProfile(), std::move(call),
-        [this, answered](const std::shared_ptr<IssueSaleM3_BillLoadingQueryResponseVO>& reply) {
+        [this](const std::shared_ptr<IssueSaleM3_BillLoadingQueryResponseVO>& reply) {
             dataArray_ = reply && reply->resultList ? reply->resultList->billLoadingQueryArray
                                                     : QList<std::shared_ptr<IssueSaleM3_BillLoadingQueryInfo>>{};
             issueSaleM3SortBills(dataArray_);
@@ -192,12 +192,8 @@ void IssueSaleM3_BillListVC::queryThen(std::function<void()> answered)
             }
             list_->setRows(std::move(rows));
             finishQuery(dataArray_.size());
-            if (answered) answered();
         },
-        [this, answered] {
-            finishQuery(dataArray_.size());
-            if (answered) answered();
-        });
+        [this] { finishQuery(dataArray_.size()); });
 }
 
 void IssueSaleM3_BillListVC::enableActions(bool enabled)
@@ -272,7 +268,7 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
         // Sized in pixels like every other text: a 10-point font is a third larger, and four
         // characters no longer fit the 40-pixel button ("在…送").
         b->setTitleFont(Fonts::system(10));
-        b->setEnabled(!acting_);
+        b->setEnabled(!isActing());
         connect(b, &QAbstractButton::clicked, this, [this, code, bill] { actionTapped(code, bill); });
         b->show();
     }
@@ -281,7 +277,7 @@ void IssueSaleM3_BillListVC::showActions(ListCard* card, const Bill& bill, const
 
 void IssueSaleM3_BillListVC::actionTapped(const QString& code, const Bill& bill)
 {
-    if (!bill || acting_) return;
+    if (!bill || isActing()) return;
     switch (issueSaleM3BillActionKind(code)) {
     case IssueSaleM3BillActionKind::Confirm: return confirmAndSend(code, bill);
     case IssueSaleM3BillActionKind::Push: return push(code, bill);
@@ -304,7 +300,7 @@ void IssueSaleM3_BillListVC::confirmAndSend(const QString& code, const Bill& bil
 void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)
 {
     // Two confirmations may stand for one bill: the second confirmed sends nothing.
-    if (acting_) return;
+    if (isActing()) return;
     const ConfirmedAction action = confirmedActions().value(code);
     IssueSale_FeatureSender::Call call;
     call.requestRole = QLatin1String(action.role);
@@ -315,12 +311,10 @@ void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)
     showActivityIndicatorView();
     // Whatever came of it, the bill may have moved on the server (a lost answer above all):
     // the list asks again now, and its actions wait for what the server holds.
-    call.settled = [this] {
+    call.settled = [this, step = afterAction_.step()] {
         hideActivityIndicatorView();
-        queryThen([this] {
-            acting_ = false;
-            enableActions(true);
-        });
+        acting_ = false;
+        step();
     };
     // An answer lost after the request went out: the bill's state is unknown, so the buttons
     // built for its old state go until the list shows it again.

@@ -20,6 +20,7 @@
 // notification.
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "TradeKit/ExpandableCardList.h"
+#include "TradeKit/ListActionStep.h"
 
 #include <QPointer>
 
@@ -50,7 +51,7 @@ public:
 
     void query() override;
     // Whether a bill action is out, or its list's fresh answer not yet in.
-    bool isActing() const { return acting_; }
+    bool isActing() const { return acting_ || afterAction_.rowsHeld(); }
     // An action button: the code and the bill its buttons were built for.
     void actionTapped(const QString& code, const Bill& bill);
 
@@ -65,8 +66,6 @@ private:
     void showActions(ListCard* card, const Bill& bill, const QStringList& codes);
     void confirmAndSend(const QString& code, const Bill& bill);
     void send(const QString& code, const Bill& bill);
-    // Asks for the bills; answered runs once this answer (or its failure) is in.
-    void queryThen(std::function<void()> answered);
     // The bar's buttons take taps again or not.
     void enableActions(bool enabled);
     void showNumbers(const Bill& bill);
@@ -80,7 +79,11 @@ private:
     Bill barBill_;
     QStringList barCodes_;
     QPointer<QWidget> bar_;
+    // A bill action is out.
     bool acting_ = false;
+    // After a bill action's outcome the list asks again at once, and the bill actions wait
+    // for that answer.
+    ListActionStep afterAction_;
 };
 
 } // namespace qorv

@@ -17,7 +17,7 @@
 #include "TradeKit/OverlayHost.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_PriceNumberKeyboardViewTool.h"
 #include "platform/MainQueue.h"
-#include "platform/ui/AlertController.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FormKeys.h"
@@ -112,9 +112,7 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
 
     // The price takes at most two decimals behind one point; the quantity's keypad keeps
     // what is typed into its field to whole numbers.
-    priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
-    });
+    OrderInputFilter::attach(priceTF_, OrderInputFilter::Field::Price);
     keypad_ = new IssueSale_PriceNumberKeyboardViewTool(quantityTF_, 0, {}, profile_.module.bundle());
     keypad_->setDeleteRepeatMs(IssueSaleOrderHooks::of(profile_).deleteRepeatMs);
     keypad_->releaseEditingRole();
@@ -514,15 +512,16 @@ void IssueSale_OrderFormCell::orderAnswered(const IssueSale_OrderSubmitResponseV
     // The listings were taken: the choice and its page go.
     pickNumbers_.clear();
     dropCounterpart();
-    auto* alert = new AlertController(key("promptInfo"), message);
+    // The success waits its turn behind an alert already up (a check, a refusal) like every
+    // outcome of the module.
     QPointer<IssueSale_OrderFormCell> self(this);
-    alert->addAction(key("confirmButtonTitile"), AlertAction::Style::Default, [self](AlertAction*) {
-        if (!self) return;
-        self->clearClicked();
-        self->bsQuantityLabel_->setText(QStringLiteral(""));
-        if (self->side_.requeryAfterOrder) self->searchBSQuanrity();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), AlertCause::outcome(), key("promptInfo"), message,
+                             key("confirmButtonTitile"), QString(), [self] {
+                                 if (!self) return;
+                                 self->clearClicked();
+                                 self->bsQuantityLabel_->setText(QStringLiteral(""));
+                                 if (self->side_.requeryAfterOrder) self->searchBSQuanrity();
+                             }, {});
 }
 
 void IssueSale_OrderFormCell::requestFailed(const QorvError& error, bool order)

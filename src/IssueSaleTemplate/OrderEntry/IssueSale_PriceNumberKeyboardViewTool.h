@@ -3,7 +3,8 @@
 // repeats every 0.1 s once held (the M6 and M3 trade forms repeat faster). The keypad is
 // the quantity field's input view; the owner keeps its storehouse number up to date.
 // What is typed into its field some other way (a hardware keyboard, a paste) it lets in
-// one digit at a time, never a 0 in front; its own keys write what they write.
+// one digit at a time, never a 0 in front, and nothing more after a refused key until the
+// trader deletes ("1e400" typed key by key leaves 1); its own keys write what they write.
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/ui/TextField.h"
@@ -20,10 +21,7 @@ public:
         : QuantityKeypad(field, storehouseNumber, std::move(completion), bundle, std::move(clock), parent)
     {
         setDeleteRepeatMs(kDeleteRepeatMs);
-        if (field)
-            field->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
-                return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, typed);
-            });
+        OrderInputFilter::attach(field, OrderInputFilter::Field::WholeQuantity);
     }
 };
 

@@ -14,7 +14,7 @@
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/Format.h"
 #include "platform/MainQueue.h"
-#include "platform/ui/AlertController.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputView.h"
@@ -111,9 +111,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
         Layer::of(f)->setBorderColor(s.quickColour);
         connect(f, &QLineEdit::textChanged, this, &IssueSale_QuickOrderVC::changeBuyOrSellButtonColor);
     }
-    priceTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& typed) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, typed);
-    });
+    OrderInputFilter::attach(priceTF_, OrderInputFilter::Field::Price);
     connect(priceTF_, &TextField::didEndEditing, this, &IssueSale_QuickOrderVC::queryQuantity);
     // A second order type takes the close button's place.
     buttonCancel_->setTitle(text(orderTypes_.size() > 1 ? orderTypes_.at(1).titleKey
@@ -432,18 +430,19 @@ void IssueSale_QuickOrderVC::orderAnswered(const IssueSale_OrderSubmitResponseVO
     }
     // The order lists hear of it as they do of the order form's orders.
     IssueSaleOrderRules::announceOrderChange(issueProfile(), this);
+    // The success waits its turn behind an alert already up (a check, a refusal) like every
+    // outcome of the module.
     QPointer<IssueSale_QuickOrderVC> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), successText());
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-        if (!self || self->isClosed()) return;
-        self->queryQuantity();
-        self->priceTF_->setText(QString());
-        self->quantityTF_->setText(QString());
-        self->bsQuantityLabel_->setText(QString());
-        self->buttonBuy_->setBackgroundColor(kDisabledGrey);
-        self->base_.close();
-    });
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::outcome(), text(QStringLiteral("promptInfo")),
+                             successText(), text(QStringLiteral("confirmButtonTitile")), QString(), [self] {
+                                 if (!self || self->isClosed()) return;
+                                 self->queryQuantity();
+                                 self->priceTF_->setText(QString());
+                                 self->quantityTF_->setText(QString());
+                                 self->bsQuantityLabel_->setText(QString());
+                                 self->buttonBuy_->setBackgroundColor(kDisabledGrey);
+                                 self->base_.close();
+                             }, {});
 }
 
 void IssueSale_QuickOrderVC::orderFailed(const QorvError& error)
