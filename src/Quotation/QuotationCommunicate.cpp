@@ -16,8 +16,9 @@
 #include "Quotation/Quotation_ResponseProcessing.h"
 #include "Quotation/Thread/Quotation_ServiceThreads.h"
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 
-#include <QRegularExpression>
 #include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/Errors.h"
@@ -53,26 +54,11 @@ QString nonNil(const QString& s)
     return s.isEmpty() ? QStringLiteral("") : s;
 }
 
-// The leading whole number of a text, as the server's settings are read: blanks and a
-// sign may lead, reading stops at the first other character, no digits give 0.
-qint64 integerValue(const QString& s)
+// A port of the start record: its whole number, or none when the text is not wholly one
+// ("5013abc" names no port; read as 5013 it would connect where the server never said).
+std::optional<qint64> portValue(const QString& s)
 {
-    int i = 0;
-    const int n = s.size();
-    while (i < n && s.at(i).isSpace()) ++i;
-    bool negative = false;
-    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-        negative = s.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'); ++i) {
-        const int digit = s.at(i).unicode() - '0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return ReplyFigure::whole(s);
 }
 
 // Seconds truncated toward zero; a stored value that is no number counts as 0 and one
@@ -164,7 +150,9 @@ std::shared_ptr<QuotationCommunicate> QuotationCommunicate::QuotationCommunicate
             m->setMarketList(type, lists[static_cast<int>(type)]);
         m->frameWorkCommunicate = frameWorkCommunicate;
 
-        m->initDataWithIP(s->ip, integerValue(s->port), integerValue(s->httpPort));
+        // A port that does not read is no port, refused as 0 is; an http port that does not
+        // read leaves the history files off, as one left out does.
+        m->initDataWithIP(s->ip, portValue(s->port).value_or(0), portValue(s->httpPort).value_or(0));
         m->initializeData();
         m->startThread();
     } catch (const QorvException& e) {
@@ -490,14 +478,10 @@ QString QuotationCommunicate::refreshTimeCode(qint64 seconds)
 
 qint64 QuotationCommunicate::refreshTimeFromCode(const QString& code)
 {
-    switch (integerValue(code)) {
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 10;
-    case 5: return 15;
-    case 6: return 86400;
-    default: return -1;
-    }
+    // A code outside its table ("5s", "02", a word) is the default, the server's push.
+    static constexpr ReplyCode::Entry<qint64> kIntervals[] = {
+        {"2", 3}, {"3", 5}, {"4", 10}, {"5", 15}, {"6", 86400}};
+    return ReplyCode::read(code, kIntervals).value_or(-1);
 }
 
 QString QuotationCommunicate::getRefreshTimeFromSandbox()
@@ -548,10 +532,10 @@ void QuotationCommunicate::parseSyncFromServerWithVO(const QuotationSyncWithServ
 {
     auto m = Quotation_MemoryData::getInstance();
 
-    // A style the server left empty or wrote as no number is ignored like one out of
-    // range; read as 0 it would silently reset the trader's colour scheme.
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?\\d"));
-    if (leadingNumber.match(vo.style).hasMatch()) setPageStyle(integerValue(vo.style));
+    // A style the server left empty or wrote as no whole number ("3.9", "3abc", a word) is
+    // ignored like one out of range; read as 0 it would silently reset the trader's colour
+    // scheme.
+    if (const std::optional<qint64> style = ReplyFigure::whole(vo.style)) setPageStyle(*style);
 
     const qint64 seconds = refreshTimeFromCode(vo.refreshTime);
     Quotation_NSUserDefaultsTools::setAskforDataTimeSpace(static_cast<float>(seconds));

@@ -1,5 +1,6 @@
 #include "Quotation/Quotation_CommonTools.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "Quotation/Quotation_DateTools.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "platform/Clock.h"
@@ -87,18 +88,11 @@ QString Quotation_CommonTools::GetTimeStrWithHHmm(qint64 time)
     return text.mid(0, 2) + QLatin1Char(':') + text.mid(2, 2);
 }
 
-qint64 Quotation_CommonTools::TimeStringToInt(const QString& text)
+std::optional<qint64> Quotation_CommonTools::TimeStringToInt(const QString& text)
 {
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(':') || c == QLatin1Char('-')) continue;
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        const int digit = c.unicode() - '0';
-        // A run of digits too long for 64 bits stays at the largest value.
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::numeric_limits<qint64>::max();
-        value = value * 10 + digit;
-    }
-    return value;
+    QString digits = text;
+    digits.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
+    return ReplyFigure::whole(digits);
 }
 
 qint64 Quotation_CommonTools::HHmmOf(const QDateTime& instant)

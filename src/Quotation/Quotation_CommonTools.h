@@ -24,6 +24,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -66,9 +67,10 @@ public:
     static QString GetTimeStrWithHHmmss(qint64 time);
     // "HH:mm" of an HHmm number padded to four digits (930 gives 09:30).
     static QString GetTimeStrWithHHmm(qint64 time);
-    // The leading digits of the text once every ":" and "-" is removed ("09:35" gives
-    // 935); 0 without leading digits.
-    static qint64 TimeStringToInt(const QString& text);
+    // The whole number the text is once every ":" and "-" is removed ("09:35" gives 935,
+    // "2026-01-05" 20260105); nothing when what is left is not wholly a number ("12:3x4",
+    // a word, a blank, digits past 64 bits): the caller keeps its own value.
+    static std::optional<qint64> TimeStringToInt(const QString& text);
     // HHmm, yyyyMMdd and yyyyMMddHHmm of an instant on the module's wall clock; 0 for an
     // invalid instant.
     static qint64 HHmmOf(const QDateTime& instant);

@@ -55,6 +55,9 @@ TEST_F(QuotationFacadeTest, AFailedStartStillAnswersAFacadeAndLogsTheError)
         {"no start record", false, nullptr, nullptr, "传递的参数不能为空"},
         {"no IP", true, nullptr, "5013", "ip地址为空"},
         {"a port beyond 65535", true, "127.0.0.1", "70000", "端口不合法"},
+        // A port is its whole text: the digits a text starts with name no port.
+        {"a port with text after it", true, "127.0.0.1", "5013abc", "端口不合法"},
+        {"a port that is a word", true, "127.0.0.1", "port", "端口不合法"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

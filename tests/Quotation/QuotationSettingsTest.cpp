@@ -101,7 +101,10 @@ TEST_F(QuotationSettingsTest, RefreshCodeFromTheServerBecomesAnInterval)
         qint64 seconds;
     } rows[] = {
         {"1", -1}, {"2", 3},  {"3", 5},   {"4", 10}, {"5", 15}, {"6", 86400}, {"7", -1},
-        {"0", -1}, {"", -1},  {"abc", -1}, {" 4", 10}, {"5s", 15}, {nullptr, -1},
+        {"0", -1}, {"", -1},  {"abc", -1}, {" 4", 10}, {nullptr, -1},
+        // A code is one of its table's texts: anything else is the default, never the
+        // number it starts with.
+        {"5s", -1}, {"02", -1}, {"4.0", -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code ? row.code : "(none)");
@@ -135,7 +138,9 @@ TEST_F(QuotationSettingsTest, DownloadedStyleIsTakenOnlyInRange)
     const struct {
         const char* style;
         qint64 expected;
-    } rows[] = {{"4", 4}, {"6", 4}, {"-1", 4}, {"0", 0}, {"2", 2}, {"x", 2}, {"", 2}, {"5", 5}, {"3.9", 3}};
+    } rows[] = {{"4", 4}, {"6", 4}, {"-1", 4}, {"0", 0}, {"2", 2}, {"x", 2}, {"", 2}, {"5", 5},
+                // Not wholly a whole number: ignored, never read as the digits it starts with.
+                {"3.9", 5}, {"3abc", 5}, {" 3 ", 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
         QuotationSyncWithServerVO vo;

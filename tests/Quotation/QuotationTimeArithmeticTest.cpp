@@ -362,16 +362,19 @@ TEST_F(QuotationTimeArithmeticTest, InstantsAndTextsOfNumbers)
         EXPECT_EQ(Tools::GetTimeStrWithHHmm(row.number), QString::fromLatin1(row.hhmm));
     }
 
+    // The text left once ":" and "-" are gone is the number, or there is none: a time with
+    // anything else in it is not read as the digits it starts with.
     const struct {
         const char* text;
-        qint64 value;
+        std::optional<qint64> value;
     } ints[] = {
-        {"09:35", 935}, {"2026-01-05", 20260105}, {"12:3x4", 123}, {"abc", 0}, {"", 0}, {"-:-7", 7},
-        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {"09:35", 935},          {"2026-01-05", 20260105}, {"12:3x4", std::nullopt}, {"abc", std::nullopt},
+        {"", std::nullopt},      {"-:-7", 7},              {"09:35 ", 935},          {"09.35", std::nullopt},
+        {"０９:３５", 935},      {"9:35am", std::nullopt}, {"99999999999999999999", std::nullopt},
     };
     for (const auto& row : ints) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(Tools::TimeStringToInt(QString::fromLatin1(row.text)), row.value);
+        EXPECT_EQ(Tools::TimeStringToInt(QString::fromUtf8(row.text)), row.value);
     }
 }
 
