@@ -4,6 +4,7 @@
 #include "QuoteTemplate/Orders/QuoteTrade_OrderSupport.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/LostAnswer.h"
@@ -97,15 +98,16 @@ bool accepted(const QString& sender, ViewController* screen, const TypedReply<Re
     return true;
 }
 
-// A two-button confirmation whose title and buttons come from the application's own table.
+// A two-button confirmation whose title and buttons come from the application's own table,
+// made with the module's running session: it closes when that session ends, and a tap
+// after it sends nothing on whatever session has followed.
 void confirm(const QString& message, std::function<void()> confirmed)
 {
     const Bundle main = Bundle::main();
-    auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), message);
-    alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [confirmed = std::move(confirmed)](AlertAction*) {
-                         if (confirmed) confirmed();
-                     });
+    auto* alert = new SessionConfirmation(ConfirmationSession(reactM6Profile().module),
+                                          main.localizedString(QStringLiteral("promptInfo")), message);
+    alert->addConfirm(main.localizedString(QStringLiteral("confirmButtonTitile")), std::move(confirmed));
+    // The cancel keeps its place on the left.
     alert->addAction(main.localizedString(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Cancel);
     AlertController::presentOnKeyWindow(alert, true);
 }

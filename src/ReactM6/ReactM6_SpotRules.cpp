@@ -1,5 +1,6 @@
 #include "ReactM6/ReactM6_SpotRules.h"
 
+#include "HttpTrade/ReplyCode.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
@@ -257,8 +258,10 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
         // Days that do not read show "--".
         t.infoKey = Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi"))
                     + Figure::read(step->stepValue).wholeText() + text(QStringLiteral("day"));
-        // not a reply figure: kind code
-        t.infoType = step->teYanType.toShort() == 1 ? QStringLiteral("按百分比") : QStringLiteral("按固定值");
+        // A kind outside its table (a word, "3") says no kind, never the fixed value.
+        static constexpr ReplyCode::Entry<const char*> kKinds[] = {{"1", "按百分比"}, {"2", "按固定值"}};
+        const std::optional<const char*> kind = ReplyCode::read(step->teYanType, kKinds);
+        t.infoType = kind ? QString::fromUtf8(*kind) : QStringLiteral("--");
         t.infoValue = QuoteQueryTexts::shortestNumber(step->yanValue);
         rows.append(t);
     }
@@ -268,10 +271,12 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
 FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
 {
     FlatFee fee;
-    const short type = commodity.deferAmountType.toShort(); // not a reply figure: kind code, any other shows nothing
-    if (type != 1 && type != 2) return fee;
+    // A kind outside its table shows nothing.
+    static constexpr ReplyCode::Entry<const char*> kKinds[] = {{"1", "按比例"}, {"2", "按固定值"}};
+    const std::optional<const char*> kind = ReplyCode::read(commodity.deferAmountType, kKinds);
+    if (!kind) return fee;
     fee.shown = true;
-    fee.type = type == 2 ? QStringLiteral("按固定值") : QStringLiteral("按比例");
+    fee.type = QString::fromUtf8(*kind);
     // A rate that does not read shows "--", never "nan".
     const Figure value = Figure::read(commodity.deferAmountValue);
     fee.value = value.known() ? QuoteQueryTexts::changeFloat(fixedDecimals(value.value(), 6)) : QStringLiteral("--");

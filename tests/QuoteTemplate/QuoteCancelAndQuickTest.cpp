@@ -1,10 +1,14 @@
 #include "QuoteOrderScreensFixture.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OneOrderViewController.h"
 #include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZDPC_ViewController.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
@@ -181,6 +185,58 @@ TEST_F(QuoteCancelTabTest, CancelsTheOrderTapped)
     ASSERT_TRUE(pumpUntil([&] { return holdStatusPosts == 1; }));
     EXPECT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("cancelOrderSuccess")); }));
     EXPECT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("my_order_query")) == queries + 1; }));
+}
+
+// The confirmations of a cancel and of a stop's withdrawal go with the session they were
+// asked in: when trade management raises its logon-again alert they close first, sending
+// nothing; a tap that reaches one after the trader has logged on again sends nothing on
+// the new session and says the old one has ended.
+TEST_F(QuoteCancelTabTest, ConfirmationsGoWithTheirSession)
+{
+    auto* screen = open({ordersQueryReply(0, "U1", orderRow("7", "1"))});
+    server.script(QStringLiteral("order_wd"), {quoteResult("order_wd", 0, {})});
+    server.script(QStringLiteral("withdraw_loss_profit"), {quoteResult("withdraw_loss_profit", 0, {})});
+    InFlightLock lock;
+    QObject poster;
+    auto holding = std::make_shared<QuoteTrade_HoldingDetailsInfo>();
+    holding->holdingID = QStringLiteral("9");
+    holding->commodityID = QStringLiteral("C1");
+    const struct {
+        const char* name;
+        const char* protocol;
+        std::function<void()> ask;
+    } kinds[] = {
+        {"an order's cancel", "order_wd", [&] { screen->cell(0)->orderCancelClick(); }},
+        {"a stop's withdrawal", "withdraw_loss_profit",
+         [&] { QuoteTrade_StopWithdrawal::confirm(profile, lock, &poster, holding, QuoteTrade_StopWithdrawal::StopLoss); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const QString protocol = QLatin1String(k.protocol);
+        k.ask();
+        QPointer<AlertController> asked = AlertController::topAlert();
+        ASSERT_TRUE(asked);
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        ASSERT_TRUE(pumpUntil([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+            << "the confirmation closed before the logon-again alert";
+        settle();
+        EXPECT_EQ(server.count(protocol), 0);
+
+        k.ask();
+        QPointer<AlertController> confirmation = AlertController::topAlert();
+        ASSERT_TRUE(confirmation);
+        ASSERT_NE(confirmation.data(), asked.data());
+        const QString ended = ConfirmationSession::endedText(profile.module);
+        memory->dispose();
+        fillSession();   // logged on again
+        ASSERT_TRUE(confirmation);
+        ASSERT_TRUE(confirmation->pressAction(QStringLiteral("confirmButtonTitile")));
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+        settle();
+        EXPECT_EQ(server.count(protocol), 0) << "nothing sent on the new session";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
 }
 
 // Choosing cancel on the confirmation sends nothing; a refused cancel shows its message.

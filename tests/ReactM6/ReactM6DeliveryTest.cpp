@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_TradingRules.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
@@ -911,6 +912,60 @@ TEST_F(ReactDeliveryTest, PayAndWithdrawTheApplicationTapped)
     AlertController::dismissPresentedAlerts();
     list->payCanCelClick(99);
     EXPECT_TRUE(alertMessages().isEmpty());
+}
+
+// The confirmations of a payment and of a withdrawal go with the session the list was
+// shown in: when trade management raises its logon-again alert they close first, sending
+// nothing; a tap that reaches one after the trader has logged on again sends nothing on the
+// new session and says the old one has ended.
+TEST_F(ReactDeliveryTest, ApplicationConfirmationsGoWithTheirSession)
+{
+    const struct {
+        const char* name;
+        const char* protocol;
+        int row;
+    } cases[] = {{"payment", "payment", 0}, {"withdrawal", "delivery_withdraw", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString protocol = QLatin1String(c.protocol);
+        delivery.script(QStringLiteral("delivery_query"),
+                        {listReply("delivery_query", 0, applicationRow("20", "2") + applicationRow("10", "0"))});
+        delivery.script(protocol, {result(c.protocol, 0)});
+        auto* list = new ReactM6_TradeApplyVC;
+        nav->pushViewController(list, false);
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 2 && !list->isActivityIndicatorShown(); }));
+        settle();
+
+        list->payCanCelClick(c.row);
+        QPointer<AlertController> asked = AlertController::topAlert();
+        ASSERT_TRUE(asked);
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        ASSERT_TRUE(pumpUntil([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+            << "the confirmation closed before the logon-again alert";
+        settle();
+        EXPECT_EQ(delivery.count(protocol), 0);
+
+        list->payCanCelClick(c.row);
+        QPointer<AlertController> confirmation = AlertController::topAlert();
+        ASSERT_TRUE(confirmation);
+        ASSERT_NE(confirmation.data(), asked.data());
+        const QString ended = ConfirmationSession::endedText(profile.module);
+        // Logged on again: the module's next session.
+        memory->dispose();
+        memory = QuoteTrade_MemoryData::forProfile(profile);
+        memory->initializeData();
+        auto session = sessionOf(QStringLiteral("t1"));
+        session.secondHttpTrade = std::make_shared<HttpTrade>(delivery.url());
+        memory->setSession(session);
+        ASSERT_TRUE(confirmation);
+        ASSERT_TRUE(confirmation->pressAction(0));
+        ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+        settle();
+        EXPECT_EQ(delivery.count(protocol), 0) << "nothing sent on the new session";
+        AlertController::dismissPresentedAlerts();
+        nav->popViewController(false);
+        settle();
+    }
 }
 
 // A payment or withdrawal whose answer is lost after it went out may have been done: the

@@ -444,14 +444,22 @@ TEST(ReactM6SpotRules, DeferralTermsOfTheDetail)
     EXPECT_EQ(unread.at(0).infoKey, QStringLiteral("--[zhi]5[day]"));
     EXPECT_EQ(unread.at(0).infoValue, QStringLiteral("--"));
 
+    // A kind outside its table is no kind: "--", never the fixed value.
+    for (const char* kind : {"3", "0", "按百分比", "", "01", "1.0"}) {
+        c->deferAmountList->deferAmountArray.last()->teYanType = QString::fromUtf8(kind);
+        EXPECT_EQ(tierRows(*c, text).at(1).infoType, QStringLiteral("--")) << kind;
+    }
+
     const struct {
         const char *type, *value;
         bool shown;
         const char *kind, *shownValue;
     } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""},
-                {"2", "十二点五", true, "按固定值", "--"}, {"1", "inf", true, "按比例", "--"}};
+                {"2", "十二点五", true, "按固定值", "--"}, {"1", "inf", true, "按比例", "--"},
+                // A kind outside its table shows nothing, a word or "2.5" included.
+                {"按比例", "3", false, "", ""}, {"2.5", "3", false, "", ""}, {" 2 ", "100", true, "按固定值", "100"}};
     for (const auto& f : fees) {
-        c->deferAmountType = QLatin1String(f.type);
+        c->deferAmountType = QString::fromUtf8(f.type);
         c->deferAmountValue = QLatin1String(f.value);
         const FlatFee fee = flatFee(*c);
         EXPECT_EQ(fee.shown, f.shown) << f.type;

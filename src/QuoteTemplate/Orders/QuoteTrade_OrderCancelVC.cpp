@@ -7,6 +7,7 @@
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/MainQueue.h"
@@ -130,12 +131,14 @@ void QuoteTrade_OrderCancelCell::orderCancelClick()
     // The order is the one shown at the tap, whatever the list does before the confirmation.
     const QString orderNO = order_->orderNO;
     QPointer<QuoteTrade_OrderCancelCell> self(this);
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("orderCancelSure")));
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, orderNO](AlertAction*) {
-                         if (self) self->submitOrderCancel(orderNO);
-                     });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    // Made with the session the order was listed in: it closes when that session ends and
+    // never cancels on another.
+    auto* alert = new SessionConfirmation(ConfirmationSession(profile_.module), text(QStringLiteral("promptInfo")),
+                                          text(QStringLiteral("orderCancelSure")));
+    alert->addConfirm(text(QStringLiteral("confirmButtonTitile")), [self, orderNO] {
+        if (self) self->submitOrderCancel(orderNO);
+    });
+    alert->addCancel(text(QStringLiteral("cancelButtonTitile")));
     AlertController::presentOnKeyWindow(alert, true);
 }
 

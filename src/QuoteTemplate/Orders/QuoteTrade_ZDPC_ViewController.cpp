@@ -10,6 +10,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ClockDelay.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -42,15 +43,18 @@ void QuoteTrade_StopWithdrawal::confirm(const QuoteTradeProfile& profile, InFlig
     const Bundle bundle = profile.module.bundle();
     QPointer<QObject> guard(poster);
     InFlightLock* held = &lock;
-    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")),
-                                      bundle.localizedString(type == StopLoss ? QStringLiteral("closeStopLossSure")
-                                                                              : QStringLiteral("closeStopProfitSure")));
+    // Made with the session the holding was listed in: it closes when that session ends and
+    // never withdraws a stop on another.
+    auto* alert = new SessionConfirmation(ConfirmationSession(profile.module),
+                                          bundle.localizedString(QStringLiteral("promptInfo")),
+                                          bundle.localizedString(type == StopLoss ? QStringLiteral("closeStopLossSure")
+                                                                                  : QStringLiteral("closeStopProfitSure")));
     // The holding is the one shown at the tap, whatever the list does meanwhile.
-    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [profile, guard, held, holding, type, accepted](AlertAction*) {
-                         if (guard) submit(profile, *held, guard, *holding, type, accepted);
-                     });
-    alert->addAction(bundle.localizedString(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
+    alert->addConfirm(bundle.localizedString(QStringLiteral("confirmButtonTitile")),
+                      [profile, guard, held, holding, type, accepted] {
+                          if (guard) submit(profile, *held, guard, *holding, type, accepted);
+                      });
+    alert->addCancel(bundle.localizedString(QStringLiteral("cancelButtonTitile")));
     AlertController::presentOnKeyWindow(alert, true);
 }
 
