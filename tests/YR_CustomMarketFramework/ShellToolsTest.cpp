@@ -114,6 +114,26 @@ TEST(StartRecords, OneStepSettlementFollowsItsSetting)
     Settings::reset();
 }
 
+// The one market handed to trade management and quotation is the home market unless a
+// setting names another: "-1" hands over every market (the grid of markets to log on to,
+// the quotation's market bar).
+TEST(StartRecords, TheSingleMarketFollowsItsSetting)
+{
+    auto doc = document(R"({"RESULTS":{"RETCODE":"0"},"QRESULTLIST":{"IP":"127.0.0.3","SOCKETPORT":"3"}})");
+    const auto handed = [&] {
+        const auto quotation = CustomMarket_StartRecords::quotationStartVO(*doc, {}, QString());
+        return std::make_pair(CustomMarket_StartRecords::tradeManagerStartVO(*doc, {}, QString(), QString(), QString()).MEMBERID,
+                              quotation ? quotation->signalMarketID : QStringLiteral("no quotation"));
+    };
+    Settings::reset();
+    EXPECT_EQ(handed(), std::make_pair(QStringLiteral("3086"), QStringLiteral("3086"))) << "the home market by default";
+    Settings::setValue(QStringLiteral("shell/singleMarketID"), QStringLiteral("-1"));
+    EXPECT_EQ(handed(), std::make_pair(QStringLiteral("-1"), QStringLiteral("-1")));
+    Settings::setValue(QStringLiteral("shell/singleMarketID"), QStringLiteral(" "));
+    EXPECT_EQ(handed(), std::make_pair(QStringLiteral("3086"), QStringLiteral("3086"))) << "a blank setting names none";
+    Settings::reset();
+}
+
 TEST(StartRecords, EachSideChoosesItsQuotationCodesByItsOwnRule)
 {
     auto doc = document(R"({"QRESULTLIST":{"IP":"10.0.0.3","SOCKETPORT":"3"},"QRESULTLIST_M6":{"IP":"127.0.0.6","SOCKETPORT":"6","HTTPPORT":"66","SCHEME":"http"}})");

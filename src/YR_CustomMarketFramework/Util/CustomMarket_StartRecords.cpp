@@ -11,6 +11,12 @@ qint32 CustomMarket_StartRecords::challengeSeed()
     return Settings::integer(QStringLiteral("shell/challengeSeed"), 0);
 }
 
+QString CustomMarket_StartRecords::singleMarketID()
+{
+    const QString set = Settings::value(QStringLiteral("shell/singleMarketID")).toString().trimmed();
+    return set.isEmpty() ? homeMarketID() : set;
+}
+
 std::optional<TradeModel> CustomMarket_StartRecords::quotationTradeModel(const QString& id)
 {
     static const TradeModel issue{QStringLiteral("1"), QStringLiteral("投资品类")};
@@ -75,7 +81,7 @@ TradeManagerStartVO CustomMarket_StartRecords::tradeManagerStartVO(
     vo.quilvrh_tradeURL = vo.quilvr_tradewebURL;
     vo.fileServer = fileServer;
     vo.quilvr_fileServer = quilvrFileServer;
-    vo.MEMBERID = homeMarketID();
+    vo.MEMBERID = singleMarketID();
     vo.tradeManagerIndex = kTradeManagerIndex;
     vo.seedA = challengeSeed();
     vo.seedB = challengeSeed();
@@ -109,7 +115,7 @@ std::optional<QuotationStartVO> CustomMarket_StartRecords::quotationStartVO(
     vo.navigationColor = QColor(231, 47, 46);
     vo.fileServerUrl = quilvrFileServer;
     vo.showF10 = false;
-    vo.signalMarketID = homeMarketID();
+    vo.signalMarketID = singleMarketID();
     return vo;
 }
 

@@ -14,6 +14,11 @@ class CustomMarket_StartRecords {
 public:
     // The code of this client's home market and member.
     static QString homeMarketID() { return QStringLiteral("3086"); }
+    // The one market the shell hands trade management (its member) and quotation (the
+    // single market shown): the home market, unless the setting "shell/singleMarketID" names
+    // another; "-1" hands over every market, so quotation shows its market bar and trade
+    // management its grid of markets to log on to.
+    static QString singleMarketID();
     // Index of the trade tab in the main tab bar.
     static constexpr qint32 kTradeManagerIndex = 2;
     // Seed of the home market's challenge answer (both seeds).
