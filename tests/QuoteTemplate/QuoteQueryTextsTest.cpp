@@ -232,13 +232,16 @@ TEST(QuoteQueryTexts, CommodityParameters)
         {"2", "1", "3", "1", "1", "退市", "按比例", "0.0005", "双边建平", "<byPercent>", "0.1", "<byPercent>"},
         {"1", "1", "4", "1", "1", "上市", "按比例", "0.0005", "隔夜建平", "<byPercent>", "0.1", "<byPercent>"},
         {"3", "5", "0", "9", "", "--", "--", "--", "--", "--", "--", "--"},
+        // A code is its table's text and nothing else: none of these is 1.
+        {"01", "1.0", "１", "1abc", "+1", "--", "--", "--", "--", "--", "--", "--"},
+        {" 1 ", " 1", "1 ", " 2", "2 ", "上市", "按比例", "0.0005", "单边建仓", "<byQuantity>", "0.1", "<byQuantity>"},
     };
     for (const Case& k : cases) {
-        c.status = QLatin1String(k.status);
-        c.commType = QLatin1String(k.commType);
-        c.feeCharge = QLatin1String(k.feeCharge);
-        c.marginType = QLatin1String(k.marginType);
-        c.deferAmountType = QLatin1String(k.deferType);
+        c.status = QString::fromUtf8(k.status);
+        c.commType = QString::fromUtf8(k.commType);
+        c.feeCharge = QString::fromUtf8(k.feeCharge);
+        c.marginType = QString::fromUtf8(k.marginType);
+        c.deferAmountType = QString::fromUtf8(k.deferType);
         const CommodityTexts t = commodityTexts(c, keyText);
         const std::string row = std::string(k.status) + k.commType + k.feeCharge + k.marginType;
         EXPECT_EQ(t.status, QString::fromUtf8(k.statusText)) << row;
@@ -286,6 +289,12 @@ TEST(QuoteQueryTexts, DeferralRows)
     EXPECT_EQ(rows.at(0).value, QStringLiteral("0.0005"));
     EXPECT_EQ(rows.at(1).step, QStringLiteral("6<zhi>10<day>"));
     EXPECT_EQ(rows.at(1).type, QString());   // a type outside the table
+    // A type is its table's text: "01" and "1.0" are no "1".
+    for (const char* type : {"01", "1.0", "１"}) {
+        c.deferAmountList->deferAmountArray.first()->teYanType = QString::fromUtf8(type);
+        EXPECT_EQ(deferralRows(c, keyText).at(0).type, QString()) << type;
+    }
+    c.deferAmountList->deferAmountArray.first()->teYanType = QStringLiteral("1");
     EXPECT_EQ(rows.at(2).step, QStringLiteral(">=10<day>"));
     EXPECT_EQ(rows.at(2).type, QStringLiteral("<byQuantity>"));
     EXPECT_EQ(rows.at(2).value, QStringLiteral("0.0008"));

@@ -1,5 +1,6 @@
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 
+#include "HttpTrade/ReplyCode.h"
 #include "HttpTrade/ReplyFigure.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
@@ -21,13 +22,12 @@ double number(const QString& wire)
     return QuoteTradeRead::asDouble(wire);
 }
 
-// The text of a code in a table; null when the table lacks it.
-QString codeText(const QList<QPair<qint64, QString>>& table, const QString& wire)
+// The text of a code in a table, the code read against the table's own texts ("01", "1.0"
+// or a full-width "１" is no code "1"); null when the table lacks it.
+QString codeText(const QList<QPair<const char*, QString>>& table, const QString& wire)
 {
-    const std::optional<qint64> code = ReplyFigure::whole(wire);
-    if (!code) return QString();
     for (const auto& entry : table)
-        if (entry.first == *code) return entry.second;
+        if (ReplyCode::is(wire, entry.first)) return entry.second;
     return QString();
 }
 
@@ -198,7 +198,7 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
     CommodityTexts t;
     t.commodityID = info.commodityID;
     t.commodityName = info.commodityName;
-    t.status = codeText({{0, QStringLiteral("编辑中")}, {1, QStringLiteral("上市")}, {2, QStringLiteral("退市")}},
+    t.status = codeText({{"0", QStringLiteral("编辑中")}, {"1", QStringLiteral("上市")}, {"2", QStringLiteral("退市")}},
                         info.status);
     if (t.status.isNull()) t.status = kNone;
     t.ctrtSize = Fmt::fixed(number(info.ctrtSize), 2) + info.commodityUnit;
@@ -206,15 +206,15 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
     const auto bound = [](const QString& wire) { return Figure::read(wire).whole(); };
     t.pMinToMaxOrder = QuoteMarketOrder::orderRange(bound(info.pMinOrder), bound(info.pMaxOrder));
     t.maxHolding = wholeNumber(info.maxHolding);
-    t.commType = codeText({{1, QStringLiteral("按比例")}, {2, QStringLiteral("按交易数量")}}, info.commType);
+    t.commType = codeText({{"1", QStringLiteral("按比例")}, {"2", QStringLiteral("按交易数量")}}, info.commType);
     if (t.commType.isNull()) t.commType = t.feeCoefficient = kNone;
     else t.feeCoefficient = changeFloat(Fmt::fixed(number(info.feeCoefficient), 6));
-    t.feeCharge = codeText({{1, QStringLiteral("单边建仓")}, {2, QStringLiteral("单边平仓")},
-                            {3, QStringLiteral("双边建平")}, {4, QStringLiteral("隔夜建平")}},
+    t.feeCharge = codeText({{"1", QStringLiteral("单边建仓")}, {"2", QStringLiteral("单边平仓")},
+                            {"3", QStringLiteral("双边建平")}, {"4", QStringLiteral("隔夜建平")}},
                            info.feeCharge);
     if (t.feeCharge.isNull()) t.feeCharge = kNone;
-    const QList<QPair<qint64, QString>> byWhat = {{1, text(QStringLiteral("byPercent"))},
-                                                  {2, text(QStringLiteral("byQuantity"))}};
+    const QList<QPair<const char*, QString>> byWhat = {{"1", text(QStringLiteral("byPercent"))},
+                                                       {"2", text(QStringLiteral("byQuantity"))}};
     t.marginType = codeText(byWhat, info.marginType);
     if (t.marginType.isNull()) t.marginType = t.marginValue = kNone;
     else t.marginValue = shortestNumber(info.marginValue);
@@ -226,8 +226,9 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
 QList<DeferralRow> deferralRows(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
 {
     const auto typeText = [&text](const QString& code) {
-        const std::optional<qint64> c = ReplyFigure::whole(code);
-        return c == 2 ? text(QStringLiteral("byQuantity")) : c == 1 ? text(QStringLiteral("byPercent")) : QString(QLatin1String(""));
+        return ReplyCode::is(code, "2")   ? text(QStringLiteral("byQuantity"))
+               : ReplyCode::is(code, "1") ? text(QStringLiteral("byPercent"))
+                                          : QString(QLatin1String(""));
     };
     QList<DeferralRow> rows;
     QString lastHigh;
