@@ -6,9 +6,9 @@ namespace qorv {
 
 namespace {
 
-QString saleM6BillText(const IssueSale_BillFormVC& form, const char* key, qint64 n)
+QString saleM6BillText(const IssueSale_BillFormVC& form, const char* key, std::optional<qint64> n)
 {
-    return QStringLiteral("%1:%2").arg(form.text(QLatin1String(key))).arg(n);
+    return QStringLiteral("%1:%2").arg(form.text(QLatin1String(key)), issueSaleBillBoundText(n));
 }
 
 QString saleM6RecordText(const Record& record, const char* property)
@@ -25,7 +25,7 @@ IssueSale_BillFormVC::Hooks SaleM6_BillHooks::delivery()
     // The unit comes from the trade servlet, asked again whenever a field's editing ends.
     h.unitOf = IssueSale_BillFormVC::unitByCommodityQuery();
     h.unitOnEveryEdit = true;
-    h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, qint64 goods) {
+    h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, std::optional<qint64> goods) {
         return saleM6BillText(form, "billRegister_hold_qty", goods);
     };
     h.quantityWithoutCount = QStringLiteral("");
@@ -35,7 +35,9 @@ IssueSale_BillFormVC::Hooks SaleM6_BillHooks::delivery()
 IssueSale_BillFormVC::Hooks SaleM6_BillHooks::transfer()
 {
     IssueSale_BillFormVC::Hooks h = IssueSale_BillFormVC::transferHooks();
-    h.quantityPlaceholder = [](const IssueSale_BillFormVC&, qint64 goods) { return QStringLiteral("持有数量:%1").arg(goods); };
+    h.quantityPlaceholder = [](const IssueSale_BillFormVC&, std::optional<qint64> goods) {
+        return QStringLiteral("持有数量:%1").arg(issueSaleBillBoundText(goods));
+    };
     h.quantityWithoutCount = QStringLiteral("");
     return h;
 }

@@ -59,6 +59,8 @@ TEST(IssueSaleBillRules, DeliveryChecksInOrder)
         {"no date", [](auto& in) { in.date.clear(); }, "tx_deliveryDate_nil"},
         {"units above the warehouse quantity", [](auto& in) { in.units = QStringLiteral("301"); }, "stockNotEnough"},
         {"units equal to it", [](auto& in) { in.units = QStringLiteral("300"); }, ""},
+        {"a warehouse quantity that did not read bounds nothing here",
+         [](auto& in) { in.units = QStringLiteral("301"); in.limit.reset(); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +92,8 @@ TEST(IssueSaleBillRules, TransferChecksInOrder)
         {"count 2.5", [](auto& in) { in.units = QStringLiteral("2.5"); }, "tx_deliveryRate_error"},
         {"count 101 of 100 goods, not divided by the unit", [](auto& in) { in.units = QStringLiteral("101"); }, "stockNotEnough"},
         {"count 100", [](auto& in) { in.units = QStringLiteral("100"); }, ""},
+        {"a transferable quantity that did not read bounds nothing here",
+         [](auto& in) { in.units = QStringLiteral("101"); in.limit.reset(); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +109,12 @@ TEST(IssueSaleBillRules, MaximumUnitsFromTheSmallerQuantityOverTheUnit)
     EXPECT_EQ(issueSaleBillMaximumUnits(issueSaleDeliveryGoods(200, 300), 10), 20) << "the holding is smaller";
     EXPECT_EQ(issueSaleBillMaximumUnits(issueSaleDeliveryGoods(500, 300), 0), 0) << "a commodity without unit";
     EXPECT_EQ(issueSaleBillMaximumUnits(99, 10), 9) << "truncated";
+    // A quantity that did not read is no 0: the maximum is unknown, and shows so.
+    EXPECT_EQ(issueSaleDeliveryGoods(std::nullopt, 300), std::nullopt);
+    EXPECT_EQ(issueSaleDeliveryGoods(500, std::nullopt), std::nullopt);
+    EXPECT_EQ(issueSaleBillMaximumUnits(std::nullopt, 10), std::nullopt);
+    EXPECT_EQ(issueSaleBillBoundText(issueSaleBillMaximumUnits(std::nullopt, 10)), QStringLiteral("--"));
+    EXPECT_EQ(issueSaleBillBoundText(issueSaleBillMaximumUnits(0, 10)), QStringLiteral("0"));
 }
 
 // The open card's strip by delivery kind, chosen flag and state; a kind the client does

@@ -188,6 +188,51 @@ TEST_F(SaleM6BillTest, DeliveryFormLooksUpItsUnitOnTheTradeServlet)
     EXPECT_TRUE(form->tx_deliveryQty->text().isEmpty());
 }
 
+// A held or warehouse quantity that does not read is no bound of 0: the placeholders show
+// "--" and the count is not checked against it here (the centre checks the application), so
+// the trader is never told "stockNotEnough" for a quantity the reply could not say.
+TEST_F(SaleM6BillTest, AnUnreadHoldingOrWarehouseQuantityIsNoBoundOfZero)
+{
+    const struct {
+        const char* name;
+        const char* held;
+        const char* warehouse;
+    } rows[] = {
+        {"both are words", "五百", "三百"},
+        {"the warehouse's is a word", "500", "abc"},
+        {"the holding's has text after its number", "500件", "300"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        servlet.script(QStringLiteral("issue_enable_delivery_query"),
+                       {saleBillList("issue_enable_delivery_query",
+                                     QStringLiteral("<REC><COI>210001</COI><DQ>%1</DQ></REC>").arg(QString::fromUtf8(row.held)))});
+        servlet.script(QStringLiteral("issue_warehouse_query"),
+                       {saleBillList("issue_warehouse_query",
+                                     QStringLiteral("<REC><COI>210001</COI><WHI>WH01</WHI><WHN>一号库</WHN><Q>%1</Q></REC>"
+                                                    "<REC><COI>210001</COI><WHI>WH02</WHI><WHN>二号库</WHN><Q>800</Q></REC>")
+                                         .arg(QString::fromUtf8(row.warehouse)))});
+        servlet.script(QStringLiteral("commodity_query"), {saleCommodityOfUnit("10")});
+        auto* form = show(new SaleM6_BillRegisterViewController);
+        ASSERT_TRUE(pumpUntil([&] { return form->holdings().size() == 1; }, 10000));
+        chooseDelivery(form, 0, 0, 10);
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(), text("billRegister_hold_qty") + QStringLiteral(":--"));
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), text("billRegister_hold_rete") + QStringLiteral(":--"));
+        form->tx_deliveryRate->setText(QStringLiteral("31"));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        form->tx_deliveryDate->setText(QStringLiteral("2026-12-15"));
+        servlet.script(QStringLiteral("issue_delivery_fund_apply"), {saleBillResult("issue_delivery_fund_apply", 0)});
+        const int quotes = servlet.count(QStringLiteral("issue_delivery_fund_apply"));
+        form->subRegisterBillClick();
+        ASSERT_TRUE(pumpUntil([&] { return form->overlayPage() != nullptr; }, 10000)) << alertText().toStdString();
+        EXPECT_EQ(servlet.count(QStringLiteral("issue_delivery_fund_apply")), quotes + 1);
+        EXPECT_NE(alertText(), text("stockNotEnough"));
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+    }
+}
+
 // The look-ups run at once, so an older one's answer may come last: the unit is the answer
 // of the look-up asked last (an edit's unit was once replaced by an older answer).
 TEST_F(SaleM6BillTest, AnOlderUnitAnswerComingLastIsDropped)

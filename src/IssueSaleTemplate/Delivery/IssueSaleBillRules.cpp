@@ -24,7 +24,8 @@ QList<IssueSaleBillCheck> issueSaleDeliveryChecks()
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
-        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+         QStringLiteral("stockNotEnough")},
     };
 }
 
@@ -38,7 +39,8 @@ QList<IssueSaleBillCheck> issueSaleTransferChecks()
         {[empty](const In& in) { return empty(in.counterparty) || !in.rowChosen; }, QStringLiteral("tx_otherID_nil")},
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
-        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+         QStringLiteral("stockNotEnough")},
     };
 }
 
@@ -49,14 +51,21 @@ QString issueSaleBillFailedCheck(const QList<IssueSaleBillCheck>& checks, const 
     return QString();
 }
 
-qint64 issueSaleBillMaximumUnits(qint64 goods, qint64 unit)
+std::optional<qint64> issueSaleBillMaximumUnits(std::optional<qint64> goods, qint64 unit)
 {
-    return unit == 0 ? 0 : goods / unit;
+    if (!goods) return std::nullopt;
+    return unit == 0 ? 0 : *goods / unit;
 }
 
-qint64 issueSaleDeliveryGoods(qint64 held, qint64 warehouse)
+std::optional<qint64> issueSaleDeliveryGoods(std::optional<qint64> held, std::optional<qint64> warehouse)
 {
-    return held < warehouse ? held : warehouse;
+    if (!held || !warehouse) return std::nullopt;
+    return *held < *warehouse ? *held : *warehouse;
+}
+
+QString issueSaleBillBoundText(std::optional<qint64> bound)
+{
+    return bound ? QString::number(*bound) : QStringLiteral("--");
 }
 
 // ---------------------------------------------------------------- records

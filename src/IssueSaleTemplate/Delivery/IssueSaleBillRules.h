@@ -21,7 +21,9 @@ struct IssueSaleBillFormInput {
     bool rowChosen = false;        // transfer: a transferable row is chosen
     QString units;                 // the count typed
     QString date;                  // delivery: the date field
-    qint64 limit = 0;              // what the count may not exceed, in goods
+    // What the count may not exceed, in goods; unset when the bound did not read: it is not
+    // checked here (the centre checks the application), and no wrong reason is told.
+    std::optional<qint64> limit = 0;
     // M3 registration: the server's date and the commodity's earliest registration date
     // ("yyyy-MM-dd" first); registration waits until the one reaches the other.
     QString today, earliestDate;
@@ -43,10 +45,14 @@ QList<IssueSaleBillCheck> issueSaleTransferChecks();
 QString issueSaleBillFailedCheck(const QList<IssueSaleBillCheck>& checks, const IssueSaleBillFormInput& input);
 
 // The most trading units a form offers: the goods available over the commodity's unit,
-// truncated; 0 when the unit is 0 (a commodity the day does not list).
-qint64 issueSaleBillMaximumUnits(qint64 goods, qint64 unit);
-// A delivery's goods available: the smaller of the holding and the warehouse's quantity.
-qint64 issueSaleDeliveryGoods(qint64 held, qint64 warehouse);
+// truncated; 0 when the unit is 0 (a commodity the day does not list); unknown when the
+// goods are.
+std::optional<qint64> issueSaleBillMaximumUnits(std::optional<qint64> goods, qint64 unit);
+// A delivery's goods available: the smaller of the holding and the warehouse's quantity;
+// unknown when either did not read.
+std::optional<qint64> issueSaleDeliveryGoods(std::optional<qint64> held, std::optional<qint64> warehouse);
+// A bound as a placeholder shows it: the number, or "--" when it did not read.
+QString issueSaleBillBoundText(std::optional<qint64> bound);
 
 // ---------------------------------------------------------------- records
 

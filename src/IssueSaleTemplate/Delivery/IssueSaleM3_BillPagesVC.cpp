@@ -615,11 +615,11 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
         }
         return out;
     };
-    h.placeholder = [](const IssueSale_BillFormVC& form, qint64 maximum) {
-        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete"))).arg(maximum);
+    h.placeholder = [](const IssueSale_BillFormVC& form, std::optional<qint64> maximum) {
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete")), issueSaleBillBoundText(maximum));
     };
-    h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, qint64 goods) {
-        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_qty"))).arg(goods);
+    h.quantityPlaceholder = [](const IssueSale_BillFormVC& form, std::optional<qint64> goods) {
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_qty")), issueSaleBillBoundText(goods));
     };
     h.limitByHolding = true;
     h.checks = issueSaleM3RegisterChecks();

@@ -132,7 +132,8 @@ QList<IssueSaleBillCheck> issueSaleM3RegisterChecks()
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
         {tooEarly, QStringLiteral("tx_deliveryDdate_error")},
-        {[](const In& in) { return AmountFormat::typedNumber(in.units).value_or(0) > in.limit; }, QStringLiteral("stockNotEnough")},
+        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+         QStringLiteral("stockNotEnough")},
     };
 }
 

@@ -36,11 +36,11 @@ qint64 billFormTableUnit(const IssueSaleProfile& profile, const QString& commodi
     return row ? IssueSaleNumber::quantity64(row->unit).whole().value_or(0) : 0;
 }
 
-// What a warehouse holds as a limit: one whose quantity did not read lets nothing be
-// declared from it, rather than a quantity made up.
-qint64 warehouseLimit(const IssueSale_FirmHoldingWarehouseQueryInfo& warehouse)
+// What a warehouse holds as a limit: unknown when its quantity did not read (shown "--",
+// not checked here: the centre checks), never a quantity made up.
+std::optional<qint64> warehouseLimit(const IssueSale_FirmHoldingWarehouseQueryInfo& warehouse)
 {
-    return warehouse.wareHouseQuantityValue().whole().value_or(0);
+    return warehouse.wareHouseQuantityValue().whole();
 }
 
 } // namespace
@@ -57,8 +57,8 @@ IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::deliveryHooks()
     h.resetNotification = QStringLiteral("broadcast_bill_cancel");
     h.successFallbackKey = QStringLiteral("subRegisterBill_ok");
     h.noHoldingsText = QStringLiteral("没有持仓量");
-    h.placeholder = [](const IssueSale_BillFormVC& form, qint64 maximum) {
-        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete"))).arg(maximum);
+    h.placeholder = [](const IssueSale_BillFormVC& form, std::optional<qint64> maximum) {
+        return QStringLiteral("%1:%2").arg(form.text(QStringLiteral("billRegister_hold_rete")), issueSaleBillBoundText(maximum));
     };
     h.overlayLines = [](const IssueSale_BillFormVC& form, const ResponseVO& quote) {
         const auto* reply = dynamic_cast<const IssueSale_TreadeFundResponseVO*>(&quote);
@@ -135,7 +135,9 @@ IssueSale_BillFormVC::Hooks IssueSale_BillFormVC::transferHooks()
     h.resetNotification = QStringLiteral("broadcast_bill_changeOwner_cancel");
     h.successFallbackKey = QStringLiteral("issuebillCostQuerySuccess");
     h.noHoldingsText = QStringLiteral("没有可过户商品");
-    h.placeholder = [](const IssueSale_BillFormVC&, qint64 maximum) { return QStringLiteral("可过户数:%1").arg(maximum); };
+    h.placeholder = [](const IssueSale_BillFormVC&, std::optional<qint64> maximum) {
+        return QStringLiteral("可过户数:%1").arg(issueSaleBillBoundText(maximum));
+    };
     h.overlayLines = [](const IssueSale_BillFormVC& form, const ResponseVO& quote) {
         const auto* reply = dynamic_cast<const IssueSale_SubmitFundResponseVO*>(&quote);
         const auto result = reply ? reply->result : nullptr;
@@ -313,9 +315,9 @@ void IssueSale_BillFormVC::getFirmHoldingAllCommodity()
             else {
                 Holding h;
                 h.commodityID = issueSaleFieldText(*row, "commodityID");
-                // A held quantity that does not read lets nothing be declared (as a
-                // warehouse's), rather than the quantity read from its first digits.
-                h.goods = IssueSaleNumber::quantity64(issueSaleFieldText(*row, goods)).whole().value_or(0);
+                // A held quantity that does not read is unknown: shown "--" and left to the
+                // centre to check, never a quantity made up.
+                h.goods = IssueSaleNumber::quantity64(issueSaleFieldText(*row, goods)).whole();
                 rows.append(h);
             }
         }
@@ -473,7 +475,7 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     }
     if (field && field == tx_warehouse && warehouse_ && chosen_) {
         if (!hooks_.quantityWithoutCount) tx_deliveryQty->setText(QStringLiteral("0"));
-        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
+        const std::optional<qint64> goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
         if (hooks_.placeholder)
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
         if (hooks_.quantityPlaceholder) tx_deliveryQty->setPlaceholderText(hooks_.quantityPlaceholder(*this, goods));
@@ -485,7 +487,7 @@ void IssueSale_BillFormVC::textFieldDidEndEditing(TextField* field)
     }
 }
 
-qint64 IssueSale_BillFormVC::heldGoods() const
+std::optional<qint64> IssueSale_BillFormVC::heldGoods() const
 {
     if (!chosen_) return 0;
     const qsizetype i = warehouse_ ? warehouses_.indexOf(std::const_pointer_cast<IssueSale_FirmHoldingWarehouseQueryInfo>(warehouse_)) : -1;
@@ -506,7 +508,7 @@ void IssueSale_BillFormVC::unitChanged()
             tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(chosen_->goods, unit_)));
     } else if (warehouse_ && hooks_.placeholder && !tx_deliveryRate->placeholderText().isEmpty()) {
         // Only once the warehouse's maximum shows: the unit changes what it says.
-        const qint64 goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
+        const std::optional<qint64> goods = issueSaleDeliveryGoods(heldGoods(), warehouseLimit(*warehouse_));
         tx_deliveryRate->setPlaceholderText(hooks_.placeholder(*this, issueSaleBillMaximumUnits(goods, unit_)));
     }
     const QString units = tx_deliveryRate->text();
@@ -557,7 +559,7 @@ bool IssueSale_BillFormVC::validateForm()
     if (tx_deliveryDate) in.date = tx_deliveryDate->text();
     if (hooks_.limitByHolding) in.limit = heldGoods();
     else in.limit = hooks_.kind == Kind::Delivery ? (warehouse_ ? warehouseLimit(*warehouse_) : 0)
-                                                  : (chosen_ ? chosen_->goods : 0);
+                                                  : (chosen_ ? chosen_->goods : std::optional<qint64>(0));
     in.today = nowDateStr();
     if (chosen_) in.earliestDate = chosen_->earliestDate;
     QString failed = issueSaleBillFailedCheck(hooks_.checks, in);

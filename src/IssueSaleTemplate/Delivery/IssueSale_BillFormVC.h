@@ -33,10 +33,10 @@ class IssueSale_BillFormVC : public IssueSale_BaseViewController,
 public:
     enum class Kind { Delivery, Transfer };
     // One held commodity as the form offers it: its goods quantity (delivery: the holding;
-    // transfer: the transferable quantity).
+    // transfer: the transferable quantity), unset when the reply's quantity did not read.
     struct Holding {
         QString commodityID;
-        qint64 goods = 0;
+        std::optional<qint64> goods = 0;
         // What a reply may tell beside the goods: the commodity's name (empty: the
         // session's table), the goods of one trading unit (unset: the unit hook or the
         // table) and the earliest registration date.
@@ -78,11 +78,12 @@ public:
         // units may change during the day). The answer comes later: the placeholders and the
         // quantity follow it; a look-up that fails keeps the unit known before.
         bool unitOnEveryEdit = false;
-        // The count field's placeholder for the most trading units.
-        std::function<QString(const IssueSale_BillFormVC&, qint64 maximum)> placeholder;
+        // The count field's placeholder for the most trading units (unset when a bound did
+        // not read: "--").
+        std::function<QString(const IssueSale_BillFormVC&, std::optional<qint64> maximum)> placeholder;
         // The quantity field's placeholder for the most goods (delivery: the smaller of the
         // holding and the warehouse; transfer: the holding). Unset: none.
-        std::function<QString(const IssueSale_BillFormVC&, qint64 goods)> quantityPlaceholder;
+        std::function<QString(const IssueSale_BillFormVC&, std::optional<qint64> goods)> quantityPlaceholder;
         // The quantity field's text once the count is emptied; unset: "0" for a delivery,
         // empty for a transfer.
         std::optional<QString> quantityWithoutCount;
@@ -137,7 +138,7 @@ public:
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> chosenWarehouse() const { return warehouse_; }
     // The goods held of the chosen commodity: in the chosen warehouse where the reply told
     // them, else the holding's; 0 before a commodity is chosen.
-    qint64 heldGoods() const;
+    std::optional<qint64> heldGoods() const;
     qint64 chosenUnit() const { return unit_; }
     bool isApplying() const { return lock_.isLocked(); }
     // The earliest date the picker offers: the server's date.
