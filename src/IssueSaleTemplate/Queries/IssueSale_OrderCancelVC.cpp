@@ -5,6 +5,7 @@
 #include "HttpTrade/HttpTradeMemorydata.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "HttpTrade/QorvLog.h"
@@ -92,9 +93,12 @@ void IssueSale_OrderCancelVC::btnClickHandle(int section)
 {
     if (section < 0 || section >= dataArray_.size()) return;
     const QString orderNO = dataArray_.at(section)->orderNO;
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
+    // Made with the session the order was listed in: it closes when that session ends and
+    // never withdraws on another.
+    auto* alert = new SessionConfirmation(ConfirmationSession(issueProfile().module), text(QStringLiteral("promptInfo")),
+                                          text(QStringLiteral("trade_is_cancle_order")));
     const QPointer<IssueSale_OrderCancelVC> page(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page, orderNO](AlertAction*) {
+    alert->addConfirm(text(QStringLiteral("confirmButtonTitile")), [page, orderNO] {
         if (page) page->btnClickCancleOrder(orderNO);
     });
     alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default, [page](AlertAction*) {
