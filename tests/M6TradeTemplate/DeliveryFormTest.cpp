@@ -378,6 +378,41 @@ TEST_F(DeliveryFormTest, PremiumFilter)
     }
 }
 
+// The fields as the trader types them, key by key: the premium takes one leading minus
+// and a price behind it; a key a field refuses stops the typing there, so "1e400" leaves 1
+// and never 1400; full-width digits are the plain ones. The declaration sends what shows.
+TEST_F(DeliveryFormTest, FieldsTypedKeyByKeyHoldWhatWasTyped)
+{
+    startSession(QStringLiteral("20260105"), settleableRows());
+    show();
+    TextField* premium = form->delaySettleRisePremiumTF();
+    TextField* count = form->declarationCountTF();
+    TextField* top = form->topCountTF();
+    const struct {
+        const char* name;
+        TextField* field;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"a negative premium", premium, "-12.5", "-12.5"},
+        {"a minus inside the premium", premium, "1-2", "1"},
+        {"a second minus", premium, "--2", "-"},
+        {"1e400 into the premium", premium, "1e400", "1"},
+        {"-1e400 into the premium", premium, "-1e400", "-1"},
+        {"a third decimal", premium, "-1.255", "-1.25"},
+        {"full-width digits and point in the premium", premium, "-１２．５", "-12.5"},
+        {"1e400 into the count", count, "1e400", "1"},
+        {"full-width digits in the count", count, "２０", "20"},
+        {"1e400 into the top count", top, "1e400", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->clear();
+        typeKeys(c.field, QString::fromUtf8(c.keys));
+        EXPECT_EQ(c.field->text(), QString::fromUtf8(c.holds));
+    }
+}
+
 // A slow reply for the first breed, overtaken by the reply for the second, is never
 // applied: the table and the declaration hold the second breed's properties.
 TEST_F(DeliveryFormTest, PropertiesFollowTheLatestCommodityOnly)

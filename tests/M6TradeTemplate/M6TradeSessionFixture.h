@@ -9,6 +9,10 @@
 #include "support/UiTestSupport.h"
 #include "FrameworkInterface/HandOffTypes.h"
 #include "support/WorkerDoor.h"
+#include "platform/ui/TextField.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace qorv::test {
 
@@ -67,6 +71,14 @@ protected:
     // take a while, so screen tests wait for their conditions generously (a passing test
     // never waits that long).
     static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
+    // Types keys into a field as the trader's keyboard does: one key press each.
+    static void typeKeys(TextField* field, const QString& keys)
+    {
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
     static QStringList alertMessages()
     {
         QStringList out;

@@ -96,6 +96,21 @@ QString propertyJson(const Properties& properties, const QStringList& values)
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
 }
 
+bool premiumAccepts(const QString& current, int location, int, const QString& replacement)
+{
+    using Field = OrderInputFilter::Field;
+    const QLatin1Char minus('-');
+    const bool signedText = current.startsWith(minus);
+    if (replacement.startsWith(minus)) {
+        if (signedText || location != 0) return false;
+        const QString rest = replacement.mid(1);
+        return rest.isEmpty() || OrderInputFilter::accepts(Field::Price, current, 0, rest);
+    }
+    if (!signedText) return OrderInputFilter::accepts(Field::Price, current, location, replacement);
+    if (location == 0 && !replacement.isEmpty()) return false;
+    return OrderInputFilter::accepts(Field::Price, current.mid(1), location - 1, replacement);
+}
+
 } // namespace M6Trade_DeclarationChecks
 
 M6Trade_SettlementDeclarationView::M6Trade_SettlementDeclarationView(const M6TradeProfile& profile, QWidget* parent)
@@ -194,11 +209,16 @@ void M6Trade_SettlementDeclarationVC::viewDidLoad()
     for (const char* key : {"commodity", "buySellDirection", "declarationCount", "topCount", "delaySettleRisePremium",
                             "joinMatchedTrade"})
         captions_.append(new Label(text(QLatin1String(key)), this));
-    premiumTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
-    });
-    for (TextField* f : {countTF_, topTF_}) f->setKeyboardType(TextField::KeyboardType::NumberPad);
-    // The premium is signed: a decimal pad would refuse its minus.
+    // What each field holds is what the trader typed, or the key is refused: "1e400" typed
+    // key by key never leaves 1400, and full-width digits are taken as the plain ones.
+    for (TextField* f : {countTF_, topTF_}) {
+        f->setKeyboardType(TextField::KeyboardType::NumberPad);
+        OrderInputFilter::attach(f, OrderInputFilter::Field::Quantity);
+    }
+    // The premium is signed: a decimal pad would refuse its minus. Its keys are wired as a
+    // price's, and its rule is a price's behind one leading minus.
+    OrderInputFilter::attach(premiumTF_, OrderInputFilter::Field::Price);
+    premiumTF_->setShouldChangeCharacters(&M6Trade_DeclarationChecks::premiumAccepts);
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);
     connect(buy_, &QAbstractButton::clicked, this, [this] { buttonBuyClick(); });
