@@ -6,6 +6,7 @@
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/LostAnswer.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -152,16 +153,12 @@ YR_TurnDate_CloseForm::YR_TurnDate_CloseForm(const Bundle& bundle, QWidget* pare
     price_ = new TextField(this);
     price_->setObjectName(QStringLiteral("quotationPriceTextField"));
     price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
-    });
+    OrderInputFilter::attach(price_, OrderInputFilter::Field::Price);
     quantity_ = new TextField(this);
     quantity_->setObjectName(QStringLiteral("quotationTextField"));
     quantity_->setKeyboardType(TextField::KeyboardType::NumberPad);
     // Whole lots, one digit at a time, never a leading 0.
-    quantity_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, replacement);
-    });
+    OrderInputFilter::attach(quantity_, OrderInputFilter::Field::WholeQuantity);
     order_ = new Button(this);
     order_->setObjectName(QStringLiteral("orderButton"));
     order_->setTitleColor(Qt::white);
@@ -358,9 +355,10 @@ void YR_TurnDateHoldingDetailVC::orderButtonClick()
     if (!failed.isEmpty()) {
         QStringList lines;
         for (const QString& key : failed) lines << text(key);
-        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), lines.join(QLatin1Char('\n')));
-        alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-        AlertController::presentOnKeyWindow(alert, true);
+        // The form's check takes the module's road: a refusal that comes meanwhile waits for
+        // the trader to close it, and the check tapped again is not stacked.
+        M3Trade_Tools(profile()).showMessage(AlertCause::repeating(QStringLiteral("form check")),
+                                             lines.join(QLatin1Char('\n')));
         return;
     }
     const QString action = form_->orderButton()->title();
@@ -452,7 +450,8 @@ void YR_TurnDateHoldingDetailVC::closeAnswered(const M3TradeProfile& profile, YR
         self->cleanOrderView();
         self->query();
     });
-    AlertController::presentOnKeyWindow(alert, true);
+    // A success waits its turn behind a check or a refusal on screen, never over it.
+    ModuleAlerts::present(profile.module.moduleKey(), AlertCause::outcome(), [alert] { return alert; });
 }
 
 } // namespace qorv

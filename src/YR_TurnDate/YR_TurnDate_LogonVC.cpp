@@ -5,6 +5,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "M3TradeTemplate/M3Trade_TradeInterface.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -56,12 +57,12 @@ QStringList YR_TurnDateLogonVC::fieldFailures(const QString& userName, const QSt
     return out;
 }
 
-void YR_TurnDateLogonVC::showMessage(const QString& message)
+void YR_TurnDateLogonVC::showMessage(const AlertCause& cause, const QString& message)
 {
-    const Bundle bundle = turnDateProfile().module.bundle();
-    auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
-    alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-    AlertController::presentOnKeyWindow(alert, true);
+    const ModuleProfile module = turnDateProfile().module;
+    const Bundle bundle = module.bundle();
+    ModuleAlerts::showMessage(module.moduleKey(), cause, bundle.localizedString(QStringLiteral("promptInfo")), message,
+                              bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
 }
 
 void YR_TurnDateLogonVC::logonClicked(Mode mode)
@@ -69,7 +70,7 @@ void YR_TurnDateLogonVC::logonClicked(Mode mode)
     const QString user = userName_->text(), password = password_->text();
     const QStringList failures = fieldFailures(user, password);
     if (!failures.isEmpty()) {
-        showMessage(failures.join(u'\n'));
+        showMessage(AlertCause::repeating(QStringLiteral("form check")), failures.join(u'\n'));
         return;
     }
     const QString address = Settings::string(addressKey());
@@ -95,7 +96,7 @@ void YR_TurnDateLogonVC::logonClicked(Mode mode)
         const qint64 session = result ? result->retCode() : 0;
         if (session < 1) {
             QORV_LOG_INFO("调期交易独立登录失败");
-            self->showMessage(result ? result->retMessage : QString());
+            self->showMessage(AlertCause::outcome(), result ? result->retMessage : QString());
             return;
         }
         QORV_LOG_INFO("调期交易独立登录成功");

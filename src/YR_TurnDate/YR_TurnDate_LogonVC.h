@@ -10,6 +10,7 @@
 // server's message; any other sets the module up through its entry (off the GUI thread)
 // and pushes what was asked for. The log says only whether the logon succeeded, never the
 // session.
+#include "TradeKit/AlertCause.h"
 #include "M3TradeTemplate/M3Trade_BaseVC.h"
 
 namespace qorv {
@@ -44,7 +45,8 @@ protected:
 
 private:
     void opened(Mode mode, const QString& userName, const QString& sessionID);
-    void showMessage(const QString& message);
+    // The module's alert: a check or the logon's refusal, in its turn.
+    void showMessage(const AlertCause& cause, const QString& message);
 
     TextField *userName_, *password_;
     QList<Button*> buttons_;

@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -558,6 +559,49 @@ TEST_F(M3DelayPagesTest, TheStatusChoosesTheFormAndTheSubmitButtonFollowsQuantit
     pumpFor(100);
     EXPECT_EQ(alertMessages(), QStringList{u("状态-9")});
     EXPECT_EQ(page->orderType(), u("2"));
+}
+
+// The form's check takes the module's road: tapped again it is not stacked, and a refusal
+// that comes while it is on screen waits for the trader to close it. The fields hold what
+// the trader typed, key by key: "1e400" leaves 1, never 1400, and full-width digits are
+// the plain ones.
+TEST_F(M3DelayPagesTest, TheCheckTakesItsTurnAndTheFieldsHoldWhatWasTyped)
+{
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
+    auto* page = showDelay(priced);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    ASSERT_TRUE(openForm(page, "0"));
+    page->submitOrderClicked();
+    page->submitOrderClicked();
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{u("tfPriceIsError")}) << "one check";
+    M3Trade_Tools(priced).processErrorResponse(AlertCause::outcome(), nullptr, -9, u("状态-9"));
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{u("tfPriceIsError")}) << "the refusal waits its turn";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(u("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{u("状态-9")}; }));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    M3Trade_DeliverySubmitView* form = page->pSubmitView();
+    ASSERT_TRUE(form);
+    const struct {
+        const char* name;
+        TextField* field;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"1e400 into the quantity", form->quantityField(), "1e400", "1"},
+        {"full-width quantity", form->quantityField(), "１２", "12"},
+        {"1e400 into the price", form->priceField(), "1e400", "1"},
+        {"full-width price", form->priceField(), "９．５", "9.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->clear();
+        typeKeys(c.field, u(c.keys));
+        EXPECT_EQ(c.field->text(), u(c.holds));
+    }
 }
 
 TEST_F(M3DelayPagesTest, QuantityCheckAndBothConfirmations)

@@ -14,6 +14,10 @@
 #include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
+#include "platform/ui/TextField.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace qorv::test {
 
@@ -144,6 +148,14 @@ protected:
         return memory;
     }
     static bool waitFor(const std::function<bool()>& condition) { return pumpUntil(condition, 30000); }
+    // Types keys into a field as the trader's keyboard does: one key press each.
+    static void typeKeys(TextField* field, const QString& keys)
+    {
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
     static QStringList alertMessages()
     {
         QStringList out;

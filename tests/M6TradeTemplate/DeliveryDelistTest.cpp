@@ -2,6 +2,8 @@
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementInfoVC.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -192,6 +194,41 @@ TEST_F(DeliveryDelistTest, DelistingThroughPanelAndConfirmation)
     const int before = server.count(QStringLiteral("dlvr_quotation"));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
     EXPECT_TRUE(waitForRequests("dlvr_quotation", before + 1));
+}
+
+// The panel's check takes the module's road: tapped again it is not stacked, and a refusal
+// that comes while it is on screen waits for the trader to close it. The quantity holds what
+// was typed, key by key: "1e400" leaves 1, never 1400.
+TEST_F(DeliveryDelistTest, TheChecksTurnAndTheTypedQuantity)
+{
+    startSession();
+    server.script(QStringLiteral("dlvr_quotation"), {offers(offer("9001", "1"))});
+    server.script(QStringLiteral("dlvrstatus_query"), {status("4")});
+    show();
+    ASSERT_TRUE(waitFor([&] { return page->settlementInfoDataArray().size() == 1; }));
+    M6Trade_DelistView* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->confirmBtnClick();
+    panel->confirmBtnClick();
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("inPutDelistCount")}) << "one check";
+    M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), nullptr, -9, QStringLiteral("数量不足"));
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("inPutDelistCount")}) << "the refusal waits its turn";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{QStringLiteral("数量不足")}; }));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    const struct {
+        const char* keys;
+        const char* holds;
+    } typed[] = {{"1e400", "1"}, {"１２", "12"}, {"3.5", "3"}};
+    for (const auto& c : typed) {
+        panel->delistCountTextField()->clear();
+        typeKeys(panel->delistCountTextField(), QString::fromUtf8(c.keys));
+        EXPECT_EQ(panel->delistCountTextField()->text(), QString::fromUtf8(c.holds)) << c.keys;
+    }
 }
 
 TEST_F(DeliveryDelistTest, SettlementModeCancelAndRefusals)

@@ -2,6 +2,7 @@
 // bill by its number, and the popup in the custom alert sheet.
 #include "M6TradeSessionFixture.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "M6TradeTemplate/Queries/M6Trade_CardQueryVC.h"
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "platform/ui/Button.h"
@@ -179,6 +180,48 @@ TEST_F(M6TradeHoldingTransferScreenTest, ValidPriceSendsTheOrderAndClosesTheShee
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("委托成功")); }));
     settle();
     EXPECT_FALSE(sheet) << "a valid confirmation closes the sheet";
+}
+
+// The sheet's price check takes the module's road: tapped again it is not stacked, and a
+// refusal that comes while it stands waits for the trader to close it. The transfer price
+// as the trader types it, key by key: a refused key stops the typing, so "1e400" leaves 1,
+// never 1400; full-width digits and point are the plain ones, and the order goes at the
+// price the field shows.
+TEST_F(M6TradeHoldingTransferScreenTest, TheCheckTakesItsTurnAndThePriceTypedIsThePriceSent)
+{
+    startWith("0");
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QStringLiteral("委托成功"))});
+    QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, bill("1", "5", "3"));
+    settle();
+    ASSERT_TRUE(sheet);
+    auto* popup = sheet->findChild<M6Trade_TransferPopupView*>();
+    ASSERT_NE(popup, nullptr);
+    popup->priceTF()->setText(QStringLiteral("20.05"));
+    sheet->buttonConfirmClick();
+    sheet->buttonConfirmClick();
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("tfPriceIsError")}) << "one check";
+    M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), nullptr, -9, QStringLiteral("持仓已变"));
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("tfPriceIsError")}) << "the refusal waits its turn";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{QStringLiteral("持仓已变")}; }));
+    AlertController::dismissPresentedAlerts();
+    settle();
+    ASSERT_TRUE(sheet) << "the sheet stays for another price";
+
+    const struct {
+        const char* keys;
+        const char* holds;
+    } cases[] = {{"1e400", "1"}, {"12.3.5", "12.3"}, {"１２．３５", "12.35"}};
+    for (const auto& c : cases) {
+        popup->priceTF()->clear();
+        typeKeys(popup->priceTF(), QString::fromUtf8(c.keys));
+        EXPECT_EQ(popup->priceTF()->text(), QString::fromUtf8(c.holds)) << c.keys;
+    }
+    sheet->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order")) == 1; }));
+    EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OP")), QStringLiteral("12.35"));
 }
 
 // A bill's quantity and the commodity's limits that came as words show "--", never the

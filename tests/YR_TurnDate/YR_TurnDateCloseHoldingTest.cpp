@@ -2,7 +2,9 @@
 // servlet, literal replies, step clock): the checks, the request per side and age, the
 // form kept with its holding across replies, and the outcomes of the close order.
 #include "../M3TradeTemplate/M3SessionFixture.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "YR_TurnDate/YR_TurnDate_HoldingDetail.h"
 #include "YR_TurnDate/YR_TurnDate_Profile.h"
@@ -269,6 +271,74 @@ TEST_F(YR_TurnDateCloseHoldingTest, ChecksGiveOneAlertAndSendNothing)
     screen->orderButtonClick();
     EXPECT_EQ(alertMessages(), QStringList{turnDateProfile().module.bundle().localizedString(u("tfPriceIsError"))});
     EXPECT_EQ(servlet.count(u("order_submit_no")), 0);
+}
+
+// The close's check and its success take the module's road: the check tapped again is not
+// stacked, a refusal that comes while it stands waits for it, and a success that comes
+// while a check of the module stands waits its turn instead of covering it.
+TEST_F(YR_TurnDateCloseHoldingTest, TheCheckAndTheSuccessTakeTheirTurns)
+{
+    const Bundle bundle = turnDateProfile().module.bundle();
+    const M3Trade_Tools tools(turnDateProfile());
+    auto* screen = showDetail(holding("71", "C1", "1", "1"));
+    screen->cellSellOrTurnButtonClick(0);
+    ASSERT_EQ(screen->openHoldingID(), u("71"));
+    type(screen->orderView()->quotationPriceTextField(), "9.5");
+    screen->orderButtonClick();
+    screen->orderButtonClick();
+    settle();
+    const QStringList check{bundle.localizedString(u("tfPriceIsError"))};
+    EXPECT_EQ(alertMessages(), check) << "one check";
+    tools.processErrorResponse(AlertCause::outcome(), nullptr, -9, u("拒绝"));
+    settle();
+    EXPECT_EQ(alertMessages(), check) << "the refusal waits its turn";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{u("拒绝")}; }));
+    AlertController::dismissPresentedAlerts();
+    settle();
+
+    servlet.script(u("order_submit_no"), {protocolResult(u("order_submit_no"), 0)});
+    type(screen->orderView()->quotationPriceTextField(), "12.05");
+    type(screen->orderView()->quotationTextField(), "3");
+    screen->orderButtonClick();
+    ASSERT_TRUE(screen->confirmation());
+    screen->confirmation()->okbuttonCilck();
+    const QString standing = u("请先完成另一张表单");
+    tools.showMessage(AlertCause::repeating(u("form check")), standing);
+    ASSERT_TRUE(waitFor([&] { return !ModuleAlerts::waiting(turnDateProfile().module.moduleKey()).isEmpty(); }))
+        << "the success came and waits";
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{standing});
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{bundle.localizedString(u("orderSuccess"))}; }));
+}
+
+// The price and the quantity as the trader types them, key by key: a refused key stops the
+// typing, so "1e400" leaves 1, never 1400; full-width digits and point are the plain ones.
+TEST_F(YR_TurnDateCloseHoldingTest, FieldsTypedKeyByKeyHoldWhatWasTyped)
+{
+    auto* screen = showDetail(holding("71", "C1", "1", "1"));
+    screen->cellSellOrTurnButtonClick(0);
+    ASSERT_EQ(screen->openHoldingID(), u("71"));
+    TextField* price = screen->orderView()->quotationPriceTextField();
+    TextField* quantity = screen->orderView()->quotationTextField();
+    const struct {
+        const char* name;
+        TextField* field;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"1e400 into the price", price, "1e400", "1"},
+        {"full-width price", price, "１２．０５", "12.05"},
+        {"1e400 into the quantity", quantity, "1e400", "1"},
+        {"full-width quantity", quantity, "３", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->clear();
+        typeKeys(c.field, u(c.keys));
+        EXPECT_EQ(c.field->text(), u(c.holds));
+    }
 }
 
 // The reference range prints the limits as the C library does: an exact half keeps its

@@ -256,6 +256,10 @@ TEST_F(YR_TurnDateEntryTest, LogonFieldChecksAndNoBuiltInServer)
     logon.logonClicked(YR_TurnDateLogonVC::Mode::Trade);
     settle();
     EXPECT_EQ(alertMessages(), QStringList{t("txPasswordLengthError")});
+    // The check goes through the module's alerts: tapped again, it is not stacked.
+    logon.logonClicked(YR_TurnDateLogonVC::Mode::Trade);
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{t("txPasswordLengthError")});
     AlertController::dismissPresentedAlerts();
     logon.passwordField()->setText(u("123456"));
     logon.logonClicked(YR_TurnDateLogonVC::Mode::Trade);

@@ -226,9 +226,9 @@ void M3Trade_ConditionOrderCell::buildViews()
         quantityTF_, 0, [](TextField* f) { qDebug("text   %s", qPrintable(f->text())); }, bundle);
     keypad_->releaseEditingRole();
     InputViews::setInputView(quantityTF_, keypad_);
-    quantityTF_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Quantity, current, location, replacement);
-    });
+    OrderInputFilter::attach(quantityTF_, OrderInputFilter::Field::Quantity);
+    // The prices as every order form's: what the field holds is what the trader typed.
+    for (TextField* f : {conditionPriceTF_, priceTF_}) OrderInputFilter::attach(f, OrderInputFilter::Field::Price);
 
     priceKindPicker_ = new PickerView;
     View::setTag(priceKindPicker_, kPriceKindPickerTag);
@@ -580,11 +580,13 @@ M3ConditionTicket M3Trade_ConditionOrderCell::ticket() const
 
 void M3Trade_ConditionOrderCell::showAlert(const QString& message) const
 {
-    // Check failures speak in the application's own words.
+    // Check failures speak in the application's own words, and take the module's road: a
+    // refusal that comes meanwhile waits for the trader to close the check, and the check
+    // tapped again is not stacked.
     const Bundle main = Bundle::main();
-    auto* alert = new AlertController(main.localizedString(QStringLiteral("promptInfo")), message);
-    alert->addAction(main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
+                              main.localizedString(QStringLiteral("promptInfo")), message,
+                              main.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
 }
 
 void M3Trade_ConditionOrderCell::submitBtnClicked()

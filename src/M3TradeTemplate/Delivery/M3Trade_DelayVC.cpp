@@ -119,18 +119,14 @@ M3Trade_DelayForm::M3Trade_DelayForm(const M3TradeProfile& profile, QWidget* par
     quantity_ = new TextField(this);
     quantity_->setKeyboardType(TextField::KeyboardType::NumberPad);
     // Digits only: a quantity is a whole number of lots.
-    quantity_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::WholeQuantity, current, location, replacement);
-    });
+    OrderInputFilter::attach(quantity_, OrderInputFilter::Field::WholeQuantity);
     m3delay::greyBorder(quantity_);
     connect(quantity_, &QLineEdit::textChanged, this, &M3Trade_DelayForm::quantityChanged);
     if (!profile.delayPriceElement.isEmpty()) {
         captions_.append(m3delay::caption(bundle, profile.delayPriceKey.toLatin1().constData(), this));
         price_ = new TextField(this);
         price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-        price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-            return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
-        });
+        OrderInputFilter::attach(price_, OrderInputFilter::Field::Price);
         m3delay::greyBorder(price_);
     }
     submit_ = new Button(this);
@@ -455,10 +451,10 @@ void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
     recoverViewFrame();
     if (lock_.isLocked()) return;
     const QString quantity = form->quantityField()->text();
+    // The form's checks take the module's road: a refusal that comes meanwhile waits for the
+    // trader to close the check, and the check tapped again is not stacked.
     const auto refuse = [this](const char* key) {
-        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QLatin1String(key)));
-        alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-        AlertController::presentOnKeyWindow(alert, true);
+        M3Trade_Tools(profile()).showMessage(AlertCause::repeating(QStringLiteral("form check")), text(QLatin1String(key)));
     };
     const bool delivery = form == pForm_;
     // A priced declaration goes out only with a positive decimal: the dialog shows the price

@@ -2,6 +2,8 @@
 
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryRows.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/OrderInputFilter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -112,6 +114,9 @@ M6Trade_DelistView::M6Trade_DelistView(const M6TradeProfile& profile, QWidget* p
     id_->setObjectName(QStringLiteral("commodityIDLabel"));
     count_->setObjectName(QStringLiteral("delistCountTextField"));
     count_->setKeyboardType(TextField::KeyboardType::NumberPad);
+    // What the field holds is what the trader typed, or the key is refused: "1e400" typed
+    // key by key never leaves 1400.
+    OrderInputFilter::attach(count_, OrderInputFilter::Field::Quantity);
     cancel_->setObjectName(QStringLiteral("cancelBtn"));
     confirm_->setObjectName(QStringLiteral("confirmBtn"));
     cancel_->setBackgroundColor(QColor(179, 179, 179));
@@ -134,11 +139,20 @@ void M6Trade_DelistView::confirmBtnClick()
 {
     const QString message = checkSafety();
     if (!message.isNull()) {
+        // The check takes the module's road: a refusal that comes meanwhile waits for the
+        // trader to close it, and the check tapped again is not stacked. It is shown over the
+        // bottom sheet while that stands.
         const Bundle bundle = profile_.module.bundle();
-        auto* alert = new AlertController(bundle.localizedString(QStringLiteral("promptInfo")), message);
-        alert->addAction(bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        if (weakBottomWindowVC) weakBottomWindowVC->presentViewController(alert, true);
-        else AlertController::presentOnKeyWindow(alert, true);
+        const QString title = bundle.localizedString(QStringLiteral("promptInfo"));
+        const QString button = bundle.localizedString(QStringLiteral("confirmButtonTitile"));
+        ModuleAlerts::present(
+            profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
+            [title, message, button] {
+                auto* alert = new AlertController(title, message);
+                alert->addAction(button, AlertAction::Style::Cancel);
+                return alert;
+            },
+            weakBottomWindowVC.data());
         return;
     }
     recoverViewFrame();

@@ -7,6 +7,7 @@
 #include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
@@ -90,9 +91,7 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
     range_->setObjectName(QStringLiteral("priceRangeLabel"));
     price_->setText(bill.price);
     price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    price_->setShouldChangeCharacters([](const QString& current, int location, int, const QString& replacement) {
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Price, current, location, replacement);
-    });
+    OrderInputFilter::attach(price_, OrderInputFilter::Field::Price);
     quantity_->setText(AmountFormat::figureOrDash(bill.positionQuantity));
     bill_->setText(bill.positionBillNum);
     for (TextField* fixed : {quantity_, bill_}) {
@@ -163,9 +162,18 @@ M6Trade_CustomAlertVC* presentHoldingTransfer(M6Trade_QueryScreen* screen,
         if (!target || !weakSheet || !weakPopup) return;
         const QString problem = weakPopup->validateForm();
         if (!problem.isNull()) {
-            auto* alert = new AlertController(target->text(QStringLiteral("promptInfo")), problem);
-            alert->addAction(target->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-            weakSheet->presentViewController(alert, true);
+            // The check takes the module's road, over the sheet: a refusal that comes
+            // meanwhile waits for the trader to close it, and the check tapped again is not
+            // stacked.
+            ModuleAlerts::present(
+                target->profile().module.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
+                [title = target->text(QStringLiteral("promptInfo")), problem,
+                 button = target->text(QStringLiteral("confirmButtonTitile"))] {
+                    auto* alert = new AlertController(title, problem);
+                    alert->addAction(button, AlertAction::Style::Cancel);
+                    return alert;
+                },
+                weakSheet.data());
             return;
         }
         auto order = target->sessionRequest<M6Trade_OrderSubmitRequestVO>(QStringLiteral("OrderSubmitRequestVO"));
