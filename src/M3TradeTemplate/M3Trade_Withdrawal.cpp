@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/AlertController.h"
@@ -16,14 +17,22 @@ namespace M3Trade_Withdrawal {
 
 void confirm(M3Trade_BaseVC* page, const QString& messageKey, std::function<void()> submit)
 {
-    auto* alert = new AlertController(page->text(QStringLiteral("promptInfo")), page->text(messageKey));
+    // Made with the session the row was listed in: it closes when that session ends and
+    // never withdraws on another. It takes its turn in the module's alerts.
+    const ModuleProfile& module = page->profile().module;
     const QPointer<M3Trade_BaseVC> self(page);
-    alert->addAction(page->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,
-                     [self, submit = std::move(submit)](AlertAction*) {
-                         if (self) submit();
-                     });
-    alert->addAction(page->text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    ModuleAlerts::present(module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")),
+                          [session = ConfirmationSession(module), title = page->text(QStringLiteral("promptInfo")),
+                           message = page->text(messageKey), ok = page->text(QStringLiteral("confirmButtonTitile")),
+                           cancel = page->text(QStringLiteral("cancelButtonTitile")), self,
+                           submit = std::move(submit)] {
+                              auto* alert = new SessionConfirmation(session, title, message);
+                              alert->addConfirm(ok, [self, submit] {
+                                  if (self) submit();
+                              });
+                              alert->addCancel(cancel);
+                              return alert;
+                          });
 }
 
 void answered(const M3TradeProfile& profile, M3Trade_BaseVC* page, const Told& told, const ResponseVO* reply,

@@ -12,10 +12,15 @@
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/QuantityKeypad.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -708,6 +713,51 @@ TEST_F(M3ConditionFormTest, ASecondTapDuringAnOrderSendsNothing)
     EXPECT_EQ(servlet.count(u("conditionorder")), 1);
 }
 
+// The form's check takes the module's road: tapped again it is not stacked, and a refusal
+// that comes while it is on screen waits for the trader to close it.
+TEST_F(M3ConditionFormTest, TheCheckTakesItsTurnInTheModulesAlerts)
+{
+    M3Trade_ConditionOrderCell* form = makeForm();
+    typeOrder(form, "10.2", "10.05", "");
+    form->submitBtnClicked();
+    const QStringList check = alertMessages();
+    ASSERT_EQ(check.size(), 1);
+    form->submitBtnClicked();
+    settle();
+    EXPECT_EQ(alertMessages(), check) << "one check";
+    M3Trade_Tools(profile).processErrorResponse(AlertCause::outcome(), nullptr, -9, u("已触发"));
+    settle();
+    EXPECT_EQ(alertMessages(), check) << "the refusal waits its turn";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{u("已触发")}; }));
+}
+
+// The prices and the quantity as the trader types them, key by key: a refused key stops the
+// typing, so "1e400" leaves 1, never 1400; full-width digits and point are the plain ones.
+TEST_F(M3ConditionFormTest, FieldsTypedKeyByKeyHoldWhatWasTyped)
+{
+    M3Trade_ConditionOrderCell* form = makeForm();
+    const struct {
+        const char* name;
+        TextField* field;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"1e400 into the condition price", form->conditionPriceTF(), "1e400", "1"},
+        {"full-width condition price", form->conditionPriceTF(), "１０．２", "10.2"},
+        {"1e400 into the price", form->priceTF(), "1e400", "1"},
+        {"full-width price", form->priceTF(), "１０．０５", "10.05"},
+        {"1e400 into the quantity", form->quantityTF(), "1e400", "1"},
+        {"full-width quantity", form->quantityTF(), "１５", "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->clear();
+        typeKeys(c.field, u(c.keys));
+        EXPECT_EQ(c.field->text(), u(c.holds));
+    }
+}
+
 // ---------------------------------------------------------------- the page
 
 // One "conditionorder_query" record.
@@ -871,6 +921,37 @@ TEST_F(M3ConditionPageTest, CancelTheTappedRowWhileARefreshReordersTheList)
     ASSERT_TRUE(waitFor([&] { return numbers() == QStringList({u("20"), u("15")}); }));
 }
 
+// The centre restarted while the trader reads a cancel's confirmation: trade management
+// raises its logon-again alert and the confirmation goes first, cancelling nothing; a tap
+// that races the module's own end of session sends nothing and says the session has ended.
+// Every M3 list's withdrawal confirms so.
+TEST_F(M3ConditionPageTest, TheCancelConfirmationGoesWithItsSession)
+{
+    servlet.script(u("conditionorder_query"), {conditionList(pendingRow("12", "1"), "500")});
+    servlet.script(u("conditionorder_cancle"), {protocolResult(u("conditionorder_cancle"), 0)});
+    makePage();
+    ASSERT_TRUE(waitFor([&] { return numbers() == QStringList{u("12")}; }));
+    page->cancelBtnClicked(0);
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->message(), u("orderCancelSure"));
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    ASSERT_TRUE(waitFor([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+        << "the confirmation closed by itself before the logon-again alert";
+    settle();
+    EXPECT_EQ(servlet.count(u("conditionorder_cancle")), 0);
+
+    page->cancelBtnClicked(0);
+    AlertController* confirmation = AlertController::topAlert();
+    ASSERT_TRUE(confirmation);
+    const QString ended = ConfirmationSession::endedText(profile.module);
+    memory->dispose();
+    ASSERT_TRUE(confirmation->pressAction(u("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+    settle();
+    EXPECT_EQ(servlet.count(u("conditionorder_cancle")), 0);
+}
+
 TEST_F(M3ConditionPageTest, FailuresHideTheIndicatorAndKeepTheRows)
 {
     servlet.script(u("conditionorder_query"), {conditionList(pendingRow("12", "1"), "500")});
@@ -903,8 +984,9 @@ TEST_F(M3ConditionPageTest, FailuresHideTheIndicatorAndKeepTheRows)
         else ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); })) << c.name;
         ASSERT_TRUE(waitFor([&] { return !page->isActivityIndicatorShown(); })) << c.name;
         EXPECT_EQ(numbers(), QStringList{u("12")}) << c.name;
-        AlertController::dismissPresentedAlerts();
-        settle();
+        // A lost answer's list asks again at once and fails too: its alert waits its turn
+        // behind the unknown outcome, and the next cancel's confirmation waits behind both.
+        while (AlertController::dismissPresentedAlerts() > 0) settle();
     }
 }
 

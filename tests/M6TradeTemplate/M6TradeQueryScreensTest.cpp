@@ -9,7 +9,9 @@
 #include "M6TradeTemplate/Queries/M6Trade_InfoQueryVCs.h"
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "M6TradeTemplate/Lists/M6Trade_ListTexts.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "TradeKit/CacheMerge.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/NotificationCenter.h"
@@ -327,6 +329,42 @@ TEST_F(M6TradeQueryScreensTest, WithdrawalTakesTheNumberTappedAndQueriesTwiceOnS
     EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("tradeWithdrawSuccess"));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
     EXPECT_TRUE(waitForRequests("my_order_query", before + 2)) << "and asks once more on the confirmation";
+}
+
+// The centre restarted while the trader reads the withdrawal's confirmation: trade
+// management raises its logon-again alert and the confirmation goes first, withdrawing
+// nothing; a tap that races the module's own end of session sends nothing and says the
+// session has ended, never withdrawing on whatever session runs next.
+TEST_F(M6TradeQueryScreensTest, TheWithdrawalConfirmationGoesWithItsSession)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("my_order_query"), {orderReply("1", orderRow("3", "1"))});
+    server.script(QStringLiteral("order_wd"), {resultOnly("order_wd", 0, QString())});
+    auto* page = show(new M6Trade_WithdrawOrderVC(profile));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+
+    page->withdrawButtonClick(0);
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->message(), QStringLiteral("trade_is_cancle_order"));
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle();
+        return !asked || !AlertController::presentedAlerts().contains(asked.data());
+    })) << "the confirmation closed by itself before the logon-again alert";
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("order_wd")), 0);
+
+    page->withdrawButtonClick(0);
+    AlertController* confirmation = AlertController::topAlert();
+    ASSERT_TRUE(confirmation);
+    ASSERT_NE(confirmation, asked.data());
+    const QString ended = ConfirmationSession::endedText(profile.module);
+    memory->dispose();
+    ASSERT_TRUE(confirmation->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() && AlertController::topAlert()->message() == ended; }));
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("order_wd")), 0);
 }
 
 // An order whose status does not read may still stand: it is listed with its status "--"

@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/Queries/M6Trade_QueryRows.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
@@ -158,13 +159,21 @@ void M6Trade_WithdrawOrderVC::withdrawButtonClick(int tag)
 {
     if (tag < 0 || tag >= cards_.size()) return;
     const QString orderNum = cards_.at(tag).value(QStringLiteral("orderNum")).toString();
-    auto* alert = new AlertController(text(QStringLiteral("promptInfo")), text(QStringLiteral("trade_is_cancle_order")));
-    QPointer<M6Trade_WithdrawOrderVC> page(this);
-    alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [page, orderNum](AlertAction*) {
-        if (page) page->requestWithdrawOrder(orderNum);
-    });
-    alert->addAction(text(QStringLiteral("cancelButtonTitile")), AlertAction::Style::Default);
-    AlertController::presentOnKeyWindow(alert, true);
+    // Made with the session the card was listed in: it closes when that session ends and
+    // never withdraws on another. It takes its turn in the module's alerts.
+    const QPointer<M6Trade_WithdrawOrderVC> page(this);
+    ModuleAlerts::present(profile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")),
+                          [session = ConfirmationSession(profile().module), title = text(QStringLiteral("promptInfo")),
+                           message = text(QStringLiteral("trade_is_cancle_order")),
+                           ok = text(QStringLiteral("confirmButtonTitile")),
+                           cancel = text(QStringLiteral("cancelButtonTitile")), page, orderNum] {
+                              auto* alert = new SessionConfirmation(session, title, message);
+                              alert->addConfirm(ok, [page, orderNum] {
+                                  if (page) page->requestWithdrawOrder(orderNum);
+                              });
+                              alert->addCancel(cancel);
+                              return alert;
+                          });
 }
 
 void M6Trade_WithdrawOrderVC::requestWithdrawOrder(const QString& orderNum)
