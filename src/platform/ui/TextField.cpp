@@ -40,7 +40,10 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(Fonts::system(15));
     setValidator(new TextFieldValidator(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { lastText_ = t; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        lastText_ = t;
+        if (t.isEmpty()) refusingKeys_ = false;
+    });
     connect(this, &QLineEdit::returnPressed, this, [this] {
         QPointer<TextField> self(this);
         emit shouldReturn();
@@ -109,6 +112,7 @@ void TextField::deleteBackward()
 
 void TextField::focusInEvent(QFocusEvent* event)
 {
+    refusingKeys_ = false;
     QLineEdit::focusInEvent(event);
     emit didBeginEditing();
 }
@@ -145,6 +149,22 @@ void TextField::keyPressEvent(QKeyEvent* event)
         if (self) FormKeys::returnIn(this);
         event->accept();
         return;
+    }
+    if (keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) {
+        if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+            refusingKeys_ = false;
+        } else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+                   !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (refusingKeys_) {
+                event->accept();
+                return;
+            }
+            const QString before = text();
+            const int cursor = cursorPosition();
+            QLineEdit::keyPressEvent(event);
+            refusingKeys_ = text() == before && cursorPosition() == cursor;
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

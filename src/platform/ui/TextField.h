@@ -58,6 +58,10 @@ private:
     bool editMenu_ = true;
     bool resignsOnReturn_ = false;
     QString lastText_;
+    // A number pad has no letters: a key it cannot take stops the keys after it too, until
+    // the trader deletes, the field empties or its editing begins anew, so "1e400" typed on
+    // a keyboard holds 1, never the 1400 that dropping the letter alone would leave.
+    bool refusingKeys_ = false;
     friend class TextFieldValidator;
 };
 

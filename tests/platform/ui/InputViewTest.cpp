@@ -4,6 +4,8 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -181,6 +183,54 @@ TEST_F(InputViewTest, textFieldChecksEveryChange)
     ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[1], std::make_tuple(QStringLiteral("12"), 2, 0, QStringLiteral(".5")));
     EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("12.5"), 3, 1, QString()));
+}
+
+// A number pad has no letters: typed on a keyboard, a key the pad cannot take stops the keys
+// after it, so the digits around a refused letter never join into another number. A
+// deletion, an emptied field or a new editing takes keys again; a plain field takes all.
+TEST_F(InputViewTest, aNumberPadStopsAtTheFirstKeyItCannotTake)
+{
+    const auto type = [](TextField* field, const QString& keys) {
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    };
+    const auto backspace = [](TextField* field) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &press);
+    };
+    const struct {
+        const char* name;
+        TextField::KeyboardType keyboard;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"a quantity pad", TextField::KeyboardType::NumberPad, "1e400", "1"},
+        {"a price pad", TextField::KeyboardType::DecimalPad, "1.5e3", "1.5"},
+        {"a price pad, a minus", TextField::KeyboardType::DecimalPad, "12-5", "12"},
+        {"digits only", TextField::KeyboardType::NumberPad, "2048", "2048"},
+        {"a plain field takes every key", TextField::KeyboardType::Default, "1e400", "1e400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quantity->clear();
+        quantity->setKeyboardType(c.keyboard);
+        type(quantity, QString::fromUtf8(c.keys));
+        EXPECT_EQ(quantity->text(), QString::fromUtf8(c.holds));
+    }
+    // A deletion takes keys again, and so does an emptied field.
+    quantity->clear();
+    quantity->setKeyboardType(TextField::KeyboardType::NumberPad);
+    type(quantity, QStringLiteral("12x3"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+    backspace(quantity);
+    type(quantity, QStringLiteral("5"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("15"));
+    type(quantity, QStringLiteral("a"));
+    quantity->clear();
+    type(quantity, QStringLiteral("7"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("7"));
 }
 
 } // namespace
