@@ -124,6 +124,8 @@ const QList<Kind>& kinds()
         {"M3 bills", "bill_loading_query", fields({{"TTLREC", "1"}}),
          fields({{"B_ID", "900001"}, {"CO_I", "810001"}, {"D_QU", "40"}, {"B_STA", "2"}, {"D_RATE", "4"}, {"I_N", "1"}}),
          {"D_QU", "D_RATE"}, {"B_ID", "CO_I", "B_STA", "I_N", "TTLREC"}},
+        {"custody bills", "issue_trust_bill_query", {},
+         fields({{"BI", "B2026001"}, {"CQ", "100"}, {"UT", "件"}, {"CT", "2026-11-29 10:00:00"}}), {"CQ"}, {"BI"}},
         {"M3 bill costs", "bill_loading_cost_query", fields({{"TTLREC", "1"}}),
          fields({{"B_ID", "900001"}, {"C_F_ID", "7"}, {"B_STA", "0"}, {"INS_F", "2.00"}, {"TRU_F", "4.00"},
                  {"ST_F", "8.00"}, {"BL_F", "20.00"}}),

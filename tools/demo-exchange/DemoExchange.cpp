@@ -481,6 +481,8 @@ const QSet<QString>& figureAnswers()
         // and of the M3 markets: the goods held by commodity and warehouse, the bills and
         // their costs
         "firm_holding_commodity_query", "firm_holding_warehouse_query", "bill_loading_query", "bill_loading_cost_query",
+        // the issue market's custody bills, which a custody application sums
+        "issue_trust_bill_query",
     });
     return answers;
 }
