@@ -140,6 +140,8 @@ struct Listing_BoardProfile {
         bool quietPolls = false;
         // A chart without history tells so by an alert to dismiss instead of a passing notice.
         bool noHistoryByAlert = false;
+        // The gap above every listing but the first (0: the listings touch).
+        qreal gap = 0;
     };
     Listings listings;
 

@@ -167,7 +167,7 @@ public:
 // failure text (SaleM3_WebPages.h).
 class SaleM3_Trade : public IssueSale_SaleTrade {
 public:
-    SaleM3_Trade() : IssueSale_SaleTrade(saleM3Profile(), {SaleM3Containers::Board, kSaleM3MallPageKey, true}) {}
+    SaleM3_Trade() : IssueSale_SaleTrade(saleM3Profile(), {SaleM3Containers::Board, kSaleM3MallPageKey}) {}
 
     // Registers the module's containers with the storyboards and its entry with the module
     // registry (in place of its placeholder). The shell calls it once at start-up.

@@ -185,6 +185,7 @@ const Listing_BoardProfile& saleM3BoardProfile()
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
         p.listings.utf8 = true;
         p.listings.stamped = false;
+        p.listings.gap = 9;
         // The poll's removal walks the list as it shortens (of two vanished neighbours
         // one poll removes one).
         p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRangeWalked;

@@ -193,6 +193,8 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.tradeDayNotification = QStringLiteral("SaleM6_broadcast_change_tradeday");
         p.boardRows = SaleM6_Board::rows;
         p.crosswiseTotals = true;
+        // 169 with the buy block, 112 without; 9 points between entries.
+        p.rowGeometry = {169, 112, 9};
         p.markConfirmedByNotice = true;
         p.customStoredOnLeave = true;
         p.listings.family = Listing_BoardProfile::Listings::Family::MyPendingOrder;
@@ -201,6 +203,7 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.listings.pollMerge = Listing_BoardProfile::Listings::PollMerge::DeliveredRange;
         p.listings.quietPolls = true;
         p.listings.noHistoryByAlert = true;
+        p.listings.gap = 9;
         // A pick checks its count against the commodity's quantity step alone: the server
         // decides on the rest (remaining quantity, funds, rights).
         p.pickChoosesKind = false;

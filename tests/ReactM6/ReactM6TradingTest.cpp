@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 using namespace qorv;
 using namespace qorv::test;
 
@@ -299,6 +301,47 @@ TEST_F(ReactScreensTest, DeliveryApplicationsBySide)
     EXPECT_EQ(menu.at(6).titleKey, QStringLiteral("tradeApply"));
     std::unique_ptr<ViewController> apply(Storyboard::instantiate(menu.at(6).screen.storyboard, menu.at(6).screen.identifier));
     ASSERT_TRUE(qobject_cast<ReactM6_TradeApplyVC*>(apply.get()));
+}
+
+// The long card's buttons share its width by those shown, and each title is whole at
+// every card width a phone gives: a cut title ("止…盈") leaves the trader guessing.
+TEST_F(ReactScreensTest, TheLongCardsButtonTitlesAreWhole)
+{
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    settle();
+    std::shared_ptr<QuoteTrade_HoldingDetailsInfo> shown = detail("9", "1");
+    QuoteTrade_HoldingDetailCard::Host cardHost;
+    cardHost.detail = [&shown](const QString&) { return shown; };
+    auto* card = new QuoteTrade_HoldingDetailCard(profile, true, cardHost, host);
+    const struct {
+        const char* name;
+        const char* stopLoss;
+        const char* stopProfit;
+        int shown;
+    } cases[] = {{"both stops set: six buttons", "7.5", "10.5", 6}, {"no stop: four buttons", "0", "", 4}};
+    for (int width : {320, 375, 390, 430}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " " + c.name);
+            shown->stopLoss = QLatin1String(c.stopLoss);
+            shown->stopProfit = QLatin1String(c.stopProfit);
+            card->resize(width, 440);
+            card->matchDataWith(CardRow::fromMap({{QStringLiteral("holdingID"), QStringLiteral("9")}}));
+            int visible = 0, right = 0;
+            for (Button* b : {card->hangQingBtn(), card->zhiSunZhiYingBtn(), card->shiJiaPingCangBtn(),
+                              card->cheXiaoZhiSunBtn(), card->cheXiaoZhiYingBtn(), card->extraActionBtn()}) {
+                ASSERT_TRUE(b);
+                if (b->isHidden()) continue;
+                ++visible;
+                EXPECT_GE(b->x(), right) << b->title().toStdString() << " overlaps the button before it";
+                right = b->x() + b->width();
+                EXPECT_LE(QFontMetricsF(b->titleFont()).horizontalAdvance(b->title()), b->width())
+                    << b->title().toStdString() << " is cut";
+            }
+            EXPECT_EQ(visible, c.shown);
+            EXPECT_LE(right, width);
+        }
+    }
 }
 
 // A delivery application names the holding's side and applies for the whole of it: a

@@ -159,7 +159,13 @@ TEST_F(SaleM6BoardTest, TheBoardListsFromTheSharedPollerWithHalvesByBuyRightAndM
     EXPECT_TRUE(SaleM6_MemoryData::issueTrade());
     EXPECT_EQ(idsOf(all->rows()), (QStringList{"S1", "S8"}));
 
-    // Without buy right a row shows the sell half alone.
+    // Without buy right a row shows the sell half alone, 112 points high, 9 points below the
+    // one above it and none above the first.
+    TableView* table = all->contentTabelView();
+    EXPECT_LE(table->rectForRowAtIndexPath({0, 0}).top(), 1);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 112);
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 112);
+    EXPECT_NEAR(table->rectForRowAtIndexPath({1, 0}).top() - table->rectForRowAtIndexPath({0, 0}).bottom() - 1, 9, 1);
     auto* cell = qobject_cast<Listing_CommodityCell*>(all->contentTabelView()->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->buyView()->isHidden());
@@ -187,6 +193,8 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     ASSERT_TRUE(container);
     auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
     ASSERT_TRUE(all && pumpUntil([&] { return !all->rows().isEmpty(); }, 10000));
+    // With buy right a row holds both halves: 169 points.
+    EXPECT_EQ(all->contentTabelView()->rectForRowAtIndexPath({0, 0}).height(), 169);
     observers.append(ModuleNotifications::observe(saleM6Profile().module, QStringLiteral("SaleM6_broadcast_order_status"),
                                                   nullptr, [this](const Notification&) { ++orderNotices; }));
 
@@ -216,6 +224,9 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_TRUE(pumpUntil([&] { return askedRanges().contains(QStringLiteral("1-20")); }, 10000))
         << ranges.join(u' ').toStdString();
     EXPECT_EQ(page->listingPage().listings.first().pengdingOrderCode, QStringLiteral("华茗茶业"));
+    // The listings stand 9 points apart.
+    TableView* listings = page->contentTabelView();
+    EXPECT_NEAR(listings->rectForRowAtIndexPath({1, 0}).top() - listings->rectForRowAtIndexPath({0, 0}).bottom() - 1, 9, 1);
 
     // The pick of the first listing: checks by the step of 5, then the "order".
     page->pickOrderButtonClick(0);

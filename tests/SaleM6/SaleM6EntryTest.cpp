@@ -6,6 +6,7 @@
 #include "ListingKit/Board/Listing_DetailScreens.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/WebPage.h"
 #include "support/WorkerDoor.h"
 
 #include <QSet>
@@ -135,21 +136,36 @@ TEST_F(SaleM6EntryTest, TheQuotationsCommodityReachesTheTradingContainer)
     EXPECT_EQ(frame->commodityID(), QStringLiteral("S3"));
 }
 
-// Key 11 opens only a web page: an address of another kind would leave the client.
-TEST_F(SaleM6EntryTest, AStoreBillAddressThatIsNoWebPageOpensNothing)
+// An address that is no web page loads nothing (a file, mail or script address would leave
+// the client), but the card's tap still opens the page on its own failure text, so the
+// trader learns why nothing loads; an empty H5 address is no H5 market.
+TEST_F(SaleM6EntryTest, AnAddressThatIsNoWebPageOpensThePageOnItsFailureText)
 {
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", ""}) {
+    WebPage::setFactory([](QWidget* parent) { return new FakeWebPage(parent); });
+    const QString settlementFailure = QStringLiteral("交收加载失败,请稍后重试!");
+    const QString mallFailure = QStringLiteral("商城提货加载失败,请稍后重试!");
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b", "http:///index.html", ""}) {
         SCOPED_TRACE(address);
+        const auto failureShown = [](ViewController* screen) {
+            auto* page = qobject_cast<IssueSale_DeliveryWebVC*>(screen);
+            if (!page) return QStringLiteral("no page");
+            page->loadViewIfNeeded();
+            auto* site = qobject_cast<FakeWebPage*>(page->webView());
+            if (!site) return QStringLiteral("no site");
+            if (!site->url().isEmpty()) return QStringLiteral("loads ") + site->url().toString();
+            return site->html();
+        };
         TraderVO t = trader();
         t.supportStoreBill = QString::fromUtf8(address);
-        EXPECT_EQ(open([&] { return entry.gotoIssueSubscribeViewByByTraderVO(t, 11, servlet.url(kSaleSubscribePath), &host); }),
-                  nullptr);
+        EXPECT_EQ(failureShown(open([&] { return entry.gotoIssueSubscribeViewByByTraderVO(t, 11, servlet.url(kSaleSubscribePath), &host); })),
+                  mallFailure);
         TraderVO h5 = trader();
         h5.tradeHaveH5 = QString::fromUtf8(address);
         ViewController* bill = open([&] { return entry.gotoBillManagementViewByByTraderVO(h5, 12, servlet.url(kSaleDeliveryPath), &host); });
-        // An empty address is no H5 address: the bill container opens.
-        EXPECT_EQ(shown(bill), *address ? QStringLiteral("nothing") : QStringLiteral("SaleM6_BillMainViewController tab 0"));
+        if (*address) EXPECT_EQ(failureShown(bill), settlementFailure);
+        else EXPECT_EQ(shown(bill), QStringLiteral("SaleM6_BillMainViewController tab 0"));
     }
+    WebPage::setFactory({});
 }
 
 // The function key's tab of every container: keys 11 and past 15 keep the tab shown.

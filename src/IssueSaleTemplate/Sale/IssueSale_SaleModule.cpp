@@ -157,10 +157,7 @@ ViewController* IssueSale_SaleTrade::nativeBillScreen(const TraderVO&, quint64 f
 
 ViewController* IssueSale_SaleTrade::webPageAt(const QString& address, const TraderVO& trader, bool isTrade) const
 {
-    if (!WebPage::isWebAddress(QUrl(address))) {
-        QORV_LOG_INFO("未获取网页版本交收地址");
-        if (!doors_.pageForAnyAddress) return nullptr;
-    }
+    if (!WebPage::isWebAddress(QUrl(address))) QORV_LOG_INFO("未获取网页版本交收地址");
     return makeWebDeliveryPage(address, trader.tradeModelID, isTrade);
 }
 

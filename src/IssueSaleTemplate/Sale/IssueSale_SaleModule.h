@@ -77,10 +77,6 @@ public:
     struct Doors {
         int boardContainer = -1;        // the listing market's container (keys of the board)
         quint64 mallPageKey = 0;        // the subscription door's key of the mall pick-up page
-        // Whether the mall key, and an H5 address that is no web page, still open the web
-        // page, which then shows its failure text in place of the site (the trader learns
-        // why nothing loads); otherwise such an address opens nothing.
-        bool pageForAnyAddress = false;
     };
     IssueSale_SaleTrade(IssueSaleProfile profile, Doors doors);
 
@@ -93,12 +89,12 @@ public:
                                                        ProtocolTradeManagerCommunicate* facade) override;
     // The mall key opens the web page at the record's store-bill address (only a web
     // address loads: a mail, file or script address would leave the client; without one
-    // the page opens on its failure text under pageForAnyAddress, else nothing opens);
+    // the page opens on its failure text);
     // other keys as the template's door.
     ViewController* gotoIssueSubscribeViewByByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
                                                        ProtocolTradeManagerCommunicate* facade) override;
     // A record naming an H5 address opens the settlement page there (a web address only;
-    // another opens the page on its failure text under pageForAnyAddress, else nothing);
+    // another opens the page on its failure text);
     // otherwise nativeBillScreen.
     ViewController* gotoBillManagementViewByByTraderVO(const TraderVO& trader, quint64 functionKey, const QString& url,
                                                        ProtocolTradeManagerCommunicate* facade) override;
@@ -112,8 +108,9 @@ public:
 protected:
     // The bill door's screen without an H5 address: the bill container at the key.
     virtual ViewController* nativeBillScreen(const TraderVO& trader, quint64 functionKey);
-    // The module's web page at an address from the record, when it is a web address (or,
-    // under pageForAnyAddress, any address: the page itself loads web addresses only): the
+    // The module's web page at an address from the record, whatever the address: the page
+    // itself loads web addresses only and shows its failure text for any other, so a
+    // trader who taps the card learns why nothing loads instead of meeting a dead tap. The
     // settlement page (isTrade) or the store-bill page.
     ViewController* webPageAt(const QString& address, const TraderVO& trader, bool isTrade = true) const;
 

@@ -802,6 +802,13 @@ int Listing_ListingsVC::numberOfRowsInSection(TableView*, int)
     return 1;
 }
 
+qreal Listing_ListingsVC::heightForHeaderInSection(TableView*, int section)
+{
+    const qreal gap = profile_.listings.gap;
+    if (gap <= 0) return 0;
+    return section == 0 ? 0.1 : gap;
+}
+
 QWidget* Listing_ListingsVC::cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
     const QString identifier = profile_.module.className(QStringLiteral("CommodityDetailCell"));

@@ -240,6 +240,7 @@ public:
     int numberOfRowsInSection(TableView* table, int section) override;
     QWidget* cellForRowAtIndexPath(TableView* table, const IndexPath& indexPath) override;
     qreal heightForRowAtIndexPath(TableView*, const IndexPath&) override { return kRowHeight; }
+    qreal heightForHeaderInSection(TableView*, int section) override;
 
 protected:
     void viewDidLoad() override;

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextLayoutCache.h"
 
 #include <QSet>
 
@@ -30,6 +31,9 @@ namespace {
 
 const QString kDetailShortIdentifier = QStringLiteral("HoldingDetailsQueryShortCell");
 const QString kDetailLongIdentifier = QStringLiteral("HoldingDetailsQueryLongCell");
+// The long card's buttons: the platform's button size, shrunk at most to this share.
+constexpr qreal kButtonFontSize = 15;
+constexpr qreal kButtonFontMinScale = 0.6;
 
 QString detailTwo(double v)
 {
@@ -107,7 +111,12 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
 {
     QuoteTrade_QueryCard::resizeEvent(event);
     if (!isLongCard()) return;
-    const int w = width(), bw = (w - 20) / (extraAction_ ? 6 : 5);
+    QList<Button*> buttons;
+    for (Button* b : {hangQing_, zhiSunZhiYing_, shiJiaPingCang_, cheXiaoZhiSun_, cheXiaoZhiYing_, extraAction_})
+        if (b && !b->isHidden()) buttons.append(b);
+    // The buttons shown share the row; a title that is too wide for its share is set
+    // smaller instead of being cut in the middle ("止…盈" tells the trader nothing).
+    const int w = width(), bw = (w - 20) / int(qMax<qsizetype>(buttons.size(), 1));
     // The long card's fields keep to its upper part, above its buttons and the panel that
     // may open under them, whatever the card's height.
     const QList<Label*> captions = captionLabels();
@@ -121,9 +130,9 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
         if (value) value->setGeometry(value->x(), y, value->width(), lineHeight);
     }
     int x = 10;
-    for (Button* b : {hangQing_, zhiSunZhiYing_, shiJiaPingCang_, cheXiaoZhiSun_, cheXiaoZhiYing_, extraAction_}) {
-        if (!b || b->isHidden()) continue;
+    for (Button* b : buttons) {
         b->setGeometry(x, 248, bw - 4, 28);
+        b->setTitleFont(TextLayoutCache::fittedFont(Fonts::system(kButtonFontSize), b->title(), bw - 8, kButtonFontMinScale));
         x += bw;
     }
 }
