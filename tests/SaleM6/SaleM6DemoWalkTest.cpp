@@ -253,6 +253,7 @@ TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
         Door door;
         const char* screen;   // the container's class; empty: nothing opens
         qint64 tab;           // a subscription key chooses its container, shown at its first tab
+                              // (-1: a page, no container)
     } keys[] = {
         {0, Door::Trade, "SaleM6_TradeMainViewController", 0},
         {2, Door::Trade, "SaleM6_TradeMainViewController", 2},
@@ -263,7 +264,8 @@ TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
         {8, Door::Subscribe, "SaleM6_QueryMainViewController", 0},
         {9, Door::Subscribe, "SaleM6_IssueRadtoViewController", 0},
         {10, Door::Subscribe, "SaleM6_IssueSpecassignMainViewController", 0},
-        {11, Door::Subscribe, "", 0},
+        // The demo's market names no store-bill site: the page opens on its failure text.
+        {11, Door::Subscribe, "SaleM6_DeliveryWebViewController", -1},
         {12, Door::Bill, "SaleM6_BillMainViewController", 0},
         {15, Door::Bill, "SaleM6_BillMainViewController", 3},
         {16, Door::Bill, "SaleM6_BillMainViewController", 0},
@@ -285,6 +287,10 @@ TEST_F(SaleM6DemoWalkTest, EveryKeyOfTheCardOpensItsContainerAtItsTab)
         }
         ASSERT_TRUE(screen);
         EXPECT_EQ(QLatin1String(screen->metaObject()->className()), QLatin1String("qorv::") + QLatin1String(k.screen));
+        if (k.tab < 0) {
+            delete screen;
+            continue;
+        }
         auto* container = qobject_cast<IssueSale_MainViewController*>(screen);
         ASSERT_TRUE(container);
         EXPECT_EQ(container->firstPageIndex(), k.tab);
