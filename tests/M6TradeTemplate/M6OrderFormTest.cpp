@@ -434,6 +434,28 @@ TEST_F(M6OrderFormTest, AppearingRules)
     EXPECT_TRUE(sell->priceTF()->text().isEmpty());
 }
 
+// A holding handed over to close fills the quantity with the whole number its text reads
+// as; one that does not read (a row shown "--") leaves the quantity empty.
+TEST_F(M6OrderFormTest, AHandedOverHoldingFillsItsWholeQuantityOrNothing)
+{
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    const struct {
+        const char* handed;
+        const char* quantity;
+    } cases[] = {{"30", "30"}, {"1,200", "1200"}, {"３０", "30"}, {"--", ""}, {"", ""}, {"12.5", ""}, {"30手", ""}};
+    M6Trade_OrderCell* sell = makeForm(M6OrderSide::Sell);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        sell->quantityTF()->setText(t("7"));
+        tools.setFromHoilding({{t("commodityIDFromHolding"), t("C1")}, {t("canBuyGoodsFromHolding"), t(c.handed)}});
+        sell->VCWillAppear();
+        EXPECT_EQ(sell->delegateType(), t("2")) << "the hand-over is taken";
+        EXPECT_EQ(sell->quantityTF()->text(), t(c.quantity));
+        sell->VCWillDisappear();
+        tools.setLastOrderArr(QVariantList());
+    }
+}
+
 TEST_F(M6OrderFormTest, LeavingRemembersTheCommodityForTheTrader)
 {
     const M6Trade_NSUserDefaultsTools tools(profile);
