@@ -245,9 +245,10 @@ void QuickOrderViews::takeLimit(Button* limit)
 
 void QuickOrderViews::takeTappedPrice(const QString& price)
 {
-    const std::optional<QString> field = FieldFigure::price(price);
-    if (!field) return;
-    priceTF->setText(*field);
+    // The quotation screen hands the level as it shows it, with the commodity's own
+    // decimals (not a reply's text): it goes in as handed, padded to two decimals.
+    if (!(AmountFormat::readNumber(price) > 0)) return;
+    priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
     if (TradeValidatorRules::isDoubleValue(priceTF->text()) && actions_.searchQuantity) actions_.searchQuantity();
 }
 
