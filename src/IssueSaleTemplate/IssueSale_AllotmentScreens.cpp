@@ -4,6 +4,7 @@
 
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -355,7 +356,7 @@ void IssueSale_ReissueCommoditySureVC::viewDidLoad()
             const QString max = reply && reply->result ? reply->result->maxQuatity : QString();
             // A maximum that does not read shows "--" and proposes no quantity.
             maxreissueQuantitylab->setText(IssueSaleNumber::sentOrBlank(max));
-            quantityTF->setText(IssueSaleNumber::figure(max).known() ? max.trimmed() : QString());
+            quantityTF->setText(FieldFigure::quantity(max).value_or(QString()));
             addToolbarToKeyboard();
         },
         [] {});

@@ -7,6 +7,7 @@
 #include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/LastOrders.h"
 #include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
@@ -87,8 +88,9 @@ void OrderFormCell::setUp()
     QPointer<OrderFormCell> self(this);
     quoteArea_ = makeQuoteArea([self](const QString& price) {
         if (!self) return;
-        // A row without a price copies nothing; every tap asks the quantity again.
-        if (!price.isEmpty()) self->priceTF_->setText(price);
+        // A row without a price (or one that does not read) copies nothing; every tap asks
+        // the quantity again.
+        if (const std::optional<QString> field = FieldFigure::price(price)) self->priceTF_->setText(*field);
         self->searchBSQuanrity();
         self->hiddenKeyboard();
     });
@@ -373,7 +375,9 @@ void OrderFormCell::VCWillAppear()
         searchBSQuanrity();
         const QString quantityKey =
             behaviour_.holdingQuantityKey.isEmpty() ? side_.holdingQuantityKey : behaviour_.holdingQuantityKey;
-        quantityTF_->setText(holding.value(quantityKey).toString());
+        // A hand-over without a quantity that reads (a row shown "--") leaves the field empty.
+        if (const std::optional<QString> quantity = FieldFigure::quantity(holding.value(quantityKey).toString()))
+            quantityTF_->setText(*quantity);
         changeCommodity();
         tools.setFromHoilding(QVariantMap());
     } else if (!last.isEmpty()) {
@@ -677,15 +681,19 @@ void OrderFormCell::clear()
 
 void OrderFormCell::lowestBtnClicked()
 {
-    if (lowestBtn_->title().isEmpty()) return;
-    priceTF_->setText(lowestBtn_->title());
+    // A limit that did not read is titled "--": no price to take.
+    const std::optional<QString> price = FieldFigure::figure(lowestBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
 }
 
 void OrderFormCell::highestBtnClicked()
 {
-    if (highestBtn_->title().isEmpty()) return;
-    priceTF_->setText(highestBtn_->title());
+    // A limit that did not read is titled "--": no price to take.
+    const std::optional<QString> price = FieldFigure::figure(highestBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
 }
 
@@ -710,9 +718,11 @@ void OrderFormCell::depthRowTapped(const IndexPath& indexPath)
     const QList<Row>& levels = sell ? sellLevels_ : buyLevels_;
     if (indexPath.row < 0 || indexPath.row >= levels.size() || !levels[indexPath.row]) return;
     const Level level = levelOf(*levels[indexPath.row]);
-    const QString price = sell ? level.sellPrice : level.buyPrice;
-    if (price.isEmpty() || readNumber(price) == 0) return;
-    priceTF_->setText(price);
+    // The level shows its price as received; the field takes the number it reads as, and a
+    // level without one (empty, 0, "--", a word) fills nothing and asks nothing.
+    const std::optional<QString> price = FieldFigure::price(sell ? level.sellPrice : level.buyPrice);
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
     hiddenKeyboard();
 }

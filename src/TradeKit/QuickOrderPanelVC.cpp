@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/LostAnswer.h"
@@ -116,11 +117,14 @@ void QuickOrderPanelVC::showCommodity(const QString& name, const QString& id, co
 
 void QuickOrderPanelVC::takeStartPrice(const QString& price)
 {
-    // A price that did not read (a word, "NaN") is no price to start from: the field stays
-    // empty, as for a quotation without one, and no quantity is asked at it.
-    commodityPrice_ = Figure::readSent(price).valueOr(0);
-    if (commodityPrice_ != 0) {
-        views_.priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
+    // The field takes the number the quotation's text reads as, with two decimals: a
+    // grouped "5,588" starts the panel on 5588.00, never on a text no order could carry. A
+    // price that did not read (a word, "NaN", "--") is no price to start from: the field
+    // stays empty, as for a quotation without one, and no quantity is asked at it.
+    const std::optional<QString> field = FieldFigure::price(price);
+    commodityPrice_ = field ? Figure::readSent(price).valueOr(0) : 0;
+    if (field) {
+        views_.priceTF->setText(*field);
         searchBSQuanrity();
     } else {
         views_.priceTF->clear();

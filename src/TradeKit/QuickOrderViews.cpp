@@ -1,6 +1,7 @@
 #include "TradeKit/QuickOrderViews.h"
 
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/OrderSideTable.h"
 #include "TradeKit/QuantityKeypad.h"
@@ -233,15 +234,19 @@ void QuickOrderViews::closeClicked()
 
 void QuickOrderViews::takeLimit(Button* limit)
 {
-    // A limit that did not read ("--") is no price to take.
-    if (!limit || !AmountFormat::readsAsFigure(limit->title())) return;
-    priceTF->setText(limit->title());
+    // The title shows the limit as the centre wrote it ("5,611.00"); the field takes the
+    // number. A limit that did not read ("--") is no price to take.
+    const std::optional<QString> price = limit ? FieldFigure::figure(limit->title()) : std::nullopt;
+    if (!price) return;
+    priceTF->setText(*price);
     if (actions_.searchQuantity) actions_.searchQuantity();
     changeSubmitBtn();
 }
 
 void QuickOrderViews::takeTappedPrice(const QString& price)
 {
+    // The quotation screen hands the level as it shows it, with the commodity's own
+    // decimals (not a reply's text): it goes in as handed, padded to two decimals.
     if (!(AmountFormat::readNumber(price) > 0)) return;
     priceTF->setText(AmountFormat::confirmedPrice(price.trimmed()));
     if (TradeValidatorRules::isDoubleValue(priceTF->text()) && actions_.searchQuantity) actions_.searchQuantity();

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "M3TradeTemplate/M3Trade_Tools.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/Figure.h"
@@ -132,7 +133,9 @@ FormLimits formLimits(const QString& downLim, const QString& upLim, const QStrin
                         : QStringLiteral("参考：--");
     const bool reads = Figure::readSent(held).known();
     out.quantityText = reads ? QStringLiteral("范围：1-%1").arg(held.trimmed()) : QStringLiteral("范围：--");
-    out.quantity = reads ? held.trimmed() : QString();
+    // The field is preset with the whole number held ("1,200" presets 1200): the range
+    // shows the centre's text, the field holds what an order can carry.
+    out.quantity = FieldFigure::quantity(held).value_or(QString());
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "DirectSellM3Fixture.h"
 #include "DirectSellM3/DirectSellM3_OrderEntry.h"
 #include "ListingKit/Listing_BestPriceView.h"
+#include "ListingKit/Listing_QuoteTable.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -139,6 +140,58 @@ TEST_F(DirectSellM3OrderEntryTest, ButtonsAndBestPriceAreasFollowModeBatchAndSid
         EXPECT_EQ(prices->isAreaShown(Listing_BestPriceView::Area::Ask), c.askArea);
         EXPECT_EQ(prices->isAreaShown(Listing_BestPriceView::Area::Bid), c.bidArea);
         EXPECT_EQ(prices->commodityID(), u("A1"));
+    }
+}
+
+// A best listed price tapped into the form, in each spelling a centre may write: the board
+// shows it as received, the field takes the number read with two decimals and the quantity
+// is asked at it; one that does not read shows "--", fills nothing, and the quantity asked
+// again is asked at the price the trader had.
+TEST_F(DirectSellM3OrderEntryTest, ATappedBestPriceFillsTheNumberReadOrNothing)
+{
+    const auto board = [](const char* lowestAsk) {
+        return betaRows("commodity_bid_query",
+                        u("<REC><COI>A1</COI><CON>A1</CON><MQ>1</MQ><SLP>%1</SLP><SHP>12</SHP><SLPC>2</SLPC><SQ>40</SQ>"
+                          "<BLP>8</BLP><BHP>9</BHP><BHPC>1</BHPC><BQ>10</BQ></REC>")
+                            .arg(u(lowestAsk)));
+    };
+    // The whole board once; later answers change nothing.
+    servlet.script(u("commodity_bid_query"), {board("10"), betaRows("commodity_bid_query", QString())});
+    startMarket("0", "1");
+    // The form's own poller fetches the board.
+    M3Trade_OrderCell* form = makeForm<DirectSellM3_BuyOrderCell>();
+    ASSERT_TRUE(waitFor([&] { return Listing_QuoteTable::snapshot(*memory)->quote(u("A1")) != nullptr; }));
+    const struct {
+        const char* name;
+        const char* ask;
+        const char* field;  // nullptr: the typed price stays
+    } cases[] = {
+        {"grouped", "5,611", "5611.00"},
+        {"signed", "+453.65", "453.65"},
+        {"exponent", "4.5365E2", "453.65"},
+        {"full-width", "４５３.６５", "453.65"},
+        {"a unit after it", "453.65元", nullptr},
+        {"the dash", "--", nullptr},
+        {"NaN", "NaN", nullptr},
+    };
+    auto* prices = qobject_cast<Listing_BestPriceView*>(form->quoteAreaView());
+    ASSERT_TRUE(prices);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = std::make_shared<Listing_QuoteTable::Row>();
+        row->commodityID = u("A1");
+        row->sellLowestPrice = u(c.ask);
+        ASSERT_TRUE(Listing_QuoteTable::merge(*memory, memory->epoch(), false, {row}));
+        prices->setCommodityID(u("A1"));
+        EXPECT_EQ(prices->shownLine(Listing_BestPriceView::Area::Ask, 0).value, c.field ? u(c.ask) : u("--"));
+        form->priceTF()->setText(u("10.05"));
+        const int before = servlet.count(u("query_buy_or_sell_quantity"));
+        prices->rowTapped(Listing_BestPriceView::Area::Ask, 0);
+        const QString asked = c.field ? u(c.field) : u("10.05");
+        EXPECT_EQ(form->priceTF()->text(), asked);
+        ASSERT_TRUE(waitFor([&] { return servlet.count(u("query_buy_or_sell_quantity")) > before && !form->isQuantityQueryOut(); }));
+        for (int n = before; n < servlet.count(u("query_buy_or_sell_quantity")); ++n)
+            EXPECT_EQ(servlet.element(u("query_buy_or_sell_quantity"), u("PRICE"), n), asked);
     }
 }
 

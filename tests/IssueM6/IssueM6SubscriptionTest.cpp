@@ -692,6 +692,29 @@ TEST_F(IssueM6SubscriptionTest, TakeUpWithFiguresThatDoNotReadProposesNothing)
     EXPECT_EQ(sure->billIDlab->text(), QStringLiteral("880"));
 }
 
+// A maximum in the spellings a centre may write proposes its whole number: the label shows
+// it as received, the field holds what the take-up sends.
+TEST_F(IssueM6SubscriptionTest, TakeUpProposesTheMaximumsWholeNumber)
+{
+    const struct {
+        const char* max;
+        const char* proposed;
+    } cases[] = {{"1,200", "1200"}, {"６０", "60"}, {"60", "60"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.max);
+        servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                       {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(),
+                                       QStringLiteral("<AQ>%1</AQ>").arg(QString::fromUtf8(c.max)))});
+        auto* sure = new IssueM6_ReissueCommoditySureVC;
+        sure->billID = QStringLiteral("880");
+        sure->reissueQuantity = QStringLiteral("100");
+        show(sure);
+        ASSERT_TRUE(pumpUntil([&] { return !sure->quantityTF->text().isEmpty(); }, 10000));
+        EXPECT_EQ(sure->quantityTF->text(), QString::fromUtf8(c.proposed));
+        EXPECT_EQ(sure->maxreissueQuantitylab->text(), QString::fromUtf8(c.max));
+    }
+}
+
 // A failed maximum query leaves the field and label empty; the trader may still type and
 // send; a failed take-up keeps the typed quantity and posts nothing.
 TEST_F(IssueM6SubscriptionTest, FailedMaximumAndRefusedTakeUp)

@@ -345,6 +345,55 @@ TEST_F(IssueSaleOrderFormTest, DepthRowsByLevelCount)
     EXPECT_EQ(servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), QStringLiteral("10.10"));
 }
 
+// A depth level's price in each spelling a centre may write: the field takes the number
+// read and the maximum is asked at it; a level that does not read, or reads 0 or below,
+// fills nothing and asks nothing.
+TEST_F(IssueSaleOrderFormTest, ADepthTapFillsThePriceReadOrNothing)
+{
+    const struct {
+        const char* name;
+        const char* level;
+        const char* field;  // nullptr: the typed price stays, nothing is asked
+    } cases[] = {
+        {"grouped", "5,611", "5611.00"},
+        {"signed", "+453.65", "453.65"},
+        {"exponent", "4.5365E2", "453.65"},
+        {"full-width", "４５３.６５", "453.65"},
+        {"a unit after it", "453.65元", nullptr},
+        {"the dash", "--", nullptr},
+        {"NaN", "NaN", nullptr},
+        {"a negative placeholder", "-1", nullptr},
+    };
+    IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = issueQuote("C1", 1);
+        reply->resultList->commodityDataArray.first()->bslInfoList->bslInfoArray.first()->sellPrice = t(c.level);
+        quote(reply);
+        form->priceTF()->setText(t("10.05"));
+        const int before = servlet.count(QStringLiteral("query_buyorsell_quantity"));
+        // The prices asked since the tap (a query of the form's opening may still arrive,
+        // without a price).
+        const auto asked = [&] {
+            QStringList prices;
+            for (int n = before; n < servlet.count(QStringLiteral("query_buyorsell_quantity")); ++n)
+                prices << servlet.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), n);
+            prices.removeAll(QString());
+            return prices;
+        };
+        form->depthRowTapped({0, form->rowsPerSide() - 1});   // sell 1
+        if (!c.field) {
+            EXPECT_EQ(form->priceTF()->text(), t("10.05"));
+            pumpFor(50);
+            EXPECT_EQ(asked(), QStringList());
+            continue;
+        }
+        EXPECT_EQ(form->priceTF()->text(), t(c.field));
+        ASSERT_TRUE(waitFor([&] { return !asked().isEmpty(); }));
+        EXPECT_EQ(asked(), QStringList{t(c.field)});
+    }
+}
+
 TEST_F(IssueSaleOrderFormTest, AnotherCommoditysQuoteIsIgnoredAndTheSummaryFollowsItsOwn)
 {
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);

@@ -1519,15 +1519,17 @@ TEST_F(ListingScreensTest, AListingWhoseFiguresDidNotReadShowsDashesAndOffersNoP
     }
 }
 
-// "全部" fills the count with the remainder the sheet shows only when it is a figure: a
-// remainder shown "--" leaves the count empty rather than put the dashes (or the word
-// behind them) in the field that goes out.
+// "全部" fills the count with the whole number of the remainder the sheet shows, as the
+// listing wrote it ("1,200" is 1200): a remainder shown "--", or one that is no whole
+// number, leaves the count empty rather than put the dashes (or the word behind them) in
+// the field that goes out.
 TEST_F(ListingScreensTest, AllFillsTheCountOnlyWithARemainderThatReads)
 {
     const struct {
         const char* shown;
         const char* count;
-    } cases[] = {{"25", "25"}, {"--", ""}, {"十二点五", ""}};
+    } cases[] = {{"25", "25"},     {"1,200", "1200"}, {"+25", "25"}, {"２５", "25"},
+                 {"--", ""},       {"十二点五", ""},  {"25手", ""},  {"2.5", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         Listing_PickSheetView sheet(profile);

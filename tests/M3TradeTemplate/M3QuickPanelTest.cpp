@@ -168,7 +168,8 @@ TEST_F(M3QuickPanelTest, PrefilledPriceByQuotation)
         {"a buyer meets the best ask", 0, panelQuote(level("12.30", "12.35")), "12.35"},
         {"an empty ask: the last price", 0, panelQuote(level("12.30", "0")), "12.32"},
         {"an empty bid for a seller: the last price", 1, panelQuote(level("0", "12.35"), "12.5"), "12.50"},
-        {"a long price as received", 0, panelQuote(level("1", "12345.125")), "12345.125"},
+        {"a long price with the field's two decimals", 0, panelQuote(level("1", "12345.5")), "12345.50"},
+        {"more decimals than the field takes: \"%.2f\" of the number", 0, panelQuote(level("1", "12.346")), "12.35"},
         {"no levels: the field stays empty", 0, panelQuote(QString()), ""},
         {"an unread ask: the last price", 0, panelQuote(level("12.30", "NaN")), "12.32"},
         // Once "十二点五.00", a word padded as a price.
@@ -185,6 +186,54 @@ TEST_F(M3QuickPanelTest, PrefilledPriceByQuotation)
         DispatchQueue::global().waitForDone();
         settle();
         EXPECT_EQ(panel->priceTF()->text(), u(c.price)) << c.name;
+        closeAndDrain(panel);
+    }
+}
+
+// The start price in each spelling a centre may write: the field takes the number read,
+// and the quantity is asked at it; one that does not read (and a last price that does not
+// either) leaves the field empty and asks at no price.
+TEST_F(M3QuickPanelTest, TheStartPriceIsTheNumberReadOrNothing)
+{
+    const struct {
+        const char* name;
+        const char* ask;
+        const char* field;  // "": the field stays empty
+    } cases[] = {
+        {"grouped", "5,611", "5611.00"},
+        {"signed", "+453.65", "453.65"},
+        {"exponent", "4.5365E2", "453.65"},
+        {"full-width", "４５３.６５", "453.65"},
+        {"a unit after it", "453.65元", ""},
+        {"the dash", "--", ""},
+        {"NaN", "NaN", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last price spelt alike, so that no fallback hides the spelling.
+        servlet.script(u("commodity_data_query"),
+                       {betaRows("commodity_data_query",
+                                 u("<REC><CO_I>P1</CO_I><LAST>%1</LAST><BSL><BS><BQ>1</BQ><BP>12.30</BP><SQ>1</SQ>"
+                                   "<SP>%1</SP></BS></BSL></REC>")
+                                     .arg(u(c.ask)))});
+        const int quotes = servlet.count(u("commodity_data_query"));
+        const int queries = servlet.count(u("query_buy_or_sell_quantity"));
+        M3Trade_QuickOrderVC* panel = embed(0);
+        ASSERT_TRUE(waitFor([&] { return servlet.count(u("commodity_data_query")) > quotes && panel->rec(); }));
+        DispatchQueue::global().waitForDone();
+        settle();
+        EXPECT_EQ(panel->priceTF()->text(), u(c.field));
+        // The start's query and, when priced, the one at its price, in either order.
+        const int expected = *c.field ? 2 : 1;
+        ASSERT_TRUE(waitFor([&] {
+            return servlet.count(u("query_buy_or_sell_quantity")) >= queries + expected && panel->canTradeLabel()->text() == u("10");
+        }));
+        pumpFor(50);
+        QStringList prices;
+        for (int n = queries; n < servlet.count(u("query_buy_or_sell_quantity")); ++n)
+            prices << servlet.element(u("query_buy_or_sell_quantity"), u("PRICE"), n);
+        prices.sort();
+        EXPECT_EQ(prices, *c.field ? QStringList({QString(), u(c.field)}) : QStringList({QString()}));
         closeAndDrain(panel);
     }
 }

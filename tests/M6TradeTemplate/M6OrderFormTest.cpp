@@ -206,7 +206,7 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
     ASSERT_TRUE(depthShows(form, 3));
     const int before = quantityQueries();
     form->depthRowTapped({1, 1});
-    EXPECT_EQ(form->priceTF()->text(), t("10.2"));
+    EXPECT_EQ(form->priceTF()->text(), t("10.20"));
     form->highestBtnClicked();
     EXPECT_EQ(form->priceTF()->text(), t("11.00"));
     // Both go out without waiting, so they may reach the server in either order; a keyboard
@@ -217,10 +217,67 @@ TEST_F(M6OrderFormTest, DepthRowAndLimitButtonsFillThePriceAndQuery)
         prices.append(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P"), i));
     prices.removeDuplicates();
     prices.sort();
-    EXPECT_EQ(prices, QStringList({t("10.2"), t("11.00")}));
+    EXPECT_EQ(prices, QStringList({t("10.20"), t("11.00")}));
     EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("BS")), t("1"));
     ASSERT_TRUE(waitFor([&] { return form->ableLabel()->text() == t("40"); }));
     EXPECT_EQ(form->priceNumberView()->storehouseNumber(), 40) << "the keypad's position keys work from it";
+}
+
+// A depth level's price in each spelling a centre may write: the level shows it as
+// received, the field takes the number read with the form's two decimals and the quantity
+// is asked at that text; a level that does not read (shown "--") fills nothing and asks
+// nothing.
+TEST_F(M6OrderFormTest, ADepthTapFillsThePriceReadOrNothing)
+{
+    const struct {
+        const char* name;
+        const char* level;
+        const char* field;  // nullptr: left as it was, nothing asked
+    } cases[] = {
+        {"grouped", "5,611", "5611.00"},
+        {"signed", "+453.65", "453.65"},
+        {"exponent", "4.5365E2", "453.65"},
+        {"full-width", "４５３.６５", "453.65"},
+        {"plain, one decimal", "10.2", "10.20"},
+        {"a unit after it", "453.65元", nullptr},
+        {"the dash", "--", nullptr},
+        {"NaN", "NaN", nullptr},
+        {"zero, an empty side", "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script(QStringLiteral("commodity_data_query"),
+                      {replyDocument("commodity_data_query",
+                                     QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT>"
+                                                    "<RESULTLIST><REC><COI>C1</COI><LAST>10.5</LAST><YCP>10</YCP><BSL>"
+                                                    "<BS><BQ>3</BQ><BP>%1</BP><SQ>4</SQ><SP>%1</SP></BS></BSL></REC>"
+                                                    "</RESULTLIST>")
+                                         .arg(t(c.level)))});
+        const int quotes = server.count(QStringLiteral("commodity_data_query"));
+        M6Trade_OrderCell* form = makeForm();
+        ASSERT_TRUE(waitFor([&] { return server.count(QStringLiteral("commodity_data_query")) > quotes; }));
+        ASSERT_TRUE(depthShows(form, 1));
+        ASSERT_TRUE(waitFor([&] { return !form->isQuantityQueryOut(); }));
+        form->priceTF()->setText(t("10.1"));
+        for (const IndexPath row : {IndexPath{0, 0}, IndexPath{1, 0}}) {
+            SCOPED_TRACE(row.section == 0 ? "sell 1" : "buy 1");
+            const int before = quantityQueries();
+            form->depthRowTapped(row);
+            if (!c.field) {
+                pumpFor(50);
+                EXPECT_EQ(form->priceTF()->text(), t("10.1"));
+                EXPECT_EQ(quantityQueries(), before);
+                continue;
+            }
+            EXPECT_EQ(form->priceTF()->text(), t(c.field));
+            EXPECT_EQ(static_cast<Label*>(View::viewWithTag(form->priceInfoTableView()->cellForRowAtIndexPath(row), 2))->text(),
+                      t(c.level))
+                << "the level itself shows as received";
+            ASSERT_TRUE(waitFor([&] { return quantityQueries() > before && !form->isQuantityQueryOut(); }));
+            EXPECT_EQ(server.element(QStringLiteral("query_buyorsell_quantity"), QStringLiteral("P")), t(c.field));
+            form->priceTF()->setText(t("10.1"));
+        }
+    }
 }
 
 // A grouped available quantity reads as the trader reads it: the label shows "1,200.50",
@@ -375,6 +432,28 @@ TEST_F(M6OrderFormTest, AppearingRules)
     EXPECT_EQ(sell->info()->commodityID, t("C3"));
     EXPECT_EQ(sell->delegateType(), t("1"));
     EXPECT_TRUE(sell->priceTF()->text().isEmpty());
+}
+
+// A holding handed over to close fills the quantity with the whole number its text reads
+// as; one that does not read (a row shown "--") leaves the quantity empty.
+TEST_F(M6OrderFormTest, AHandedOverHoldingFillsItsWholeQuantityOrNothing)
+{
+    const M6Trade_NSUserDefaultsTools tools(profile);
+    const struct {
+        const char* handed;
+        const char* quantity;
+    } cases[] = {{"30", "30"}, {"1,200", "1200"}, {"３０", "30"}, {"--", ""}, {"", ""}, {"12.5", ""}, {"30手", ""}};
+    M6Trade_OrderCell* sell = makeForm(M6OrderSide::Sell);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        sell->quantityTF()->setText(t("7"));
+        tools.setFromHoilding({{t("commodityIDFromHolding"), t("C1")}, {t("canBuyGoodsFromHolding"), t(c.handed)}});
+        sell->VCWillAppear();
+        EXPECT_EQ(sell->delegateType(), t("2")) << "the hand-over is taken";
+        EXPECT_EQ(sell->quantityTF()->text(), t(c.quantity));
+        sell->VCWillDisappear();
+        tools.setLastOrderArr(QVariantList());
+    }
 }
 
 TEST_F(M6OrderFormTest, LeavingRemembersTheCommodityForTheTrader)

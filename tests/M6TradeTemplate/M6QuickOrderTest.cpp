@@ -109,6 +109,16 @@ protected:
         return host->topPresentedViewController() != host ? host->topPresentedViewController() : nullptr;
     }
 
+    // The prices of the quantity queries from the n-th on, sorted.
+    QStringList pricesAsked(int from) const
+    {
+        QStringList prices;
+        for (int i = from; i < server.count(t("query_buyorsell_quantity")); ++i)
+            prices << server.element(t("query_buyorsell_quantity"), t("P"), i);
+        prices.sort();
+        return prices;
+    }
+
     ViewController* host = nullptr;
     M6TradeProfile panelProfile = profile;
 };
@@ -212,6 +222,92 @@ TEST_F(M6QuickOrderTest, PriceFromTheQuotation)
         server.script(t("commodity_data_query"), {c.reply});
         M6Trade_QuickOrderVC* panel = embed(c.side);
         ASSERT_TRUE(waitFor([&] { return panel->priceTF()->text() == t(c.price); })) << c.name;
+        panel->closeView();
+        DispatchQueue::global().waitForDone();
+        settle();
+    }
+}
+
+// The level-1 price the panel starts from and its limits, in each spelling a centre may
+// write: the field takes the number read with two decimals, the quantity is asked at it and
+// the order passes the panel's price check with it; a price that does not read leaves the
+// field empty, asks nothing at it, and the order stops at the check with nothing sent.
+TEST_F(M6QuickOrderTest, TheStartPriceAndTheLimitsFillTheNumberReadOrNothing)
+{
+    const struct {
+        const char* name;
+        const char* quoted;  // the best ask, and the upper limit
+        const char* field;   // nullptr: the field stays empty
+    } cases[] = {
+        {"grouped", "5,588", "5588.00"},
+        {"signed", "+453.65", "453.65"},
+        {"exponent", "4.5365E2", "453.65"},
+        {"full-width", "４５３.６５", "453.65"},
+        {"a unit after it", "453.65元", nullptr},
+        {"the dash", "--", nullptr},
+        {"NaN", "NaN", nullptr},
+    };
+    server.script(t("order"), {resultOnly("order", 0, QString(), t("<ON>1</ON>"))});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The ask and the last price alike, so that no fallback hides the spelling.
+        server.script(t("commodity_data_query"),
+                      {replyDocument("commodity_data_query",
+                                     t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST><REC>"
+                                       "<COI>Q1</COI><LAST>%1</LAST><BSL><BS><BQ>1</BQ><BP>12.30</BP><SQ>1</SQ><SP>%1</SP>"
+                                       "</BS></BSL></REC></RESULTLIST>")
+                                         .arg(t(c.quoted)))});
+        server.script(t("commodity_query"),
+                      {replyDocument("commodity_query",
+                                     t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT><RESULTLIST>"
+                                       "<REC><COI>Q1</COI><CON>黄金</CON><SPU>%1</SPU><SPD>0.05</SPD><MPM>0.05</MPM>"
+                                       "<TP>0</TP></REC></RESULTLIST>")
+                                         .arg(t(c.quoted)))});
+        const int quotes = server.count(t("commodity_data_query"));
+        const int queries = server.count(t("query_buyorsell_quantity"));
+        const int orders = server.count(t("order"));
+        M6Trade_QuickOrderVC* panel = embed(0);
+        ASSERT_TRUE(waitFor([&] {
+            return panel->rec() && server.count(t("commodity_data_query")) > quotes &&
+                   panel->canTradeLabel()->text() == t("10");
+        }));
+        if (c.field) {
+            // The start's query (without a price) and the one at the quotation's price go out
+            // side by side, in either order.
+            ASSERT_TRUE(waitFor([&] { return pricesAsked(queries).contains(t(c.field)); }))
+                << pricesAsked(queries).join(t(",")).toStdString();
+            EXPECT_EQ(panel->priceTF()->text(), t(c.field));
+            EXPECT_EQ(pricesAsked(queries), QStringList({QString(), t(c.field)}));
+            // The limit's title shows it as received; the field takes the number.
+            panel->priceTF()->clear();
+            panel->highestBtn()->click();
+            EXPECT_EQ(panel->priceTF()->text(), t(c.field));
+            panel->quantityTF()->setText(t("1"));
+            panel->submitBtnClicked();
+            ASSERT_TRUE(confirmation()) << alertMessages().join(t(",")).toStdString();
+            confirmation()->okbuttonCilck();
+            ASSERT_TRUE(waitFor([&] { return alertMessages().contains(t("orderSuccess")); }));
+            EXPECT_EQ(server.count(t("order")), orders + 1);
+            EXPECT_EQ(server.element(t("order"), t("OP")), t(c.field));
+            // Its confirmation closes the panel.
+            AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
+            DispatchQueue::global().waitForDone();
+            settle();
+            continue;
+        }
+        pumpFor(50);
+        EXPECT_EQ(panel->priceTF()->text(), QString());
+        EXPECT_EQ(pricesAsked(queries), QStringList({QString()})) << "only the start's, without a price";
+        EXPECT_EQ(panel->highestBtn()->title(), t("--"));
+        panel->highestBtn()->click();
+        EXPECT_EQ(panel->priceTF()->text(), QString());
+        panel->quantityTF()->setText(t("1"));
+        panel->submitBtnClicked();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        EXPECT_EQ(alertMessages().first(), t("tfPriceIsError"));
+        EXPECT_FALSE(confirmation());
+        AlertController::dismissPresentedAlerts();
+        EXPECT_EQ(server.count(t("order")), orders);
         panel->closeView();
         DispatchQueue::global().waitForDone();
         settle();

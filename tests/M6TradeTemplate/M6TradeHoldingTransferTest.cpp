@@ -224,6 +224,55 @@ TEST_F(M6TradeHoldingTransferScreenTest, TheCheckTakesItsTurnAndThePriceTypedIsT
     EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OP")), QStringLiteral("12.35"));
 }
 
+// The bill's price offered as the transfer's, in each spelling a centre may write: the
+// field holds the number read, and that is the price sent; one that does not read leaves the
+// field empty, and confirming it sends nothing.
+TEST_F(M6TradeHoldingTransferScreenTest, TheOfferedPriceIsTheNumberReadOrNothing)
+{
+    startWith("0");
+    server.script(QStringLiteral("order"), {resultOnly("order", 0, QStringLiteral("委托成功"))});
+    const struct {
+        const char* name;
+        const char* price;
+        const char* field;  // "": left empty
+        bool sent;          // else the price check stops it
+    } cases[] = {
+        {"plain, one decimal", "12.4", "12.40", true},
+        {"signed", "+12.35", "12.35", true},
+        {"exponent", "1.235E1", "12.35", true},
+        {"full-width", "１２.３５", "12.35", true},
+        {"grouped, beyond the day's limits", "1,012.5", "1012.50", false},
+        {"a unit after it", "12.35元", "", false},
+        {"the dash", "--", "", false},
+        {"NaN", "NaN", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = bill("1", "5", "3");
+        b->price = QString::fromUtf8(c.price);
+        const int orders = server.count(QStringLiteral("order"));
+        QPointer<M6Trade_CustomAlertVC> sheet = presentHoldingTransfer(host, b);
+        settle();
+        ASSERT_TRUE(sheet);
+        auto* popup = sheet->findChild<M6Trade_TransferPopupView*>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->priceTF()->text(), QString::fromUtf8(c.field));
+        sheet->buttonConfirmClick();
+        if (c.sent) {
+            ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order")) == orders + 1; }));
+            EXPECT_EQ(server.element(QStringLiteral("order"), QStringLiteral("OP")), QString::fromUtf8(c.field));
+            ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("委托成功")); }));
+        } else {
+            settle();
+            EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("tfPriceIsError")});
+            EXPECT_EQ(server.count(QStringLiteral("order")), orders);
+        }
+        AlertController::dismissPresentedAlerts();
+        if (sheet) sheet->buttonCancelClick();
+        settle();
+    }
+}
+
 // A bill's quantity and the commodity's limits that came as words show "--", never the
 // word a trader would read as 12.5.
 TEST_F(M6TradeHoldingTransferScreenTest, FiguresThatAreWordsShowDashes)

@@ -17,8 +17,15 @@
 #include "M6TradeTemplate/Queries/M6Trade_WithdrawOrderVC.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderFormCell.h"
+#include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 #include "TimebargainM6/TimebargainM6_Classes.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "platform/ui/NavigationController.h"
 #include "support/DemoControl.h"
 #include "support/DemoWalk.h"
@@ -242,3 +249,101 @@ TEST_P(TimebargainM6UnreadableFiguresWalkTest, WithdrawCardsAndDealDetailKeepThe
 
 INSTANTIATE_TEST_SUITE_P(BrokenCentres, TimebargainM6UnreadableFiguresWalkTest,
                          ::testing::Values("--nan-figures", "--word-figures"));
+
+namespace {
+
+// The exchange writing its figures grouped in thousands ("5,631.00"), as a centre that
+// formats them for people.
+class TimebargainM6GroupedFiguresWalkTest : public TimebargainM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--grouped-figures")}; }
+};
+
+} // namespace
+
+// Silver trades above 1,000: its depth shows grouped, as received. A tap on 卖一 fills the
+// price field with the number (no comma the centre would refuse), and the order at it is
+// accepted.
+TEST_F(TimebargainM6GroupedFiguresWalkTest, ADepthTapOnSilverFillsTheNumberAndItsOrderIsAccepted)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ViewController* opened = runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(0), &host); });
+    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
+    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
+    window->setRootViewController(new NavigationController(frame));
+    settle();
+    OrderFormCell* form = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (auto* f : window->findChildren<OrderFormCell*>())
+            if (f->isVisibleTo(window.get()) && f->commodityPickerView()) form = f;
+        return form != nullptr;
+    }, 60000)) << "the buy form is shown";
+    PickerView* picker = form->commodityPickerView();
+    int silver = -1;
+    for (int row = 0; row < form->numberOfRowsInComponent(picker, 0); ++row)
+        if (form->titleForRow(picker, row, 0).startsWith(QStringLiteral("410002"))) silver = row;
+    ASSERT_GE(silver, 0) << "the demo lists silver";
+    form->didSelectRow(picker, silver, 0);
+
+    TableView* depth = form->priceInfoTableView();
+    const auto sellOne = [&] {
+        const int rows = form->numberOfRowsInSection(depth, 0);
+        if (rows == 0) return QString();
+        return static_cast<Label*>(View::viewWithTag(form->cellForRowAtIndexPath(depth, {0, rows - 1}), 2))->text();
+    };
+    ASSERT_TRUE(tickUntil([&] { return sellOne().contains(u','); })) << "sell 1 shows \"" << sellOne().toStdString() << "\"";
+    const QString shown = sellOne();
+    form->depthRowTapped({0, form->numberOfRowsInSection(depth, 0) - 1});
+    // The demo writes silver's levels whole ("5,638"); the field writes two decimals.
+    ASSERT_FALSE(shown.contains(u'.')) << shown.toStdString();
+    EXPECT_EQ(form->priceTF()->text(), QString(shown).remove(u',') + QStringLiteral(".00")) << "shown " << shown.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !form->ableLabel()->text().isEmpty() && !form->isQuantityQueryOut(); }, 60000));
+    EXPECT_NE(form->ableLabel()->text(), QStringLiteral("--")) << "the quantity asked at the number reads";
+
+    form->quantityTF()->setText(QStringLiteral("1"));
+    form->submitOrderClicked();
+    auto* confirmation =
+        qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    ASSERT_TRUE(confirmation) << alerts().join(u' ').toStdString();
+    confirmation->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 60000));
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("委托成功")});
+}
+
+// The 闪电 panel a quotation screen embeds for silver starts on the best ask read as the
+// number ("5,640" starts it on 5640.00), and its order at that price is accepted.
+TEST_F(TimebargainM6GroupedFiguresWalkTest, TheQuickPanelForSilverStartsOnTheNumberAndItsOrderIsAccepted)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    OneOrderVO order;
+    static_cast<TraderVO&>(order) = *trader;
+    order.commodityID = QStringLiteral("410002");
+    order.buyOrSell = 0;
+    auto* host = new ViewController;
+    window->setRootViewController(host);
+    settle();
+    auto* panel = qobject_cast<M6Trade_QuickOrderVC*>(entry.getQuickTradeViewByTraderVO(order, url));
+    ASSERT_TRUE(panel);
+    host->addChildViewController(panel);
+    panel->setParent(host);
+    panel->setGeometry(0, 500, 390, M6Trade_QuickOrderVC::kHeight);
+    panel->show();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->priceTF()->text().isEmpty(); }, 60000)) << alerts().join(u' ').toStdString();
+    const QString price = panel->priceTF()->text();
+    EXPECT_FALSE(price.contains(u',')) << price.toStdString();
+    EXPECT_TRUE(price.endsWith(QStringLiteral(".00"))) << price.toStdString();
+    EXPECT_GT(price.toDouble(), 1000) << price.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return panel->rec() && !panel->canTradeLabel()->text().isEmpty(); }, 60000));
+
+    panel->quantityTF()->setText(QStringLiteral("1"));
+    panel->submitBtnClicked();
+    UtilTradeOrderAlertViewController* confirmation = nullptr;
+    for (ViewController* child : host->childViewControllers())
+        if (!confirmation) confirmation = qobject_cast<UtilTradeOrderAlertViewController*>(child->presentedViewController());
+    ASSERT_TRUE(confirmation) << alerts().join(u' ').toStdString();
+    confirmation->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 60000));
+    EXPECT_EQ(alerts(), QStringList{QStringLiteral("委托成功")});
+}

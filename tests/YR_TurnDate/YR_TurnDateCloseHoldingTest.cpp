@@ -112,7 +112,8 @@ TEST(YR_TurnDateCloseRules, LimitsThatDoNotReadRefuseThePrice)
 }
 
 // What the form shows and presets for a holding: a limit or a held quantity that did not
-// read is "--", and no quantity is preset from a word.
+// read is "--", no quantity is preset from a word, and a quantity that reads presets its
+// whole number.
 TEST(YR_TurnDateCloseRules, FormLimitsOfFiguresThatDoNotRead)
 {
     const struct {
@@ -124,6 +125,9 @@ TEST(YR_TurnDateCloseRules, FormLimitsOfFiguresThatDoNotRead)
         {"10", "NaN", "十二点五", "参考：--", "范围：--", ""},
         {"", "", "", "参考：0.00-0.00", "范围：--", ""},
         {"10", "20", "1e400", "参考：10.00-20.00", "范围：--", ""},
+        // The range as the centre wrote it; the field the whole number an order carries.
+        {"10", "20", "1,200", "参考：10.00-20.00", "范围：1-1,200", "1200"},
+        {"10", "20", "５", "参考：10.00-20.00", "范围：1-５", "5"},
     };
     for (const auto& c : cases) {
         const auto limits = YR_TurnDateCloseRules::formLimits(u(c.down), u(c.up), u(c.held));

@@ -8,6 +8,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/DepthLayout.h"
@@ -102,7 +103,11 @@ IssueSale_OrderFormCell::IssueSale_OrderFormCell(IssueSaleProfile profile, Issue
         QPointer<IssueSale_OrderFormCell> self(this);
         quoteArea_ = area(this, [self](const QString& price) {
             if (!self) return;
-            self->priceTF_->setText(price);
+            // The board shows its quotes as received; the field takes the number.
+            const std::optional<QString> field =
+                FieldFigure::price(price, IssueSaleOrderHooks::of(self->profile_).priceDecimals);
+            if (!field) return;
+            self->priceTF_->setText(*field);
             self->searchBSQuanrity();
         });
         // The module's quotes stand in for the depth and the summary.
@@ -388,24 +393,32 @@ void IssueSale_OrderFormCell::addButtonClick()
 
 void IssueSale_OrderFormCell::downstopclick()
 {
-    priceTF_->setText(lowBtn_->title());
+    // A limit that did not read is titled "--": no price to take, none to ask at.
+    const std::optional<QString> price = FieldFigure::figure(lowBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
 }
 
 void IssueSale_OrderFormCell::upstopclick()
 {
-    priceTF_->setText(highBtn_->title());
+    // A limit that did not read is titled "--": no price to take, none to ask at.
+    const std::optional<QString> price = FieldFigure::figure(highBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
 }
 
 void IssueSale_OrderFormCell::depthRowTapped(const IndexPath& indexPath)
 {
     const Level level = levelAt(indexPath);
-    const QString shown = level ? IssueSaleOrderRules::levelPrice(indexPath.section == 0 ? level->sellPrice
-                                                                                         : level->buyPrice)
-                                : QStringLiteral("--");
-    if (shown == QLatin1String("--")) return;
-    priceTF_->setText(shown);
+    // A level without a price above 0 that reads (shown "--") fills nothing.
+    const std::optional<QString> price =
+        level ? FieldFigure::price(indexPath.section == 0 ? level->sellPrice : level->buyPrice,
+                                   IssueSaleOrderHooks::of(profile_).priceDecimals)
+              : std::nullopt;
+    if (!price) return;
+    priceTF_->setText(*price);
     searchBSQuanrity();
 }
 

@@ -10,6 +10,7 @@
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderViews.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -436,7 +437,10 @@ QWidget* IssueSale_OrderPage::cellForRowAtIndexPath(TableView* table, const Inde
                 if (!self) return;
                 self->giveFormInfo(info);
                 self->form_->searchBSQuanrity();
-                if (!quantity.isEmpty()) self->form_->quantityTF()->setText(quantity);
+                // The holding's sellable quantity as its row shows it ("1,200"): the
+                // field takes the whole number, or stays as it was.
+                if (const std::optional<QString> field = FieldFigure::quantity(quantity))
+                    self->form_->quantityTF()->setText(*field);
             });
             commondityID_ = QString();
         }

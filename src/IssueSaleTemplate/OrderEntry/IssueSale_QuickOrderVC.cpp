@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/LostAnswer.h"
@@ -296,14 +297,20 @@ void IssueSale_QuickOrderVC::changPrice(const QString& price)
 
 void IssueSale_QuickOrderVC::lowButtonCilck()
 {
-    priceTF_->setText(lowBtn_->title());
+    // A limit that did not read is titled "--": no price to take, none to ask at.
+    const std::optional<QString> price = FieldFigure::figure(lowBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     changeBuyOrSellButtonColor();
     queryQuantity();
 }
 
 void IssueSale_QuickOrderVC::hightButtonClick()
 {
-    priceTF_->setText(highBtn_->title());
+    // A limit that did not read is titled "--": no price to take, none to ask at.
+    const std::optional<QString> price = FieldFigure::figure(highBtn_->title());
+    if (!price) return;
+    priceTF_->setText(*price);
     changeBuyOrSellButtonColor();
     queryQuantity();
 }

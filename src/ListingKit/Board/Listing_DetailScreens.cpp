@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/Figure.h"
 #include "ListingKit/Board/Listing_BoardScreens.h"
 #include "ListingKit/Board/Listing_PickRules.h"
@@ -237,9 +238,10 @@ void Listing_PickSheetView::toolbarButtonTap(BarButtonItem* item)
 void Listing_PickSheetView::buttonAllPickOrderClick()
 {
     InputViews::endEditing(this);
-    // Only a remainder that reads fills the count; "--" is no count to send.
+    // The remainder shows as the listing gave it ("1,200"); the count takes its whole
+    // number. One that does not read ("--") is no count to send.
     const QString all = labels_.value(QStringLiteral("surplusPendingOrderCountLabel"))->text();
-    count_->setText(AmountFormat::readsAsFigure(all) ? all : QString());
+    count_->setText(FieldFigure::quantity(all).value_or(QString()));
 }
 
 void Listing_PickSheetView::buttonSubmitClick()

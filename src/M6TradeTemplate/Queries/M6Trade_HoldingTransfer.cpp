@@ -4,6 +4,7 @@
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/TradeValidatorRules.h"
@@ -89,7 +90,9 @@ M6Trade_TransferPopupView::M6Trade_TransferPopupView(const M6TradeProfile& profi
     quantity_->setObjectName(QStringLiteral("quantityTF"));
     bill_->setObjectName(QStringLiteral("assignedBillNumTF"));
     range_->setObjectName(QStringLiteral("priceRangeLabel"));
-    price_->setText(bill.price);
+    // The bill's price offered as the order's: the number it reads as, or an empty field
+    // for the trader to fill when it does not read.
+    price_->setText(FieldFigure::price(bill.price).value_or(QString()));
     price_->setKeyboardType(TextField::KeyboardType::DecimalPad);
     OrderInputFilter::attach(price_, OrderInputFilter::Field::Price);
     quantity_->setText(AmountFormat::figureOrDash(bill.positionQuantity));
