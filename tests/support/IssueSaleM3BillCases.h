@@ -988,6 +988,35 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillQuestionsGoWithTheirSession)
     }
 }
 
+// The online distribution's question goes with its session too: a tap that lands once the
+// session has ended applies for nothing and says the session ended.
+TYPED_TEST_P(IssueSaleM3BillScreens, DistributionQuestionGoesWithItsSession)
+{
+    using Twin = TypeParam;
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    auto* form = new typename Twin::Online;
+    form->takeBill(bill);
+    this->nav->pushViewController(form, false);
+    settle();
+    form->tx_deliveryName->setText(t("林小满"));
+    form->tx_phone->setText(QStringLiteral("13800138000"));
+    form->tx_postcode->setText(QStringLiteral("010000"));
+    form->tx_idCard->setText(QStringLiteral("11010519491231002X"));
+    form->tx_address->setText(t("示范路1号"));
+    form->subDeliveryOnlineClick();
+    settle();
+    ASSERT_EQ(this->alertMessage(), Twin::text("issueDeliverOnline_ok"));
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    const QString ended = ConfirmationSession::endedText(Twin::profile().module);
+    SessionStore::disposeProfile(Twin::profile().module);
+    asked->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == ended; }, 10000)) << this->alertMessage().toStdString();
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("submit_online_distribution")), 0);
+}
+
 // Two held commodities: 110001 in lots of 10 registering from 2026-12-01, 110002 with a
 // lot of 0 registering only from 2026-12-20.
 inline QByteArray m3Holdings()
@@ -1470,7 +1499,7 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
                             DistributionFormShowsTheWholeBill, ClosedBillCardsTellBillsApart,
                             BillListAskedAgainAfterAwayOrABillChange, BillActionWithALostAnswerAsksAgainAndWaits,
-                            BillQuestionsGoWithTheirSession,
+                            BillQuestionsGoWithTheirSession, DistributionQuestionGoesWithItsSession,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,
