@@ -1,5 +1,6 @@
-"""The module-alerts rule against small literal trees: an alert presented beside the queue,
-planted one at a time beside the presentations it lets pass."""
+"""The module-alerts rule against small literal trees: an alert presented beside the queue, or
+a question before an action raised through the queue without its session, planted one at a
+time beside the presentations and notices it lets pass."""
 import os
 import subprocess
 import sys
@@ -28,6 +29,67 @@ PLAIN = textwrap.dedent("""\
         auto* alert = new AlertController(title, text);
         alert->addAction(ok, AlertAction::Style::Cancel);
         AlertController::presentOnKeyWindow(alert, true);
+    }
+    """)
+
+
+# A screen presenting alerts itself: a plain alert refused, its own card and sheet let pass.
+BY_SCREEN = textwrap.dedent("""\
+    void Page::refused(const QString& message)
+    {
+        auto* alert = new AlertController(title, message);
+        alert->addAction(ok, AlertAction::Style::Default);
+        presentViewController(alert, false);
+    }
+    void Page::askCard()
+    {
+        auto* card = new UtilTradeOrderAlertViewController(title, rows);
+        presentViewController(card, false);
+        window_->presentViewController(new CustomAlertVC(module, hooks), false);
+    }
+    """)
+
+# Questions and notices raised through the queue.
+QUEUED_QUESTION = textwrap.dedent("""\
+    void Page::withdraw(int tag)
+    {
+        ModuleAlerts::showChoice(module, AlertCause::repeating(QStringLiteral("confirmation")), title,
+                                 text(QStringLiteral("orderCancelSure")), ok, cancel, [page] {
+                                     if (page) page->send();
+                                 }, {});
+    }
+    """)
+
+QUEUED_PLAIN_QUESTION = textwrap.dedent("""\
+    void Page::withdraw(int tag)
+    {
+        ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("confirmation")), [page] {
+            auto* alert = new AlertController(title, message);
+            alert->addAction(ok, AlertAction::Style::Default, [page](AlertAction*) { page->send(); });
+            alert->addAction(cancel, AlertAction::Style::Cancel);
+            return alert;
+        });
+    }
+    """)
+
+QUEUED_RIGHT = textwrap.dedent("""\
+    void Page::told()
+    {
+        ModuleAlerts::showChoice(module, AlertCause::outcome(), title, text(QStringLiteral("ok")), ok, QString(),
+                                 [page] { if (page) page->query(); }, {});
+        ModuleAlerts::showChoice(module, AlertCause::outcome(), title, text(QStringLiteral("two")), ok, cancel, {}, {});
+        ModuleAlerts::present(module, AlertCause::outcome(), [page] {
+            auto* alert = new AlertController(title, message);
+            alert->addAction(ok, AlertAction::Style::Default, [page](AlertAction*) { page->query(); });
+            return alert;
+        });
+        ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("confirmation")), [session] {
+            auto* alert = new SessionConfirmation(session, title, message);
+            alert->addConfirm(ok, send);
+            alert->addCancel(cancel);
+            return alert;
+        });
+        SessionConfirmation::ask(session, title, message, ok, cancel, send);
     }
     """)
 
@@ -73,6 +135,41 @@ class ModuleAlertsTest(unittest.TestCase):
         self.assertEqual((code, out), (0, []))
         bare = PLAIN.replace("presentOnKeyWindow(alert, true);", "presentOnKeyWindow(alert, true); // not a module alert:")
         code, out = self.run_check({"src/SaleM6/Gallery.cpp": bare})
+        self.assertEqual(code, 1)
+
+    def test_a_plain_alert_a_screen_presents_is_refused(self):
+        code, out = self.run_check({"src/BankM6/InFund.cpp": BY_SCREEN})
+        self.assertEqual(code, 1)
+        self.assertEqual(out, ["src/BankM6/InFund.cpp:5: presentViewController(alert, false);"])
+        inline = "void Page::f()\n{\n    presentViewController(new AlertController(title, message));\n}\n"
+        code, out = self.run_check({"src/ReactM6/Logon.cpp": inline})
+        self.assertEqual(out, ["src/ReactM6/Logon.cpp:3: presentViewController(new AlertController(title, message));"])
+        asked = BY_SCREEN.replace("new AlertController(title, message)", "new SessionConfirmation(session, title, message)")
+        code, out = self.run_check({"src/BankM6/InFund.cpp": asked})
+        self.assertEqual((code, out), (0, []))
+
+    def test_a_question_raised_through_the_queue_without_its_session_is_refused(self):
+        for name, source, line in (("a choice with a second button and an action", QUEUED_QUESTION, 3),
+                                   ("a plain alert with two buttons and an action", QUEUED_PLAIN_QUESTION, 3)):
+            with self.subTest(name):
+                code, out = self.run_check({"src/TimebargainM6/Withdraw.cpp": source})
+                self.assertEqual(code, 1)
+                self.assertEqual(len(out), 1)
+                self.assertTrue(out[0].startswith("src/TimebargainM6/Withdraw.cpp:%d: ModuleAlerts::" % line), out)
+
+    def test_notices_and_questions_asked_with_their_session_pass(self):
+        code, out = self.run_check({"src/IssueSaleTemplate/Delivery/Bills.cpp": QUEUED_RIGHT,
+                                    "src/TradeKit/ModuleAlerts.h": QUEUED_QUESTION})
+        self.assertEqual((code, out), (0, []))
+
+    def test_a_question_marked_as_none_must_say_why(self):
+        said = QUEUED_QUESTION.replace("    ModuleAlerts::showChoice",
+                                       "    // not a confirmation: an outcome's notice that leaves the page\n"
+                                       "    ModuleAlerts::showChoice")
+        code, out = self.run_check({"src/IssueM6/Page.cpp": said})
+        self.assertEqual((code, out), (0, []))
+        bare = QUEUED_QUESTION.replace("    ModuleAlerts::showChoice", "    // not a confirmation:\n    ModuleAlerts::showChoice")
+        code, out = self.run_check({"src/IssueM6/Page.cpp": bare})
         self.assertEqual(code, 1)
 
     def test_screens_outside_the_trading_modules_are_not_read(self):

@@ -1,5 +1,6 @@
 #include "BankKit/BankKit_BaseVC.h"
 
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/NavigationController.h"
@@ -31,6 +32,13 @@ BankKit_BaseVC::BankKit_BaseVC(BankKitProfile profile, QWidget* parent)
         if (locked) showActivityIndicatorView();
         else if (queriesOut_ == 0) hideActivityIndicatorView();
     });
+}
+
+void BankKit_BaseVC::confirmAction(const QString& message, std::function<void()> confirmed) const
+{
+    const BankKitProfile& p = bankProfile_;
+    SessionConfirmation::ask(ConfirmationSession(p.module), p.text(p.alertKeys.title), message, p.text(p.alertKeys.confirm),
+                             p.text(p.alertKeys.cancel), std::move(confirmed));
 }
 
 void BankKit_BaseVC::announceMoneyMoved()
@@ -99,11 +107,10 @@ void BankKit_BaseVC::MovementRoad::succeeded(const MovementSuccess& success) con
     } else {
         const QPointer<BankKit_BaseVC> guard = screen;
         const BankKit_Tools tools(profile);
-        tools.showAlertControlWithMessageString(AlertCause::outcome(), success.message, profile.text(profile.alertKeys.confirm), QString(),
+        tools.showAlertControlWithMessageString(AlertCause::outcome(), success.message, profile.text(profile.alertKeys.confirm),
                                                 [guard, confirmed = success.confirmed] {
                                                     if (guard && confirmed) confirmed();
-                                                },
-                                                {});
+                                                });
     }
     if (screen && movement.answered) movement.answered(true);
 }

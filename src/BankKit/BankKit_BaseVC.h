@@ -29,6 +29,10 @@ public:
 
     const BankKitProfile& bankProfile() const { return bankProfile_; }
     BankKit_Tools tools() const { return BankKit_Tools(bankProfile_); }
+    // Asks before an action with the bank's running session (SessionConfirmation::ask), in
+    // the bank's title and with its confirm and cancel titles: once that session ends the
+    // question goes with it, and a tap that races it sends nothing and says why.
+    void confirmAction(const QString& message, std::function<void()> confirmed) const;
     InFlightLock& requestLock() { return lock_; }
 
     // Sends through the module's channel under the screen's lock; false when nothing went

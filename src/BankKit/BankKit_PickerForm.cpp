@@ -328,8 +328,7 @@ bool BankKit_PickerForm::validateForm()
 
 void BankKit_PickerForm::confirm(const QStringList& lines, std::function<void()> onConfirm)
 {
-    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), lines.join(QLatin1Char('\n')), text(bankProfile().alertKeys.confirm),
-                                              text(bankProfile().alertKeys.cancel), std::move(onConfirm), {});
+    confirmAction(lines.join(QLatin1Char('\n')), std::move(onConfirm));
 }
 
 QString BankKit_PickerForm::enciphered(const TextField* field) const

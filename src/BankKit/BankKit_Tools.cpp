@@ -53,13 +53,11 @@ void BankKit_Tools::showAlertControlWithMessageString(const AlertCause& cause, c
                               text(profile_.alertKeys.confirm), AlertAction::Style::Cancel);
 }
 
-void BankKit_Tools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                                      const QString& negativeName,
-                                                      std::function<void()> positiveHandler,
-                                                      std::function<void()> negativeHandler) const
+void BankKit_Tools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& button,
+                                                      std::function<void()> then) const
 {
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message, positiveName,
-                             negativeName, std::move(positiveHandler), std::move(negativeHandler));
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message, button,
+                             QString(), std::move(then), {});
 }
 
 double BankKit_Tools::infoFrameOpacity(qint64 elapsedMs)

@@ -42,11 +42,11 @@ public:
     // A transport failure: the message with one confirm button (cancel style).
     void processNSError(const AlertCause& cause, const QString& message) const;
     void showAlertControlWithMessageString(const AlertCause& cause, const QString& message) const;
-    // Nothing for a missing or empty message; otherwise a button for each given title, the
-    // positive one first, each running its action after the alert has closed.
-    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                           const QString& negativeName, std::function<void()> positiveHandler,
-                                           std::function<void()> negativeHandler) const;
+    // Nothing for a missing or empty message; otherwise one button, titled button, whose
+    // then (may be empty) runs after the alert has closed. A question before an action is
+    // no notice: it is asked with its session (SessionConfirmation::ask).
+    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& button,
+                                           std::function<void()> then) const;
     // GUI thread: a light grey panel 50 points high and 80 narrower than the window,
     // centred on the window, that fades out over three seconds of the clock and goes.
     static QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view);

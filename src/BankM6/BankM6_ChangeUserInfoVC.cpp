@@ -196,13 +196,9 @@ void BankM6_ChangeUserInfoVC::buttonConfirmClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ChangeUserInfoVC> self(this);
-    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmChange?")),
-                                              text(QStringLiteral("confirmButtonTitile")),
-                                              text(QStringLiteral("cancelButtonTitile")),
-                                              [self] {
-                                                  if (self) self->queryChangeUserInfo();
-                                              },
-                                              {});
+    confirmAction(text(QStringLiteral("confirmChange?")), [self] {
+        if (self) self->queryChangeUserInfo();
+    });
 }
 
 bool BankM6_ChangeUserInfoVC::queryChangeUserInfo()

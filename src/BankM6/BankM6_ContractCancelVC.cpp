@@ -174,13 +174,9 @@ void BankM6_ContractCancelVC::buttonUnsignClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ContractCancelVC> self(this);
-    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmUnsign?")),
-                                              text(QStringLiteral("confirmButtonTitile")),
-                                              text(QStringLiteral("cancelButtonTitile")),
-                                              [self] {
-                                                  if (self) self->queryUnsignBank();
-                                              },
-                                              {});
+    confirmAction(text(QStringLiteral("confirmUnsign?")), [self] {
+        if (self) self->queryUnsignBank();
+    });
 }
 
 void BankM6_ContractCancelVC::buttonResetClicked()

@@ -154,13 +154,9 @@ void BankM6_ContractSetMainBankVC::buttonSetMainBankClicked(const QString& bankI
 {
     packUpKeyboard();
     QPointer<BankM6_ContractSetMainBankVC> self(this);
-    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmSetMainBank?")),
-                                              text(QStringLiteral("confirmButtonTitile")),
-                                              text(QStringLiteral("cancelButtonTitile")),
-                                              [self, bankID] {
-                                                  if (self) self->querySetMainBankWithBankID(bankID);
-                                              },
-                                              {});
+    confirmAction(text(QStringLiteral("confirmSetMainBank?")), [self, bankID] {
+        if (self) self->querySetMainBankWithBankID(bankID);
+    });
 }
 
 bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& bankID)

@@ -513,13 +513,9 @@ void BankM6_ContractSignOstravelkinVC::buttonSignClicked()
     packUpKeyboard();
     if (!validateForm()) return;
     QPointer<BankM6_ContractSignOstravelkinVC> self(this);
-    tools().showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("confirmSign?")),
-                                              text(QStringLiteral("confirmButtonTitile")),
-                                              text(QStringLiteral("cancelButtonTitile")),
-                                              [self] {
-                                                  if (self) self->querySignBank();
-                                              },
-                                              {});
+    confirmAction(text(QStringLiteral("confirmSign?")), [self] {
+        if (self) self->querySignBank();
+    });
 }
 
 bool BankM6_ContractSignOstravelkinVC::querySignBank()

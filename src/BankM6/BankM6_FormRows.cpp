@@ -55,8 +55,7 @@ void bankM6CodeSent(BankKit_BaseVC* screen, TextField* codeField, Button* codeBu
     Util_CodeCountdown::start(screen, codeButton, codeCaption, kBankM6CodeCountdownSeconds,
                               {&Util_CodeCountdown::secondsText, screen->text(QStringLiteral("getVerificationCode"))});
     screen->tools().showAlertControlWithMessageString(AlertCause::outcome(), screen->text(QStringLiteral("verify_success")),
-                                                      screen->text(QStringLiteral("confirmButtonTitile")), QString(),
-                                                      {}, {});
+                                                      screen->text(QStringLiteral("confirmButtonTitile")), {});
 }
 
 int bankM6LayoutRows(const QList<BankM6FormRow>& rows, int top, int width)

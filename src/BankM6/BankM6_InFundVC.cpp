@@ -184,11 +184,11 @@ bool BankM6_InFundVC::feeQuery()
         // confirm a fee no one knows), is refused here; nothing is sent.
         const Figure charged = Figure::read(fee);
         if (!charged.known() || charged.value() >= amount) {
-            auto* alert = new AlertController(
-                self->text(QStringLiteral("promptInfo")),
+            // In its turn among the bank's alerts, never laid over a refusal or the
+            // logon-again alert.
+            self->tools().showAlertControlWithMessageString(
+                AlertCause::outcome(),
                 self->text(QStringLiteral("inFundFeeTooHigh")).arg(AmountFormat::figureOrDash(fee), fixedDecimals(amount, 2)));
-            alert->addAction(self->text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
-            self->presentViewController(alert, false);
             return;
         }
         self->confirm(self->confirmationLines(deposit, fee), [self, deposit] {

@@ -48,15 +48,6 @@ void BankM6_SystemTools::showAlertControlWithMessageString(const AlertCause& cau
     bankM6Tools().showAlertControlWithMessageString(cause, message);
 }
 
-void BankM6_SystemTools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                                           const QString& negativeName,
-                                                           std::function<void()> positiveHandler,
-                                                           std::function<void()> nagativeHandler)
-{
-    bankM6Tools().showAlertControlWithMessageString(cause, message, positiveName, negativeName, std::move(positiveHandler),
-                                                    std::move(nagativeHandler));
-}
-
 QWidget* BankM6_SystemTools::showInfoFrameWithContentString(const QString& text, QWidget* view)
 {
     return BankKit_Tools::showInfoFrameWithContentString(text, view);

@@ -21,9 +21,6 @@ public:
     static void processErrorResponse(const AlertCause& cause, const std::shared_ptr<ResponseVO>& reply, qint64 code, const QString& message);
     static void processNSError(const AlertCause& cause, const QString& message);
     static void showAlertControlWithMessageString(const AlertCause& cause, const QString& message);
-    static void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                                  const QString& negativeName, std::function<void()> positiveHandler,
-                                                  std::function<void()> nagativeHandler);
     static QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view);
 
     // The module's key (the key under which trade management sends changed passwords

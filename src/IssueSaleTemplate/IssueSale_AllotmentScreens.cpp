@@ -404,7 +404,7 @@ void IssueSale_ReissueCommoditySureVC::btnSubReissueMakeSureClick()
         return;
     }
     const QPointer<IssueSale_ReissueCommoditySureVC> self(this);
-    tool.processMessage(AlertCause::repeating(QStringLiteral("confirmation")), text(hooks_.confirmKey), [self] {
+    tool.confirmAction(text(hooks_.confirmKey), [self] {
         if (self) self->ReissueMakeSure_ok();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/FrameworkProtocols.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/ui/Bundle.h"
@@ -66,8 +67,18 @@ void IssueSale_ProcessErrorTool::processMessage(const AlertCause& cause, const Q
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
 
+void IssueSale_ProcessErrorTool::confirmAction(const QString& message, std::function<void()> confirmed,
+                                               const QString& title) const
+{
+    SessionConfirmation::ask(ConfirmationSession(profile_.module),
+                             title.isNull() ? text(QStringLiteral("promptInfo")) : title, message,
+                             text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
+                             std::move(confirmed));
+}
+
 void IssueSale_ProcessErrorTool::processMessage(const AlertCause& cause, const QString& message, std::function<void()> ok) const
 {
+    // not a confirmation: an outcome's notice whose confirm leaves the page; nothing is sent
     ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,
                              text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
                              std::move(ok), {});

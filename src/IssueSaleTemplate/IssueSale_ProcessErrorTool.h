@@ -28,8 +28,14 @@ public:
     // Any thread; the alert goes through the GUI thread's queue.
     void processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const;
     void processMessage(const AlertCause& cause, const QString& message) const;
-    // Two buttons: confirm runs ok, cancel only closes.
+    // An outcome's notice that offers a way on, two buttons: confirm runs ok, cancel only
+    // closes. A question before an action is no notice: it is asked with confirmAction.
     void processMessage(const AlertCause& cause, const QString& message, std::function<void()> ok) const;
+    // Asks before an action with the module's running session (SessionConfirmation::ask):
+    // title (the module's prompt title when null), message, the module's confirm and cancel
+    // titles. Once that session ends the question goes with it; a tap racing that sends
+    // nothing and says why. Any thread.
+    void confirmAction(const QString& message, std::function<void()> confirmed, const QString& title = QString()) const;
 
     // Field types of the numeric sort.
     enum class SortType { Int, Long, LongLong, Float, Other };

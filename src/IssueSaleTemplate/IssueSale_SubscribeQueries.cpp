@@ -104,7 +104,7 @@ void IssueSale_IssueOrderQueryVC::cancelClick(int section)
     // The application tapped, whatever the list holds by the time the trader confirms.
     const QString issueNO = dataArray_.at(section)->issueNO;
     const QPointer<IssueSale_IssueOrderQueryVC> self(this);
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("cancel_purchase_isOK")), [self, issueNO] {
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("cancel_purchase_isOK")), [self, issueNO] {
         if (self) self->cancelSenderReq(issueNO);
     });
 }

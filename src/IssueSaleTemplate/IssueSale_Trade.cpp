@@ -95,6 +95,7 @@ void IssueSale_Trade::initDataException(const IssueSaleLoadFailure& failure, Pro
         }
         const IssueSale_ProcessErrorTool tool(profile_);
         const bool confirmLogsOut = profile_.setUpFailure == IssueSaleProfile::SetUpFailure::ConfirmThenLogout;
+        // not a confirmation: the set-up failed; its confirm hands the trader back to trade management
         ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
             if (!confirmLogsOut) {

@@ -108,6 +108,7 @@ void M3Trade_TradeInterface::initDataException(const QString& reason, std::optio
     }
     const M3TradeProfile profile = profile_;
     MainQueue::sync([&] {
+        // not a confirmation: the set-up failed; its confirm hands the trader back to trade management
         ModuleAlerts::present(profile.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tools.text(QStringLiteral("promptInfo")), reason);
             // Confirming hands the trader back to trade management and ends the session.

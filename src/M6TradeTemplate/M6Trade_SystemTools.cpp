@@ -40,15 +40,6 @@ void M6Trade_SystemTools::processNSError(const AlertCause& cause, const QorvErro
     MainQueue::post([this_ = *this, cause, errorMsg] { this_.showAlertControllerWithMessageString(cause, errorMsg); });
 }
 
-void M6Trade_SystemTools::showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                                            const QString& negativeName,
-                                                            std::function<void()> positiveHandler,
-                                                            std::function<void()> negativeHandler) const
-{
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message, positiveName,
-                             negativeName, std::move(positiveHandler), std::move(negativeHandler));
-}
-
 void M6Trade_SystemTools::showAlertControllerWithMessageString(const AlertCause& cause, const QString& message) const
 {
     ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), message,

@@ -30,10 +30,6 @@ public:
     void processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode, const QString& errorMsg) const;
     // Any thread; the alert always goes through the GUI thread's queue.
     void processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const;
-    // GUI thread. Nothing for an empty message; a button for each given title.
-    void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& positiveName,
-                                           const QString& negativeName, std::function<void()> positiveHandler,
-                                           std::function<void()> negativeHandler) const;
     // Any thread.
     void showAlertControllerWithMessageString(const AlertCause& cause, const QString& message) const;
     // GUI thread: a banner near the bottom of view that fades out over 3 s and goes.

@@ -87,6 +87,7 @@ void QuoteTrade_TradeInterface::initDataException(const QString& reason)
     ProtocolTradeManagerCommunicate* host = memory ? memory->session()->tradeManagerCommunicate : nullptr;
     const QuoteTradeProfile profile = profile_;
     MainQueue::sync([&] {
+        // not a confirmation: the set-up failed; its confirm hands the trader back to trade management
         ModuleAlerts::present(profile_.module.moduleKey(), AlertCause::repeating(QStringLiteral("set-up")), [&] {
             auto* alert = new AlertController(tool.text(QStringLiteral("promptInfo")), reason);
             alert->addAction(tool.text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default,

@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "PlatformRecords/AccountRecords.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AlertController.h"
@@ -132,9 +133,16 @@ void ReactM6_LogoTableViewController::logonAnswered(qint64 retCode, const QStrin
     // A positive code is the session: it stays out of the log.
     if (retCode <= 0) {
         QORV_LOG_INFO("logonResponseVO failed");
-        auto* alert = new AlertController(text(QStringLiteral("promptInfo")), message);
-        alert->addAction(text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel);
-        presentViewController(alert);
+        // In its turn among the module's alerts: a refusal of an earlier tap on screen is
+        // closed first, never covered.
+        ModuleAlerts::present(
+            reactM6Profile().module.moduleKey(), AlertCause::outcome(),
+            [title = text(QStringLiteral("promptInfo")), message, button = text(QStringLiteral("confirmButtonTitile"))] {
+                auto* alert = new AlertController(title, message);
+                alert->addAction(button, AlertAction::Style::Cancel);
+                return alert;
+            },
+            this);
         return;
     }
     QORV_LOG_INFO("logonResponseVO succeeded");

@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/TradeValidatorRules.h"
 #include "platform/DispatchQueue.h"
@@ -533,11 +534,9 @@ void SaleM6_AddressVC::deleteBtenClick(int section)
     // The address is the one tapped, whatever a reload brings before the confirmation.
     const QString addressID = addressesArray_.at(section).addressID;
     const QPointer<SaleM6_AddressVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
-                             text(QStringLiteral("confirmDeleteAddress")), text(QStringLiteral("confirmButtonTitile")),
-                             text(QStringLiteral("cancelButtonTitile")), [self, addressID] {
-                                 if (self) self->setDefaultOrDeleteAddress(addressID, QStringLiteral("1"));
-                             }, {});
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("confirmDeleteAddress")), [self, addressID] {
+        if (self) self->setDefaultOrDeleteAddress(addressID, QStringLiteral("1"));
+    });
 }
 
 // ------------------------------------------------------------------------------ add or edit

@@ -242,4 +242,19 @@ void SessionConfirmation::addCancel(const QString& title)
     addAction(title, AlertAction::Style::Default);
 }
 
+void SessionConfirmation::ask(const ConfirmationSession& session, const QString& title, const QString& message,
+                              const QString& confirm, const QString& cancel, std::function<void()> confirmed,
+                              QPointer<ViewController> presenter)
+{
+    ModuleAlerts::present(
+        session.module().moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")),
+        [session, title, message, confirm, cancel, confirmed = std::move(confirmed)] {
+            auto* alert = new SessionConfirmation(session, title, message);
+            alert->addConfirm(confirm, confirmed);
+            alert->addCancel(cancel);
+            return alert;
+        },
+        std::move(presenter));
+}
+
 } // namespace qorv

@@ -21,6 +21,7 @@
 #include "TradeKit/ModuleProfile.h"
 #include "platform/ui/AlertController.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -86,6 +87,15 @@ public:
     void addConfirm(const QString& title, std::function<void()> confirmed);
     // A button that only closes.
     void addCancel(const QString& title);
+
+    // The one way a module asks before an action: a confirmation made with session, with
+    // its confirm and cancel buttons, that takes its turn among the module's alerts
+    // (ModuleAlerts, over presenter while it stands, else over the key window). confirmed
+    // runs after it closed, while session lives; a tap after the session ended sends
+    // nothing and says why. Any thread.
+    static void ask(const ConfirmationSession& session, const QString& title, const QString& message,
+                    const QString& confirm, const QString& cancel, std::function<void()> confirmed,
+                    QPointer<ViewController> presenter = nullptr);
 
 private:
     const ConfirmationSession session_;

@@ -177,36 +177,26 @@ TEST_F(BankKitTest, OneHostCallPerSession)
     EXPECT_EQ(host.received(), (QStringList{QStringLiteral("请重新登录"), QStringLiteral("next session")}));
 }
 
-// The two-button alert: nothing for an empty message, a button per given title in order,
-// each running its own action.
-TEST_F(BankKitTest, TwoButtonAlert)
+// The notice with a way on: nothing for an empty message, one button that runs its action
+// after the alert has closed, under the bank's title.
+TEST_F(BankKitTest, NoticeWithAnAction)
 {
     const BankKit_Tools tools(profile);
-    int positive = 0, negative = 0;
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QString(), QStringLiteral("是"), QStringLiteral("否"), [&] { ++positive; }, {});
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral(""), QStringLiteral("是"), QString(), {}, {});
+    int ran = 0;
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QString(), QStringLiteral("是"), [&] { ++ran; });
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral(""), QStringLiteral("是"), {});
     settle();
     EXPECT_TRUE(messagesShown().isEmpty());
 
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral("只有确定"), QStringLiteral("是"), QString(), [&] { ++positive; }, {});
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral("只有确定"), QStringLiteral("是"), [&] { ++ran; });
     settle();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
-    ASSERT_EQ(AlertController::topAlert()->actions().size(), 1);
-    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
-    settle();
-    EXPECT_EQ(positive, 1);
-
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral("两个"), QStringLiteral("是"), QStringLiteral("否"),
-                                            [&] { ++positive; }, [&] { ++negative; });
-    settle();
     AlertController* alert = AlertController::topAlert();
-    ASSERT_TRUE(alert);
-    ASSERT_EQ(alert->actions().size(), 2);
+    ASSERT_EQ(alert->actions().size(), 1);
     EXPECT_EQ(alert->title(), QStringLiteral("promptInfo"));   // the test bundle has no texts
-    ASSERT_TRUE(alert->pressAction(QStringLiteral("否")));
+    ASSERT_TRUE(alert->pressAction(QStringLiteral("是")));
     settle();
-    EXPECT_EQ(positive, 1);
-    EXPECT_EQ(negative, 1);
+    EXPECT_EQ(ran, 1);
 }
 
 // The info frame sits centred on the window, 80 points narrower than it and 50 high, and

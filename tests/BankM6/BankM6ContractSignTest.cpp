@@ -9,6 +9,7 @@
 #include "platform/ui/Storyboard.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "PlatformRecords/MarketSetConfig.h"
 #include "SharedUI/Util_CodeCountdown.h"
 #include "platform/Clock.h"
@@ -651,4 +652,30 @@ TEST_F(BankM6ContractSignTest, GenericPageHasNoneOfTheExtras)
     }
     for (const QString& storyboard : Storyboard::storyboards())
         if (storyboard.startsWith(QLatin1String("BankM6_"))) Storyboard::remove(storyboard);
+}
+
+// The signing's question goes with the bank session it was asked in: a tap that lands once
+// the session has ended (a re-logon under the question) signs nothing and says the session
+// ended.
+TEST_F(BankM6ContractSignTest, TheSigningQuestionGoesWithItsSession)
+{
+    bank.script(QStringLiteral("regest_info_query"), {particulars("2", "0")});
+    showPage();
+    page->selectBankRow(4);
+    page->bankCardIDTF->setText(QStringLiteral("6222020000012345"));
+    page->bankPasswordTF->setText(QStringLiteral("654321"));
+    page->fundPasswordTF->setText(QStringLiteral("111111"));
+    page->cellPhoneNumberTF->setText(QStringLiteral("13800138000"));
+    openingBank();
+    ASSERT_EQ(page->formFailure(), QString());
+    page->buttonSignClicked();
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    EXPECT_EQ(asked->message(), QStringLiteral("确定要签约吗？"));
+    const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
+    BankM6_MemoryData::existing()->dispose();
+    ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; })) << messagesShown().join(u'|').toStdString();
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("regest_bank")), 0);
 }

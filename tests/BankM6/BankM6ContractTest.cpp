@@ -8,6 +8,7 @@
 #include "BankM6/BankM6_ContractSetMainBankVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -437,4 +438,67 @@ TEST_F(BankM6ContractTest, NoSignedBankLeadsToSigning)
     page->noResultViewSignButton->click();
     settle();
     EXPECT_EQ(frame->currentPageNumber(), 1);
+}
+
+// A question before a contract change goes with the bank session it was asked in: once that
+// session ends (a re-logon, a log-out) it closes by itself and nothing is sent; a tap that
+// races the end sends nothing and says why, never the session-closed message of a request
+// that went nowhere.
+TEST_F(BankM6ContractTest, ContractQuestionsGoWithTheirSession)
+{
+    const QString signedRows = QStringLiteral("<RESULTLIST><REC><BI>14900</BI><BN>wwUVJsMf+QA=</BN><PB>Y</PB></REC>"
+                                              "<REC><BI>10500</BI><BN>6bjlaJtTNLF7/0fVHAkhf1b9PM8ngvSP</BN><PB>N</PB></REC>"
+                                              "</RESULTLIST>");
+    const struct {
+        const char* name;
+        const char* protocol;
+        // Opens the page and taps its button; the question it raises stands on top.
+        std::function<void()> ask;
+    } cases[] = {
+        {"解约", "delete_regest_bank",
+         [this] {
+             BankM6_ContractCancelVC* page = cancelPage();
+             pick(page, QStringLiteral("14900"));
+             page->buttonUnsignClicked();
+         }},
+        {"设置主银行", "set_primary_bankid",
+         [this] {
+             frame->buttonPageTitleClicked(BankM6_ContractMainVC::MainBankPage);
+             auto* page = qobject_cast<BankM6_ContractSetMainBankVC*>(frame->setMainBankVC());
+             ASSERT_TRUE(page);
+             ASSERT_TRUE(pumpUntil([&] { return page->signedBankArray().size() == 2; }));
+             settle();
+             page->buttonSetMainBankClicked(QStringLiteral("10500"));
+         }},
+    };
+    const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool racing : {false, true}) {
+            SCOPED_TRACE(racing ? "a tap racing the end" : "the session ends under it");
+            bank.script(QStringLiteral("regest_info_query"), {okResult() + signedRows});
+            showFrame();
+            c.ask();
+            QPointer<AlertController> asked = AlertController::topAlert();
+            ASSERT_TRUE(asked);
+            ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+            BankM6_MemoryData::existing()->dispose();
+            if (racing) {
+                ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+                ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
+                    << messagesShown().join(u'|').toStdString();
+            } else {
+                ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
+                settle();
+                EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
+            }
+            settle();
+            EXPECT_EQ(bank.count(QLatin1String(c.protocol)), 0);
+            AlertController::dismissPresentedAlerts();
+            nav->popToRootViewController(false);
+            settle();
+            startSession({QStringLiteral("4"), QStringLiteral("6")});
+            publishCatalogue();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "SharedUI/Util_CodeCountdown.h"
 #include "platform/Clock.h"
 #include "platform/ui/Button.h"
@@ -457,4 +458,39 @@ TEST_F(BankM6InFundTest, RegisteredUnderItsStoryboard)
     // Later tests of this executable start from a registry without the module's screens.
     for (const QString& storyboard : Storyboard::storyboards())
         if (storyboard.startsWith(QLatin1String("BankM6_"))) Storyboard::remove(storyboard);
+}
+
+// The deposit's question (its fee asked) goes with the bank session it was asked in: ended
+// under it it closes by itself and nothing is sent; a tap that races the end sends nothing
+// and says the session has ended.
+TEST_F(BankM6InFundTest, TheDepositQuestionGoesWithItsSession)
+{
+    const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
+    for (const bool racing : {false, true}) {
+        SCOPED_TRACE(racing ? "a tap racing the end" : "the session ends under it");
+        bank.script(QStringLiteral("fee_query"), {QString::fromUtf8(kFee15)});
+        open();
+        screen->chooseBank(bankRow("02500"));
+        screen->choosePool(1);
+        fill("100.5", "111111", "");
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        QPointer<AlertController> asked = AlertController::topAlert();
+        ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+        BankM6_MemoryData::existing()->dispose();
+        if (racing) {
+            ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+            ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
+                << messagesShown().join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
+            settle();
+            EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
+        }
+        settle();
+        EXPECT_EQ(bank.count(QStringLiteral("in_funds")), 0);
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }

@@ -4,6 +4,7 @@
 #include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -642,4 +643,49 @@ TEST_F(BankM6InOutTest, FrameTabColours)
     const QWidget* between = bar->button(1)->findChild<QWidget*>(QStringLiteral("separator"));
     ASSERT_TRUE(between);
     EXPECT_EQ(seenOnBar(bar, between), grey);
+}
+
+// The withdrawal's question (its fee asked) goes with the bank session it was asked in:
+// ended under it (a re-logon, a log-out) it closes by itself and nothing is sent; a tap
+// that races the end sends nothing and says the session has ended, rather than sending into
+// a closed channel.
+TEST_F(BankM6OutFundTest, TheWithdrawalQuestionGoesWithItsSession)
+{
+    const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
+    const QString closed = screen->text(QStringLiteral("bankSessionClosed"));
+    const BankM6_MemoryData::BankRows banks = *BankM6_MemoryData::existing()->snapshot(BankM6_MemoryData::kBankInfoArray);
+    const BankM6_MemoryData::PoolRows pools = *BankM6_MemoryData::existing()->snapshot(BankM6_MemoryData::kFundsPoolArray);
+    for (const bool racing : {false, true}) {
+        SCOPED_TRACE(racing ? "a tap racing the end" : "the session ends under it");
+        bank.script(QStringLiteral("fundspool_fundinfo_query"), {poolAmount("11", "500.00")});
+        bank.script(QStringLiteral("fee_query"),
+                    {QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE>ok</MESSAGE><FEE>1.5</FEE></RESULT>")});
+        choose("02500");
+        fill("100.5", "111111", "");
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        QPointer<AlertController> asked = AlertController::topAlert();
+        ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+        BankM6_MemoryData::existing()->dispose();
+        if (racing) {
+            ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+            ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
+                << messagesShown().join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
+            settle();
+            EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
+        }
+        settle();
+        EXPECT_FALSE(messagesShown().contains(closed));
+        EXPECT_EQ(bank.count(QStringLiteral("out_funds")), 0);
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+        // Logged on again: a new form of the new session.
+        startSession({QStringLiteral("4"), QStringLiteral("6")});
+        BankM6_MemoryData::existing()->publish(BankM6_MemoryData::kBankInfoArray, banks);
+        BankM6_MemoryData::existing()->publish(BankM6_MemoryData::kFundsPoolArray, pools);
+        screen = push(new BankM6_OutFundVC);
+    }
 }

@@ -6,6 +6,7 @@
 #include "BankM6/BankM6_ChangeUserInfoVC.h"
 #include "BankM6/BankM6_SystemTools.h"
 #include "BankM6/BankM6_UserCenterVC.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "BankM6/BankM6_WelcomeVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
@@ -369,4 +370,25 @@ TEST_F(BankM6UserPagesTest, ScreensRegisteredUnderTheirStoryboards)
         EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()).section(QStringLiteral("::"), -1),
                   QString::fromLatin1(s.identifier));
     }
+}
+
+// The question before changing the particulars goes with the bank session it was asked in:
+// a tap that lands once the session has ended (a re-logon under the question) changes
+// nothing and says the session ended.
+TEST_F(BankM6UserPagesTest, TheChangeQuestionGoesWithItsSession)
+{
+    particulars("2", "1", {cardType("0", "营业执照"), cardType("1", "身份证")});
+    auto* page = push(new BankM6_ChangeUserInfoVC);
+    page->selectUserTypeRow(0);
+    page->selectCertificateTypeRow(0);
+    page->buttonConfirmClicked();
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    EXPECT_EQ(asked->message(), QStringLiteral("确定要修改用户信息吗？"));
+    const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
+    BankM6_MemoryData::existing()->dispose();
+    ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; })) << messagesShown().join(u'|').toStdString();
+    settle();
+    EXPECT_EQ(bank.count(QStringLiteral("change_userinfo")), 0);
 }

@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "IssueM6/IssueM6_BillScreens.h"
 #include "IssueM6/IssueM6_Classes.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/RetiredThreads.h"
 #include "platform/ui/AlertController.h"
@@ -797,4 +798,29 @@ TEST_F(IssueM6BillTest, TransferFormAndRecords)
     EXPECT_EQ(documentOf("issue_transfer_revoke"), QStringLiteral("<U>demo001</U><SI>88</SI><TAI>9</TAI>"));
     EXPECT_TRUE(form->tx_otherID->text().isEmpty());
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_enable_transfer_query")) > before; }, 10000));
+}
+
+// The number selection's question goes with its session: a tap that lands once the session
+// has ended (a re-logon under the question) submits no numbers and says the session ended,
+// never that the network is unavailable.
+TEST_F(IssueM6BillTest, NumberSelectionQuestionGoesWithItsSession)
+{
+    servlet.script(QStringLiteral("issueget_interval_num"),
+                   {billResult("issueget_interval_num", 0, {}, QStringLiteral("<ARGS></ARGS><MN>25</MN><C>10</C>"))});
+    auto* choose = new IssueM6_ChooseLabelViewController;
+    choose->takeDelivery(QStringLiteral("7001"), QStringLiteral("2"), QStringLiteral("WH01"), QStringLiteral("110001"));
+    show(choose);
+    ASSERT_TRUE(pumpUntil([&] { return choose->intervals().size() == 3; }, 10000));
+    choose->changeRadio(0);
+    choose->selectBillLabelClick();
+    ASSERT_TRUE(waitAlert());
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    const QString ended = ConfirmationSession::endedText(issueM6Profile().module);
+    SessionStore::disposeProfile(issueM6Profile().module);
+    asked->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return alertText() == ended; })) << alertText().toStdString();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("submit_num")), 0);
+    EXPECT_NE(alertText(), HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
 }

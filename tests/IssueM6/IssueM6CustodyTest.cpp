@@ -5,6 +5,7 @@
 #include "IssueM6/IssueM6_CustodyScreens.h"
 #include "IssueM6/IssueM6_SubscribeScreens.h"
 #include "IssueM6FeatureFixture.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/RetiredThreads.h"
@@ -724,4 +725,71 @@ TEST_F(IssueM6CustodyTest, TwinHooksOfTheForm)
     form->queryOrderData();   // a pull still asks
     ASSERT_TRUE(waitCount("issue_trust_bill_query", 2));
     ASSERT_TRUE(pumpUntil([&] { return form->selectArray().isEmpty(); }, 10000));
+}
+
+// The questions before a list's revocation or deletion go with the session they were asked
+// in: once it ends (a re-logon, a log-out) the question closes by itself and nothing is
+// sent; a tap that races the end sends nothing and says the session ended, never that the
+// network is unavailable.
+TEST_F(IssueM6CustodyTest, ListQuestionsGoWithTheirSession)
+{
+    Clock::setCurrent(std::make_shared<ManualClock>(QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
+    const struct {
+        const char* name;
+        const char* query;
+        const char* row;
+        const char* action;
+        std::function<ViewController*()> make;
+        std::function<int(ViewController*)> rows;
+        std::function<void(ViewController*)> tap;
+    } cases[] = {
+        {"撤销申购", "issue_apply_query", "<REC><AI>9</AI><ED>2026-12-20</ED><STA>1</STA></REC>", "issue_deletepurchase",
+         [] { return new IssueM6_IssueOrderQueryVC; },
+         [](ViewController* v) { return int(static_cast<IssueM6_IssueOrderQueryVC*>(v)->dataArray().size()); },
+         [](ViewController* v) { static_cast<IssueM6_IssueOrderQueryVC*>(v)->cancelClick(0); }},
+        {"撤销托管申请", "issue_trustapply_query", "<REC><AI>7</AI><COI>9001</COI><AS>0</AS></REC>",
+         "issue_trustapply_revoke", [] { return new IssueM6_TrustPlanQueryVC; },
+         [](ViewController* v) { return int(static_cast<IssueM6_TrustPlanQueryVC*>(v)->dataArray().size()); },
+         [](ViewController* v) { static_cast<IssueM6_TrustPlanQueryVC*>(v)->cancelButtonClick(0); }},
+        {"撤销托管申购", "trust_purchaseorder_query", "<REC><PI>5001</PI><ED>2026-12-20</ED><OS>1</OS></REC>",
+         "trust_deletepurchase", [] { return new IssueM6_TrudePlanOrderVC; },
+         [](ViewController* v) { return int(static_cast<IssueM6_TrudePlanOrderVC*>(v)->dataArray().size()); },
+         [](ViewController* v) { static_cast<IssueM6_TrudePlanOrderVC*>(v)->cancelClick(0); }},
+    };
+    const auto logOn = [this] {
+        IssueSaleSession s;
+        s.marketID = QStringLiteral("11");
+        s.traderID = QStringLiteral("demo001");
+        s.sessionID = 88;
+        s.tradeManagerCommunicate = &host;
+        s.httpTrade = std::make_shared<HttpTrade>(servlet.url(QLatin1String(kSubscribe)));
+        IssueM6_MemoryData::GetInstance()->refill(s);
+    };
+    const QString ended = ConfirmationSession::endedText(issueM6Profile().module);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool racing : {false, true}) {
+            SCOPED_TRACE(racing ? "a tap racing the end" : "the session ends under it");
+            servlet.script(QLatin1String(c.query), {listReply(c.query, QString::fromUtf8(c.row))});
+            ViewController* list = show(c.make());
+            ASSERT_TRUE(pumpUntil([&] { return c.rows(list) == 1; }, 10000));
+            c.tap(list);
+            ASSERT_TRUE(waitAlert());
+            QPointer<AlertController> asked = AlertController::topAlert();
+            ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+            SessionStore::disposeProfile(issueM6Profile().module);
+            if (racing) {
+                asked->pressAction(0);
+                ASSERT_TRUE(pumpUntil([&] { return alertText() == ended; })) << alertText().toStdString();
+            } else {
+                ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
+            }
+            settle();
+            EXPECT_EQ(servlet.count(QLatin1String(c.action)), 0);
+            AlertController::dismissPresentedAlerts();
+            nav->popToRootViewController(false);
+            settle();
+            logOn();
+        }
+    }
 }

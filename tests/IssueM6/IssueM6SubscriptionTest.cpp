@@ -867,3 +867,32 @@ TEST_F(IssueM6SubscriptionTest, TakeUpInFlightFilesNothingTwice)
     EXPECT_FALSE(sure->isTakingUp()) << "its own reply gives the screen back";
     EXPECT_TRUE(sure->submitBtn->isEnabled());
 }
+
+// The take-up's question goes with its session: a tap that lands once the session has ended
+// (a re-logon under the question) takes nothing up and says the session ended, never that
+// the network is unavailable.
+TEST_F(IssueM6SubscriptionTest, TheTakeUpQuestionGoesWithItsSession)
+{
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), -1, QStringLiteral("无配售"))});
+    auto* sure = new IssueM6_ReissueCommoditySureVC;
+    sure->billID = QStringLiteral("880");
+    sure->reissueQuantity = QStringLiteral("100");
+    show(sure);
+    ASSERT_TRUE(waitAlert());
+    AlertController::dismissPresentedAlerts();
+    settle();
+    sure->quantityTF->setText(QStringLiteral("12"));
+    sure->btnSubReissueMakeSureClick();
+    ASSERT_TRUE(waitAlert());
+    EXPECT_EQ(alertText(), text("reIssueM6_IssueM6_isOK"));
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    const QString ended = ConfirmationSession::endedText(issueM6Profile().module);
+    SessionStore::disposeProfile(issueM6Profile().module);
+    asked->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return alertText() == ended; })) << alertText().toStdString();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_ratioassign_sure")), 0);
+    EXPECT_NE(alertText(), HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
+}

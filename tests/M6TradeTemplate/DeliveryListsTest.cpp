@@ -8,6 +8,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/InFlightLock.h"
+#include "platform/ui/Bundle.h"
+#include "support/FailExchange.h"
 #include "support/FigureSweep.h"
 #include "support/WorkerDoor.h"
 
@@ -310,4 +314,88 @@ TEST(DeliveryPropertyPopup, ScrollsFromTheSixthRow)
         EXPECT_EQ(view.isListScrollable(), rows == 6) << rows;
         EXPECT_EQ(view.propertyTableView()->numberOfRowsInSection(0), rows);
     }
+}
+
+// The withdrawal's confirmation goes with its session: ended under it (a re-logon, a
+// log-out), it closes by itself withdrawing nothing; a tap that races the end sends nothing
+// and says the session has ended.
+TEST_F(DeliveryListsTest, TheWithdrawalConfirmationGoesWithItsSession)
+{
+    auto memory = startSession();
+    server.script(QStringLiteral("dlvr_order_query"), {declarations(declaration("20", "1"))});
+    server.script(QStringLiteral("dlvr_wd"), {resultOnly("dlvr_wd", 0, QString())});
+    auto* page = show(new M6Trade_WithDrawDeclarationVC(profile));
+    ASSERT_TRUE(waitFor([&] { return page->settlementOrderArray().size() == 1; }));
+
+    page->buttonWithdrawClick(0);
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->message(), QStringLiteral("orderCancelSure"));
+    memory->dispose();
+    ASSERT_TRUE(waitFor([&] { return !asked || !AlertController::presentedAlerts().contains(asked.data()); }))
+        << "the confirmation closed by itself";
+    settle();
+    EXPECT_TRUE(alertMessages().isEmpty());
+
+    memory = startSession();
+    page->buttonWithdrawClick(0);
+    AlertController* confirmation = AlertController::topAlert();
+    ASSERT_TRUE(confirmation);
+    const QString ended = ConfirmationSession::endedText(profile.module);
+    memory->dispose();
+    ASSERT_TRUE(confirmation->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{ended}; })) << alertMessages().join(u'|').toStdString();
+    settle();
+    EXPECT_EQ(server.count(QStringLiteral("dlvr_wd")), 0);
+}
+
+// A withdrawal that went out whole and whose answer was cut: the centre may or may not have
+// withdrawn it. The trader reads that the outcome is unknown, the page asks its list again
+// at once (no return to the tab, no notification needed), and the row stays with its withdraw
+// button waiting until the list answers: here the centre still holds the declaration.
+TEST_F(DeliveryListsTest, ALostWithdrawalAsksTheListAgainAtOnceAndTheRowWaits)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    startSession();
+    server.script(QStringLiteral("dlvr_order_query"),
+                  {declarations(declaration("20", "1")), declarations(declaration("20", "1"))});
+    server.script(QStringLiteral("dlvr_wd"), {resultOnly("dlvr_wd", 0, QString())});
+    auto exchange = std::make_shared<FailExchange>();
+    ScopedExchange scoped(exchange);
+    auto* page = show(new M6Trade_WithDrawDeclarationVC(profile));
+    ASSERT_TRUE(waitFor([&] { return page->settlementOrderArray().size() == 1; }));
+    const int lists = server.count(QStringLiteral("dlvr_order_query"));
+    const auto button = [&] {
+        auto* card = qobject_cast<M6Trade_DeclarationCard*>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        return card ? card->actionButton() : nullptr;
+    };
+    ASSERT_TRUE(button() && button()->isEnabled());
+
+    exchange->setBodyMarker("name='dlvr_wd'");
+    exchange->setFault(FailExchange::Fault::CutAfter, 40);
+    const int returned = exchange->returned();
+    page->buttonWithdrawClick(0);
+    ASSERT_TRUE(AlertController::topAlert());
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    // The cut answer is in; the list's answer is held until the row has been looked at.
+    ASSERT_TRUE(exchange->waitUntilReturned(returned + 1));
+    exchange->setBodyMarker("name='dlvr_order_query'");
+    exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+    ASSERT_TRUE(waitFor([&] { return server.count(QStringLiteral("dlvr_order_query")) == lists + 1; }))
+        << "the list is asked again at once";
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{unknown});
+    EXPECT_EQ(server.count(QStringLiteral("dlvr_wd")), 1);
+    EXPECT_EQ(column(page->settlementOrderArray(), "orderBillNum"), QStringList{"20"}) << "the row stays";
+    ASSERT_TRUE(button());
+    EXPECT_FALSE(button()->isEnabled()) << "and waits for the list";
+    AlertController::dismissPresentedAlerts();
+    page->buttonWithdrawClick(0);
+    settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr) << "a tap meanwhile asks nothing";
+
+    exchange->release();
+    ASSERT_TRUE(waitFor([&] { return button() && button()->isEnabled(); })) << "the list answered";
+    EXPECT_EQ(column(page->settlementOrderArray(), "orderBillNum"), QStringList{"20"});
+    EXPECT_EQ(server.count(QStringLiteral("dlvr_wd")), 1);
 }

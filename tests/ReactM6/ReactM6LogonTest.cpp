@@ -4,6 +4,7 @@
 #include "ReactM6/ReactM6_LogoTableViewController.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
 #include "ReactM6SessionFixture.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
@@ -171,4 +172,27 @@ TEST_F(ReactLogonTest, EncryptionStringFromThePlatform)
         << asks.first().toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("pw-secret")));
     EXPECT_FALSE(log().contains(QStringLiteral("ENC-42")));
+}
+
+// Refusals take the module's road: a second refusal that comes while the first is on screen
+// waits for it to close, and is never laid over it.
+TEST_F(ReactLogonTest, RefusalsAreToldOneAfterTheOther)
+{
+    server.script(QStringLiteral("user_login"), {quoteResult("user_login", -3, QStringLiteral("密码错误")),
+                                                 quoteResult("user_login", -5, QStringLiteral("账户已锁定"))});
+    screen->rowButton(1)->click();
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("密码错误"));
+    screen->rowButton(1)->click();
+    ASSERT_TRUE(pumpUntil([&] { return server.bodies(QStringLiteral("user_login")).size() == 2; }));
+    ASSERT_TRUE(pumpUntil([] { return !ModuleAlerts::waiting(reactM6Profile().module.moduleKey()).isEmpty(); }))
+        << "the second refusal waits its turn";
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("密码错误"));
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    ASSERT_TRUE(pumpUntil([] {
+        return AlertController::topAlert() && AlertController::topAlert()->message() == QStringLiteral("账户已锁定");
+    }));
+    EXPECT_EQ(AlertController::presentedAlerts().size(), 1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
 }

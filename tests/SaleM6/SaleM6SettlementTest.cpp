@@ -4,6 +4,7 @@
 // and vector, Base64.
 #include "SaleM6BillSession.h"
 
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/Settings.h"
@@ -488,4 +489,25 @@ TEST_F(SaleM6SettlementTest, WebDeliveryPage)
     fake->finishLoad(false);
     EXPECT_EQ(fake->html(), QStringLiteral("交收加载失败,请稍后重试!")) << "a failed load shows the fixed text";
     WebPage::setFactory({});
+}
+
+// The question before deleting an address goes with its session: a tap that lands once the
+// session has ended (a re-logon under the question) deletes nothing and says the session
+// ended.
+TEST_F(SaleM6SettlementTest, TheDeletionQuestionGoesWithItsSession)
+{
+    servlet.script(QStringLiteral("delivery_address_query"),
+                   {saleBillList("delivery_address_query", addressRow("301", kCardCipher, kPhoneCipher, "1"))});
+    auto* book = show(new SaleM6_AddressVC);
+    ASSERT_TRUE(pumpUntil([&] { return book->addressesArray().size() == 1; }, 10000));
+    book->deleteBtenClick(0);
+    ASSERT_TRUE(waitAlert());
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    const QString ended = ConfirmationSession::endedText(saleM6Profile().module);
+    SessionStore::disposeProfile(saleM6Profile().module);
+    asked->pressAction(0);
+    ASSERT_TRUE(pumpUntil([&] { return alertText() == ended; })) << alertText().toStdString();
+    settle();
+    EXPECT_EQ(servlet.count(QStringLiteral("delivery_address_def")), 0);
 }

@@ -7,6 +7,7 @@
 #include "TradeKit/BottomWindowVC.h"
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/CustomAlertVC.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleBaseVC.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/NotificationCenter.h"
@@ -331,3 +332,66 @@ TEST_F(ConfirmationSessionTest, ACardOverASheetGoesWithItBeforeTheLogonAgainAler
 }
 
 } // namespace
+
+// A question asked before an action takes its turn among the module's alerts and is made
+// with the session it is asked in: it shows once the refusal on screen has closed; once that
+// session ends it goes (shown or waiting) and its confirm never runs; while the session
+// lives its confirm runs after it closed, and its cancel runs nothing.
+TEST_F(ConfirmationSessionTest, AQuestionAskedThroughTheQueueGoesWithItsSession)
+{
+    const QString module = kConfirmModule.moduleKey();
+    const struct {
+        const char* name;
+        bool behindRefusal;   // a refusal of the module stands when it is asked
+        bool endSession;      // the session ends before the trader answers
+        const char* pressed;  // what the trader taps, once it shows
+        int confirmed;
+    } cases[] = {
+        {"confirmed while its session lives", false, false, "确定", 1},
+        {"cancelled", false, false, "取消", 0},
+        {"waits behind a refusal, then confirmed", true, false, "确定", 1},
+        {"shown, its session ends", false, true, nullptr, 0},
+        {"waiting behind a refusal, its session ends", true, true, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionStore::forProfile(kConfirmModule);
+        if (c.behindRefusal)
+            ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("已成交"),
+                                      QStringLiteral("确定"));
+        int confirmed = 0;
+        SessionConfirmation::ask(ConfirmationSession(kConfirmModule), QStringLiteral("提示"), QStringLiteral("确定撤单吗？"),
+                                 QStringLiteral("确定"), QStringLiteral("取消"), [&] { ++confirmed; });
+        settle();
+        AlertController* top = AlertController::topAlert();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->message(), c.behindRefusal ? QStringLiteral("已成交") : QStringLiteral("确定撤单吗？"));
+        EXPECT_EQ(AlertController::presentedAlerts().size(), 1) << "one alert of the module at a time";
+        if (c.endSession) {
+            SessionStore::disposeProfile(kConfirmModule);
+            settle();
+            if (c.behindRefusal) {
+                ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("确定")));
+                settle();
+            }
+            ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().isEmpty(); }))
+                << "the question of an ended session goes, and nothing comes in its place";
+        } else {
+            if (c.behindRefusal) {
+                ASSERT_TRUE(top->pressAction(QStringLiteral("确定")));
+                ASSERT_TRUE(pumpUntil([] {
+                    return AlertController::topAlert() &&
+                           AlertController::topAlert()->message() == QStringLiteral("确定撤单吗？");
+                }));
+            }
+            EXPECT_TRUE(qobject_cast<SessionConfirmation*>(AlertController::topAlert()));
+            ASSERT_TRUE(AlertController::topAlert()->pressAction(QString::fromUtf8(c.pressed)));
+            settle();
+            EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+        }
+        EXPECT_EQ(confirmed, c.confirmed);
+        AlertController::dismissPresentedAlerts();
+        settle();
+        SessionStore::disposeProfile(kConfirmModule);
+    }
+}

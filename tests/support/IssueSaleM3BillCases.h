@@ -21,6 +21,7 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillListVC.h"
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillPagesVC.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/ExpandableCardList.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/LostAnswer.h"
@@ -931,6 +932,91 @@ TYPED_TEST_P(IssueSaleM3BillScreens, BillActionWithALostAnswerAsksAgainAndWaits)
 }
 
 
+// A bill action's question goes with the session it was asked in: a tap that lands once
+// the session has ended (a re-logon under the question) sends nothing and says the session
+// ended; the list of the new session asks anew.
+TYPED_TEST_P(IssueSaleM3BillScreens, BillQuestionsGoWithTheirSession)
+{
+    using Twin = TypeParam;
+    const struct {
+        const char* code;
+        const char* protocol;
+        const char* confirmKey;
+    } cases[] = {
+        {"1", "bill_loading_cancel", "billControl_is_cancle_bill"},
+        {"3", "makesure_outbound", "billControl_is_makeSure_outwarehouse"},
+        {"5", "makesure_online_distribution", "billControl_is_makeSure_deliveryOnline"},
+        {"6", "cancle_online_distribution", "billControl_is_cancle_deliveryOnline"},
+    };
+    const QString ended = ConfirmationSession::endedText(Twin::profile().module);
+    this->servlet.script(QStringLiteral("bill_loading_query"), {billList({{{"B1", "2024-03-01", "0", "0"}}})});
+    this->servlet.script(QStringLiteral("bill_control_stauts"), {allowed("1,3,5,6")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.protocol);
+        auto* list = this->template push<typename Twin::List>();
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+        list->cardList()->buttonShowLongCellClick(0);
+        const QString buttonName = QStringLiteral("billControl_") + QLatin1String(c.code);
+        const auto button = [&]() -> Button* {
+            ListCard* card = list->cardList()->longCard();
+            return card ? card->template findChild<Button*>(buttonName) : nullptr;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return button() != nullptr; }, 10000));
+        button()->click();
+        settle();
+        ASSERT_EQ(this->alertMessage(), Twin::text(c.confirmKey));
+        QPointer<AlertController> asked = AlertController::topAlert();
+        ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+        SessionStore::disposeProfile(Twin::profile().module);
+        asked->pressAction(Twin::text("confirmButtonTitile"));
+        ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == ended; }, 10000)) << this->alertMessage().toStdString();
+        settle();
+        EXPECT_EQ(this->servlet.count(QLatin1String(c.protocol)), 0);
+        AlertController::dismissPresentedAlerts();
+        this->nav->popToRootViewController(false);
+        settle();
+        // Logged on again.
+        this->memory = IssueSale_MemoryData::forProfile(Twin::profile());
+        IssueSaleSession session;
+        session.marketID = QStringLiteral("11");
+        session.traderID = QStringLiteral("demo001");
+        session.tradeModelID = Twin::profile().module.tradeModeID;
+        session.sessionID = 88;
+        session.httpTrade = std::make_shared<HttpTrade>(this->servlet.url(kPath));
+        session.tradeManagerCommunicate = &this->host;
+        this->memory->refill(session);
+    }
+}
+
+// The online distribution's question goes with its session too: a tap that lands once the
+// session has ended applies for nothing and says the session ended.
+TYPED_TEST_P(IssueSaleM3BillScreens, DistributionQuestionGoesWithItsSession)
+{
+    using Twin = TypeParam;
+    auto bill = std::make_shared<typename Twin::Bill>();
+    bill->billLoadingID = QStringLiteral("900001");
+    auto* form = new typename Twin::Online;
+    form->takeBill(bill);
+    this->nav->pushViewController(form, false);
+    settle();
+    form->tx_deliveryName->setText(t("林小满"));
+    form->tx_phone->setText(QStringLiteral("13800138000"));
+    form->tx_postcode->setText(QStringLiteral("010000"));
+    form->tx_idCard->setText(QStringLiteral("11010519491231002X"));
+    form->tx_address->setText(t("示范路1号"));
+    form->subDeliveryOnlineClick();
+    settle();
+    ASSERT_EQ(this->alertMessage(), Twin::text("issueDeliverOnline_ok"));
+    QPointer<AlertController> asked = AlertController::topAlert();
+    ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
+    const QString ended = ConfirmationSession::endedText(Twin::profile().module);
+    SessionStore::disposeProfile(Twin::profile().module);
+    asked->pressAction(Twin::text("confirmButtonTitile"));
+    ASSERT_TRUE(pumpUntil([&] { return this->alertMessage() == ended; }, 10000)) << this->alertMessage().toStdString();
+    settle();
+    EXPECT_EQ(this->servlet.count(QStringLiteral("submit_online_distribution")), 0);
+}
+
 // Two held commodities: 110001 in lots of 10 registering from 2026-12-01, 110002 with a
 // lot of 0 registering only from 2026-12-20.
 inline QByteArray m3Holdings()
@@ -1413,6 +1499,7 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             BillListOrdersAndBuildsTheServersActions, BillStatesShowTheirTexts,
                             DistributionFormShowsTheWholeBill, ClosedBillCardsTellBillsApart,
                             BillListAskedAgainAfterAwayOrABillChange, BillActionWithALostAnswerAsksAgainAndWaits,
+                            BillQuestionsGoWithTheirSession, DistributionQuestionGoesWithItsSession,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,

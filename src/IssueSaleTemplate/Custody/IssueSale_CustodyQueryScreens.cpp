@@ -295,7 +295,7 @@ void IssueSale_TrustPlanQueryVC::cancelButtonClick(int section)
     // The application tapped, whatever the list holds by the time the trader confirms.
     const QString trustID = dataArray_.at(section)->trustID;
     const QPointer<IssueSale_TrustPlanQueryVC> self(this);
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("cancel_trustPlan_isOK")), [self, trustID] {
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("cancel_trustPlan_isOK")), [self, trustID] {
         if (self) self->cancelSenderReq(trustID);
     });
 }
@@ -407,7 +407,7 @@ void IssueSale_TrudePlanOrderVC::cancelClick(int section)
     // The order tapped, whatever the list holds by the time the trader confirms.
     const QString issueID = row.issueID;
     const QPointer<IssueSale_TrudePlanOrderVC> self(this);
-    IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("cancel_purchase_isOK")), [self, issueID] {
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("cancel_purchase_isOK")), [self, issueID] {
         if (self) self->cancelSenderReq(issueID);
     });
 }

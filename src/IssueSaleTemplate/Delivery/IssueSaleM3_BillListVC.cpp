@@ -290,11 +290,9 @@ void IssueSaleM3_BillListVC::confirmAndSend(const QString& code, const Bill& bil
 {
     const ConfirmedAction action = confirmedActions().value(code);
     const QPointer<IssueSaleM3_BillListVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
-                             text(QLatin1String(action.confirmKey)), text(QStringLiteral("confirmButtonTitile")),
-                             text(QStringLiteral("cancelButtonTitile")), [self, code, bill] {
-                                 if (self) self->send(code, bill);
-                             }, {});
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QLatin1String(action.confirmKey)), [self, code, bill] {
+        if (self) self->send(code, bill);
+    });
 }
 
 void IssueSaleM3_BillListVC::send(const QString& code, const Bill& bill)

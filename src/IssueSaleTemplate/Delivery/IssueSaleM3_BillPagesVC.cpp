@@ -289,11 +289,9 @@ void IssueSaleM3_BillOwnerVC::changeBillOwner()
     // is offered that would then do nothing.
     if (lock_.isLocked() || subView->isHidden() || label_billID->text().isEmpty() || password_.isNull()) return;
     const QPointer<IssueSaleM3_BillOwnerVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
-                             text(QStringLiteral("changeBillOwner_ok")), text(QStringLiteral("confirmButtonTitile")),
-                             text(QStringLiteral("cancelButtonTitile")), [self] {
-                                 if (self) self->sendChange();
-                             }, {});
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("changeBillOwner_ok")), [self] {
+        if (self) self->sendChange();
+    });
 }
 
 void IssueSaleM3_BillOwnerVC::sendChange()
@@ -464,11 +462,9 @@ void IssueSaleM3_DistributionVC::subDeliveryOnlineClick()
 {
     if (lock_.isLocked() || !bill_ || !validateForm()) return;
     const QPointer<IssueSaleM3_DistributionVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")),
-                             text(QStringLiteral("issueDeliverOnline_ok")), text(QStringLiteral("confirmButtonTitile")),
-                             text(QStringLiteral("cancelButtonTitile")), [self] {
-                                 if (self) self->send();
-                             }, {});
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(text(QStringLiteral("issueDeliverOnline_ok")), [self] {
+        if (self) self->send();
+    });
 }
 
 void IssueSaleM3_DistributionVC::send()

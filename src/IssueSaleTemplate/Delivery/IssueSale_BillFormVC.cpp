@@ -616,11 +616,9 @@ void IssueSale_BillFormVC::confirm(const QList<IssueSale_BillAlertVC::Line>& lin
     if (hooks_.confirmsByAlert) {
         QString message;
         for (const auto& line : lines) message += text(line.captionKey) + line.value + QLatin1Char('\n');
-        ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(hooks_.confirmTitleKey),
-                                 message, text(QStringLiteral("confirmButtonTitile")),
-                                 text(QStringLiteral("cancelButtonTitile")), [self] {
-                                     if (self) self->getBillLoadingRegister();
-                                 }, {});
+        IssueSale_ProcessErrorTool(issueProfile()).confirmAction(message, [self] {
+            if (self) self->getBillLoadingRegister();
+        }, text(hooks_.confirmTitleKey));
         return;
     }
     auto* page = new IssueSale_BillAlertVC(issueProfile().module.bundle(), lines);

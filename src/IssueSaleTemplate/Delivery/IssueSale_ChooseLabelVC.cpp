@@ -392,11 +392,9 @@ void IssueSale_ChooseLabelVC::selectBillLabelClick()
             message = text(QStringLiteral("chooseLabel_selfSelectLabel_less")) + QLatin1Char('\n') + message;
     }
     const QPointer<IssueSale_ChooseLabelVC> self(this);
-    ModuleAlerts::showChoice(issueProfile().module.moduleKey(), AlertCause::repeating(QStringLiteral("confirmation")), text(QStringLiteral("promptInfo")), message,
-                             text(QStringLiteral("confirmButtonTitile")), text(QStringLiteral("cancelButtonTitile")),
-                             [self] {
-                                 if (self) self->submit();
-                             }, {});
+    IssueSale_ProcessErrorTool(issueProfile()).confirmAction(message, [self] {
+        if (self) self->submit();
+    });
 }
 
 void IssueSale_ChooseLabelVC::submit()
@@ -425,6 +423,7 @@ void IssueSale_ChooseLabelVC::submit()
                                 : result && !result->retMessage.isEmpty() ? result->retMessage
                                                                           : fallback;
         const Bundle bundle = profile.module.bundle();
+        // not a confirmation: the submission's outcome; its confirm only leaves the page
         ModuleAlerts::showChoice(profile.module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
                                  message, bundle.localizedString(QStringLiteral("confirmButtonTitile")),
                                  bundle.localizedString(QStringLiteral("cancelButtonTitile")), [self] {

@@ -3,6 +3,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryRows.h"
 #include "M6TradeTemplate/M6Trade_SelectItemsUtil.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
@@ -127,7 +128,10 @@ void M6Trade_DeclarationListVC::query()
     send<M6Trade_DeclarationQueryResponseVO>(
         sessionRequest<M6Trade_DeclarationQueryRequestVO>(QStringLiteral("DeclarationQueryRequestVO")),
         [this](const std::shared_ptr<M6Trade_DeclarationQueryResponseVO>& reply) { reloadSettlementOrderDataWith(*reply); },
-        [this] { endRefreshing(); });
+        [this] {
+            endRefreshing();
+            listAnswered();
+        });
     showActivityIndicatorView();
 }
 
@@ -143,7 +147,8 @@ void M6Trade_DeclarationListVC::reloadSettlementOrderDataWith(const M6Trade_Decl
 }
 
 M6Trade_WithDrawDeclarationVC::M6Trade_WithDrawDeclarationVC(M6TradeProfile profile, QWidget* parent)
-    : M6Trade_DeclarationListVC(std::move(profile), true, parent)
+    : M6Trade_DeclarationListVC(std::move(profile), true, parent),
+      rowActions_([this] { query(); }, [this](bool) { table_->reloadData(); })
 {
     table_->setObjectName(QStringLiteral("withDrawDeclarationTableView"));
     table_->setDataSource(this);
@@ -171,21 +176,20 @@ QWidget* M6Trade_WithDrawDeclarationVC::cellForRowAtIndexPath(TableView* table, 
     }
     cell->setTag(indexPath.section);
     cell->matchDataWith(rows_.at(indexPath.section));
+    cell->actionButton()->setEnabled(!rowActions_.rowsHeld());
     return cell;
 }
 
 void M6Trade_WithDrawDeclarationVC::buttonWithdrawClick(int tag)
 {
-    if (tag < 0 || tag >= rows_.size()) return;
+    if (tag < 0 || tag >= rows_.size() || rowActions_.rowsHeld()) return;
     const QString number = rows_.at(tag).value(QStringLiteral("orderBillNum")).toString();
     QPointer<M6Trade_WithDrawDeclarationVC> page(this);
-    M6Trade_SystemTools(profile()).showAlertControlWithMessageString(AlertCause::repeating(QStringLiteral("confirmation")), 
-        text(QStringLiteral("orderCancelSure")), text(QStringLiteral("confirmButtonTitile")),
-        text(QStringLiteral("cancelButtonTitile")),
-        [page, number] {
-            if (page) page->requestWithdraw(number);
-        },
-        {});
+    SessionConfirmation::ask(ConfirmationSession(profile().module), text(QStringLiteral("promptInfo")),
+                             text(QStringLiteral("orderCancelSure")), text(QStringLiteral("confirmButtonTitile")),
+                             text(QStringLiteral("cancelButtonTitile")), [page, number] {
+                                 if (page) page->requestWithdraw(number);
+                             });
 }
 
 void M6Trade_WithDrawDeclarationVC::requestWithdraw(const QString& orderBillNum)
@@ -202,14 +206,9 @@ void M6Trade_WithDrawDeclarationVC::requestWithdraw(const QString& orderBillNum)
             });
         },
         [this] { endRefreshing(); },
-        // The declaration may be withdrawn already: its row goes until the list answers
-        // again, so no second tap withdraws it twice.
-        [this, orderBillNum] {
-            rows_.removeIf([&](const QVariantMap& row) {
-                return row.value(QStringLiteral("orderBillNum")).toString() == orderBillNum;
-            });
-            table_->reloadData();
-        });
+        // The declaration may be withdrawn already, or may stand: the list asks again at
+        // once and its rows take no tap until it answers.
+        rowActions_.step());
     showActivityIndicatorView();
 }
 

@@ -7,10 +7,13 @@
 // trade-day notification (which only marks them).
 //
 // A withdrawal withdraws the declaration whose number the card showed at the tap: a reply
-// arriving while the confirmation is up may reorder the cards.
+// arriving while the confirmation is up may reorder the cards. It is confirmed with the
+// module's running session. Once its answer is lost the centre may have withdrawn it or
+// not: the page asks its list again at once, and the withdraw buttons wait for that answer.
 #include "M6TradeTemplate/Delivery/M6Trade_DeliveryScreen.h"
 #include "M6TradeTemplate/Lists/M6Trade_CardList.h"
 #include "M6TradeTemplate/Records/M6DeliveryRecords.h"
+#include "TradeKit/ListActionStep.h"
 #include "TradeKit/NoDataView.h"
 
 namespace qorv {
@@ -62,6 +65,8 @@ public:
 protected:
     void viewDidLoad() override;
     virtual void showRows(QList<QVariantMap> rows) = 0;
+    // The list's query answered: rows, a refusal or a failure.
+    virtual void listAnswered() {}
 
     TableView* table_;
 
@@ -88,9 +93,11 @@ public:
 
 protected:
     void showRows(QList<QVariantMap> rows) override;
+    void listAnswered() override { rowActions_.listAnswered(); }
 
 private:
     QList<QVariantMap> rows_;
+    ListActionStep rowActions_;
 };
 
 class M6Trade_DeclarationQueryVC : public M6Trade_DeclarationListVC {
