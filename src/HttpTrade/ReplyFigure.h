@@ -1,7 +1,7 @@
 #pragma once
 // The one reading of a number that a server sent as text: a figure (a price, a quantity,
-// an amount, a count) or a whole number that identifies something (an order, a deal, a
-// session). Every other reading of a reply's text as a number goes through here, so that
+// an amount, a count), a whole number that identifies something (an order, a deal, a
+// session) or the whole number of a quantity. Every other reading of a reply's text as a number goes through here, so that
 // what a screen shows and what it computes or sends from the same text never differ.
 //
 // A text reads as the number a trader reads in it, or as nothing:
