@@ -141,4 +141,57 @@ std::optional<qint64> whole(const QString& text)
     return read;
 }
 
+std::optional<qint64> wholeQuantity(const QString& text)
+{
+    bool plain = false;
+    const qint64 quick = text.toLongLong(&plain); // the figure reader
+    if (plain) return quick;
+    const QString number = plainNumber(folded(text));
+    if (number.isEmpty()) return std::nullopt;
+    const qsizetype n = number.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (number[0] == QLatin1Char('+') || number[0] == QLatin1Char('-')) negative = number[i++] == QLatin1Char('-');
+    // The value is digits x 10^scale, digits being every mantissa digit without the point.
+    QString digits;
+    qsizetype pointAt = -1;
+    for (; i < n && number[i] != QLatin1Char('e') && number[i] != QLatin1Char('E'); ++i) {
+        if (number[i] == QLatin1Char('.')) pointAt = digits.size();
+        else digits.append(number[i]);
+    }
+    if (pointAt < 0) pointAt = digits.size();
+    qint64 exponent = 0;
+    if (i < n) {
+        ++i;
+        bool exponentNegative = false;
+        if (number[i] == QLatin1Char('+') || number[i] == QLatin1Char('-')) exponentNegative = number[i++] == QLatin1Char('-');
+        // Any exponent past a million shifts every digit out of qint64 either way.
+        for (; i < n; ++i) exponent = qMin<qint64>(exponent * 10 + (number[i].unicode() - u'0'), 1000000);
+        if (exponentNegative) exponent = -exponent;
+    }
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == QLatin1Char('0')) ++first;
+    if (first == digits.size()) return 0;
+    qint64 scale = exponent - (digits.size() - pointAt);
+    qsizetype last = digits.size();
+    // Digits below the units must all be zeros; a nonzero one is a fraction.
+    for (; scale < 0; ++scale) {
+        if (last == first || digits[last - 1] != QLatin1Char('0')) return std::nullopt;
+        --last;
+    }
+    // A magnitude up to 2^63, the most a negative qint64 holds.
+    constexpr quint64 limit = quint64(1) << 63;
+    quint64 magnitude = 0;
+    for (qsizetype d = first; d < last; ++d) {
+        if (__builtin_mul_overflow(magnitude, quint64(10), &magnitude)
+            || __builtin_add_overflow(magnitude, quint64(digits[d].unicode() - u'0'), &magnitude) || magnitude > limit)
+            return std::nullopt;
+    }
+    for (; scale > 0; --scale)
+        if (__builtin_mul_overflow(magnitude, quint64(10), &magnitude) || magnitude > limit) return std::nullopt;
+    if (negative) return magnitude == limit ? std::numeric_limits<qint64>::min() : -static_cast<qint64>(magnitude);
+    if (magnitude == limit) return std::nullopt;
+    return static_cast<qint64>(magnitude);
+}
+
 } // namespace qorv::ReplyFigure

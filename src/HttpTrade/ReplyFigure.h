@@ -1,7 +1,7 @@
 #pragma once
 // The one reading of a number that a server sent as text: a figure (a price, a quantity,
-// an amount, a count) or a whole number that identifies something (an order, a deal, a
-// session). Every other reading of a reply's text as a number goes through here, so that
+// an amount, a count), a whole number that identifies something (an order, a deal, a
+// session) or the whole number of a quantity. Every other reading of a reply's text as a number goes through here, so that
 // what a screen shows and what it computes or sends from the same text never differ.
 //
 // A text reads as the number a trader reads in it, or as nothing:
@@ -32,5 +32,14 @@ std::optional<double> number(const QString& text);
 // nothing: what a count or an identifier reads as. A whole number past qint64's range is
 // nothing too: it names no order or count the client can hold.
 std::optional<qint64> whole(const QString& text);
+
+// The whole number of a quantity, a step or a bound: any text the figure reader takes
+// whose value is integral ("5", "5.00", "5.", "5E0", "50e-1", "1,200", "５"), or nothing
+// ("5.5", a word, blank). Centres write quantities with decimals, and a quantity of 5.00
+// is the 5 a trader reads on the card. The value is taken from the digits themselves,
+// not from a double, so a quantity near qint64's ends reads exactly; one past them is
+// nothing (never the nearest end): no holding or bill holds it, and a clamped value
+// would be sent and shown as if the centre had given it.
+std::optional<qint64> wholeQuantity(const QString& text);
 
 } // namespace qorv::ReplyFigure

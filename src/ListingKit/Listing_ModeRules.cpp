@@ -2,9 +2,9 @@
 
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/ReplyCode.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "ListingKit/Listing_BoardProfile.h"
 #include "ListingKit/Listing_BoardRecords.h"
-#include "TradeKit/Figure.h"
 #include "TradeKit/TradePermission.h"
 
 namespace qorv::Listing_ModeRules {
@@ -146,9 +146,14 @@ HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commo
     if (buyHolding && oneSided && m == 1) return {{}, QStringLiteral("systemOrderBuy")};
     if (!buyHolding && oneSided && m == 2) return {{}, QStringLiteral("systemOrderSell")};
     const int page = buyHolding && !(oneSided && m == 2) ? 1 : 0;
-    // What is not frozen, as the trader reads both figures; when either does not read the
-    // form gets no quantity (the trader types one) rather than one the centre never gave.
-    const std::optional<qint64> free = (Figure::read(heldQuantity) - Figure::read(frozenQuantity)).whole();
+    // What is not frozen, as the trader reads both whole quantities ("5.00" is 5); when
+    // either does not read, or the difference passes qint64, the form gets no quantity (the
+    // trader types one) rather than one the centre never gave. Nothing frozen may be left out.
+    const std::optional<qint64> held = ReplyFigure::wholeQuantity(heldQuantity);
+    const std::optional<qint64> frozen =
+        frozenQuantity.trimmed().isEmpty() ? std::optional<qint64>(0) : ReplyFigure::wholeQuantity(frozenQuantity);
+    std::optional<qint64> free;
+    if (qint64 difference = 0; held && frozen && !__builtin_sub_overflow(*held, *frozen, &difference)) free = difference;
     return {{{QStringLiteral("buyOrSellFromHolding"), page},
              {QStringLiteral("commodityIDFromHolding"), commodityID},
              {QStringLiteral("commodityQuantityFromHolding"), free ? QString::number(*free) : QStringLiteral("")}},

@@ -37,9 +37,9 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
 
 QString stepText(const std::optional<QString>& step)
 {
-    if (!step) return QStringLiteral("0");
-    // A step that does not read shows as unknown, never as a step the table did not give.
-    const std::optional<qint64> read = ReplyFigure::whole(*step);
+    // The step the pick is checked against, as a decimal integer ("1.00" shows 1); one that
+    // does not read shows as unknown, never as a step the table did not give.
+    const std::optional<qint64> read = IssueSale_SaleBoard::pickStep(step);
     return read ? QString::number(*read) : QStringLiteral("--");
 }
 

@@ -27,8 +27,8 @@ namespace SaleM6_Board {
 
 QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QList<Listing_Commodity>& commodities,
                                      bool allPage, const QStringList& favourites);
-// The step the pick shows: the commodity's step as a whole number, 0 when it is not listed,
-// "--" when it does not read.
+// The step the pick shows: the commodity's step as a whole number ("1.00" shows 1), 0 when
+// it is not listed or left out, "--" when it does not read.
 QString stepText(const std::optional<QString>& step);
 // The order type a deal list keeps: listings picked by others ("2") or the trader's picks ("1").
 inline const QString kGetOrderType = IssueSale_SaleQueries::kGetOrderType;

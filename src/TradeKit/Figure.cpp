@@ -44,10 +44,9 @@ std::optional<qint64> Figure::whole() const
 {
     if (!known_) return std::nullopt;
     const double t = std::trunc(value_);
-    // 2^63 is exactly representable; anything at or past it saturates.
+    // 2^63 is exactly representable; anything at or past it is out of range.
     constexpr double limit = 9223372036854775808.0;
-    if (t >= limit) return std::numeric_limits<qint64>::max();
-    if (t < -limit) return std::numeric_limits<qint64>::min();
+    if (t >= limit || t < -limit) return std::nullopt;
     return static_cast<qint64>(t);
 }
 

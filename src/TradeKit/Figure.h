@@ -33,8 +33,9 @@ public:
     double value() const;
     double valueOr(double fallback) const { return known_ ? value_ : fallback; }
     std::optional<double> toOptional() const;
-    // The whole number toward zero ("10.9" is 10), saturating at qint64's range; nothing
-    // when unknown.
+    // The whole number toward zero ("10.9" is 10); nothing when unknown or past qint64's
+    // range: a quantity of 1e40 is no quantity any holding has, and its nearest end would
+    // be shown and sent as if the centre had given it.
     std::optional<qint64> whole() const;
     // Whether the figure is known and 0 (a closed holding, an empty side).
     bool isZero() const { return known_ && value_ == 0.0; }

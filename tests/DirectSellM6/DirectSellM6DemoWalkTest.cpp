@@ -49,7 +49,7 @@ protected:
     {
         QorvTest::SetUp();
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        ASSERT_TRUE(demo.start(50, demoArguments()));
         DirectSellM6_TradeInterface::registerScreens();
         url = QStringLiteral("http://127.0.0.1:%1/directsell-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
         window = std::make_unique<MainWindow>();
@@ -58,6 +58,8 @@ protected:
         window->show();
         settle();
     }
+    // The switches the demo exchange is started with.
+    virtual QStringList demoArguments() const { return {}; }
     void TearDown() override
     {
         AlertController::dismissPresentedAlerts();
@@ -101,7 +103,78 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// The demo exchange writing the holdings' quantities with two decimals.
+class DirectSellM6DecimalQuantitiesWalkTest : public DirectSellM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--decimal-quantities")}; }
+};
+
 } // namespace
+
+// A centre that writes quantities "5.00": the holding a pick made is handed from 存货 by
+// 卖出转让 to the sell page with its free quantity as the whole number, not refused as a
+// quantity that does not read.
+TEST_F(DirectSellM6DecimalQuantitiesWalkTest, TheInventoryHandsAHoldingWrittenWithDecimalsOver)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host); }));
+    ASSERT_NE(board, nullptr);
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    Listing_BoardListVC* all = board->listPage(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kTea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    all->pickSellOrderButtonClick(rowOf(all, kTea));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    Listing_ListingsVC* page = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController())->listingsPage(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_NE(page->pickSheet(), nullptr);
+    page->pickSheet()->buttonAllPickOrderClick();
+    page->pickSheet()->buttonSubmitClick();
+    ASSERT_NE(page->affirmSheet(), nullptr) << alerts().join(u' ').toStdString();
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    AlertController::topAlert()->pressAction(0);
+    nav->popToRootViewController(false);
+    settle();
+
+    auto* main = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, 0, &host); }));
+    ASSERT_NE(main, nullptr);
+    nav->pushViewController(main, false);
+    settle();
+    // 存货: the frame's own inventory page.
+    int inventoryPage = -1;
+    for (int i = 0; i < main->pageCount() && inventoryPage < 0; ++i) {
+        main->goToTargetPageWithIndex(i);
+        settle();
+        if (qobject_cast<DirectSellM6_InventoryVC*>(main->pageController(i))) inventoryPage = i;
+    }
+    ASSERT_GE(inventoryPage, 0);
+    auto* inventory = qobject_cast<DirectSellM6_InventoryVC*>(main->pageController(inventoryPage));
+    int held = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto& lines = inventory->orderSummaryDataArray();
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).commodityID == kTea && lines.at(i).buySellSign == QLatin1String("1")) held = i;
+        return held >= 0;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    const auto& line = inventory->orderSummaryDataArray().at(held);
+    ASSERT_TRUE(line.positionQuantity.endsWith(QLatin1String(".00"))) << "the switch writes " << line.positionQuantity.toStdString();
+    const QString free = QString::number(qRound64(line.positionQuantity.toDouble() - line.frozenQuantity.toDouble()));
+    inventory->buttonTransferClicked(held);
+    ASSERT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == main && main->currentPage() == 1; }, 10000));
+    auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(main->pageController(1));
+    ASSERT_NE(sell, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return sell->orderCell() && sell->orderCell()->info() &&
+                                       sell->orderCell()->info()->commodityID == kTea; }, 10000));
+    EXPECT_EQ(sell->orderCell()->quantityTF()->text(), free);
+}
 
 TEST_F(DirectSellM6DemoWalkTest, BoardMarkListingsChartPickAndTheHolding)
 {

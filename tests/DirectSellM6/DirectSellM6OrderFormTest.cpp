@@ -397,6 +397,63 @@ TEST_F(DirectSellM6OrderFormTest, TheInventoryPageHandsAHoldingToThePageTheMarke
     }
 }
 
+// A centre that writes its quantities with decimals or an exponent hands the same whole
+// quantities over as one that writes them plain; a held quantity with a fraction is none.
+TEST_F(DirectSellM6OrderFormTest, TheInventoryPageHandsOverHeldQuantitiesInEveryWholeSpelling)
+{
+    delete frame.data();   // the page's news is read here, not taken by a frame's page
+    servlet.script(QStringLiteral("hold_query"),
+                   {protocolReply(QStringLiteral("hold_query"),
+                                  QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>3</TC><UT>11</UT></RESULT>"
+                                                 "<RESULTLIST><REC><COI>G1</COI><BS>1</BS><HAP>10</HAP><HQ>100.00</HQ>"
+                                                 "<OFQ>30.00</OFQ><HPL>0</HPL></REC><REC><COI>G2</COI><BS>1</BS><HAP>10</HAP>"
+                                                 "<HQ>5.5</HQ><OFQ>0</OFQ><HPL>0</HPL></REC><REC><COI>G3</COI><BS>2</BS>"
+                                                 "<HAP>10</HAP><HQ>5E0</HQ><OFQ>2.</OFQ><HPL>0</HPL></REC></RESULTLIST>"))});
+    auto* page = new DirectSellM6_InventoryVC;
+    window->setRootViewController(new NavigationController(page));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return page->orderSummaryDataArray().size() == 3; }));
+    ASSERT_EQ(page->commodityAt(0), QStringLiteral("G1"));
+    ASSERT_EQ(page->commodityAt(1), QStringLiteral("G2"));
+    market("0", false);
+
+    QList<QVariantMap> posted;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(QStringLiteral("DirectSellTradeMainVC_changeChildVC"), &context,
+                                                    [&](const Notification& n) {
+                                                        const auto* record = n.objectAs<QVariantMap>();
+                                                        posted.append(record ? *record : QVariantMap());
+                                                    });
+    const M6Trade_NSUserDefaultsTools tools(directSellM6Profile());
+    const struct {
+        const char* name;
+        int row;
+        const char* quantity;   // nullptr: refused as a quantity that does not read
+    } cases[] = {
+        {"held and frozen with two decimals", 0, "70"},
+        {"a held quantity with a fraction", 1, nullptr},
+        {"an exponent and a bare point", 2, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools.setFromHoilding({});
+        posted.clear();
+        page->buttonTransferClicked(c.row);
+        settle();
+        if (!c.quantity) {
+            EXPECT_TRUE(posted.isEmpty());
+            EXPECT_TRUE(tools.isFromHoilding().isEmpty());
+            EXPECT_TRUE(alertMessages().contains(QStringLiteral("持仓数量有误，不能转让")));
+            AlertController::dismissPresentedAlerts();
+            settle();
+            continue;
+        }
+        EXPECT_FALSE(alertMessages().contains(QStringLiteral("持仓数量有误，不能转让")));
+        ASSERT_EQ(posted.size(), 1);
+        EXPECT_EQ(posted.first().value(QStringLiteral("commodityQuantityFromHolding")).toString(), QLatin1String(c.quantity));
+    }
+}
+
 TEST_F(DirectSellM6OrderFormTest, TheQuickPanelOfACommodityDetailPlacesAListing)
 {
     servlet.script(QStringLiteral("commodity_data_query"),

@@ -38,6 +38,45 @@ TEST(ReplyFigureTest, WholeNumbers)
     for (const auto& c : cases) EXPECT_EQ(ReplyFigure::whole(t(c.text)), c.whole) << c.text;
 }
 
+// What a quantity's whole number reads as: any spelling of an integral figure, or nothing.
+// Unlike an identifier, a quantity a centre writes "5.00" is the 5 on the trader's card.
+TEST(ReplyFigureTest, WholeQuantities)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<qint64> quantity;
+    } cases[] = {
+        {"plain", "5", 5},
+        {"two decimals", "5.00", 5},
+        {"an exponent", "5E0", 5},
+        {"a point with no decimals", "5.", 5},
+        {"an exponent that takes a trailing zero", "50e-1", 5},
+        {"an exponent that adds zeros", "1.2e3", 1200},
+        {"grouped", "1,200", 1200},
+        {"grouped with decimals", "1,200.00", 1200},
+        {"full-width", "\uFF15\uFF0E\uFF10\uFF10", 5},
+        {"blanks around", " 7.0 ", 7},
+        {"negative", "-3.00", -3},
+        {"zero in any spelling", "0.000e9", 0},
+        {"a fraction is no whole number", "5.5", std::nullopt},
+        {"a fraction past the last decimal", "5.0000001", std::nullopt},
+        {"an exponent that leaves a fraction", "55e-1", std::nullopt},
+        {"qint64's top, written with decimals", "9223372036854775807.00", std::numeric_limits<qint64>::max()},
+        {"qint64's bottom", "-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"one past qint64's top", "9223372036854775808", std::nullopt},
+        {"one past it with decimals", "9223372036854775808.0", std::nullopt},
+        {"forty digits", "1234567890123456789012345678901234567890", std::nullopt},
+        {"an exponent past the range", "1e19", std::nullopt},
+        {"an exponent past double's range", "1e400", std::nullopt},
+        {"text after the number", "5.00abc", std::nullopt},
+        {"a word", "abc", std::nullopt},
+        {"blank", " ", std::nullopt},
+        {"NaN", "NaN", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplyFigure::wholeQuantity(t(c.text)), c.quantity) << c.name;
+}
+
 TEST(ReplyFigureTest, ReadingsNameWhatIsMissing)
 {
     double v = -1;

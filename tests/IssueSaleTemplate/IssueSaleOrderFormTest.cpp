@@ -308,6 +308,36 @@ TEST_F(IssueSaleOrderFormTest, MaximumQuantityRules)
     EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("1")) << "+ on an empty quantity with an unread maximum never writes 0";
 }
 
+// The most that can be sold reads whole in a centre's spelling ("40.00"); one past qint64 is
+// unknown: 可卖 shows "--" and the position keys fill nothing, where they once wrote
+// 9223372036854775807.
+TEST_F(IssueSaleOrderFormTest, TheMaximumQuantityReadsWholeAndPastTheRangeIsUnknown)
+{
+    IssueSale_OrderFormCell* sell = makeForm(IssueSaleSide::Sell);
+    const struct {
+        const char* name;
+        const char* sent;
+        const char* shown;
+        std::optional<qint64> storehouse;
+        const char* allFills;   // what the whole-position key leaves in the quantity field
+    } cases[] = {
+        {"two decimals", "40.00", "40", 40, "40"},
+        {"an exponent", "4E1", "40", 40, "40"},
+        {"forty digits", "1234567890123456789012345678901234567890", "--", std::nullopt, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        servlet.script(QStringLiteral("query_buyorsell_quantity"), {issueQuantityReply(c.sent, 0)});
+        sell->bsQuantityLabel()->setText(QString());
+        sell->searchBSQuanrity();
+        ASSERT_TRUE(waitFor([&] { return sell->bsQuantityLabel()->text() == QLatin1String(c.shown); }));
+        EXPECT_EQ(sell->priceNumberView()->storehouseNumber(), c.storehouse);
+        sell->quantityTF()->setText(QStringLiteral("7"));
+        sell->priceNumberView()->clickButton(100);
+        EXPECT_EQ(sell->quantityTF()->text(), QLatin1String(c.allFills));
+    }
+}
+
 TEST_F(IssueSaleOrderFormTest, DepthRowsByLevelCount)
 {
     IssueSale_OrderFormCell* form = makeForm(IssueSaleSide::Buy);

@@ -62,6 +62,11 @@ TEST(ListingHoldingHandOverTest, TheQuantityHandedOverIsTheOneTheTraderReadsOrNo
         {"NaN", "0", ""},
         {"12abc", "2", ""},             // no number with text after it
         {"16", "6x", ""},
+        {"5.00", "0.00", "5"},          // a centre's two decimals are the whole 5
+        {"5E0", "2.", "3"},
+        {"5.5", "0", ""},               // a fraction is no whole quantity
+        {"1234567890123456789012345678901234567890", "0", ""},   // past qint64: none, never clamped
+        {"9223372036854775807", "-1", ""},                        // a difference past qint64
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.held) + " - " + c.frozen);

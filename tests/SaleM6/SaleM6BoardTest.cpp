@@ -53,6 +53,12 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
         {"step 0 admits nothing", "10", QStringLiteral("0"), "tfQuityIsErrorWithSpread", "0"},
         {"unknown commodity reads step 0", "10", unknown, "tfQuityIsErrorWithSpread", "0"},
         {"step 1", "3", QStringLiteral("1"), nullptr, "1"},
+        {"step 1 with two decimals", "3", QStringLiteral("1.00"), nullptr, "1"},
+        {"step 5 in an exponent", "7", QStringLiteral("5E0"), "tfQuityIsErrorWithSpread", "5"},
+        {"a step left out is 0", "10", QStringLiteral(""), "tfQuityIsErrorWithSpread", "0"},
+        {"a step that does not read bounds nothing", "7", QStringLiteral("abc"), nullptr, "--"},
+        {"a step with a fraction does not read", "7", QStringLiteral("2.5"), nullptr, "--"},
+        {"an empty count still refused without a step", "", QStringLiteral("abc"), "tfQuantityIsNil", "--"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +302,67 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
         return false;
     };
     EXPECT_TRUE(pumpUntil(reloaded, 10000));
+}
+
+// The step a commodity's record writes "1.00" is the step 1: the sheet shows it and the
+// count is checked against it. A step that does not read shows "--" and bounds nothing.
+TEST_F(SaleM6BoardTest, ThePickSheetShowsAndChecksTheRecordsStepInEveryWholeSpelling)
+{
+    IssueSale_MainViewController* container = openBoard(true);
+    ASSERT_TRUE(container);
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
+    ASSERT_TRUE(all && pumpUntil([&] { return !all->rows().isEmpty(); }, 10000));
+    all->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page && pumpUntil([&] { return page->listingPage().listings.size() == 2; }, 10000));
+    const auto memory = SaleM6_MemoryData::GetInstance();
+
+    const struct {
+        const char* name;
+        const char* step;
+        const char* shown;
+        const char* count;
+        bool refused;   // with "tfQuityIsErrorWithSpread"
+    } cases[] = {
+        {"step 1", "1", "1", "3", false},
+        {"step 1 with two decimals", "1.00", "1", "3", false},
+        {"step 5 with two decimals, a count off it", "5.00", "5", "7", true},
+        {"a word bounds nothing", "abc", "--", "7", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dic = *memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic);
+        ASSERT_TRUE(dic.value(QStringLiteral("S1")));
+        auto row = std::make_shared<IssueSale_MemoryData::CommodityRow>(*dic.value(QStringLiteral("S1")));
+        row->spreadQuerty = QString::fromLatin1(c.step);
+        dic.insert(QStringLiteral("S1"), row);
+        memory->publish(IssueSale_MemoryData::kCommodityInfoDic, dic);
+
+        page->pickOrderButtonClick(0);
+        settle();
+        ASSERT_TRUE(page->pickSheet());
+        QPointer<Listing_PickPanelPage> panel(page->pickPanel());
+        EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), QLatin1String(c.shown));
+        page->pickSheet()->pickOrderCountTF()->setText(QLatin1String(c.count));
+        tap(page->pickSheet()->submitButton(), QPoint(5, 5));
+        settle();
+        if (c.refused) {
+            EXPECT_FALSE(page->pickConfirm());
+            EXPECT_TRUE(alertMessages().contains(
+                saleM6Profile().module.bundle().localizedString(QStringLiteral("tfQuityIsErrorWithSpread"))));
+        } else {
+            ASSERT_TRUE(page->pickConfirm()) << alertMessages().join(u'|').toStdString();
+            EXPECT_EQ(page->pickConfirm()->content()->countLabel()->text(), QLatin1String(c.count));
+            page->pickConfirm()->cancel();
+        }
+        AlertController::dismissPresentedAlerts();
+        if (panel) panel->cancel();
+        settle();
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 0) << "nothing was confirmed";
 }
 
 TEST_F(SaleM6BoardTest, ThePickPanelClosesOnATapOutsideItAndWhenItsListingsLeave)

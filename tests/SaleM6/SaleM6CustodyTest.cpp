@@ -144,6 +144,65 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
     verify->cancelButtonClick();
 }
 
+// A bill quantity past qint64, or bills whose sum passes it, make no total: the verification
+// shows "--" and confirming it applies for nothing, where the total once went out as the
+// largest number the client holds. A bill written with decimals counts its whole quantity.
+TEST_F(SaleM6CustodyTest, ABillTotalPastTheRangeIsUnknownAndAppliesForNothing)
+{
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {saleListReply("issue_trust_bill_query",
+                                  QStringLiteral("<REC><BI>B1</BI><CQ>1234567890123456789012345678901234567890</CQ></REC>"
+                                                 "<REC><BI>B2</BI><CQ>9000000000000000000</CQ></REC>"
+                                                 "<REC><BI>B3</BI><CQ>9000000000000000000</CQ></REC>"
+                                                 "<REC><BI>B4</BI><CQ>5.00</CQ></REC>"))});
+    auto* form = formWithWarehouses();
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 4; }, 10000));
+    servlet.script(QStringLiteral("issue_trust_apply"), {protocolResult(QStringLiteral("issue_trust_apply"), 0)});
+    const struct {
+        const char* name;
+        QList<int> bills;
+        const char* shown;
+        bool applies;
+    } cases[] = {
+        {"a bill of forty digits", {0}, "--", false},
+        {"two bills summing past qint64", {1, 2}, "--", false},
+        {"one large bill is in range", {1}, "9000000000000000000", true},
+        {"a bill written with decimals", {3}, "5", true},
+    };
+    int applied = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int row : c.bills) form->selecButtonClick(row);
+        ASSERT_EQ(form->selectArray().size(), c.bills.size());
+        form->submitAction();
+        settle();
+        auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+        ASSERT_TRUE(verify);
+        EXPECT_EQ(verify->querty->text(), QLatin1String(c.shown));
+        const int billQueries = servlet.count(QStringLiteral("issue_trust_bill_query"));
+        verify->sureButtonCilck();
+        if (c.applies) {
+            ++applied;
+            ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_apply")) == applied &&
+                                               servlet.count(QStringLiteral("issue_trust_bill_query")) > billQueries &&
+                                               form->dataArray().size() == 4; }, 10000));
+            EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("AQ")), QLatin1String(c.shown));
+            ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
+            settle();
+            AlertController::dismissPresentedAlerts();
+            settle();
+        } else {
+            settle();
+            EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), applied) << "nothing is applied for";
+            for (const int row : c.bills) form->selecButtonClick(row);
+        }
+        ASSERT_TRUE(form->selectArray().isEmpty());
+    }
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 2);
+}
+
 // Another warehouse empties the bills listed and chosen at once, not when its own list comes
 // back: a submit while that list is out, or after it failed, cannot name the new warehouse
 // with the old one's bills; a list that comes back for a warehouse no longer chosen shows

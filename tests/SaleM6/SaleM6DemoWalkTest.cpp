@@ -74,10 +74,12 @@ protected:
     void SetUp() override
     {
         DemoWalkTest::SetUp();
-        ASSERT_TRUE(startDemo());
+        ASSERT_TRUE(startDemo(50, demoArguments()));
         SaleM6_Trade::registerScreens();
         url = servlet("sale-frontend-trade");
     }
+    // The switches the demo exchange is started with.
+    virtual QStringList demoArguments() const { return {}; }
     void logoutModules() override { SaleM6_Trade().logout(); }
     std::optional<TraderVO> logon() const
     {
@@ -137,7 +139,59 @@ protected:
     SaleM6_Trade entry;
 };
 
+// The demo exchange writing the commodities' quantity step with two decimals.
+class SaleM6DecimalQuantitiesWalkTest : public SaleM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--decimal-quantities")}; }
+};
+
 } // namespace
+
+// A step the commodity records write "1.00" is the step 1: the pick sheet shows 1 and a count
+// of 3 goes to its confirmation instead of being refused as off the step.
+TEST_F(SaleM6DecimalQuantitiesWalkTest, ThePickSheetTakesAStepWrittenWithDecimals)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights && rights->isHaveBuy);
+    auto* board = qobject_cast<SaleM6_AllCommodityMainViewController*>(
+        runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(*rights, 5, url, &host); }));
+    ASSERT_TRUE(board) << alerts().join(u' ').toStdString();
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    const auto record = SaleM6_MemoryData::GetInstance()->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(kTea);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->spreadQuerty, t("1.00")) << "the switch writes the step";
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(board->pageController(0));
+    ASSERT_TRUE(all);
+    int tea = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (int i = 0; i < all->rows().size(); ++i)
+            if (all->rows().at(i)->commodityID == kTea) tea = i;
+        return tea >= 0;
+    }, 15000)) << alerts().join(u' ').toStdString();
+    all->pickSellOrderButtonClick(tea);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    page->pickOrderButtonClick(0);
+    settle();
+    ASSERT_TRUE(page->pickSheet());
+    EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), t("1"));
+    page->pickSheet()->pickOrderCountTF()->setText(t("3"));
+    page->pickSheet()->buttonSubmitClick();
+    settle();
+    EXPECT_FALSE(alerts().contains(saleText("tfQuityIsErrorWithSpread")));
+    ASSERT_TRUE(page->pickConfirm()) << alerts().join(u' ').toStdString();
+    EXPECT_EQ(page->pickConfirm()->content()->countLabel()->text(), t("3"));
+    page->pickConfirm()->cancel();
+    settle();
+}
 
 TEST_F(SaleM6DemoWalkTest, CounterpartPickPickButtonListingWithdrawAndQuickOrder)
 {

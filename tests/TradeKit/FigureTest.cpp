@@ -95,11 +95,28 @@ TEST(FigureTest, UnknownCarriesThroughEveryComputation)
     EXPECT_EQ(held, Figure::of(10));
 }
 
-TEST(FigureTest, WholeNumbersSaturate)
+// A figure's whole number is cut toward zero; one past qint64 is unknown, never its nearest
+// end, so a 40-digit quantity neither shows nor goes out as 9223372036854775807.
+TEST(FigureTest, WholeNumbersPastRangeAreUnknown)
 {
-    EXPECT_EQ(Figure::of(1e30).whole(), std::numeric_limits<qint64>::max());
-    EXPECT_EQ(Figure::of(-1e30).whole(), std::numeric_limits<qint64>::min());
-    EXPECT_EQ(Figure::of(-3.7).whole(), -3);
+    const struct {
+        const char* name;
+        double value;
+        std::optional<qint64> whole;
+    } cases[] = {
+        {"cut toward zero", 10.9, 10},
+        {"negative, cut toward zero", -3.7, -3},
+        {"the largest double below 2^63", 9223372036854774784.0, 9223372036854774784LL},
+        {"2^63 itself", 9223372036854775808.0, std::nullopt},
+        {"-2^63 is in range", -9223372036854775808.0, std::numeric_limits<qint64>::min()},
+        {"far past the top", 1e30, std::nullopt},
+        {"far past the bottom", -1e30, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Figure::of(c.value).whole(), c.whole) << c.name;
+        EXPECT_EQ(Figure::of(c.value).wholeText(), c.whole ? QString::number(*c.whole) : t("--")) << c.name;
+    }
+    EXPECT_EQ(Figure::read(t("1234567890123456789012345678901234567890")).wholeText(), t("--"));
     EXPECT_EQ(Figure::read(t("2.5")).fixedText(2), t("2.50"));
     EXPECT_EQ(Figure::read(t("x")).fixedText(2), t("--"));
 }

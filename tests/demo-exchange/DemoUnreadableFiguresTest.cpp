@@ -333,3 +333,48 @@ INSTANTIATE_TEST_SUITE_P(Switches, DemoUnreadableFigures, ::testing::Values(fals
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Words" : "NaN"; });
 
 } // namespace
+
+// --decimal-quantities: the direct-sell M6 holdings' quantities and the sale M6 commodities'
+// step carry two decimals, the same whole numbers; what other servlets answer under the
+// same protocols stays as written, and so does every other element.
+TEST(DemoDecimalQuantities, DirectSellHoldingsAndSaleStepsAreWrittenWithTwoDecimals)
+{
+    demo::Options options = demo::test::freePorts();
+    options.decimalQuantities = true;
+    const demo::DemoExchange exchange(options);
+    const demo::TradeMode* directSell = exchange.data().mode(QStringLiteral("12"));
+    const demo::TradeMode* sale = exchange.data().mode(QStringLiteral("10"));
+    ASSERT_TRUE(directSell && sale);
+    const auto answer = [&](const QString& path, const char* protocol, const XmlFields& row) {
+        XmlRequest request;
+        request.protocol = QString::fromLatin1(protocol);
+        request.path = path;
+        request.wellFormed = true;
+        XmlReply reply = XmlReply::success(request.protocol);
+        reply.row(row);
+        return demo::test::ReplyText{demo::fromGB18030(exchange.asSent(request, reply.encoded()))};
+    };
+    const XmlFields holding = fields({{"COI", "410001"}, {"BS", "1"}, {"HQ", "5"}, {"OFQ", "0"}, {"GQ", "1,200"},
+                                      {"DQ", "2.50"}, {"HAP", "12"}});
+    const struct {
+        const char* name;
+        QString path;
+        const char* protocol;
+        XmlFields row;
+        XmlFields sent;
+    } cases[] = {
+        {"direct-sell holdings", directSell->servletPath, "hold_query", holding,
+         fields({{"COI", "410001"}, {"BS", "1"}, {"HQ", "5.00"}, {"OFQ", "0.00"}, {"GQ", "1,200.00"}, {"DQ", "2.50"},
+                 {"HAP", "12"}})},
+        {"sale commodities", sale->servletPath, "commodity_query", fields({{"COI", "110001"}, {"MQM", "1"}, {"CS", "0"}}),
+         fields({{"COI", "110001"}, {"MQM", "1.00"}, {"CS", "0"}})},
+        {"another servlet's holdings", sale->servletPath, "hold_query", holding, holding},
+        {"another servlet's commodities", directSell->servletPath, "commodity_query",
+         fields({{"COI", "410001"}, {"MQM", "1"}}), fields({{"COI", "410001"}, {"MQM", "1"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const demo::test::ReplyText sent = answer(c.path, c.protocol, c.row);
+        for (const auto& [k, v] : c.sent) EXPECT_EQ(sent.element(k), v) << qPrintable(k);
+    }
+}

@@ -1100,6 +1100,59 @@ TYPED_TEST_P(IssueSaleM3BillScreens, RegisterFormReadsTheM3Replies)
     EXPECT_FALSE(form->tx_commdityName->isEnabled());
 }
 
+// What a warehouse holds reads as the quantity it is in any whole spelling ("500.00"), and
+// one that does not read is unknown: shown "--" and left to the centre to check, never 0
+// (which refused every count as more than held).
+TYPED_TEST_P(IssueSaleM3BillScreens, RegisterTakesAWarehouseHoldingThatDoesNotReadAsUnknown)
+{
+    using Twin = TypeParam;
+    auto* form = this->pushRegistration();
+    ASSERT_TRUE(form);
+    this->servlet.script(
+        QStringLiteral("firm_holding_warehouse_query"),
+        {protocolReply(QStringLiteral("firm_holding_warehouse_query"),
+                       QString::fromUtf8("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT><RESULTLIST>"
+                                         "<REC><WA_I>W1</WA_I><WA_N>一号库</WA_N><E_QTY>3000</E_QTY><HOLD>abc</HOLD></REC>"
+                                         "<REC><WA_I>W2</WA_I><WA_N>二号库</WA_N><E_QTY>8000</E_QTY><HOLD>500.00</HOLD></REC>"
+                                         "</RESULTLIST>"))});
+    struct Case {
+        const char* name;
+        int warehouse;
+        const char* placeholder;
+        const char* goodsPlaceholder;
+        const char* refusal;   // nullptr: the registration is put to the trader
+    } cases[] = {
+        {"a holding that does not read", 0, "--", "--", nullptr},
+        {"a holding with two decimals", 1, "50", "500", "stockNotEnough"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->resetAllTextField();
+        form->chooseCommodity(0);
+        ASSERT_TRUE(pumpUntil([&] { return form->warehouses().size() == 2; }, 10000));
+        form->chooseWarehouse(c.warehouse);
+        form->textFieldDidEndEditing(form->tx_warehouse);
+        EXPECT_EQ(form->tx_deliveryRate->placeholderText(), Twin::text("billRegister_hold_rete") + u':' + QLatin1String(c.placeholder));
+        EXPECT_EQ(form->tx_deliveryQty->placeholderText(),
+                  Twin::text("billRegister_hold_qty") + u':' + QLatin1String(c.goodsPlaceholder));
+        form->tx_deliveryRate->setText(QStringLiteral("501"));
+        form->textFieldDidEndEditing(form->tx_deliveryRate);
+        form->tx_deliveryDate->setText(QStringLiteral("2026-12-15"));
+        form->subRegisterBillClick();
+        settle();
+        ASSERT_NE(AlertController::topAlert(), nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(this->alertMessage(), Twin::text(c.refusal));
+        } else {
+            EXPECT_EQ(AlertController::topAlert()->title(), Twin::text("billRegisterTitle"));
+            AlertController::topAlert()->pressAction(Twin::text("cancelButtonTitile"));
+        }
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+    EXPECT_EQ(this->servlet.count(QStringLiteral("bill_loading_register")), 0);
+}
+
 // A commodity never goes with another commodity's warehouse: choosing one drops the
 // warehouse chosen for the last at once, before its own warehouses come (or fail to come),
 // so a registration sent meanwhile is refused for want of a warehouse instead of naming a
@@ -1502,6 +1555,7 @@ REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3BillScreens, NumbersFailureLoggedUnderThe
                             BillQuestionsGoWithTheirSession, DistributionQuestionGoesWithItsSession,
                             BillActionsStayClearOfTheBillsFields,
                             BillActionHitsTheCapturedBillThroughARefresh, RegisterFormReadsTheM3Replies,
+                            RegisterTakesAWarehouseHoldingThatDoesNotReadAsUnknown,
                             RegisterChecksThenConfirmsByAlert, RegisterDropsTheWarehouseWhenTheCommodityChanges, NumberIntervalsFromTheBillsRange,
                             NumbersSubmittedInBothModes, LoadsTheServersDayAndShowsItsRows,
                             RangeCheckedBeforeItGoesOut, CostsSearchedAgainAfterAwayOrABillChange);

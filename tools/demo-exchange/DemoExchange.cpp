@@ -201,6 +201,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     if (const TradeMode* sale = data_.mode(QStringLiteral("10")); sale && data_.market.isM6) {
         saleTrade_ = std::make_unique<IssueTradeServlet>(*sessions_, QDate::currentDate(), IssueTradeServlet::saleCommodities());
         saleListings_ = std::make_unique<SaleListingBook>(*saleTrade_);
+        saleM6Path_ = sale->servletPath;
         saleTrade_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
         // Subscription, allocation and custody on the sale market's own servlet.
@@ -701,10 +702,27 @@ QByteArray withUnknownCodes(const QString& protocol, const QByteArray& body)
     return toGB18030(out);
 }
 
+// The whole numbers of the named elements written with two decimals ("5" as "5.00", "1,200"
+// as "1,200.00"); any other text (a decimal already, NaN, a word) stays as it was.
+QByteArray withDecimalQuantities(const QByteArray& body, const QStringList& elements)
+{
+    const QRegularExpression whole(QStringLiteral("<(%1)>\\s*(-?[0-9,]+)\\s*</\\1>").arg(elements.join(u'|')));
+    QString text = fromGB18030(body);
+    text.replace(whole, QStringLiteral("<\\1>\\2.00</\\1>"));
+    return toGB18030(text);
+}
+
 } // namespace
 
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
+    if (options_.decimalQuantities) {
+        if (!directSellM6Path_.isEmpty() && request.path == directSellM6Path_ && request.protocol == QLatin1String("hold_query"))
+            body = withDecimalQuantities(body, {QStringLiteral("HQ"), QStringLiteral("OFQ"), QStringLiteral("GQ"),
+                                                QStringLiteral("DQ")});
+        else if (!saleM6Path_.isEmpty() && request.path == saleM6Path_ && request.protocol == QLatin1String("commodity_query"))
+            body = withDecimalQuantities(body, {QStringLiteral("MQM")});
+    }
     if (figureAnswers().contains(request.protocol)) {
         // One place for every query answer: the switches reach each reply kind alike.
         if (options_.unknownCodes) body = withUnknownCodes(request.protocol, body);

@@ -157,6 +157,10 @@ struct Options {
     // earlier day's holding), is "97", a value outside every table of codes: a centre newer
     // than the client, or a broken one. Identifiers, figures, stamps and counts stay whole.
     bool unknownCodes = false;
+    // Whole quantities written with two decimals, as a centre that writes every quantity as
+    // a decimal does: the direct-sell M6 holdings' held, frozen and top quantities ("5.00"
+    // for 5) and the sale M6 commodities' quantity step ("1.00" for 1). The same numbers.
+    bool decimalQuantities = false;
 };
 
 class DemoExchange {
@@ -186,7 +190,8 @@ public:
     // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
     // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word; with
     // groupedFigures, they are grouped in thousands; with unknownCodes, its codes are none
-    // of their tables'.
+    // of their tables'; with decimalQuantities, the direct-sell M6 holdings' quantities and
+    // the sale M6 steps carry two decimals.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;
@@ -284,6 +289,8 @@ private:
     std::thread tradeThread_;
     // The direct-sell M6 servlet's path (empty on an M3 market).
     QString directSellM6Path_;
+    // The sale M6 trade servlet's path (empty on an M3 market).
+    QString saleM6Path_;
     // Wakes a held answer when the exchange stops.
     std::mutex stallMutex_;
     // The protocols refused once so far.

@@ -134,6 +134,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Every code of the same query answers (a side, an order, holding or deal kind, a state, the age "
                        "of a turn-date holding) is \"97\", a value outside every table of codes; identifiers, figures, "
                        "stamps and counts stay whole."));
+    QCommandLineOption decimalQuantities(
+        QStringLiteral("decimal-quantities"),
+        QStringLiteral("Whole quantities are written with two decimals: the direct-sell M6 holdings' held, frozen and "
+                       "top quantities (\"5.00\" for 5) and the sale M6 commodities' quantity step (\"1.00\" for 1), "
+                       "as a centre that writes every quantity as a decimal sends them."));
     QCommandLineOption unopenableUpdate(
         QStringLiteral("unopenable-update"),
         QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
@@ -156,7 +161,8 @@ int main(int argc, char* argv[])
                        oversizedListing,
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
-                       oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes});
+                       oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
+                       decimalQuantities});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -212,6 +218,7 @@ int main(int argc, char* argv[])
     options.wordFigures = parser.isSet(wordFigures);
     options.groupedFigures = parser.isSet(groupedFigures);
     options.unknownCodes = parser.isSet(unknownCodes);
+    options.decimalQuantities = parser.isSet(decimalQuantities);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

@@ -74,8 +74,9 @@ std::optional<qint64> applyQuantity(const QList<std::shared_ptr<IssueSale_TrustB
     for (const auto& bill : chosen) {
         if (!bill) continue;
         const std::optional<qint64> units = IssueSaleNumber::quantity64(bill->commodityQuantury).whole();
-        if (!units) return std::nullopt;
-        total += *units;
+        // A bill whose quantity does not read, or bills that sum past qint64, apply for no
+        // quantity the trader could be told.
+        if (!units || __builtin_add_overflow(total, *units, &total)) return std::nullopt;
     }
     return total;
 }

@@ -328,7 +328,8 @@ public:
 namespace IssueSaleCustody {
 // AQ: the sum of each bill's quantity by its integer part ("12.7" counts 12); a bill
 // without a quantity adds 0. Nothing when a bill's quantity does not read (a word, "NaN"):
-// a sum that left it out would apply for less than the bills hold.
+// a sum that left it out would apply for less than the bills hold. Nothing too when the
+// sum passes qint64: no total is made up from the largest number it can hold.
 std::optional<qint64> applyQuantity(const QList<std::shared_ptr<IssueSale_TrustBillQueryInfo>>& chosen);
 // BI: "<bill>:<quantity as received>;" for each bill, concatenated; a bill whose number
 // or quantity is empty is left out (it still counts in AQ).

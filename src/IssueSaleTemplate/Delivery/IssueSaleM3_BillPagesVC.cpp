@@ -605,9 +605,9 @@ IssueSale_BillFormVC::Hooks IssueSaleM3_BillRegisterVC::registerHooks(const QStr
             w->wareHouseID = issueSaleFieldText(*row, "wareHouseID");
             w->wareHouseName = issueSaleFieldText(*row, "wareHouseName");
             w->wareHouseQuantity = issueSaleFieldText(*row, "wareHouseQuantity");
-            // What a warehouse holds, as a limit: one whose holding did not read lets nothing be
-            // declared from it, rather than the commodity's whole holding.
-            out.append({w, IssueSaleNumber::quantity64(issueSaleFieldText(*row, "holding")).whole().value_or(0)});
+            // What a warehouse holds, as a limit: one whose holding did not read is unknown
+            // (shown "--", left to the centre to check), never 0 nor the commodity's whole holding.
+            out.append({w, true, IssueSaleNumber::quantity64(issueSaleFieldText(*row, "holding")).whole()});
         }
         return out;
     };

@@ -410,12 +410,12 @@ void IssueSale_BillFormVC::getFirmHoldingWarehouseByCommodityID(const QString& c
                 for (const Warehouse& w : hooks_.readWarehouses(reply)) {
                     if (!w.row) continue;
                     warehouses_.append(w.row);
-                    warehouseHeld_.append(w.held);
+                    warehouseHeld_.append(w);
                 }
             } else if (const auto* issue = dynamic_cast<const IssueSale_FirmHoldingWarehouseQueryResponseVO*>(reply.get());
                        issue && issue->resultList) {
                 warehouses_ = issue->resultList->firmHoldingWarehouseQueryArray;
-                warehouseHeld_ = QList<std::optional<qint64>>(warehouses_.size());
+                warehouseHeld_ = QList<Warehouse>(warehouses_.size());
             }
             if (warehouses_.isEmpty()) {
                 tx_warehouse->setText(QStringLiteral("没有查询到仓库"));
@@ -491,7 +491,7 @@ std::optional<qint64> IssueSale_BillFormVC::heldGoods() const
 {
     if (!chosen_) return 0;
     const qsizetype i = warehouse_ ? warehouses_.indexOf(std::const_pointer_cast<IssueSale_FirmHoldingWarehouseQueryInfo>(warehouse_)) : -1;
-    if (i >= 0 && i < warehouseHeld_.size() && warehouseHeld_.at(i)) return *warehouseHeld_.at(i);
+    if (i >= 0 && i < warehouseHeld_.size() && warehouseHeld_.at(i).tellsHeld) return warehouseHeld_.at(i).held;
     return chosen_->goods;
 }
 

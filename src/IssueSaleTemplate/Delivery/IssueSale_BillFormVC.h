@@ -45,9 +45,11 @@ public:
         QString earliestDate;
     };
     // A warehouse offered for the chosen commodity, with the goods held there when the
-    // reply tells them (unset: the holding's goods).
+    // reply tells them (tellsHeld; held is then unknown when the reply's figure does not
+    // read); a reply that does not tell them leaves the holding's goods.
     struct Warehouse {
         std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo> row;
+        bool tellsHeld = false;
         std::optional<qint64> held;
     };
     struct Hooks {
@@ -191,7 +193,7 @@ private:
     const Hooks hooks_;
     QList<Holding> holdings_;
     QList<std::shared_ptr<IssueSale_FirmHoldingWarehouseQueryInfo>> warehouses_;
-    QList<std::optional<qint64>> warehouseHeld_;   // beside warehouses_
+    QList<Warehouse> warehouseHeld_;   // beside warehouses_
     std::optional<Holding> chosen_;
     std::shared_ptr<const IssueSale_FirmHoldingWarehouseQueryInfo> warehouse_;
     qint64 unit_ = 0;

@@ -26,11 +26,11 @@ QString sentOrBlank(const QString& text)
 
 namespace {
 
-Figure wholeWithin(const QString& text, double low, double high)
+Figure wholeWithin(const QString& text, qint64 low, qint64 high)
 {
-    const Figure f = Figure::read(text);
-    if (!f.known()) return f;
-    return Figure::of(std::clamp(std::trunc(f.value()), low, high));
+    const std::optional<qint64> whole = Figure::read(text).whole();
+    if (!whole || *whole < low || *whole > high) return {};
+    return Figure::of(static_cast<double>(*whole));
 }
 
 } // namespace
@@ -42,8 +42,7 @@ Figure quantity32(const QString& text)
 
 Figure quantity64(const QString& text)
 {
-    // qint64's ends as doubles: the nearest representable values within the range.
-    return wholeWithin(text, -9223372036854775808.0, 9223372036854774784.0);
+    return wholeWithin(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
 std::optional<qint64> whole(const QString& text)

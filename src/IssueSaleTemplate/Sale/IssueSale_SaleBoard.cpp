@@ -1,5 +1,6 @@
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/AmountFormat.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
@@ -18,12 +19,20 @@ QString IssueSale_SaleBoard::halvesMode(bool haveBuy)
     return haveBuy ? QStringLiteral("0") : QStringLiteral("2");
 }
 
+std::optional<qint64> IssueSale_SaleBoard::pickStep(const std::optional<QString>& step)
+{
+    if (!step || step->trimmed().isEmpty()) return 0;
+    return ReplyFigure::wholeQuantity(*step);
+}
+
 QString IssueSale_SaleBoard::pickRefusal(const QString& count, const std::optional<QString>& step)
 {
     const std::optional<double> wanted = AmountFormat::typedNumber(count);
     if (!wanted || *wanted == 0) return QStringLiteral("tfQuantityIsNil");
-    const std::optional<qint64> unit = step ? IssueSaleNumber::whole(*step) : std::nullopt;
-    if (!unit || *unit == 0 || *wanted != std::trunc(*wanted) || std::fmod(*wanted, static_cast<double>(*unit)) != 0)
+    const std::optional<qint64> unit = IssueSale_SaleBoard::pickStep(step);
+    // A step that does not read bounds nothing, as no unread bound does: the centre checks.
+    if (!unit) return QString();
+    if (*unit == 0 || *wanted != std::trunc(*wanted) || std::fmod(*wanted, static_cast<double>(*unit)) != 0)
         return QStringLiteral("tfQuityIsErrorWithSpread");
     return QString();
 }

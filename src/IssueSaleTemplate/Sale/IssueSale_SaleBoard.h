@@ -21,10 +21,14 @@ namespace IssueSale_SaleBoard {
 // alone without.
 QString halvesMode(bool haveBuy);
 
+// The quantity step of a pick as the commodity's record gives it: its whole quantity in any
+// spelling ("1", "1.00", "5E0"); 0 for a commodity missing from the records (no step) or a
+// step left out; nothing for a step that does not read (a word, "2.5").
+std::optional<qint64> pickStep(const std::optional<QString>& step);
 // The pick's refusal key for count, or a null text: empty or 0 ("tfQuantityIsNil"), or not
-// a whole multiple of step ("tfQuityIsErrorWithSpread"; no step, or a step of 0, admits no
-// count; nor does a step that does not read, so nothing is sent against it). The count is
-// read whole as typed: a count that is no number ("12abc") is refused as an empty one.
+// a whole multiple of the step ("tfQuityIsErrorWithSpread"; a step of 0 admits no count).
+// A step that does not read bounds nothing. The count is read whole as typed: a count that
+// is no number ("12abc") is refused as an empty one.
 QString pickRefusal(const QString& count, const std::optional<QString>& step);
 
 // A pick as both sale generations send it: an order of open type "2" naming the listing, on

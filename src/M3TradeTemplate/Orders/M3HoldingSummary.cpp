@@ -27,17 +27,20 @@ QString M3HoldingEntry::quantityText(const Count& quantity)
 }
 
 namespace {
-// A count a module's rows may leave out (an absent element): 0 then; any text given must
-// read as a whole count.
+// A quantity a module's rows may leave out (an absent element): 0 then; any text given must
+// read as a whole quantity ("5", "5.00").
 std::optional<qint64> holdingCountOrAbsent(const QString& text)
 {
-    return text.isNull() ? std::optional<qint64>(0) : ReplyFigure::whole(text);
+    return text.isNull() ? std::optional<qint64>(0) : ReplyFigure::wholeQuantity(text);
 }
 
+// The sum or difference of two quantities; unknown when either is, or when it passes qint64.
 std::optional<qint64> holdingSum(const std::optional<qint64>& a, const std::optional<qint64>& b, int sign)
 {
+    qint64 out = 0;
     if (!a || !b) return std::nullopt;
-    return *a + sign * *b;
+    if (sign > 0 ? __builtin_add_overflow(*a, *b, &out) : __builtin_sub_overflow(*a, *b, &out)) return std::nullopt;
+    return out;
 }
 } // namespace
 
@@ -53,10 +56,11 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
                      [](const auto& a, const auto& b) { return a->commodityID < b->commodityID; });
     QList<M3HoldingEntry> out;
     for (const auto& r : sorted) {
-        const std::optional<qint64> buy = ReplyFigure::whole(r->buyHolding), sell = ReplyFigure::whole(r->sellHolding);
+        const std::optional<qint64> buy = ReplyFigure::wholeQuantity(r->buyHolding),
+                                    sell = ReplyFigure::wholeQuantity(r->sellHolding);
         // A row is left out when its quantities read and come to nothing; one that does
         // not read stays on screen.
-        if (buy && sell && *buy + *sell == 0) continue;
+        if (holdingSum(buy, sell, 1) == 0) continue;
         const auto listed = std::find_if(commodities.cbegin(), commodities.cend(),
                                          [&](const auto& c) { return c && c->commodityID == r->commodityID; });
         const bool known = listed != commodities.cend();

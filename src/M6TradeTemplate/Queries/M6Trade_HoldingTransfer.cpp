@@ -1,6 +1,7 @@
 #include "M6TradeTemplate/Queries/M6Trade_HoldingTransfer.h"
 #include "M6TradeTemplate/M6PositionLines.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "M6TradeTemplate/OrderEntry/M6TradePermission.h"
 #include "TradeKit/AmountFormat.h"
@@ -46,10 +47,11 @@ QString priceProblem(const QString& price, const M6Trade_CommodityInfoResponseRe
 
 std::optional<qint64> heldQuantity(const M6Trade_PositionDetailResponseRecVO& bill)
 {
-    const Figure held = Figure::readSent(bill.positionQuantity);
-    const std::optional<qint64> whole = held.whole();
-    if (!whole || *whole <= 0 || static_cast<double>(*whole) != held.value()) return std::nullopt;
-    return whole;
+    // The bill's whole quantity in any spelling ("5.00"); a fraction, a word or a blank is
+    // no quantity to close.
+    const std::optional<qint64> held = ReplyFigure::wholeQuantity(bill.positionQuantity);
+    if (!held || *held <= 0) return std::nullopt;
+    return held;
 }
 
 bool fillOrder(M6Trade_OrderSubmitRequestVO& order, const M6Trade_PositionDetailResponseRecVO& bill, const QString& price)

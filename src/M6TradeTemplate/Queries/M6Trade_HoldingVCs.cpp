@@ -105,8 +105,10 @@ bool sideReads(const QString& buySellSign)
 
 bool handOverQuantityReads(const QString& held, const QString& frozen)
 {
-    // Held is a count the reply must give; frozen left out is none frozen.
-    return ReplyFigure::whole(held).has_value() && (frozen.trimmed().isEmpty() || ReplyFigure::whole(frozen));
+    // Held is a quantity the reply must give, in any whole spelling ("5.00"); frozen left
+    // out is none frozen.
+    return ReplyFigure::wholeQuantity(held).has_value()
+           && (frozen.trimmed().isEmpty() || ReplyFigure::wholeQuantity(frozen).has_value());
 }
 
 QVariantMap transferHandOver(const QString& buySellSign, const QString& commodityID)

@@ -39,7 +39,7 @@ HoldingList<Bill>::Rules billRules(bool byNumberDescending = false);
 // Whether a holding's side reads: "1" buy or "2" sell. One that does not gets no transfer.
 bool sideReads(const QString& buySellSign);
 // Whether a hand-over that fills the form with the holding's free quantity can say it: the
-// held quantity reads as a whole count, and the frozen one too or is left out.
+// held quantity reads as a whole quantity ("5", "5.00"), and the frozen one too or is left out.
 bool handOverQuantityReads(const QString& held, const QString& frozen);
 // What the order page is told of the holding to close: the page (1, the sell page, for a
 // buy holding; 0, the buy page, otherwise) and the commodity.
