@@ -21,7 +21,7 @@ std::optional<QString> FieldFigure::figure(const QString& received, int decimals
 
 std::optional<QString> FieldFigure::quantity(const QString& received)
 {
-    const std::optional<qint64> value = ReplyFigure::whole(received);
+    const std::optional<qint64> value = ReplyFigure::wholeQuantity(received);
     if (!value || *value < 0) return std::nullopt;
     return QString::number(*value);
 }

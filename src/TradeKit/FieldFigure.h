@@ -26,7 +26,8 @@ std::optional<QString> price(const QString& received, int decimals = kPriceDecim
 // title, which may be 0): nothing only when the text does not read as a finite number.
 std::optional<QString> figure(const QString& received, int decimals = kPriceDecimals);
 
-// The quantity field's text: the whole number the text reads as ("1,200" is "1200");
+// The quantity field's text: the whole number the text reads as, in every spelling a
+// centre writes a whole quantity ("1,200" is "1200", "5.00" is "5");
 // nothing when it does not read as a whole number, or reads below 0.
 std::optional<QString> quantity(const QString& received);
 

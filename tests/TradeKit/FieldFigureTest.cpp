@@ -72,6 +72,10 @@ TEST(FieldFigureTest, AQuantityFieldTakesTheWholeNumberReadOrNothing)
         {"+7", "7"},
         {"0", "0"},
         {" 30 ", "30"},
+        // A whole quantity in the spellings a centre writes it with decimals or an exponent.
+        {"5.00", "5"},
+        {"5E0", "5"},
+        {"5.", "5"},
         // A part of a lot, a word, a negative or nothing is no quantity to fill.
         {"12.5", nullptr},
         {"-3", nullptr},
