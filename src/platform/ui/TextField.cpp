@@ -29,7 +29,9 @@ public:
             ++suffix;
         const int length = old.size() - prefix - suffix;
         const QString replacement = input.mid(prefix, input.size() - prefix - suffix);
-        return field_->acceptsChange(old, prefix, length, replacement) ? Acceptable : Invalid;
+        if (field_->acceptsChange(old, prefix, length, replacement)) return Acceptable;
+        field_->changeRefused_ = true;
+        return Invalid;
     }
 
 private:
@@ -110,6 +112,18 @@ void TextField::deleteBackward()
     backspace();
 }
 
+void TextField::typeKey(const QString& key)
+{
+    if (refusingKeys_) return;
+    const QString before = text();
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    changeRefused_ = false;
+    insert(key);   // the validator asks acceptsChange()
+    const bool refused = changeRefused_ && text() == before;
+    const bool leadingZero = at == 0 && key == QLatin1String("0");
+    refusingKeys_ = refused && !leadingZero;
+}
+
 void TextField::focusInEvent(QFocusEvent* event)
 {
     refusingKeys_ = false;
@@ -150,21 +164,14 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) {
-        if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-            refusingKeys_ = false;
-        } else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
-                   !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            if (refusingKeys_) {
-                event->accept();
-                return;
-            }
-            const QString before = text();
-            const int cursor = cursorPosition();
-            QLineEdit::keyPressEvent(event);
-            refusingKeys_ = text() == before && cursorPosition() == cursor;
-            return;
-        }
+    // A deletion takes keys again on every field: typeKey() may stop keys on any of them.
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) refusingKeys_ = false;
+    if ((keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) && !isReadOnly() &&
+        !event->text().isEmpty() && event->text().at(0).isPrint() &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        typeKey(event->text());
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
