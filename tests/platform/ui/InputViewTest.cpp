@@ -266,6 +266,9 @@ TEST_F(InputViewTest, aRefusedLeadingZeroDoesNotStopTheKeysAfterIt)
         EXPECT_EQ(quantity->text(), QString::fromUtf8(c.holds));
     }
     // A 0 typed in front of the count is refused alone too; the keys after it go in front.
+    // (A deletion first: the letter above still stops the keys.)
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(quantity, &backspace);
     quantity->setKeyboardType(TextField::KeyboardType::NumberPad);
     quantity->setText(QStringLiteral("5"));
     quantity->setCursorPosition(0);
