@@ -36,13 +36,10 @@ constexpr PickerFormLayoutRow kPickerFormLayout[] = {
 };
 
 // Whether a submitted amount keeps the bounds of every typed amount: digits and one point,
-// two decimals, ten whole digits. The point as the first key is a refusal of typing only:
-// an amount that holds ".5" is the half a trader reads in it, and a form whose pattern
-// takes it sends it.
+// two decimals, ten whole digits (".5" is the half a trader reads in it).
 bool withinAmountBounds(const QString& amount)
 {
-    const QString whole = amount.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + amount : amount;
-    return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, whole);
+    return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, 0, amount);
 }
 } // namespace
 
@@ -67,7 +64,7 @@ bool BankKit_PickerForm::acceptsChange(FieldKind kind, const QString& current, i
     // An amount takes the one rule of every typed amount: digits and one point, two
     // decimals, a bounded whole part, and a refusal rather than a different number.
     if (kind == FieldKind::Amount)
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, replacement);
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, length, replacement);
     const int at = qBound(0, location, static_cast<int>(current.size()));
     const int span = qBound(0, length, static_cast<int>(current.size()) - at);
     const QString proposed = QString(current).replace(at, span, replacement);

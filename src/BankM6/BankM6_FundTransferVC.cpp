@@ -66,7 +66,7 @@ bool BankM6_FundTransferVC::acceptsChange(FieldKind kind, const QString& current
                                           const QString& replacement)
 {
     if (kind == FieldKind::Amount)
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, replacement);
+        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, 0, replacement);
     if (replacement.isEmpty()) return true;
     if (replacement == QLatin1String(" ")) return false;
     if (kind == FieldKind::FundPassword) return current.size() < kFundPasswordLength;

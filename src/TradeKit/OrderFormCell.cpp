@@ -255,8 +255,8 @@ void OrderFormCell::buildViews()
     assignTypeTF_->clear();
 
     const auto filter = [](OrderInputFilter::Field kind) {
-        return [kind](const QString& current, int location, int, const QString& replacement) {
-            return OrderInputFilter::accepts(kind, current, location, replacement);
+        return [kind](const QString& current, int location, int length, const QString& replacement) {
+            return OrderInputFilter::accepts(kind, current, location, length, replacement);
         };
     };
     // The picker fields keep the price check of the form's other fields; the typed price,

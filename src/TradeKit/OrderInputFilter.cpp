@@ -28,7 +28,8 @@ QString OrderInputFilter::plainDigits(const QString& typed)
     return out;
 }
 
-bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype location, const QString& replacement)
+bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype location, qsizetype length,
+                               const QString& replacement)
 {
     // A deletion always goes through: the trader can always take back what he typed.
     if (replacement.isEmpty()) return true;
@@ -39,14 +40,14 @@ bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype lo
         if (!plainDigit(c) && !(decimals && c == QLatin1Char('.'))) return false;
 
     const qsizetype at = qBound<qsizetype>(0, location, current.size());
-    QString check = current;
-    check.insert(at, typed);
+    const qsizetype span = qBound<qsizetype>(0, length, current.size() - at);
+    const QString check = QString(current).replace(at, span, typed);
 
     if (decimals) {
         if (check.count(QLatin1Char('.')) > 1) return false;
         const qsizetype point = check.indexOf(QLatin1Char('.'));
-        if (point == 0) return false;
-        if (point > 0 && check.size() - point - 1 >= 3) return false;
+        if (point == 0 && field == Field::Price) return false;
+        if (point >= 0 && check.size() - point - 1 >= 3) return false;
         if (field == Field::Amount && (point < 0 ? check.size() : point) > kAmountWholeDigits) return false;
         return true;
     }
@@ -55,44 +56,27 @@ bool OrderInputFilter::accepts(Field field, const QString& current, qsizetype lo
 }
 
 namespace {
-// The keys a wired field takes: a full-width digit or point goes in as the plain one, a key
-// the field refuses leaves it refusing every further key until a deletion, an emptied
-// field or a new editing. Keys that type nothing (arrows, deletions, shortcuts) pass on.
+// The keys a wired field takes: a full-width digit or point goes in as the plain one, and
+// every key goes through the field's number-pad typing, which stops at a refused key.
+// Keys that type nothing (arrows, deletions, shortcuts) pass on.
 class TypedNumberKeys : public QObject {
 public:
-    explicit TypedNumberKeys(TextField* field) : QObject(field), field_(field)
-    {
-        QObject::connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text.isEmpty()) refusing_ = false;
-        });
-    }
+    explicit TypedNumberKeys(TextField* field) : QObject(field), field_(field) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != field_) return false;
-        if (event->type() == QEvent::FocusIn) refusing_ = false;
-        if (event->type() != QEvent::KeyPress) return false;
+        if (watched != field_ || event->type() != QEvent::KeyPress || field_->isReadOnly()) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-            refusing_ = false;
-            return false;
-        }
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        if (!refusing_) {
-            const QString before = field_->text();
-            const int cursor = field_->cursorPosition();
-            field_->insertText(OrderInputFilter::plainDigits(typed));
-            refusing_ = field_->text() == before && field_->cursorPosition() == cursor;
-        }
+        field_->typeKey(OrderInputFilter::plainDigits(typed));
         return true;
     }
 
 private:
     TextField* field_;
-    bool refusing_ = false;
 };
 } // namespace
 
@@ -101,7 +85,7 @@ void OrderInputFilter::attach(TextField* field, Field kind, Extra extra)
     if (!field) return;
     field->setShouldChangeCharacters(
         [kind, extra](const QString& current, int location, int length, const QString& replacement) {
-            return accepts(kind, current, location, replacement) &&
+            return accepts(kind, current, location, length, replacement) &&
                    (!extra || extra(current, location, length, replacement));
         });
     field->installEventFilter(new TypedNumberKeys(field));

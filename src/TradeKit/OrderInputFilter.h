@@ -4,10 +4,9 @@
 // is what the trader typed, or it refuses the edit and does not change; it never holds a
 // different number than the one typed.
 //
-// The check text is the field's text with the typed (or pasted) text inserted at the
-// start of the edited range; the characters the edit would replace stay in the check text,
-// so an edit that replaces a selection is judged as if it only inserted. Deleting inserts
-// nothing and passes every rule the text passed.
+// The check text is the text the field would hold after the edit: the typed (or pasted)
+// text in place of the edited range, so a paste or a key over a selection is judged by what
+// it leaves. Deleting inserts nothing and passes every rule the text passed.
 //
 // - Every typed character must be able to be part of the number: a digit, and a point in a
 //   price or amount field. Anything else ("e", "-", a letter, a blank) refuses the whole
@@ -19,7 +18,8 @@
 //   decimals behind one point and never start with the point.
 // - Money amounts take at most two decimals too, and at most kAmountWholeDigits whole
 //   digits: an amount past the bound is refused whole, never cut (a field that cut it would
-//   confirm 12345678.9 for 12345678.95).
+//   confirm 12345678.9 for 12345678.95). An amount may start with its point: ".5" is the
+//   half a trader reads in it, and the banks take it.
 // - Quantity fields take one digit at a time: a paste of several digits is refused. Whole
 //   quantities (the issue and sale forms) never start with 0: a 0 typed into the empty
 //   field, or in front of the first digit, is refused.
@@ -27,7 +27,7 @@
 // A field wired with attach() also keeps refusing once it has refused a key: the digits
 // typed after a refused "e" would otherwise join the ones before it (1e400 typed key by key
 // would leave 1400). It takes keys again once the trader deletes, or the field is emptied
-// or edited anew.
+// or edited anew. A leading 0 that a whole quantity refuses is refused alone: "05" holds 5.
 #include <QString>
 #include <functional>
 
@@ -42,9 +42,10 @@ public:
     // The most whole digits of a money amount (9,999,999,999.99 is the largest).
     static constexpr int kAmountWholeDigits = 10;
 
-    // Whether the edit (replacement typed at location of the field's current text) is let
-    // through.
-    static bool accepts(Field field, const QString& current, qsizetype location, const QString& replacement);
+    // Whether the edit (replacement typed in place of the length characters at location of
+    // the field's current text) is let through.
+    static bool accepts(Field field, const QString& current, qsizetype location, qsizetype length,
+                        const QString& replacement);
 
     // The typed text with full-width digits and point as the plain ones ("１２．５" is
     // "12.5"); other characters are left as they are.
@@ -52,7 +53,7 @@ public:
 
     // Wires a field to the rule of its kind: the field takes an edit only when accepts() (and
     // extra, when given) lets it through, takes full-width digit keys as the plain ones, and
-    // keeps refusing after a refused key as said above.
+    // keeps refusing after a refused key as said above (TextField::typeKey()).
     using Extra = std::function<bool(const QString& current, int location, int length, const QString& replacement)>;
     static void attach(TextField* field, Field kind, Extra extra = {});
 

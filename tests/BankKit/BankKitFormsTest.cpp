@@ -94,13 +94,16 @@ TEST(BankKitPickerForm, InputFilter)
         {"a digit", K::Amount, "12", 2, 0, "3", true},
         {"a second decimal", K::Amount, "12.3", 4, 0, "4", true},
         {"a third decimal", K::Amount, "12.34", 5, 0, "5", false},
-        {"a leading dot", K::Amount, "", 0, 0, ".", false},
-        {"a dot before the digits", K::Amount, "12", 0, 0, ".", false},
+        // An amount may start from its point: ".5" is the half the bank takes.
+        {"a leading dot", K::Amount, "", 0, 0, ".", true},
+        {"a dot before two digits", K::Amount, "12", 0, 0, ".", true},
+        {"a dot before three digits", K::Amount, "123", 0, 0, ".", false},
         {"a second dot", K::Amount, "1.2", 3, 0, ".", false},
         {"a digit typed before the decimals", K::Amount, "1.23", 1, 0, "4", true},
-        // An amount is judged as the typed text inserted, the replaced range kept: a typed
-        // digit over a selection is judged as one more digit.
-        {"a selection replaced is judged as inserted", K::Amount, "1.23", 3, 1, "5", false},
+        // An edit over a selection is judged by what it leaves, the selection replaced.
+        {"a digit typed over a selected decimal", K::Amount, "1.23", 3, 1, "5", true},
+        {"an amount pasted over the whole amount", K::Amount, "100.50", 0, 6, "200.75", true},
+        {"a paste over the decimals leaving three", K::Amount, "1.23", 2, 2, "456", false},
         {"deleting a decimal", K::Amount, "1.23", 3, 1, "", true},
         {"deleting goes through, whatever it leaves", K::Amount, "1.2", 0, 1, "", true},
         {"a blank", K::Amount, "12", 2, 0, " ", false},

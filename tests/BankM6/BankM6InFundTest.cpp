@@ -209,7 +209,7 @@ TEST_F(BankM6InFundTest, TypingRules)
         bool accepted;
     } rows[] = {
         {"a third decimal", &BankM6_InFundVC::moneyTF, "1.25", "3", false},
-        {"a dot first", &BankM6_InFundVC::moneyTF, "", ".", false},
+        {"a dot first: an amount from its point", &BankM6_InFundVC::moneyTF, "", ".", true},
         {"a second dot", &BankM6_InFundVC::moneyTF, "1.2", ".", false},
         {"a second decimal", &BankM6_InFundVC::moneyTF, "1.2", "5", true},
         {"a dot in a code", &BankM6_InFundVC::verificationCodeTF, "12", ".", true},

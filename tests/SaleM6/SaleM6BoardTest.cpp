@@ -7,7 +7,9 @@
 #include "SaleM6TestSession.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/UserDefaults.h"
+#include "SharedUI/UIKeyboardCustomView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -402,6 +404,50 @@ TEST_F(SaleM6BoardTest, ThePickPanelClosesOnATapOutsideItAndWhenItsListingsLeave
         settle();
     }
     EXPECT_EQ(servlet.count(QStringLiteral("order")), 0);
+}
+
+// Where a widget lies in its window.
+QRect inWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// While the count is edited the panel's sheet stands on the keyboard, so the order button
+// under the count is not covered by the keyboard's bar; the done item takes it back down.
+TEST_F(SaleM6BoardTest, ThePickSheetStandsOnTheKeyboardWhileTheCountIsEdited)
+{
+    IssueSale_MainViewController* container = openBoard(true);
+    ASSERT_TRUE(container);
+    auto* all = qobject_cast<SaleM6_AllCommodityVC*>(container->pageController(0));
+    ASSERT_TRUE(all && pumpUntil([&] { return !all->rows().isEmpty(); }, 10000));
+    all->pickSellOrderButtonClick(0);
+    settle();
+    auto* frame = qobject_cast<SaleM6_DetilMainCommodityViewController*>(nav->topViewController());
+    ASSERT_TRUE(frame);
+    auto* page = qobject_cast<SaleM6_DetilCommodityVC*>(frame->listingsPage(0));
+    ASSERT_TRUE(page && pumpUntil([&] { return page->listingPage().listings.size() == 2; }, 10000));
+    page->pickOrderButtonClick(1);
+    settle();
+    ASSERT_TRUE(page->pickPanel() && page->pickSheet());
+    Listing_PickSheetView* sheet = page->pickSheet();
+    const int windowBottom = sheet->window()->height();
+    ASSERT_EQ(inWindow(sheet).bottom() + 1, windowBottom);
+
+    tapOnTop(sheet->pickOrderCountTF(), QPoint(10, 10));
+    QWidget* keyboard = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        keyboard = InputViews::activePanel();
+        return keyboard && inWindow(sheet).bottom() + 1 == inWindow(keyboard).top();
+    })) << "sheet bottom " << inWindow(sheet).bottom() + 1;
+    EXPECT_EQ(InputViews::activeField(), sheet->pickOrderCountTF());
+    EXPECT_TRUE(keyboard->isAncestorOf(sheet->keyboardToolbar()));
+    EXPECT_FALSE(inWindow(sheet->submitButton()).intersects(inWindow(keyboard)));
+
+    sheet->keyboardToolbar()->toolbarButtonTap(sheet->keyboardToolbar()->doneItem());
+    EXPECT_TRUE(pumpUntil([&] { return inWindow(sheet).bottom() + 1 == windowBottom; }));
+    EXPECT_EQ(InputViews::activePanel(), nullptr);
+    page->pickPanel()->cancel();
+    settle();
 }
 
 TEST_F(SaleM6BoardTest, EachDealListKeepsItsOrderTypeAndFiltersOnlyWithBuyRight)

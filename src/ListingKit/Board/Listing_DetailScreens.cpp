@@ -314,9 +314,12 @@ void Listing_PickAffirmView::resizeEvent(QResizeEvent* event)
 // ---------------------------------------------------------------- pick overlay pages
 
 Listing_PickPanelPage::Listing_PickPanelPage(const Listing_BoardProfile& profile, QWidget* parent)
-    : OverlayPage(parent), sheet_(new Listing_PickSheetView(profile, this))
+    : OverlayPage(parent),
+      sheet_(new Listing_PickSheetView(profile, this)),
+      lift_(new KeyboardLift(sheet_, [this] { placeSheet(); }, this))
 {
     setPanel(sheet_);
+    lift_->watchFields();
     // The order button goes through the page's confirm, which the opener gives the check.
     disconnect(sheet_->submitButton(), nullptr, sheet_, nullptr);
     connect(sheet_->submitButton(), &QAbstractButton::clicked, this, &OverlayPage::confirm);
@@ -325,7 +328,13 @@ Listing_PickPanelPage::Listing_PickPanelPage(const Listing_BoardProfile& profile
 void Listing_PickPanelPage::resizeEvent(QResizeEvent* event)
 {
     OverlayPage::resizeEvent(event);
-    sheet_->setGeometry(0, height() - Listing_PickSheetView::kHeight, width(), Listing_PickSheetView::kHeight);
+    placeSheet();
+}
+
+void Listing_PickPanelPage::placeSheet()
+{
+    sheet_->setGeometry(0, height() - Listing_PickSheetView::kHeight - qRound(lift_->lift()), width(),
+                        Listing_PickSheetView::kHeight);
 }
 
 Listing_PickConfirmPage::Listing_PickConfirmPage(const Listing_BoardProfile& profile, QWidget* parent)

@@ -26,6 +26,7 @@
 #include "TradeKit/ClockDelay.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/KeyboardLift.h"
 #include "TradeKit/OverlayHost.h"
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/TableView.h"
@@ -138,7 +139,9 @@ private:
 };
 
 // The pick panel laid over the whole window: the pick sheet at the bottom, the window
-// dimmed above it; a press above the sheet closes the panel.
+// dimmed above it; a press above the sheet closes the panel. While the count is edited the
+// sheet stands on the keyboard, as the bottom window keeps it, so its order button stays in
+// sight above the keyboard's bar.
 class Listing_PickPanelPage : public OverlayPage {
     Q_OBJECT
 public:
@@ -149,7 +152,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeSheet();
+
     Listing_PickSheetView* sheet_;
+    KeyboardLift* lift_;
 };
 
 // The pick's confirmation laid over the panel: the listing, the count and the price, a

@@ -96,7 +96,7 @@ QString propertyJson(const Properties& properties, const QStringList& values)
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
 }
 
-bool premiumAccepts(const QString& current, int location, int, const QString& replacement)
+bool premiumAccepts(const QString& current, int location, int length, const QString& replacement)
 {
     using Field = OrderInputFilter::Field;
     const QLatin1Char minus('-');
@@ -104,11 +104,11 @@ bool premiumAccepts(const QString& current, int location, int, const QString& re
     if (replacement.startsWith(minus)) {
         if (signedText || location != 0) return false;
         const QString rest = replacement.mid(1);
-        return rest.isEmpty() || OrderInputFilter::accepts(Field::Price, current, 0, rest);
+        return rest.isEmpty() || OrderInputFilter::accepts(Field::Price, current, 0, length, rest);
     }
-    if (!signedText) return OrderInputFilter::accepts(Field::Price, current, location, replacement);
+    if (!signedText) return OrderInputFilter::accepts(Field::Price, current, location, length, replacement);
     if (location == 0 && !replacement.isEmpty()) return false;
-    return OrderInputFilter::accepts(Field::Price, current.mid(1), location - 1, replacement);
+    return OrderInputFilter::accepts(Field::Price, current.mid(1), location - 1, length, replacement);
 }
 
 } // namespace M6Trade_DeclarationChecks

@@ -27,17 +27,23 @@ namespace qorv::QuoteOrderSupport {
 void filterQuantity(TextField* field)
 {
     field->setKeyboardType(TextField::KeyboardType::NumberPad);
-    // No leading zero.
+    // No leading zero: a 0 into the empty field, or over all of its text, is refused.
     OrderInputFilter::attach(field, OrderInputFilter::Field::Quantity,
-                             [](const QString& current, int, int, const QString& replacement) {
-                                 return !(current.isEmpty() && OrderInputFilter::plainDigits(replacement) == QLatin1String("0"));
+                             [](const QString& current, int location, int length, const QString& replacement) {
+                                 const bool emptied = current.isEmpty() || (location == 0 && length >= current.size());
+                                 return !(emptied && OrderInputFilter::plainDigits(replacement) == QLatin1String("0"));
                              });
+}
+
+void filterPrice(TextField* field)
+{
+    field->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    OrderInputFilter::attach(field, OrderInputFilter::Field::Price);
 }
 
 void filterDeviation(TextField* field)
 {
-    field->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    OrderInputFilter::attach(field, OrderInputFilter::Field::Price);
+    filterPrice(field);
 }
 
 void setTicked(const QuoteTradeProfile& profile, Button* box, TextField* field, bool ticked, qreal offAlpha,

@@ -25,9 +25,11 @@ class QuoteTrade_MemoryData;
 
 namespace QuoteOrderSupport {
 
-// Quantity fields take one digit per edit and never a leading zero; deviation fields take
-// digits with at most two decimals.
+// Quantity fields take one digit per edit and never a leading zero; price and deviation
+// fields take digits with at most two decimals. Full-width digits typed go in as the plain
+// ones.
 void filterQuantity(TextField* field);
+void filterPrice(TextField* field);
 void filterDeviation(TextField* field);
 
 // A check box: ticked shows "checkbox_checked_bg" and opens its field at alpha 1; unticked

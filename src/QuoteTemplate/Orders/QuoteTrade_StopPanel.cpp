@@ -33,7 +33,7 @@ QuoteTrade_StopPanel::QuoteTrade_StopPanel(QuoteTradeProfile profile, QWidget* p
     btnSubmit_->setTitle(text(QStringLiteral("submit")));
     btnSubmit_->setTitleColor(Qt::white);
     for (TextField* f : {tfStopLoss_, tfStopProfit_}) {
-        f->setKeyboardType(TextField::KeyboardType::DecimalPad);
+        QuoteOrderSupport::filterPrice(f);
         // The field opens with its box.
         f->setEnabled(false);
         connect(f, &TextField::textEdited, this, [f] {

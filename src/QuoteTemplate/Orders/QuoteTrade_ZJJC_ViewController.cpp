@@ -62,9 +62,10 @@ QuoteTrade_ZJJC_OrderCell::QuoteTrade_ZJJC_OrderCell(QuoteTradeProfile profile, 
     labelBuyPrice_->setTextColor(kZjjcBuyColour);
     labelSellPrice_->setTextColor(kZjjcSellColour);
 
-    tfPrice_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    tfStopLoss_->setKeyboardType(TextField::KeyboardType::DecimalPad);
-    tfStopProfit_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    // The editing rule below (textFieldPriceShouldChange) takes back a last character that
+    // breaks the price; the one rule of typed prices refuses it first, and takes full-width
+    // digits as the plain ones instead of taking them back.
+    for (TextField* f : {tfPrice_, tfStopLoss_, tfStopProfit_}) QuoteOrderSupport::filterPrice(f);
     theEffective_->setKeyboardType(TextField::KeyboardType::NumberPad);
     QuoteOrderSupport::filterQuantity(tfQuantity_);
     for (TextField* f : {tfPrice_, tfStopLoss_, tfStopProfit_, theEffective_}) {

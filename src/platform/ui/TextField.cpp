@@ -21,16 +21,37 @@ public:
     {
         const QString& old = field_->lastText_;
         if (input == old) return Acceptable;
-        int prefix = 0;
-        while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix]) ++prefix;
-        int suffix = 0;
-        while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
-               old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
-            ++suffix;
-        const int length = old.size() - prefix - suffix;
-        const QString replacement = input.mid(prefix, input.size() - prefix - suffix);
-        return field_->acceptsChange(old, prefix, length, replacement) ? Acceptable : Invalid;
+        int location = editStart;
+        int length = editLength;
+        QString replacement;
+        // The edit made where the cursor or the selection stood: a key or a paste over a
+        // selection replaces it, even where the text it leaves shares characters with the
+        // text it took ("0" over "70" is that 0 typed, not the 7 deleted).
+        const int kept = int(old.size()) - length;
+        if (location >= 0 && length >= 0 && location + length <= old.size() && input.size() >= kept &&
+            (length > 0 || input.size() > old.size()) && input.startsWith(QStringView(old).left(location)) &&
+            input.endsWith(QStringView(old).mid(location + length))) {
+            replacement = input.mid(location, input.size() - kept);
+        } else {
+            // Any other edit (a deletion at the cursor): the least change that gives the text.
+            int prefix = 0;
+            while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix]) ++prefix;
+            int suffix = 0;
+            while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
+                   old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+                ++suffix;
+            location = prefix;
+            length = int(old.size()) - prefix - suffix;
+            replacement = input.mid(prefix, input.size() - prefix - suffix);
+        }
+        if (field_->acceptsChange(old, location, length, replacement)) return Acceptable;
+        field_->changeRefused_ = true;
+        return Invalid;
     }
+
+    // The cursor, or the selection, where the next edit goes.
+    int editStart = 0;
+    int editLength = 0;
 
 private:
     TextField* field_;
@@ -39,11 +60,20 @@ private:
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(Fonts::system(15));
-    setValidator(new TextFieldValidator(this));
+    auto* check = new TextFieldValidator(this);
+    setValidator(check);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         lastText_ = t;
         if (t.isEmpty()) refusingKeys_ = false;
     });
+    // Where the next edit goes, kept as the cursor and the selection move: the field tells
+    // of them after it has checked an edit, so the check still sees where the edit began.
+    const auto track = [this, check] {
+        check->editStart = hasSelectedText() ? selectionStart() : cursorPosition();
+        check->editLength = hasSelectedText() ? int(selectedText().size()) : 0;
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, check, track);
+    connect(this, &QLineEdit::selectionChanged, check, track);
     connect(this, &QLineEdit::returnPressed, this, [this] {
         QPointer<TextField> self(this);
         emit shouldReturn();
@@ -110,6 +140,18 @@ void TextField::deleteBackward()
     backspace();
 }
 
+void TextField::typeKey(const QString& key)
+{
+    if (refusingKeys_) return;
+    const QString before = text();
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    changeRefused_ = false;
+    insert(key);   // the validator asks acceptsChange()
+    const bool refused = changeRefused_ && text() == before;
+    const bool leadingZero = at == 0 && key == QLatin1String("0");
+    refusingKeys_ = refused && !leadingZero;
+}
+
 void TextField::focusInEvent(QFocusEvent* event)
 {
     refusingKeys_ = false;
@@ -150,21 +192,14 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) {
-        if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-            refusingKeys_ = false;
-        } else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
-                   !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            if (refusingKeys_) {
-                event->accept();
-                return;
-            }
-            const QString before = text();
-            const int cursor = cursorPosition();
-            QLineEdit::keyPressEvent(event);
-            refusingKeys_ = text() == before && cursorPosition() == cursor;
-            return;
-        }
+    // A deletion takes keys again on every field: typeKey() may stop keys on any of them.
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) refusingKeys_ = false;
+    if ((keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) && !isReadOnly() &&
+        !event->text().isEmpty() && event->text().at(0).isPrint() &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        typeKey(event->text());
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -36,6 +36,12 @@ public:
     // Types text at the cursor as a keypad would, through the change check.
     void insertText(const QString& text);
     void deleteBackward();
+    // Types one key as a number pad does: through the change check, over the selection if
+    // there is one. A key the field refuses stops the keys after it until the trader
+    // deletes, the field empties or its editing begins anew, except a 0 refused in front of
+    // the number: that is the leading zero a count does not take, and dropping it leaves
+    // the number typed, so the keys after it still count ("05" holds 5).
+    void typeKey(const QString& key);
 
     // Whether a change to the text is accepted (the check and the keyboard type).
     bool acceptsChange(const QString& current, int location, int length, const QString& replacement) const;
@@ -58,10 +64,12 @@ private:
     bool editMenu_ = true;
     bool resignsOnReturn_ = false;
     QString lastText_;
-    // A number pad has no letters: a key it cannot take stops the keys after it too, until
-    // the trader deletes, the field empties or its editing begins anew, so "1e400" typed on
-    // a keyboard holds 1, never the 1400 that dropping the letter alone would leave.
+    // A number pad has no letters: a key it cannot take stops the keys after it too (see
+    // typeKey()), so "1e400" typed on a keyboard holds 1, never the 1400 that dropping the
+    // letter alone would leave.
     bool refusingKeys_ = false;
+    // Set by the change check when it refuses a change.
+    bool changeRefused_ = false;
     friend class TextFieldValidator;
 };
 

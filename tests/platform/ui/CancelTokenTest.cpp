@@ -94,7 +94,7 @@ TEST_F(CancelTokenTest, ScopesNestAndANullTokenKeepsTheWorkOfTheThread)
     {
         const CancelToken::Scope a(outer);
         {
-            const CancelToken::Scope b(CancelToken());
+            const CancelToken::Scope b{CancelToken()};
             outer.cancel();
             EXPECT_TRUE(CancelToken::currentIsCancelled()) << "a null token changes nothing";
         }

@@ -233,4 +233,47 @@ TEST_F(InputViewTest, aNumberPadStopsAtTheFirstKeyItCannotTake)
     EXPECT_EQ(quantity->text(), QStringLiteral("7"));
 }
 
+// A key the field's own check refuses alone (a 0 in front of a count that takes none) does
+// not stop the keys after it: "05" holds 5 on every pad. Any other refused key still stops
+// them.
+TEST_F(InputViewTest, aRefusedLeadingZeroDoesNotStopTheKeysAfterIt)
+{
+    const auto type = [](TextField* field, const QString& keys) {
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    };
+    // No 0 in front.
+    quantity->setShouldChangeCharacters([](const QString& current, int location, int length, const QString& typed) {
+        return !QString(current).replace(location, length, typed).startsWith(QLatin1Char('0'));
+    });
+    const struct {
+        const char* name;
+        TextField::KeyboardType keyboard;
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"a leading 0 on a quantity pad", TextField::KeyboardType::NumberPad, "05", "5"},
+        {"leading 0s on a price pad", TextField::KeyboardType::DecimalPad, "007.5", "7.5"},
+        {"a letter after a leading 0", TextField::KeyboardType::NumberPad, "0x5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quantity->clear();
+        quantity->setKeyboardType(c.keyboard);
+        type(quantity, QString::fromUtf8(c.keys));
+        EXPECT_EQ(quantity->text(), QString::fromUtf8(c.holds));
+    }
+    // A 0 typed in front of the count is refused alone too; the keys after it go in front.
+    // (A deletion first: the letter above still stops the keys.)
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(quantity, &backspace);
+    quantity->setKeyboardType(TextField::KeyboardType::NumberPad);
+    quantity->setText(QStringLiteral("5"));
+    quantity->setCursorPosition(0);
+    type(quantity, QStringLiteral("03"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("35"));
+}
+
 } // namespace
