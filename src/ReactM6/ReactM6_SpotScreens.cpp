@@ -948,6 +948,9 @@ void ReactM6_ZJZPViewController::viewDidLoad()
     stopLoss_ = field(QStringLiteral("tf_stoploss"), TextField::KeyboardType::DecimalPad);
     stopProfit_ = field(QStringLiteral("tf_stopprofit"), TextField::KeyboardType::DecimalPad);
     validity_ = field(QStringLiteral("theEffective"), TextField::KeyboardType::NumberPad);
+    // The prices take what every price field of the trade forms takes, typed or pasted:
+    // full-width digits as the plain ones, a selection replaced by what goes over it.
+    for (TextField* f : {price_, stopLoss_, stopProfit_}) QuoteOrderSupport::filterPrice(f);
     buyEdge_ = spotLabel(form_, QStringLiteral("label_buyPrice"), 13, kBuyColour);
     sellEdge_ = spotLabel(form_, QStringLiteral("label_sellPrice"), 13, kSellColour);
     stopLossBound_ = spotLabel(form_, QStringLiteral("label_stoploss"), 12);

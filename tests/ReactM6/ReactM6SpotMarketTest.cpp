@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 using namespace qorv;
 using namespace qorv::test;
 using namespace qorv::ReactM6Spot;
@@ -930,6 +933,42 @@ TEST_F(ReactSpotTest, LimitDelistingForm)
                              "<ED>4</ED><OI>M9</OI><SI>5001</SI><TI></TI>"));
     EXPECT_EQ(alertMessages(), QStringList{reactM6Profile().module.bundle().localizedString(QStringLiteral("orderSuccess"))});
     EXPECT_EQ(screen->tf_price()->text(), QString());
+}
+
+// The limit delisting's price and stop fields take keys as every price field does: a
+// full-width digit as the plain one, a key over a selection in its place, never three
+// decimals.
+TEST_F(ReactSpotTest, LimitDelistingPricesTakeKeysAsEveryPriceField)
+{
+    auto* host = showInNavigation(new ViewController);
+    ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kLimitDelisting, true);
+    auto* screen = presentedOver<ReactM6_ZJZPViewController>(host);
+    ASSERT_TRUE(screen);
+    settle();
+    const auto key = [](TextField* field, const QString& text) {
+        for (const QChar c : text) {
+            const int code = c.isDigit() && c.unicode() < 128 ? Qt::Key_0 + c.digitValue()
+                             : c == u'.'                      ? Qt::Key_Period
+                                                              : Qt::Key_unknown;
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &release);
+        }
+    };
+    for (TextField* field : {screen->tf_price(), screen->tf_stoploss(), screen->tf_stopprofit()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setEnabled(true);
+        field->setFocus();
+        field->clear();
+        key(field, QString::fromUtf8("１２．５"));
+        EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+        key(field, QStringLiteral("55"));
+        EXPECT_EQ(field->text(), QStringLiteral("12.55")) << "a third decimal is refused";
+        field->selectAll();
+        key(field, QStringLiteral("9"));
+        EXPECT_EQ(field->text(), QStringLiteral("9")) << "a key over the selection takes its place";
+    }
 }
 
 // ------------------------------------------------------------------------------ detail and listings
