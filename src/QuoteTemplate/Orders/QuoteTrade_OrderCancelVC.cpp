@@ -304,7 +304,7 @@ void QuoteTrade_OrderCancelVC::rebuild()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     for (const auto& o : *orders)
-        if (o && o->offersCancel() && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
+        if (o && o->offersCancel(profile().orderStates) && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
     qDebug("dataArray.count == %ld", static_cast<long>(dataArray_.size()));
     table_->reloadData();
 }
