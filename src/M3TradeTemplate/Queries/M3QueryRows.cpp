@@ -335,8 +335,9 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
 {
     const auto coded = [&](const QString& code, QStringList keys) {
         if (code.isEmpty()) return kDash;
-        // The code is the index of its text; a code that does not read names none.
-        const std::optional<qint64> n = ReplyFigure::whole(code);
+        // The code is the index of its text, read as a whole number ("01" is 1); a code that
+        // does not read ("1,0", "1.0", a word) names none.
+        const std::optional<qint64> n = ReplyCode::integer(code);
         return n && *n >= 0 && *n < keys.size() && !keys.at(*n).isEmpty() ? text(keys.at(*n)) : kDash;
     };
     const QStringList algorithms{QString(), QStringLiteral("CommodityInfo_byPercent"),
