@@ -253,8 +253,9 @@ QString conditionText(const QString& conditionType, const QString& conditionOper
     static constexpr ReplyCode::Entry<const char*> kWords[] = {{"1", "现价"}, {"2", "买一"}, {"3", "卖一"}};
     static constexpr ReplyCode::Entry<const char*> kOperators[] = {
         {"-2", "<="}, {"-1", "<"}, {"0", "="}, {"1", ">"}, {"2", ">="}};
-    const std::optional<const char*> word = ReplyCode::read(conditionType, kWords);
-    const std::optional<const char*> op = ReplyCode::read(conditionOperator, kOperators);
+    // Both are numbers to the module ("01" is 1).
+    const std::optional<const char*> word = ReplyCode::readInteger(conditionType, kWords);
+    const std::optional<const char*> op = ReplyCode::readInteger(conditionOperator, kOperators);
     if (!word || !op || conditionPrice.isEmpty()) return kDash;
     // Formatted from a double: a single-precision reading would show another price.
     return QString::fromUtf8(*word) + QString::fromUtf8(*op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);
