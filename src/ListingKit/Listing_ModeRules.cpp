@@ -140,8 +140,9 @@ OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
 HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commodityID, const QString& heldQuantity,
                                 const QString& frozenQuantity, const QString& mode, bool supportBatch)
 {
-    // A holding whose side does not read closes in no direction: nothing is handed over.
-    const std::optional<OrderSide> side = ReplyCode::read(buySellSign, kSides);
+    // The side is read as an integer ("02" is a sell); a holding whose side does not read
+    // closes in no direction: nothing is handed over.
+    const std::optional<OrderSide> side = ReplyCode::readInteger(buySellSign, kSides);
     if (!side) return {};
     const bool buyHolding = *side == OrderSide::Buy;
     const bool oneSided = !supportBatch;
