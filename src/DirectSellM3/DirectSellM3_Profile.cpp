@@ -358,8 +358,8 @@ const M3TradeProfile& directSellM3Profile()
         p.withdrawalTexts.conditionWithdrawn = QStringLiteral("cancelConditionOrderSuccess");
 
         // The quick panel leaves unset elements out and asks the market's configuration on
-        // its own transport before it offers buttons; it reads batch support as BD equal to
-        // 1, and a failure as a market without batches in mode "0".
+        // its own transport before it offers buttons; it reads batch support as BD whose
+        // integer value is 1 ("01" too), and a failure as a market without batches in mode "0".
         p.quickOrder.sendsBlankElements = false;
         p.quickOrder.checksQuantityStep = true;
         p.quickOrder.setUp = [](HttpTrade& transport, OrderSide side) {
@@ -378,7 +378,7 @@ const M3TradeProfile& directSellM3Profile()
                 out.message = result->retMessage;
             } else if (result) {
                 mode = result->pengdingOrderMode;
-                batch = ReplyCode::is(result->supportBatch, "1");
+                batch = ReplyCode::isInteger(result->supportBatch, 1);
             }
             out.buttons = directSellM3Buttons(mode, batch, side);
             return out;

@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
@@ -304,7 +305,7 @@ QString IssueSaleM3_ReissueCommodityVC::placementText(const IssueSaleProfile& pr
     if (field == QLatin1String("titleCommodityName")) return list.getCommodityNameWithCommodityID(r->commodityID);
     if (field == QLatin1String("reissueType"))
         return IssueSale_SelectItemsUtil::getSelectItemsValue(IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(),
-                                                              r->reissueType.trimmed());
+                                                              IssueSaleNumber::integerKey(r->reissueType));
     const QHash<QString, Figure> numbers = {
         {QStringLiteral("reissueQuantity"), r->reissueQuantityValue()},
         {QStringLiteral("reissueQTY"), r->reissueQTYValue()},
@@ -361,7 +362,7 @@ IssueSale_AllotmentListVC::Member IssueSaleM3_ReissueCommodityVC::placements(con
     };
     m.takenUp = [](const Record& row) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
-        return r && ReplyCode::is(r->reissueType, "1");
+        return r && ReplyCode::isInteger(r->reissueType, 1);
     };
     m.handOver = [](const Record& row, IssueSale_ReissueCommoditySureVC& sure) {
         const auto* r = dynamic_cast<const IssueSaleM3_ReissueCommodityInfo*>(&row);
@@ -458,8 +459,9 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::orderQuery(cons
         const auto* r = dynamic_cast<const IssueSaleM3_IssueOrderQueryInfo*>(&row);
         if (!r) return m;
         const IssueSale_FormatColItemInfoTool f(profile);
+        // A 16-bit code: looked up by its integer ("05" is 5).
         const QString state = IssueSale_SelectItemsUtil(profile).getOrderStateSelectItems().value(
-            r->orderState.trimmed());
+            IssueSaleNumber::integerKey(r->orderState));
         m[QStringLiteral("commodityName")] = absentAsID(r->commodityName, r->commodityID);
         m[QStringLiteral("commodityID")] = f.getFormatResult(r->commodityID, 1);
         m[QStringLiteral("quantity")] = f.getFormatResult(r->quantityValue(), names.wholeFormat);
@@ -552,7 +554,7 @@ IssueSaleM3_DateRangeQueryVC::Spec IssueSaleM3_DateRangeQueryVC::placementHistor
         m[QStringLiteral("reissueDate")] = r->reissueDate;
         m[QStringLiteral("listedDate")] = r->listedDate;
         m[QStringLiteral("reissueType")] = IssueSale_SelectItemsUtil::getSelectItemsValue(
-            IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(), r->reissueType.trimmed());
+            IssueSale_SelectItemsUtil(profile).getReissueTypeSelectItems(), IssueSaleNumber::integerKey(r->reissueType));
         return m;
     };
     s.dateOrderText = QStringLiteral("startDate_endDate_error");

@@ -20,10 +20,11 @@ constexpr ReplyCode::Entry<bool> kYesWords[] = {{"1", true},   {"Y", true},    {
                                                 {"Yes", true}, {"yes", true},  {"T", true},   {"t", true},
                                                 {"TRUE", true}, {"True", true}, {"true", true}};
 
-// A mode outside its table counts as both sides, as none does: no frame is left without pages.
+// The mode is read by its integer value ("02" is 2). A mode outside its table counts as
+// both sides, as none does: no frame is left without pages.
 int modeOf(const QString& mode)
 {
-    return ReplyCode::read(mode, kModes).value_or(0);
+    return ReplyCode::readInteger(mode, kModes).value_or(0);
 }
 
 } // namespace
@@ -54,12 +55,16 @@ bool offersSell(const QString& mode, bool supportBatch)
 
 bool supportBatchFlag(const QString& bd)
 {
-    return ReplyCode::is(bd, "1");
+    return ReplyCode::isInteger(bd, 1);
 }
 
 bool supportBatchWord(const QString& bd)
 {
-    return ReplyCode::read(bd, kYesWords).value_or(false);
+    // A yes-word, or a number whose first significant digit is 1 to 9 ("01", "2"): an
+    // integer other than 0.
+    if (ReplyCode::read(bd, kYesWords).value_or(false)) return true;
+    const std::optional<qint64> number = ReplyCode::integer(bd);
+    return number && *number != 0;
 }
 
 QList<MainPage> mainPages(const QString& mode, bool supportBatch)
@@ -135,8 +140,9 @@ OrderButtons orderButtons(const QString& mode, bool supportBatch, bool sellForm)
 HoldingHandOver holdingHandOver(const QString& buySellSign, const QString& commodityID, const QString& heldQuantity,
                                 const QString& frozenQuantity, const QString& mode, bool supportBatch)
 {
-    // A holding whose side does not read closes in no direction: nothing is handed over.
-    const std::optional<OrderSide> side = ReplyCode::read(buySellSign, kSides);
+    // The side is read as an integer ("02" is a sell); a holding whose side does not read
+    // closes in no direction: nothing is handed over.
+    const std::optional<OrderSide> side = ReplyCode::readInteger(buySellSign, kSides);
     if (!side) return {};
     const bool buyHolding = *side == OrderSide::Buy;
     const bool oneSided = !supportBatch;

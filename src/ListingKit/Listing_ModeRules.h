@@ -19,16 +19,18 @@ struct Listing_BoardProfile;
 
 namespace Listing_ModeRules {
 
-// "1" or "2" when the mode is that code, else "0".
+// "1" or "2" when the mode's integer value is that code ("02" too), else "0".
 QString normalisedMode(const QString& mode);
 // The mode as it acts: batch support on makes any mode "0".
 QString effectiveMode(const QString& mode, bool supportBatch);
 bool offersBuy(const QString& mode, bool supportBatch);
 bool offersSell(const QString& mode, bool supportBatch);
-// BD read as a flag: set when it is the code "1" ("01", "2", "1abc" are not set).
+// BD read as a flag: set when its integer value is 1 ("1", "01", "+1"; not "2", "1.0",
+// "1abc").
 bool supportBatchFlag(const QString& bd);
-// BD read as a yes-word: set when it is "1" or a spelling of yes ("Y", "y", "YES", "Yes",
-// "yes", "T", "t", "TRUE", "True", "true"); any other text ("1abc", "007", "no", "") is off.
+// BD read as a yes-word: set when it is a spelling of yes ("Y", "y", "YES", "Yes", "yes",
+// "T", "t", "TRUE", "True", "true") or an integer other than 0 ("1", "01", "007", "2");
+// any other text ("1abc", "0", "no", "") is off.
 bool supportBatchWord(const QString& bd);
 
 // The main trade frame's pages, in order: five with both sides, four with one.

@@ -2,7 +2,7 @@
 
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "platform/ui/Bundle.h"
-#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 
 namespace qorv {
 
@@ -58,11 +58,11 @@ SelectItems M3Trade_SelectItemsUtil::addAllItemWithSelctItems(const SelectItems&
 
 QString M3Trade_SelectItemsUtil::getSelectItemsValue(const SelectItems& items, const QString& key)
 {
-    // Codes that are numbers compare as numbers ("01" is item "1"); any other text must be
+    // Codes that are integers compare as numbers ("01" is item "1"); any other text must be
     // the item's key itself.
-    const std::optional<qint64> number = ReplyFigure::whole(key);
+    const std::optional<qint64> number = ReplyCode::integer(key);
     for (const auto& item : items) {
-        const std::optional<qint64> code = ReplyFigure::whole(item.key);
+        const std::optional<qint64> code = ReplyCode::integer(item.key);
         if (number && code ? *code == *number : item.key == key) return item.displayText;
     }
     return QString(QLatin1String(""));

@@ -14,12 +14,12 @@ namespace {
 enum class PositionSide { Buy, Sell };
 constexpr ReplyCode::Entry<PositionSide> kPositionSides[] = {{"1", PositionSide::Buy}, {"2", PositionSide::Sell}};
 
-// A commodity's trade mode, one of the codes "0" to "4"; "--" for any other text, which
-// names no mode.
+// A commodity's trade mode, one of the integers 0 to 4 ("03" is 3); "--" for any other
+// text, which names no mode.
 QString positionTradeModeText(const QString& code)
 {
     static constexpr ReplyCode::Entry<int> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
-    const std::optional<int> mode = ReplyCode::read(code, kModes);
+    const std::optional<int> mode = ReplyCode::readInteger(code, kModes);
     return mode ? QString::number(*mode) : QStringLiteral("--");
 }
 } // namespace

@@ -108,10 +108,10 @@ QORV_FIELDS(Rurariv_ChartsIssueResponseVO, QORV_R("RESULT", result), QORV_R("RES
 QString Rurariv_ChartsIssueResponseRecVO::tradeModelID() const
 {
     if (!assignedTradeModelID_.isNull()) return assignedTradeModelID_;
-    // TMID is a code of the chart; any other text names no trade mode.
+    // TMID is a number of the chart ("01" is 1); any other text names no trade mode.
     static constexpr ReplyCode::Entry<const char*> kModes[] = {
         {"1", "4"}, {"2", "1"}, {"3", "3"}, {"4", "10"}, {"5", "8"}, {"6", "12"}};
-    if (const std::optional<const char*> mode = ReplyCode::read(tradeModelIDCode, kModes))
+    if (const std::optional<const char*> mode = ReplyCode::readInteger(tradeModelIDCode, kModes))
         return QString::fromLatin1(*mode);
     return QStringLiteral("");
 }

@@ -111,6 +111,8 @@ const QuoteTradeProfile& quoteM3Profile()
         p.queries.orderHoldingMinusOneIsNone = false;
         // The opened order row holds the agent line too.
         p.queries.orderLongHeight = 230;
+        // This market calls the fee by ratio a fee by percentage.
+        p.queries.feeKinds = {{1, QStringLiteral("按百分比")}, {2, QStringLiteral("按交易数量")}};
         // ---- orders
         p.orderSuccessKey = QStringLiteral("orderSuccess");
         p.quickSuccessKey = QStringLiteral("orderSuccess");

@@ -151,7 +151,9 @@ struct QuoteTradeProfile {
     // set-up's failure alert and the entry answers no screen, instead of raising to the
     // caller.
     bool entryRecordAlerts = false;
-    // How many order states the order-state filter lists (keys "1" to this).
+    // The module's order states, 1 to this (quote: 1 waiting, 2 dealt, 3 withdrawn; react
+    // adds 4 and 5, withdrawn after part or no deal): the order-state texts, and which
+    // orders the cancel lists leave out (every state but 1 that the module names).
     int orderStates = 3;
     // Runs after each quotation reply the server accepted, before its items are stored,
     // items or none (react keeps the prices the screens showed before).
@@ -261,6 +263,8 @@ struct QuoteTradeProfile {
     std::function<void(QuoteTrade_HoldingQueryRequestVO&, const QString& commodityID)> quickHoldingsFilter;
 
     // ---- query screens
+    // A code table read by the codes' integer values: each code with its text.
+    using CodeTexts = QList<QPair<qint64, QString>>;
     struct Queries {
         // The funds screen's firm line from the reply's result and the session; empty:
         // "traderID(tradeName)" of the session.
@@ -305,6 +309,8 @@ struct QuoteTradeProfile {
         qreal orderLongHeight = 200;
         std::function<QString(const QuoteTrade_OrderInfo&)> orderAgent;
         bool orderHoldingMinusOneIsNone = true;
+        // The commodity query's fee basis (FEA): by ratio, by trade quantity.
+        CodeTexts feeKinds = {{1, QStringLiteral("按比例")}, {2, QStringLiteral("按交易数量")}};
     };
     Queries queries;
     // ---- limit orders, stops and holding details

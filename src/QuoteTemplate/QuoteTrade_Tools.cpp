@@ -1,4 +1,5 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "HttpTrade/ReplyCode.h"
 
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
@@ -176,6 +177,15 @@ SelectItems QuoteTrade_SelectItemsTool::addAllItemWithSelctItems(const SelectIte
     if (!all.key.isNull()) out.append(all);
     out.append(items);
     return out;
+}
+
+QString QuoteTrade_SelectItemsTool::getSelectItemsValueOfCode(const SelectItems& items, const QString& code)
+{
+    const std::optional<qint64> value = ReplyCode::integer(code);
+    if (!value) return QStringLiteral("");
+    for (const auto& item : items)
+        if (ReplyCode::integer(item.key) == value) return item.displayText;
+    return QStringLiteral("");
 }
 
 SelectItems QuoteTrade_SelectItemsTool::cached(const QString& list, const std::function<SelectItems()>& build) const

@@ -62,6 +62,10 @@ public:
     {
         return SelectItemsUtil::getSelectItemsValue(items, key);
     }
+    // The text of a record's code in a table keyed by numbers (states, settle bases, order
+    // and trade types): the code compares by its integer value, so "02" finds the key 2; a
+    // code that is no integer finds nothing (the empty text).
+    static QString getSelectItemsValueOfCode(const SelectItems& items, const QString& code);
 
     SelectItems getCommoditySelectItems() const;
     SelectItems getOrderStateSelectItems() const;

@@ -258,9 +258,10 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
         // Days that do not read show "--".
         t.infoKey = Figure::read(step->steplow).wholeText() + text(QStringLiteral("zhi"))
                     + Figure::read(step->stepValue).wholeText() + text(QStringLiteral("day"));
-        // A kind outside its table (a word, "3") says no kind, never the fixed value.
+        // The kind is a number ("01" is 1). A kind outside its table (a word, "3") says no
+        // kind, never the fixed value.
         static constexpr ReplyCode::Entry<const char*> kKinds[] = {{"1", "按百分比"}, {"2", "按固定值"}};
-        const std::optional<const char*> kind = ReplyCode::read(step->teYanType, kKinds);
+        const std::optional<const char*> kind = ReplyCode::readInteger(step->teYanType, kKinds);
         t.infoType = kind ? QString::fromUtf8(*kind) : QStringLiteral("--");
         t.infoValue = QuoteQueryTexts::shortestNumber(step->yanValue);
         rows.append(t);
@@ -271,9 +272,9 @@ QList<Tier> tierRows(const QuoteTrade_CommodityQueryInfo& commodity, const Text&
 FlatFee flatFee(const QuoteTrade_CommodityQueryInfo& commodity)
 {
     FlatFee fee;
-    // A kind outside its table shows nothing.
+    // The kind is a number ("02" is 2); a kind outside its table shows nothing.
     static constexpr ReplyCode::Entry<const char*> kKinds[] = {{"1", "按比例"}, {"2", "按固定值"}};
-    const std::optional<const char*> kind = ReplyCode::read(commodity.deferAmountType, kKinds);
+    const std::optional<const char*> kind = ReplyCode::readInteger(commodity.deferAmountType, kKinds);
     if (!kind) return fee;
     fee.shown = true;
     fee.type = QString::fromUtf8(*kind);

@@ -28,9 +28,9 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
     for (const auto& q : board.quotationArray) {
         if (!q) continue;
         // A commodity the day's table lacks is taken as listed: the board knows it first. A
-        // status other than listed ("0"), a word included, is not offered.
+        // status other than listed (the integer 0, "00" too), a word included, is not offered.
         const auto found = status.constFind(q->commodityID);
-        if (found == status.constEnd() || ReplyCode::is(*found, "0")) out.append(q);
+        if (found == status.constEnd() || ReplyCode::isInteger(*found, 0)) out.append(q);
     }
     return out;
 }

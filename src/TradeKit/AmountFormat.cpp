@@ -130,8 +130,9 @@ QString AmountFormat::byAlgorithm(double value, qint64 algorithm)
 
 QString AmountFormat::byAlgorithm(const QString& value, const QString& algorithm)
 {
-    // Code 1 is a percentage; any other code, or one that does not read, is the amount.
-    return byAlgorithm(readNumber(value), ReplyCode::is(algorithm, "1") ? 1 : 2);
+    // Code 1 is a percentage ("01" too: the code is a number); any other code, or one that
+    // does not read, is the amount.
+    return byAlgorithm(readNumber(value), ReplyCode::isInteger(algorithm, 1) ? 1 : 2);
 }
 
 QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& algorithm)
@@ -139,7 +140,7 @@ QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& 
     const double v = readNumber(value);
     if (!std::isfinite(v)) return kDash;
     if (v == 0.0) return QStringLiteral("0.00");
-    const qint64 code = ReplyCode::is(algorithm, "1") ? 1 : ReplyCode::is(algorithm, "2") ? 2 : 0;
+    const qint64 code = ReplyCode::isInteger(algorithm, 1) ? 1 : ReplyCode::isInteger(algorithm, 2) ? 2 : 0;
     QString digits;
     if (code == 2) {
         // The server's own digits, when the text is a plain decimal; anything else (an

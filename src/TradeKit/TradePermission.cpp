@@ -26,7 +26,8 @@ bool TradePermission::allows(OrderSide side, bool opening, qint64 tradeMode, boo
 bool TradePermission::allows(OrderSide side, bool opening, const QString& tradeMode, bool directFirm)
 {
     static constexpr ReplyCode::Entry<qint64> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
-    const std::optional<qint64> mode = ReplyCode::read(tradeMode, kModes);
+    // The mode is read as an integer ("03" is 3); a text that is none permits nothing.
+    const std::optional<qint64> mode = ReplyCode::readInteger(tradeMode, kModes);
     return mode && allows(side, opening, *mode, directFirm);
 }
 

@@ -182,6 +182,10 @@ TEST_F(DirectSellM3EntryTest, ThePendingOrderModeForTradeManagement)
     } cases[] = {
         {directSellM3Config(u("2"), u("1")), "0", nullptr},
         {directSellM3Config(u("2"), u("0")), "2", nullptr},
+        // Both are read by their integer values: a batch flag "01" is 1, a mode "02" is 2.
+        {directSellM3Config(u("2"), u("01")), "0", nullptr},
+        {directSellM3Config(u("02"), u("1")), "0", nullptr},
+        {directSellM3Config(u("2"), u("2")), "2", nullptr},
         {directSellM3Config(u("1"), u("")), "1", nullptr},
         {protocolResult(u("clientconfig_query"), -3, u("查询配置失败")), nullptr, "查询配置失败"},
     };

@@ -81,8 +81,10 @@ TEST_F(DirectSellM6PagesTest, TheOrderPagesGuidePicturesTheSideThatLists)
     } cases[] = {
         {"only buyers list", "1", false, "setPriceBuy.png"},
         {"only sellers list", "2", false, "setPriceSell.png"},
-        // The mode is a code: "02" is none of its table and names no side that lists.
-        {"a mode spelled outside its table", "02", true, ""},
+        // The mode is read by its integer value: "02" is mode 2 (batches or not), while
+        // "2.0" is no mode and names no side that lists.
+        {"a mode written with a leading zero", "02", true, "setPriceSell.png"},
+        {"a mode that is no integer", "2.0", true, ""},
         {"both sides list: the text alone", "0", true, ""},
     };
     for (const auto& c : cases) {

@@ -263,6 +263,10 @@ TEST_F(IssueSaleWordFiguresTest, FundsShowADashForAWordAndTheCategoryIsNotMadeUp
         {"NaN", "NaN", QString()},
         {"left out", "", QString()},
         {"a code no category has", "7", QString()},
+        // The category is a number: "-01" is -1, "+2" is 2; "0.0" is none.
+        {"common, padded", "-01", bundle.localizedString(QStringLiteral("commonCategory"))},
+        {"issuer, signed", "+2", bundle.localizedString(QStringLiteral("issueCategory"))},
+        {"a fraction", "0.0", QString()},
     };
     for (const auto& c : categories) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,11 @@ TEST(ListingHoldingHandOverTest, OppositePageBySideModeAndBatchOrTheRefusal)
         {"sell holding, sellers list: no buy page", "2", "2", false, -1, "systemOrderSell"},
         {"sell holding, sellers list with batch", "2", "2", true, 0, ""},
         {"no configuration counts as both", "1", "", false, 1, ""},
-        {"a mode outside its table counts as both", "1", "01", false, 1, ""},
+        {"a mode outside its table counts as both", "1", "7", false, 1, ""},
+        // Side and mode are read as integers: "02" is a sell holding, mode "01" lets buyers list.
+        {"sell holding written 02, sellers list", "02", "2", false, -1, "systemOrderSell"},
+        {"buy holding, buyers list written 01", "1", "01", false, -1, "systemOrderBuy"},
+        {"a mode that is no integer counts as both", "1", "1.0", false, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,11 +85,11 @@ TEST(ListingHoldingHandOverTest, TheQuantityHandedOverIsTheOneTheTraderReadsOrNo
     }
 }
 
-// The holding's side is a code: one that does not read would close the holding in a
-// direction made up from nothing ("01" once handed a buy holding over, a word a sell one).
+// The holding's side is a code read as an integer: one that does not read would close the
+// holding in a direction made up from nothing (a word once handed a sell holding over).
 TEST(ListingHoldingHandOverTest, ASideThatDoesNotReadHandsNothingOver)
 {
-    for (const char* sign : {"01", "3", "buy", "1abc", "", "0"}) {
+    for (const char* sign : {"1.0", "3", "buy", "1abc", "", "0"}) {
         SCOPED_TRACE(sign);
         for (const char* mode : {"0", "1", "2"}) {
             const auto answer = Listing_ModeRules::holdingHandOver(QLatin1String(sign), QStringLiteral("G1"),
@@ -96,7 +100,9 @@ TEST(ListingHoldingHandOverTest, ASideThatDoesNotReadHandsNothingOver)
         }
     }
     // The same holding with a side that reads is handed over.
-    EXPECT_FALSE(Listing_ModeRules::holdingHandOver(QStringLiteral(" 2 "), QStringLiteral("G1"), QStringLiteral("100"),
-                                                    QStringLiteral("30"), QStringLiteral("0"), false)
-                     .record.isEmpty());
+    for (const char* sign : {" 2 ", "01", "+2"})
+        EXPECT_FALSE(Listing_ModeRules::holdingHandOver(QLatin1String(sign), QStringLiteral("G1"), QStringLiteral("100"),
+                                                        QStringLiteral("30"), QStringLiteral("0"), false)
+                         .record.isEmpty())
+            << sign;
 }

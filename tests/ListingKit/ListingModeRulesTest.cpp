@@ -51,13 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         // is left without pages.
         ModeCase{"unknown_mode", "7", false, 5, {0, 1, 2, 3, 4, kNone}},
         ModeCase{"no_mode", nullptr, false, 5, {0, 1, 2, 3, 4, kNone}},
-        // The mode is a code: "01" is no mode of its table, not mode 1.
-        ModeCase{"mode_spelled_outside_its_table", "01", false, 5, {0, 1, 2, 3, 4, kNone}}),
+        // The mode is read by its integer value: "01" is mode 1; "1.0" is no mode.
+        ModeCase{"mode_with_a_leading_zero", "01", false, 4, {0, 0, 1, 2, 3, kNone}},
+        ModeCase{"mode_that_is_no_integer", "1.0", false, 5, {0, 1, 2, 3, 4, kNone}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-// The two readings of the batch flag, each a code of its table: the flag "1", and a
-// yes-word ("1" or a spelling of yes). Anything else is not set, however it starts.
-TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheCodeOneOrAsAYesWord)
+// The two readings of the batch flag: its integer value compared with 1, and a yes-word
+// (a spelling of yes, or an integer other than 0). Anything else is not set, however it
+// starts.
+TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheIntegerOneOrAsAYesWord)
 {
     const struct {
         const char* bd;
@@ -65,11 +67,11 @@ TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheCodeOneOrAsAYesWord)
         bool asWord;
     } cases[] = {
         {"1", true, true},         {" 1 ", true, true},    {"0", false, false},     {"", false, false},
-        {"  007", false, false},   {"-1", false, false},   {"+0002", false, false}, {"01", false, false},
-        {"2", false, false},       {"1abc", false, false}, {"Yes", false, true},    {"y", false, true},
-        {"true", false, true},     {"T", false, true},     {"yesterday", false, false},
-        {"no", false, false},      {"0.5", false, false},  {"00", false, false},    {" 10", false, false},
-        {"false", false, false},
+        {"  007", false, true},    {"-1", false, true},    {"+0002", false, true},  {"01", true, true},
+        {"+1", true, true},        {"2", false, true},     {"1abc", false, false},  {"Yes", false, true},
+        {"y", false, true},        {"true", false, true},  {"T", false, true},      {"yesterday", false, false},
+        {"no", false, false},      {"0.5", false, false},  {"00", false, false},    {" 10", false, true},
+        {"1.0", false, false},     {"false", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bd);
@@ -152,7 +154,11 @@ TEST_F(ListingPendingOrderQueryTest, AnswersTheModeBatchAwareOnAnEmptyRequest)
         {"<PS>1</PS><BD></BD>", "1"},
         {"<PS>0</PS><BD>1</BD>", "0"},
         {"<PS>5</PS><BD>0</BD>", "0"},   // a mode the market does not define
-        {"<PS>2</PS><BD>01</BD>", "2"},  // a batch flag outside its table is not set
+        {"<PS>2</PS><BD>01</BD>", "0"},  // the batch flag's integer value is 1
+        {"<PS>2</PS><BD>2</BD>", "2"},   // ... and 2 is not 1
+        {"<PS>02</PS><BD>1</BD>", "0"},  // the mode's integer value is 2, not 0
+        {"<PS>02</PS><BD>0</BD>", "2"},
+        {"<PS>0</PS><BD>01</BD>", "0"},
         {"", "0"},                        // no mode at all
     };
     for (const Row& r : rows) {

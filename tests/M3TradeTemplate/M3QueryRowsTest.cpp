@@ -183,6 +183,8 @@ TEST(M3QueryRows, ConditionText)
         {"1", "1", "", "--"},
         // A price that does not read is unknown, never "NaN.00" or a price of 0.
         {"1", "-1", "abc", "现价<--"},      {"2", "2", "NaN", "买一>=--"},
+        // Both codes are numbers: "01" and "+2" read as 1 and 2; "1.0" is none.
+        {"01", "+2", "5", "现价>=5.00"},    {"03", "-02", "5", "卖一<=5.00"},  {"1.0", "1", "5", "--"},
     };
     for (const auto& c : cases) EXPECT_EQ(M3QueryRows::conditionText(u(c.type), u(c.op), u(c.price)), u(c.shown)) << c.shown;
 }

@@ -536,6 +536,10 @@ TEST_F(M3TradeMemoryTest, PickerListsAreBuiltAtTheStartAndDroppedAtTheRestart)
     const SelectItems state = items.items(QStringLiteral("state"));
     EXPECT_EQ(M3Trade_SelectItemsUtil::getSelectItemsValue(state, QStringLiteral("03")), QStringLiteral("three"));
     EXPECT_EQ(M3Trade_SelectItemsUtil::getSelectItemsValue(state, QStringLiteral("2")), QStringLiteral(""));
+    // An integer is read as a C conversion reads it: "+3" is 3, a full-width or grouped
+    // text is no code.
+    EXPECT_EQ(M3Trade_SelectItemsUtil::getSelectItemsValue(state, QStringLiteral("+3")), QStringLiteral("three"));
+    EXPECT_EQ(M3Trade_SelectItemsUtil::getSelectItemsValue(state, QStringLiteral("３")), QStringLiteral(""));
     items.dispose(*memory);
     EXPECT_TRUE(items.items(QStringLiteral("bsFlag")).isEmpty());
     EXPECT_EQ(items.addAllItemWithSelctItems(bs).size(), 2) << "no all item once dropped";

@@ -99,6 +99,8 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
     const Checks::Properties none;
     const Checks::Properties props{property("P1", "产地", "1", {"上海"}), property("P2", "重量", "2"),
                                    property("P3", "备注", "0")};
+    // HVD is read by its integer value: "01" is a list, "+2" a typed value.
+    const Checks::Properties padded{property("P1", "产地", "01", {"上海"}), property("P2", "重量", "+2")};
     struct Case {
         const char* name;
         Checks::Input input;
@@ -142,6 +144,8 @@ TEST(DeliveryDeclarationChecks, OrderOfTheChecks)
         {"HVD 0 may stay empty", {"30", "", "0", false, {"上海", "5", ""}}, commodity("20", "10"), &props, nullptr},
         {"a missing value fails even there", {"30", "", "0", false, {"上海", "5"}}, commodity("20", "10"), &props,
          "请选择备注"},
+        {"HVD 01 is a list", {"30", "", "0", false, {"pleaseSelect", "5"}}, commodity("20", "10"), &padded, "请选择产地"},
+        {"HVD +2 is typed", {"30", "", "0", false, {"上海", ""}}, commodity("20", "10"), &padded, "请填写重量"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

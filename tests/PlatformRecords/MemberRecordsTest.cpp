@@ -224,7 +224,9 @@ TEST(MemberRecords, ProductRankingTradeMode)
     } cases[] = {{"1", "4"}, {"2", "1"}, {"3", "3"}, {"4", "10"}, {"5", "8"}, {"6", "12"},
                  {"0", ""},  {"7", ""},  {"x", ""},  {"", ""},    {nullptr, ""},
                  // A code with text after it is no code of the chart: no mode is made up from "2".
-                 {"2x", ""}, {"-1", ""}};
+                 {"2x", ""}, {"-1", ""},
+                 // The code is a number: "01" is 1, "+6" is 6; "1.0" is none.
+                 {"01", "4"}, {"+6", "12"}, {"1.0", ""}};
     for (const auto& c : cases) {
         Rurariv_ChartsIssueResponseRecVO row;
         if (c.tmid) row.tradeModelIDCode = QString::fromLatin1(c.tmid);

@@ -204,7 +204,7 @@ TEST(QuoteM6Records, RowsOfEveryListReply)
     ASSERT_TRUE(orders && orders->resultList);
     ASSERT_EQ(orders->resultList->recs.size(), 1);
     EXPECT_EQ(orders->resultList->recs[0]->orderNumber(), 100000000012);
-    EXPECT_FALSE(orders->resultList->recs[0]->offersCancel()) << "state 2: dealt";
+    EXPECT_FALSE(orders->resultList->recs[0]->offersCancel(quoteM6Profile().orderStates)) << "state 2: dealt";
 
     const auto deals = as<QuoteM6_TradeQueryResponseVO>(replyTo<QuoteM6_TradeQueryRequestVO>(
         "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><ARGS></ARGS><TC>2</TC><REW>1</REW></RESULT>"

@@ -146,7 +146,8 @@ TEST_F(QuoteCancelTabTest, AReusedCardDrawsItsOwnRow)
         const char* side;
         const char* settleBasis;
         const char* orderType;
-    } rows[] = {{"codes out of their tables", "3", "0", "7"}, {"words", "买", "开", "限价"}, {"blanks", "", "", ""}};
+    } rows[] = {{"codes out of their tables", "3", "0", "7"}, {"words", "买", "开", "限价"}, {"blanks", "", "", ""},
+                {"codes that are no integers", "1.0", "1.0", "2.0"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         card.matchaData(known);
@@ -159,6 +160,13 @@ TEST_F(QuoteCancelTabTest, AReusedCardDrawsItsOwnRow)
         EXPECT_EQ(card.settleBasis()->text(), QStringLiteral("--"));
         EXPECT_EQ(card.orderType()->text(), QStringLiteral("--"));
     }
+    // The open/close mark and the kind are numbers: "01" is 1, "+2" is 2.
+    auto padded = std::make_shared<QuoteTrade_OrderInfo>(*known);
+    padded->settleBasis = QStringLiteral("01");
+    padded->orderType = QStringLiteral("+2");
+    card.matchaData(padded);
+    EXPECT_EQ(card.settleBasis()->text(), QStringLiteral("settleBasis1"));
+    EXPECT_EQ(card.orderType()->text(), QStringLiteral("orderType2"));
 }
 
 // The number is the one shown at the tap, even when a refresh reorders the rows before

@@ -232,8 +232,10 @@ TEST(QuoteQueryTexts, CommodityParameters)
         {"2", "1", "3", "1", "1", "退市", "按比例", "0.0005", "双边建平", "<byPercent>", "0.1", "<byPercent>"},
         {"1", "1", "4", "1", "1", "上市", "按比例", "0.0005", "隔夜建平", "<byPercent>", "0.1", "<byPercent>"},
         {"3", "5", "0", "9", "", "--", "--", "--", "--", "--", "--", "--"},
-        // A code is its table's text and nothing else: none of these is 1.
-        {"01", "1.0", "１", "1abc", "+1", "--", "--", "--", "--", "--", "--", "--"},
+        // A code is a number: an integral text is its integer ("01", "+1"), anything else
+        // ("1.0", a full-width digit, "1abc") is no code.
+        {"01", "1.0", "１", "1abc", "+1", "上市", "--", "--", "--", "--", "--", "<byPercent>"},
+        {"+2", "02", "003", "+2", "01", "退市", "按交易数量", "0.0005", "双边建平", "<byQuantity>", "0.1", "<byPercent>"},
         {" 1 ", " 1", "1 ", " 2", "2 ", "上市", "按比例", "0.0005", "单边建仓", "<byQuantity>", "0.1", "<byQuantity>"},
     };
     for (const Case& k : cases) {
@@ -242,7 +244,7 @@ TEST(QuoteQueryTexts, CommodityParameters)
         c.feeCharge = QString::fromUtf8(k.feeCharge);
         c.marginType = QString::fromUtf8(k.marginType);
         c.deferAmountType = QString::fromUtf8(k.deferType);
-        const CommodityTexts t = commodityTexts(c, keyText);
+        const CommodityTexts t = commodityTexts(c, keyText, QuoteTradeProfile().queries.feeKinds);
         const std::string row = std::string(k.status) + k.commType + k.feeCharge + k.marginType;
         EXPECT_EQ(t.status, QString::fromUtf8(k.statusText)) << row;
         EXPECT_EQ(t.commType, QString::fromUtf8(k.commText)) << row;
@@ -257,7 +259,7 @@ TEST(QuoteQueryTexts, CommodityParameters)
     }
     c.commType = QStringLiteral("2");
     c.feeCoefficient = QStringLiteral("2");
-    EXPECT_EQ(commodityTexts(c, keyText).feeCoefficient, QStringLiteral("2"));
+    EXPECT_EQ(commodityTexts(c, keyText, QuoteTradeProfile().queries.feeKinds).feeCoefficient, QStringLiteral("2"));
 }
 
 TEST(QuoteQueryTexts, DeferralRows)
@@ -289,10 +291,14 @@ TEST(QuoteQueryTexts, DeferralRows)
     EXPECT_EQ(rows.at(0).value, QStringLiteral("0.0005"));
     EXPECT_EQ(rows.at(1).step, QStringLiteral("6<zhi>10<day>"));
     EXPECT_EQ(rows.at(1).type, QString());   // a type outside the table
-    // A type is its table's text: "01" and "1.0" are no "1".
-    for (const char* type : {"01", "1.0", "１"}) {
-        c.deferAmountList->deferAmountArray.first()->teYanType = QString::fromUtf8(type);
-        EXPECT_EQ(deferralRows(c, keyText).at(0).type, QString()) << type;
+    // A type is a number: "01" is 1, while "1.0" and a full-width "１" are no type.
+    const struct {
+        const char* type;
+        const char* shown;
+    } types[] = {{"01", "<byPercent>"}, {"+2", "<byQuantity>"}, {"1.0", ""}, {"１", ""}};
+    for (const auto& k : types) {
+        c.deferAmountList->deferAmountArray.first()->teYanType = QString::fromUtf8(k.type);
+        EXPECT_EQ(deferralRows(c, keyText).at(0).type, QString::fromUtf8(k.shown)) << k.type;
     }
     c.deferAmountList->deferAmountArray.first()->teYanType = QStringLiteral("1");
     EXPECT_EQ(rows.at(2).step, QStringLiteral(">=10<day>"));
@@ -325,7 +331,7 @@ TEST(QuoteQueryTexts, OrderRangeThatDoesNotRead)
         QuoteTrade_CommodityQueryInfo c;
         c.pMinOrder = QString::fromUtf8(k.min);
         c.pMaxOrder = QString::fromUtf8(k.max);
-        EXPECT_EQ(commodityTexts(c, keyText).pMinToMaxOrder, QString::fromUtf8(k.shown));
+        EXPECT_EQ(commodityTexts(c, keyText, QuoteTradeProfile().queries.feeKinds).pMinToMaxOrder, QString::fromUtf8(k.shown));
     }
 }
 

@@ -506,6 +506,52 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         << "the quick buy's holding is listed";
 }
 
+// The day's resting order withdrawn, then the client starts again (the module logged out,
+// the trader logged on anew): the centre lists the order as withdrawn (state 5), and the
+// cancel tab, which now knows of no withdrawal of its own, still leaves it out.
+TEST_F(ReactM6DemoWalkTest, AWithdrawnOrderStaysOffTheCancelTabAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    main->tabs()->buttonTitleClicked(3);
+    settle();
+    auto* cancel = qobject_cast<ReactM6_OrderCancelVC*>(main->tabs()->pageController(3));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    const QString orderNO = cancel->dataArray().first()->orderNO;
+    settle();
+    QuoteTrade_OrderCancelCell* orderCell = cancel->cell(0);
+    ASSERT_NE(orderCell, nullptr);
+    orderCell->orderCancelClick();
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    AlertController::topAlert()->pressAction(0);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(expectAlert(text("cancelOrderSuccess")));
+
+    // The restart.
+    window->setRootViewController(new ViewController);
+    settle();
+    ReactM6Trade().logout();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    main->tabs()->buttonTitleClicked(3);
+    settle();
+    cancel = qobject_cast<ReactM6_OrderCancelVC*>(main->tabs()->pageController(3));
+    ASSERT_NE(cancel, nullptr);
+    // The new session's answer has the order, withdrawn.
+    const auto withdrawnState = [&]() -> QString {
+        const auto memory = ReactM6_MemoryData::GetInstance();
+        if (!memory) return QString();
+        for (const auto& o : *memory->snapshot(QuoteTrade_MemoryData::kOrderArray))
+            if (o && o->orderNO == orderNO) return o->orderState;
+        return QString();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !withdrawnState().isEmpty() && !cancel->isActivityIndicatorShown(); }, 15000))
+        << alerts().join(u' ').toStdString();
+    EXPECT_EQ(withdrawnState(), QStringLiteral("5"));
+    settle();
+    for (const auto& o : cancel->dataArray()) EXPECT_NE(o->orderNO, orderNO) << "no cancel for a withdrawn order";
+}
+
 // Delivery against the demo exchange: an immediate listing delisted with delivery as buyer
 // and as seller (a receipt covering the hand), a delivery application of a holding from
 // the designated-close tab, and the application list paying one application and

@@ -447,10 +447,15 @@ TEST(ReactM6SpotRules, DeferralTermsOfTheDetail)
     EXPECT_EQ(unread.at(0).infoKey, QStringLiteral("--[zhi]5[day]"));
     EXPECT_EQ(unread.at(0).infoValue, QStringLiteral("--"));
 
-    // A kind outside its table is no kind: "--", never the fixed value.
-    for (const char* kind : {"3", "0", "按百分比", "", "01", "1.0"}) {
-        c->deferAmountList->deferAmountArray.last()->teYanType = QString::fromUtf8(kind);
-        EXPECT_EQ(tierRows(*c, text).at(1).infoType, QStringLiteral("--")) << kind;
+    // The kind is read by its integer value ("01" is 1, "+2" is 2); a kind outside its table
+    // is no kind: "--", never the fixed value.
+    const struct {
+        const char *kind, *shown;
+    } kinds[] = {{"01", "按百分比"}, {"+2", "按固定值"}, {"3", "--"}, {"0", "--"},
+                 {"按百分比", "--"}, {"", "--"}, {"1.0", "--"}};
+    for (const auto& k : kinds) {
+        c->deferAmountList->deferAmountArray.last()->teYanType = QString::fromUtf8(k.kind);
+        EXPECT_EQ(tierRows(*c, text).at(1).infoType, QString::fromUtf8(k.shown)) << k.kind;
     }
 
     const struct {
@@ -460,7 +465,9 @@ TEST(ReactM6SpotRules, DeferralTermsOfTheDetail)
     } fees[] = {{"1", "0.25", true, "按比例", "0.25"}, {"2", "100", true, "按固定值", "100"}, {"0", "3", false, "", ""},
                 {"2", "十二点五", true, "按固定值", "--"}, {"1", "inf", true, "按比例", "--"},
                 // A kind outside its table shows nothing, a word or "2.5" included.
-                {"按比例", "3", false, "", ""}, {"2.5", "3", false, "", ""}, {" 2 ", "100", true, "按固定值", "100"}};
+                {"按比例", "3", false, "", ""}, {"2.5", "3", false, "", ""}, {" 2 ", "100", true, "按固定值", "100"},
+                // ... and a kind is a number: "02" is 2.
+                {"02", "100", true, "按固定值", "100"}, {"+1", "0.25", true, "按比例", "0.25"}};
     for (const auto& f : fees) {
         c->deferAmountType = QString::fromUtf8(f.type);
         c->deferAmountValue = QLatin1String(f.value);

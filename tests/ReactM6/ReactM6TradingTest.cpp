@@ -3,6 +3,8 @@
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "QuoteTemplate/Orders/QuoteTrade_LimitRules.h"
 #include "QuoteTemplate/Orders/QuoteTrade_MarketOrder.h"
+#include "QuoteTemplate/Orders/QuoteTrade_ZJJC_ViewController.h"
+#include "QuoteTemplate/Orders/QuoteTrade_OrderCancelVC.h"
 #include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
 #include "QuoteTemplate/Queries/QuoteTrade_QueryTexts.h"
 #include "ReactM6/ReactM6_Profile.h"
@@ -378,6 +380,39 @@ TEST_F(ReactScreensTest, NoDeliveryApplicationOnAHoldingThatDidNotRead)
 
 // Each of react's trading and query screens is registered under its own name, the
 // market-open and limit-open pages included though no tab shows them.
+// React's orders withdrawn after part or no deal (states 4 and 5) are done, as dealt (2)
+// and withdrawn (3) orders are: neither the cancel tab nor the limit-open tab offers their
+// cancel. A state read by its integer value ("01") waits like 1; one react does not name
+// (9, a word) is listed and the centre decides.
+TEST_F(ReactScreensTest, WithdrawnOrdersStayOffBothCancelLists)
+{
+    QString rows;
+    for (const char* state : {"1", "2", "3", "4", "5", "01", "05", "9", "撤单"})
+        rows += QStringLiteral("<REC><ON>%1</ON><OS>%2</OS><BS>1</BS><OC>1</OC><OTY>1</OTY><COI>C1</COI>"
+                               "<OP>10.5</OP><OQ>2</OQ></REC>")
+                    .arg(QString::number(rows.count(QStringLiteral("<REC>")) + 1), QString::fromUtf8(state));
+    server.script(QStringLiteral("my_order_query"),
+                  {quoteReply("my_order_query", QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><UT>U1</UT>"
+                                                               "</RESULT><RESULTLIST>%1</RESULTLIST>")
+                                                    .arg(rows))});
+    auto* screen = new QuoteTrade_OrderCancelVC(profile);
+    window->setRootViewController(new NavigationController(screen));
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isActivityIndicatorShown() && !screen->dataArray().isEmpty(); }));
+    QStringList listed;
+    for (const auto& o : screen->dataArray()) listed << o->orderState;
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"01", "1", "9", "撤单"}));
+
+    // The limit-open tab's list of pending openings, from the same cache.
+    QStringList openings;
+    for (const auto& o : QuoteTrade_ZJJC_ViewController::pendingOpenings(*memory->snapshot(QuoteTrade_MemoryData::kOrderArray),
+                                                                        *memory))
+        openings << o->orderState;
+    openings.sort();
+    EXPECT_EQ(openings, listed);
+}
+
 TEST_F(ReactScreensTest, ScreensRegisteredUnderReactsNames)
 {
     const QString trade = QStringLiteral("ReactM6_MainTrade");

@@ -288,6 +288,9 @@ TEST_F(SaleM6EntryTest, ListingSettingsFillTheTradersSaleRights)
     } cases[] = {
         {"buys", settings("1"), true, true},
         {"buys_read_as_a_number", settings("01"), true, true},
+        {"buys_with_a_sign", settings("+1"), true, true},
+        {"a_fraction_is_no_number", settings("1.0"), true, false},
+        {"a_word_is_no_number", settings("Y"), true, false},
         {"sells_only", settings("2"), true, false},
         {"no_value", settings(""), true, false},
         {"refused", protocolResult(QStringLiteral("pendingstyle_query"), -1, QStringLiteral("无")), false, false},

@@ -43,3 +43,22 @@ TEST(TradePermissionTest, ModeTable)
         EXPECT_EQ(TradePermission::allows(Sell, false, r.mode, r.directFirm), r.sellClose) << name << ", sell close";
     }
 }
+
+// The commodity's mode arrives as text and is read as an integer: a spelling of 1 permits
+// what mode 1 does; a text that is no integer permits nothing.
+TEST(TradePermissionTest, TheModeTextReadsAsItsInteger)
+{
+    const struct {
+        const char* text;
+        bool buyOpen, sellOpen;   // outside the direct-trade list
+    } rows[] = {
+        {"1", false, true}, {"01", false, true}, {"+1", false, true}, {" 2 ", true, false},
+        {"0", true, true},  {"1.0", false, false}, {"一", false, false}, {"", false, false},
+        {"5", false, false},
+    };
+    for (const auto& r : rows) {
+        const QString mode = QString::fromUtf8(r.text);
+        EXPECT_EQ(TradePermission::allows(Buy, true, mode, false), r.buyOpen) << r.text;
+        EXPECT_EQ(TradePermission::allows(Sell, true, mode, false), r.sellOpen) << r.text;
+    }
+}

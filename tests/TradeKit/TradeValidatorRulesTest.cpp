@@ -166,6 +166,8 @@ TEST(TradeValidatorRulesTest, AmountsAndRates)
         {"0.0005", "1", "0.05%"}, {"0", "1", "0.00"},      {"-0.12", "1", "-12.00%"}, {"1500", "2", "1,500.00"},
         {"1500", "7", "1,500.00"}, {"-3", "2", "-3.00"},  {"x", "1", "--"},        {"0.25", "x", "0.25"},
         {"NaN", "1", "--"},        {"inf", "2", "--"},
+        // The algorithm is a number: "01" is the percentage; "1.0" is none, so the amount.
+        {"0.0005", "01", "0.05%"}, {"0.0005", "+1", "0.05%"}, {"0.0005", "1.0", "0.00"},
     };
     for (const auto& c : rates)
         EXPECT_EQ(AmountFormat::byAlgorithm(t(c.value), t(c.algorithm)), t(c.expected)) << c.value << " " << c.algorithm;
@@ -186,6 +188,8 @@ TEST(AmountFormatTest, ParametersByAlgorithm)
         {"-1234.567", "", "-1,234.57"}, {"-0.5", "", "-0.50"},     {"12", "", "12.00"},
         {"123456", "", "123,456.00"}, {"-1234567.125", "2", "-1,234,567.125"}, {"007.5", "2", "7.5"},
         {"1e3", "2", "1000"},        {"NaN", "2", "--"},           {"1e400", "1", "--"},
+        // Algorithms read by their integer value.
+        {"0.3", "01", "0.30%"},      {"0.3", "02", "0.3"},         {"0.3", "2.0", "0.30"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmountFormat::parameterByAlgorithm(t(c.value), t(c.algorithm)), t(c.expected))

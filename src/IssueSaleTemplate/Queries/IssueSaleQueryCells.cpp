@@ -106,8 +106,9 @@ IssueSaleCellFill orderQuery(const IssueSale_OrderInfo& row, const IssueSale_For
     f.texts.insert(QStringLiteral("priceLab"), format.getFormatResult(row.priceValue(), 8));
     f.texts.insert(QStringLiteral("quantityLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), 12),
                                                                              format.getFormatResult(row.balanceValue(), 12)));
-    // A state is one of the table's codes; any other text finds no entry and shows none.
-    f.texts.insert(QStringLiteral("orderStateLab"), states.value(row.orderState.trimmed()));
+    // The state is looked up by its integer ("02" is state 2); a state outside the table,
+    // or a text that is no integer, finds no entry and shows none.
+    f.texts.insert(QStringLiteral("orderStateLab"), states.value(row.orderStateKey()));
     f.texts.insert(QStringLiteral("orderNOLab"), type1(format, row.orderNO));
     f.texts.insert(QStringLiteral("orderTimeLab"), timeOfDay(row.orderTime));
     f.markOutlet = QStringLiteral("isBuySellImage");

@@ -178,7 +178,7 @@ IssueSaleCellFill m3OrderQuery(const IssueSale_OrderInfo& row, const IssueSale_F
     f.texts.insert(QStringLiteral("quantityLab"), QStringLiteral("%1/%2").arg(format.getFormatResult(row.quantityValue(), kM3Plain),
                                                                              format.getFormatResult(row.balanceValue(), kM3Plain)));
     // A state the table lacks shows "--", as any empty text of type 1.
-    f.texts.insert(QStringLiteral("orderStateLab"), typeText(format, states.value(row.orderState.trimmed())));
+    f.texts.insert(QStringLiteral("orderStateLab"), typeText(format, states.value(row.orderStateKey())));
     return f;
 }
 

@@ -362,11 +362,11 @@ IssueSale_FirmInfoVC::Spec IssueSale_FirmInfoVC::m3Spec(int moneyFormatType)
                                                        {0, QStringLiteral("brokerCategory")},
                                                        {1, QStringLiteral("chengxiaoCategory")},
                                                        {2, QStringLiteral("issueCategory")}};
-        // A category that does not read as a code (a word, left out) is none of them: the
-        // firm is not made a broker for it.
+        // The category is a 16-bit number ("00" is 0). One that does not read as an integer
+        // (a word, left out) is none of them: the firm is not made a broker for it.
         const QString code = issueSaleFieldText(result, "tradeCategory");
         static constexpr ReplyCode::Entry<qint64> kCategories[] = {{"-1", -1}, {"0", 0}, {"1", 1}, {"2", 2}};
-        const std::optional<qint64> read = ReplyCode::read(code, kCategories);
+        const std::optional<qint64> read = ReplyCode::readInteger(code, kCategories);
         const QString key = read ? categories.value(*read) : QString();
         category->setText(key.isEmpty() ? QStringLiteral("") : bundle.localizedString(key));
     };

@@ -65,4 +65,10 @@ std::optional<int> code(const QString& text, int first, int last)
     return value && *value >= first && *value <= last ? value : std::nullopt;
 }
 
+QString integerKey(const QString& text)
+{
+    const std::optional<qint64> value = ReplyCode::integer(text);
+    return value ? QString::number(*value) : QString();
+}
+
 } // namespace qorv::IssueSaleNumber

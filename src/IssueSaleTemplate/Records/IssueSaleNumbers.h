@@ -45,6 +45,10 @@ bool numberedBefore(const QString& a, const QString& b, bool highestFirst = true
 // nothing for any other text ("3", "01", "-1", a word). An element the reply left out
 // (blank) is the protocol's default 0, as a figure left out is.
 std::optional<int> code(const QString& text, int first, int last);
+// The key a table of integer codes is looked up under: the code's integer written plainly
+// ("02" and "+2" are "2"), or the null text for a code that is no integer ("2.0", a word,
+// a blank), which no table holds. For codes the module prints with an integer format.
+QString integerKey(const QString& text);
 // A buy/sell flag: buy exactly for "1" ("01" is not a buy).
 inline bool isBuy(const QString& text) { return text == QLatin1String("1"); }
 

@@ -9,6 +9,7 @@
 // Every element is text on the wire and stays text here: numbers are read from the text on
 // each access (IssueSaleNumbers.h), and archives hold the texts alone. A buy/sell code is
 // "1" for buy and "2" for sell. Results carry RETCODE, MESSAGE and ARGS first.
+#include "HttpTrade/ReplyCode.h"
 #include "HttpTrade/RequestVO.h"
 #include "HttpTrade/ResponseVO.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
@@ -199,8 +200,14 @@ class IssueSale_OrderInfo : public Record {
     QORV_RECORD(IssueSale_OrderInfo, Record)
 public:
     QString orderNO, orderTime, orderState, buySell, commodityID, price, quantity, balance, withDrawTime;
-    // The order states "1" to "6"; nothing for any other text.
-    std::optional<int> orderStateValue() const { return IssueSaleNumber::code(orderState, 1, 6); }
+    // The order states 1 to 6, by their integer value ("02" is 2); nothing for any other text.
+    std::optional<int> orderStateValue() const
+    {
+        const std::optional<qint64> state = ReplyCode::integer(orderState);
+        return state && *state >= 1 && *state <= 6 ? std::optional<int>(static_cast<int>(*state)) : std::nullopt;
+    }
+    // The key of the state in the module's order-state table.
+    QString orderStateKey() const { return IssueSaleNumber::integerKey(orderState); }
     bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
     Figure quantityValue() const { return IssueSaleNumber::figure(quantity); }

@@ -175,10 +175,9 @@ std::shared_ptr<TraderVO> IssueSale_SaleTrade::getBillManagementWebURL(const Tra
     const auto& result = reply->result;
     if (!result || result->retCodeText.isNull() || result->retCode() != 0) return nullptr;
     auto filled = std::make_shared<TraderVO>(trader);
-    // The buy right is BPS 1, which servers also spell "01"; 0, 2, a blank or anything else
-    // is none.
-    static constexpr ReplyCode::Entry<bool> kBuyTypes[] = {{"1", true}, {"01", true}};
-    filled->isHaveBuy = ReplyCode::read(result->buyType, kBuyTypes).value_or(false);
+    // The buy right is BPS whose integer value is 1 ("01" too); 0, 2, a blank or anything
+    // else is none.
+    filled->isHaveBuy = ReplyCode::isInteger(result->buyType, 1);
     filled->tradeMarketID = result->tradeMarket;
     filled->batchGet = result->batchGet;
     filled->quotation = result->quotation;

@@ -120,9 +120,10 @@ QList<M3ConditionRow> M3ConditionRules::pendingRows(const QList<std::shared_ptr<
             conditionText(texts.priceKinds, texts.operators, o->conditionType, o->conditionOperator, o->conditionPrice);
         row.emDate = o->emDate;
         row.orderNumber = o->orderNumber;
-        // A code outside its table is kept as none, so the card names no side or basis.
-        row.sideCode = ReplyCode::read(o->bsFlag, kConditionCodes).value_or(QString());
-        row.basisCode = ReplyCode::read(o->orderType, kConditionCodes).value_or(QString());
+        // The codes are numbers ("01" is 1); a code outside its table is kept as none, so
+        // the card names no side or basis.
+        row.sideCode = ReplyCode::readInteger(o->bsFlag, kConditionCodes).value_or(QString());
+        row.basisCode = ReplyCode::readInteger(o->orderType, kConditionCodes).value_or(QString());
         out.append(row);
     }
     return out;

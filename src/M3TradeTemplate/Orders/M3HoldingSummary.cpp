@@ -86,7 +86,7 @@ QList<M3HoldingEntry> M3HoldingSummary::fromRows(const Holdings& rows, const Com
         e.totalHolding = holdingSum(buy, sell, 1);
         e.netOrders = holdingSum(buy, sell, -1);
         e.overTopQuantity = holdingCountOrAbsent(r->overTopQuantity);
-        e.tradeMode = known ? ReplyCode::read((*listed)->tradeMode, kTradeModes) : std::optional<qint64>(0);
+        e.tradeMode = known ? ReplyCode::readInteger((*listed)->tradeMode, kTradeModes) : std::optional<qint64>(0);
         e.isDirectFirmBreed = known && directFirmBreeds.contains((*listed)->breedID);
         out.append(e);
     }

@@ -253,8 +253,9 @@ QString conditionText(const QString& conditionType, const QString& conditionOper
     static constexpr ReplyCode::Entry<const char*> kWords[] = {{"1", "现价"}, {"2", "买一"}, {"3", "卖一"}};
     static constexpr ReplyCode::Entry<const char*> kOperators[] = {
         {"-2", "<="}, {"-1", "<"}, {"0", "="}, {"1", ">"}, {"2", ">="}};
-    const std::optional<const char*> word = ReplyCode::read(conditionType, kWords);
-    const std::optional<const char*> op = ReplyCode::read(conditionOperator, kOperators);
+    // Both are numbers to the module ("01" is 1).
+    const std::optional<const char*> word = ReplyCode::readInteger(conditionType, kWords);
+    const std::optional<const char*> op = ReplyCode::readInteger(conditionOperator, kOperators);
     if (!word || !op || conditionPrice.isEmpty()) return kDash;
     // Formatted from a double: a single-precision reading would show another price.
     return QString::fromUtf8(*word) + QString::fromUtf8(*op) + fixedDecimals(AmountFormat::readNumber(conditionPrice), 2);
@@ -335,8 +336,9 @@ QList<QPair<QString, QString>> commodityParameters(const M3Trade_CommodityQueryR
 {
     const auto coded = [&](const QString& code, QStringList keys) {
         if (code.isEmpty()) return kDash;
-        // The code is the index of its text; a code that does not read names none.
-        const std::optional<qint64> n = ReplyFigure::whole(code);
+        // The code is the index of its text, read as a whole number ("01" is 1); a code that
+        // does not read ("1,0", "1.0", a word) names none.
+        const std::optional<qint64> n = ReplyCode::integer(code);
         return n && *n >= 0 && *n < keys.size() && !keys.at(*n).isEmpty() ? text(keys.at(*n)) : kDash;
     };
     const QStringList algorithms{QString(), QStringLiteral("CommodityInfo_byPercent"),

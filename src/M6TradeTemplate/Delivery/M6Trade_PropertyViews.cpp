@@ -38,8 +38,9 @@ M6Trade_CommodityPropertyCell::M6Trade_CommodityPropertyCell(const M6TradeProfil
 
 bool M6Trade_CommodityPropertyCell::isChoice(const Property& property)
 {
-    // A flag of no known value offers no list to choose from: the trader types the value.
-    return ReplyCode::is(property.isHasDictionary, "1");
+    // The flag is read by its integer value ("01" is 1). A flag of no known value offers no
+    // list to choose from: the trader types the value.
+    return ReplyCode::isInteger(property.isHasDictionary, 1);
 }
 
 void M6Trade_CommodityPropertyCell::matchDataWith(std::shared_ptr<const Property> property)

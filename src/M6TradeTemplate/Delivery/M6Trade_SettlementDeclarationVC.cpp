@@ -68,7 +68,7 @@ QString problem(const Input& in, const M6Trade_CommodityInfoResponseRecVO& c, co
     for (int i = 0; i < properties.size(); ++i) {
         const auto& p = properties.at(i);
         const QString value = in.propertyValues.value(i);
-        if (ReplyCode::is(p->isHasDictionary, "2")) {
+        if (ReplyCode::isInteger(p->isHasDictionary, 2)) {
             if (value.isEmpty()) return withArgument(QStringLiteral("请填写%@"), p->propertyName);
         } else if (value.isNull() || value == prompt) {
             return withArgument(QStringLiteral("请选择%@"), p->propertyName);

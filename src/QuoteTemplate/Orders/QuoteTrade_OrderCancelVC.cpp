@@ -35,12 +35,12 @@ QString quoteCancelAmount(const QString& value, bool dashForZero)
 
 } // namespace
 
-// The caption of a two-valued code ("1" or "2") by its key, "settleBasis1"; "--" for any
-// other text.
+// The caption of a two-valued code (1 or 2, by its integer value: "01" is 1) by its key,
+// "settleBasis1"; "--" for any other text.
 QString QuoteTrade_OrderCancelCell::codeCaption(const QString& code, const char* key) const
 {
     static constexpr ReplyCode::Entry<const char*> kCodes[] = {{"1", "1"}, {"2", "2"}};
-    const std::optional<const char*> read = ReplyCode::read(code, kCodes);
+    const std::optional<const char*> read = ReplyCode::readInteger(code, kCodes);
     return read ? text(QString::fromLatin1(key) + QLatin1String(*read)) : QStringLiteral("--");
 }
 
@@ -304,7 +304,7 @@ void QuoteTrade_OrderCancelVC::rebuild()
     const auto memory = QuoteTrade_MemoryData::forProfile(profile());
     const auto orders = memory->snapshot(QuoteTrade_MemoryData::kOrderArray);
     for (const auto& o : *orders)
-        if (o && o->offersCancel() && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
+        if (o && o->offersCancel(profile().orderStates) && !memory->isOrderWithdrawn(o->orderNO)) dataArray_.append(o);
     qDebug("dataArray.count == %ld", static_cast<long>(dataArray_.size()));
     table_->reloadData();
 }

@@ -485,9 +485,10 @@ QList<QuoteTrade_ZJJC_ViewController::Order> QuoteTrade_ZJJC_ViewController::pen
 {
     QList<Order> out;
     for (const auto& o : cache)
-        // An opening order ("1") whose state is waiting or does not read: the centre
-        // decides on its cancel.
-        if (o && o->offersCancel() && ReplyCode::is(o->settleBasis, "1") && !memory.isOrderWithdrawn(o->orderNO))
+        // An opening order (settle basis 1) whose state is waiting or does not read: the
+        // centre decides on its cancel.
+        if (o && o->offersCancel(memory.quoteProfile().orderStates) && ReplyCode::isInteger(o->settleBasis, 1) &&
+            !memory.isOrderWithdrawn(o->orderNO))
             out.append(o);
     return out;
 }

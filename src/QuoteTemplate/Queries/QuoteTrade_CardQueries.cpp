@@ -175,15 +175,15 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
             using namespace QuoteQueryTexts;
             if (index < 3) return quoteRowHead(index, o.isBuySell, o.commodityID, commodityName);
             switch (index) {
-            case 3: return tool.getSelectItemsValue(tool.getSettleBasisSelectItems(), o.settleBasis);
+            case 3: return tool.getSelectItemsValueOfCode(tool.getSettleBasisSelectItems(), o.settleBasis);
             case 4: return twoDecimals(o.price);
             case 5: return wholeNumber(o.quantity);
             case 6: return stopPriceText(o.stopLoss);
             case 7: return stopPriceText(o.stopProfit);
             case 8: return twoDecimals(o.frozenMargin);
             case 9: return twoDecimals(o.frozenFee);
-            case 10: return tool.getSelectItemsValue(tool.getOrderStateSelectItems(), o.orderState);
-            case 11: return tool.getSelectItemsValue(tool.getOrderTypeSelectItems(), o.orderType);
+            case 10: return tool.getSelectItemsValueOfCode(tool.getOrderStateSelectItems(), o.orderState);
+            case 11: return tool.getSelectItemsValueOfCode(tool.getOrderTypeSelectItems(), o.orderType);
             case 12: return holdingNumberText(o.holdingNO, queries.orderHoldingMinusOneIsNone);
             // Days as they came; a count that does not read is "--", never a word taken for one.
             case 13: return queries.orderValidityText.isEmpty() ? AmountFormat::figureAsReceived(o.effectiveDays)
@@ -306,9 +306,9 @@ CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile
             case 4: return wholeNumber(d.quantity);
             case 5: return twoDecimals(d.transferPL);
             case 6: return dealFeeText(d.comm);
-            case 7: return tool.getSelectItemsValue(tool.getSettleBasisSelectItems(), d.settleBasis);
+            case 7: return tool.getSelectItemsValueOfCode(tool.getSettleBasisSelectItems(), d.settleBasis);
             case 8: case 9: return d.otherID;
-            case 10: return tool.getSelectItemsValue(tool.getTradeTypeSelectItems(), d.tradeType);
+            case 10: return tool.getSelectItemsValueOfCode(tool.getTradeTypeSelectItems(), d.tradeType);
             case 11: return d.orderNO;
             case 12: return d.holdingNO;
             case 13: return d.tradeNO;

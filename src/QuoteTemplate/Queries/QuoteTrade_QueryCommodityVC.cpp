@@ -178,7 +178,8 @@ void QuoteTrade_QueryCommodityVC::commodityAnswered(const QuoteTrade_CommodityQu
 void QuoteTrade_QueryCommodityVC::refreshCommodityInfo()
 {
     if (!commodityInfo_) return;
-    const auto texts = QuoteQueryTexts::commodityTexts(*commodityInfo_, [this](const QString& k) { return text(k); });
+    const auto texts = QuoteQueryTexts::commodityTexts(*commodityInfo_, [this](const QString& k) { return text(k); },
+                                                       profile().queries.feeKinds);
     const QList<QPair<const char*, QString>> values = {
         {"commodityID", texts.commodityID}, {"commodityName", texts.commodityName}, {"status", texts.status},
         {"ctrtSize", texts.ctrtSize}, {"pMinToMaxOrder", texts.pMinToMaxOrder}, {"maxHolding", texts.maxHolding},

@@ -22,12 +22,15 @@ double number(const QString& wire)
     return QuoteTradeRead::asDouble(wire);
 }
 
-// The text of a code in a table, the code read against the table's own texts ("01", "1.0"
-// or a full-width "１" is no code "1"); null when the table lacks it.
-QString codeText(const QList<QPair<const char*, QString>>& table, const QString& wire)
+// The text of a code in a table. The commodity's codes are numbers to the module, so the
+// code reads by its integer value ("01" is 1; "1.0", a full-width "１" or a word is no
+// code); null when the table lacks it.
+QString codeText(const QuoteTradeProfile::CodeTexts& table, const QString& wire)
 {
+    const std::optional<qint64> code = ReplyCode::integer(wire);
+    if (!code) return QString();
     for (const auto& entry : table)
-        if (ReplyCode::is(wire, entry.first)) return entry.second;
+        if (entry.first == *code) return entry.second;
     return QString();
 }
 
@@ -193,12 +196,13 @@ QString shortestNumber(const QString& wire)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
+CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text,
+                              const QuoteTradeProfile::CodeTexts& feeKinds)
 {
     CommodityTexts t;
     t.commodityID = info.commodityID;
     t.commodityName = info.commodityName;
-    t.status = codeText({{"0", QStringLiteral("编辑中")}, {"1", QStringLiteral("上市")}, {"2", QStringLiteral("退市")}},
+    t.status = codeText({{0, QStringLiteral("编辑中")}, {1, QStringLiteral("上市")}, {2, QStringLiteral("退市")}},
                         info.status);
     if (t.status.isNull()) t.status = kNone;
     t.ctrtSize = Fmt::fixed(number(info.ctrtSize), 2) + info.commodityUnit;
@@ -206,15 +210,15 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
     const auto bound = [](const QString& wire) { return Figure::read(wire).whole(); };
     t.pMinToMaxOrder = QuoteMarketOrder::orderRange(bound(info.pMinOrder), bound(info.pMaxOrder));
     t.maxHolding = wholeNumber(info.maxHolding);
-    t.commType = codeText({{"1", QStringLiteral("按比例")}, {"2", QStringLiteral("按交易数量")}}, info.commType);
+    t.commType = codeText(feeKinds, info.commType);
     if (t.commType.isNull()) t.commType = t.feeCoefficient = kNone;
     else t.feeCoefficient = changeFloat(Fmt::fixed(number(info.feeCoefficient), 6));
-    t.feeCharge = codeText({{"1", QStringLiteral("单边建仓")}, {"2", QStringLiteral("单边平仓")},
-                            {"3", QStringLiteral("双边建平")}, {"4", QStringLiteral("隔夜建平")}},
+    t.feeCharge = codeText({{1, QStringLiteral("单边建仓")}, {2, QStringLiteral("单边平仓")},
+                            {3, QStringLiteral("双边建平")}, {4, QStringLiteral("隔夜建平")}},
                            info.feeCharge);
     if (t.feeCharge.isNull()) t.feeCharge = kNone;
-    const QList<QPair<const char*, QString>> byWhat = {{"1", text(QStringLiteral("byPercent"))},
-                                                       {"2", text(QStringLiteral("byQuantity"))}};
+    const QuoteTradeProfile::CodeTexts byWhat = {{1, text(QStringLiteral("byPercent"))},
+                                                 {2, text(QStringLiteral("byQuantity"))}};
     t.marginType = codeText(byWhat, info.marginType);
     if (t.marginType.isNull()) t.marginType = t.marginValue = kNone;
     else t.marginValue = shortestNumber(info.marginValue);
@@ -226,9 +230,10 @@ CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const T
 QList<DeferralRow> deferralRows(const QuoteTrade_CommodityQueryInfo& info, const Text& text)
 {
     const auto typeText = [&text](const QString& code) {
-        return ReplyCode::is(code, "2")   ? text(QStringLiteral("byQuantity"))
-               : ReplyCode::is(code, "1") ? text(QStringLiteral("byPercent"))
-                                          : QString(QLatin1String(""));
+        const std::optional<qint64> kind = ReplyCode::integer(code);
+        return kind == 2   ? text(QStringLiteral("byQuantity"))
+               : kind == 1 ? text(QStringLiteral("byPercent"))
+                           : QString(QLatin1String(""));
     };
     QList<DeferralRow> rows;
     QString lastHigh;

@@ -89,7 +89,9 @@ struct CommodityTexts {
     QString commodityID, commodityName, status, ctrtSize, pMinToMaxOrder, maxHolding, commType, feeCoefficient,
         feeCharge, marginType, marginValue, deferAmountType;
 };
-CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text);
+// feeKinds: the module's texts of the fee basis (its profile's queries.feeKinds).
+CommodityTexts commodityTexts(const QuoteTrade_CommodityQueryInfo& info, const Text& text,
+                              const QuoteTradeProfile::CodeTexts& feeKinds);
 
 struct DeferralRow {
     QString step, type, value;

@@ -62,13 +62,12 @@ std::optional<qint64> QuoteTrade_OrderInfo::orderNumber() const
     return ReplyFigure::whole(orderNO);
 }
 
-bool QuoteTrade_OrderInfo::offersCancel() const
+bool QuoteTrade_OrderInfo::offersCancel(int lastState) const
 {
-    enum class State { Waiting, Done, Withdrawn };
-    static constexpr ReplyCode::Entry<State> kStates[] = {
-        {"1", State::Waiting}, {"2", State::Done}, {"3", State::Withdrawn}};
-    const std::optional<State> state = ReplyCode::read(orderState, kStates);
-    return !state || *state == State::Waiting;
+    // The states are numbers to the module ("02" is state 2); 1 waits, the others are done.
+    const std::optional<qint64> state = ReplyCode::integer(orderState);
+    if (!state || *state < 1 || *state > lastState) return true;
+    return *state == 1;
 }
 
 std::optional<qint64> QuoteTrade_TradeInfo::tradeNumber() const

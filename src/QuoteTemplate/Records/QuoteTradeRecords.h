@@ -208,10 +208,12 @@ public:
     std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
     // The order's number; nothing when it is no whole number.
     std::optional<qint64> orderNumber() const;
-    // Whether a cancel is offered for the order: its state is 1 (waiting), or a state
-    // outside 1, 2 and 3 that the client cannot read. Such an order is listed with its
-    // cancel and the centre decides; leaving it out would leave it beyond the trader's reach.
-    bool offersCancel() const;
+    // Whether a cancel is offered for the order: its state is 1 (waiting), or a state the
+    // client cannot read, neither one of the module's states 1 to lastState (quote: 3,
+    // react: 5) by its integer value. Such an order is listed with its cancel and the
+    // centre decides; leaving it out would leave it beyond the trader's reach. A state the
+    // module names, dealt or withdrawn, offers none.
+    bool offersCancel(int lastState) const;
 };
 
 class QuoteTrade_OrderResponseResultVO : public QuoteTrade_UpdateResultVO {
