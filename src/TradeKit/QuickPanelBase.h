@@ -11,8 +11,9 @@
 //   through a narrower type; zero, negatives and what is not a number are ignored;
 // - an order goes out without the GUI thread waiting, under the panel's InFlightLock;
 // - a refusal whose code is one of the module's re-logon codes takes the module's
-//   re-logon road (the module's hook; without a module session, the message) and closes
-//   the panel; any other refusal shows its message and keeps the panel open;
+//   re-logon road (the module's hook; without a module session, trade management's
+//   logon-again alert through LostSessionReport; without trade management, the message)
+//   and closes the panel; any other refusal shows its message and keeps the panel open;
 // - close() takes the panel out of its parent by itself; the panel closes so when trade
 //   management raises its logon-again alert, over whichever tab the trader is on: its
 //   session has ended, and a panel left standing would send an order with it;
@@ -40,7 +41,7 @@ class QuickPanelBase {
 public:
     struct Hooks {
         // The module's re-logon road for a refusal with one of its re-logon codes; false
-        // when the module has no session to end (the message is shown instead).
+        // when the module has no session to end (trade management is told instead).
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
         // A tapped price, GUI thread, as the text of the number received. Empty: the panel
         // does not observe tapped prices at all.

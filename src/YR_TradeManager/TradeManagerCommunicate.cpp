@@ -1,5 +1,6 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
+#include "FrameworkInterface/LostSessionReport.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/TradeManager_AccountScreens.h"
@@ -181,9 +182,32 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
     return frameWork ? frameWork->gotoQuotationView(commodity) : nullptr;
 }
 
+namespace {
+void tellLostSession(const QString& message);
+} // namespace
+
+TradeManagerCommunicate::TradeManagerCommunicate()
+{
+    LostSessionReport::setRoad(this, [](const QString& message) {
+        QORV_LOG_INFO("%@", message);
+        tellLostSession(message);
+    });
+}
+
+TradeManagerCommunicate::~TradeManagerCommunicate()
+{
+    LostSessionReport::clearRoad(this);
+}
+
 void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
     QORV_LOG_INFO("%@", message);
+    tellLostSession(message);
+}
+
+namespace {
+void tellLostSession(const QString& message)
+{
     // A module met the lost session, most often in answer to something the trader did (an
     // order from a quick panel under a quotation): the trader hears of it where he is,
     // whichever tab is selected. The current trader keeps the mark the session check leaves,
@@ -200,6 +224,7 @@ void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& mess
     if (MainQueue::isMainThread()) judge();
     else MainQueue::post(judge);
 }
+} // namespace
 
 void TradeManagerCommunicate::cleanTradeMemoryData()
 {
