@@ -8,6 +8,8 @@
 
 namespace qorv {
 
+class AlertController;
+
 class TradeManager_LogonAgainAlertTools {
 public:
     // The trader ID is not used: the alert acts on the current trader.
@@ -17,7 +19,7 @@ public:
     static bool isAsking();
     // The quick-trade road's own alert for a lost session is the one asking while it
     // stands: no other rises over it. GUI thread.
-    static void askingWith(class AlertController* alert);
+    static void askingWith(AlertController* alert);
     // Waits for the background work "logonAgain" and "closeLogout" started (tests).
     static void waitForBackgroundWork();
 };
