@@ -35,7 +35,7 @@ void LostSessionReport::clearRoad(const void* owner)
     l.road = nullptr;
 }
 
-bool LostSessionReport::report(const QString& message)
+bool LostSessionReport::report(const QString& message, const QString& marketID, const QString& traderID)
 {
     Road road;
     {
@@ -43,9 +43,7 @@ bool LostSessionReport::report(const QString& message)
         QMutexLocker lock(&l.mutex);
         road = l.road;
     }
-    if (!road) return false;
-    road(message);
-    return true;
+    return road && road(message, marketID, traderID);
 }
 
 } // namespace qorv

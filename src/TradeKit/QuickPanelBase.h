@@ -21,6 +21,7 @@
 //   close()) before they would leave the screen it is embedded in, and Return in its last
 //   field presses its submit button as a tap does (setKeys()).
 #include "HttpTrade/HttpTrade.h"
+#include "FrameworkInterface/ModuleEntries.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleProfile.h"
 #include "platform/NotificationCenter.h"
@@ -54,8 +55,9 @@ public:
     QuickPanelBase& operator=(const QuickPanelBase&) = delete;
 
     const ModuleProfile& module() const { return module_; }
-    // The panel's own transport on url; observes tapped prices from now on.
-    void open(const QString& url);
+    // The panel's own transport on url, for the session of owner (the hand-over's trader);
+    // observes tapped prices from now on.
+    void open(const QString& url, const TraderVO& owner);
     const std::shared_ptr<HttpTrade>& httpTrade() const { return httpTrade_; }
     // Runs block on a worker with the transport; the panel is not kept alive by it.
     void startOnWorker(std::function<void(HttpTrade& transport)> block);
@@ -76,11 +78,14 @@ public:
         ModuleProfile module;
         QList<qint64> reLogonCodes;
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
+        // The hand-over's trader, whose session a re-logon code has ended.
+        QString marketID;
+        QString traderID;
         // Tells the refusal; true when its code is a re-logon code (the panel, if still
         // there, then goes).
         bool tell(const ResponseVO* reply, qint64 code, const QString& message) const;
     };
-    RefusalRoad refusalRoad() const { return {module_, reLogonCodes_, hooks_.reLogon}; }
+    RefusalRoad refusalRoad() const { return {module_, reLogonCodes_, hooks_.reLogon, ownerMarketID_, ownerTraderID_}; }
     bool isReLogonCode(qint64 code) const { return reLogonCodes_.contains(code); }
 
     // The tapped price a "quotationSenderPrice" notification carries, as the text of the
@@ -100,6 +105,8 @@ private:
     NotificationCenter::ObserverId priceObserver_ = 0;
     NotificationCenter::ObserverId sessionEndObserver_ = 0;
     std::function<void()> closing_;
+    QString ownerMarketID_;
+    QString ownerTraderID_;
 };
 
 } // namespace qorv

@@ -188,9 +188,19 @@ void tellLostSession(const QString& message);
 
 TradeManagerCommunicate::TradeManagerCommunicate()
 {
-    LostSessionReport::setRoad(this, [](const QString& message) {
+    LostSessionReport::setRoad(this, [](const QString& message, const QString& marketID, const QString& traderID) {
         QORV_LOG_INFO("%@", message);
+        auto store = TradeManager_MemoryData::getInstance();
+        const QString key = marketID + QLatin1Char('+') + traderID;
+        if (key != store->currentTraderInfo()->getKey()) {
+            // A panel of a trader picked without becoming current: the alert would log the
+            // current trader on again. That trader's record carries the loss, as a refused
+            // check leaves it, and the panel tells the message.
+            store->updateLogonTrader(key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
+            return false;
+        }
         tellLostSession(message);
+        return true;
     });
 }
 

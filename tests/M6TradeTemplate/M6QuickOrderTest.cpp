@@ -80,6 +80,7 @@ protected:
         OneOrderVO order;
         order.traderID = trader;
         order.sessionID = t("77");
+        order.marketID = t("3086");
         order.marketName = marketName;
         order.commodityID = t("Q1");
         order.buyOrSell = buyOrSell;
@@ -344,7 +345,12 @@ TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList reported;
-        if (c.tradeManagement) LostSessionReport::setRoad(&owner, [&reported](const QString& m) { reported << m; });
+        if (c.tradeManagement) {
+            LostSessionReport::setRoad(&owner, [&reported](const QString& m, const QString& market, const QString& trader) {
+                reported << QStringList{m, market, trader}.join(u' ');
+                return true;
+            });
+        }
         else LostSessionReport::clearRoad(&owner);
         std::shared_ptr<M6Trade_MemoryData> memory;
         if (c.moduleSession) {
@@ -365,7 +371,7 @@ TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
         EXPECT_EQ(facade.messages.size(), c.hostCalls);
         EXPECT_EQ(reported.size(), c.reported);
         if (c.reported) {
-            EXPECT_EQ(reported.first(), t("拒绝"));
+            EXPECT_EQ(reported.first(), t("拒绝 3086 q1")) << "the hand-over's trader";
         }
         EXPECT_EQ(alertMessages().contains(t("拒绝")), c.message);
         EXPECT_EQ(panel.isNull(), c.closes);

@@ -225,8 +225,8 @@ TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
     } cases[] = {
         {"another code: its message", -5, true, true, {QStringLiteral("拒绝")}, 0, {}, false},
         {"a re-logon code, the module ends its session", -7001, true, true, {}, 1, {}, true},
-        {"a re-logon code without a module session: trade management asks", -7002, false, true, {}, 1,
-         {QStringLiteral("拒绝")}, true},
+        {"a re-logon code without a module session: trade management asks for the panel's trader", -7002, false, true,
+         {}, 1, {QStringLiteral("拒绝 3086 q1")}, true},
         {"a re-logon code without a module session or trade management: the message", -7002, false, false,
          {QStringLiteral("拒绝")}, 1, {}, true},
         {"another code without a module session: its message, trade management not told", -5, false, true,
@@ -237,7 +237,10 @@ TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
         SCOPED_TRACE(c.name);
         QStringList reported;
         if (c.tradeManagement)
-            LostSessionReport::setRoad(&owner, [&reported](const QString& message) { reported << message; });
+            LostSessionReport::setRoad(&owner, [&reported](const QString& message, const QString& market, const QString& trader) {
+                reported << QStringList{message, market, trader}.join(u' ');
+                return true;
+            });
         int reLogons = 0;
         const QuickPanelBase::RefusalRoad road{
             ModuleProfile{QStringLiteral("Kappa_"), QStringLiteral("4"), QStringLiteral("Kappa_"),
@@ -246,7 +249,8 @@ TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
             [&](const ResponseVO*, qint64, const QString&) {
                 ++reLogons;
                 return c.moduleEndsItsSession;
-            }};
+            },
+            QStringLiteral("3086"), QStringLiteral("q1")};
         EXPECT_EQ(road.tell(nullptr, c.code, QStringLiteral("拒绝")), c.panelGoes);
         LostSessionReport::clearRoad(&owner);
         QStringList shown;
@@ -265,12 +269,18 @@ TEST_F(InFlightTest, ALostSessionRoadIsLiftedOnlyByItsOwner)
 {
     const int older = 0, newer = 0;
     QStringList reached;
-    LostSessionReport::setRoad(&older, [&](const QString& m) { reached << QStringLiteral("older ") + m; });
-    LostSessionReport::setRoad(&newer, [&](const QString& m) { reached << QStringLiteral("newer ") + m; });
+    const auto road = [&reached](const char* who) {
+        return [&reached, who](const QString& m, const QString&, const QString&) {
+            reached << QLatin1String(who) + u' ' + m;
+            return true;
+        };
+    };
+    LostSessionReport::setRoad(&older, road("older"));
+    LostSessionReport::setRoad(&newer, road("newer"));
     LostSessionReport::clearRoad(&older);
-    EXPECT_TRUE(LostSessionReport::report(QStringLiteral("a")));
+    EXPECT_TRUE(LostSessionReport::report(QStringLiteral("a"), QStringLiteral("3086"), QStringLiteral("q1")));
     LostSessionReport::clearRoad(&newer);
-    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("b")));
+    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("b"), QStringLiteral("3086"), QStringLiteral("q1")));
     EXPECT_EQ(reached, QStringList{QStringLiteral("newer a")});
 }
 

@@ -383,16 +383,26 @@ TEST_F(LogonAgainAlertTest, TheFacadeRaisesItOverWhicheverTabIsSelectedOnceAndLe
 // A quick order panel refused with a re-logon code, no module screen opened since the
 // logon (so no module session to end): its report reaches trade management while a facade
 // lives, which raises the one logon-again alert over the tab the trader is on and marks the
-// trader; once the facade has gone the report is not taken (the panel tells the message).
+// trader. A panel of another trader (picked without becoming current) only marks that
+// trader: the alert would log the current one on again. Once the facade has gone no report
+// is taken (the panel tells the message).
 TEST_F(LogonAgainAlertTest, AQuickPanelsReportRaisesTheAlertWhileAFacadeLives)
 {
     auto store = TradeManager_MemoryData::getInstance();
+    loggedOn("2002", "5502");
     store->setCurrentTraderInfo(loggedOn("1001"));
     tabs->setSelectedIndex(0);
+    const QString market = QStringLiteral("3087");
     {
         TradeManagerCommunicate facade;
-        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录")));
-        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录")));
+        EXPECT_FALSE(LostSessionReport::report(QStringLiteral("他已失效"), market, QStringLiteral("2002")));
+        test::settle();
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+        EXPECT_EQ(store->logonTrader(QStringLiteral("3087+2002"))->retMessage, QStringLiteral("他已失效"));
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral(""));
+
+        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
+        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
         test::settle();
         ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
         EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请重新登录"));
@@ -402,7 +412,7 @@ TEST_F(LogonAgainAlertTest, AQuickPanelsReportRaisesTheAlertWhileAFacadeLives)
         EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral("请重新登录"));
         closeAlerts();
     }
-    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("请重新登录")));
+    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
     test::settle();
     EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
 }
