@@ -1,5 +1,6 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
 #include "platform/Errors.h"
 #include "HttpTrade/BinaryRecord.h"
@@ -92,15 +93,13 @@ void HttpTrade::setRoadMistakeHandler(RoadMistakeHandler handler)
 
 void HttpTrade::roadMistake(const char* road, const QString& protocol, const char* why)
 {
-#ifndef QT_NO_DEBUG
     const QString message = QStringLiteral("HttpTrade::%1: \"%2\" is on the wrong road: %3")
                                 .arg(QLatin1String(road), protocol, QLatin1String(why));
+    // A release build goes on (the road decides what is sent): the log is what tells.
+    QORV_LOG_ERROR("%@", message);
+#ifndef QT_NO_DEBUG
     if (const auto& handler = roadMistakeHandler()) handler(message);
     else qFatal("%s", qPrintable(message));
-#else
-    Q_UNUSED(road);
-    Q_UNUSED(protocol);
-    Q_UNUSED(why);
 #endif
 }
 
@@ -167,9 +166,17 @@ void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const 
     }, outlivesDispatcher);
 }
 
+template <typename Protocol>
+void HttpTrade::deliverRefusal(const std::shared_ptr<Shared>& shared, WeakDelegate<Protocol> delegate)
+{
+    deliverLater(shared, [delegate = std::move(delegate)] {
+        delegate.with([](Protocol& d) { d.didFailWithError(refusedSendError()); });
+    });
+}
+
 void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate)
 {
-    refuseActionOn("sendAsynchronousRequestVO", request.get());
+    if (refuseActionOn("sendAsynchronousRequestVO", request.get())) return deliverRefusal(shared_, std::move(delegate));
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
     const bool outlives = kindOf(request.get()) == RequestKind::Action;
@@ -180,13 +187,13 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
-    refuseActionOn("sendSynchronousRequestVO", request);
+    if (refuseActionOn("sendSynchronousRequestVO", request)) return deliverRefusal(shared_, std::move(delegate));
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO* request)
 {
-    refuseActionOn("sendSynchronousRequestVO", request);
+    if (refuseActionOn("sendSynchronousRequestVO", request)) return orFailedRecord<ResponseVO>(nullptr, refusedSendError());
     std::optional<QorvError> error;
     auto response = exchangeWith(*httpCommunicate_, request, &error);
     return orFailedRecord(std::move(response), std::move(error));
@@ -194,7 +201,7 @@ std::shared_ptr<ResponseVO> HttpTrade::sendSynchronousRequestVO(const RequestVO*
 
 void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequestVO> request, BinaryResponseDelegate delegate)
 {
-    refuseActionOn("sendAsynchronousBinaryRequestVO", request.get());
+    if (refuseActionOn("sendAsynchronousBinaryRequestVO", request.get())) return deliverRefusal(shared_, std::move(delegate));
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
     const bool outlives = kindOf(request.get()) == RequestKind::Action;
@@ -205,13 +212,14 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
-    refuseActionOn("sendSynchronousBinaryRequestVO", request);
+    if (refuseActionOn("sendSynchronousBinaryRequestVO", request)) return deliverRefusal(shared_, std::move(delegate));
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request)
 {
-    refuseActionOn("sendSynchronousBinaryRequestVO", request);
+    if (refuseActionOn("sendSynchronousBinaryRequestVO", request))
+        return orFailedRecord<BinaryResponseVO>(nullptr, refusedSendError());
     std::optional<QorvError> error;
     auto response = exchangeWith(*httpCommunicate_, request, &error);
     return orFailedRecord(std::move(response), std::move(error));

@@ -151,7 +151,8 @@ public:
 
     // The delegate roads, for queries only: a record whose type declares an action does
     // not compile here (its outcome is the trader's and goes through sendAction); one sent
-    // through a base pointer is stopped when it runs, in a debug build.
+    // through a base pointer is refused when it runs (logged, not sent, the delegate told
+    // ErrorEmptyRequest), and a debug build stops there.
     // XML records.
     void sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> request, ResponseDelegate delegate);
     template <typename Request, typename = std::enable_if_t<isRecordOf<Request, RequestVO>>>
@@ -206,8 +207,9 @@ public:
     // report it, a reply of another class (or none) as ErrorNoProtocol. It runs on the
     // main queue after the call returns, and not at all once receiver is gone.
     // Queries only: an action's answer would go with the screen. A record whose type
-    // declares an action does not compile here; one sent through a base pointer is stopped
-    // when it runs, in a debug build. An action goes through sendAction instead.
+    // declares an action does not compile here; one sent through a base pointer is refused
+    // when it runs (logged, not sent, the callback told ErrorEmptyRequest), and a debug
+    // build stops there. An action goes through sendAction instead.
     template <typename ReplyT, typename Request>
     void sendAsync(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                    std::function<void(TypedReply<ReplyT>)> callback);
@@ -242,7 +244,8 @@ public:
     static QString protocolOf(const ProtocolRequestVO* request);
     static QString protocolOf(const ProtocolBinaryRequestVO* request);
     // What a debug build does with a request sent on the wrong road (the message names the
-    // road and the protocol). By default it stops the program; tests of the roads replace it.
+    // road and the protocol), once the mistake is logged. By default it stops the program;
+    // tests of the roads replace it, and then see what a release build does next.
     using RoadMistakeHandler = std::function<void(const QString& message)>;
     static void setRoadMistakeHandler(RoadMistakeHandler handler);
     // Runs on the caller's thread. Queries only, as sendAsync.
@@ -271,15 +274,23 @@ public:
 
 private:
     friend class Resendable;
-    // The run-time half of a query road's check, for a record whose type does not say.
+    // The run-time half of a query road's check, for a record whose type does not say:
+    // true when the record is an action, which the road then refuses, in every build. Sent
+    // on a query road its outcome would go with the screen, and the trader might never
+    // learn that an order went out; refused, the sender hears ErrorEmptyRequest and sends
+    // nothing.
     template <typename Request>
-    static void refuseActionOn(const char* road, const Request* request)
+    static bool refuseActionOn(const char* road, const Request* request)
     {
-        if (kindOf(request) == RequestKind::Action)
-            roadMistake(road, protocolOf(request), "an action goes through sendAction, whose outcome outlives its screen");
+        if (kindOf(request) != RequestKind::Action) return false;
+        roadMistake(road, protocolOf(request), "an action goes through sendAction, whose outcome outlives its screen");
+        return true;
     }
-    // Reports a request sent on a road its kind does not take (debug builds only).
+    // Reports a request sent on a road its kind does not take: logged in every build; a
+    // debug build then stops (or calls the tests' handler).
     static void roadMistake(const char* road, const QString& protocol, const char* why);
+    // What a refused send answers.
+    static QorvError refusedSendError() { return errorWithCode(ErrorEmptyRequest); }
     template <typename Request>
     static RequestKind kindOf(const Request* request)
     {
@@ -300,6 +311,9 @@ private:
                                                     std::optional<QorvError>* error);
     static std::shared_ptr<BinaryResponseVO> exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
                                                           std::optional<QorvError>* error);
+    // Tells delegate, later on the main queue, that its send was refused.
+    template <typename Protocol>
+    static void deliverRefusal(const std::shared_ptr<Shared>& shared, WeakDelegate<Protocol> delegate);
     template <typename Request, typename Protocol>
     static void exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
                                    WeakDelegate<Protocol> delegate, bool outlivesDispatcher);
@@ -331,7 +345,17 @@ void HttpTrade::sendAsync(std::shared_ptr<const Request> request, LifetimeGuard 
                           std::function<void(TypedReply<ReplyT>)> callback)
 {
     static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
-    refuseActionOn("sendAsync", request.get());
+    if (refuseActionOn("sendAsync", request.get())) {
+        // Told later on the main queue, as an exchange would be: never inside this call.
+        deliverLater(shared_, [receiver = std::move(receiver), callback = std::move(callback)] {
+            const auto pinned = receiver.pin();
+            if (!receiver.alive()) return;
+            TypedReply<ReplyT> refused;
+            refused.error = refusedSendError();
+            callback(std::move(refused));
+        });
+        return;
+    }
     sendTyped<ReplyT>(std::move(request), std::move(receiver), std::move(callback));
 }
 
@@ -396,7 +420,11 @@ template <typename ReplyT, typename Request>
 TypedReply<ReplyT> HttpTrade::sendSync(const Request* request)
 {
     static_assert(!declaresAction<Request>, "an action goes through HttpTrade::sendAction, whose outcome outlives its screen");
-    refuseActionOn("sendSync", request);
+    if (refuseActionOn("sendSync", request)) {
+        TypedReply<ReplyT> refused;
+        refused.error = refusedSendError();
+        return refused;
+    }
     return typedExchange<ReplyT>(*httpCommunicate_, request);
 }
 

@@ -49,7 +49,7 @@ void QuickOrderPanelVC::viewDidLoad()
 {
     ModuleBaseVC::viewDidLoad();
     setBackgroundColor(Qt::transparent);
-    base_.open(url_);
+    base_.open(url_, order_);
     panelOpened();
     views_.setUp(module().bundle(), static_cast<qint64>(order_.buyOrSell), order_.marketName, order_.traderID);
     views_.connectActions(this, panelActions());

@@ -1,5 +1,6 @@
 #include "TradeKit/QuickPanelBase.h"
 
+#include "FrameworkInterface/LostSessionReport.h"
 #include "FrameworkInterface/SessionNotifications.h"
 #include "TradeKit/ModuleAlerts.h"
 
@@ -109,8 +110,10 @@ std::optional<QString> QuickPanelBase::tappedPriceText(const Notification& n)
     return std::nullopt;
 }
 
-void QuickPanelBase::open(const QString& url)
+void QuickPanelBase::open(const QString& url, const TraderVO& owner)
 {
+    ownerMarketID_ = owner.marketID;
+    ownerTraderID_ = owner.traderID;
     try {
         httpTrade_ = std::make_shared<HttpTrade>(url);
     } catch (const QorvException& e) {
@@ -164,6 +167,9 @@ bool QuickPanelBase::RefusalRoad::tell(const ResponseVO* reply, qint64 code, con
 {
     const bool ended = reLogonCodes.contains(code);
     if (ended && reLogon && reLogon(reply, code, message)) return true;
+    // No module session to end (no screen of the module opened since the logon): the
+    // panel's session is trade management's, which asks the trader to log on again.
+    if (ended && LostSessionReport::report(message, marketID, traderID)) return true;
     // On the module's road: a form check on screen keeps it waiting, never drops it.
     const Bundle bundle = module.bundle();
     ModuleAlerts::showMessage(module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")), message,

@@ -11,8 +11,9 @@
 //   through a narrower type; zero, negatives and what is not a number are ignored;
 // - an order goes out without the GUI thread waiting, under the panel's InFlightLock;
 // - a refusal whose code is one of the module's re-logon codes takes the module's
-//   re-logon road (the module's hook; without a module session, the message) and closes
-//   the panel; any other refusal shows its message and keeps the panel open;
+//   re-logon road (the module's hook; without a module session, trade management's
+//   logon-again alert through LostSessionReport; without trade management, the message)
+//   and closes the panel; any other refusal shows its message and keeps the panel open;
 // - close() takes the panel out of its parent by itself; the panel closes so when trade
 //   management raises its logon-again alert, over whichever tab the trader is on: its
 //   session has ended, and a panel left standing would send an order with it;
@@ -20,6 +21,7 @@
 //   close()) before they would leave the screen it is embedded in, and Return in its last
 //   field presses its submit button as a tap does (setKeys()).
 #include "HttpTrade/HttpTrade.h"
+#include "FrameworkInterface/ModuleEntries.h"
 #include "TradeKit/InFlightLock.h"
 #include "TradeKit/ModuleProfile.h"
 #include "platform/NotificationCenter.h"
@@ -40,7 +42,7 @@ class QuickPanelBase {
 public:
     struct Hooks {
         // The module's re-logon road for a refusal with one of its re-logon codes; false
-        // when the module has no session to end (the message is shown instead).
+        // when the module has no session to end (trade management is told instead).
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
         // A tapped price, GUI thread, as the text of the number received. Empty: the panel
         // does not observe tapped prices at all.
@@ -53,8 +55,9 @@ public:
     QuickPanelBase& operator=(const QuickPanelBase&) = delete;
 
     const ModuleProfile& module() const { return module_; }
-    // The panel's own transport on url; observes tapped prices from now on.
-    void open(const QString& url);
+    // The panel's own transport on url, for the session of owner (the hand-over's trader);
+    // observes tapped prices from now on.
+    void open(const QString& url, const TraderVO& owner);
     const std::shared_ptr<HttpTrade>& httpTrade() const { return httpTrade_; }
     // Runs block on a worker with the transport; the panel is not kept alive by it.
     void startOnWorker(std::function<void(HttpTrade& transport)> block);
@@ -75,11 +78,14 @@ public:
         ModuleProfile module;
         QList<qint64> reLogonCodes;
         std::function<bool(const ResponseVO* reply, qint64 code, const QString& message)> reLogon;
+        // The hand-over's trader, whose session a re-logon code has ended.
+        QString marketID;
+        QString traderID;
         // Tells the refusal; true when its code is a re-logon code (the panel, if still
         // there, then goes).
         bool tell(const ResponseVO* reply, qint64 code, const QString& message) const;
     };
-    RefusalRoad refusalRoad() const { return {module_, reLogonCodes_, hooks_.reLogon}; }
+    RefusalRoad refusalRoad() const { return {module_, reLogonCodes_, hooks_.reLogon, ownerMarketID_, ownerTraderID_}; }
     bool isReLogonCode(qint64 code) const { return reLogonCodes_.contains(code); }
 
     // The tapped price a "quotationSenderPrice" notification carries, as the text of the
@@ -99,6 +105,8 @@ private:
     NotificationCenter::ObserverId priceObserver_ = 0;
     NotificationCenter::ObserverId sessionEndObserver_ = 0;
     std::function<void()> closing_;
+    QString ownerMarketID_;
+    QString ownerTraderID_;
 };
 
 } // namespace qorv

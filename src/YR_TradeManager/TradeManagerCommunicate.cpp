@@ -1,5 +1,6 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 
+#include "FrameworkInterface/LostSessionReport.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/TradeManager_AccountScreens.h"
@@ -181,9 +182,42 @@ ViewController* TradeManagerCommunicate::gotoQuotation(const TradeVO& trade)
     return frameWork ? frameWork->gotoQuotationView(commodity) : nullptr;
 }
 
+namespace {
+void tellLostSession(const QString& message);
+} // namespace
+
+TradeManagerCommunicate::TradeManagerCommunicate()
+{
+    LostSessionReport::setRoad(this, [](const QString& message, const QString& marketID, const QString& traderID) {
+        QORV_LOG_INFO("%@", message);
+        auto store = TradeManager_MemoryData::getInstance();
+        const QString key = marketID + QLatin1Char('+') + traderID;
+        if (key != store->currentTraderInfo()->getKey()) {
+            // A panel of a trader picked without becoming current: the alert would log the
+            // current trader on again. That trader's record carries the loss, as a refused
+            // check leaves it, and the panel tells the message.
+            store->updateLogonTrader(key, [&message](TradeManager_CurrentTraderInfoVO& r) { r.retMessage = message; });
+            return false;
+        }
+        tellLostSession(message);
+        return true;
+    });
+}
+
+TradeManagerCommunicate::~TradeManagerCommunicate()
+{
+    LostSessionReport::clearRoad(this);
+}
+
 void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& message)
 {
     QORV_LOG_INFO("%@", message);
+    tellLostSession(message);
+}
+
+namespace {
+void tellLostSession(const QString& message)
+{
     // A module met the lost session, most often in answer to something the trader did (an
     // order from a quick panel under a quotation): the trader hears of it where he is,
     // whichever tab is selected. The current trader keeps the mark the session check leaves,
@@ -200,6 +234,7 @@ void TradeManagerCommunicate::exitTradeManagerwithTradeError(const QString& mess
     if (MainQueue::isMainThread()) judge();
     else MainQueue::post(judge);
 }
+} // namespace
 
 void TradeManagerCommunicate::cleanTradeMemoryData()
 {

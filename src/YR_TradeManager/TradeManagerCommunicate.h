@@ -32,6 +32,13 @@ protected:
 
 class TradeManagerCommunicate : public ProtocolTradeManagerCommunicate {
 public:
+    // While a facade lives, a lost session that a quick order panel meets outside any
+    // module's session reaches it as a module's report does (LostSessionReport).
+    TradeManagerCommunicate();
+    ~TradeManagerCommunicate() override;
+    TradeManagerCommunicate(const TradeManagerCommunicate&) = delete;
+    TradeManagerCommunicate& operator=(const TradeManagerCommunicate&) = delete;
+
     // Copies the start record into trade management's memory data and answers the new
     // facade. Called once per run by the shell. A user without bound traders has binding
     // turned off and no protection password.

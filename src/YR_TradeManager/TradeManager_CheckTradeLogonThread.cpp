@@ -13,7 +13,6 @@
 #include "YR_TradeManager/TradeManager_ServerAddress.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
-#include "platform/ui/TabBarController.h"
 
 #include <QSemaphore>
 #include <algorithm>
@@ -118,14 +117,12 @@ void TradeManager_CheckTradeLogonThread::alertMessage(const QString& message, co
     auto store = TradeManager_MemoryData::getInstance();
     if (store->currentTraderInfo()->getKey() != refusedKey) return;
     store->updateCurrentTraderInfo([&message](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = message; });
-    NavigationController* root = store->logonRootNav;
-    TabBarController* tabs = root ? root->tabBarController() : nullptr;
-    // The trade tab on screen, whatever screen of it is on top: a module that polls nothing
-    // (the bank screens) would otherwise leave the trader to meet the lost session at the
-    // next tap, and a module's own report is shown on the same condition. In another tab
-    // the main page raises the alert from the mark when it is next built.
-    if (root && tabs && tabs->selectedIndex() == store->tradeManagerIndex)
-        TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, traderID);
+    // Wherever the trader is, whichever screen is on top: a trader on the quotation tab may
+    // hold a quick order panel (or its account picker) of this session, which needs no module
+    // screen and so no module poll that would meet the loss; the alert closes them as it
+    // rises, or the next order would go out on the ended session. A module's own report is
+    // told on the same terms, and the alert rises once however many report the loss.
+    TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(message, traderID);
 }
 
 TradeManager_CheckManagerThread::TradeManager_CheckManagerThread(std::shared_ptr<Clock> clock)

@@ -2,9 +2,9 @@
 // The session-check thread: every 30 seconds it asks the entrance trade server of each
 // logged-on record of the current trader ID (one trader ID may be logged on in several
 // markets) whether the session still holds. A refused record is marked with the server's
-// message and never checked again; the logon-again alert follows at once while the trade
-// tab is selected (the main page or any screen pushed over it), else the main page raises
-// it when it is next built. A server that cannot be reached is asked again after a longer wait each
+// message and never checked again; when it is the current trader's, the logon-again alert
+// follows at once, whichever tab is selected and whatever screen is on top (it closes the
+// quick panels, pickers and confirmations of the ended session as it rises). A server that cannot be reached is asked again after a longer wait each
 // time (30 s doubled up to kMaxBackoffMs), back to every 30 seconds once it answers: a
 // passing network fault must not leave the trader unwatched for the rest of the day. The
 // thread ends only when refusals have marked every record of the current trader ID; the
@@ -49,7 +49,7 @@ public:
     static qint64 waitAfterFailures(int failures);
 
     // On the GUI thread: marks the current trader when it is the refused one and shows
-    // the alert when the main page is on screen.
+    // the alert then.
     static void alertMessage(const QString& message, const QString& refusedKey, const QString& traderID);
 
 protected:

@@ -19,6 +19,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -132,6 +133,9 @@ void openLogonScreen(const TradeManager_BaseTraderInfoVO& record, const QString&
     asking().logonScreen = vc;
     asking().logonRoot = root.data();
     root->pushViewController(vc, true);
+    // The alert may have risen over another tab: the password is typed in the trade tab.
+    if (TabBarController* tabs = root->tabBarController())
+        tabs->setSelectedIndex(TradeManager_MemoryData::getInstance()->tradeManagerIndex);
 }
 
 void logonAgain(const QString& capturedKey, const TradeManager_BaseTraderInfoVO& captured, QPointer<NavigationController> root)
@@ -274,6 +278,16 @@ void TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(const QString
         asking().alert = alert;
         AlertController::presentOnKeyWindow(alert, true);
     });
+}
+
+bool TradeManager_LogonAgainAlertTools::isAsking()
+{
+    return asking().busy();
+}
+
+void TradeManager_LogonAgainAlertTools::askingWith(AlertController* alert)
+{
+    asking().alert = alert;
 }
 
 void TradeManager_LogonAgainAlertTools::waitForBackgroundWork()

@@ -6,6 +6,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
+#include "support/ConsoleCapture.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "support/WorkerDoor.h"
@@ -65,6 +66,13 @@ std::shared_ptr<const RequestVO> actionOf(const char* protocol)
     if (p == "order_wd") return std::make_shared<RoadCancelReqVO>();
     return std::make_shared<RoadMovementReqVO>();
 }
+
+// A debug build hands a road mistake to the handler (or stops); a release build only logs it.
+#ifdef QT_NO_DEBUG
+constexpr int kHandled = 0;
+#else
+constexpr int kHandled = 1;
+#endif
 
 // Collects what the roads report instead of stopping the program, for one test.
 class RoadMistakes {
@@ -204,74 +212,99 @@ TEST_F(ActionRoadTest, AQueryGoesWithItsScreen)
 
 // A request on the other kind's road, sent through a base pointer whose type does not say
 // its kind, or an action whose lost-answer step was described empty, is a mistake in the
-// client: a debug build's road reports it when it runs, naming the road and the protocol (or
-// the sender). A type that says its kind is refused when the call is compiled instead.
+// client: the road logs it when it runs, naming the road and the protocol (or the sender),
+// and a debug build then stops (here the tests' handler hears it). What the road does next
+// is what a release build does: an action on the query road is refused, never sent, its
+// sender told ErrorEmptyRequest; the other mistakes still send. A type that says its kind
+// is refused when the call is compiled instead.
 TEST_F(ActionRoadTest, ARequestOnTheOtherKindsRoadIsReported)
 {
-    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    server.setDefaultReply(answer("order", 0));
     enum class Send { QueryRoad, ActionRoad, ActionRoadWithoutForget };
     const struct {
         const char* name;
         bool action;
         Send send;
         QStringList says;   // empty: nothing reported
+        bool sent;
     } cases[] = {
-        {"an action on the query road", true, Send::QueryRoad, {QStringLiteral("sendAsync"), QStringLiteral("\"order\"")}},
+        {"an action on the query road", true, Send::QueryRoad, {QStringLiteral("sendAsync"), QStringLiteral("\"order\"")}, false},
         {"a query on the action road", false, Send::ActionRoad,
-         {QStringLiteral("sendAction"), QStringLiteral("\"user_logoff\"")}},
+         {QStringLiteral("sendAction"), QStringLiteral("\"user_logoff\"")}, true},
         {"an action whose described lost-answer step is empty", true, Send::ActionRoadWithoutForget,
-         {QStringLiteral("sendAction"), QStringLiteral("RoadTestScreen"), QStringLiteral("second tap")}},
-        {"an action on its road", true, Send::ActionRoad, {}},
-        {"a query on its road", false, Send::QueryRoad, {}},
+         {QStringLiteral("sendAction"), QStringLiteral("RoadTestScreen"), QStringLiteral("second tap")}, true},
+        {"an action on its road", true, Send::ActionRoad, {}, true},
+        {"a query on its road", false, Send::QueryRoad, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        qorv::test::ConsoleCapture console;
         RoadMistakes mistakes;
-        HttpTrade dispatcher(closed);
+        HttpTrade dispatcher(server.url());
         QObject screen;
         bool told = false;
+        std::optional<QorvError> error;
+        const int before = server.requestCount();
         const std::shared_ptr<const RequestVO> request =
             c.action ? actionOf("order") : std::shared_ptr<const RequestVO>(std::make_shared<LogoffReqVO>());
         if (c.send == Send::QueryRoad) {
-            dispatcher.sendAsync<LogoffRepVO>(request, &screen, [&](TypedReply<LogoffRepVO>) { told = true; });
+            dispatcher.sendAsync<LogoffRepVO>(request, &screen, [&](TypedReply<LogoffRepVO> reply) {
+                told = true;
+                error = reply.error;
+            });
         } else {
             dispatcher.sendAction<LogoffRepVO>(
                 request, &screen,
-                std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO>, QObject*) { told = true; }),
+                std::function<void(TypedReply<LogoffRepVO>, QObject*)>([&](TypedReply<LogoffRepVO> reply, QObject*) {
+                    told = true;
+                    error = reply.error;
+                }),
                 // A step described apart from the call is checked when it is handed over; one
                 // written at the call cannot be empty (the compile-time cases show it).
                 c.send == Send::ActionRoad ? Resendable::nothing("the test's screen keeps no form")
                                            : Resendable::described(std::function<void()>(), "RoadTestScreen"));
         }
-        // The check is a debug build's: a release build reports nothing and only delivers.
-#ifdef QT_NO_DEBUG
-        const bool reported = false;
-#else
-        const bool reported = !c.says.isEmpty();
-#endif
-        if (!reported) {
-            EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
-        } else {
-            ASSERT_EQ(mistakes.messages.size(), 1);
-            for (const QString& part : c.says)
-                EXPECT_TRUE(mistakes.messages.first().contains(part)) << mistakes.messages.first().toStdString();
-        }
+        EXPECT_FALSE(told) << "never told inside the sending call";
         ASSERT_TRUE(pumpUntil([&] { return told; }, 10000));
+        pumpFor(50);
+        EXPECT_EQ(server.requestCount() - before, c.sent ? 1 : 0);
+        if (!c.sent) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code, HttpTrade::ErrorEmptyRequest);
+        }
+        const QString logged = console.text();
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(logged.contains(QStringLiteral("wrong road"))) << logged.toStdString();
+        } else {
+            ASSERT_EQ(mistakes.messages.size(), kHandled);
+            for (const QString& part : c.says) {
+                for (const QString& said : mistakes.messages + QStringList{logged})
+                    EXPECT_TRUE(said.contains(part)) << said.toStdString();
+            }
+            EXPECT_TRUE(logged.contains(QStringLiteral("wrong road"))) << logged.toStdString();
+        }
     }
 }
 
 // The delegate roads take queries only: an action handed to one through a base pointer is
-// reported when it runs, on each of the three, naming the road and the protocol; a query
-// through the same base is not.
-TEST_F(ActionRoadTest, AnActionThroughItsBaseOnADelegateRoadIsReported)
+// refused when it runs, on each of the three: logged and reported naming the road and the
+// protocol, never sent, its delegate (or the returned record) told ErrorEmptyRequest. A
+// query through the same base goes out.
+TEST_F(ActionRoadTest, AnActionThroughItsBaseOnADelegateRoadIsRefused)
 {
     class Delegate : public ProtocolGetReponseVO {
     public:
         void didReceiveResponseVO(const std::shared_ptr<ResponseVO>&) override { ++calls; }
-        void didFailWithError(const QorvError&) override { ++calls; }
+        void didFailWithError(const QorvError& e) override
+        {
+            ++calls;
+            error = e;
+        }
         int calls = 0;
+        std::optional<QorvError> error;
     };
-    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(FakeHttpServer::closedPort());
+    server.setDefaultReply(answer("user_logoff", 0));
     enum class Road { Async, SyncWithDelegate, Sync };
     const struct {
         const char* road;
@@ -284,38 +317,64 @@ TEST_F(ActionRoadTest, AnActionThroughItsBaseOnADelegateRoadIsReported)
     for (const auto& r : roads) {
         for (const bool action : {true, false}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(r.road), action ? "action" : "query").toStdString());
+            qorv::test::ConsoleCapture console;
             RoadMistakes mistakes;
-            HttpTrade dispatcher(closed);
+            HttpTrade dispatcher(server.url());
             Delegate delegate;
+            const int before = server.requestCount();
             const std::shared_ptr<const RequestVO> request =
                 action ? actionOf("in_funds") : std::shared_ptr<const RequestVO>(std::make_shared<LogoffReqVO>());
+            std::optional<QorvError> error;
             switch (r.send) {
             case Road::Async:
                 dispatcher.sendAsynchronousRequestVO(request, &delegate);
                 ASSERT_TRUE(pumpUntil([&] { return delegate.calls > 0; }, 10000));
+                error = delegate.error;
                 break;
             case Road::SyncWithDelegate:
                 qorv::test::runOnWorker([&] { dispatcher.sendSynchronousRequestVO(request.get(), &delegate); });
                 ASSERT_TRUE(pumpUntil([&] { return delegate.calls > 0; }, 10000));
+                error = delegate.error;
                 break;
             case Road::Sync:
-                EXPECT_TRUE(qorv::test::runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(request.get()); })->error);
+                error = qorv::test::runOnWorker([&] { return dispatcher.sendSynchronousRequestVO(request.get()); })->error;
                 break;
             }
-#ifdef QT_NO_DEBUG
-            const bool reported = false;
-#else
-            const bool reported = action;
-#endif
-            if (!reported) {
+            pumpFor(50);
+            EXPECT_EQ(delegate.calls, r.send == Road::Sync ? 0 : 1) << "told once";
+            EXPECT_EQ(server.requestCount() - before, action ? 0 : 1);
+            if (!action) {
+                EXPECT_FALSE(error);
                 EXPECT_TRUE(mistakes.messages.isEmpty()) << mistakes.messages.join(QLatin1Char('\n')).toStdString();
-            } else {
-                ASSERT_EQ(mistakes.messages.size(), 1);
-                EXPECT_TRUE(mistakes.messages.first().contains(QLatin1String(r.road))) << mistakes.messages.first().toStdString();
-                EXPECT_TRUE(mistakes.messages.first().contains(QStringLiteral("\"in_funds\""))) << mistakes.messages.first().toStdString();
+                continue;
+            }
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code, HttpTrade::ErrorEmptyRequest);
+            ASSERT_EQ(mistakes.messages.size(), kHandled);
+            for (const QString& said : mistakes.messages + QStringList{console.text()}) {
+                EXPECT_TRUE(said.contains(QLatin1String(r.road))) << said.toStdString();
+                EXPECT_TRUE(said.contains(QStringLiteral("\"in_funds\""))) << said.toStdString();
             }
         }
     }
+}
+
+// The typed synchronous road refuses an action through its base as well, at once.
+TEST_F(ActionRoadTest, AnActionThroughItsBaseOnTheTypedSyncRoadIsRefused)
+{
+    server.setDefaultReply(answer("in_funds", 0));
+    qorv::test::ConsoleCapture console;
+    RoadMistakes mistakes;
+    HttpTrade dispatcher(server.url());
+    const std::shared_ptr<const RequestVO> request = actionOf("in_funds");
+    const auto reply = qorv::test::runOnWorker([&] { return dispatcher.sendSync<LogoffRepVO>(request.get()); });
+    ASSERT_FALSE(reply.ok());
+    EXPECT_EQ(reply.error->code, HttpTrade::ErrorEmptyRequest);
+    pumpFor(50);
+    EXPECT_EQ(server.requestCount(), 0);
+    ASSERT_EQ(mistakes.messages.size(), kHandled);
+    EXPECT_TRUE(console.text().contains(QStringLiteral("sendSync"))) << console.text().toStdString();
+    EXPECT_TRUE(console.text().contains(QStringLiteral("\"in_funds\" is on the wrong road"))) << console.text().toStdString();
 }
 
 // A worker that decides what follows from an action's outcome waits for it on the action
@@ -354,6 +413,7 @@ TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
         }
     }
 
+    qorv::test::ConsoleCapture console;
     RoadMistakes mistakes;
     server.setDefaultReply(answer("order", 0));
     const int before = server.requestCount();
@@ -363,10 +423,8 @@ TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
     EXPECT_EQ(onGuiThread.error->code, HttpTrade::ErrorEmptyRequest);
     pumpFor(100);
     EXPECT_EQ(server.requestCount(), before) << "sent from the GUI thread";
-#ifndef QT_NO_DEBUG
-    ASSERT_EQ(mistakes.messages.size(), 1);
-    EXPECT_TRUE(mistakes.messages.first().contains(QStringLiteral("awaitAction"))) << mistakes.messages.first().toStdString();
-#endif
+    ASSERT_EQ(mistakes.messages.size(), kHandled);
+    EXPECT_TRUE(console.text().contains(QStringLiteral("awaitAction"))) << console.text().toStdString();
 }
 
 // Without a test's handler a debug build stops at the mistake, so a test that sends an
@@ -374,7 +432,7 @@ TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
 TEST(ActionRoadDeathTest, AnActionOnTheQueryRoadStopsADebugBuild)
 {
 #ifdef QT_NO_DEBUG
-    GTEST_SKIP() << "a release build only delivers it";
+    GTEST_SKIP() << "a release build logs and refuses it, as the handler's tests show";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(

@@ -2,6 +2,7 @@
 // requests, the price from the level-1 quotation (or the last price), the quotation
 // screen's prices, its own checks, and how it leaves its host after a reply.
 #include "M6TradeSessionFixture.h"
+#include "FrameworkInterface/LostSessionReport.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_QuickOrderVC.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/InFlightLock.h"
@@ -79,6 +80,7 @@ protected:
         OneOrderVO order;
         order.traderID = trader;
         order.sessionID = t("77");
+        order.marketID = t("3086");
         order.marketName = marketName;
         order.commodityID = t("Q1");
         order.buyOrSell = buyOrSell;
@@ -420,17 +422,32 @@ TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
         const char* name;
         qint64 code;
         bool moduleSession;
+        bool tradeManagement;   // trade management's lost-session road laid
         int hostCalls;
         bool message;
+        int reported;           // reports that reached trade management
         bool closes;
     } cases[] = {
-        {"another refusal: its message, the panel stays", -5, false, 0, true, false},
-        {"a re-logon code without a module session: the message, and it closes", -7001, false, 0, true, true},
+        {"another refusal: its message, the panel stays", -5, false, true, 0, true, 0, false},
+        {"a re-logon code without a module session or trade management: the message, and it closes", -7001, false,
+         false, 0, true, 0, true},
+        // No module screen opened since the logon: trade management asks for the logon.
+        {"a re-logon code without a module session: trade management told, and it closes", -7001, false, true, 0,
+         false, 1, true},
         // Last: the module's road ends its session.
-        {"a re-logon code with a module session: the host once, and it closes", -7002, true, 1, false, true},
+        {"a re-logon code with a module session: the host once, and it closes", -7002, true, true, 1, false, 0, true},
     };
+    const int owner = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QStringList reported;
+        if (c.tradeManagement) {
+            LostSessionReport::setRoad(&owner, [&reported](const QString& m, const QString& market, const QString& trader) {
+                reported << QStringList{m, market, trader}.join(u' ');
+                return true;
+            });
+        }
+        else LostSessionReport::clearRoad(&owner);
         std::shared_ptr<M6Trade_MemoryData> memory;
         if (c.moduleSession) {
             memory = startSession();
@@ -448,6 +465,10 @@ TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
         settle();
         EXPECT_EQ(server.element(t("order"), t("OP")), t("12.35"));
         EXPECT_EQ(facade.messages.size(), c.hostCalls);
+        EXPECT_EQ(reported.size(), c.reported);
+        if (c.reported) {
+            EXPECT_EQ(reported.first(), t("拒绝 3086 q1")) << "the hand-over's trader";
+        }
         EXPECT_EQ(alertMessages().contains(t("拒绝")), c.message);
         EXPECT_EQ(panel.isNull(), c.closes);
         if (c.message) AlertController::topAlert()->pressAction(t("confirmButtonTitile"));
@@ -456,6 +477,7 @@ TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
         if (panel) panel->closeView();
         DispatchQueue::global().waitForDone();
         settle();
+        LostSessionReport::clearRoad(&owner);
     }
 }
 

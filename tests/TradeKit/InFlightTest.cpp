@@ -2,6 +2,7 @@
 // failure after sending gives, the tapped prices a quick panel takes, and stopping a
 // poller that sits in a stalled transfer from the GUI thread without the GUI thread
 // waiting for it.
+#include "FrameworkInterface/LostSessionReport.h"
 #include "HttpTrade/Record.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/InFlightLock.h"
@@ -207,24 +208,39 @@ TEST_F(InFlightTest, ALostAnswerEmptiesTheFormThatIsStillThere)
 }
 
 // A quick panel's refused order, told after the panel may have gone: a re-logon code takes
-// the module's road (the message only when the module has no session to end) and says the
-// panel must go; any other code shows its message and keeps the panel.
+// the module's road; when the module has no session to end (no module screen opened since
+// the logon), trade management's, while one is laid, and the message only without it;
+// either way the panel must go. Any other code shows its message and keeps the panel.
 TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
 {
     const struct {
         const char* name;
         qint64 code;
         bool moduleEndsItsSession;   // what the module's re-logon road answers
+        bool tradeManagement;        // trade management's road laid
         QStringList shown;
         int reLogons;
+        QStringList reported;        // what reached trade management
         bool panelGoes;
     } cases[] = {
-        {"another code: its message", -5, true, {QStringLiteral("拒绝")}, 0, false},
-        {"a re-logon code, the module ends its session", -7001, true, {}, 1, true},
-        {"a re-logon code without a module session: the message", -7002, false, {QStringLiteral("拒绝")}, 1, true},
+        {"another code: its message", -5, true, true, {QStringLiteral("拒绝")}, 0, {}, false},
+        {"a re-logon code, the module ends its session", -7001, true, true, {}, 1, {}, true},
+        {"a re-logon code without a module session: trade management asks for the panel's trader", -7002, false, true,
+         {}, 1, {QStringLiteral("拒绝 3086 q1")}, true},
+        {"a re-logon code without a module session or trade management: the message", -7002, false, false,
+         {QStringLiteral("拒绝")}, 1, {}, true},
+        {"another code without a module session: its message, trade management not told", -5, false, true,
+         {QStringLiteral("拒绝")}, 0, {}, false},
     };
+    const int owner = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QStringList reported;
+        if (c.tradeManagement)
+            LostSessionReport::setRoad(&owner, [&reported](const QString& message, const QString& market, const QString& trader) {
+                reported << QStringList{message, market, trader}.join(u' ');
+                return true;
+            });
         int reLogons = 0;
         const QuickPanelBase::RefusalRoad road{
             ModuleProfile{QStringLiteral("Kappa_"), QStringLiteral("4"), QStringLiteral("Kappa_"),
@@ -233,15 +249,39 @@ TEST_F(InFlightTest, APanelsRefusalTakesTheModulesRoadWithoutThePanel)
             [&](const ResponseVO*, qint64, const QString&) {
                 ++reLogons;
                 return c.moduleEndsItsSession;
-            }};
+            },
+            QStringLiteral("3086"), QStringLiteral("q1")};
         EXPECT_EQ(road.tell(nullptr, c.code, QStringLiteral("拒绝")), c.panelGoes);
+        LostSessionReport::clearRoad(&owner);
         QStringList shown;
         for (AlertController* alert : AlertController::presentedAlerts()) shown << alert->message();
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(reLogons, c.reLogons);
+        EXPECT_EQ(reported, c.reported);
         AlertController::dismissPresentedAlerts();
         test::settle();
     }
+}
+
+// The road is lifted only by the one who laid it: a facade that goes after a newer one
+// was made leaves the newer one's road in place.
+TEST_F(InFlightTest, ALostSessionRoadIsLiftedOnlyByItsOwner)
+{
+    const int older = 0, newer = 0;
+    QStringList reached;
+    const auto road = [&reached](const char* who) {
+        return [&reached, who](const QString& m, const QString&, const QString&) {
+            reached << QLatin1String(who) + u' ' + m;
+            return true;
+        };
+    };
+    LostSessionReport::setRoad(&older, road("older"));
+    LostSessionReport::setRoad(&newer, road("newer"));
+    LostSessionReport::clearRoad(&older);
+    EXPECT_TRUE(LostSessionReport::report(QStringLiteral("a"), QStringLiteral("3086"), QStringLiteral("q1")));
+    LostSessionReport::clearRoad(&newer);
+    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("b"), QStringLiteral("3086"), QStringLiteral("q1")));
+    EXPECT_EQ(reached, QStringList{QStringLiteral("newer a")});
 }
 
 // The same send given the transport to hold: the owner of the transport (a module's

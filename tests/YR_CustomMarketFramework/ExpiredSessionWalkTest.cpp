@@ -23,6 +23,7 @@
 #include "support/UiTestSupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringTokenizer>
@@ -306,6 +307,68 @@ TEST_P(ReturnToMainPageExpiryTest, TheMainPageOrTheNextCardTapLeadsToTheLogonAft
     answerWithTheLogon(lost);
 }
 
+// On the quotation tab, with no module screen opened since the logon, the trader holds the
+// time-bargain flash buy's quick order panel when the exchange restarts. No module polls on
+// the session: trade management's session check finds it lost within its period (twice that
+// after it met the exchange away), raises the one logon-again alert over the quotation tab,
+// and the panel closes with it, so its order can no longer go out on the ended session.
+class QuickPanelExpiryTest : public ExpiredSessionWalkTest {};
+
+TEST_P(QuickPanelExpiryTest, TheQuickPanelClosesUnderOneLogonAgainAlertAfterARestart)
+{
+    ASSERT_TRUE(logOn());
+    ASSERT_FALSE(session().isEmpty());
+    ASSERT_TRUE(pumpUntil([this] {
+        TradeManager_TradeMainPageVC* shown = mainPage();
+        return shown && shown->isAppeared();
+    }));
+    while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+    auto* tabBar = qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
+    ASSERT_TRUE(tabBar);
+    tabBar->userSelect(0);
+    settle();
+    auto* quotationTab = qobject_cast<NavigationController*>(tabBar->viewControllerAt(0));
+    QPointer<ViewController> host = quotationTab ? quotationTab->topViewController() : tabBar->viewControllerAt(0);
+    ASSERT_TRUE(host);
+
+    // The detail's flash buy of the time-bargain market's first commodity.
+    auto facade = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();
+    ASSERT_TRUE(facade);
+    TradeVO trade;
+    trade.marketID = TradeManager_MemoryData::getInstance()->currentTraderInfo()->marketID;
+    trade.tradeModeID = QStringLiteral("4");
+    trade.commodityID = QStringLiteral("410001");
+    trade.buyOrSell = 0;
+    QPointer<ViewController> panel;
+    facade->getQuickTradeViewByTradeVO(trade, [&panel, host](ViewController* view) {
+        if (!host) {
+            delete view;
+            return;
+        }
+        host->addChildViewController(view);
+        view->setParent(host);
+        view->setGeometry(0, 500, 390, 230);
+        view->show();
+        panel = view;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return !panel.isNull(); }, 60000)) << alertTexts().toStdString();
+    waitUntilQuiet();
+    ASSERT_TRUE(alertTexts().isEmpty()) << alertTexts().toStdString();
+
+    ASSERT_TRUE(demo.restart());
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 period = TradeManager_CheckTradeLogonThread::waitAfterFailures(1) + TradeManager_CheckTradeLogonThread::kPeriodMs;
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, int(period) + 5000))
+        << "nothing told the lost session within the session check's period";
+    settle();
+    EXPECT_LE(waited.elapsed(), period + 5000);
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1) << alertTexts().toStdString();
+    EXPECT_TRUE(isLogonAgainAlert(AlertController::topAlert())) << alertTexts().toStdString();
+    EXPECT_EQ(tabBar->selectedIndex(), 0) << "told where the trader is";
+    EXPECT_TRUE(panel.isNull()) << "the quick panel of the ended session closed";
+}
+
 const ExpiryCase kTimeBargainM6{"TimeBargainM6", "m6", TradeMainCard::timeBargainM6View, 0};
 const ExpiryCase kTimeBargainM3{"TimeBargainM3", "m3", TradeMainCard::timeBargain, 0};
 const ExpiryCase kQuoteM6{"QuoteM6", "m6", TradeMainCard::quoteM6View, 0};
@@ -324,6 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, OpenModuleExpiryTest,
                          ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6, kIssueM6,
                                            kDirectSellM6, kBankM6),
                          caseName);
+INSTANTIATE_TEST_SUITE_P(Templates, QuickPanelExpiryTest, ::testing::Values(kTimeBargainM6), caseName);
 INSTANTIATE_TEST_SUITE_P(Templates, ReturnToMainPageExpiryTest,
                          ::testing::Values(kTimeBargainM6, kTimeBargainM3, kQuoteM6, kQuoteM3, kReactM6, kIssueM6,
                                            kDirectSellM6, kBankM6),

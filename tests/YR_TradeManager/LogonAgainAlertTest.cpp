@@ -1,6 +1,7 @@
 // The logon-again alert: its buttons, logging the trader on again with the bound password
 // or on the bind-or-logon screen, switching traders, logging everyone off; and where the
 // facade and the error alerts show it (never over the first tab).
+#include "FrameworkInterface/LostSessionReport.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
@@ -218,9 +219,13 @@ TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonS
         const char* name;
         int history;
         const char* member;   // of the record the screen gets
+        int tab;              // selected when the alert rose
     } rows[] = {
-        {"the history trader of the account", 1, "hm"},
-        {"no match anywhere: the captured trader itself", 0, "M9"},
+        {"the history trader of the account", 1, "hm", 2},
+        {"no match anywhere: the captured trader itself", 0, "M9", 2},
+        // The alert rose over the quotation tab: the password is typed in the trade tab,
+        // which is brought forward, or the screen would open where nobody sees it.
+        {"raised over the quotation tab", 1, "hm", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -228,8 +233,10 @@ TEST_F(LogonAgainAlertTest, LogonAgainWithoutAStoredPasswordOpensTheBindOrLogonS
         historyOf(row.history);
         TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(loggedOn("1001"));
         root->setViewControllers({page}, false);
+        tabs->setSelectedIndex(row.tab);
         ASSERT_TRUE(raise()->pressAction(QStringLiteral("重新登录")));
         test::settle();
+        EXPECT_EQ(tabs->selectedIndex(), 2);
         auto* screen = dynamic_cast<FakeBindingOrLogon*>(root->topViewController());
         ASSERT_TRUE(screen);
         EXPECT_TRUE(screen->isLogon);
@@ -371,6 +378,43 @@ TEST_F(LogonAgainAlertTest, TheFacadeRaisesItOverWhicheverTabIsSelectedOnceAndLe
         closeAlerts();
         store->updateCurrentTraderInfo([](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = QStringLiteral(""); });
     }
+}
+
+// A quick order panel refused with a re-logon code, no module screen opened since the
+// logon (so no module session to end): its report reaches trade management while a facade
+// lives, which raises the one logon-again alert over the tab the trader is on and marks the
+// trader. A panel of another trader (picked without becoming current) only marks that
+// trader: the alert would log the current one on again. Once the facade has gone no report
+// is taken (the panel tells the message).
+TEST_F(LogonAgainAlertTest, AQuickPanelsReportRaisesTheAlertWhileAFacadeLives)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    loggedOn("2002", "5502");
+    store->setCurrentTraderInfo(loggedOn("1001"));
+    tabs->setSelectedIndex(0);
+    const QString market = QStringLiteral("3087");
+    {
+        TradeManagerCommunicate facade;
+        EXPECT_FALSE(LostSessionReport::report(QStringLiteral("他已失效"), market, QStringLiteral("2002")));
+        test::settle();
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+        EXPECT_EQ(store->logonTrader(QStringLiteral("3087+2002"))->retMessage, QStringLiteral("他已失效"));
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral(""));
+
+        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
+        EXPECT_TRUE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
+        test::settle();
+        ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+        EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("请重新登录"));
+        EXPECT_TRUE(AlertController::topAlert()->displayedActionTitles().contains(QStringLiteral("重新登录")));
+        EXPECT_EQ(tabs->selectedIndex(), 0) << "the trader stays where he is";
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, QStringLiteral("请重新登录"));
+        EXPECT_EQ(store->logonTrader(QStringLiteral("3087+1001"))->retMessage, QStringLiteral("请重新登录"));
+        closeAlerts();
+    }
+    EXPECT_FALSE(LostSessionReport::report(QStringLiteral("请重新登录"), market, QStringLiteral("1001")));
+    test::settle();
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
 }
 
 TEST_F(LogonAgainAlertTest, ErrorAlertsAreSilentOverTheFirstTabAndMinusTenThousandQuits)

@@ -5,6 +5,9 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
@@ -367,6 +370,42 @@ TEST_F(QuickDispatchTest, ReLogonCodeOffersANewLogonWithTheServersMessage)
     world->gate->setCode(QStringLiteral("4"), -7);
     EXPECT_EQ(quick(request("3086", "4", 0)), nullptr);
     EXPECT_EQ(alertText(), QStringLiteral("信息提示 | 会话已失效"));
+}
+
+// One lost session, one alert: the quick path's check and trade management's logon-again
+// alert (the session check, a module's report) meet the same loss, whichever comes first.
+// The quick path's alert closes what still waits on the session (a confirmation, a chooser)
+// as the logon-again alert does.
+TEST_F(QuickDispatchTest, TheQuickPathsNewLogonAlertAndTheLogonAgainAlertRiseOnce)
+{
+    world->gate->setCode(QStringLiteral("4"), -102130040004);
+    world->gate->setMessage(QStringLiteral("4"), QStringLiteral("会话已失效"));
+    const QString logonAgain = Bundle(TradeManagerCommunicate::bundleName()).localizedString(QStringLiteral("logonAgain"));
+    TradeManager_MemoryData::getInstance()->setCurrentTraderInfo(*stored("3086"));
+    for (const bool quickFirst : {true, false}) {
+        SCOPED_TRACE(quickFirst ? "the quick path asks first" : "the logon-again alert stands first");
+        int closings = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter().addObserver(kLogonAgainAlertNotification, &listener,
+                                                        [&closings](const Notification&) { ++closings; });
+        if (!quickFirst) {
+            TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("请重新登录"), QStringLiteral("T0001"));
+            ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        }
+        EXPECT_EQ(quick(request("3086", "4", 0)), nullptr);
+        test::settle();
+        if (quickFirst) {
+            ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+            EXPECT_EQ(closings, 1) << "what waits on the session closes before the alert shows";
+            TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("请重新登录"), QStringLiteral("T0001"));
+            test::settle();
+        }
+        ASSERT_EQ(AlertController::presentedAlerts().size(), 1) << alertText().toStdString();
+        EXPECT_EQ(AlertController::topAlert()->message(), quickFirst ? QStringLiteral("会话已失效") : QStringLiteral("请重新登录"));
+        EXPECT_TRUE(AlertController::topAlert()->displayedActionTitles().contains(logonAgain));
+        closeAlerts();
+        changeStored("3086", [](TradeManager_CurrentTraderInfoVO& t) { t.retMessage = QStringLiteral(""); });
+    }
 }
 
 TEST_F(QuickDispatchTest, NewLogonOfABoundTraderHandsThePanelToTheBlock)

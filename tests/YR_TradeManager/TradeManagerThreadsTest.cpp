@@ -113,36 +113,54 @@ TEST_F(TradeManagerThreadsTest, ChecksEveryUnmarkedRecordOfTheCurrentTraderIDInE
     EXPECT_EQ(sessionsChecked(before), (QSet<QString>{"good"}));
 }
 
-TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsOnlyInTheShownTradeTab)
+// The trader hears of the lost session wherever he is: on the quotation tab a quick order
+// panel needs no module screen, so nothing else would tell him before his next order went
+// out on the ended session. A refusal of another market's record of the same trader ID
+// only marks that record.
+TEST_F(TradeManagerThreadsTest, ARefusalOfTheCurrentTraderAlertsWhicheverTabIsSelected)
 {
     struct Row {
         const char* name;
         int selected;
         bool moduleOnTop;
-        bool alert;
+        bool currentRefused;
     } rows[] = {
-        {"trade tab selected: the alert at once", 2, false, true},
-        {"a module over the main page, polling nothing itself: the alert at once", 2, true, true},
-        {"another tab: the mark alone, for the main page to raise later", 0, false, false},
+        {"trade tab selected", 2, false, true},
+        {"a module over the main page, polling nothing itself", 2, true, true},
+        {"the quotation tab, no module opened", 0, false, true},
+        {"the quotation tab, another market's record of the trader ID refused", 0, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         trade.setHandler(checkBySession);
         market(true, {"4"});
-        TradeManager_MemoryData::getInstance()->removeAllLogonTraders();
-        makeCurrent(loggedOn("1001", "bad"));
+        auto store = TradeManager_MemoryData::getInstance();
+        store->removeAllLogonTraders();
+        if (!row.currentRefused) {
+            auto other = loggedOn("1001", "bad");
+            other.marketID = QStringLiteral("3088");
+            store->setLogonTrader(other);
+        }
+        makeCurrent(loggedOn("1001", row.currentRefused ? "bad" : "good"));
         showMainPage(row.selected);
         if (row.moduleOnTop) TraderManager_LogonRootNAV::initRootNav()->pushViewController(new ViewController, false);
         start(new TradeManager_CheckTradeLogonThread(clock));
-        // Its only session refused, the thread has nothing left to check and ends.
-        ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
-        // The alert comes through the GUI queue after the thread has ended.
-        if (row.alert) test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }, 30000);
-        else test::pumpFor(100);
+        if (row.currentRefused) {
+            // Its only session refused, the thread has nothing left to check and ends; the
+            // alert comes through the GUI queue after that.
+            ASSERT_TRUE(test::pumpUntil([&] { return thread->isFinished(); }));
+            ASSERT_TRUE(test::pumpUntil([] { return !AlertController::presentedAlerts().isEmpty(); }));
+        } else {
+            ASSERT_TRUE(test::pumpUntil([&] {
+                const auto refused = store->logonTrader(QStringLiteral("3088+1001"));
+                return refused && !refused->retMessage.isEmpty() && clock->sleepers() == 1;
+            }));
+        }
         test::settle();
-        EXPECT_EQ(TradeManager_MemoryData::getInstance()->currentTraderInfo()->retMessage, QStringLiteral("会话已失效"));
-        ASSERT_EQ(AlertController::presentedAlerts().size(), row.alert ? 1 : 0);
-        if (row.alert) {
+        EXPECT_EQ(store->currentTraderInfo()->retMessage, row.currentRefused ? QStringLiteral("会话已失效") : QStringLiteral(""));
+        EXPECT_EQ(tabs->selectedIndex(), row.selected) << "the alert leaves the trader where he is";
+        ASSERT_EQ(AlertController::presentedAlerts().size(), row.currentRefused ? 1 : 0);
+        if (row.currentRefused) {
             EXPECT_EQ(AlertController::topAlert()->title(), QStringLiteral("信息提示"));
             EXPECT_EQ(AlertController::topAlert()->message(), QStringLiteral("会话已失效"));
         }

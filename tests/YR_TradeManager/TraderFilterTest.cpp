@@ -2,6 +2,8 @@
 // delivered once, a tap on the surround cancelling.
 #include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "FrameworkInterface/SessionNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,23 @@ TYPED_TEST(TraderFilterTest, BackKeysCancelTheChooser)
         EXPECT_TRUE(this->picked.isEmpty()) << k.name;
         EXPECT_NE(this->window->rootViewController(), nullptr) << k.name;
     }
+}
+
+// The logon-again alert rises over the chooser: the sessions it offers may have ended, so
+// the chooser goes as a tap on the surround does, before the alert shows, and nobody is
+// picked (a pick would ask the server on the ended session and raise a second alert).
+TYPED_TEST(TraderFilterTest, TheLogonAgainAlertClosesTheChooser)
+{
+    auto* filter = this->present({this->logged("3087", "20"), this->logged("3087", "3")});
+    QPointer<ViewController> watched(filter);
+    ASSERT_TRUE(this->presented());
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    EXPECT_FALSE(this->presented()) << "gone before the alert is built";
+    // A second report of the same loss finds nothing more to close.
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    test::settle();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(this->picked.isEmpty());
 }
 
 } // namespace

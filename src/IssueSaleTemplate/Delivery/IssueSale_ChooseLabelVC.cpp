@@ -154,8 +154,10 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
         return;
     }
     showActivityIndicatorView();
-    // Only the submission holds a ticket: its answer reaches the trader even once the page
-    // has gone (the numbers may be taken); the page's own queries go with the page.
+    // The record's kind chooses the road: the submission is an action, whose answer reaches
+    // the trader even once the page has gone (the numbers may be taken); the page's own
+    // queries go with the page. Only the submission holds a ticket of the page's lock.
+    const bool action = request->requestKind() == RequestKind::Action;
     const QPointer<IssueSale_ChooseLabelVC> self(this);
     const IssueSaleProfile profile = issueProfile();
     const QString className = QString::fromLatin1(metaObject()->className());
@@ -163,7 +165,7 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
     const QString sourceFile = hooks_.sourceFile;
     const QString requeryName = profile.notificationName(hooks_.successNotification.toUtf8());
     auto deliver = [self, profile, className, owner, sourceFile, requeryName, done = std::move(done),
-                    told = std::move(told), ticket](TypedReply<ResponseVO> outcome) {
+                    told = std::move(told), ticket, action](TypedReply<ResponseVO> outcome) {
             if (self) {
                 if (ticket) self->lock_.release(*ticket);
                 self->hideActivityIndicatorView();
@@ -172,7 +174,7 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
             if (outcome.error) {
                 // Once the submission went out whole the numbers may be taken already: the
                 // outcome is unknown, not failed, and the bill lists ask again.
-                const bool unknown = ticket && InFlightLock::outcomeUnknown(*outcome.error);
+                const bool unknown = action && InFlightLock::outcomeUnknown(*outcome.error);
                 const QString errorText = unknown ? InFlightLock::failureText(*outcome.error, profile.module.bundle())
                                                   : HttpTrade::errorTextForCode(outcome.error->code);
                 const QByteArray file = sourceFile.toUtf8();
@@ -202,7 +204,7 @@ void IssueSale_ChooseLabelVC::exchange(std::shared_ptr<RequestVO> request, std::
             if (self && done) done(*outcome.reply);
             if (told) told(*outcome.reply);
     };
-    if (!ticket) {
+    if (!action) {
         transport->sendAsync<ResponseVO>(std::shared_ptr<const RequestVO>(request), this, std::move(deliver));
         return;
     }

@@ -140,7 +140,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
     showCommodity();
     changeBuyOrSellButtonColor();
 
-    base_.open(url_);
+    base_.open(url_, order_);
     if (order_.commodityID.isEmpty()) return;
     // The start queries in the profile's order on one worker, each waiting for the one before.
     const IssueSaleProfile p = issueProfile();

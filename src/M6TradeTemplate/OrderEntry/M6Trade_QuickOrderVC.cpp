@@ -18,7 +18,8 @@ namespace qorv {
 namespace m6quick {
 
 // The module's re-logon road for the panel: only a module with a live session has one
-// to end (one call of trade management per session); without, the panel shows the message.
+// to end (one call of trade management per session); without, the panel's base reports
+// the lost session to trade management itself.
 bool reLogonThroughModule(const M6TradeProfile& profile, const ResponseVO* reply, qint64 code, const QString& message)
 {
     const auto memory = M6Trade_MemoryData::existingFor(profile);

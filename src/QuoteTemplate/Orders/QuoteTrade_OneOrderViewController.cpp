@@ -120,7 +120,7 @@ QuoteTrade_OneOrderViewController::~QuoteTrade_OneOrderViewController()
 void QuoteTrade_OneOrderViewController::viewDidLoad()
 {
     QuoteTrade_BaseVC::viewDidLoad();
-    base_.open(communicateURL_);
+    base_.open(communicateURL_, oneOrder_);
     base_.httpTrade()->setAllowBlankLabel(profile().allowBlankLabel);
     labPrice_->setText(QStringLiteral("--"));
     QuoteOrderSupport::filterQuantity(txHands_);

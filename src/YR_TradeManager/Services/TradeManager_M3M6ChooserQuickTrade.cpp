@@ -3,16 +3,19 @@
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
+#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_ScreenHooks.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/NavigationController.h"
@@ -284,7 +287,17 @@ void TradeManager_M3M6Chooser::showQuickTradeAlertControlMainVC(ViewController* 
                                                                 const ViewBlock& block)
 {
     const QString key = trader.getKey();
+    // One alert for one lost session: the session check, or a module, may have asked
+    // already (a chooser tapped as the loss was found). The request stays parked.
+    if (TradeManager_LogonAgainAlertTools::isAsking()) {
+        QORV_LOG_INFO("重新登录提示已在处理中：%@", trader.retMessage);
+        return;
+    }
+    // What still waits for a tap on the ended session (a confirmation, a chooser) closes
+    // first, as for the logon-again alert.
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
     auto* alert = new AlertController(QString::fromUtf8(kInfoTitle), trader.retMessage);
+    alert->setProperty(kLogonAgainAlertProperty, true);
     QPointer<ViewController> page(mainPage);
     alert->addAction(tmText("logonAgain"), AlertAction::Style::Default, [page, trade, key, block](AlertAction*) {
         setRetMessage(key, QStringLiteral(""));
@@ -356,6 +369,7 @@ void TradeManager_M3M6Chooser::showQuickTradeAlertControlMainVC(ViewController* 
     });
     alert->addAction(tmText("closeLogout"), AlertAction::Style::Cancel,
                      [key](AlertAction*) { setRetMessage(key, QStringLiteral("")); });
+    TradeManager_LogonAgainAlertTools::askingWith(alert);
     AlertController::presentOnKeyWindow(alert);
 }
 

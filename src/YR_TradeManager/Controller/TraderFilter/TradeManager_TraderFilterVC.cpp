@@ -1,7 +1,9 @@
 #include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
 
+#include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -86,6 +88,14 @@ void TradeManager_TraderFilterVC::viewDidLoad()
     surround_->installEventFilter(this);
     // The back keys leave the chooser as a tap on the surround does: nobody is chosen.
     WayBack::set(this, [this] { event_(surround_); });
+    // The logon-again alert rises over the chooser: the sessions it offers may have ended,
+    // and a tap in it would ask the server again and raise a second alert. It goes as a tap
+    // on the surround does, nobody chosen. Posted on the GUI thread.
+    NotificationCenter::defaultCenter().addObserver(kLogonAgainAlertNotification, this, [this](const Notification&) {
+        if (chosen_) return;
+        chosen_ = true;
+        dismissViewController(false);
+    });
     for (const auto& market : TradeManager_MemoryData::getInstance()->allMarketInfoArray)
         if (market) marketInfoDic_.insert(market->marketID, market);
 }

@@ -4,7 +4,7 @@
 // trader ID as text before every appearance (IDs 20, 100, 3 list as 100, 20, 3). A tap on
 // a row dismisses the chooser and hands the record to returnTraderBlock, once; a tap on
 // the surround dismisses it without calling the block; a tap elsewhere on the list does
-// nothing.
+// nothing. The logon-again alert dismisses it as the surround does.
 //
 // The two screens the jump opens differ only in their storyboard identifiers and cell
 // classes.
