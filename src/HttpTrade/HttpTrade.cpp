@@ -1,6 +1,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/HttpExchange.h"
 #include "platform/MainQueue.h"
+#include "platform/SendOrigin.h"
 #include "platform/Errors.h"
 #include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/RequestVO.h"
@@ -114,15 +115,18 @@ Resendable Resendable::described(std::function<void()> step, const char* sender)
 
 void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
 {
-    asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
+    // The origin is taken as the request leaves and goes with it to its answer.
+    asyncQueue_->async(SendOrigin::carry([shared = shared_, block = std::move(block)] { block(shared); }));
 }
 
 void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
                              bool outlivesDispatcher)
 {
     // Posted, so the callback never runs inside the sending call; the dispatcher and the
-    // delegate are looked at only when the block runs.
-    MainQueue::post([shared, deliver = std::move(deliver), outlivesDispatcher] {
+    // delegate are looked at only when the block runs. What the answer raises belongs to
+    // where the request came from, whatever has started since.
+    MainQueue::post([shared, deliver = std::move(deliver), outlivesDispatcher, origin = SendOrigin::current()] {
+        SendOrigin::Scope scope(origin);
         if (outlivesDispatcher || shared->open.load()) deliver();
     });
 }
@@ -181,6 +185,7 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousRequestVO", request);
+    SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
@@ -206,6 +211,7 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousBinaryRequestVO", request);
+    SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 

@@ -1,6 +1,9 @@
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/SessionMark.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/ResetHooks.h"
+#include "platform/SendOrigin.h"
 #include "platform/SharedInstance.h"
 
 #include <QMutexLocker>
@@ -18,19 +21,39 @@ quint64 allocateStoreKeyId()
 
 namespace {
 
-// One shared instance per module. The holders are never removed: a module that logs out
-// and in again reuses its holder, and there are a handful of modules.
+// One shared instance per module, with the count of stores it has made: a session mark
+// tells by that count whether the store it saw is still the module's latest session.
+struct Entry {
+    SharedInstance<SessionStore> holder;
+    // Held while a store is made and while a mark reads the store with its count, so that
+    // a mark never pairs a store with another store's count.
+    QMutex mutex;
+    quint64 made = 0;
+};
+
+// The holders are never removed: a module that logs out and in again reuses its holder,
+// and there are a handful of modules.
 struct Registry {
     QMutex mutex;
-    QHash<QString, std::shared_ptr<SharedInstance<SessionStore>>> holders;
+    QHash<QString, std::shared_ptr<Entry>> entries;
+    // The fresh starts of the process (a test's end): marks of an earlier one speak for
+    // sessions that are gone, whatever the counts say.
+    std::atomic<quint64> start{1};
 
-    std::shared_ptr<SharedInstance<SessionStore>> holder(const QString& module, bool create)
+    std::shared_ptr<Entry> entry(const QString& module, bool create)
     {
         QMutexLocker lock(&mutex);
-        auto it = holders.find(module);
-        if (it != holders.end()) return *it;
+        auto it = entries.find(module);
+        if (it != entries.end()) return *it;
         if (!create) return nullptr;
-        return holders.insert(module, std::make_shared<SharedInstance<SessionStore>>()).value();
+        return entries.insert(module, std::make_shared<Entry>()).value();
+    }
+    QList<std::pair<QString, std::shared_ptr<Entry>>> all()
+    {
+        QMutexLocker lock(&mutex);
+        QList<std::pair<QString, std::shared_ptr<Entry>>> out;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) out.append({it.key(), it.value()});
+        return out;
     }
 };
 
@@ -40,7 +63,101 @@ Registry& registry()
     return r;
 }
 
+// A module's store now with the count of stores it has made.
+std::pair<std::shared_ptr<SessionStore>, quint64> latestOf(Entry& entry)
+{
+    QMutexLocker lock(&entry.mutex);
+    return {entry.holder.existing(), entry.made};
+}
+
+[[maybe_unused]] const bool freshStart = ResetHooks::add("session marks", [] { ++registry().start; });
+
 } // namespace
+
+// The marks of every module at one moment: what a request carries from its sending to its
+// answer.
+class SessionMarks {
+public:
+    static SendOrigin::Value takeAll()
+    {
+        auto marks = std::make_shared<SessionMarks>();
+        marks->start = registry().start.load();
+        for (const auto& [module, entry] : registry().all()) {
+            const auto [store, made] = latestOf(*entry);
+            marks->byModule.insert(module, markOf(module, store, made, marks->start));
+        }
+        return marks;
+    }
+    static SessionMark markOf(const QString& module, const std::shared_ptr<SessionStore>& store, quint64 made,
+                              quint64 start)
+    {
+        SessionMark mark;
+        mark.module_ = module;
+        mark.start_ = start;
+        mark.store_ = store;
+        mark.hadStore_ = store && !store->isDisposed();
+        mark.made_ = made;
+        return mark;
+    }
+    static SessionMark fresh(const QString& module, quint64 start)
+    {
+        SessionMark mark;
+        mark.module_ = module;
+        mark.start_ = start;
+        return mark;
+    }
+    // The session a mark names, by the module's count: the store it saw, or the next one.
+    static quint64 sessionOf(const SessionMark& mark) { return mark.hadStore_ ? mark.made_ : mark.made_ + 1; }
+
+    quint64 start = 0;
+    QHash<QString, SessionMark> byModule;
+};
+
+namespace {
+// Requests take the marks as they leave (SendOrigin is this layer's to fill).
+[[maybe_unused]] const bool originTaker = [] {
+    SendOrigin::setTaker([] { return SessionMarks::takeAll(); });
+    return true;
+}();
+} // namespace
+
+SessionMark SessionMark::now(const QString& module)
+{
+    const quint64 start = registry().start.load();
+    const auto entry = registry().entry(module, false);
+    if (!entry) return SessionMarks::fresh(module, start);
+    const auto [store, made] = latestOf(*entry);
+    return SessionMarks::markOf(module, store, made, start);
+}
+
+SessionMark SessionMark::ofOrigin(const QString& module)
+{
+    const SendOrigin::Value origin = SendOrigin::current();
+    if (!origin) return now(module);
+    // The one taker installed is the one above.
+    const auto* marks = static_cast<const SessionMarks*>(origin.get());
+    const auto found = marks->byModule.constFind(module);
+    return found != marks->byModule.constEnd() ? *found : SessionMarks::fresh(module, marks->start);
+}
+
+bool SessionMark::running() const
+{
+    if (start_ != registry().start.load()) return false;
+    const auto entry = registry().entry(module_, false);
+    if (!entry) return !hadStore_;
+    const auto [store, made] = latestOf(*entry);
+    const quint64 session = SessionMarks::sessionOf(*this);
+    if (made < session) return true;   // marked with no store, and none made since
+    return made == session && store && !store->isDisposed();
+}
+
+bool SessionMark::latest() const
+{
+    if (start_ != registry().start.load()) return false;
+    const auto entry = registry().entry(module_, false);
+    if (!entry) return true;
+    return latestOf(*entry).second <= SessionMarks::sessionOf(*this);
+}
 
 SessionStore::SessionStore(ModuleProfile profile) : profile_(std::move(profile)) {}
 
@@ -49,13 +166,18 @@ SessionStore::~SessionStore() = default;
 std::shared_ptr<SessionStore> SessionStore::sharedFor(const ModuleProfile& profile,
                                                       const std::function<std::shared_ptr<SessionStore>()>& make)
 {
-    return registry().holder(profile.moduleKey(), true)->get(make);
+    const auto entry = registry().entry(profile.moduleKey(), true);
+    QMutexLocker lock(&entry->mutex);
+    return entry->holder.get([&] {
+        ++entry->made;
+        return make();
+    });
 }
 
 std::shared_ptr<SessionStore> SessionStore::existing(const ModuleProfile& profile)
 {
-    const auto holder = registry().holder(profile.moduleKey(), false);
-    return holder ? holder->existing() : nullptr;
+    const auto entry = registry().entry(profile.moduleKey(), false);
+    return entry ? entry->holder.existing() : nullptr;
 }
 
 void SessionStore::disposeProfile(const ModuleProfile& profile)
@@ -109,9 +231,9 @@ void SessionStore::dispose()
     // starts from a fresh one.
     // Held until the notification is out, in case the holder had the last reference.
     std::shared_ptr<SessionStore> self;
-    if (const auto holder = registry().holder(profile_.moduleKey(), false)) {
-        self = holder->existing();
-        if (self.get() == this) holder->dispose();
+    if (const auto entry = registry().entry(profile_.moduleKey(), false)) {
+        self = entry->holder.existing();
+        if (self.get() == this) entry->holder.dispose();
     }
     postChanged(QString());
 }

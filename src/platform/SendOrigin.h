@@ -1,0 +1,46 @@
+#pragma once
+// Where a request came from, carried to its answer. It is taken on the sending thread
+// when the request leaves and is in force on the GUI thread while the answer is
+// delivered, so that what the answer raises speaks for the state of things when the
+// request left, not when its answer came back (an answer may arrive after the session
+// that asked has ended and another has begun).
+//
+// What is taken is the business of the layer that installs the taker (the trading
+// modules take which of their sessions ran); to the layers below, an origin is an
+// opaque value. Work started while an origin is in force (a request sent from an
+// answer) carries that origin on rather than taking a fresh one: it continues the
+// work of the request that left then.
+#include <functional>
+#include <memory>
+
+namespace qorv {
+
+class SendOrigin {
+public:
+    using Value = std::shared_ptr<const void>;
+
+    // Installs how an origin is taken (once, by the layer that knows what to carry).
+    static void setTaker(std::function<Value()> taker);
+    // The origin of work starting now on this thread: the one in force, or a fresh one
+    // (null when no taker is installed).
+    static Value take();
+    // The origin in force on this thread, or null.
+    static Value current();
+
+    // Puts an origin in force on this thread for the scope's lifetime.
+    class Scope {
+    public:
+        explicit Scope(Value origin);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Value previous_;
+    };
+
+    // fn, to run later with the origin taken now in force.
+    static std::function<void()> carry(std::function<void()> fn);
+};
+
+} // namespace qorv
