@@ -115,18 +115,15 @@ Resendable Resendable::described(std::function<void()> step, const char* sender)
 
 void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
 {
-    // The origin is taken as the request leaves and goes with it to its answer.
-    asyncQueue_->async(SendOrigin::carry([shared = shared_, block = std::move(block)] { block(shared); }));
+    asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
 }
 
 void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
                              bool outlivesDispatcher)
 {
     // Posted, so the callback never runs inside the sending call; the dispatcher and the
-    // delegate are looked at only when the block runs. What the answer raises belongs to
-    // where the request came from, whatever has started since.
-    MainQueue::post([shared, deliver = std::move(deliver), outlivesDispatcher, origin = SendOrigin::current()] {
-        SendOrigin::Scope scope(origin);
+    // delegate are looked at only when the block runs.
+    MainQueue::post([shared, deliver = std::move(deliver), outlivesDispatcher] {
         if (outlivesDispatcher || shared->open.load()) deliver();
     });
 }
@@ -185,6 +182,7 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousRequestVO", request);
+    // The exchange runs here; its answer, posted, goes with the origin of this moment.
     SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
@@ -211,6 +209,7 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousBinaryRequestVO", request);
+    // The exchange runs here; its answer, posted, goes with the origin of this moment.
     SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }

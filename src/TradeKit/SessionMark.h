@@ -24,19 +24,20 @@ public:
     static SessionMark ofOrigin(const QString& module);
 
     // Whether the marked session still runs: its store is still the module's and not
-    // disposed. Marked while the module had no store, the first store made since is that
-    // session (a session start's own requests leave before its store is made), and the
-    // session runs while that store does, or while none has been made.
+    // disposed, and no store has been made since. Marked while the module had none, it
+    // runs while the module still has none and has made none since: work sent between
+    // two sessions belongs to neither.
     bool running() const;
     // Whether no session has started since the marked one: it runs, or it has ended and
-    // the module has none now. A notice that the session has ended stands while this holds.
+    // the module has made no store since. A notice that the session has ended stands
+    // while this holds.
     bool latest() const;
 
 private:
     friend class SessionMarks;
     QString module_;
     std::weak_ptr<SessionStore> store_;
-    quint64 made_ = 0;       // stores the module had made, the marked one included
+    quint64 made_ = 0;       // stores the module had made by then
     quint64 start_ = 0;      // the fresh start the mark was taken in
     bool hadStore_ = false;
 };

@@ -106,9 +106,6 @@ public:
         mark.start_ = start;
         return mark;
     }
-    // The session a mark names, by the module's count: the store it saw, or the next one.
-    static quint64 sessionOf(const SessionMark& mark) { return mark.hadStore_ ? mark.made_ : mark.made_ + 1; }
-
     quint64 start = 0;
     QHash<QString, SessionMark> byModule;
 };
@@ -146,17 +143,16 @@ bool SessionMark::running() const
     const auto entry = registry().entry(module_, false);
     if (!entry) return !hadStore_;
     const auto [store, made] = latestOf(*entry);
-    const quint64 session = SessionMarks::sessionOf(*this);
-    if (made < session) return true;   // marked with no store, and none made since
-    return made == session && store && !store->isDisposed();
+    // No store made since the mark: the marked store, or the marked absence of one, stands.
+    if (made != made_) return false;
+    return !hadStore_ || (store && !store->isDisposed());
 }
 
 bool SessionMark::latest() const
 {
     if (start_ != registry().start.load()) return false;
     const auto entry = registry().entry(module_, false);
-    if (!entry) return true;
-    return latestOf(*entry).second <= SessionMarks::sessionOf(*this);
+    return !entry || latestOf(*entry).second == made_;
 }
 
 SessionStore::SessionStore(ModuleProfile profile) : profile_(std::move(profile)) {}

@@ -1,6 +1,7 @@
 #include "platform/DispatchQueue.h"
 
 #include "platform/CancelToken.h"
+#include "platform/SendOrigin.h"
 
 #include <QThreadPool>
 #include <QRunnable>
@@ -24,6 +25,14 @@ void DispatchQueue::async(std::function<void()> fn)
     if (const CancelToken token = CancelToken::current(); !token.isNull()) {
         fn = [token, fn = std::move(fn)] {
             const CancelToken::Scope scope(token);
+            fn();
+        };
+    }
+    // Work queued now goes with where it came from: a request it sends, and what that
+    // request's answer raises, belong to the state of things of this moment (SendOrigin).
+    if (SendOrigin::Value origin = SendOrigin::take()) {
+        fn = [origin = std::move(origin), fn = std::move(fn)] {
+            const SendOrigin::Scope scope(origin);
             fn();
         };
     }

@@ -55,12 +55,4 @@ SendOrigin::Scope::~Scope()
     inForce = std::move(previous_);
 }
 
-std::function<void()> SendOrigin::carry(std::function<void()> fn)
-{
-    return [origin = take(), fn = std::move(fn)] {
-        Scope scope(origin);
-        fn();
-    };
-}
-
 } // namespace qorv

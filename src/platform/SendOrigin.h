@@ -38,9 +38,6 @@ public:
     private:
         Value previous_;
     };
-
-    // fn, to run later with the origin taken now in force.
-    static std::function<void()> carry(std::function<void()> fn);
 };
 
 } // namespace qorv
