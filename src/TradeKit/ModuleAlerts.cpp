@@ -29,8 +29,9 @@ struct Waiting {
     SessionMark session;
     bool sessionNotice = false;
 
-    // Whether the session the alert speaks for still stands: the session of the request
-    // whose answer raised it runs; for a notice that it has ended, no later one has begun.
+    // Whether the alert may take its turn: the session of the request whose answer raised
+    // it still runs (once it has ended, the lists show where things stand after the next
+    // logon); for a notice that the session has ended, no later one has begun.
     bool current() const { return sessionNotice ? session.latest() : session.running(); }
 };
 
@@ -200,8 +201,10 @@ void raiseAlert(const QString& module, const AlertCause& why, std::function<Aler
         MainWindow* window = MainWindow::keyWindow();
         const Waiting raised{alert, why.key(alert->title(), alert->message()), presenter, window, window != nullptr,
                              session, sessionNotice};
-        if (!raised.current()) {
-            drop(module, raised, "its session has ended");
+        // An answer is told as it comes even once its session has ended (an action's
+        // outcome is the trader's, whatever he left meanwhile), but never in a later one.
+        if (!session.latest()) {
+            drop(module, raised, "a later session has begun");
             return;
         }
         Road& road = roads()[module];

@@ -298,8 +298,8 @@ void sendOver(Road road, HttpTrade& dispatcher, const QObject* receiver,
 } // namespace
 
 // A request is out when its session ends; its answer comes after. What that answer raises
-// belongs to the session the request left in: never told in the next one, nor over the
-// logon screens; a notice that the session has ended stands while no other has begun.
+// belongs to the session the request left in: told as it comes while no other session has
+// begun (an order's outcome is the trader's, whatever he left meanwhile), never in the next.
 TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
 {
     const QString module = kAlertModule.moduleKey();
@@ -316,15 +316,19 @@ TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
         std::function<void()> meanwhile;
         Raised raised;
         bool told;
+        bool behindACheck = false;   // a form check is on screen when the answer comes
     } rows[] = {
         {"nothing happened meanwhile", true, [] {}, Raised::Refusal, true},
         {"the trader logged out and on again", true, logoutAndOn, Raised::Refusal, false},
-        {"the trader logged out", true, logout, Raised::Refusal, false},
+        {"the trader left the module, ending its session", true, logout, Raised::Refusal, true},
         {"sent between two sessions, the next one began", false, logon, Raised::Refusal, false},
         {"sent while the module had no session, none began", false, [] {}, Raised::Refusal, true},
         {"its own re-logon code ends the session", true, [] {}, Raised::NoticeEndingItsSession, true},
         {"a late re-logon code while the next session runs", true, logoutAndOn, Raised::Notice, false},
         {"a late re-logon code once the session ended, none began", true, logout, Raised::Notice, true},
+        // Waiting for its turn, it would rise over the logon screens once the check closes.
+        {"behind a check, nothing happened meanwhile", true, [] {}, Raised::Refusal, true, true},
+        {"behind a check, the trader left the module meanwhile", true, logout, Raised::Refusal, false, true},
     };
     const QString refusal = QStringLiteral("委托失败");
     const QString lost = QStringLiteral("会话已失效");
@@ -351,9 +355,18 @@ TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
             });
             ASSERT_TRUE(answers.waitForRequest());
             row.meanwhile();
+            const QString check = QStringLiteral("请输入委托数量");
+            if (row.behindACheck)
+                ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(check));
             answers.release();
             ASSERT_TRUE(test::pumpUntil([&] { return raisedIt; }));
             test::settle();
+            if (row.behindACheck) {
+                ASSERT_EQ(messagesShown(), QStringList{check});
+                ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+                test::settle();
+                test::pumpFor(20);
+            }
             const QString said = row.raised == Raised::Refusal ? refusal : lost;
             EXPECT_EQ(messagesShown(), row.told ? QStringList{said} : QStringList{});
             EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
