@@ -9,11 +9,7 @@
 // what the answer raises goes with that session and never speaks in a later one.
 #include <QString>
 
-#include <memory>
-
 namespace qorv {
-
-class SessionStore;
 
 class SessionMark {
 public:
@@ -36,7 +32,6 @@ public:
 private:
     friend class SessionMarks;
     QString module_;
-    std::weak_ptr<SessionStore> store_;
     quint64 made_ = 0;       // stores the module had made by then
     quint64 start_ = 0;      // the fresh start the mark was taken in
     bool hadStore_ = false;

@@ -8,6 +8,7 @@
 
 #include <QMutexLocker>
 #include <QVariantMap>
+#include <utility>
 
 namespace qorv {
 
@@ -25,10 +26,11 @@ namespace {
 // tells by that count whether the store it saw is still the module's latest session.
 struct Entry {
     SharedInstance<SessionStore> holder;
-    // Held while a store is made and while a mark reads the store with its count, so that
-    // a mark never pairs a store with another store's count.
+    // Guards the count and the latest store; held only to read or set them, never while a
+    // store is made (its making may queue work, which takes every module's marks).
     QMutex mutex;
     quint64 made = 0;
+    std::weak_ptr<SessionStore> latest;
 };
 
 // The holders are never removed: a module that logs out and in again reuses its holder,
@@ -63,11 +65,33 @@ Registry& registry()
     return r;
 }
 
-// A module's store now with the count of stores it has made.
-std::pair<std::shared_ptr<SessionStore>, quint64> latestOf(Entry& entry)
+// The module whose store this thread is making: its holder is locked by the making, and
+// what the making does (queue work, raise an alert) belongs to the store being made.
+thread_local const Entry* entryBeingMade = nullptr;
+
+// A module's store now, with the count of stores it has made and whether it runs.
+struct Latest {
+    std::shared_ptr<SessionStore> store;
+    quint64 made = 0;
+    bool running = false;
+};
+
+Latest latestOf(Entry& entry)
 {
-    QMutexLocker lock(&entry.mutex);
-    return {entry.holder.existing(), entry.made};
+    if (&entry == entryBeingMade) {
+        QMutexLocker lock(&entry.mutex);
+        return {nullptr, entry.made, true};
+    }
+    // The holder first, then the count: a store is counted before the holder hands it out,
+    // so a store read here is the latest counted unless one was made in between.
+    for (int tries = 0;; ++tries) {
+        std::shared_ptr<SessionStore> store = entry.holder.existing();
+        QMutexLocker lock(&entry.mutex);
+        if (!store || store == entry.latest.lock() || tries == 2) {
+            const bool running = store && !store->isDisposed();
+            return {std::move(store), entry.made, running};
+        }
+    }
 }
 
 [[maybe_unused]] const bool freshStart = ResetHooks::add("session marks", [] { ++registry().start; });
@@ -82,21 +106,17 @@ public:
     {
         auto marks = std::make_shared<SessionMarks>();
         marks->start = registry().start.load();
-        for (const auto& [module, entry] : registry().all()) {
-            const auto [store, made] = latestOf(*entry);
-            marks->byModule.insert(module, markOf(module, store, made, marks->start));
-        }
+        for (const auto& [module, entry] : registry().all())
+            marks->byModule.insert(module, markOf(module, latestOf(*entry), marks->start));
         return marks;
     }
-    static SessionMark markOf(const QString& module, const std::shared_ptr<SessionStore>& store, quint64 made,
-                              quint64 start)
+    static SessionMark markOf(const QString& module, const Latest& latest, quint64 start)
     {
         SessionMark mark;
         mark.module_ = module;
         mark.start_ = start;
-        mark.store_ = store;
-        mark.hadStore_ = store && !store->isDisposed();
-        mark.made_ = made;
+        mark.hadStore_ = latest.running;
+        mark.made_ = latest.made;
         return mark;
     }
     static SessionMark fresh(const QString& module, quint64 start)
@@ -122,9 +142,7 @@ SessionMark SessionMark::now(const QString& module)
 {
     const quint64 start = registry().start.load();
     const auto entry = registry().entry(module, false);
-    if (!entry) return SessionMarks::fresh(module, start);
-    const auto [store, made] = latestOf(*entry);
-    return SessionMarks::markOf(module, store, made, start);
+    return entry ? SessionMarks::markOf(module, latestOf(*entry), start) : SessionMarks::fresh(module, start);
 }
 
 SessionMark SessionMark::ofOrigin(const QString& module)
@@ -142,17 +160,17 @@ bool SessionMark::running() const
     if (start_ != registry().start.load()) return false;
     const auto entry = registry().entry(module_, false);
     if (!entry) return !hadStore_;
-    const auto [store, made] = latestOf(*entry);
+    const Latest latest = latestOf(*entry);
     // No store made since the mark: the marked store, or the marked absence of one, stands.
-    if (made != made_) return false;
-    return !hadStore_ || (store && !store->isDisposed());
+    if (latest.made != made_) return false;
+    return !hadStore_ || latest.running;
 }
 
 bool SessionMark::latest() const
 {
     if (start_ != registry().start.load()) return false;
     const auto entry = registry().entry(module_, false);
-    return !entry || latestOf(*entry).second == made_;
+    return !entry || latestOf(*entry).made == made_;
 }
 
 SessionStore::SessionStore(ModuleProfile profile) : profile_(std::move(profile)) {}
@@ -163,10 +181,22 @@ std::shared_ptr<SessionStore> SessionStore::sharedFor(const ModuleProfile& profi
                                                       const std::function<std::shared_ptr<SessionStore>()>& make)
 {
     const auto entry = registry().entry(profile.moduleKey(), true);
-    QMutexLocker lock(&entry->mutex);
     return entry->holder.get([&] {
-        ++entry->made;
-        return make();
+        {
+            QMutexLocker lock(&entry->mutex);
+            ++entry->made;
+        }
+        std::shared_ptr<SessionStore> store;
+        {
+            struct Making {
+                const Entry* outer;
+                ~Making() { entryBeingMade = outer; }
+            } making{std::exchange(entryBeingMade, entry.get())};
+            store = make();
+        }
+        QMutexLocker lock(&entry->mutex);
+        entry->latest = store;
+        return store;
     });
 }
 

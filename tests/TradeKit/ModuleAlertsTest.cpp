@@ -377,6 +377,42 @@ TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
     SessionStore::disposeProfile(kAlertModule);
 }
 
+namespace {
+// A store whose making already speaks: it checks something at once and queues a first load.
+class SpeakingStore : public SessionStore {
+public:
+    explicit SpeakingStore(ModuleProfile profile) : SessionStore(std::move(profile))
+    {
+        const QString module = this->profile().moduleKey();
+        ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("set-up")), QStringLiteral("提示"),
+                                  QStringLiteral("made"), QStringLiteral("确定"));
+        DispatchQueue::global().async([module] {
+            MainQueue::post([module] {
+                ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("loaded"),
+                                          QStringLiteral("确定"));
+            });
+        });
+    }
+};
+} // namespace
+
+// What a store's making raises, at once or through its queued work, belongs to that store's
+// session (and the making does not wait on the marks it is being counted in).
+TEST_F(ModuleAlertsTest, WhatAStoresMakingRaisesBelongsToItsSession)
+{
+    const QString module = kAlertModule.moduleKey();
+    SessionStore::disposeProfile(kAlertModule);
+    ASSERT_TRUE(SessionStore::forProfile<SpeakingStore>(kAlertModule));
+    test::settle();
+    ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("made")});
+    ASSERT_TRUE(test::pumpUntil([&] { return ModuleAlerts::waiting(module).size() == 1; }));
+    ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+    ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{QStringLiteral("loaded")}; }));
+    AlertController::dismissPresentedAlerts();
+    test::settle();
+    SessionStore::disposeProfile(kAlertModule);
+}
+
 // Tests share a process: at a fresh start, what the last one raised (shown, waiting, or
 // still on its way back from the server) is never heard again.
 TEST_F(ModuleAlertsTest, AFreshStartHearsNothingOfWhatWasRaisedBefore)
