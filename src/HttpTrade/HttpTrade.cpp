@@ -50,12 +50,15 @@ void HttpTrade::setAllowBlankLabel(bool allow)
 std::shared_ptr<ResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
                                                     std::optional<QorvError>* error)
 {
+    // The request leaves now: what its answer raises goes with the state of this moment.
+    SendOrigin::renew();
     return transport.getResponseVOByRequestVO(request, error);
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
                                                           std::optional<QorvError>* error)
 {
+    SendOrigin::renew();
     return transport.getResponseVOByBinaryRequestVO(request, error);
 }
 
@@ -182,7 +185,7 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousRequestVO", request);
-    // The exchange runs here; its answer, posted, goes with the origin of this moment.
+    // The exchange runs here, and its answer is posted from here.
     SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
@@ -209,7 +212,7 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousBinaryRequestVO", request);
-    // The exchange runs here; its answer, posted, goes with the origin of this moment.
+    // The exchange runs here, and its answer is posted from here.
     SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }

@@ -21,6 +21,7 @@ Taker& taker()
 }
 
 thread_local SendOrigin::Value inForce;
+thread_local int scopes = 0;
 
 } // namespace
 
@@ -33,7 +34,6 @@ void SendOrigin::setTaker(std::function<Value()> take)
 
 SendOrigin::Value SendOrigin::take()
 {
-    if (inForce) return inForce;
     std::function<Value()> take;
     {
         Taker& t = taker();
@@ -48,10 +48,20 @@ SendOrigin::Value SendOrigin::current()
     return inForce;
 }
 
-SendOrigin::Scope::Scope(Value origin) : previous_(std::exchange(inForce, std::move(origin))) {}
+void SendOrigin::renew()
+{
+    // Outside a scope the thread's next work (a pool's next task) would inherit it.
+    if (scopes > 0) inForce = take();
+}
+
+SendOrigin::Scope::Scope(Value origin) : previous_(std::exchange(inForce, std::move(origin)))
+{
+    ++scopes;
+}
 
 SendOrigin::Scope::~Scope()
 {
+    --scopes;
     inForce = std::move(previous_);
 }
 

@@ -7,9 +7,9 @@
 //
 // What is taken is the business of the layer that installs the taker (the trading
 // modules take which of their sessions ran); to the layers below, an origin is an
-// opaque value. Work started while an origin is in force (a request sent from an
-// answer) carries that origin on rather than taking a fresh one: it continues the
-// work of the request that left then.
+// opaque value. Work queued on a background queue takes one as it is queued; a request
+// that leaves from such work renews it, so the work's answer goes with the moment its
+// request left; what the GUI thread is handed from work with an origin carries it on.
 #include <functional>
 #include <memory>
 
@@ -21,9 +21,11 @@ public:
 
     // Installs how an origin is taken (once, by the layer that knows what to carry).
     static void setTaker(std::function<Value()> taker);
-    // The origin of work starting now on this thread: the one in force, or a fresh one
-    // (null when no taker is installed).
+    // A fresh origin, as things stand now (null when no taker is installed).
     static Value take();
+    // A request leaves now from work that carries an origin: that work's origin becomes
+    // this moment's, for the rest of its scope. Nothing outside a scope.
+    static void renew();
     // The origin in force on this thread, or null.
     static Value current();
 

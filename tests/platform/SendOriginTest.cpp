@@ -6,6 +6,7 @@
 #include "platform/SendOrigin.h"
 #include "support/TestSupport.h"
 
+#include <QThread>
 #include <atomic>
 #include <memory>
 
@@ -39,28 +40,33 @@ protected:
 
 } // namespace
 
-TEST_F(SendOriginTest, AWorkersAnswerIsHandledWithTheOriginOfWhenItWasQueued)
+TEST_F(SendOriginTest, AWorkersAnswerGoesWithTheMomentItsRequestLeft)
 {
-    std::atomic<int> onWorker{-1};
+    std::atomic<int> queuedWith{-1};
     std::atomic<int> onGui{-1};
     DispatchQueue queue(QStringLiteral("origin"));
+    std::atomic<bool> go{false};
     queue.async([&] {
-        onWorker = numberOf(SendOrigin::current());
-        // Taken inside work that has an origin: that origin, not a fresh one.
-        state = 3;
-        const SendOrigin::Value again = SendOrigin::take();
-        MainQueue::post([&, again] { onGui = numberOf(SendOrigin::current()) * 10 + numberOf(again); });
+        while (!go.load()) QThread::yieldCurrentThread();
+        queuedWith = numberOf(SendOrigin::current());
+        // The request leaves now, after the state moved on: its answer goes with this moment.
+        SendOrigin::renew();
+        MainQueue::post([&] { onGui = numberOf(SendOrigin::current()); });
     });
-    state = 2;   // the state moves on while the work runs: the work keeps its own
+    state = 2;
+    go = true;
     ASSERT_TRUE(pumpUntil([&] { return onGui.load() >= 0; }, 10000));
-    EXPECT_EQ(onWorker.load(), 1);
-    EXPECT_EQ(onGui.load(), 11) << "the answer handled on the GUI thread has the origin of the sending";
+    EXPECT_EQ(queuedWith.load(), 1) << "work goes with the moment it was queued";
+    EXPECT_EQ(onGui.load(), 2) << "the answer handed to the GUI thread goes with its request's leaving";
     queue.waitForDone(10000);
 }
 
 TEST_F(SendOriginTest, WorkFromNoOriginCarriesNoneAndAScopeEndsWhereItCloses)
 {
-    // A post from the GUI thread outside any answer carries nothing.
+    // A post from the GUI thread outside any answer carries nothing, and a request leaving
+    // outside any scope leaves nothing behind on its thread.
+    SendOrigin::renew();
+    EXPECT_EQ(SendOrigin::current(), nullptr);
     std::atomic<bool> ran{false};
     std::atomic<bool> hadOrigin{true};
     MainQueue::post([&] {
@@ -73,12 +79,13 @@ TEST_F(SendOriginTest, WorkFromNoOriginCarriesNoneAndAScopeEndsWhereItCloses)
     state = 5;
     {
         const SendOrigin::Scope outer(std::make_shared<const int>(7));
-        EXPECT_EQ(numberOf(SendOrigin::take()), 7);
+        EXPECT_EQ(numberOf(SendOrigin::current()), 7);
         {
             const SendOrigin::Scope inner(nullptr);
-            EXPECT_EQ(numberOf(SendOrigin::take()), 5) << "with none in force, a fresh one";
+            SendOrigin::renew();
+            EXPECT_EQ(numberOf(SendOrigin::current()), 5);
         }
-        EXPECT_EQ(numberOf(SendOrigin::current()), 7);
+        EXPECT_EQ(numberOf(SendOrigin::current()), 7) << "the renewal ends with its scope";
     }
     EXPECT_EQ(SendOrigin::current(), nullptr);
 
