@@ -28,8 +28,8 @@ void DispatchQueue::async(std::function<void()> fn)
             fn();
         };
     }
-    // Work queued now goes with where it came from: a request it sends, and what that
-    // request's answer raises, belong to the state of things of this moment (SendOrigin).
+    // Work queued now goes with the state of things of this moment, until a request it
+    // sends renews it as the request leaves (SendOrigin).
     if (SendOrigin::Value origin = SendOrigin::take()) {
         fn = [origin = std::move(origin), fn = std::move(fn)] {
             const SendOrigin::Scope scope(origin);
