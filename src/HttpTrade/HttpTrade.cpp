@@ -161,6 +161,8 @@ template <typename Request, typename Protocol>
 void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
                                    WeakDelegate<Protocol> delegate, bool outlivesDispatcher)
 {
+    // Run inline by a synchronous send, the exchange has no worker's origin: it takes one.
+    const SendOrigin::Scope origin(SendOrigin::current() ? SendOrigin::current() : SendOrigin::take());
     std::optional<QorvError> error;
     auto response = exchangeWith(*shared->transport, request, &error);
     deliverLater(shared, [response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {
@@ -185,8 +187,6 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
 void HttpTrade::sendSynchronousRequestVO(const RequestVO* request, ResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousRequestVO", request);
-    // The exchange runs here, and its answer is posted from here.
-    SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
@@ -212,8 +212,6 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
 void HttpTrade::sendSynchronousBinaryRequestVO(const BinaryRequestVO* request, BinaryResponseDelegate delegate)
 {
     refuseActionOn("sendSynchronousBinaryRequestVO", request);
-    // The exchange runs here, and its answer is posted from here.
-    SendOrigin::Scope origin(SendOrigin::take());
     syncQueue_->sync([&] { exchangeAndDeliver(shared_, request, std::move(delegate), kindOf(request) == RequestKind::Action); });
 }
 
