@@ -2,6 +2,7 @@
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
+#include "platform/SendOrigin.h"
 #include "platform/Errors.h"
 #include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/RequestVO.h"
@@ -50,12 +51,15 @@ void HttpTrade::setAllowBlankLabel(bool allow)
 std::shared_ptr<ResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
                                                     std::optional<QorvError>* error)
 {
+    // The request leaves now: what its answer raises goes with the state of this moment.
+    SendOrigin::renew();
     return transport.getResponseVOByRequestVO(request, error);
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
                                                           std::optional<QorvError>* error)
 {
+    SendOrigin::renew();
     return transport.getResponseVOByBinaryRequestVO(request, error);
 }
 
@@ -156,6 +160,8 @@ template <typename Request, typename Protocol>
 void HttpTrade::exchangeAndDeliver(const std::shared_ptr<Shared>& shared, const Request* request,
                                    WeakDelegate<Protocol> delegate, bool outlivesDispatcher)
 {
+    // Run inline by a synchronous send, the exchange has no worker's origin: it takes one.
+    const SendOrigin::Scope origin(SendOrigin::current() ? SendOrigin::current() : SendOrigin::take());
     std::optional<QorvError> error;
     auto response = exchangeWith(*shared->transport, request, &error);
     deliverLater(shared, [response = std::move(response), error = std::move(error), delegate = std::move(delegate)] {

@@ -2,9 +2,10 @@
 
 #include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
-#include "TradeKit/SessionStore.h"
+#include "TradeKit/SessionMark.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ResetHooks.h"
 #include "platform/ui/MainWindow.h"
 
 #include <QGraphicsOpacityEffect>
@@ -19,34 +20,6 @@ namespace qorv {
 
 namespace {
 
-// Whether the module's session of the moment an alert was raised still runs: the same
-// store, not disposed; raised while the module had none, while it still has none.
-struct SessionMark {
-    std::weak_ptr<SessionStore> store;
-    bool hadStore = false;
-
-    // A module's store is kept under its key alone.
-    static std::shared_ptr<SessionStore> storeOf(const QString& module)
-    {
-        ModuleProfile profile;
-        profile.classPrefix = module;
-        return SessionStore::existing(profile);
-    }
-
-    static SessionMark of(const QString& module)
-    {
-        const auto now = storeOf(module);
-        return {now, now != nullptr};
-    }
-    bool alive(const QString& module) const
-    {
-        const auto now = storeOf(module);
-        if (!hadStore) return now == nullptr;
-        const auto then = store.lock();
-        return then && then == now && !then->isDisposed();
-    }
-};
-
 struct Waiting {
     QPointer<AlertController> alert;
     QString cause;
@@ -55,6 +28,11 @@ struct Waiting {
     bool hadWindow = false;
     SessionMark session;
     bool sessionNotice = false;
+
+    // Whether the alert may take its turn: the session of the request whose answer raised
+    // it still runs (once it has ended, the lists show where things stand after the next
+    // logon); for a notice that the session has ended, no later one has begun.
+    bool current() const { return sessionNotice ? session.latest() : session.running(); }
 };
 
 // A module's road: the alert it shows and those that wait. GUI thread only.
@@ -107,7 +85,7 @@ void showNext(const QString& module)
         if (found == roads().end() || found->waiting.isEmpty()) return;
         const Waiting next = found->waiting.takeFirst();
         if (!next.alert) continue;
-        if (!next.session.alive(module)) {
+        if (!next.current()) {
             drop(module, next, "its session has ended");
             continue;
         }
@@ -210,31 +188,63 @@ namespace {
 void raiseAlert(const QString& module, const AlertCause& why, std::function<AlertController*()> make,
                 QPointer<ViewController> presenter, bool sessionNotice)
 {
-    ModuleAlerts::onGuiThread([module, why, make = std::move(make), presenter, sessionNotice] {
+    // The session is the one the raising request left in (taken here, on the raising
+    // thread, where its answer is delivered), not the one running when the alert gets its
+    // turn: an answer that comes after its session ended never speaks in the next one.
+    const SessionMark session = SessionMark::ofOrigin(module);
+    ModuleAlerts::onGuiThread([module, why, make = std::move(make), presenter, sessionNotice, session] {
         watchLogonAgain();
         // The logon-again alert already tells the trader that the session has ended.
         if (sessionNotice && logonAgainAlertShown()) return;
         AlertController* alert = make();
         if (!alert) return;
-        const QString cause = why.key(alert->title(), alert->message());
+        MainWindow* window = MainWindow::keyWindow();
+        const Waiting raised{alert, why.key(alert->title(), alert->message()), presenter, window, window != nullptr,
+                             session, sessionNotice};
+        // An answer is told as it comes even once its session has ended (an action's
+        // outcome is the trader's, whatever he left meanwhile), but never in a later one.
+        if (!session.latest()) {
+            drop(module, raised, "a later session has begun");
+            return;
+        }
         Road& road = roads()[module];
         const bool onScreen = ModuleAlerts::isShowing(module);
-        const bool known = (onScreen && road.cause == cause) ||
+        const bool known = (onScreen && road.cause == raised.cause) ||
                            std::any_of(road.waiting.cbegin(), road.waiting.cend(),
-                                       [&cause](const Waiting& w) { return w.alert && w.cause == cause; });
+                                       [&raised](const Waiting& w) { return w.alert && w.cause == raised.cause; });
         if (known) {
             delete alert;
             return;
         }
         if (!onScreen && road.waiting.isEmpty()) {
-            show(module, alert, cause, presenter, sessionNotice);
+            show(module, alert, raised.cause, presenter, sessionNotice);
             return;
         }
-        MainWindow* window = MainWindow::keyWindow();
-        road.waiting.append({alert, cause, presenter, window, window != nullptr, SessionMark::of(module), sessionNotice});
+        road.waiting.append(raised);
         showNext(module);
     });
 }
+
+// A fresh start (the next test) hears nothing of what the last one raised: its waiting
+// alerts go unshown and the one on screen closes without handing the turn on.
+[[maybe_unused]] const bool freshRoads = ResetHooks::add("module alerts", [] {
+    QList<QPointer<AlertController>> shown;
+    for (auto it = roads().begin(); it != roads().end(); ++it) {
+        for (const Waiting& w : std::as_const(it->waiting))
+            if (w.alert) w.alert->deleteLater();
+        if (ModuleAlerts::isShowing(it.key())) shown.append(it->shown);
+    }
+    roads().clear();
+    for (const auto& alert : shown) {
+        if (!alert) continue;
+        if (alert->presentingViewController()) {
+            alert->dismissViewController(false);
+        } else {
+            alert->hide();
+            alert->deleteLater();
+        }
+    }
+});
 } // namespace
 
 void ModuleAlerts::present(const QString& module, const AlertCause& cause, std::function<AlertController*()> make,

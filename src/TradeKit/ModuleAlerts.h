@@ -9,12 +9,12 @@
 //   one after the other. Whatever is not dropped waits its turn and shows once those before
 //   it have closed, oldest first. A refusal or a success that comes while a form check is
 //   on screen is told after it, never lost behind it nor laid over it.
-// - A waiting alert goes with its session. It is dropped unshown once the module's session
-//   it was raised in has ended (its store disposed or made anew), once trade management
-//   raises its logon-again alert (every module's waiting alerts go then), or once the window
-//   it was raised over has gone: it would speak, over the logon screens, of a session the
-//   trader has to log on to again, whose lists show where things stand once he has. The
-//   alert on screen stays: the trader has it in front of him already.
+// - An alert belongs to the session its request left in (SessionMark::ofOrigin): it is
+//   never told once a later session has begun. One that waits is dropped unshown once that
+//   session has ended (the store disposed or made anew), once trade management raises its
+//   logon-again alert, or once the window it was raised over has gone: it would speak over
+//   the logon screens of a session the trader has to log on to again. A notice that a
+//   session ended waits while no later one has begun. The alert on screen stays.
 // - One re-logon per session. The first re-logon code of a session makes one call back
 //   to trade management and ends the session; every later one, from whichever thread,
 //   is dropped until the next session starts. The test and the set are one atomic step.

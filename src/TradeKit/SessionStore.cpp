@@ -1,10 +1,14 @@
 #include "TradeKit/SessionStore.h"
+#include "TradeKit/SessionMark.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/ResetHooks.h"
+#include "platform/SendOrigin.h"
 #include "platform/SharedInstance.h"
 
 #include <QMutexLocker>
 #include <QVariantMap>
+#include <utility>
 
 namespace qorv {
 
@@ -18,19 +22,40 @@ quint64 allocateStoreKeyId()
 
 namespace {
 
-// One shared instance per module. The holders are never removed: a module that logs out
-// and in again reuses its holder, and there are a handful of modules.
+// One shared instance per module, with the count of stores it has made: a session mark
+// tells by that count whether the store it saw is still the module's latest session.
+struct Entry {
+    SharedInstance<SessionStore> holder;
+    // Guards the count and the latest store; held only to read or set them, never while a
+    // store is made (its making may queue work, which takes every module's marks).
+    QMutex mutex;
+    quint64 made = 0;
+    std::weak_ptr<SessionStore> latest;
+};
+
+// The holders are never removed: a module that logs out and in again reuses its holder,
+// and there are a handful of modules.
 struct Registry {
     QMutex mutex;
-    QHash<QString, std::shared_ptr<SharedInstance<SessionStore>>> holders;
+    QHash<QString, std::shared_ptr<Entry>> entries;
+    // The fresh starts of the process (a test's end): marks of an earlier one speak for
+    // sessions that are gone, whatever the counts say.
+    std::atomic<quint64> start{1};
 
-    std::shared_ptr<SharedInstance<SessionStore>> holder(const QString& module, bool create)
+    std::shared_ptr<Entry> entry(const QString& module, bool create)
     {
         QMutexLocker lock(&mutex);
-        auto it = holders.find(module);
-        if (it != holders.end()) return *it;
+        auto it = entries.find(module);
+        if (it != entries.end()) return *it;
         if (!create) return nullptr;
-        return holders.insert(module, std::make_shared<SharedInstance<SessionStore>>()).value();
+        return entries.insert(module, std::make_shared<Entry>()).value();
+    }
+    QList<std::pair<QString, std::shared_ptr<Entry>>> all()
+    {
+        QMutexLocker lock(&mutex);
+        QList<std::pair<QString, std::shared_ptr<Entry>>> out;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) out.append({it.key(), it.value()});
+        return out;
     }
 };
 
@@ -40,7 +65,113 @@ Registry& registry()
     return r;
 }
 
+// The module whose store this thread is making: its holder is locked by the making, and
+// what the making does (queue work, raise an alert) belongs to the store being made.
+thread_local const Entry* entryBeingMade = nullptr;
+
+// A module's store now, with the count of stores it has made and whether it runs.
+struct Latest {
+    std::shared_ptr<SessionStore> store;
+    quint64 made = 0;
+    bool running = false;
+};
+
+Latest latestOf(Entry& entry)
+{
+    if (&entry == entryBeingMade) {
+        QMutexLocker lock(&entry.mutex);
+        return {nullptr, entry.made, true};
+    }
+    // The holder first, then the count: a store is counted before the holder hands it out,
+    // so a store read here is the latest counted unless one was made in between.
+    for (int tries = 0;; ++tries) {
+        std::shared_ptr<SessionStore> store = entry.holder.existing();
+        QMutexLocker lock(&entry.mutex);
+        if (!store || store == entry.latest.lock() || tries == 2) {
+            const bool running = store && !store->isDisposed();
+            return {std::move(store), entry.made, running};
+        }
+    }
+}
+
+[[maybe_unused]] const bool freshStart = ResetHooks::add("session marks", [] { ++registry().start; });
+
 } // namespace
+
+// The marks of every module at one moment: what a request carries from its sending to its
+// answer.
+class SessionMarks {
+public:
+    static SendOrigin::Value takeAll()
+    {
+        auto marks = std::make_shared<SessionMarks>();
+        marks->start = registry().start.load();
+        for (const auto& [module, entry] : registry().all())
+            marks->byModule.insert(module, markOf(module, latestOf(*entry), marks->start));
+        return marks;
+    }
+    static SessionMark markOf(const QString& module, const Latest& latest, quint64 start)
+    {
+        SessionMark mark;
+        mark.module_ = module;
+        mark.start_ = start;
+        mark.hadStore_ = latest.running;
+        mark.made_ = latest.made;
+        return mark;
+    }
+    static SessionMark fresh(const QString& module, quint64 start)
+    {
+        SessionMark mark;
+        mark.module_ = module;
+        mark.start_ = start;
+        return mark;
+    }
+    quint64 start = 0;
+    QHash<QString, SessionMark> byModule;
+};
+
+namespace {
+// Requests take the marks as they leave (SendOrigin is this layer's to fill).
+[[maybe_unused]] const bool originTaker = [] {
+    SendOrigin::setTaker([] { return SessionMarks::takeAll(); });
+    return true;
+}();
+} // namespace
+
+SessionMark SessionMark::now(const QString& module)
+{
+    const quint64 start = registry().start.load();
+    const auto entry = registry().entry(module, false);
+    return entry ? SessionMarks::markOf(module, latestOf(*entry), start) : SessionMarks::fresh(module, start);
+}
+
+SessionMark SessionMark::ofOrigin(const QString& module)
+{
+    const SendOrigin::Value origin = SendOrigin::current();
+    if (!origin) return now(module);
+    // The one taker installed is the one above.
+    const auto* marks = static_cast<const SessionMarks*>(origin.get());
+    const auto found = marks->byModule.constFind(module);
+    return found != marks->byModule.constEnd() ? *found : SessionMarks::fresh(module, marks->start);
+}
+
+bool SessionMark::running() const
+{
+    if (start_ != registry().start.load()) return false;
+    const auto entry = registry().entry(module_, false);
+    if (!entry) return !hadStore_;
+    const Latest latest = latestOf(*entry);
+    // No store made since the mark: the marked store, or the marked absence of one, stands.
+    if (latest.made != made_) return false;
+    return !hadStore_ || latest.running;
+}
+
+bool SessionMark::latest() const
+{
+    if (start_ != registry().start.load()) return false;
+    const auto entry = registry().entry(module_, false);
+    return !entry || latestOf(*entry).made == made_;
+}
 
 SessionStore::SessionStore(ModuleProfile profile) : profile_(std::move(profile)) {}
 
@@ -49,13 +180,30 @@ SessionStore::~SessionStore() = default;
 std::shared_ptr<SessionStore> SessionStore::sharedFor(const ModuleProfile& profile,
                                                       const std::function<std::shared_ptr<SessionStore>()>& make)
 {
-    return registry().holder(profile.moduleKey(), true)->get(make);
+    const auto entry = registry().entry(profile.moduleKey(), true);
+    return entry->holder.get([&] {
+        {
+            QMutexLocker lock(&entry->mutex);
+            ++entry->made;
+        }
+        std::shared_ptr<SessionStore> store;
+        {
+            struct Making {
+                const Entry* outer;
+                ~Making() { entryBeingMade = outer; }
+            } making{std::exchange(entryBeingMade, entry.get())};
+            store = make();
+        }
+        QMutexLocker lock(&entry->mutex);
+        entry->latest = store;
+        return store;
+    });
 }
 
 std::shared_ptr<SessionStore> SessionStore::existing(const ModuleProfile& profile)
 {
-    const auto holder = registry().holder(profile.moduleKey(), false);
-    return holder ? holder->existing() : nullptr;
+    const auto entry = registry().entry(profile.moduleKey(), false);
+    return entry ? entry->holder.existing() : nullptr;
 }
 
 void SessionStore::disposeProfile(const ModuleProfile& profile)
@@ -109,9 +257,9 @@ void SessionStore::dispose()
     // starts from a fresh one.
     // Held until the notification is out, in case the holder had the last reference.
     std::shared_ptr<SessionStore> self;
-    if (const auto holder = registry().holder(profile_.moduleKey(), false)) {
-        self = holder->existing();
-        if (self.get() == this) holder->dispose();
+    if (const auto entry = registry().entry(profile_.moduleKey(), false)) {
+        self = entry->holder.existing();
+        if (self.get() == this) entry->holder.dispose();
     }
     postChanged(QString());
 }

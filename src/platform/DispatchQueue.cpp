@@ -1,6 +1,7 @@
 #include "platform/DispatchQueue.h"
 
 #include "platform/CancelToken.h"
+#include "platform/SendOrigin.h"
 
 #include <QThreadPool>
 #include <QRunnable>
@@ -24,6 +25,14 @@ void DispatchQueue::async(std::function<void()> fn)
     if (const CancelToken token = CancelToken::current(); !token.isNull()) {
         fn = [token, fn = std::move(fn)] {
             const CancelToken::Scope scope(token);
+            fn();
+        };
+    }
+    // Work queued now goes with the state of things of this moment, until a request it
+    // sends renews it as the request leaves (SendOrigin).
+    if (SendOrigin::Value origin = SendOrigin::take()) {
+        fn = [origin = std::move(origin), fn = std::move(fn)] {
+            const SendOrigin::Scope scope(origin);
             fn();
         };
     }

@@ -2,6 +2,7 @@
 
 #include "platform/BlockingTransfer.h"
 #include "platform/CancelToken.h"
+#include "platform/SendOrigin.h"
 
 #include "platform/NotificationCenter.h"
 
@@ -44,6 +45,13 @@ void MainQueue::post(std::function<void()> fn)
     if (const CancelToken token = CancelToken::current(); !token.isNull()) {
         fn = [token, fn = std::move(fn)] {
             const CancelToken::Scope scope(token);
+            fn();
+        };
+    }
+    // And an answer's origin stays with what its handling hands on (SendOrigin).
+    if (SendOrigin::Value origin = SendOrigin::current()) {
+        fn = [origin = std::move(origin), fn = std::move(fn)] {
+            const SendOrigin::Scope scope(origin);
             fn();
         };
     }

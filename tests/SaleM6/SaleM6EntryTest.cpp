@@ -120,7 +120,7 @@ TEST_F(SaleM6EntryTest, KeysOverTheDoors)
             EXPECT_EQ(session->moduleID, QStringLiteral("10"));
         }
     }
-    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_EQ(alertMessages(), QStringList());
     EXPECT_TRUE(host.received().isEmpty());
 }
 

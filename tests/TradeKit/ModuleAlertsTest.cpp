@@ -1,11 +1,20 @@
 #include "FrameworkInterface/SessionNotifications.h"
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
+#include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ResetHooks.h"
+#include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
+#include <QStringEncoder>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -204,6 +213,241 @@ TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
         test::settle();
         SessionStore::disposeProfile(kAlertModule);
     }
+}
+
+namespace {
+
+// A server that holds every answer until the test lets them go: the moment a request is
+// out, for a session to end in.
+class HeldAnswers {
+public:
+    HeldAnswers()
+    {
+        server.setHandler([this](const test::RecordedRequest&) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            ++arrived_;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return released_; });
+            test::FakeReply reply;
+            reply.body = QStringEncoder("GB18030").encode(
+                QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='sys_time_query'>"
+                               "<RESULT><RETCODE>-1</RETCODE><MESSAGE>委托失败</MESSAGE></RESULT></REP></DWIK_MOBILE>"));
+            return reply;
+        }, test::FakeHttpServer::Recorded::OnArrival);
+    }
+    ~HeldAnswers() { release(); }
+
+    bool waitForRequest()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return arrived_ > 0; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+    bool released_ = false;
+
+public:
+    test::FakeHttpServer server;   // last: stopped before the gate it waits on goes
+};
+
+// The ways an answer reaches the screen that raises its alert.
+enum class Road { Typed, Delegate, Worker };
+
+// The delegate road's screen: it raises what its answer says.
+struct RaisingDelegate : ProtocolGetReponseVO {
+    std::function<void()> raise;
+    void didReceiveResponseVO(const std::shared_ptr<ResponseVO>&) override { raise(); }
+    void didFailWithError(const QorvError&) override { raise(); }
+};
+
+// Sends one query over road; raise runs on the GUI thread with its answer.
+void sendOver(Road road, HttpTrade& dispatcher, const QObject* receiver,
+              const std::shared_ptr<RaisingDelegate>& delegate, std::function<void()> raise)
+{
+    auto request = std::make_shared<Heartbeat_SysTimeQueryRequsetVO>();
+    switch (road) {
+    case Road::Typed:
+        dispatcher.sendAsync<Heartbeat_SysTimeQueryResponseVO>(
+            std::shared_ptr<const Heartbeat_SysTimeQueryRequsetVO>(request), receiver,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>)>(
+                [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>) { raise(); }));
+        return;
+    case Road::Delegate:
+        delegate->raise = std::move(raise);
+        dispatcher.sendAsynchronousRequestVO(request, ResponseDelegate(delegate));
+        return;
+    case Road::Worker:
+        // A screen's worker that waits for the answer and hands the outcome to the GUI thread.
+        DispatchQueue::global().async([&dispatcher, request, raise = std::move(raise)] {
+            dispatcher.sendSync<Heartbeat_SysTimeQueryResponseVO>(request.get());
+            MainQueue::post(raise);
+        });
+        return;
+    }
+}
+
+} // namespace
+
+// A request is out when its session ends; its answer comes after. What that answer raises
+// belongs to the session the request left in: told as it comes while no other session has
+// begun (an order's outcome is the trader's, whatever he left meanwhile), never in the next.
+TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
+{
+    const QString module = kAlertModule.moduleKey();
+    const auto logout = [] { SessionStore::disposeProfile(kAlertModule); };
+    const auto logon = [] { SessionStore::forProfile(kAlertModule); };
+    const auto logoutAndOn = [] {
+        SessionStore::disposeProfile(kAlertModule);
+        SessionStore::forProfile(kAlertModule);
+    };
+    enum class Raised { Refusal, Notice, NoticeEndingItsSession };
+    const struct {
+        const char* name;
+        bool sessionAtSend;
+        std::function<void()> meanwhile;
+        Raised raised;
+        bool told;
+        bool behindACheck = false;   // a form check is on screen when the answer comes
+    } rows[] = {
+        {"nothing happened meanwhile", true, [] {}, Raised::Refusal, true},
+        {"the trader logged out and on again", true, logoutAndOn, Raised::Refusal, false},
+        {"the trader left the module, ending its session", true, logout, Raised::Refusal, true},
+        {"sent between two sessions, the next one began", false, logon, Raised::Refusal, false},
+        {"sent while the module had no session, none began", false, [] {}, Raised::Refusal, true},
+        {"its own re-logon code ends the session", true, [] {}, Raised::NoticeEndingItsSession, true},
+        {"a late re-logon code while the next session runs", true, logoutAndOn, Raised::Notice, false},
+        {"a late re-logon code once the session ended, none began", true, logout, Raised::Notice, true},
+        // Waiting for its turn, it would rise over the logon screens once the check closes.
+        {"behind a check, nothing happened meanwhile", true, [] {}, Raised::Refusal, true, true},
+        {"behind a check, the trader left the module meanwhile", true, logout, Raised::Refusal, false, true},
+    };
+    const QString refusal = QStringLiteral("委托失败");
+    const QString lost = QStringLiteral("会话已失效");
+    for (const Road road : {Road::Typed, Road::Delegate, Road::Worker}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.name << " (road " << int(road) << ")");
+            SessionStore::disposeProfile(kAlertModule);
+            if (row.sessionAtSend) SessionStore::forProfile(kAlertModule);
+            HeldAnswers answers;
+            HttpTrade dispatcher(answers.server.url(QStringLiteral("/")));
+            QObject receiver;
+            const auto delegate = std::make_shared<RaisingDelegate>();
+            bool raisedIt = false;
+            sendOver(road, dispatcher, &receiver, delegate, [&, raised = row.raised] {
+                if (raised == Raised::Refusal) {
+                    ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), refusal,
+                                              QStringLiteral("确定"));
+                } else {
+                    // The re-logon road ends the module's session, then tells the trader.
+                    if (raised == Raised::NoticeEndingItsSession) SessionStore::disposeProfile(kAlertModule);
+                    ModuleAlerts::showSessionEnded(module, QStringLiteral("提示"), lost, QStringLiteral("确定"));
+                }
+                raisedIt = true;
+            });
+            ASSERT_TRUE(answers.waitForRequest());
+            row.meanwhile();
+            const QString check = QStringLiteral("请输入委托数量");
+            if (row.behindACheck)
+                ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(check));
+            answers.release();
+            ASSERT_TRUE(test::pumpUntil([&] { return raisedIt; }));
+            test::settle();
+            if (row.behindACheck) {
+                ASSERT_EQ(messagesShown(), QStringList{check});
+                ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+                test::settle();
+                test::pumpFor(20);
+            }
+            const QString said = row.raised == Raised::Refusal ? refusal : lost;
+            EXPECT_EQ(messagesShown(), row.told ? QStringList{said} : QStringList{});
+            EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
+            AlertController::dismissPresentedAlerts();
+            test::settle();
+        }
+    }
+    SessionStore::disposeProfile(kAlertModule);
+}
+
+namespace {
+// A store whose making already speaks: it checks something at once and queues a first load.
+class SpeakingStore : public SessionStore {
+public:
+    explicit SpeakingStore(ModuleProfile profile) : SessionStore(std::move(profile))
+    {
+        const QString module = this->profile().moduleKey();
+        ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("set-up")), QStringLiteral("提示"),
+                                  QStringLiteral("made"), QStringLiteral("确定"));
+        DispatchQueue::global().async([module] {
+            MainQueue::post([module] {
+                ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("loaded"),
+                                          QStringLiteral("确定"));
+            });
+        });
+    }
+};
+} // namespace
+
+// What a store's making raises, at once or through its queued work, belongs to that store's
+// session (and the making does not wait on the marks it is being counted in).
+TEST_F(ModuleAlertsTest, WhatAStoresMakingRaisesBelongsToItsSession)
+{
+    const QString module = kAlertModule.moduleKey();
+    SessionStore::disposeProfile(kAlertModule);
+    ASSERT_TRUE(SessionStore::forProfile<SpeakingStore>(kAlertModule));
+    test::settle();
+    ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("made")});
+    ASSERT_TRUE(test::pumpUntil([&] { return ModuleAlerts::waiting(module).size() == 1; }));
+    ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+    ASSERT_TRUE(test::pumpUntil([&] { return messagesShown() == QStringList{QStringLiteral("loaded")}; }));
+    AlertController::dismissPresentedAlerts();
+    test::settle();
+    SessionStore::disposeProfile(kAlertModule);
+}
+
+// Tests share a process: at a fresh start, what the last one raised (shown, waiting, or
+// still on its way back from the server) is never heard again.
+TEST_F(ModuleAlertsTest, AFreshStartHearsNothingOfWhatWasRaisedBefore)
+{
+    const QString module = kAlertModule.moduleKey();
+    SessionStore::forProfile(kAlertModule);
+    ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(QStringLiteral("check")));
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("refusal")));
+    test::settle();
+    ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("check")});
+    ASSERT_EQ(ModuleAlerts::waiting(module).size(), 1);
+    HeldAnswers answers;
+    HttpTrade dispatcher(answers.server.url(QStringLiteral("/")));
+    QObject receiver;
+    bool raisedIt = false;
+    sendOver(Road::Typed, dispatcher, &receiver, nullptr, [&] {
+        ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("late")));
+        raisedIt = true;
+    });
+    ASSERT_TRUE(answers.waitForRequest());
+
+    ResetHooks::runAll();
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{});
+    EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
+    // The answer of a request sent before the fresh start comes after it.
+    answers.release();
+    ASSERT_TRUE(test::pumpUntil([&] { return raisedIt; }));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{});
+
+    // What the new start raises is told.
+    ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(QStringLiteral("now")));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("now")});
 }
 
 // The delivery-declaration entry's session has nobody to hand the trader back to: a
