@@ -142,14 +142,19 @@ void TextField::deleteBackward()
 
 void TextField::typeKey(const QString& key)
 {
+    // A cursor moved or a selection made since the refusal begins the editing anew: the
+    // keys stopped are those that would have joined the refused one where it stood.
+    const QPoint place(hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()));
+    if (refusingKeys_ && place != refusedAt_) refusingKeys_ = false;
     if (refusingKeys_) return;
     const QString before = text();
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int at = place.x();
     changeRefused_ = false;
     insert(key);   // the validator asks acceptsChange()
     const bool refused = changeRefused_ && text() == before;
     const bool leadingZero = at == 0 && key == QLatin1String("0");
     refusingKeys_ = refused && !leadingZero;
+    refusedAt_ = QPoint(hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()));
 }
 
 void TextField::focusInEvent(QFocusEvent* event)

@@ -5,6 +5,7 @@
 // signals. Input views and the keyboard toolbar attach through InputViews.
 #include <QColor>
 #include <QLineEdit>
+#include <QPoint>
 #include <functional>
 
 namespace qorv {
@@ -38,7 +39,8 @@ public:
     void deleteBackward();
     // Types one key as a number pad does: through the change check, over the selection if
     // there is one. A key the field refuses stops the keys after it until the trader
-    // deletes, the field empties or its editing begins anew, except a 0 refused in front of
+    // deletes, the field empties, its editing begins anew or the cursor or selection moves
+    // (the trader then types somewhere else), except a 0 refused in front of
     // the number: that is the leading zero a count does not take, and dropping it leaves
     // the number typed, so the keys after it still count ("05" holds 5).
     void typeKey(const QString& key);
@@ -68,6 +70,9 @@ private:
     // typeKey()), so "1e400" typed on a keyboard holds 1, never the 1400 that dropping the
     // letter alone would leave.
     bool refusingKeys_ = false;
+    // Where the refused key stood: the cursor (or the selection's start) and the selection's
+    // length.
+    QPoint refusedAt_;
     // Set by the change check when it refuses a change.
     bool changeRefused_ = false;
     friend class TextFieldValidator;

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <QRegularExpression>
+#include <functional>
 using namespace qorv;
 using namespace qorv::test;
 
@@ -274,6 +276,46 @@ TEST_F(InputViewTest, aRefusedLeadingZeroDoesNotStopTheKeysAfterIt)
     quantity->setCursorPosition(0);
     type(quantity, QStringLiteral("03"));
     EXPECT_EQ(quantity->text(), QStringLiteral("35"));
+}
+
+// The keys a refused key stops are those that would join it where it stood: a selection
+// made or the cursor moved after it begins the editing anew, so "12.555" (the third decimal
+// refused), then all selected and a 9 typed, holds 9; with nothing moved the keys after a
+// letter stay stopped ("1e400" holds 1).
+TEST_F(InputViewTest, aRefusedKeyStopsOnlyTheKeysThatWouldJoinIt)
+{
+    const auto type = [](TextField* field, const QString& keys) {
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    };
+    // Digits with at most two decimals.
+    quantity->setShouldChangeCharacters([](const QString& current, int location, int length, const QString& typed) {
+        const QString next = QString(current).replace(location, length, typed);
+        return QRegularExpression(QStringLiteral("^[0-9]*([.][0-9]{0,2})?$")).match(next).hasMatch();
+    });
+    quantity->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    const struct {
+        const char* name;
+        std::function<void()> between;   // what the trader does after the refused key
+        const char* keys;
+        const char* holds;
+    } cases[] = {
+        {"nothing moved: still stopped", [] {}, "9", "12.55"},
+        {"all selected", [&] { quantity->selectAll(); }, "9", "9"},
+        {"the cursor moved to the front", [&] { quantity->setCursorPosition(0); }, "9", "912.55"},
+        {"the last decimal selected", [&] { quantity->setSelection(4, 1); }, "7", "12.57"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quantity->clear();
+        type(quantity, QStringLiteral("12.555"));
+        ASSERT_EQ(quantity->text(), QStringLiteral("12.55"));
+        c.between();
+        type(quantity, QString::fromUtf8(c.keys));
+        EXPECT_EQ(quantity->text(), QString::fromUtf8(c.holds));
+    }
 }
 
 } // namespace
