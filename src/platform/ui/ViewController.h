@@ -237,6 +237,7 @@ private:
     bool definesContext_ = false;
     bool loaded_ = false;
     bool loading_ = false;
+    bool appearancePending_ = false;   // loading for its first appearance, not yet covered
     bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
     QPointer<QWidget> initialFocus_;
     QPointer<QWidget> focusBeforePresentation_;
