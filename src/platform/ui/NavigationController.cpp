@@ -227,9 +227,10 @@ void NavigationBar::relayout()
     const qreal inset = qMax(left, width() - right);
     const qreal available = qMax<qreal>(0, width() - 2 * inset);
     if (titleView_) {
-        // The size the title view wants is the one its screen gave it (or its preferred
-        // one), not the one a narrower bar squeezed it to: a bar that widens again gives
-        // it back its room. A size its screen sets while the bar shows it is a new want.
+        // The size the title view wants is the one it came to the bar with (its screen's,
+        // or the one it was made with), not the one a narrower bar squeezed it to: a bar
+        // that widens again gives it back its room. A size its screen sets while the bar
+        // shows it is a new want.
         if (titlePlaced_.isValid() && titleView_->size() != titlePlaced_) {
             titleWanted_ = titleView_->size();
             titleWasResized_ = true;
