@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
@@ -272,6 +273,66 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
     EXPECT_TRUE(inView(container->marketButtons().last()));
 }
 
+// Tab walks the market bar as the arrows do, choosing nothing: from the bar to each market
+// button in the order they stand (the chosen one, disabled, is passed), each brought into
+// view, then out of the bar past its last; Shift+Tab walks back. Space chooses the focused one.
+TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
+{
+    QStringList ids;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray id = QByteArray::number(50 + i);
+        market(id.constData(), "远方市场", 4);
+        ids << QString::fromLatin1(id);
+    }
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
+    show(3);
+    window->resize(window->minimumWidth(), window->height());
+    QApplication::setActiveWindow(window.get());
+    settle();
+    auto* strip = container->selectMarketScrollView();
+    const QList<Button*> buttons = container->marketButtons();
+    ASSERT_EQ(buttons.size(), 8);
+    ASSERT_EQ(container->selectedMarketIndex(), 0);
+    const auto inView = [&](QWidget* b) {
+        return strip->viewport()->rect().contains(QRect(b->mapTo(strip->viewport(), QPoint(0, 0)), b->size()));
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* to = window->focusWidget();
+        QKeyEvent e(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(to ? to : window.get(), &e);
+        settle();
+    };
+    strip->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(window->focusWidget(), strip);
+    for (int i = 1; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(window->focusWidget(), buttons.at(i));
+        EXPECT_TRUE(inView(buttons.at(i)));
+        EXPECT_EQ(container->selectedMarketIndex(), 0) << "Tab chooses no market";
+    }
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), buttons.at(6));
+    EXPECT_TRUE(inView(buttons.at(6)));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QWidget* after = window->focusWidget();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(strip->isAncestorOf(after) || after == strip) << "past the last market Tab leaves the bar";
+
+    // Back into the bar from its first button's side, then Space chooses the focused market.
+    strip->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(2));
+    key(Qt::Key_Space);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(buttons.at(2), &release);
+    settle();
+    EXPECT_EQ(container->selectedMarketIndex(), 2);
+    EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("52"));
+}
+
 TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
 {
     show(3);
@@ -359,6 +420,52 @@ TEST_F(QuotationQuoteScreensTest, AnEmptyDisplayListWithAllMarketsQuotedOpensThe
     show(3);
     ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_TRUE(qobject_cast<Quotation_SelectDisplayMarketVC*>(nav->topViewController()));
+}
+
+// A fresh install quoting several markets: choosing the quotation tab opens the market
+// choice by itself while the list loads; a market chosen and 〈 tapped, the list shows it:
+// its button in the bar, its rows asked for and drawn.
+TEST_F(QuotationQuoteScreensTest, TheFirstMarketChoiceShowsTheList)
+{
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(std::nullopt);
+    window = std::make_unique<MainWindow>();
+    auto* tabs = new TabBarController;
+    container = new Quotation_MultiQuoteVC;
+    QuotationCommunicate::setTradeMode(container, QStringLiteral("3"), false, true);
+    nav = new Quotation_MultiQuoteNavigationVC(container);
+    tabs->setViewControllers({new ViewController, nav});
+    window->setRootViewController(tabs);
+    window->show();
+    settle();
+    tabs->setSelectedIndex(1);
+    ASSERT_TRUE(pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+    QPointer<Quotation_SelectDisplayMarketVC> choice = qobject_cast<Quotation_SelectDisplayMarketVC*>(nav->topViewController());
+    ASSERT_TRUE(choice);
+    settle();
+    const QList<Quotation_MarketTile> tiles = choice->shownTiles();
+    int south = -1;
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles.at(i).quotationID == QLatin1String("32")) south = i;
+    ASSERT_GE(south, 0);
+    choice->tapTile(south);
+    sent(26);
+    choice->backButtonClickHandle();
+    settle();
+
+    ASSERT_EQ(nav->topViewController(), container.data());
+    EXPECT_EQ(container->displayMarketIDs(), QStringList{QStringLiteral("32")});
+    ASSERT_EQ(container->marketButtons().size(), 1);
+    EXPECT_EQ(container->marketButtons().first()->currentTitle(), QStringLiteral("南方"));
+    EXPECT_EQ(container->selectedMarketIndex(), 0);
+    auto* page = container->pageVC();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->hqMarketID(), QStringLiteral("32"));
+    const QList<QByteArray> asked = sent(26);
+    ASSERT_FALSE(asked.isEmpty()) << "the chosen market's rows are asked for";
+    EXPECT_EQ(asked.last().mid(3, 2), QByteArray("32"));
+    arrive({"A", "B", "C", "D"}, 1, 1);
+    ASSERT_TRUE(pumpUntil([&] { return page->model()->data(page->model()->index(0)).toString() == QLatin1String("A"); }));
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(QuotationQuoteScreensTest, ReturnFromTheChoiceAndReconnection)

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <functional>
 
 using namespace qorv;
@@ -252,6 +254,48 @@ TEST_F(LogonScreensTest, GridChooserShowsEachMarketsLogo)
     test::settle();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->marketID, QStringLiteral("3087"));
+}
+
+// More markets than the window is tall: the grid scrolls by the wheel, so the last market
+// can be seen and tapped; the cells keep to the room the scroll bar leaves.
+TEST_F(LogonScreensTest, TheGridChooserScrollsToAMarketPastTheWindowsHeight)
+{
+    auto m = TradeManager_MemoryData::getInstance();
+    m->allMarketInfoArray.clear();
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray id = QByteArray::number(5000 + i);
+        m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
+    }
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    window->resize(window->width(), 600);
+    screen->gotoSelectedMarketBtnclick();
+    test::settle();
+    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    ASSERT_TRUE(chooser);
+    auto* scroll = chooser->findChild<QScrollArea*>(QStringLiteral("collectionView"));
+    ASSERT_TRUE(scroll);
+    QWidget* viewport = scroll->viewport();
+    const auto cells = chooser->cells();
+    ASSERT_EQ(cells.size(), 40);
+    const auto inView = [&](QWidget* cell) {
+        return viewport->rect().contains(QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size()));
+    };
+    TradeManager_SelectedMarketVCCell* last = cells.last();
+    ASSERT_FALSE(inView(last)) << "the last market starts below the window";
+    for (auto* cell : cells) EXPECT_LE(cell->mapTo(viewport, QPoint(cell->width(), 0)).x(), viewport->width());
+
+    for (int turn = 0; turn < 40 && !inView(last); ++turn) {
+        // The window system hands a wheel over a cell on to the grid; the test turns it there.
+        const QPointF at(viewport->rect().center());
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+    ASSERT_TRUE(inView(last));
+    EXPECT_EQ(test::tapOnTop(last, last->rect().center()), last);
+    test::settle();
+    EXPECT_EQ(screen->selectMarketTF->text(), QStringLiteral("市场39"));
+    EXPECT_FALSE(screen->isLegitimate);
 }
 
 // The shell as the logon screen reaches it: each ask hands out a new account-opening page.

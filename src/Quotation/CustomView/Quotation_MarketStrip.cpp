@@ -104,6 +104,39 @@ void Quotation_MarketStrip::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool Quotation_MarketStrip::focusNextPrevChild(bool next)
+{
+    // The buttons are made after everything else of the screen, so the window's focus
+    // chain holds them last, whatever their place in the bar: Tab walks them here instead.
+    const auto takesTab = [](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QList<QAbstractButton*> buttons;
+    for (auto* b : strip_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (takesTab(b)) buttons.append(b);
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    QWidget* focused = window()->focusWidget();
+    const qsizetype at = buttons.indexOf(qobject_cast<QAbstractButton*>(focused));
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    QWidget* target = nullptr;
+    if (at >= 0 && next) target = buttons.value(at + 1);
+    else if (at > 0) target = buttons.value(at - 1);
+    else if (at == 0) target = this;
+    else if (focused == this && next) target = buttons.value(0);
+    if (target) {
+        target->setFocus(reason);
+        return true;
+    }
+    // Past the bar's ends: on to the widgets around it, skipping the bar's own buttons.
+    for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || w->window() != window() || !takesTab(w)) continue;
+        w->setFocus(reason);
+        return true;
+    }
+    return false;
+}
+
 void Quotation_MarketStrip::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);

@@ -1,8 +1,10 @@
 #pragma once
 // A strip of buttons wider than its window, scrolled sideways: by the wheel (either
 // direction), by a drag that starts anywhere on it, buttons included, and by the keys
-// (Left and Right step, Home and End go to the ends; Tab moves among the buttons and
-// brings each into view). A drag is never a tap: the button under the finger stays
+// (Left and Right step, Home and End go to the ends; Tab and Shift+Tab move the focus
+// to the next and previous market button in the order they stand, bringing each into
+// view, and leave the bar past its last or before its first; like the steps, they choose
+// no market: Space on the focused button does). A drag is never a tap: the button under the finger stays
 // unchosen. The button the strip is asked to keep in view stays in view when the strip
 // is resized.
 #include <QPointer>
@@ -32,6 +34,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -118,6 +118,12 @@ QWidget* NavigationBar::adopt(QWidget* view, QObject* ownerSide)
 
 void NavigationBar::releaseAdopted()
 {
+    // The title view goes back to its screen at the size it wants, so the next bar to
+    // show it does not take a squeezed width for its own.
+    if (titleView_ && titlePlaced_.isValid()) {
+        titleView_->resize(titleWanted_);
+        titleView_->setAttribute(Qt::WA_Resized, titleWasResized_);
+    }
     for (const Adopted& a : std::as_const(adopted_)) {
         disconnect(a.ownerGone);
         if (!a.view) continue;
@@ -176,7 +182,12 @@ void NavigationBar::showItem(NavigationItem* item, const QString& fallbackTitle,
         }
     }
     right_ = item ? showItems(item->rightBarButtonItems()) : QList<QPointer<QWidget>>{};
-    if (item && item->titleView()) titleView_ = adopt(item->titleView(), item);
+    if (item && item->titleView()) {
+        titleView_ = adopt(item->titleView(), item);
+        titleWanted_ = titleView_->size();
+        titleWasResized_ = titleView_->testAttribute(Qt::WA_Resized);
+        titlePlaced_ = QSize();
+    }
     const QString text = item && !item->title().isNull() ? item->title() : fallbackTitle;
     title_->setText(text);
     title_->setVisible(!titleView_);
@@ -216,13 +227,23 @@ void NavigationBar::relayout()
     const qreal inset = qMax(left, width() - right);
     const qreal available = qMax<qreal>(0, width() - 2 * inset);
     if (titleView_) {
-        const qreal w = qMin<qreal>(titleView_->width() > 0 ? titleView_->width() : available, width() - left - (width() - right));
-        const qreal th = qMin(titleView_->height() > 0 ? titleView_->height() : h, h);
+        // The size the title view wants is the one it came to the bar with (its screen's,
+        // or the one it was made with), not the one a narrower bar squeezed it to: a bar
+        // that widens again gives it back its room. A size its screen sets while the bar
+        // shows it is a new want.
+        if (titlePlaced_.isValid() && titleView_->size() != titlePlaced_) {
+            titleWanted_ = titleView_->size();
+            titleWasResized_ = true;
+        }
+        const QSize wanted = titleWanted_;
+        const qreal w = qMin<qreal>(wanted.width() > 0 ? wanted.width() : available, width() - left - (width() - right));
+        const qreal th = qMin(wanted.height() > 0 ? wanted.height() : h, h);
         // Centred on the bar when it fits there, else in the room between the items.
         qreal tx = (width() - w) / 2;
         if (tx < left) tx = left;
         if (tx + w > right) tx = qMax(left, right - w);
         titleView_->setGeometry(QRectF(tx, (h - th) / 2, w, th).toRect());
+        titlePlaced_ = titleView_->size();
     }
     title_->setGeometry(QRectF(inset, 0, available, h).toRect());
 }

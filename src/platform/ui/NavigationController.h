@@ -94,6 +94,9 @@ private:
     Button* back_;
     Label* title_;
     QPointer<QWidget> titleView_;
+    QSize titleWanted_;            // what the title view's screen sized it to
+    bool titleWasResized_ = false;
+    QSize titlePlaced_;            // the size the bar last gave it
     QList<Adopted> adopted_;
     QList<Button*> ownButtons_;
     QList<QPointer<QWidget>> left_, right_;

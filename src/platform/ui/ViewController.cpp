@@ -253,11 +253,24 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
 {
     if (appearing) {
         if (state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing) return;
-        loadViewIfNeeded();
+        if (!loaded_ && !loading_) {
+            // The first appearance loads the view, and what viewDidLoad does may already
+            // cover this screen (a push over it, a full-screen presentation). That covering
+            // calls off the appearance: the screen appears when it is uncovered, instead of
+            // being marked as on screen beneath the cover and never told when it shows.
+            appearancePending_ = true;
+            loadViewIfNeeded();
+            const bool stillAppearing = appearancePending_;
+            appearancePending_ = false;
+            if (!stillAppearing) return;
+        }
         state_ = AppearanceState::Appearing;
         viewWillAppear(animated);
     } else {
-        if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) return;
+        if (state_ == AppearanceState::Disappeared || state_ == AppearanceState::Disappearing) {
+            appearancePending_ = false;
+            return;
+        }
         state_ = AppearanceState::Disappearing;
         // A field of a screen that leaves ends its editing; left alone, the focus would move
         // on to whatever field comes next once the screen hides, under the trader's next
@@ -374,7 +387,8 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     controller->loadViewIfNeeded();
 
     const bool fullScreen = controller->presentationStyle_ == PresentationStyle::FullScreen;
-    const bool hostVisible = host->state_ == AppearanceState::Appeared || host->state_ == AppearanceState::Appearing;
+    const bool hostVisible = host->state_ == AppearanceState::Appeared || host->state_ == AppearanceState::Appearing ||
+                             host->appearancePending_;
     QPointer<ViewController> covered = fullScreen && hostVisible ? contextRootOf(host) : nullptr;
     if (covered) covered->beginAppearanceTransition(false, animated);
     if (hostVisible) controller->beginAppearanceTransition(true, animated);

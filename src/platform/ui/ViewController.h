@@ -10,7 +10,9 @@
 // Containers (NavigationController, TabBarController, the MainWindow, presentation)
 // drive these through beginAppearanceTransition()/endAppearanceTransition(); a container
 // forwards its own appearance to the children it shows. A screen that is not inside a
-// visible window gets no appear calls until it is.
+// visible window gets no appear calls until it is. A screen that loads for its first
+// appearance and covers itself while loading (its viewDidLoad pushes a screen over it or
+// presents one full screen) gets no appear calls then; it appears when the cover goes.
 //
 // Presenting: presentViewController() lays the presented screen over the presenter's
 // whole window (navigation and tab bars included), without blocking the caller. A
@@ -237,6 +239,7 @@ private:
     bool definesContext_ = false;
     bool loaded_ = false;
     bool loading_ = false;
+    bool appearancePending_ = false;   // loading for its first appearance, not yet covered
     bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
     QPointer<QWidget> initialFocus_;
     QPointer<QWidget> focusBeforePresentation_;

@@ -336,3 +336,159 @@ TEST_F(NavigationControllerTest, anEmbeddedScreenKeepsTheAreaItWasPlacedIn)
     root->addChildViewController(loose);
     EXPECT_EQ(loose->parentWidget(), root.data());
 }
+
+namespace {
+
+// A screen whose loading covers it at once, as a list that finds nothing to show opens its
+// chooser from viewDidLoad: the cover is pushed over it or presented over it.
+class CoveredOnLoadScreen : public RecordingScreen {
+public:
+    enum class Cover { Push, Present };
+    CoveredOnLoadScreen(QString name, QStringList* log, Cover cover, RecordingScreen* chooser)
+        : RecordingScreen(std::move(name), log), cover_(cover), chooser_(chooser)
+    {
+    }
+
+protected:
+    void viewDidLoad() override
+    {
+        RecordingScreen::viewDidLoad();
+        if (cover_ == Cover::Push) navigationController()->pushViewController(chooser_, true);
+        else presentViewController(chooser_, false);
+    }
+
+private:
+    Cover cover_;
+    RecordingScreen* chooser_;
+};
+
+} // namespace
+
+// However the list first comes on screen (the window showing, its tab chosen, a push onto a
+// shown stack), a chooser pushed or presented while it loads is what appears; the list is
+// never marked as shown beneath it, and it appears when the chooser goes.
+TEST_F(NavigationControllerTest, aScreenCoveredWhileItLoadsAppearsWhenUncovered)
+{
+    using Cover = CoveredOnLoadScreen::Cover;
+    enum class Arrival { WindowShows, TabChosen, PushedOntoShownStack };
+    const struct {
+        const char* name;
+        Arrival arrival;
+        Cover cover;
+    } cases[] = {
+        {"window shows, chooser pushed", Arrival::WindowShows, Cover::Push},
+        {"tab chosen, chooser pushed", Arrival::TabChosen, Cover::Push},
+        {"pushed onto a shown stack, chooser pushed", Arrival::PushedOntoShownStack, Cover::Push},
+        {"tab chosen, chooser presented", Arrival::TabChosen, Cover::Present},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = std::make_unique<MainWindow>();
+        log.clear();
+        QPointer<RecordingScreen> chooser = new RecordingScreen(QStringLiteral("C"), &log);
+        auto* listScreen = new CoveredOnLoadScreen(QStringLiteral("L"), &log, c.cover, chooser);
+        QPointer<CoveredOnLoadScreen> list = listScreen;
+        NavigationController* nav = nullptr;
+        switch (c.arrival) {
+        case Arrival::WindowShows:
+            nav = new NavigationController(listScreen);
+            window->setRootViewController(nav);
+            window->show();
+            break;
+        case Arrival::TabChosen: {
+            auto* tabs = new TabBarController;
+            nav = new NavigationController(listScreen);
+            tabs->setViewControllers({new ViewController, nav});
+            window->setRootViewController(tabs);
+            window->show();
+            settle();
+            tabs->setSelectedIndex(1);
+            break;
+        }
+        case Arrival::PushedOntoShownStack:
+            nav = new NavigationController(new ViewController);
+            window->setRootViewController(nav);
+            window->show();
+            settle();
+            nav->pushViewController(listScreen, true);
+            break;
+        }
+        settle();
+        SCOPED_TRACE(log.join(u' ').toStdString());
+        ASSERT_TRUE(list && chooser);
+        EXPECT_EQ(chooser->appearanceState(), ViewController::AppearanceState::Appeared);
+        EXPECT_EQ(list->appearanceState(), ViewController::AppearanceState::Disappeared);
+        EXPECT_FALSE(log.contains(QStringLiteral("L:didAppear"))) << log.join(u' ').toStdString();
+        // Told it leaves, or told nothing: never that it came without being told it went.
+        EXPECT_EQ(log.count(QStringLiteral("L:willAppear")), log.count(QStringLiteral("L:willDisappear")));
+        EXPECT_EQ(log.contains(QStringLiteral("L:willDisappear")), log.contains(QStringLiteral("L:didDisappear")));
+        if (c.cover == Cover::Push) EXPECT_EQ(nav->topViewController(), chooser.data());
+
+        log.clear();
+        if (c.cover == Cover::Push) nav->popViewController(true);
+        else chooser->dismissViewController(false);
+        settle();
+        EXPECT_TRUE(chooser.isNull());
+        EXPECT_EQ(log.join(u' '), QStringLiteral("C:willDisappear L:willAppear C:didDisappear L:didAppear C:deleted"));
+        EXPECT_EQ(list->appearanceState(), ViewController::AppearanceState::Appeared);
+        EXPECT_TRUE(list->isVisible());
+        list->forget();
+    }
+}
+
+// Narrowing the window squeezes the title view into the room left between the bar items;
+// widening it again gives the view back the width its screen gave it.
+TEST_F(NavigationControllerTest, theTitleViewWidensAgainWithTheWindow)
+{
+    const struct {
+        const char* name;
+        bool sizedByScreen;   // else the view keeps the size it was made with
+    } cases[] = {{"a view its screen sized", true}, {"a view left at its made size", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = std::make_unique<MainWindow>();
+        NavigationController* nav = showStack();
+        window->resize(390, 600);
+        settle();
+        auto* segments = new QWidget;
+        if (c.sizedByScreen) segments->resize(300, 30);
+        const int wanted = qMin(segments->width(), 390);
+        auto* side = new BarButtonItem(QStringLiteral("刷新"), BarButtonItem::Style::Plain, root);
+        root->navigationItem()->setLeftBarButtonItem(side);
+        root->navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("搜索"), BarButtonItem::Style::Plain, root));
+        root->navigationItem()->setTitleView(segments);
+        settle();
+        NavigationBar* bar = nav->navigationBar();
+        const int room = segments->width();
+        ASSERT_GT(room, 0);
+        ASSERT_LE(room, wanted);
+
+        window->resize(window->minimumWidth(), 600);
+        settle();
+        EXPECT_LT(segments->width(), room) << "squeezed into the narrow bar";
+        EXPECT_LE(segments->geometry().right(), bar->width());
+
+        window->resize(390, 600);
+        settle();
+        EXPECT_EQ(segments->width(), room) << "back to the room it had";
+
+        // Covered and uncovered while narrow: it still comes back whole.
+        window->resize(window->minimumWidth(), 600);
+        settle();
+        nav->pushViewController(new ViewController, false);
+        settle();
+        window->resize(390, 600);
+        settle();
+        nav->popViewController(false);
+        settle();
+        EXPECT_EQ(bar->titleView(), segments);
+        EXPECT_EQ(segments->width(), room);
+
+        // A new size the screen gives it while the bar shows it is its new want.
+        segments->resize(120, 30);
+        window->resize(391, 600);
+        settle();
+        EXPECT_EQ(segments->width(), 120);
+        root->forget();
+    }
+}

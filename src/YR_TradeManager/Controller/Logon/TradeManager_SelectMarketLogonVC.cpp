@@ -499,7 +499,17 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
     close->setObjectName(QStringLiteral("closeBtn"));
     close->setTitleColor(QColor(70, 145, 241));
     connect(close, &Button::clicked, this, &TradeManager_SelectedMarketVC::closeBtnClick);
-    grid_ = new QWidget(this);
+    collectionView_ = new QScrollArea(this);
+    collectionView_->setObjectName(QStringLiteral("collectionView"));
+    collectionView_->setFrameShape(QFrame::NoFrame);
+    collectionView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    collectionView_->setWidgetResizable(false);
+    collectionView_->viewport()->setAutoFillBackground(false);
+    grid_ = new QWidget;
+    grid_->setAutoFillBackground(false);
+    collectionView_->setWidget(grid_);
+    // A scroll bar that comes or goes narrows or widens the room the columns share.
+    collectionView_->viewport()->installEventFilter(this);
     nullDataView = new QWidget(this);
     auto* image = new ImageView(Bundle(TradeManagerCommunicate::bundleName()).image(QStringLiteral("noResult.png")), nullDataView);
     image->setGeometry(0, 0, 80, 75);
@@ -556,10 +566,22 @@ void TradeManager_SelectedMarketVC::layoutCells()
 {
     const int columns = 4;
     const int cellWidth = 71;
-    const int space = qMax(0, (width() - columns * cellWidth) / (columns + 1));
+    const int cellHeight = 60;
+    const int inset = 9;
+    const int room = collectionView_->viewport()->width();
+    const int space = qMax(0, (room - columns * cellWidth) / (columns + 1));
     const auto shown = cells();
     for (int i = 0; i < shown.size(); ++i)
-        shown[i]->setGeometry(space + (i % columns) * (cellWidth + space), 9 + (i / columns) * (60 + 9), cellWidth, 60);
+        shown[i]->setGeometry(space + (i % columns) * (cellWidth + space), inset + (i / columns) * (cellHeight + inset),
+                              cellWidth, cellHeight);
+    const int rows = (int(shown.size()) + columns - 1) / columns;
+    grid_->resize(room, rows > 0 ? inset + rows * (cellHeight + inset) : 0);
+}
+
+bool TradeManager_SelectedMarketVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == collectionView_->viewport() && event->type() == QEvent::Resize) layoutCells();
+    return TradeManagerBaseVC::eventFilter(watched, event);
 }
 
 QList<TradeManager_SelectedMarketVCCell*> TradeManager_SelectedMarketVC::cells() const
@@ -572,7 +594,7 @@ void TradeManager_SelectedMarketVC::resizeEvent(QResizeEvent* event)
     TradeManagerBaseVC::resizeEvent(event);
     searchBar->setGeometry(10, 10, width() - 90, 36);
     if (auto* close = findChild<Button*>(QStringLiteral("closeBtn"))) close->setGeometry(width() - 75, 10, 70, 36);
-    grid_->setGeometry(0, 56, width(), height() - 56);
+    collectionView_->setGeometry(0, 56, width(), qMax(0, height() - 56));
     nullDataView->setGeometry(width() / 2 - 100, 120, 200, 120);
     layoutCells();
 }

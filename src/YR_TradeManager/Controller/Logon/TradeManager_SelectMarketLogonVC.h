@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <functional>
 
+class QScrollArea;
+
 namespace qorv {
 
 class BarButtonItem;
@@ -147,6 +149,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Makes one cell per item (each asks the file server for its logo once) and places them.
@@ -157,6 +160,9 @@ private:
     TradeManager_MarketIndex index_;
     QStringList tempArray_, tempSearchArray_;
     TradeManager_MarketSearch searcher_;
+    // The markets scroll under the search bar: a grid taller than the window is reached
+    // by the wheel or a drag of the scroll bar.
+    QScrollArea* collectionView_ = nullptr;
     QWidget* grid_ = nullptr;
 };
 
