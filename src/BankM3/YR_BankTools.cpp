@@ -1,6 +1,7 @@
 #include "BankM3/YR_BankTools.h"
 
 #include "BankM3/YR_BankProfile.h"
+#include "HttpTrade/ReplyCode.h"
 #include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/ModuleSettings.h"
 
@@ -173,8 +174,9 @@ QString YR_BankSelectItemsUtil::getSelectItemsValue(const SelectItems& items, qi
 
 QString YR_BankSelectItemsUtil::getSelectItemsValue(const SelectItems& items, const QString& code)
 {
-    // Keys are numbers: a row's code text matches by its value, whatever its spelling.
-    const std::optional<qint64> value = ReplyFigure::whole(code);
+    // Keys are numbers: a row's code matches by its integer value ("02" is 2); a text that
+    // is no integer ("2.0", a word, a full-width digit) finds nothing.
+    const std::optional<qint64> value = ReplyCode::integer(code);
     if (!value) return QStringLiteral("");
     return getSelectItemsValue(items, *value);
 }

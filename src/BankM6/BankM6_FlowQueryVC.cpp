@@ -2,7 +2,7 @@
 
 #include "BankM6/BankM6_FundsRows.h"
 #include "BankM6/BankM6_Profile.h"
-#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 #include "TradeKit/NoDataView.h"
 
 #include <QPointer>
@@ -17,11 +17,12 @@ QString flowValue(const QString& value)
     return value.isNull() ? QStringLiteral("--") : value;
 }
 
-// Texts by the integer value of a code; `other` for any other whole number. A code that is
-// no whole number (a word, blank) names no kind at all: "--", never the table's "other".
+// Texts by the integer value of a code ("02" is 2); `other` for any other integer. A code
+// that is no integer (a word, "1.0", blank) names no kind at all: "--", never the table's
+// "other".
 QString flowCodeText(const QString& code, std::initializer_list<std::pair<int, const char*>> table, const char* other)
 {
-    const std::optional<qint64> value = ReplyFigure::whole(code);
+    const std::optional<qint64> value = ReplyCode::integer(code);
     if (!value) return QStringLiteral("--");
     for (const auto& [key, text] : table)
         if (key == *value) return QString::fromUtf8(text);

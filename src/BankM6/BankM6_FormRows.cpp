@@ -1,7 +1,7 @@
 #include "BankM6/BankM6_FormRows.h"
 
 #include "BankKit/BankKit_BaseVC.h"
-#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -29,7 +29,7 @@ TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name)
 
 bool bankM6FlagIs(const QString& flag, int value)
 {
-    const std::optional<qint64> read = ReplyFigure::whole(flag);
+    const std::optional<qint64> read = ReplyCode::integer(flag);
     return read && *read == value;
 }
 

@@ -18,8 +18,9 @@ class TextField;
 TextField* bankM6FormField(BankKit_BaseVC* screen, const QString& name);
 // A picker field: only its wheel changes it, and it shows no caret.
 TextField* bankM6PickerField(BankKit_BaseVC* screen, const QString& name);
-// Whether a catalogue flag is the whole number given ("0", " 0 "): a flag that is a word,
-// blank or left out is none of its values, so what it would allow is not offered.
+// Whether a catalogue flag's integer value is the one given ("0", " 0 ", "-01" is -1): a
+// flag that is no integer (a word, "1.0", a full-width digit, blank or left out) is none of
+// its values, so what it would allow is not offered.
 bool bankM6FlagIs(const QString& flag, int value);
 
 struct BankM6FormRow {

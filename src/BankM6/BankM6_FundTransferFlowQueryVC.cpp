@@ -1,7 +1,7 @@
 #include "BankM6/BankM6_FundTransferFlowQueryVC.h"
 
 #include "BankM6/BankM6_FundsRows.h"
-#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -36,7 +36,7 @@ BankM6_FundTransferFlowQueryVC::BankM6_FundTransferFlowQueryVC(QWidget* parent) 
 // reading it as 0 would tell the trader a transfer is still being processed.
 QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 {
-    const std::optional<qint64> code = ReplyFigure::whole(status);
+    const std::optional<qint64> code = ReplyCode::integer(status);
     if (!code) return QStringLiteral("--");
     switch (*code) {
     case 0: return QStringLiteral("处理中");
@@ -47,7 +47,7 @@ QString BankM6_FundTransferFlowQueryVC::statusText(const QString& status)
 
 QString BankM6_FundTransferFlowQueryVC::operatorTypeText(const QString& operaterType)
 {
-    const std::optional<qint64> code = ReplyFigure::whole(operaterType);
+    const std::optional<qint64> code = ReplyCode::integer(operaterType);
     if (!code) return QStringLiteral("--");
     switch (*code) {
     case 0: return QStringLiteral("市场管理员");

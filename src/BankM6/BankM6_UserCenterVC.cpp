@@ -3,7 +3,7 @@
 #include "BankM6/BankM6_ContractSignOstravelkinVC.h"
 #include "BankM6/BankM6_FormRows.h"
 #include "BankM6/BankM6_MemoryData.h"
-#include "HttpTrade/ReplyFigure.h"
+#include "HttpTrade/ReplyCode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -29,10 +29,10 @@ BankM6_UserCenterVC::BankM6_UserCenterVC(QWidget* parent) : BankM6_BaseVC(parent
 
 bool BankM6_UserCenterVC::mayChangeUserInfo(const QString& isRegisted)
 {
-    // The flag is a whole number: 0 says the trader has signed before, and his particulars
-    // can no longer be changed here; any other whole number leaves them open to change. A
-    // flag that is empty or no whole number opens nothing: he is told he cannot.
-    const std::optional<qint64> flag = ReplyFigure::whole(isRegisted);
+    // The flag is read by its integer value: 0 says the trader has signed before, and his
+    // particulars can no longer be changed here; any other integer leaves them open to
+    // change. A flag that is empty or no integer opens nothing: he is told he cannot.
+    const std::optional<qint64> flag = ReplyCode::integer(isRegisted);
     return flag && *flag != 0;
 }
 

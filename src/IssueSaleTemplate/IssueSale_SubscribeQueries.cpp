@@ -22,7 +22,7 @@ IssueSale_IssueOrderQueryVC::IssueSale_IssueOrderQueryVC(IssueSaleProfile profil
 bool IssueSale_IssueOrderQueryVC::offersDeletion(const IssueSale_IssueOrderQueryInfo& row, const QDateTime& now,
                                                  const QString& noDeletionState)
 {
-    if (row.orderState == noDeletionState) return false;
+    if (row.orderState.trimmed() == noDeletionState) return false;
     const QDate day = QDate::fromString(row.endDate, QStringLiteral("yyyy-MM-dd"));
     // An unreadable date stands for the start of 1970: long past.
     const QDateTime start = day.isValid() ? QDateTime(day, QTime(0, 0), Qt::LocalTime)
@@ -86,8 +86,11 @@ QWidget* IssueSale_IssueOrderQueryVC::cellForRowAtIndexPath(TableView* table, co
     set("endDate", row.endDate);
     set("time", row.time);
     set("commodityID", format.getFormatResult(row.commodityID.isNull() ? QString() : row.commodityID, 1));
-    set("orderState", spec_.stateText ? spec_.stateText(row.orderState)
-                                      : IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems().value(row.orderState));
+    // The state is a text code, looked up whole with blanks around it ignored, as every
+    // code given by its spellings.
+    const QString state = row.orderState.trimmed();
+    set("orderState", spec_.stateText ? spec_.stateText(state)
+                                      : IssueSale_SelectItemsUtil(issueProfile()).getOrderStateSelectItems().value(state));
     set("price", format.getFormatResult(row.priceValue(), 8));
     set("freezeFand", format.getFormatResult(row.freezeFandValue(), 8));
     set("freezeHandFand", format.getFormatResult(row.freezeHandFandValue(), 8));

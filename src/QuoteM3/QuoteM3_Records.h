@@ -5,7 +5,8 @@
 // password (never set, sent empty) and the paging elements its protocol has (never set);
 // members of the template a protocol here does not carry are left out of its table.
 // Funds come as a list row ("Quote_FirmInfo"), not inside RESULT; "firm_holdsum" and
-// "agency_logon" are declared and never sent.
+// "agency_logon" are declared and never sent. A row's side (TY) is read by its integer
+// value ("02" is a sell).
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 
 namespace qorv {
@@ -205,18 +206,27 @@ class Quote_HoldingInfo : public QuoteTrade_HoldingInfo {
     QORV_RECORD(Quote_HoldingInfo, QuoteTrade_HoldingInfo)
 public:
     QString floatingLP;
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 class Quote_HoldingDetailsInfo : public QuoteTrade_HoldingDetailsInfo {
     QORV_RECORD(Quote_HoldingDetailsInfo, QuoteTrade_HoldingDetailsInfo)
 public:
     QString comm, agentID;
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 class Quote_OrderInfo : public QuoteTrade_OrderInfo {
     QORV_RECORD(Quote_OrderInfo, QuoteTrade_OrderInfo)
 public:
     QString traderID, firmID, agentID;
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 // A deal. Registered under the family's regular name (so the deals reply makes its rows
@@ -226,6 +236,9 @@ class Quote_TradeInfo : public QuoteTrade_TradeInfo {
 public:
     QString traderID, firmID;
     QString describedName() const override { return QStringLiteral("QuoteTradeInfo"); }
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 using QuoteTradeInfo = Quote_TradeInfo;
 

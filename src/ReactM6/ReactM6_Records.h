@@ -2,7 +2,8 @@
 // The react module's XML records. The families it shares with the quote template are
 // named in a line each; where react's servlet differs (more commodity elements, "USERID"
 // in the holdings query, the part-trade choice in orders, the dealt quantity of an order)
-// the twin carries its whole element table. Then what only react speaks: the system
+// the twin carries its whole element table. React reads a row's side (BS) by its integer
+// value ("02" is a sell), so its sided twins say so. Then what only react speaks: the system
 // status, the spot listings and the delivery server's records, and three requests that
 // are part of the vocabulary but never sent.
 #include "HttpTrade/ReplyFigure.h"
@@ -22,18 +23,30 @@ QORV_TWIN(ReactM6_FirmInfoResponseVO, QuoteTrade_FirmInfoResponseVO);
 QORV_TWIN(ReactM6_FirmInfoResponseResultVO, QuoteTrade_FirmInfoResponseResultVO);
 QORV_TWIN(ReactM6_HoldingQueryResponseVO, QuoteTrade_HoldingQueryResponseVO);
 QORV_TWIN(ReactM6_HoldingResponseResultVO, QuoteTrade_HoldingResponseResultVO);
-QORV_TWIN(ReactM6_HoldingInfo, QuoteTrade_HoldingInfo);
+class ReactM6_HoldingInfo : public QuoteTrade_HoldingInfo {
+    QORV_RECORD(ReactM6_HoldingInfo, QuoteTrade_HoldingInfo)
+protected:
+    bool readsSideByValue() const override { return true; }
+};
 QORV_TWIN(ReactM6_HoldingDetailQueryRequestVO, QuoteTrade_HoldingDetailQueryRequestVO);
 QORV_TWIN(ReactM6_HoldingDetailQueryResponseVO, QuoteTrade_HoldingDetailQueryResponseVO);
 QORV_TWIN(ReactM6_HoldingDetailResponseResultVO, QuoteTrade_HoldingDetailResponseResultVO);
-QORV_TWIN(ReactM6_HoldingDetailsInfo, QuoteTrade_HoldingDetailsInfo);
+class ReactM6_HoldingDetailsInfo : public QuoteTrade_HoldingDetailsInfo {
+    QORV_RECORD(ReactM6_HoldingDetailsInfo, QuoteTrade_HoldingDetailsInfo)
+protected:
+    bool readsSideByValue() const override { return true; }
+};
 QORV_TWIN(ReactM6_OrderQueryRequestVO, QuoteTrade_OrderQueryRequestVO);
 QORV_TWIN(ReactM6_OrderQueryResponseVO, QuoteTrade_OrderQueryResponseVO);
 QORV_TWIN(ReactM6_OrderResponseResultVO, QuoteTrade_OrderResponseResultVO);
 QORV_TWIN(ReactM6_TradeQueryRequestVO, QuoteTrade_TradeQueryRequestVO);
 QORV_TWIN(ReactM6_TradeQueryResponseVO, QuoteTrade_TradeQueryResponseVO);
 QORV_TWIN(ReactM6_TradeResponseResultVO, QuoteTrade_TradeResponseResultVO);
-QORV_TWIN(ReactM6_TradeInfo, QuoteTrade_TradeInfo);
+class ReactM6_TradeInfo : public QuoteTrade_TradeInfo {
+    QORV_RECORD(ReactM6_TradeInfo, QuoteTrade_TradeInfo)
+protected:
+    bool readsSideByValue() const override { return true; }
+};
 QORV_TWIN(ReactM6_OrderCancelRequestVO, QuoteTrade_OrderCancelRequestVO);
 QORV_TWIN(ReactM6_OrderCancelResponseVO, QuoteTrade_OrderCancelResponseVO);
 QORV_TWIN(ReactM6_OrderCancelResultVO, QuoteTrade_OrderCancelResultVO);
@@ -101,6 +114,9 @@ class ReactM6_OrderInfo : public QuoteTrade_OrderInfo {
 public:
     QString tradeQuantity;
     double dealtQuantity() const { return QuoteTradeRead::asDouble(tradeQuantity); }
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 // The member position summary asks with U and SI alone.
@@ -149,7 +165,10 @@ class ReactM6_SpotPendingOrderQueryResponseResultListRecVO : public QuoteTrade_S
 public:
     QString commodityID, isBuySell, delistingQuantity, listingPrice, listingQuantity, reDeListingQuantity,
         deliveryDays, deliveryPrepareDays, listingMemberID, modifyTime;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 REACTM6_RESULT(ReactM6_SpotPendingOrderQueryResponseResultVO);
@@ -235,10 +254,13 @@ public:
     QString applyID, commodityID, deliveryQuantity, isBuySell, deliveryPrice, holdNum, deliveryMoney, deliveryMargin,
         deliveryFee, deliveryTax, penalty, traderID, applyTime, deliveryStatus, tradeType, agentID;
     std::shared_ptr<RecBis> bis;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
     // Withdrawal is offered for an application just made, payment for one awaiting it.
     bool offersWithdrawal() const { return deliveryStatus == QLatin1String("0"); }
     bool offersPayment() const { return deliveryStatus == QLatin1String("2"); }
+
+protected:
+    bool readsSideByValue() const override { return true; }
 };
 
 REACTM6_RESULT(ReactM6_DeliveryQueryResponseResultVO);

@@ -1,9 +1,9 @@
 #include "SaleM6/SaleM6_Board.h"
 
-#include "HttpTrade/ReplyCode.h"
 #include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleBoard.h"
+#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "IssueSaleTemplate/Sale/IssueSale_SaleQueries.h"
 #include "SaleM6/SaleM6_Classes.h"
 #include "TradeKit/CacheMerge.h"
@@ -27,10 +27,11 @@ QList<Listing_BoardRows::Quote> rows(const Listing_QuoteBoard& board, const QLis
     QList<Listing_BoardRows::Quote> out;
     for (const auto& q : board.quotationArray) {
         if (!q) continue;
-        // A commodity the day's table lacks is taken as listed: the board knows it first. A
-        // status other than listed (the integer 0, "00" too), a word included, is not offered.
+        // A commodity the day's table lacks is taken as listed: the board knows it first. The
+        // status reads as the commodity table reads it: the integer 0 ("00" too) or a status
+        // left out is listed; any other, a word included, is not offered.
         const auto found = status.constFind(q->commodityID);
-        if (found == status.constEnd() || ReplyCode::isInteger(*found, 0)) out.append(q);
+        if (found == status.constEnd() || IssueSaleNumber::code(*found, 0, 2) == 0) out.append(q);
     }
     return out;
 }

@@ -61,7 +61,7 @@ TEST_F(BankM3Test, MainPageTabsAndUnderline)
     }
 }
 
-// Transfer types and statuses by their numeric codes, whatever the code's spelling.
+// Transfer types and statuses by their codes' integer values, in any integral spelling.
 TEST(BankM3Items, Lookups)
 {
     YR_BankSelectItemsUtil::initialize();
@@ -82,6 +82,9 @@ TEST(BankM3Items, Lookups)
         {"status 7 is unknown", statuses, "7", ""},
         {"no code", statuses, "", ""},
         {"a code that is no number", types, "in", ""},
+        {"a full-width digit is no integer", types, "１", ""},
+        {"a fraction is no integer", statuses, "2.0", ""},
+        {"a signed spelling", types, "+5", "出金冲正"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,7 @@
 #include "BankM6/BankM6_ContractCancelVC.h"
 #include "BankM6/BankM6_ContractMainVC.h"
 #include "BankM6/BankM6_ContractSetMainBankVC.h"
+#include "BankM6/BankM6_FormRows.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "TradeKit/ConfirmationSession.h"
@@ -339,6 +340,23 @@ TEST_F(BankM6ContractTest, CancelOpensTheBankPageAndRefreshesOnReturn)
 
 // Signed banks as the page lists them: only those the catalogue has as signed, a main
 // bank first (the later of two marked ones first of all).
+// The catalogue's contract flags (support, signed state, the ask flags of signing and
+// cancelling) are read by their integer value: the lists and rows they decide follow it.
+TEST(BankM6CatalogueFlags, ReadByTheirIntegerValue)
+{
+    const struct {
+        const char* flag;
+        int value;
+        bool is;
+    } cases[] = {
+        {"1", 1, true},    {"01", 1, true},  {" 1 ", 1, true},  {"+1", 1, true},   {"-1", -1, true},
+        {"-02", -2, true}, {"0", 0, true},   {"00", 0, true},   {"2", 1, false},   {"1.0", 1, false},
+        {"１", 1, false},  {"1a", 1, false}, {"", 0, false},    {"是", 1, false},  {"-1", 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bankM6FlagIs(QString::fromUtf8(c.flag), c.value), c.is) << c.flag << " against " << c.value;
+}
+
 TEST_F(BankM6ContractTest, MainBankListRule)
 {
     auto row = [](const char* id, const char* main) {

@@ -224,14 +224,20 @@ TEST(BankM6FlowTexts, StatusAndOperatorTexts)
         {"5", "审核拒绝", "银行", "--"},
         {"7", "审核拒绝", "银行", "--"},
         {"9", "审核拒绝", "银行", "--"},
-        // A code that is no whole number names no state: never the table's "any other".
+        // Read by its integer value: an integral spelling is that code.
+        {"02", "银行处理中", "银行", "--"},
+        {"+1", "转账成功", "会员管理员", "出金"},
+        {" -1 ", "转账失败", "银行", "--"},
+        // A code that is no integer names no state: never the table's "any other".
+        {"１", "--", "--", "--"},
+        {"1.0", "--", "--", "--"},
         {"x", "--", "--", "--"},
         {"", "--", "--", "--"},
         {"1abc", "--", "--", "--"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
-        const QString code = QString::fromLatin1(r.code);
+        const QString code = QString::fromUtf8(r.code);
         EXPECT_EQ(BankM6_FlowQueryVC::statusText(code), QString::fromUtf8(r.status));
         EXPECT_EQ(BankM6_FlowQueryVC::operatorTypeText(code), QString::fromUtf8(r.operatorType));
         EXPECT_EQ(BankM6_FlowQueryVC::operateTypeText(code), QString::fromUtf8(r.operateType));

@@ -411,11 +411,15 @@ protected:
 
 TEST_F(BankM6TransferFlowTest, StatusAndOperatorTexts)
 {
-    const QPair<const char*, const char*> statuses[] = {{"0", "处理中"}, {"1", "成功"}, {"2", "失败"}, {"-1", "失败"}, {"x", "--"}, {"", "--"}};
+    // Codes by their integer value: "01" is 1; a full-width digit or a fraction is no code.
+    const QPair<const char*, const char*> statuses[] = {{"0", "处理中"}, {"1", "成功"},  {"2", "失败"},
+                                                        {"-1", "失败"},  {"01", "成功"}, {"１", "--"},
+                                                        {"0.0", "--"},  {"x", "--"},    {"", "--"}};
     for (const auto& [code, shown] : statuses)
         EXPECT_EQ(BankM6_FundTransferFlowQueryVC::statusText(QString::fromUtf8(code)), QString::fromUtf8(shown)) << code;
     const QPair<const char*, const char*> operators[] = {
-        {"0", "市场管理员"}, {"1", "会员管理员"}, {"2", "银行"}, {"3", "交易员"}, {"7", "银行"}, {"x", "--"}};
+        {"0", "市场管理员"}, {"1", "会员管理员"}, {"2", "银行"}, {"3", "交易员"}, {"+3", "交易员"}, {"7", "银行"},
+        {"３", "--"},        {"x", "--"}};
     for (const auto& [code, shown] : operators)
         EXPECT_EQ(BankM6_FundTransferFlowQueryVC::operatorTypeText(QString::fromUtf8(code)), QString::fromUtf8(shown))
             << code;

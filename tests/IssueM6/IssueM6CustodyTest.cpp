@@ -584,6 +584,9 @@ TEST_F(IssueM6CustodyTest, PurchaseOrderDeletionWindow)
         {"partly dealt, at midnight exactly", "2", "2024-05-01", QDateTime(QDate(2024, 5, 2), QTime(0, 0), Qt::LocalTime), true},
         {"fully dealt", "3", "2099-01-01", lastMinute, false},
         {"wholly cancelled", "4", "2099-01-01", lastMinute, false},
+        // A text code, read whole with blanks around it ignored.
+        {"wholly cancelled, blanks around", " 4 ", "2099-01-01", lastMinute, false},
+        {"a spelling the table does not give", "04", "2024-05-01", lastMinute, true},
         {"unknown state", "8", "2024-05-01", lastMinute, true},
         {"unreadable date", "1", "2024/05/01", lastMinute, false},
     };

@@ -354,6 +354,9 @@ TEST(IssueM6SubscriptionRules, DeletionWindow)
         {"exactly a day after its midnight", "2026-12-14", "2", QDateTime(end.addDays(1), QTime(0, 0)), true},
         {"a second later", "2026-12-14", "2", QDateTime(end.addDays(1), QTime(0, 0, 1)), false},
         {"state 4 never", "2026-12-14", "4", QDateTime(end.addDays(-3), QTime(10, 0)), false},
+        // The state is a text code: read whole, blanks around it ignored; "04" is no state.
+        {"state 4 with blanks around never", "2026-12-14", " 4 ", QDateTime(end.addDays(-3), QTime(10, 0)), false},
+        {"a spelling outside the table keeps the date rule", "2026-12-14", "04", QDateTime(end, QTime(8, 0)), true},
         {"an unreadable end date never", "14/12/2026", "1", QDateTime(end.addDays(-3), QTime(10, 0)), false},
         {"a state outside the table keeps the date rule", "2026-12-14", "9", QDateTime(end, QTime(8, 0)), true},
     };

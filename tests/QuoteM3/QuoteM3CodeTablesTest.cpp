@@ -11,5 +11,6 @@ using namespace qorv::test;
 
 TEST(QuoteM3CodeTables, EveryCodeReadsAsItsModulesTableGivesIt)
 {
-    expectQuoteCodeTables<Quote_OrderInfo, Quote_TradeInfo>(QuoteModule::QuoteM3, quoteM3Profile());
+    expectQuoteCodeTables<Quote_OrderInfo, Quote_TradeInfo, Quote_HoldingInfo, Quote_HoldingDetailsInfo>(
+        QuoteModule::QuoteM3, quoteM3Profile());
 }

@@ -11,5 +11,6 @@ using namespace qorv::test;
 
 TEST(QuoteM6CodeTables, EveryCodeReadsAsItsModulesTableGivesIt)
 {
-    expectQuoteCodeTables<QuoteM6_OrderInfo, QuoteM6_TradeInfo>(QuoteModule::QuoteM6, quoteM6Profile());
+    expectQuoteCodeTables<QuoteM6_OrderInfo, QuoteM6_TradeInfo, QuoteM6_HoldingInfo, QuoteM6_HoldingDetailsInfo>(
+        QuoteModule::QuoteM6, quoteM6Profile());
 }

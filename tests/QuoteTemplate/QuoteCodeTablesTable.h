@@ -123,6 +123,32 @@ inline const QuoteCommodityCode kQuoteCommodityCodes[] = {
     {"deferAmountType", "一", "--", "--", "--"},
 };
 
+// The side sign of a row, as each module's Part reads it: quote M6 by its texts "1" and
+// "2"; react and quote M3 by its integer value, so an integral spelling of 1 or 2 is that
+// side there. `shown` per module: "1" buy, "2" sell, "" neither (no side is offered).
+struct QuoteSideCase {
+    const char* sign;
+    const char* quoteM6;
+    const char* reactM6;
+    const char* quoteM3;
+};
+
+inline const QuoteSideCase kQuoteSideCodes[] = {
+    {"1", "1", "1", "1"},
+    {"2", "2", "2", "2"},
+    {" 2 ", "2", "2", "2"},
+    {"02", "", "2", "2"},
+    {"+1", "", "1", "1"},
+    {"001", "", "1", "1"},
+    {"-2", "", "", ""},
+    {"3", "", "", ""},
+    {"0", "", "", ""},
+    {"2.0", "", "", ""},
+    {"1a", "", "", ""},
+    {"", "", "", ""},
+    {"买", "", "", ""},
+};
+
 template <class Case>
 const char* quoteColumn(QuoteModule module, const Case& c)
 {
@@ -140,8 +166,9 @@ inline bool quoteColumn(QuoteModule module, const QuoteCancelCase& c)
 }
 
 // Every table above for the module: its order and deal cards, its cancel lists and its
-// commodity query, with records of the module's own classes.
-template <class Order, class Deal>
+// commodity query, with records of the module's own classes; the side of its holdings,
+// holding details, orders and deals (their cards, their list keys, their descriptions).
+template <class Order, class Deal, class Holding, class Detail>
 void expectQuoteCodeTables(QuoteModule module, const QuoteTradeProfile& profile)
 {
     const Bundle bundle = profile.module.bundle();
@@ -193,6 +220,33 @@ void expectQuoteCodeTables(QuoteModule module, const QuoteTradeProfile& profile)
                               : field == QLatin1String("marginType") ? t.marginType
                                                                      : t.deferAmountType;
         EXPECT_EQ(shown, QString::fromUtf8(quoteColumn(module, c)));
+    }
+    const auto sideText = [](const std::optional<QuoteTradeRead::Side>& side) {
+        return !side ? QString() : *side == QuoteTradeRead::Side::Buy ? QStringLiteral("1") : QStringLiteral("2");
+    };
+    for (const QuoteSideCase& c : kQuoteSideCodes) {
+        SCOPED_TRACE(std::string("side \"") + c.sign + "\"");
+        const QString sign = QString::fromUtf8(c.sign);
+        const QString shown = QString::fromUtf8(quoteColumn(module, c));
+        auto order = std::make_shared<Order>();
+        order->isBuySell = sign;
+        EXPECT_EQ(CardRow(QuoteTrade_OrderQueryVC::keys(), orderWriter, order).text(QStringLiteral("buySign")), shown);
+        auto deal = std::make_shared<Deal>();
+        deal->isBuySell = sign;
+        EXPECT_EQ(CardRow(QuoteTrade_TradeQueryVC::keys(), dealWriter, deal).text(QStringLiteral("buySign")), shown);
+        Holding holding;
+        holding.commodityID = QStringLiteral("C1");
+        holding.isBuySell = sign;
+        EXPECT_EQ(sideText(holding.side()), shown);
+        // A holding of a side is listed under that side; one of no side stays apart from both.
+        if (!shown.isEmpty()) EXPECT_EQ(holding.holdingKey(), QStringLiteral("C1|") + shown);
+        else EXPECT_FALSE(holding.holdingKey() == QLatin1String("C1|1") || holding.holdingKey() == QLatin1String("C1|2"));
+        Detail detail;
+        detail.isBuySell = sign;
+        EXPECT_EQ(sideText(detail.side()), shown);
+        const bool described = detail.description().contains(QLatin1String("isBuySell=BUY"))
+                               || detail.description().contains(QLatin1String("isBuySell=SELL"));
+        EXPECT_EQ(described, !shown.isEmpty()) << qPrintable(detail.description());
     }
 }
 

@@ -552,6 +552,40 @@ TEST_F(ReactM6DemoWalkTest, AWithdrawnOrderStaysOffTheCancelTabAfterARestart)
     for (const auto& o : cancel->dataArray()) EXPECT_NE(o->orderNO, orderNO) << "no cancel for a withdrawn order";
 }
 
+// Against a centre printing its codes two digits wide ("02" for a sell), react reads each
+// code by its integer value: the day's resting order still stands on the cancel tab with
+// its side, its state waiting.
+class ReactM6PaddedCodesWalkTest : public ReactM6DemoWalkTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start(50, {QStringLiteral("--padded-codes")}));
+        ReactM6Trade::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/react-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+};
+
+TEST_F(ReactM6PaddedCodesWalkTest, TheRestingOrderKeepsItsSideAndItsCancel)
+{
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    main->tabs()->buttonTitleClicked(3);
+    settle();
+    auto* cancel = qobject_cast<ReactM6_OrderCancelVC*>(main->tabs()->pageController(3));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !cancel->dataArray().isEmpty(); }, 15000)) << alerts().join(u' ').toStdString();
+    const auto order = cancel->dataArray().first();
+    EXPECT_TRUE(order->isBuySell.startsWith(u'0')) << "the demo pads the side: " << order->isBuySell.toStdString();
+    EXPECT_TRUE(order->side().has_value()) << order->isBuySell.toStdString();
+    EXPECT_EQ(order->orderState, QStringLiteral("01"));
+}
+
 // Delivery against the demo exchange: an immediate listing delisted with delivery as buyer
 // and as seller (a receipt covering the hand), a delivery application of a holding from
 // the designated-close tab, and the application list paying one application and

@@ -74,10 +74,12 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
 TEST(SaleM6BoardRulesTest, AStatusOrStepThatDoesNotReadIsNoListingAndNoStep)
 {
     const Listing_QuoteBoard board = boardOf({"C1", "C2", "C3", "C4", "C5", "C6"});
-    // Once a word and "0x" read as 0: listed. The status is a number: "00" is 0, "01" is not.
+    // Once a word and "0x" read as 0: listed. The status is a number: "00" is 0, "01" is not;
+    // a status left out is the commodity table's 0, so the board lists what the order
+    // pickers offer.
     const QList<Listing_Commodity> commodities = {commodity("C1", "0"), commodity("C2", "abc"), commodity("C3", "0x"),
                                                   commodity("C4", ""),  commodity("C5", "00"),  commodity("C6", "01")};
-    EXPECT_EQ(idsOf(SaleM6_Board::rows(board, commodities, true, {})), (QStringList{"C1", "C5"}));
+    EXPECT_EQ(idsOf(SaleM6_Board::rows(board, commodities, true, {})), (QStringList{"C1", "C4", "C5"}));
 
     const struct {
         const char* step;

@@ -677,10 +677,11 @@ const QHash<QString, QSet<QString>>& notCodesOfAnswer()
     return names;
 }
 
-// Every code of the answer, a whole number of one or two digits, made one no table knows.
-QByteArray withUnknownCodes(const QString& protocol, const QByteArray& body)
+// Every code of the answer, a whole number of one or two digits, rewritten (rewrite: its
+// digits -> as sent).
+QByteArray withCodes(const QString& protocol, const QByteArray& body, const std::function<QString(const QString&)>& rewrite)
 {
-    static const QRegularExpression code(QStringLiteral("<([A-Z_]+)>\\s*\\d{1,2}\\s*</\\1>"));
+    static const QRegularExpression code(QStringLiteral("<([A-Z_]+)>\\s*(\\d{1,2})\\s*</\\1>"));
     const QSet<QString> notCodes = notCodesOfAnswer().value(protocol);
     // Codes only some answers spell under these names (an open/close sign, a close mode, a
     // sell flag, a money flow's direction); the whole-list flag of a board is no code.
@@ -695,11 +696,23 @@ QByteArray withUnknownCodes(const QString& protocol, const QByteArray& body)
         out += QStringView(text).mid(at, m.capturedStart() - at);
         const QString tag = m.captured(1);
         const bool isCode = (codeElements().contains(tag) && !notCodes.contains(tag)) || codes.contains(tag);
-        out += isCode ? QStringLiteral("<%1>97</%1>").arg(tag) : m.captured(0);
+        out += isCode ? QStringLiteral("<%1>%2</%1>").arg(tag, rewrite(m.captured(2))) : m.captured(0);
         at = m.capturedEnd();
     }
     out += QStringView(text).mid(at);
     return toGB18030(out);
+}
+
+// Every code made one no table knows.
+QByteArray withUnknownCodes(const QString& protocol, const QByteArray& body)
+{
+    return withCodes(protocol, body, [](const QString&) { return QStringLiteral("97"); });
+}
+
+// Every code written with a leading zero: the same integer.
+QByteArray withPaddedCodes(const QString& protocol, const QByteArray& body)
+{
+    return withCodes(protocol, body, [](const QString& digits) { return QLatin1Char('0') + digits; });
 }
 
 // The whole numbers of the named elements written with two decimals ("5" as "5.00", "1,200"
@@ -726,6 +739,7 @@ QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) cons
     if (figureAnswers().contains(request.protocol)) {
         // One place for every query answer: the switches reach each reply kind alike.
         if (options_.unknownCodes) body = withUnknownCodes(request.protocol, body);
+        else if (options_.paddedCodes) body = withPaddedCodes(request.protocol, body);
         const QSet<QString> codes = codesOfAnswer().value(request.protocol);
         const QSet<QString> figures = figuresOfAnswer().value(request.protocol);
         if (options_.nanFigures || options_.wordFigures) {

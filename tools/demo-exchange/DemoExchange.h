@@ -157,6 +157,10 @@ struct Options {
     // earlier day's holding), is "97", a value outside every table of codes: a centre newer
     // than the client, or a broken one. Identifiers, figures, stamps and counts stay whole.
     bool unknownCodes = false;
+    // Every code of those query answers written with a leading zero ("2" as "02"), as a
+    // centre that prints its codes two digits wide: the same values to a module that reads
+    // them by their integer value, none of their table's to one that reads their texts.
+    bool paddedCodes = false;
     // Whole quantities written with two decimals, as a centre that writes every quantity as
     // a decimal does: the direct-sell M6 holdings' held, frozen and top quantities ("5.00"
     // for 5) and the sale M6 commodities' quantity step ("1.00" for 1). The same numbers.
@@ -190,7 +194,7 @@ public:
     // oversizedDirectSellCommodities, the direct-sell M6 commodity answer grows; with
     // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word; with
     // groupedFigures, they are grouped in thousands; with unknownCodes, its codes are none
-    // of their tables'; with decimalQuantities, the direct-sell M6 holdings' quantities and
+    // of their tables'; with paddedCodes, they carry a leading zero; with decimalQuantities, the direct-sell M6 holdings' quantities and
     // the sale M6 steps carry two decimals.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.

@@ -134,6 +134,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Every code of the same query answers (a side, an order, holding or deal kind, a state, the age "
                        "of a turn-date holding) is \"97\", a value outside every table of codes; identifiers, figures, "
                        "stamps and counts stay whole."));
+    QCommandLineOption paddedCodes(
+        QStringLiteral("padded-codes"),
+        QStringLiteral("Every code of the same query answers is written with a leading zero (\"02\" for 2), as a centre "
+                       "that prints its codes two digits wide."));
     QCommandLineOption decimalQuantities(
         QStringLiteral("decimal-quantities"),
         QStringLiteral("Whole quantities are written with two decimals: the direct-sell M6 holdings' held, frozen and "
@@ -162,7 +166,7 @@ int main(int argc, char* argv[])
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
-                       decimalQuantities});
+                       paddedCodes, decimalQuantities});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -218,6 +222,7 @@ int main(int argc, char* argv[])
     options.wordFigures = parser.isSet(wordFigures);
     options.groupedFigures = parser.isSet(groupedFigures);
     options.unknownCodes = parser.isSet(unknownCodes);
+    options.paddedCodes = parser.isSet(paddedCodes);
     options.decimalQuantities = parser.isSet(decimalQuantities);
     {
         bool ok = false;

@@ -272,10 +272,10 @@ QList<CardRow> IssueSale_TrustPlanQueryVC::takeReply(const std::shared_ptr<Respo
         const QString texts[] = {app->trustID, app->commodityID,
                                  commodity ? commodity->commodityName : QStringLiteral("--"),
                                  IssueSaleNumber::sentOrBlank(app->trustQuantity), app->startDate, app->stopDate,
-                                 IssueSaleNumber::sentText(app->listingFund), hooks_.applicationStates.value(app->style),
+                                 IssueSaleNumber::sentText(app->listingFund), hooks_.applicationStates.value(app->style.trimmed()),
                                  app->warehouseName, app->creatTime, custodyOrDash(app->auditTime),
-                                 IssueSaleNumber::sentOrBlank(app->trustPrice), IssueSaleNumber::sentOrBlank(app->issueQuantity), hooks_.goodsStates.value(app->goodStyle),
-                                 custodyOrDash(app->paydate), hooks_.payStates.value(app->payStyle), app->style};
+                                 IssueSaleNumber::sentOrBlank(app->trustPrice), IssueSaleNumber::sentOrBlank(app->issueQuantity), hooks_.goodsStates.value(app->goodStyle.trimmed()),
+                                 custodyOrDash(app->paydate), hooks_.payStates.value(app->payStyle.trimmed()), app->style.trimmed()};
         for (qsizetype i = 0; i < std::size(texts); ++i) row.set(i, texts[i]);
         rows.append(row);
     }
@@ -291,7 +291,7 @@ void IssueSale_TrustPlanQueryVC::updown(int section)
 void IssueSale_TrustPlanQueryVC::cancelButtonClick(int section)
 {
     if (section < 0 || section >= dataArray_.size()) return;
-    if (dataArray_.at(section)->style != QLatin1String("0")) return;
+    if (dataArray_.at(section)->style.trimmed() != QLatin1String("0")) return;
     // The application tapped, whatever the list holds by the time the trader confirms.
     const QString trustID = dataArray_.at(section)->trustID;
     const QPointer<IssueSale_TrustPlanQueryVC> self(this);
@@ -326,7 +326,7 @@ IssueSale_TrudePlanOrderVC::IssueSale_TrudePlanOrderVC(IssueSaleProfile profile,
 bool IssueSale_TrudePlanOrderVC::offersDeletion(const IssueSale_PurchaseOrderQueryInfo& row, const QDateTime& now,
                                                 const QStringList& noDeletionStates)
 {
-    if (noDeletionStates.contains(row.stay)) return false;
+    if (noDeletionStates.contains(row.stay.trimmed())) return false;
     const QDate day = QDate::fromString(row.issueEndDate, QStringLiteral("yyyy-MM-dd"));
     // An unreadable date stands for the start of 1970: long past.
     const QDateTime start = day.isValid() ? QDateTime(day, QTime(0, 0), Qt::LocalTime)
@@ -379,7 +379,7 @@ QWidget* IssueSale_TrudePlanOrderVC::cellForRowAtIndexPath(TableView* table, con
     set("commodityName", row.commodityName);
     set("issueStartDate", row.issueStartDate);
     set("issueEndDate", row.issueEndDate);
-    set("stay", hooks_.orderStates.value(row.stay));
+    set("stay", hooks_.orderStates.value(row.stay.trimmed()));
     set("orderPrice", IssueSaleNumber::sentOrBlank(row.orderPrice));
     set("orerQuantity", IssueSaleNumber::sentOrBlank(row.orerQuantity));
     set("warehouseID", row.warehouseID);

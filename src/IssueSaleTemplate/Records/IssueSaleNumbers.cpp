@@ -59,10 +59,10 @@ bool numberedBefore(const QString& a, const QString& b, bool highestFirst)
 
 std::optional<int> code(const QString& text, int first, int last)
 {
-    static constexpr ReplyCode::Entry<int> kValues[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
-                                                        {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}};
-    const std::optional<int> value = text.trimmed().isEmpty() ? 0 : ReplyCode::read(text, kValues);
-    return value && *value >= first && *value <= last ? value : std::nullopt;
+    if (text.trimmed().isEmpty()) return first <= 0 && 0 <= last ? std::optional<int>(0) : std::nullopt;
+    const std::optional<qint64> value = ReplyCode::integer(text);
+    if (!value || *value < first || *value > last) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 QString integerKey(const QString& text)

@@ -41,9 +41,11 @@ std::optional<qint64> whole(const QString& text);
 // lowest); a row whose number does not read goes after every row whose number does, in
 // either order (it cannot be placed among them).
 bool numberedBefore(const QString& a, const QString& b, bool highestFirst = true);
-// A code whose values are the small numbers first to last ("0" to "2"): its value, or
-// nothing for any other text ("3", "01", "-1", a word). An element the reply left out
-// (blank) is the protocol's default 0, as a figure left out is.
+// A code the modules hold as an integer, whose values are the small numbers first to last
+// (0 to 2): the integer an integral text is ("01" and "+1" are 1), when it is one of them;
+// nothing for any other text ("3", "1.0", "-1", a word, a number past any range, which is
+// never cut to fit). An element the reply left out (blank) is the protocol's default 0, as
+// a figure left out is.
 std::optional<int> code(const QString& text, int first, int last);
 // The key a table of integer codes is looked up under: the code's integer written plainly
 // ("02" and "+2" are "2"), or the null text for a code that is no integer ("2.0", a word,

@@ -19,14 +19,12 @@ namespace {
 
 // The texts every quote query row starts with (keys 0 to 2): its side ("1" buy, "2"
 // sell), its commodity's name (the ID when the list lacks it) and ID.
-QString quoteRowHead(qsizetype index, const QString& side, const QString& commodityID,
+QString quoteRowHead(qsizetype index, const std::optional<QuoteTradeRead::Side>& side, const QString& commodityID,
                      const std::function<QString(const QString&)>& commodityName)
 {
     // A side that does not read is neither: the card keeps no buy or sell picture for it.
-    if (index == 0) {
-        const auto read = QuoteTradeRead::side(side);
-        return !read ? QString() : *read == QuoteTradeRead::Side::Buy ? QStringLiteral("1") : QStringLiteral("2");
-    }
+    if (index == 0)
+        return !side ? QString() : *side == QuoteTradeRead::Side::Buy ? QStringLiteral("1") : QStringLiteral("2");
     if (index == 2) return commodityID;
     const QString name = commodityName(commodityID);
     return name.isNull() ? commodityID : name;
@@ -173,7 +171,7 @@ CardRow::Writer QuoteTrade_OrderQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName, queries](const Record& record, qsizetype index) -> QString {
             const auto& o = static_cast<const QuoteTrade_OrderInfo&>(record);
             using namespace QuoteQueryTexts;
-            if (index < 3) return quoteRowHead(index, o.isBuySell, o.commodityID, commodityName);
+            if (index < 3) return quoteRowHead(index, o.side(), o.commodityID, commodityName);
             switch (index) {
             case 3: return tool.getSelectItemsValueOfCode(tool.getSettleBasisSelectItems(), o.settleBasis);
             case 4: return twoDecimals(o.price);
@@ -300,7 +298,7 @@ CardRow::Writer QuoteTrade_TradeQueryVC::writer(const QuoteTradeProfile& profile
         [tool, commodityName](const Record& record, qsizetype index) -> QString {
             const auto& d = static_cast<const QuoteTrade_TradeInfo&>(record);
             using namespace QuoteQueryTexts;
-            if (index < 3) return quoteRowHead(index, d.isBuySell, d.commodityID, commodityName);
+            if (index < 3) return quoteRowHead(index, d.side(), d.commodityID, commodityName);
             switch (index) {
             case 3: return twoDecimals(d.price);
             case 4: return wholeNumber(d.quantity);

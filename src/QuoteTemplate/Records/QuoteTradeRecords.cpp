@@ -43,6 +43,12 @@ std::optional<Side> side(const QString& text)
     return ReplyCode::read(text, kSides);
 }
 
+std::optional<Side> sideByValue(const QString& text)
+{
+    static constexpr ReplyCode::Entry<Side> kSides[] = {{"1", Side::Buy}, {"2", Side::Sell}};
+    return ReplyCode::readInteger(text, kSides);
+}
+
 } // namespace QuoteTradeRead
 
 std::optional<qint64> QuoteTrade_HoldingInfo::heldQuantity() const
@@ -102,7 +108,7 @@ QString QuoteTrade_SidedRow::description() const
         first = false;
         out += QLatin1String(f.property) + QLatin1Char('=');
         if (qstrcmp(f.property, "isBuySell") == 0) {
-            const auto s = QuoteTradeRead::side(f.stringOf(*this));
+            const auto s = sideOf(f.stringOf(*this));
             out += !s ? describedValue(f) : *s == QuoteTradeRead::Side::Buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
         } else
             out += describedValue(f);

@@ -35,6 +35,9 @@ std::optional<qint64> asBound(const QString& text);
 // not give (a "3" read as a sell once offered a buy-close against a long holding).
 enum class Side { Buy, Sell };
 std::optional<Side> side(const QString& text);
+// The same sign for a module that reads it by its integer value: an integral text is that
+// integer first ("02" is a sell, "+1" a buy); "2.0", a word or a blank is neither side.
+std::optional<Side> sideByValue(const QString& text);
 } // namespace QuoteTradeRead
 
 // What every trade-servlet request carries, wherever its table places them.
@@ -56,6 +59,15 @@ public:
     QString description() const override;
     // The class name the description opens with (a module may name a row irregularly).
     virtual QString describedName() const { return className(); }
+    // The side a sign of this row's module stands for: the texts "1" and "2", or, for a
+    // module whose rows read it by value (its twins say so), the integers 1 and 2.
+    std::optional<QuoteTradeRead::Side> sideOf(const QString& sign) const
+    {
+        return readsSideByValue() ? QuoteTradeRead::sideByValue(sign) : QuoteTradeRead::side(sign);
+    }
+
+protected:
+    virtual bool readsSideByValue() const { return false; }
 };
 
 // Results that carry a row count and the server's update mark to send back.
@@ -148,7 +160,7 @@ class QuoteTrade_HoldingInfo : public QuoteTrade_SidedRow {
     QORV_RECORD(QuoteTrade_HoldingInfo, Record)
 public:
     QString commodityID, tradeUserID, bail, isBuySell, quantity, openAveragePrice, averagePrice, freezeQty, comm;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
     // The quantity held, as a whole number; nothing when it does not read (a word, "NaN"):
     // what may be closed from a holding is never made up.
     std::optional<qint64> heldQuantity() const;
@@ -180,7 +192,7 @@ class QuoteTrade_HoldingDetailsInfo : public QuoteTrade_SidedRow {
 public:
     QString holdingID, tradeID, commodityID, isBuySell, openQuantity, holdingQuantity, price, holdingPrice, orderTime,
         floatProfit, bail, stopLoss, stopProfit, otherID;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
     bool sameHolding(const QuoteTrade_HoldingDetailsInfo& o) const { return holdingID == o.holdingID; }
 };
 
@@ -205,7 +217,7 @@ class QuoteTrade_OrderInfo : public QuoteTrade_SidedRow {
 public:
     QString orderNO, orderTime, orderState, isBuySell, settleBasis, orderType, commodityID, price, frozenMargin,
         frozenFee, addFrozenFee, quantity, withDrawTime, stopLoss, stopProfit, orderFirmID, holdingNO, effectiveDays;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
     // The order's number; nothing when it is no whole number.
     std::optional<qint64> orderNumber() const;
     // Whether a cancel is offered for the order: its state is 1 (waiting), or a state the
@@ -237,7 +249,7 @@ class QuoteTrade_TradeInfo : public QuoteTrade_SidedRow {
 public:
     QString tradeNO, orderNO, tradeTime, isBuySell, settleBasis, commodityID, price, openPrice, quantity, transferPL,
         comm, holdingPrice, orderTime, holdingNO, tradeType, otherID;
-    std::optional<QuoteTradeRead::Side> side() const { return QuoteTradeRead::side(isBuySell); }
+    std::optional<QuoteTradeRead::Side> side() const { return sideOf(isBuySell); }
     // The deal's number; nothing when it is no whole number.
     std::optional<qint64> tradeNumber() const;
     // <0, 0, >0 as this deal's number is below, equal to or above the other's; a number
