@@ -939,7 +939,13 @@ TEST_F(ListingScreensTest, ASearchReloadsAtOnceAndALateReplyIsDropped)
     ASSERT_TRUE(pumpUntil([&] { return exchange.waiting(kListings) >= 1; }));
     frame->searchChose(QStringLiteral("C2"));
     EXPECT_EQ(frame->titleUserLabel()->text(), "C2");
-    ASSERT_TRUE(pumpUntil([&] { return exchange.request(kListings).value("COI") == QLatin1String("C2"); }));
+    // The first page's poll of C1 may reach the server after C2's page (they travel on two
+    // connections): C2's is among the requests, not necessarily the last.
+    ASSERT_TRUE(pumpUntil([&] {
+        for (int i = 0; i < exchange.count(kListings); ++i)
+            if (exchange.request(kListings, i).value("COI") == QLatin1String("C2")) return true;
+        return false;
+    }));
     exchange.release(kListings);
     // Both replies are in once the transport's workers are idle; running what they left on the
     // main queue hands the page the late C1 reply as well as C2's, whatever the machine's load.
