@@ -673,9 +673,8 @@ TEST_F(BankM6ContractSignTest, TheSigningQuestionGoesWithItsSession)
     ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
     EXPECT_EQ(asked->message(), QStringLiteral("确定要签约吗？"));
     const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
-    BankM6_MemoryData::existing()->dispose();
-    ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
-    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; })) << messagesShown().join(u'|').toStdString();
+    endSessionUnder(asked, true, ended);
+    if (HasFatalFailure()) return;
     settle();
     EXPECT_EQ(bank.count(QStringLiteral("regest_bank")), 0);
 }

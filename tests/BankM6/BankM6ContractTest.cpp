@@ -500,16 +500,8 @@ TEST_F(BankM6ContractTest, ContractQuestionsGoWithTheirSession)
             QPointer<AlertController> asked = AlertController::topAlert();
             ASSERT_TRUE(asked);
             ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
-            BankM6_MemoryData::existing()->dispose();
-            if (racing) {
-                ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
-                ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
-                    << messagesShown().join(u'|').toStdString();
-            } else {
-                ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
-                settle();
-                EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
-            }
+            endSessionUnder(asked, racing, ended);
+            if (HasFatalFailure()) return;
             settle();
             EXPECT_EQ(bank.count(QLatin1String(c.protocol)), 0);
             AlertController::dismissPresentedAlerts();

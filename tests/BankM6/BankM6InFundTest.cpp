@@ -477,16 +477,8 @@ TEST_F(BankM6InFundTest, TheDepositQuestionGoesWithItsSession)
         ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
         QPointer<AlertController> asked = AlertController::topAlert();
         ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
-        BankM6_MemoryData::existing()->dispose();
-        if (racing) {
-            ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
-            ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
-                << messagesShown().join(u'|').toStdString();
-        } else {
-            ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
-            settle();
-            EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
-        }
+        endSessionUnder(asked, racing, ended);
+        if (HasFatalFailure()) return;
         settle();
         EXPECT_EQ(bank.count(QStringLiteral("in_funds")), 0);
         AlertController::dismissPresentedAlerts();

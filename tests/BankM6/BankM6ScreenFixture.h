@@ -11,6 +11,8 @@
 #include "platform/TextCodec.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
+
+#include <QPointer>
 #include "support/FakeHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -243,6 +245,22 @@ protected:
         QStringList out;
         for (auto* a : AlertController::presentedAlerts()) out << a->message();
         return out;
+    }
+    // The bank session ends while its question is asked: with a racing tap the tap says the
+    // session ended (and sends nothing), otherwise the question closes by itself and nothing
+    // is told.
+    void endSessionUnder(const QPointer<AlertController>& asked, bool racing, const QString& ended)
+    {
+        BankM6_MemoryData::existing()->dispose();
+        if (racing) {
+            ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
+            ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; }))
+                << messagesShown().join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !asked; })) << "the question closed by itself";
+            settle();
+            EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'|').toStdString();
+        }
     }
     // The text of the info frame a form check shows, or nil.
     static QString infoFrameText(QWidget* screen)

@@ -386,9 +386,8 @@ TEST_F(BankM6UserPagesTest, TheChangeQuestionGoesWithItsSession)
     ASSERT_TRUE(qobject_cast<SessionConfirmation*>(asked.data()));
     EXPECT_EQ(asked->message(), QStringLiteral("确定要修改用户信息吗？"));
     const QString ended = ConfirmationSession::endedText(bankM6Profile().module);
-    BankM6_MemoryData::existing()->dispose();
-    ASSERT_TRUE(asked->pressAction(QStringLiteral("确定")));
-    ASSERT_TRUE(pumpUntil([&] { return messagesShown() == QStringList{ended}; })) << messagesShown().join(u'|').toStdString();
+    endSessionUnder(asked, true, ended);
+    if (HasFatalFailure()) return;
     settle();
     EXPECT_EQ(bank.count(QStringLiteral("change_userinfo")), 0);
 }
