@@ -10,6 +10,11 @@
 namespace qorv {
 
 namespace {
+SendOrigin::Leaving leavingOf(RequestKind kind)
+{
+    return kind == RequestKind::Action ? SendOrigin::Leaving::Action : SendOrigin::Leaving::Other;
+}
+
 // A concurrent queue in this sense runs every submitted exchange at once; the cap only
 // bounds a burst of sends from one dispatcher.
 constexpr int kQueueThreads = 16;
@@ -51,15 +56,16 @@ void HttpTrade::setAllowBlankLabel(bool allow)
 std::shared_ptr<ResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const RequestVO* request,
                                                     std::optional<QorvError>* error)
 {
-    // The request leaves now: what its answer raises goes with the state of this moment.
-    SendOrigin::renew();
+    // The request leaves now: what its answer raises goes with the state of this moment,
+    // and with whether it acts at the centre.
+    SendOrigin::renew(leavingOf(kindOf(request)));
     return transport.getResponseVOByRequestVO(request, error);
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
                                                           std::optional<QorvError>* error)
 {
-    SendOrigin::renew();
+    SendOrigin::renew(leavingOf(kindOf(request)));
     return transport.getResponseVOByBinaryRequestVO(request, error);
 }
 

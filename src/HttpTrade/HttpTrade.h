@@ -15,6 +15,7 @@
 #include "platform/WeakDelegate.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
+#include "platform/SendOrigin.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -404,6 +405,8 @@ TypedReply<ReplyT> HttpTrade::awaitAction(std::shared_ptr<const Request> request
         refused.error = errorWithCode(ErrorEmptyRequest);
         return refused;
     }
+    // The action leaves from here: what this worker tells of its outcome is the trader's.
+    SendOrigin::renew(SendOrigin::Leaving::Action);
     auto outcome = std::make_shared<std::promise<TypedReply<ReplyT>>>();
     std::future<TypedReply<ReplyT>> told = outcome->get_future();
     MainQueue::post([this, request = std::move(request), outcome]() mutable {

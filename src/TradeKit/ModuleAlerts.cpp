@@ -29,10 +29,18 @@ struct Waiting {
     SessionMark session;
     bool sessionNotice = false;
 
-    // Whether the alert may take its turn: the session of the request whose answer raised
-    // it still runs (once it has ended, the lists show where things stand after the next
-    // logon); for a notice that the session has ended, no later one has begun.
-    bool current() const { return sessionNotice ? session.latest() : session.running(); }
+    // An action's outcome: the trader's, whatever module sessions, logons and windows came
+    // and went since its request left.
+    bool isOutcome() const { return !sessionNotice && session.isAction(); }
+    // Whether the alert may take its turn. An action's outcome always may. A notice that
+    // the session has ended, while no later one has begun. Anything else while the session
+    // of the request whose answer raised it still runs in the same logon (once it has
+    // ended, the lists show where things stand after the next logon).
+    bool current() const
+    {
+        if (isOutcome()) return true;
+        return sessionNotice ? session.latest() : session.running() && session.logonCurrent();
+    }
 };
 
 // A module's road: the alert it shows and those that wait. GUI thread only.
@@ -40,6 +48,7 @@ struct Road {
     QPointer<AlertController> shown;
     QString cause;
     bool shownIsSessionNotice = false;
+    bool shownIsOutcome = false;
     QList<Waiting> waiting;
 };
 
@@ -64,18 +73,29 @@ void drop(const QString& module, const Waiting& w, const char* why)
 
 void showNext(const QString& module);
 
-void show(const QString& module, AlertController* alert, const QString& cause, ViewController* presenter,
-          bool sessionNotice)
+// An action's outcome told while another trader (or nobody) is current names the trader
+// it belongs to: nobody takes it for his own.
+void nameItsTrader(const Waiting& w)
+{
+    if (!w.isOutcome() || w.session.traderCurrent() || w.session.logon().isNobody()) return;
+    w.alert->setMessage(ModuleAlerts::outcomeOfTrader(w.session.logon().traderID, w.alert->message()));
+}
+
+void show(const QString& module, const Waiting& w)
 {
     Road& road = roads()[module];
-    road.shown = alert;
-    road.cause = cause;
-    road.shownIsSessionNotice = sessionNotice;
+    road.shown = w.alert;
+    road.cause = w.cause;
+    road.shownIsSessionNotice = w.sessionNotice;
+    road.shownIsOutcome = w.isOutcome();
+    nameItsTrader(w);
     // Whatever closes it (a button, Escape, its presenter going), the next one's turn comes
     // once it has gone.
-    QObject::connect(alert, &QObject::destroyed, [module] { MainQueue::post([module] { showNext(module); }); });
-    if (presenter) presenter->presentViewController(alert, true);
-    else AlertController::presentOnKeyWindow(alert, true);
+    QObject::connect(w.alert, &QObject::destroyed, [module] { MainQueue::post([module] { showNext(module); }); });
+    // An outcome whose window has gone is told over the key window.
+    const bool windowGone = w.hadWindow && (!w.window || w.window != MainWindow::keyWindow());
+    if (w.presenter && !windowGone) w.presenter->presentViewController(w.alert, true);
+    else AlertController::presentOnKeyWindow(w.alert, true);
 }
 
 void showNext(const QString& module)
@@ -89,27 +109,32 @@ void showNext(const QString& module)
             drop(module, next, "its session has ended");
             continue;
         }
-        if (next.hadWindow && (!next.window || next.window != MainWindow::keyWindow())) {
+        if (!next.isOutcome() && next.hadWindow && (!next.window || next.window != MainWindow::keyWindow())) {
             drop(module, next, "its window has gone");
             continue;
         }
-        show(module, next.alert, next.cause, next.presenter, next.sessionNotice);
+        show(module, next);
     }
 }
 
 // The trader is asked to log on again: no module speaks of the lost session any more.
 // Notices that a session ended are taken off the screen (the logon-again alert says it
-// and offers the way on); every waiting alert is dropped.
+// and offers the way on), and so is what the lost session has nothing left to say with
+// (a form check, a query's failure); such waiting alerts are dropped. Actions' outcomes
+// stay, on screen or waiting: they are the trader's and are told in their turn.
 void endAllSessions()
 {
-    QList<QPointer<AlertController>> notices;
+    QList<QPointer<AlertController>> closing;
     for (auto it = roads().begin(); it != roads().end(); ++it) {
         const QList<Waiting> waiting = std::exchange(it->waiting, {});
-        for (const Waiting& w : waiting) drop(it.key(), w, "the session is lost");
-        if (it->shownIsSessionNotice && ModuleAlerts::isShowing(it.key())) notices.append(it->shown);
+        for (const Waiting& w : waiting) {
+            if (w.alert && w.isOutcome()) it->waiting.append(w);
+            else drop(it.key(), w, "the session is lost");
+        }
+        if (!it->shownIsOutcome && ModuleAlerts::isShowing(it.key())) closing.append(it->shown);
     }
-    for (const auto& notice : notices)
-        if (notice) notice->dismissViewController(false);
+    for (const auto& alert : closing)
+        if (alert) alert->dismissViewController(false);
 }
 
 bool logonAgainAlertShown()
@@ -154,6 +179,11 @@ QString AlertCause::key(const QString& title, const QString& message) const
 void ModuleAlerts::endSessions()
 {
     endAllSessions();
+}
+
+QString ModuleAlerts::outcomeOfTrader(const QString& traderID, const QString& message)
+{
+    return kOutcomeOfTraderText.arg(traderID, message);
 }
 
 AlertController* ModuleAlerts::showing(const QString& module)
@@ -201,11 +231,22 @@ void raiseAlert(const QString& module, const AlertCause& why, std::function<Aler
         MainWindow* window = MainWindow::keyWindow();
         const Waiting raised{alert, why.key(alert->title(), alert->message()), presenter, window, window != nullptr,
                              session, sessionNotice};
-        // An answer is told as it comes even once its session has ended (an action's
-        // outcome is the trader's, whatever he left meanwhile), but never in a later one.
-        if (!session.latest()) {
-            drop(module, raised, "a later session has begun");
-            return;
+        if (!raised.isOutcome()) {
+            // Everything but an action's outcome speaks only for the module session and the
+            // logon it was raised in: never in a later one, nor over the logon-again alert
+            // of a logon that has ended.
+            if (!session.latest()) {
+                drop(module, raised, "a later session has begun");
+                return;
+            }
+            if (!sessionNotice && !session.logonCurrent()) {
+                drop(module, raised, "its logon is not current");
+                return;
+            }
+            if (!sessionNotice && logonAgainAlertShown()) {
+                drop(module, raised, "the session is lost");
+                return;
+            }
         }
         Road& road = roads()[module];
         const bool onScreen = ModuleAlerts::isShowing(module);
@@ -217,7 +258,7 @@ void raiseAlert(const QString& module, const AlertCause& why, std::function<Aler
             return;
         }
         if (!onScreen && road.waiting.isEmpty()) {
-            show(module, alert, raised.cause, presenter, sessionNotice);
+            show(module, raised);
             return;
         }
         road.waiting.append(raised);

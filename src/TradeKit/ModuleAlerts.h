@@ -9,12 +9,23 @@
 //   one after the other. Whatever is not dropped waits its turn and shows once those before
 //   it have closed, oldest first. A refusal or a success that comes while a form check is
 //   on screen is told after it, never lost behind it nor laid over it.
-// - An alert belongs to the session its request left in (SessionMark::ofOrigin): it is
-//   never told once a later session has begun. One that waits is dropped unshown once that
-//   session has ended (the store disposed or made anew), once trade management raises its
-//   logon-again alert, or once the window it was raised over has gone: it would speak over
-//   the logon screens of a session the trader has to log on to again. A notice that a
-//   session ended waits while no later one has begun. The alert on screen stays.
+// - An action's outcome (what is raised while the answer or the failure of a request that
+//   acts at the centre is delivered, a lost answer included: SessionMark::isAction)
+//   belongs to the trader who sent it and his logon, never to the module screens open when
+//   it left. It is never dropped: not for the module's store made anew or ended, not by
+//   endSessions(), not because the window it was raised over has gone (it is then told
+//   over the key window). At its turn it is told as it is while its trader is current;
+//   while another trader or nobody is current it is told naming the trader it belongs to
+//   (outcomeOfTrader()), so that nobody takes it for his own.
+// - Everything else (a query's late answer or failure, a form check, a poller's alert)
+//   belongs to the module session and the logon its request left in
+//   (SessionMark::ofOrigin): it is never told once a later module session has begun or
+//   another logon is current, nor while trade management's logon-again alert is on screen.
+//   One that waits is dropped unshown once that session has ended (the store disposed or
+//   made anew), once its logon is no longer current, once the window it was raised over has
+//   gone, or once trade management raises its logon-again alert; one on screen then
+//   closes: it would speak over the logon screens of a session the trader has to log on
+//   to again. A notice that a session ended waits while no later one has begun.
 // - One re-logon per session. The first re-logon code of a session makes one call back
 //   to trade management and ends the session; every later one, from whichever thread,
 //   is dropped until the next session starts. The test and the set are one atomic step.
@@ -50,10 +61,16 @@ AlertController* showing(const QString& module);
 // Runs fn on the GUI thread: inline when already there, else posted without waiting.
 void onGuiThread(std::function<void()> fn);
 
-// The logon-again alert is rising (GUI thread): every module's waiting alerts are dropped
-// and its notices of an ended session leave the screen. Done on trade management's
-// notification; callable again at no cost.
+// The logon-again alert is rising (GUI thread): every module's waiting alerts but actions'
+// outcomes are dropped, and what is on screen leaves it unless it is an action's outcome
+// (a notice of an ended session, a form check, a query's failure); the outcomes kept are
+// told in their turn. Done on trade management's notification; callable again at no cost.
 void endSessions();
+
+// How an action's outcome reads when told while another trader (or nobody) is current:
+// the trader ID it belongs to, then the message.
+inline const QString kOutcomeOfTraderText = QStringLiteral("交易员%1：%2");
+QString outcomeOfTrader(const QString& traderID, const QString& message);
 
 // The module's alerts waiting their turn, oldest first (GUI thread).
 QList<AlertController*> waiting(const QString& module);

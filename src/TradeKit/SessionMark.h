@@ -1,19 +1,26 @@
 #pragma once
-// Which session a module ran at one moment, kept to tell later whether that session still
-// runs. A module's session is its store (SessionStore::forProfile): it runs from the
-// store's making until its dispose, or until it is dropped for a fresh start; a store made
-// later is another session.
+// Which session a module ran at one moment, and whose logon it was, kept to tell later
+// whether that session still runs. A module's session is its store
+// (SessionStore::forProfile): it runs from the store's making until its dispose, or until
+// it is dropped for a fresh start; a store made later is another session. Below the
+// module's sessions lies the trader's logon at the centre (TraderLogon): leaving and
+// re-opening a module's screens ends a module session but no logon.
 //
 // Requests carry the marks of the moment they left (SendOrigin, installed here): while an
-// answer is delivered, ofOrigin() answers the module's session when its request left, so
-// what the answer raises goes with that session and never speaks in a later one.
+// answer is delivered, ofOrigin() answers the module's session, the trader's logon and
+// whether the request was an action, as they were when the request left. An action's
+// outcome belongs to its trader whatever module sessions came and went; everything else
+// goes with the module's session and its logon and never speaks in a later one.
+#include "FrameworkInterface/TraderLogon.h"
+
 #include <QString>
 
 namespace qorv {
 
 class SessionMark {
 public:
-    // The module's session now (a profile's module key).
+    // The module's session now (a profile's module key), with the current logon; not an
+    // action.
     static SessionMark now(const QString& module);
     // The module's session when the work in force on this thread began: the request whose
     // answer is being delivered, or now when there is none.
@@ -29,12 +36,25 @@ public:
     // while this holds.
     bool latest() const;
 
+    // Whether the mark was taken as a request that acts at the centre left (an order, a
+    // cancel, a money movement): what its answer raises is that trader's outcome.
+    bool isAction() const { return action_; }
+    // The trader's logon when the mark was taken (empty without trade management).
+    const TraderLogon& logon() const { return logon_; }
+    // Whether that logon is still the current one: the same trader in the same centre
+    // session.
+    bool logonCurrent() const { return TraderLogon::current() == logon_; }
+    // Whether that logon's trader is current, in whichever logon.
+    bool traderCurrent() const { return TraderLogon::current().sameTrader(logon_); }
+
 private:
     friend class SessionMarks;
     QString module_;
     quint64 made_ = 0;       // stores the module had made by then
     quint64 start_ = 0;      // the fresh start the mark was taken in
     bool hadStore_ = false;
+    TraderLogon logon_;
+    bool action_ = false;
 };
 
 } // namespace qorv

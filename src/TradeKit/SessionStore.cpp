@@ -98,14 +98,16 @@ Latest latestOf(Entry& entry)
 
 } // namespace
 
-// The marks of every module at one moment: what a request carries from its sending to its
-// answer.
+// The marks of every module at one moment, with the trader's logon and what left: what
+// a request carries from its sending to its answer.
 class SessionMarks {
 public:
-    static SendOrigin::Value takeAll()
+    static SendOrigin::Value takeAll(SendOrigin::Leaving leaving)
     {
         auto marks = std::make_shared<SessionMarks>();
         marks->start = registry().start.load();
+        marks->logon = TraderLogon::current();
+        marks->action = leaving == SendOrigin::Leaving::Action;
         for (const auto& [module, entry] : registry().all())
             marks->byModule.insert(module, markOf(module, latestOf(*entry), marks->start));
         return marks;
@@ -126,14 +128,22 @@ public:
         mark.start_ = start;
         return mark;
     }
+    static SessionMark withLogon(SessionMark mark, const TraderLogon& logon, bool action)
+    {
+        mark.logon_ = logon;
+        mark.action_ = action;
+        return mark;
+    }
     quint64 start = 0;
+    TraderLogon logon;
+    bool action = false;
     QHash<QString, SessionMark> byModule;
 };
 
 namespace {
 // Requests take the marks as they leave (SendOrigin is this layer's to fill).
 [[maybe_unused]] const bool originTaker = [] {
-    SendOrigin::setTaker([] { return SessionMarks::takeAll(); });
+    SendOrigin::setTaker([](SendOrigin::Leaving leaving) { return SessionMarks::takeAll(leaving); });
     return true;
 }();
 } // namespace
@@ -142,7 +152,9 @@ SessionMark SessionMark::now(const QString& module)
 {
     const quint64 start = registry().start.load();
     const auto entry = registry().entry(module, false);
-    return entry ? SessionMarks::markOf(module, latestOf(*entry), start) : SessionMarks::fresh(module, start);
+    const SessionMark mark =
+        entry ? SessionMarks::markOf(module, latestOf(*entry), start) : SessionMarks::fresh(module, start);
+    return SessionMarks::withLogon(mark, TraderLogon::current(), false);
 }
 
 SessionMark SessionMark::ofOrigin(const QString& module)
@@ -152,7 +164,9 @@ SessionMark SessionMark::ofOrigin(const QString& module)
     // The one taker installed is the one above.
     const auto* marks = static_cast<const SessionMarks*>(origin.get());
     const auto found = marks->byModule.constFind(module);
-    return found != marks->byModule.constEnd() ? *found : SessionMarks::fresh(module, marks->start);
+    const SessionMark mark =
+        found != marks->byModule.constEnd() ? *found : SessionMarks::fresh(module, marks->start);
+    return SessionMarks::withLogon(mark, marks->logon, marks->action);
 }
 
 bool SessionMark::running() const

@@ -6,6 +6,7 @@
 #include "platform/PollingThread.h"
 #include "platform/SharedInstance.h"
 #include "FrameworkInterface/HandOffRecords.h"
+#include "FrameworkInterface/TraderLogon.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -47,6 +48,8 @@ std::shared_ptr<TradeManager_MemoryData> TradeManager_MemoryData::getInstance()
 void TradeManager_MemoryData::dispose()
 {
     shared().dispose();
+    // The store of the logged-on traders has gone: nobody is current.
+    TraderLogon::setCurrent({});
 }
 
 std::shared_ptr<MarketVO> TradeManager_MemoryData::marketWithID(const QString& marketID) const
@@ -147,6 +150,7 @@ void TradeManager_MemoryData::setCurrentTraderInfo(const TradeManager_CurrentTra
     auto copy = record.mutableCopy();
     QMutexLocker lock(&mutex_);
     currentTrader_ = copy;
+    publishCurrentLogon();
 }
 
 void TradeManager_MemoryData::updateCurrentTraderInfo(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change)
@@ -154,6 +158,17 @@ void TradeManager_MemoryData::updateCurrentTraderInfo(const std::function<void(T
     QMutexLocker lock(&mutex_);
     if (!currentTrader_) currentTrader_ = std::make_shared<TradeManager_CurrentTraderInfoVO>();
     change(*currentTrader_);
+    publishCurrentLogon();
+}
+
+void TradeManager_MemoryData::publishCurrentLogon() const
+{
+    // A store already dropped (held on by a late worker) no longer says who is current.
+    if (shared().existing().get() != this) return;
+    const TradeManager_CurrentTraderInfoVO& c = *currentTrader_;
+    // A record without a trader (the cleared one) is nobody, whatever else it holds.
+    if (c.traderID.isEmpty()) TraderLogon::setCurrent({});
+    else TraderLogon::setCurrent({c.getKey(), c.traderID, c.sessionID});
 }
 
 QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> TradeManager_MemoryData::bindingTradersArray() const

@@ -106,7 +106,9 @@ public:
     void removeAllLogonTraders();
     void removeLogonTrader(const QString& key);
 
-    // ---- the current trader (made empty on first use)
+    // ---- the current trader (made empty on first use). Setting or changing it also tells
+    // the process-wide TraderLogon who is current now (trader and centre session); dispose()
+    // makes it nobody.
     std::shared_ptr<TradeManager_CurrentTraderInfoVO> currentTraderInfo() const;
     void setCurrentTraderInfo(const TradeManager_CurrentTraderInfoVO& record);
     void updateCurrentTraderInfo(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change);
@@ -160,6 +162,8 @@ public:
 
 private:
     std::shared_ptr<HttpTrade> platformTrade(const QString& url, std::shared_ptr<HTTPCommunicate>& kept);
+    // Under mutex_, with currentTrader_ set.
+    void publishCurrentLogon() const;
 
     mutable QMutex mutex_;
     QMap<QString, std::shared_ptr<TradeManager_CurrentTraderInfoVO>> logonTraders_;

@@ -10,7 +10,7 @@ namespace {
 
 struct Taker {
     QMutex mutex;
-    std::function<SendOrigin::Value()> take;
+    std::function<SendOrigin::Value(SendOrigin::Leaving)> take;
 };
 
 // Never destroyed: the taker is installed by a static initialiser of another file.
@@ -25,22 +25,22 @@ thread_local int scopes = 0;
 
 } // namespace
 
-void SendOrigin::setTaker(std::function<Value()> take)
+void SendOrigin::setTaker(std::function<Value(Leaving)> take)
 {
     Taker& t = taker();
     QMutexLocker lock(&t.mutex);
     t.take = std::move(take);
 }
 
-SendOrigin::Value SendOrigin::take()
+SendOrigin::Value SendOrigin::take(Leaving leaving)
 {
-    std::function<Value()> take;
+    std::function<Value(Leaving)> take;
     {
         Taker& t = taker();
         QMutexLocker lock(&t.mutex);
         take = t.take;
     }
-    return take ? take() : nullptr;
+    return take ? take(leaving) : nullptr;
 }
 
 SendOrigin::Value SendOrigin::current()
@@ -48,10 +48,10 @@ SendOrigin::Value SendOrigin::current()
     return inForce;
 }
 
-void SendOrigin::renew()
+void SendOrigin::renew(Leaving leaving)
 {
     // Outside a scope the thread's next work (a pool's next task) would inherit it.
-    if (scopes > 0) inForce = take();
+    if (scopes > 0) inForce = take(leaving);
 }
 
 SendOrigin::Scope::Scope(Value origin) : previous_(std::exchange(inForce, std::move(origin)))

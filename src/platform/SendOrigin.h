@@ -10,6 +10,9 @@
 // opaque value. Work queued on a background queue takes one as it is queued; a request
 // that leaves from such work renews it, so the work's answer goes with the moment its
 // request left; what the GUI thread is handed from work with an origin carries it on.
+// A request that leaves says whether it acts at the centre or only reads (Leaving): the
+// outcome of an action is its sender's whatever happened since, a read's answer only
+// speaks while what it read for still stands, and the taker keeps which it was.
 #include <functional>
 #include <memory>
 
@@ -18,14 +21,18 @@ namespace qorv {
 class SendOrigin {
 public:
     using Value = std::shared_ptr<const void>;
+    // What leaves: work queued or a request that only reads (Other), or a request that
+    // acts at the centre (Action).
+    enum class Leaving { Other, Action };
 
     // Installs how an origin is taken (once, by the layer that knows what to carry).
-    static void setTaker(std::function<Value()> taker);
+    static void setTaker(std::function<Value(Leaving)> taker);
     // A fresh origin, as things stand now (null when no taker is installed).
-    static Value take();
+    static Value take(Leaving leaving = Leaving::Other);
     // A request leaves now from work that carries an origin: that work's origin becomes
-    // this moment's, for the rest of its scope. Nothing outside a scope.
-    static void renew();
+    // this moment's, marked with what leaves, for the rest of its scope. Nothing outside
+    // a scope.
+    static void renew(Leaving leaving);
     // The origin in force on this thread, or null.
     static Value current();
 

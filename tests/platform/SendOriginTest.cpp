@@ -17,10 +17,21 @@ using qorv::test::pumpUntil;
 
 namespace {
 
+// What the taker saw: the state it stood at and what was leaving.
+struct Taken {
+    int state = 0;
+    SendOrigin::Leaving leaving = SendOrigin::Leaving::Other;
+};
+
 // The origin as a number: what the taker stood at when it was taken.
 int numberOf(const SendOrigin::Value& origin)
 {
-    return origin ? *static_cast<const int*>(origin.get()) : 0;
+    return origin ? static_cast<const Taken*>(origin.get())->state : 0;
+}
+
+bool isAction(const SendOrigin::Value& origin)
+{
+    return origin && static_cast<const Taken*>(origin.get())->leaving == SendOrigin::Leaving::Action;
 }
 
 class SendOriginTest : public qorv::test::QorvTest {
@@ -28,7 +39,8 @@ protected:
     void SetUp() override
     {
         QorvTest::SetUp();
-        SendOrigin::setTaker([this] { return std::make_shared<const int>(state.load()); });
+        SendOrigin::setTaker(
+            [this](SendOrigin::Leaving leaving) { return std::make_shared<const Taken>(Taken{state.load(), leaving}); });
     }
     void TearDown() override
     {
@@ -50,7 +62,7 @@ TEST_F(SendOriginTest, AWorkersAnswerGoesWithTheMomentItsRequestLeft)
         while (!go.load()) QThread::yieldCurrentThread();
         queuedWith = numberOf(SendOrigin::current());
         // The request leaves now, after the state moved on: its answer goes with this moment.
-        SendOrigin::renew();
+        SendOrigin::renew(SendOrigin::Leaving::Other);
         MainQueue::post([&] { onGui = numberOf(SendOrigin::current()); });
     });
     state = 2;
@@ -65,7 +77,7 @@ TEST_F(SendOriginTest, WorkFromNoOriginCarriesNoneAndAScopeEndsWhereItCloses)
 {
     // A post from the GUI thread outside any answer carries nothing, and a request leaving
     // outside any scope leaves nothing behind on its thread.
-    SendOrigin::renew();
+    SendOrigin::renew(SendOrigin::Leaving::Other);
     EXPECT_EQ(SendOrigin::current(), nullptr);
     std::atomic<bool> ran{false};
     std::atomic<bool> hadOrigin{true};
@@ -78,11 +90,11 @@ TEST_F(SendOriginTest, WorkFromNoOriginCarriesNoneAndAScopeEndsWhereItCloses)
 
     state = 5;
     {
-        const SendOrigin::Scope outer(std::make_shared<const int>(7));
+        const SendOrigin::Scope outer(std::make_shared<const Taken>(Taken{7}));
         EXPECT_EQ(numberOf(SendOrigin::current()), 7);
         {
             const SendOrigin::Scope inner(nullptr);
-            SendOrigin::renew();
+            SendOrigin::renew(SendOrigin::Leaving::Other);
             EXPECT_EQ(numberOf(SendOrigin::current()), 5);
         }
         EXPECT_EQ(numberOf(SendOrigin::current()), 7) << "the renewal ends with its scope";
@@ -92,4 +104,26 @@ TEST_F(SendOriginTest, WorkFromNoOriginCarriesNoneAndAScopeEndsWhereItCloses)
     // Without a taker nothing is carried at all.
     SendOrigin::setTaker(nullptr);
     EXPECT_EQ(SendOrigin::take(), nullptr);
+}
+
+TEST_F(SendOriginTest, ARenewalSaysWhetherAnActionLeftAndTheQueuedWorkDoesNot)
+{
+    // Work is queued (not an action), then a read leaves, then an action: each answer
+    // handed on carries what left last.
+    std::atomic<bool> queuedAsAction{true};
+    std::atomic<int> readAnswer{-1};
+    std::atomic<int> actionAnswer{-1};
+    DispatchQueue queue(QStringLiteral("origin kinds"));
+    queue.async([&] {
+        queuedAsAction = isAction(SendOrigin::current());
+        SendOrigin::renew(SendOrigin::Leaving::Other);
+        MainQueue::post([&] { readAnswer = isAction(SendOrigin::current()) ? 1 : 0; });
+        SendOrigin::renew(SendOrigin::Leaving::Action);
+        MainQueue::post([&] { actionAnswer = isAction(SendOrigin::current()) ? 1 : 0; });
+    });
+    ASSERT_TRUE(pumpUntil([&] { return readAnswer.load() >= 0 && actionAnswer.load() >= 0; }, 10000));
+    EXPECT_FALSE(queuedAsAction.load());
+    EXPECT_EQ(readAnswer.load(), 0);
+    EXPECT_EQ(actionAnswer.load(), 1);
+    queue.waitForDone(10000);
 }
