@@ -1,11 +1,14 @@
 #include "FrameworkInterface/SessionNotifications.h"
+#include "FrameworkInterface/TraderLogon.h"
 #include "HttpTrade/HttpTrade.h"
+#include "HttpTrade/Record.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ResetHooks.h"
+#include "platform/SendOrigin.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
@@ -19,6 +22,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+namespace qorv {
+
+// An order of the kit's alert tests: an action, answered as the heartbeat's time query is.
+class KitAlertOrderReqVO : public RequestVO {
+    QORV_RECORD(KitAlertOrderReqVO, RequestVO)
+    QORV_ACTION("kit_alert_order", Heartbeat_SysTimeQueryResponseVO)
+};
+QORV_FIELDS(KitAlertOrderReqVO)
+
+} // namespace qorv
 
 using namespace qorv;
 
@@ -183,14 +197,20 @@ TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
         const char* name;
         std::function<void()> meanwhile;
         bool shown;
+        bool checkStays = true;
     } rows[] = {
         {"the module's store disposed (a re-logon code)", [] { SessionStore::disposeProfile(kAlertModule); }, false},
         {"a new logon made the store anew", [] {
              SessionStore::disposeProfile(kAlertModule);
              SessionStore::forProfile(kAlertModule);
          }, false},
+        // The check has nothing left to say once the trader is asked to log on again: it
+        // would stand over the password screen and take its first tap.
         {"trade management raises its logon-again alert",
-         [] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, false},
+         [] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, false, false},
+        {"another trader became current",
+         [] { TraderLogon::setCurrent({QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("7")}); },
+         false},
         // Pollers publish tables all the time: the session goes on.
         {"a table published", [&] { SessionStore::forProfile(kAlertModule)->publish(kRows, {QStringLiteral("x")}); }, true},
     };
@@ -204,14 +224,18 @@ TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
         ASSERT_EQ(messagesShown(), QStringList{QStringLiteral("check")});
         row.meanwhile();
         test::settle();
-        EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("check")}) << "what is on screen stays";
-        ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+        if (row.checkStays) {
+            EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("check")}) << "what is on screen stays";
+            ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+        }
         test::settle();
         test::pumpFor(20);
         EXPECT_EQ(messagesShown(), row.shown ? QStringList{QStringLiteral("refusal")} : QStringList{});
+        EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
         AlertController::dismissPresentedAlerts();
         test::settle();
         SessionStore::disposeProfile(kAlertModule);
+        TraderLogon::setCurrent({});
     }
 }
 
@@ -378,6 +402,139 @@ TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
 }
 
 namespace {
+const TraderLogon kDemo001{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("11")};
+const TraderLogon kDemo001Again{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("12")};
+const TraderLogon kDemo002{QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("21")};
+} // namespace
+
+// demo001 sends an order (an action) or asks a list (a query) and the answer, a refusal, is
+// held at the centre while the trader moves on. An order's outcome is demo001's: told once,
+// as it is while he is current, naming him while another trader or nobody is, whatever
+// module screens, logons and windows came and went. A query's answer speaks only in the
+// module session and the logon it was asked in. Either may wait behind a form check.
+TEST_F(ModuleAlertsTest, AnOrdersOutcomeIsToldOnceToItsTraderAndAQueryOnlyInItsLogon)
+{
+    const QString module = kAlertModule.moduleKey();
+    const QString refusal = QStringLiteral("委托失败");
+    const QString named = ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), refusal);
+    const QString check = QStringLiteral("委托价格输入有误");
+    const auto reopen = [] {
+        SessionStore::disposeProfile(kAlertModule);
+        SessionStore::forProfile(kAlertModule);
+    };
+    const auto another = [reopen] {
+        TraderLogon::setCurrent({});
+        SessionStore::disposeProfile(kAlertModule);
+        TraderLogon::setCurrent(kDemo002);
+        reopen();
+    };
+    const auto switchAndBack = [] {
+        TraderLogon::setCurrent(kDemo002);
+        TraderLogon::setCurrent(kDemo001);
+    };
+    const auto logonAgainAlert = [] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); };
+    const auto newWindow = [this] {
+        window = std::make_unique<MainWindow>();
+        window->setRootViewController(new ViewController);
+        window->show();
+    };
+    enum class When { BeforeTheAnswer, BehindACheck };
+    const struct {
+        const char* name;
+        bool action;
+        When when;
+        std::function<void()> meanwhile;
+        QString told;   // null: nothing
+        bool checkCloses = false;
+    } rows[] = {
+        {"order, nothing meanwhile", true, When::BeforeTheAnswer, [] {}, refusal},
+        {"order, module left and re-opened", true, When::BeforeTheAnswer, reopen, refusal},
+        {"order, module left", true, When::BeforeTheAnswer, [] { SessionStore::disposeProfile(kAlertModule); },
+         refusal},
+        {"order, logged off and demo002 logged on", true, When::BeforeTheAnswer, another, named},
+        {"order, logged off, nobody logged on", true, When::BeforeTheAnswer, [] { TraderLogon::setCurrent({}); },
+         named},
+        {"order, switched to demo002 and back", true, When::BeforeTheAnswer, switchAndBack, refusal},
+        {"order, demo001 logged on again", true, When::BeforeTheAnswer, [] { TraderLogon::setCurrent(kDemo001Again); },
+         refusal},
+        {"order behind a check, logon-again alert", true, When::BehindACheck, logonAgainAlert, refusal, true},
+        {"order behind a check, module re-opened", true, When::BehindACheck, reopen, refusal},
+        {"order behind a check, switched to demo002", true, When::BehindACheck,
+         [] { TraderLogon::setCurrent(kDemo002); }, named},
+        {"order behind a check, its window gone", true, When::BehindACheck, newWindow, refusal, true},
+        {"query, nothing meanwhile", false, When::BeforeTheAnswer, [] {}, refusal},
+        {"query, switched to demo002 and back", false, When::BeforeTheAnswer, switchAndBack, refusal},
+        {"query, module left and re-opened", false, When::BeforeTheAnswer, reopen, QString()},
+        {"query, logged off and demo002 logged on", false, When::BeforeTheAnswer, another, QString()},
+        {"query, demo001 logged on again", false, When::BeforeTheAnswer,
+         [] { TraderLogon::setCurrent(kDemo001Again); }, QString()},
+        {"query behind a check, logon-again alert", false, When::BehindACheck, logonAgainAlert, QString(), true},
+        {"query behind a check, switched to demo002", false, When::BehindACheck,
+         [] { TraderLogon::setCurrent(kDemo002); }, QString()},
+        {"query behind a check, its window gone", false, When::BehindACheck, newWindow, QString(), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TraderLogon::setCurrent(kDemo001);
+        SessionStore::disposeProfile(kAlertModule);
+        SessionStore::forProfile(kAlertModule);
+        HeldAnswers answers;
+        HttpTrade dispatcher(answers.server.url(QStringLiteral("/")));
+        QObject receiver;
+        int raised = 0;
+        const auto raise = [&] {
+            ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), refusal,
+                                      QStringLiteral("确定"));
+            ++raised;
+        };
+        if (row.action)
+            dispatcher.sendAction<Heartbeat_SysTimeQueryResponseVO>(
+                std::make_shared<const KitAlertOrderReqVO>(), &receiver,
+                std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*)>(
+                    [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*) { raise(); }),
+                Resendable::nothing("the test's order has no form"));
+        else
+            dispatcher.sendAsync<Heartbeat_SysTimeQueryResponseVO>(
+                std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), &receiver,
+                std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>)>(
+                    [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>) { raise(); }));
+        ASSERT_TRUE(answers.waitForRequest());
+        if (row.when == When::BeforeTheAnswer) row.meanwhile();
+        else ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(check));
+        answers.release();
+        ASSERT_TRUE(test::pumpUntil([&] { return raised == 1; }));
+        test::settle();
+        if (row.when == When::BehindACheck) {
+            ASSERT_EQ(messagesShown(), QStringList{check});
+            row.meanwhile();
+            test::settle();
+            if (row.checkCloses) {
+                EXPECT_FALSE(messagesShown().contains(check)) << "the check closes";
+            } else {
+                ASSERT_EQ(messagesShown(), QStringList{check});
+                ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+            }
+            test::settle();
+            test::pumpFor(20);
+        }
+        EXPECT_EQ(messagesShown(), row.told.isNull() ? QStringList{} : QStringList{row.told});
+        if (!row.told.isNull()) {
+            ASSERT_TRUE(ModuleAlerts::showing(module));
+            EXPECT_EQ(ModuleAlerts::showing(module)->window(), window.get()) << "over the key window";
+            ASSERT_TRUE(ModuleAlerts::showing(module)->pressAction(0));
+            test::settle();
+            test::pumpFor(20);
+            EXPECT_TRUE(messagesShown().isEmpty()) << "told once";
+        }
+        EXPECT_TRUE(ModuleAlerts::waiting(module).isEmpty());
+        AlertController::dismissPresentedAlerts();
+        test::settle();
+    }
+    SessionStore::disposeProfile(kAlertModule);
+    TraderLogon::setCurrent({});
+}
+
+namespace {
 // A store whose making already speaks: it checks something at once and queues a first load.
 class SpeakingStore : public SessionStore {
 public:
@@ -481,10 +638,19 @@ TEST_F(ModuleAlertsTest, ANoticeOfAnEndedSessionGivesWayToTheLogonAgainAlert)
     notice();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
     EXPECT_TRUE(AlertController::topAlert()->property(kLogonAgainAlertProperty).toBool());
-    // Any other alert of the module still shows.
-    ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单成功"), QStringLiteral("确定"));
+    // Nor does a form check of the lost logon; an order's outcome (raised as its answer
+    // is delivered) is the trader's and still shows.
+    ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("form check")), QStringLiteral("提示"),
+                              QStringLiteral("委托价格输入有误"), QStringLiteral("确定"));
     test::settle();
-    EXPECT_EQ(AlertController::presentedAlerts().size(), 2);
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    {
+        const SendOrigin::Scope orderAnswer(SendOrigin::take(SendOrigin::Leaving::Action));
+        ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单成功"),
+                                  QStringLiteral("确定"));
+    }
+    test::settle();
+    EXPECT_EQ(messagesShown(), (QStringList{QStringLiteral("会话已失效，请重新登录"), QStringLiteral("撤单成功")}));
 
     // Once trade management's alert has been answered, a later notice is told again.
     AlertController::dismissPresentedAlerts();
