@@ -114,6 +114,7 @@ void TradeManager_MemoryData::setLogonTrader(const TradeManager_CurrentTraderInf
     auto copy = record.mutableCopy();
     QMutexLocker lock(&mutex_);
     logonTraders_.insert(copy->getKey(), copy);
+    publishCurrentLogon();
 }
 
 bool TradeManager_MemoryData::updateLogonTrader(const QString& key,
@@ -123,6 +124,7 @@ bool TradeManager_MemoryData::updateLogonTrader(const QString& key,
     auto found = logonTraders_.value(key);
     if (!found) return false;
     change(*found);
+    publishCurrentLogon();
     return true;
 }
 
@@ -130,12 +132,14 @@ void TradeManager_MemoryData::removeAllLogonTraders()
 {
     QMutexLocker lock(&mutex_);
     logonTraders_.clear();
+    publishCurrentLogon();
 }
 
 void TradeManager_MemoryData::removeLogonTrader(const QString& key)
 {
     QMutexLocker lock(&mutex_);
     logonTraders_.remove(key);
+    publishCurrentLogon();
 }
 
 std::shared_ptr<TradeManager_CurrentTraderInfoVO> TradeManager_MemoryData::currentTraderInfo() const
@@ -165,10 +169,12 @@ void TradeManager_MemoryData::publishCurrentLogon() const
 {
     // A store already dropped (held on by a late worker) no longer says who is current.
     if (shared().existing().get() != this) return;
-    const TradeManager_CurrentTraderInfoVO& c = *currentTrader_;
-    // A record without a trader (the cleared one) is nobody, whatever else it holds.
-    if (c.traderID.isEmpty()) TraderLogon::setCurrent({});
-    else TraderLogon::setCurrent({c.getKey(), c.traderID, c.sessionID});
+    // The current trader is logged on while his record is among the logged-on traders: a
+    // record left behind by a log-off, or the cleared one, is nobody.
+    const auto* current = currentTrader_.get();
+    const auto logged = current && !current->traderID.isEmpty() ? logonTraders_.value(current->getKey()) : nullptr;
+    if (!logged) TraderLogon::setCurrent({});
+    else TraderLogon::setCurrent({current->getKey(), current->traderID, logged->sessionID});
 }
 
 QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> TradeManager_MemoryData::bindingTradersArray() const

@@ -106,9 +106,10 @@ public:
     void removeAllLogonTraders();
     void removeLogonTrader(const QString& key);
 
-    // ---- the current trader (made empty on first use). Setting or changing it also tells
-    // the process-wide TraderLogon who is current now (trader and centre session); dispose()
-    // makes it nobody.
+    // ---- the current trader (made empty on first use). Setting or changing it, or the
+    // logged-on traders, also tells the process-wide TraderLogon whose logon is current
+    // now: the current trader with the session of his logged-on record, or nobody while he
+    // is not logged on (after a log-off); dispose() makes it nobody.
     std::shared_ptr<TradeManager_CurrentTraderInfoVO> currentTraderInfo() const;
     void setCurrentTraderInfo(const TradeManager_CurrentTraderInfoVO& record);
     void updateCurrentTraderInfo(const std::function<void(TradeManager_CurrentTraderInfoVO&)>& change);
@@ -162,7 +163,7 @@ public:
 
 private:
     std::shared_ptr<HttpTrade> platformTrade(const QString& url, std::shared_ptr<HTTPCommunicate>& kept);
-    // Under mutex_, with currentTrader_ set.
+    // Under mutex_.
     void publishCurrentLogon() const;
 
     mutable QMutex mutex_;

@@ -1,5 +1,6 @@
 // Every money movement, contract change and fund-password change of the bank whose screen
-// the trader left while its request was out: the answer still reaches the trader (success,
+// the trader left while its request was out (and maybe opened the module again, or logged
+// off for another trader): the answer still reaches the trader who sent it (success,
 // the bank's page, a refusal, a re-logon, a lost answer), the module's balances hear of
 // what may have moved money, and nothing of the gone screen is touched (the sanitizer
 // would tell).
@@ -14,6 +15,8 @@
 #include "BankM6/BankM6_OutFundVC.h"
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/TraderLogon.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebPage.h"
 #include "BankM6ScreenFixture.h"
@@ -81,15 +84,34 @@ protected:
     // How the trader leaves the screen while its request is out: back to the screen under
     // it, or back to the trade main page, whose showing again logs every module out (their
     // sessions end, and the sessions' transports with them).
+    // Past the main page the trader may open the module again before the answer comes
+    // (a new store of its screens, the same logon), or log off and have another trader
+    // logged on in his place: the answer is still the first trader's.
     struct Leaving {
         const char* name;
         bool endsSession;
+        bool reopens = false;
+        bool anotherTrader = false;
     };
-    static constexpr Leaving kLeavings[] = {{"back to a bank screen", false}, {"back to the trade main page", true}};
+    static constexpr Leaving kLeavings[] = {
+        {"back to a bank screen", false},
+        {"back to the trade main page", true},
+        {"back to the trade main page, the module opened again", true, true},
+        {"logged off, another trader logged on who opened the module", true, true, true},
+    };
+    static TraderLogon sender() { return {QStringLiteral("3086+T0101"), QStringLiteral("T0101"), QStringLiteral("7731")}; }
     void leave(const Leaving& leaving)
     {
         nav->popToRootViewController(false);
         if (leaving.endsSession) ModuleRegistry::logoutAll();
+        if (leaving.anotherTrader)
+            TraderLogon::setCurrent({QStringLiteral("3086+T0202"), QStringLiteral("T0202"), QStringLiteral("8842")});
+        if (leaving.reopens) reopen();
+    }
+    // What the trader who sent it reads; named for him while another trader is current.
+    static QString toldTo(const Leaving& leaving, const QString& message)
+    {
+        return leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(sender().traderID, message) : message;
     }
     // The trader opens the module again after a leaving that ended its session.
     void reopen()
@@ -199,7 +221,10 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
         const QString protocol = QString::fromLatin1(kind.protocol);
         for (const auto& outcome : outcomes) {
             if (outcome.answer == Answer::BankPage && !kind.opensPage) continue;
+            // The bank's page is no alert to name a trader in.
+            if (outcome.answer == Answer::BankPage && leaving.anotherTrader) continue;
             SCOPED_TRACE(std::string(kind.name) + ", " + outcome.name + ", " + leaving.name);
+            TraderLogon::setCurrent(sender());
             reopen();
             MoneyMovedCount moved;
             switch (outcome.answer) {
@@ -223,7 +248,7 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
             settle();
             switch (outcome.answer) {
             case Answer::Success: {
-                ASSERT_EQ(messagesShown(), QStringList{kind.told});
+                ASSERT_EQ(messagesShown(), QStringList{toldTo(leaving, kind.told)});
                 // Its button belonged to the screen: pressing it touches nothing that is gone.
                 AlertController::topAlert()->pressAction(0);
                 settle();
@@ -237,11 +262,11 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
                 nav->popToRootViewController(false);
                 break;
             case Answer::Refusal:
-                EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("银行拒绝了本次请求")});
+                EXPECT_EQ(messagesShown(), QStringList{toldTo(leaving, QStringLiteral("银行拒绝了本次请求"))});
                 EXPECT_EQ(moved.count, 0);
                 break;
             case Answer::Lost:
-                EXPECT_EQ(messagesShown(), QStringList{kind.unknown.isEmpty() ? unknown : kind.unknown});
+                EXPECT_EQ(messagesShown(), QStringList{toldTo(leaving, kind.unknown.isEmpty() ? unknown : kind.unknown)});
                 EXPECT_EQ(moved.count, kind.movesMoney ? 1 : 0);
                 break;
             }
@@ -252,6 +277,7 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
         }
         bank.uncut(protocol);
     }
+    TraderLogon::setCurrent({});
 }
 
 // A re-logon code in the answer of a movement whose screen has gone ends the module's
@@ -259,7 +285,7 @@ TEST_F(BankM6MovementAfterLeavingTest, AnswerToldAfterTheScreenWasLeft)
 // ended that session already.
 TEST_F(BankM6MovementAfterLeavingTest, ReLogonCodeAfterTheScreenWasLeft)
 {
-    for (const Leaving& leaving : kLeavings) {
+    for (const Leaving& leaving : {kLeavings[0], kLeavings[1]}) {
         SCOPED_TRACE(leaving.name);
         reopen();
         const int told = static_cast<int>(host.received().size());

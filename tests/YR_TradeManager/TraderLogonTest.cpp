@@ -1,6 +1,7 @@
 // A trader logging on over a market's trade modes, against fake trade and platform
 // servers: the order modes are tried in, what each return code does, the stored record
 // and its server map, the platform's check string and the seeds of its challenge.
+#include "FrameworkInterface/TraderLogon.h"
 #include "HttpTrade/Crypto.h"
 #include "HttpTrade/UtilProtectiveShieldAlgorithm.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
@@ -195,6 +196,53 @@ TEST_F(TraderLogonTest, StoredRecordAndServerMapByGeneration)
         EXPECT_EQ(current->tradeServerDic, stored->tradeServerDic);
         TradeManager_MemoryData::getInstance()->removeAllLogonTraders();
     }
+}
+
+// What a request leaves with names the trader's logon below the modules: it follows every
+// logon, switch, re-logon and log-off, and a trader logged off is nobody's logon even while
+// his record stays the current one.
+TEST_F(TraderLogonTest, TheCurrentLogonFollowsLogonsSwitchesAndLogOffs)
+{
+    auto store = TradeManager_MemoryData::getInstance();
+    const auto logonAs = [this](const char* trader, qint64 session) {
+        return [this, trader, session] {
+            trade.setDefaultReply(reply(logonOk(session)));
+            ASSERT_TRUE(logon(QString::fromLatin1(trader))->islogonSuccess);
+        };
+    };
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        TraderLogon expected;
+    } steps[] = {
+        {"nothing yet", [] {}, {}},
+        {"1001 logs on", logonAs("1001", 4242), {QStringLiteral("3087+1001"), QStringLiteral("1001"), QStringLiteral("4242")}},
+        {"1002 logs on beside him", logonAs("1002", 4343),
+         {QStringLiteral("3087+1002"), QStringLiteral("1002"), QStringLiteral("4343")}},
+        {"switched back to 1001", [&] { store->setCurrentTraderInfo(*store->logonTrader(QStringLiteral("3087+1001"))); },
+         {QStringLiteral("3087+1001"), QStringLiteral("1001"), QStringLiteral("4242")}},
+        {"the session check marks his session lost",
+         [&] { store->updateCurrentTraderInfo([](TradeManager_CurrentTraderInfoVO& c) { c.retMessage = QStringLiteral("x"); }); },
+         {QStringLiteral("3087+1001"), QStringLiteral("1001"), QStringLiteral("4242")}},
+        {"1001 logs on again", logonAs("1001", 4444),
+         {QStringLiteral("3087+1001"), QStringLiteral("1001"), QStringLiteral("4444")}},
+        {"1002 logged off", [&] { store->removeLogonTrader(QStringLiteral("3087+1002")); },
+         {QStringLiteral("3087+1001"), QStringLiteral("1001"), QStringLiteral("4444")}},
+        {"everyone logged off", [&] { store->removeAllLogonTraders(); }, {}},
+        {"1002 logs on after him", logonAs("1002", 4545),
+         {QStringLiteral("3087+1002"), QStringLiteral("1002"), QStringLiteral("4545")}},
+        {"the store dropped", [] { TradeManager_MemoryData::dispose(); }, {}},
+    };
+    market(true, {"4"});
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        const TraderLogon now = TraderLogon::current();
+        EXPECT_EQ(now.traderKey, step.expected.traderKey);
+        EXPECT_EQ(now.traderID, step.expected.traderID);
+        EXPECT_EQ(now.sessionID, step.expected.sessionID);
+    }
+    EXPECT_NE(TradeManager_MemoryData::getInstance(), store);
 }
 
 TEST_F(TraderLogonTest, WithoutRefreshTheCurrentTraderStaysAsItWas)
