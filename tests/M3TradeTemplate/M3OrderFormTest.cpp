@@ -3,12 +3,14 @@
 // shows, the maximum-quantity query, and submission (confirmation, the "order_submit"
 // document, its reply, failures, a second tap).
 #include "M3OrderFormFixture.h"
+#include "FrameworkInterface/TraderLogon.h"
 #include "M3TradeTemplate/M3Trade_CommodityHQThread.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
 #include "M3TradeTemplate/Orders/M3OrderRules.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "TradeKit/TradeSettingsTools.h"
@@ -623,6 +625,62 @@ TEST_F(M3OrderFormTest, ASecondTapOrAnotherReplyDuringAnOrderChangesNothing)
     ASSERT_TRUE(waitFor([&] { return alertMessages().contains(u("orderSuccess")); }));
     EXPECT_FALSE(form->isBusy());
     EXPECT_EQ(servlet.count(u("order_submit")), 1);
+}
+
+// The order is out when the trader leaves the module and opens it again (a new store of its
+// screens, the same logon), or logs off and another trader logs on and opens it: the
+// outcome is told once, to the trader who sent it, named for him when another is current.
+TEST_F(M3OrderFormTest, AnOrderIsToldToItsTraderAfterTheModuleWasOpenedAgain)
+{
+    const TraderLogon t1{u("m1+t1"), u("t1"), u("1")};
+    const struct {
+        const char* name;
+        QByteArray reply;
+        QString told;
+    } answers[] = {
+        {"success", protocolResult(u("order_submit"), 0), u("orderSuccess")},
+        {"refusal", protocolResult(u("order_submit"), -5, u("资金不足")), u("资金不足")},
+    };
+    const struct {
+        const char* name;
+        bool anotherTrader;
+    } leavings[] = {{"the module opened again", false}, {"another trader logged on and opened it", true}};
+    for (const auto& leaving : leavings)
+    for (const auto& a : answers) {
+        SCOPED_TRACE(std::string(leaving.name) + ", " + a.name);
+        TraderLogon::setCurrent(t1);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order_submit'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        servlet.script(u("order_submit"), {a.reply});
+        const int orders = servlet.count(u("order_submit"));
+        QPointer<M3Trade_OrderCell> form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        confirm();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // Back to the main page (the module's store ends), then into the module again.
+        delete form.data();
+        memory->dispose();
+        memory.reset();
+        if (leaving.anotherTrader) TraderLogon::setCurrent({u("m1+t2"), u("t2"), u("2")});
+        memory = startSession(leaving.anotherTrader ? u("t2") : u("t1"));
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        settle();
+        EXPECT_EQ(alertMessages(),
+                  QStringList{leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(u("t1"), a.told) : a.told});
+        ASSERT_TRUE(AlertController::topAlert());
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        pumpFor(20);
+        EXPECT_TRUE(alertMessages().isEmpty()) << "told once";
+        EXPECT_EQ(servlet.count(u("order_submit")), orders + 1) << "never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+    TraderLogon::setCurrent({});
 }
 
 } // namespace

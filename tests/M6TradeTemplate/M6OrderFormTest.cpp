@@ -3,6 +3,7 @@
 // query, submission (checks, confirmation, the "order" document, its reply) and the
 // quotation thread it owns.
 #include "M6TradeSessionFixture.h"
+#include "FrameworkInterface/TraderLogon.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
 #include "M6TradeTemplate/M6Trade_SystemTimeThread.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_OrderCell.h"
@@ -872,4 +873,66 @@ TEST_F(M6OrderFormTest, AnOrderIsToldAfterItsFormHasGone)
         settle();
         if (!c.reLogons.isEmpty()) break;   // the session is gone
     }
+}
+
+// The order is out when the trader leaves the module and opens it again (a new store of its
+// screens, the same logon), or logs off and another trader logs on and opens it: the
+// outcome is told once, to the trader who sent it, named for him when another trader is
+// current; never dropped as a later session's.
+TEST_F(M6OrderFormTest, AnOrderIsToldToItsTraderAfterTheModuleWasOpenedAgain)
+{
+    const QString unknown = Bundle(QStringLiteral("TradeKitBundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const TraderLogon t1{t("m1+t1"), t("t1"), t("5001")};
+    const struct {
+        const char* name;
+        QByteArray reply;   // empty: the connection drops after the server had the order
+        QString told;
+    } answers[] = {
+        {"success", resultOnly("order", 0, QString(), t("<ON>900001</ON>")), t("orderSuccess")},
+        {"refusal", resultOnly("order", -5, t("余额不足")), t("余额不足")},
+        {"answer lost", QByteArray(), unknown},
+    };
+    const struct {
+        const char* name;
+        bool anotherTrader;
+    } leavings[] = {{"the module opened again", false}, {"another trader logged on and opened it", true}};
+    for (const auto& leaving : leavings)
+    for (const auto& a : answers) {
+        SCOPED_TRACE(std::string(leaving.name) + ", " + a.name);
+        TraderLogon::setCurrent(t1);
+        auto exchange = std::make_shared<FailExchange>();
+        exchange->setBodyMarker("name='order'");
+        exchange->setFault(FailExchange::Fault::StallAfterHeaders);
+        ScopedExchange scoped(exchange);
+        server.script(QStringLiteral("order"), {a.reply});
+        const int orders = server.count(t("order"));
+
+        QPointer<M6Trade_OrderCell> form = makeForm();
+        typeOrder(form);
+        form->submitOrderClicked();
+        ASSERT_TRUE(confirmation());
+        confirmation()->okbuttonCilck();
+        ASSERT_TRUE(exchange->waitUntilFaulting());
+        // Back to the main page (the module's store ends), then into the module again.
+        delete form.data();
+        memory->dispose();
+        memory.reset();
+        if (leaving.anotherTrader) TraderLogon::setCurrent({t("m1+t2"), t("t2"), t("5002")});
+        memory = startSession(QStringLiteral("20260105"), tradingRows(), QStringLiteral("<REC><COI>C2</COI></REC>"),
+                              leaving.anotherTrader ? t("t2") : t("t1"));
+        exchange->release();
+        ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+        settle();
+        const QString told = leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(t("t1"), a.told) : a.told;
+        EXPECT_EQ(alertMessages(), QStringList{told});
+        ASSERT_TRUE(AlertController::topAlert());
+        AlertController::topAlert()->pressAction(0);
+        settle();
+        pumpFor(20);
+        EXPECT_TRUE(alertMessages().isEmpty()) << "told once";
+        EXPECT_EQ(server.count(t("order")), orders + 1) << "never sent again";
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+    TraderLogon::setCurrent({});
 }
