@@ -170,6 +170,9 @@ bool BankM6_ContractSetMainBankVC::querySetMainBankWithBankID(const QString& ban
         if (self) self->queryUserSignInfo();
     });
     movement.failureLog = "###设置主银行请求出错:%@";
+    // A main-bank change shows in no money flow: the lost answer names the contract page's
+    // main-bank list, which is asked again at once.
+    movement.unknownKey = "mainBankOutcomeUnknown";
     const QString succeeded = text(QStringLiteral("setMainBankSucceed"));
     return sendMovement<BankM6_SetPrimaryBankIDResponseVO>(
         request, std::move(movement), [self, succeeded](const BankM6_SetPrimaryBankIDResponseVO&) {

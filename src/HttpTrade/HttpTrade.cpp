@@ -40,11 +40,8 @@ HttpTrade::~HttpTrade()
     // An idle queue is joined here, which costs nothing. A busy one is joined on a
     // background worker once its exchanges end (each within its time-out), so the owner
     // never waits on them; what they touch is shared, not owned by this object.
-    for (auto* queue : {&asyncQueue_, &syncQueue_}) {
-        if ((*queue)->waitForDone(0)) continue;
-        std::shared_ptr<DispatchQueue> busy(std::move(*queue));
-        backgroundExchanges().async([busy]() mutable { busy.reset(); });
-    }
+    DispatchQueue::retire(std::move(asyncQueue_), backgroundExchanges());
+    DispatchQueue::retire(std::move(syncQueue_), backgroundExchanges());
 }
 
 void HttpTrade::setAllowBlankLabel(bool allow)

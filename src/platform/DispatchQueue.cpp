@@ -3,10 +3,30 @@
 #include "platform/CancelToken.h"
 #include "platform/SendOrigin.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThreadPool>
 #include <QRunnable>
+#include <atomic>
 
 namespace qorv {
+
+namespace {
+
+std::atomic<int> joiningNow{0};
+
+struct RetireRunner {
+    QMutex mutex;
+    DispatchQueue::BlockRunner run;
+};
+
+RetireRunner& retireRunner()
+{
+    static RetireRunner* runner = new RetireRunner;
+    return *runner;
+}
+
+} // namespace
 
 DispatchQueue::DispatchQueue(QString label, int maxThreads)
     : label_(std::move(label)), pool_(std::make_unique<QThreadPool>())
@@ -17,7 +37,10 @@ DispatchQueue::DispatchQueue(QString label, int maxThreads)
 
 DispatchQueue::~DispatchQueue()
 {
+    if (pool_->waitForDone(0)) return;
+    joiningNow.fetch_add(1);
     pool_->waitForDone();
+    joiningNow.fetch_sub(1);
 }
 
 void DispatchQueue::async(std::function<void()> fn)
@@ -47,6 +70,38 @@ void DispatchQueue::sync(const std::function<void()>& fn)
 bool DispatchQueue::waitForDone(int msecs)
 {
     return pool_->waitForDone(msecs);
+}
+
+void DispatchQueue::clear()
+{
+    pool_->clear();
+}
+
+void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& on)
+{
+    if (!queue || queue->waitForDone(0)) return;
+    // Moved, never copied, into the block: nothing on this side holds the queue once the
+    // block is handed over, so its last reference always goes inside the block.
+    std::shared_ptr<DispatchQueue> owned(std::move(queue));
+    std::function<void()> block = [owned = std::move(owned)]() mutable { owned.reset(); };
+    BlockRunner run;
+    {
+        QMutexLocker lock(&retireRunner().mutex);
+        run = retireRunner().run;
+    }
+    if (run) run(std::move(block));
+    else on.async(std::move(block));
+}
+
+int DispatchQueue::joining()
+{
+    return joiningNow.load();
+}
+
+void DispatchQueue::setRetireRunnerForTests(BlockRunner run)
+{
+    QMutexLocker lock(&retireRunner().mutex);
+    retireRunner().run = std::move(run);
 }
 
 DispatchQueue& DispatchQueue::global()

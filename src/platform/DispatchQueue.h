@@ -22,6 +22,20 @@ public:
     void async(std::function<void()> fn);
     void sync(const std::function<void()>& fn);
     bool waitForDone(int msecs = -1);
+    // Drops the blocks queued and not yet started; those running go on.
+    void clear();
+
+    // Ends a queue without its owner waiting for it: an idle queue goes here and now; a busy
+    // one is moved into a block run on `on`, its only owner from then on, so the join
+    // happens there whichever thread lets go first (a GUI thread that kept a reference
+    // would wait out every transfer still running on the queue).
+    static void retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& on);
+    // Queues whose destructor is waiting at this moment for blocks that still run.
+    static int joining();
+    // Runs retire()'s block instead of `on`: lets a test make the worker run first. Empty
+    // gives the block back to `on`.
+    using BlockRunner = std::function<void(std::function<void()> block)>;
+    static void setRetireRunnerForTests(BlockRunner run);
 
     // The shared background queue for work that belongs to no owner.
     static DispatchQueue& global();

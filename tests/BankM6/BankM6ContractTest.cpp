@@ -445,6 +445,33 @@ TEST_F(BankM6ContractTest, MainBankCardsAndANewMainBank)
     ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == asked + 1; }));
 }
 
+// A main-bank change the server took but whose answer was lost: the trader is sent to the
+// list where the main bank shows (a money flow never shows it), and that list is asked
+// again at once; the choice is not sent twice.
+TEST_F(BankM6ContractTest, MainBankOfUnknownOutcome)
+{
+    bank.script(QStringLiteral("regest_info_query"),
+                {okResult() + QStringLiteral("<RESULTLIST><REC><BI>14900</BI><BN>wwUVJsMf+QA=</BN><PB>Y</PB></REC>"
+                                             "<REC><BI>10500</BI><BN>6bjlaJtTNLF7/0fVHAkhf1b9PM8ngvSP</BN><PB>N</PB>"
+                                             "</REC></RESULTLIST>")});
+    bank.cut(QStringLiteral("set_primary_bankid"));
+    showFrame();
+    frame->buttonPageTitleClicked(BankM6_ContractMainVC::MainBankPage);
+    auto* page = qobject_cast<BankM6_ContractSetMainBankVC*>(frame->setMainBankVC());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pumpUntil([&] { return page->signedBankArray().size() == 2; }));
+    settle();
+    const int asked = bank.count(QStringLiteral("regest_info_query"));
+    page->buttonSetMainBankClicked(QStringLiteral("10500"));
+    ASSERT_TRUE(AlertController::topAlert());
+    AlertController::topAlert()->pressAction(0);
+    const QStringList told = alertsOnceUnlocked(page);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), QStringLiteral("设置主银行已发出，结果未知，请在“签约与解约”的“主银行”页核对当前主银行"));
+    EXPECT_EQ(bank.count(QStringLiteral("set_primary_bankid")), 1);
+    ASSERT_TRUE(pumpUntil([&] { return bank.count(QStringLiteral("regest_info_query")) == asked + 1; }));
+}
+
 // No signed bank: the empty view, whose button moves the frame to the sign tab.
 TEST_F(BankM6ContractTest, NoSignedBankLeadsToSigning)
 {

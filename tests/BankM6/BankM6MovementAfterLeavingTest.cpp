@@ -179,7 +179,7 @@ protected:
                  s->querySetMainBankWithBankID(QStringLiteral("02500"));
                  return s;
              },
-             QString(), text("setMainBankSucceed"), false},
+             QString(), text("setMainBankSucceed"), false, text("mainBankOutcomeUnknown")},
             {"particulars changed", "change_userinfo",
              [](BankM6MovementAfterLeavingTest& t) -> BankKit_BaseVC* {
                  auto* s = t.push(new BankM6_ChangeUserInfoVC);

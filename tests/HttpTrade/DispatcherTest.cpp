@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "HttpTrade/BinaryRecord.h"
 #include "support/WorkerDoor.h"
+#include "support/WorkerFirstRetire.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -345,6 +346,39 @@ TEST_F(DispatcherTest, DroppingTheDispatcherDoesNotWaitAndDropsItsCallbacks)
     pumpFor(100);
     EXPECT_TRUE(delegate->calls.empty());
     EXPECT_EQ(typedCalls, 0);
+}
+
+// The worst order of the hand-off: the background worker runs its block before the GUI
+// thread has left the destructor. Whatever the order, the queues' join is the worker's and
+// the GUI thread comes back while the exchanges are still held; an idle dispatcher hands
+// nothing over.
+TEST_F(DispatcherTest, DroppingABusyDispatcherOnTheGuiThreadNeverJoinsItsQueues)
+{
+    ASSERT_TRUE(MainQueue::isMainThread());
+    server.setDefaultReply(logoffReply("5"));
+    auto stalled = std::make_shared<FailExchange>();
+    stalled->setUrlPrefix(server.url());
+    stalled->setFault(FailExchange::Fault::StallAfterHeaders);
+    ScopedExchange scoped(stalled);
+    test::WorkerFirstRetire workerFirst;
+
+    auto idle = std::make_unique<HttpTrade>(server.url());
+    idle.reset();
+    EXPECT_EQ(workerFirst.handedOver(), 0);
+
+    auto delegate = std::make_shared<RecordingDelegate>();
+    auto dispatcher = std::make_unique<HttpTrade>(server.url());
+    dispatcher->sendAsynchronousRequestVO(logoffRequest(QStringLiteral("T01")), delegate);
+    ASSERT_TRUE(stalled->waitUntilFaulting());
+
+    EXPECT_TRUE(workerFirst.returnsWhileHeld([&] { dispatcher.reset(); }, [&] { stalled->release(); }))
+        << "the GUI thread waited for the held exchange";
+    EXPECT_EQ(workerFirst.handedOver(), 1);
+    ASSERT_TRUE(stalled->waitUntilReturned(1));
+    ASSERT_TRUE(workerFirst.waitForBlocks());
+    EXPECT_EQ(DispatchQueue::joining(), 0);
+    pumpFor(100);
+    EXPECT_TRUE(delegate->calls.empty());
 }
 
 TEST_F(DispatcherTest, DroppingAnIdleDispatcherLeavesCallbacksAlreadyDeliveredAlone)

@@ -22,6 +22,7 @@
 #include "platform/ui/TableView.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
+#include "support/WorkerFirstRetire.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -34,6 +35,9 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace qorv;
@@ -798,6 +802,52 @@ TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)
     EXPECT_EQ(tiles.at(1).quotationID, QStringLiteral("32"));
     EXPECT_EQ(tiles.at(1).marketLogoImage.pixelColor(4, 4), QColor(Qt::red));
     EXPECT_TRUE(tiles.at(0).marketLogoImage.isNull());
+    EXPECT_EQ(files.requestCount(), 1);
+}
+
+// A page that goes while a logo is still on the way leaves the download to the
+// background: the GUI thread does not wait for it, even when the worker handed the
+// downloads runs first, and the late logo finds no page.
+TEST_F(QuotationQuoteScreensTest, LeavingWhileALogoLoadsDoesNotWaitForIt)
+{
+    FakeHttpServer files;
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool holding = true;
+    int arrived = 0;
+    files.setHandler([&](const qorv::test::RecordedRequest&) {
+        std::unique_lock<std::mutex> gate(gateMutex);
+        ++arrived;
+        gateChanged.notify_all();
+        gateChanged.wait(gate, [&] { return !holding; });
+        FakeReply reply;
+        reply.body = "not a picture";
+        return reply;
+    });
+    memory()->fileServer = files.url(QStringLiteral("/"));
+    memory()->setHqMarketInfoArray({{QStringLiteral("3087"), QStringLiteral("乙"), QStringLiteral("logos/silver.png"),
+                                     QStringLiteral("3|32")}});
+    show(3);
+    qorv::test::WorkerFirstRetire workerFirst;
+    QPointer<Quotation_SelectDisplayMarketVC> choice = new Quotation_SelectDisplayMarketVC;
+    choice->setFirstSegmentIndex(2);
+    nav->pushViewController(choice, false);
+    settle();
+    {
+        std::unique_lock<std::mutex> gate(gateMutex);
+        ASSERT_TRUE(gateChanged.wait_for(gate, std::chrono::seconds(10), [&] { return arrived == 1; }));
+    }
+    const auto release = [&] {
+        std::lock_guard<std::mutex> gate(gateMutex);
+        holding = false;
+        gateChanged.notify_all();
+    };
+    EXPECT_TRUE(workerFirst.returnsWhileHeld([&] { delete choice.data(); }, release))
+        << "the GUI thread waited for the logo";
+    EXPECT_FALSE(choice);
+    EXPECT_EQ(workerFirst.handedOver(), 1);
+    ASSERT_TRUE(workerFirst.waitForBlocks());
+    settle();
     EXPECT_EQ(files.requestCount(), 1);
 }
 

@@ -7,9 +7,14 @@
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
 #include "platform/Clock.h"
 #include "platform/PollingThread.h"
+#include "support/WorkerFirstRetire.h"
 
 #include <QFileInfo>
 #include <QSet>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using namespace qorv;
 
@@ -41,6 +46,12 @@ protected:
             const QString protocol = test::protocolOf(r);
             if (protocol == QLatin1String("check_user")) return test::reply(test::coded("check_user", 0));
             const QString user = test::element(r, "U");
+            {
+                std::unique_lock<std::mutex> gate(gateMutex);
+                ++arrived;
+                gateChanged.notify_all();
+                gateChanged.wait(gate, [&] { return !holding; });
+            }
             QMutexLocker l(&mutex);
             if (failing.contains(user)) return test::reply(test::coded("asset_data_query", -3, "no"));
             const auto amounts = funds.value(user);
@@ -133,6 +144,17 @@ protected:
     QStringList logons;
     QSet<QString> failing;
     QMap<QString, QList<QByteArray>> funds;   // TC, TPL, TPM by trader
+    // While holding, fund queries wait at the server until released.
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool holding = false;
+    int arrived = 0;
+    void releaseHeld()
+    {
+        std::lock_guard<std::mutex> gate(gateMutex);
+        holding = false;
+        gateChanged.notify_all();
+    }
     QPointer<TradeManager_MyFundVC> page;
 };
 
@@ -306,6 +328,33 @@ TEST_F(FundsPageTest, JoinChoicesSurviveARefreshAndNewTradersAreJoined)
     // The already logged-on traders were checked, not logged on again.
     EXPECT_EQ(logons.size(), 3);
     EXPECT_EQ(test::requestsOf(server, "check_user").size(), 2);
+}
+
+// Leaving the page while its refresh waits for a fund query costs the GUI thread nothing,
+// even when the worker that is handed the refresh runs first; the refresh's late end then
+// finds no page and shows nothing.
+TEST_F(FundsPageTest, LeavingDuringARefreshDoesNotWaitForIt)
+{
+    writeBound();
+    store()->setBindingPassword(QStringLiteral("123456"));
+    holding = true;
+    test::WorkerFirstRetire workerFirst;
+    openPage();
+    {
+        std::unique_lock<std::mutex> gate(gateMutex);
+        ASSERT_TRUE(gateChanged.wait_for(gate, std::chrono::seconds(10), [&] { return arrived > 0; }));
+    }
+    EXPECT_TRUE(workerFirst.returnsWhileHeld(
+        [&] {
+            closePage();
+            ASSERT_TRUE(test::pumpUntil([&] { return !page; }));
+        },
+        [&] { releaseHeld(); }))
+        << "the GUI thread waited for the refresh";
+    EXPECT_EQ(workerFirst.handedOver(), 1);
+    ASSERT_TRUE(workerFirst.waitForBlocks());
+    test::settle();
+    EXPECT_EQ(AlertController::topAlert(), nullptr);
 }
 
 TEST_F(FundsPageTest, LeavingAfterUnbindingAllDeletesTheFundFile)

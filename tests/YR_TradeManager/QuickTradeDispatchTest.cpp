@@ -359,10 +359,12 @@ TEST_F(QuickDispatchTest, ReLogonCodeOffersANewLogonWithTheServersMessage)
     AlertController* alert = AlertController::topAlert();
     EXPECT_EQ(alert->message(), QStringLiteral("会话已失效"));
     ASSERT_EQ(alert->actions().size(), 2);
-    // "closeLogout" clears the message and ends there.
+    // "closeLogout" clears the message and ends there; the trade kept for this trader's new
+    // logon goes with it, so no later main page opens it for whoever is current then.
     ASSERT_TRUE(alert->pressAction(Bundle(TradeManagerCommunicate::bundleName()).localizedString(QStringLiteral("closeLogout"))));
     test::settle();
     EXPECT_EQ(stored("3086")->retMessage, QStringLiteral(""));
+    EXPECT_FALSE(TradeManager_MemoryData::getInstance()->tradeCommodityVO());
     EXPECT_TRUE(logons->asked.isEmpty());
     EXPECT_EQ(nav->viewControllers().size(), 1);
 

@@ -3,6 +3,7 @@
 #include "ScriptedSessionGate.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/Services/TradeManager_ParkedQuickTrade.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TraderManager_NSUserDefaultTools.h"
@@ -459,6 +460,69 @@ TEST_F(TradeMainPageTest, PendingRequestOfTheSameMarketOpensOfAnotherIsDropped)
     test::settle();
     EXPECT_EQ(nav->viewControllers().size(), 1);
     EXPECT_EQ(fakes[QStringLiteral("QuoteTrade")]->calls().size(), calls.size());
+}
+
+// A quick trade kept for one trader's new logon opens only for him: another trader of the
+// same market current at the page's appearance gets nothing (the request is gone, not kept
+// for later), and his own logon opens it. What another road kept names no trader and opens
+// for whoever is current; one trader's 退出登录 leaves it alone.
+TEST_F(TradeMainPageTest, QuickTradeKeptForOneTraderNeverOpensForAnother)
+{
+    const struct {
+        const char* name;
+        const char* keptFor;    // the quick trade's trader; null: kept by another road
+        const char* declined;   // a trader whose 退出登录 came before the page; null: none
+        const char* current;
+        bool opens;
+    } cases[] = {
+        {"kept for another trader", "3087+T0001", nullptr, "T0002", false},
+        {"kept for the current trader", "3087+T0002", nullptr, "T0002", true},
+        {"kept for the current trader, who declined", "3087+T0002", "3087+T0002", "T0002", false},
+        {"kept by another road", nullptr, nullptr, "T0002", true},
+        {"kept by another road, another trader declined", nullptr, "3087+T0001", "T0002", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeVO trade;
+        trade.marketID = QStringLiteral("3087");
+        trade.tradeModeID = QStringLiteral("3");
+        trade.commodityID = QStringLiteral("C100");
+        auto m = TradeManager_MemoryData::getInstance();
+        if (c.keptFor) {
+            TradeManager_ParkedQuickTrade::park(trade, QString::fromLatin1(c.keptFor));
+        } else {
+            m->setTradeCommodityVO(trade);
+        }
+        if (c.declined) TradeManager_ParkedQuickTrade::dropFor(QString::fromLatin1(c.declined));
+        logOn("3087", {QStringLiteral("3")}, "1", "T0001");
+        logOn("3087", {QStringLiteral("3")}, "1", c.current);
+        const auto before = fakes[QStringLiteral("QuoteTrade")]->calls().size();
+        open();
+        if (c.opens) {
+            ASSERT_TRUE(test::pumpUntil([&] { return nav->viewControllers().size() == 2; }));
+            EXPECT_EQ(fakes[QStringLiteral("QuoteTrade")]->calls().last().operation,
+                      QStringLiteral("gotoTradeViewByTradeVO"));
+        } else {
+            bool served = false;
+            MainQueue::post([&] { served = true; });
+            ASSERT_TRUE(test::pumpUntil([&] { return served; }));
+            test::settle();
+            EXPECT_EQ(nav->viewControllers().size(), 1);
+            EXPECT_EQ(fakes[QStringLiteral("QuoteTrade")]->calls().size(), before);
+        }
+        EXPECT_FALSE(m->tradeCommodityVO());
+        window.reset();
+        test::settle();
+
+        // Whatever happened, the next appearance opens nothing.
+        const auto after = fakes[QStringLiteral("QuoteTrade")]->calls().size();
+        open();
+        test::settle();
+        EXPECT_EQ(nav->viewControllers().size(), 1);
+        EXPECT_EQ(fakes[QStringLiteral("QuoteTrade")]->calls().size(), after);
+        window.reset();
+        test::settle();
+    }
 }
 
 // The parked request's module asks its server on a worker: the page stays live behind an

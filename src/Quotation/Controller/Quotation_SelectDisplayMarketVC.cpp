@@ -54,17 +54,21 @@ QString logoUrl(const QString& fileServer, const QString& logo)
 } // namespace
 
 Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent)
-    : ViewController(parent), searchBar_(new QLineEdit(this)), noResultView_(new Label(this))
+    : ViewController(parent),
+      searchBar_(new QLineEdit(this)),
+      noResultView_(new Label(this)),
+      logos_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.marketLogos"), 2))
 {
     setObjectName(QStringLiteral("Quotation_SelectDisplayMarketVC"));
     setBackgroundColor(QColor(240, 240, 240));
-    logos_.setMaxThreadCount(2);
 }
 
 Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
 {
-    logos_.clear();
-    logos_.waitForDone();
+    // Downloads not yet started are dropped; those under way end in the background, each
+    // within its time-out, and what they post finds no page.
+    logos_->clear();
+    DispatchQueue::retire(std::move(logos_), DispatchQueue::global());
 }
 
 QString Quotation_SelectDisplayMarketVC::tradeModeAt(qint64 index) const
@@ -213,7 +217,7 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
         loadingLogos_.insert(tile.marketID);
         ++pendingLogos_;
         const QString marketID = tile.marketID;
-        logos_.start([self, guard, url, marketID] {
+        logos_->async([self, guard, url, marketID] {
             const QImage logo = NetWorkFile::getImageWithUrl(url);
             postGuarded(guard, [self, marketID, logo] {
                 if (!self) return;

@@ -10,6 +10,7 @@
 // at most at once, each put on its own market's tile when done (wherever a drag or a
 // search has moved that tile meanwhile).
 #include "Quotation/Controller/Quotation_DragView.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/ViewController.h"
 
 #include <QImage>
@@ -18,7 +19,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QTabBar>
-#include <QThreadPool>
+
+#include <memory>
 
 class QLineEdit;
 
@@ -99,7 +101,8 @@ private:
     QPointer<QTabBar> segments_;
     QLineEdit* searchBar_;
     Label* noResultView_;
-    QThreadPool logos_;
+    // Logo downloads; a page that goes leaves those under way to the background.
+    std::unique_ptr<DispatchQueue> logos_;
     int pendingLogos_ = 0;
     QSet<QString> loadingLogos_;
     Quotation_DragView::Session dragSession_;

@@ -548,10 +548,8 @@ void QuoteTrade_OneOrderViewController::btnCancelButtonCilck()
 
 void QuoteTrade_OneOrderViewController::stopLoop()
 {
-    if (loop_) {
-        RetiredThreads::retire(loop_);
-        loop_.reset();
-    }
+    // Handed over whole: the joiner alone holds the loop from here.
+    if (loop_) RetiredThreads::retire(std::move(loop_));
 }
 
 void QuoteTrade_OneOrderViewController::viewDidDisappear(bool animated)

@@ -7,6 +7,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
 #include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
+#include "YR_TradeManager/Services/TradeManager_ParkedQuickTrade.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
@@ -90,13 +91,6 @@ void showRightsAlert(const char* messageKey)
                          AlertAction::Style::Default);
         AlertController::presentOnKeyWindow(alert);
     });
-}
-
-void park(const TradeVO& trade)
-{
-    auto memory = TradeManager_MemoryData::getInstance();
-    memory->setTradeCommodityVO(trade);
-    memory->setIssueCommodityVO(std::nullopt);
 }
 
 ViewController* quickPanel(const QString& entryClass, const OneOrderVO& order, const QString& url)
@@ -200,7 +194,7 @@ ViewController* quickPath(TradeManager_M3M6Chooser& chooser, bool m6, TradeVO& t
         const char* test = row ? (m6 ? row->m6Test : row->m3Test) : nullptr;
         auto judge = test ? ModuleRegistry::entry(QString::fromLatin1(test)) : nullptr;
         if (judge && judge->isLogonAgainWithRetCode(check.code)) {
-            park(trade);
+            TradeManager_ParkedQuickTrade::park(trade, chosen.getKey());
             // The check kept the server's message on the trader; the alert shows it.
             auto marked = memory->logonTrader(chosen.getKey());
             TradeManager_CurrentTraderInfoVO shown = marked ? *marked : *trader;
@@ -347,7 +341,7 @@ void TradeManager_M3M6Chooser::showQuickTradeAlertControlMainVC(ViewController* 
         std::shared_ptr<TradeManager_HistoryTraderInfoVO> history;
         for (const auto& h : TradeManager_MemoryDataCacheTools::getHistoryTradesArray())
             if (h && h->getKey() == key) history = h;
-        park(trade);
+        TradeManager_ParkedQuickTrade::park(trade, key);
         ViewController* screen = Storyboard::instantiate(QString::fromLatin1(TradeManagerScreens::kBindingStoryboard),
                                                          QString::fromLatin1(TradeManagerScreens::kBindingOrLogon));
         if (auto* taker = dynamic_cast<TradeManager_BindingOrLogonTaker*>(screen)) {
@@ -367,8 +361,12 @@ void TradeManager_M3M6Chooser::showQuickTradeAlertControlMainVC(ViewController* 
         if (TabBarController* tabs = nav->tabBarController())
             tabs->setSelectedIndex(memory->tradeManagerIndex);
     });
-    alert->addAction(tmText("closeLogout"), AlertAction::Style::Cancel,
-                     [key](AlertAction*) { setRetMessage(key, QStringLiteral("")); });
+    // The trader declines his new logon: the trade kept for it goes too, or the main page
+    // would open it for whichever trader is current at its next appearance.
+    alert->addAction(tmText("closeLogout"), AlertAction::Style::Cancel, [key](AlertAction*) {
+        setRetMessage(key, QStringLiteral(""));
+        TradeManager_ParkedQuickTrade::dropFor(key);
+    });
     TradeManager_LogonAgainAlertTools::askingWith(alert);
     AlertController::presentOnKeyWindow(alert);
 }

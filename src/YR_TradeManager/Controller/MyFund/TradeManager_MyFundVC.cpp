@@ -253,8 +253,9 @@ TradeManager_MyFundVC::TradeManager_MyFundVC(QWidget* parent)
 TradeManager_MyFundVC::~TradeManager_MyFundVC()
 {
     stopCountdown();
-    // A refresh in progress finishes first; what it posts finds no page.
-    refreshQueue_.reset();
+    // A refresh in progress finishes in the background (its logons and fund queries each
+    // within their time-out); what it posts finds no page.
+    DispatchQueue::retire(std::move(refreshQueue_), DispatchQueue::global());
 }
 
 void TradeManager_MyFundVC::viewDidLoad()

@@ -7,6 +7,7 @@
 #include "YR_TradeManager/Services/TradeManager_FundAmountTools.h"
 #include "YR_TradeManager/Services/TradeManager_AwayFromWindow.h"
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
+#include "YR_TradeManager/Services/TradeManager_ParkedQuickTrade.h"
 #include "YR_TradeManager/Services/TradeManager_SessionGate.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
@@ -340,6 +341,10 @@ void TradeManager_TradeMainPageVC::openParkedRequest(Take take, Clear clear, Ope
         std::optional<TradeVO> pending = ((*store).*take)();
         ((*store).*clear)(std::nullopt);
         if (!pending || !self->selectedMarket || pending->marketID != self->selectedMarket->marketID) return;
+        // A quick trade kept for one trader's new logon never opens for another.
+        if (take == &TradeManager_MemoryData::tradeCommodityVO &&
+            !TradeManager_ParkedQuickTrade::mayOpenFor(*pending, store->currentTraderInfo()->getKey()))
+            return;
         // The module's start asks its server: on a worker, the screen pushed here.
         const TradeVO request = *pending;
         awayFromWindow<ViewController*>(
