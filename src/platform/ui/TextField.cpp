@@ -272,7 +272,11 @@ void TextField::keyPressEvent(QKeyEvent* event)
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!hasPad() || isReadOnly() || (event->commitString().isEmpty() && event->replacementLength() == 0)) {
+    if (hasPad() && isReadOnly()) {
+        event->ignore();   // nothing is typed into it
+        return;
+    }
+    if (!hasPad() || (event->commitString().isEmpty() && event->replacementLength() == 0)) {
         QLineEdit::inputMethodEvent(event);   // a composition only: nothing is typed yet
         return;
     }
@@ -300,12 +304,14 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
         QLineEdit::contextMenuEvent(event);
         return;
     }
-    // The menu's paste is the field's own on a pad (pasteText()).
+    // The menu's paste is the field's own on a pad (pasteText()): the action the menu wired
+    // to the line edit's paste is wired to it instead.
     QMenu* menu = createStandardContextMenu();
     if (!menu) return;
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
