@@ -51,6 +51,8 @@ struct BankKitProfile {
     AlertKeys alertKeys;
     // How far the edited field stays above the keyboard.
     int liftMargin = 60;
+    // Whether a typed amount may start with its point (".5", the half a trader reads in it).
+    bool amountFromPoint = false;
     // The tab frames' chosen title (and its underline) and the lines between titles.
     QColor tabSelectedColour{233, 50, 51};
     QColor tabSeparatorColour{203, 204, 204};

@@ -35,11 +35,18 @@ constexpr PickerFormLayoutRow kPickerFormLayout[] = {
     {false, false, 0, 15},
 };
 
-// Whether a submitted amount keeps the bounds of every typed amount: digits and one point,
-// two decimals, ten whole digits (".5" is the half a trader reads in it).
-bool withinAmountBounds(const QString& amount)
+// The typing rule of an amount of the kind.
+OrderInputFilter::Field amountRule(BankKit_PickerForm::FieldKind kind)
 {
-    return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, QString(), 0, 0, amount);
+    return kind == BankKit_PickerForm::FieldKind::AmountFromPoint ? OrderInputFilter::Field::AmountFromPoint
+                                                                   : OrderInputFilter::Field::Amount;
+}
+
+// Whether a submitted amount keeps the bounds of every typed amount of the kind: digits and
+// one point, two decimals, ten whole digits.
+bool withinAmountBounds(BankKit_PickerForm::FieldKind kind, const QString& amount)
+{
+    return OrderInputFilter::accepts(amountRule(kind), QString(), 0, 0, amount);
 }
 } // namespace
 
@@ -63,8 +70,8 @@ bool BankKit_PickerForm::acceptsChange(FieldKind kind, const QString& current, i
 {
     // An amount takes the one rule of every typed amount: digits and one point, two
     // decimals, a bounded whole part, and a refusal rather than a different number.
-    if (kind == FieldKind::Amount)
-        return OrderInputFilter::accepts(OrderInputFilter::Field::Amount, current, location, length, replacement);
+    if (kind == FieldKind::Amount || kind == FieldKind::AmountFromPoint)
+        return OrderInputFilter::accepts(amountRule(kind), current, location, length, replacement);
     const int at = qBound(0, location, static_cast<int>(current.size()));
     const int span = qBound(0, length, static_cast<int>(current.size()) - at);
     const QString proposed = QString(current).replace(at, span, replacement);
@@ -88,7 +95,7 @@ BankKit_PickerForm::BankKit_PickerForm(BankKitProfile profile, Spec spec, QWidge
         f->setObjectName(name);
         if (kind == FieldKind::Amount)
             // Also on a form that judges its other fields only at submission.
-            OrderInputFilter::attach(f, OrderInputFilter::Field::Amount);
+            OrderInputFilter::attach(f, amountRule(amountKind(bankProfile())));
         else if (spec_.limitsTyping)
             f->setShouldChangeCharacters([kind](const QString& current, int location, int length, const QString& r) {
                 return acceptsChange(kind, current, location, length, r);
@@ -291,7 +298,7 @@ QStringList BankKit_PickerForm::formErrorKeys() const
     } else if (amountText.isEmpty()) {
         keys << spec_.amountMissingKey;
     } else if (!typed || !(amount > 0) ||
-               !withinAmountBounds(amountText) ||
+               !withinAmountBounds(amountKind(bankProfile()), amountText) ||
                (!spec_.amountPattern.isEmpty() &&
                 !QRegularExpression(QRegularExpression::anchoredPattern(spec_.amountPattern)).match(amountText).hasMatch())) {
         keys << spec_.amountNotPositiveKey;

@@ -115,11 +115,17 @@ public:
     // The banks the form offers, in the catalogue's order.
     static QList<BankKit_Bank> offeredBanks(const QList<BankKit_Bank>& catalogue);
 
-    enum class FieldKind { Amount, FundPassword, BankPassword, Other };
+    // An amount from its point is one that may start with it (".5").
+    enum class FieldKind { Amount, AmountFromPoint, FundPassword, BankPassword, Other };
     // Whether a field of the kind whose text is current takes replacement over
     // [location, location + length).
     static bool acceptsChange(FieldKind kind, const QString& current, int location, int length,
                               const QString& replacement);
+    // The amount's kind on the module's forms (BankKitProfile::amountFromPoint).
+    static FieldKind amountKind(const BankKitProfile& profile)
+    {
+        return profile.amountFromPoint ? FieldKind::AmountFromPoint : FieldKind::Amount;
+    }
     static constexpr int kFundPasswordLength = 16;
     static constexpr int kBankPasswordLength = 6;
 

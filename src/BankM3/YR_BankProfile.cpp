@@ -24,6 +24,8 @@ const BankKitProfile& bankM3Profile()
         p.alertKeys.setUpCancel = QStringLiteral("YR_Bank_cancelButtonTitile");
         p.alertKeys.noChannel = QStringLiteral("YR_Bank_sessionClosed");
         p.liftMargin = 32;
+        // The amount's pattern takes ".5".
+        p.amountFromPoint = true;
         p.tabSelectedColour = QColor(233, 48, 56);
         p.errorAlertShown = [](qint64 code) { yrBankRecordErrorAlert(code); };
         return p;

@@ -293,6 +293,8 @@ IssueSale_ReissueCommoditySureVC::IssueSale_ReissueCommoditySureVC(IssueSaleProf
     label(labelFee, "labelFee");
     quantityTF = new TextField(this);
     quantityTF->setObjectName(QStringLiteral("quantityTF"));
+    // A quantity of units, typed on a number pad.
+    quantityTF->setKeyboardType(TextField::KeyboardType::NumberPad);
     submitBtn = new Button(this);
     submitBtn->setObjectName(QStringLiteral("submitBtn"));
     connect(submitBtn, &QAbstractButton::clicked, this, [this] { btnSubReissueMakeSureClick(); });

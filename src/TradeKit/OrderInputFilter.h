@@ -8,26 +8,26 @@
 // text in place of the edited range, so a paste or a key over a selection is judged by what
 // it leaves. Deleting inserts nothing and passes every rule the text passed.
 //
-// - Every typed character must be able to be part of the number: a digit, and a point in a
-//   price or amount field. Anything else ("e", "-", a letter, a blank) refuses the whole
-//   edit: a paste of "1e400" is refused, never kept as "1400". A field wired with attach()
-//   takes the keys of full-width digits and point ("１２．５") as the plain ones they are,
-//   and holds those; accepts() alone judges plain text, and refuses a full-width digit that
-//   a field would keep as it is and no form could send.
+// - Every typed character must be able to be part of the number: a plain digit, and a point
+//   in a price or amount field. Anything else ("e", "-", a letter, a blank, a full-width
+//   digit) refuses the whole edit: a paste of "1e400" is refused, never kept as "1400". The
+//   field itself makes full-width digits and point plain before it asks (TextField's pad).
 // - Price-like fields (order price, appointed price, transfer price) take at most two
 //   decimals behind one point and never start with the point.
 // - Money amounts take at most two decimals too, and at most kAmountWholeDigits whole
 //   digits: an amount past the bound is refused whole, never cut (a field that cut it would
-//   confirm 12345678.9 for 12345678.95). An amount may start with its point: ".5" is the
-//   half a trader reads in it, and the banks take it.
-// - Quantity fields take one digit at a time: a paste of several digits is refused. Whole
+//   confirm 12345678.9 for 12345678.95). An Amount never starts with its point; an
+//   AmountFromPoint may (".5" is the half a trader reads in it, for a bank that takes it).
+// - Quantity fields take one digit at a time: an edit of several digits is refused (a paste
+//   reaches the check as its digits typed in turn, TextField::pasteText()). Whole
 //   quantities (the issue and sale forms) never start with 0: a 0 typed into the empty
 //   field, or in front of the first digit, is refused.
 //
-// A field wired with attach() also keeps refusing once it has refused a key: the digits
-// typed after a refused "e" would otherwise join the ones before it (1e400 typed key by key
-// would leave 1400). It takes keys again once the trader deletes, or the field is emptied
-// or edited anew. A leading 0 that a whole quantity refuses is refused alone: "05" holds 5.
+// A field wired with attach() has a pad, so it keeps refusing once it has refused a key:
+// the digits typed after a refused "e" would otherwise join the ones before it (1e400
+// typed key by key would leave 1400). It takes keys again once the trader deletes, or the
+// field is emptied or edited anew. A leading 0 that a whole quantity refuses is refused
+// alone: "05" holds 5 (TextField::typeKey()).
 #include <QString>
 #include <functional>
 
@@ -37,7 +37,7 @@ class TextField;
 
 class OrderInputFilter {
 public:
-    enum class Field { Price, Quantity, WholeQuantity, Amount };
+    enum class Field { Price, Quantity, WholeQuantity, Amount, AmountFromPoint };
 
     // The most whole digits of a money amount (9,999,999,999.99 is the largest).
     static constexpr int kAmountWholeDigits = 10;
@@ -47,13 +47,9 @@ public:
     static bool accepts(Field field, const QString& current, qsizetype location, qsizetype length,
                         const QString& replacement);
 
-    // The typed text with full-width digits and point as the plain ones ("１２．５" is
-    // "12.5"); other characters are left as they are.
-    static QString plainDigits(const QString& typed);
-
     // Wires a field to the rule of its kind: the field takes an edit only when accepts() (and
-    // extra, when given) lets it through, takes full-width digit keys as the plain ones, and
-    // keeps refusing after a refused key as said above (TextField::typeKey()).
+    // extra, when given) lets it through. A field without a pad gets the one of its kind (a
+    // number pad for a quantity, a decimal pad for the others).
     using Extra = std::function<bool(const QString& current, int location, int length, const QString& replacement)>;
     static void attach(TextField* field, Field kind, Extra extra = {});
 

@@ -94,10 +94,13 @@ TEST(BankKitPickerForm, InputFilter)
         {"a digit", K::Amount, "12", 2, 0, "3", true},
         {"a second decimal", K::Amount, "12.3", 4, 0, "4", true},
         {"a third decimal", K::Amount, "12.34", 5, 0, "5", false},
-        // An amount may start from its point: ".5" is the half the bank takes.
-        {"a leading dot", K::Amount, "", 0, 0, ".", true},
-        {"a dot before two digits", K::Amount, "12", 0, 0, ".", true},
-        {"a dot before three digits", K::Amount, "123", 0, 0, ".", false},
+        // An amount never starts from its point; one of a bank that takes ".5" may.
+        {"a leading dot", K::Amount, "", 0, 0, ".", false},
+        {"a dot before two digits", K::Amount, "12", 0, 0, ".", false},
+        {"a leading dot from the point", K::AmountFromPoint, "", 0, 0, ".", true},
+        {"a dot before two digits from the point", K::AmountFromPoint, "12", 0, 0, ".", true},
+        {"a dot before three digits from the point", K::AmountFromPoint, "123", 0, 0, ".", false},
+        {"a third decimal from the point", K::AmountFromPoint, ".12", 3, 0, "3", false},
         {"a second dot", K::Amount, "1.2", 3, 0, ".", false},
         {"a digit typed before the decimals", K::Amount, "1.23", 1, 0, "4", true},
         // An edit over a selection is judged by what it leaves, the selection replaced.

@@ -15,6 +15,7 @@
 #include "platform/ui/Style.h"
 #include "TradeKit/NoDataView.h"
 #include "support/FailExchange.h"
+#include "support/FieldInput.h"
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
@@ -898,4 +899,69 @@ TEST_F(IssueM6SubscriptionTest, TheTakeUpQuestionGoesWithItsSession)
     settle();
     EXPECT_EQ(servlet.count(QStringLiteral("issue_ratioassign_sure")), 0);
     EXPECT_NE(alertText(), HttpTrade::errorTextForCode(HttpTrade::ErrorNetworkUnavailable));
+}
+
+// A quantity entered in full width, however it comes (keys, a paste over what the form
+// proposed, an input method's commits), is the plain quantity the confirmation names and the
+// request carries: the subscription and the ratio take-up once sent "２０" to a centre
+// that reads ASCII digits only.
+TEST_F(IssueM6SubscriptionTest, AQuantityEnteredInFullWidthGoesOutPlain)
+{
+    servlet.script(QStringLiteral("issue_purchase_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_purchase_maxqty_query"), 0, QString(), QStringLiteral("<MAQ>300</MAQ>"))});
+    servlet.script(QStringLiteral("issue_apply"), {protocolResult(QStringLiteral("issue_apply"), 0)});
+    servlet.script(QStringLiteral("issue_ratioassign_query"),
+                   {listReply("issue_ratioassign_query",
+                              QStringLiteral("<REC><AI>880</AI><COI>9001</COI><CON>新茶</CON><SD>2026-12-10</SD>"
+                                             "<ED>2026-12-18</ED><PAQ>100</PAQ><IS>0</IS></REC>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_maxqty_query"),
+                   {protocolResult(QStringLiteral("issue_ratioassign_maxqty_query"), 0, QString(), QStringLiteral("<AQ>60</AQ>"))});
+    servlet.script(QStringLiteral("issue_ratioassign_sure"), {protocolResult(QStringLiteral("issue_ratioassign_sure"), 0)});
+    for (const auto& way : fieldinput::kWays) {
+        SCOPED_TRACE(way.name);
+        // 申购: over the quantity the form proposes.
+        auto* form = new IssueM6_IssueOrderVC;
+        form->setIssueInfo(issueRow());
+        show(form);
+        ASSERT_TRUE(pumpUntil([&] { return form->maxAbleQuantityLabel->text() == QLatin1String("300"); }, 10000));
+        form->btnAllQuantityClick();
+        form->issueQuantityTF->selectAll();
+        way.enter(form->issueQuantityTF, QString::fromUtf8("２０"));
+        EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("20"));
+        const int applied = servlet.count(QStringLiteral("issue_apply"));
+        form->btnSubmitClick();
+        ASSERT_TRUE(waitAlert());
+        EXPECT_EQ(alertText(), text("IssueM6_order_isOK") + QStringLiteral("\n申购数量：20\n申购金额：250.00"));
+        pressAlert(0);
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_apply")) == applied + 1; }, 10000));
+        EXPECT_EQ(servlet.element(QStringLiteral("issue_apply"), QStringLiteral("AQ")), QStringLiteral("20"));
+        ASSERT_TRUE(waitAlert());
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+
+        // 比例配售: over the most the trader may take up.
+        auto* list = show(new IssueM6_IssueRatioassignVC);
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+        list->peishouButtonCilck(0);
+        settle();
+        auto* sure = qobject_cast<IssueM6_ReissueCommoditySureVC*>(nav->topViewController());
+        ASSERT_TRUE(sure);
+        ASSERT_TRUE(pumpUntil([&] { return sure->quantityTF->text() == QLatin1String("60"); }, 10000));
+        sure->quantityTF->selectAll();
+        way.enter(sure->quantityTF, QString::fromUtf8("２０"));
+        EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("20"));
+        way.enter(sure->quantityTF, QString::fromUtf8("ａ"));
+        EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("20")) << "a number field takes no letter";
+        const int taken = servlet.count(QStringLiteral("issue_ratioassign_sure"));
+        sure->btnSubReissueMakeSureClick();
+        ASSERT_TRUE(waitAlert());
+        pressAlert(0);
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_ratioassign_sure")) == taken + 1; }, 10000));
+        EXPECT_EQ(servlet.element(QStringLiteral("issue_ratioassign_sure"), QStringLiteral("AQ")), QStringLiteral("20"));
+        ASSERT_TRUE(waitAlert());
+        AlertController::dismissPresentedAlerts();
+        nav->popToRootViewController(false);
+        settle();
+    }
 }

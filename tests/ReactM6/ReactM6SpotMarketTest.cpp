@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "support/FieldInput.h"
 
 #include <QMap>
 #include <atomic>
@@ -975,6 +976,64 @@ TEST_F(ReactSpotTest, LimitDelistingPricesTakeKeysAsEveryPriceField)
         field->selectAll();
         key(field, QStringLiteral("9"));
         EXPECT_EQ(field->text(), QStringLiteral("9")) << "a key over the selection takes its place";
+    }
+}
+
+// The hands of both delistings and the market delisting's difference, entered in full width
+// however they come (keys, a paste, an input method's commits), go out as plain digits: "１"
+// once went out as <OQ>１</OQ>, which the centre refuses.
+TEST_F(ReactSpotTest, DelistingHandsEnteredInFullWidthGoOutPlain)
+{
+    server.script(QStringLiteral("orders"), {ordersReply(0)});
+    server.script(QStringLiteral("orderx"), {quoteResult("orderx", 0, QString())});
+    const QString two = QString::fromUtf8("２");
+    for (const auto& way : qorv::test::fieldinput::kWays) {
+        SCOPED_TRACE(way.name);
+        auto* host = showInNavigation(new ViewController);
+        ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kMarketDelisting, true);
+        auto* market = presentedOver<ReactM6_SJZPViewController>(host);
+        ASSERT_TRUE(market);
+        settle();
+        AlertController::dismissPresentedAlerts();
+        way.enter(market->hands(), two);
+        EXPECT_EQ(market->hands()->text(), QStringLiteral("2"));
+        market->btnAllowMassage();   // the difference box ticked: its field takes the difference
+        market->txMaxDiffer()->selectAll();
+        way.enter(market->txMaxDiffer(), QString::fromUtf8("３"));
+        EXPECT_EQ(market->txMaxDiffer()->text(), QStringLiteral("3"));
+        if (!market->oneOrderButton()->isSelected()) market->oneOrderButton()->click();
+        const int marketSent = server.count(QStringLiteral("orders"));
+        market->btnBuyClick();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orders")) == marketSent + 1 && !market->isOrderInFlight(); }));
+        EXPECT_EQ(element(orders().last(), QStringLiteral("OQ")), QStringLiteral("2"));
+        EXPECT_EQ(element(orders().last(), QStringLiteral("D")), QStringLiteral("3"));
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (host->presentedViewController()) host->presentedViewController()->dismissViewController(false);
+        settle();
+
+        ReactM6SpotScreens::presentDelisting(host, ReactM6SpotScreens::kLimitDelisting, true);
+        auto* limit = presentedOver<ReactM6_ZJZPViewController>(host);
+        ASSERT_TRUE(limit);
+        settle();
+        AlertController::dismissPresentedAlerts();
+        limit->btnClick(ReactM6_ZJZPViewController::kSellSide);
+        limit->tf_price()->setText(QStringLiteral("18.5"));
+        limit->priceValueChange();
+        limit->theEffective()->setText(QStringLiteral("4"));
+        way.enter(limit->hands(), two);
+        EXPECT_EQ(limit->hands()->text(), QStringLiteral("2"));
+        const int limitSent = server.count(QStringLiteral("orderx"));
+        limit->btnClick(ReactM6_ZJZPViewController::kSubmit);
+        settle();
+        ASSERT_TRUE(card());
+        card()->confirmButton()->click();
+        ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("orderx")) == limitSent + 1 && !limit->isOrderInFlight(); }));
+        EXPECT_EQ(element(server.bodies(QStringLiteral("orderx")).last(), QStringLiteral("OQ")), QStringLiteral("2"));
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (host->presentedViewController()) host->presentedViewController()->dismissViewController(false);
+        settle();
     }
 }
 

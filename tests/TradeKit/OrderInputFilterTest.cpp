@@ -88,36 +88,41 @@ TEST(OrderInputFilterTest, AmountEdits)
         QString current;
         qsizetype location, length;
         QString typed;
-        bool accepted;
+        bool accepted;    // an amount
+        bool fromPoint;   // an amount that may start with its point
     } cases[] = {
-        {"ten million and cents, typed to the last digit", t("12345678.9"), 10, 0, t("5"), true},
-        {"ten million and cents, pasted", t(""), 0, 0, t("12345678.95"), true},
-        {"ten whole digits", t("999999999"), 9, 0, t("9"), true},
-        {"ten whole digits and two decimals", t("9999999999.9"), 12, 0, t("9"), true},
-        {"an eleventh whole digit", t("9999999999"), 10, 0, t("9"), false},
-        {"an eleventh whole digit in front of the point", t("9999999999.5"), 0, 0, t("1"), false},
-        {"eleven whole digits pasted: refused whole, not cut", t(""), 0, 0, t("12345678901"), false},
-        {"a third decimal", t("12.34"), 5, 0, t("5"), false},
-        // An amount may start with its point, typed or pasted.
-        {"a point first", t(""), 0, 0, t("."), true},
-        {"half a unit from its point, pasted", t(""), 0, 0, t(".5"), true},
-        {"a point in front of two decimals", t("25"), 0, 0, t("."), true},
-        {"a point in front of three decimals", t("255"), 0, 0, t("."), false},
-        {"select-all and paste", t("100.50"), 0, 6, t("200.75"), true},
-        {"a paste over the cents", t("100.50"), 4, 2, t("75"), true},
-        {"a paste over the cents with three decimals", t("100.50"), 4, 2, t("755"), false},
-        {"a second point", t("1.5"), 3, 0, t("."), false},
-        {"a point that would leave three decimals", t("12345"), 2, 0, t("."), false},
-        {"an exponent", t("1"), 1, 0, t("e"), false},
-        {"1e400 pasted", t(""), 0, 0, t("1e400"), false},
-        {"a sign", t(""), 0, 0, t("-"), false},
-        {"a blank", t("12"), 2, 0, t(" "), false},
-        {"a grouping comma", t("12"), 2, 0, t(","), false},
-        {"deleting", t("12.34"), 4, 0, t(""), true},
+        {"ten million and cents, typed to the last digit", t("12345678.9"), 10, 0, t("5"), true, true},
+        {"ten million and cents, pasted", t(""), 0, 0, t("12345678.95"), true, true},
+        {"ten whole digits", t("999999999"), 9, 0, t("9"), true, true},
+        {"ten whole digits and two decimals", t("9999999999.9"), 12, 0, t("9"), true, true},
+        {"an eleventh whole digit", t("9999999999"), 10, 0, t("9"), false, false},
+        {"an eleventh whole digit in front of the point", t("9999999999.5"), 0, 0, t("1"), false, false},
+        {"eleven whole digits pasted: refused whole, not cut", t(""), 0, 0, t("12345678901"), false, false},
+        {"a third decimal", t("12.34"), 5, 0, t("5"), false, false},
+        // An amount never starts with its point; one from its point may, typed or pasted.
+        {"a point first", t(""), 0, 0, t("."), false, true},
+        {"half a unit from its point, pasted", t(""), 0, 0, t(".5"), false, true},
+        {"a point in front of two decimals", t("25"), 0, 0, t("."), false, true},
+        {"a point in front of three decimals", t("255"), 0, 0, t("."), false, false},
+        {"select-all and paste", t("100.50"), 0, 6, t("200.75"), true, true},
+        {"a paste over the cents", t("100.50"), 4, 2, t("75"), true, true},
+        {"a paste over the cents with three decimals", t("100.50"), 4, 2, t("755"), false, false},
+        {"a second point", t("1.5"), 3, 0, t("."), false, false},
+        {"a point that would leave three decimals", t("12345"), 2, 0, t("."), false, false},
+        {"an exponent", t("1"), 1, 0, t("e"), false, false},
+        {"1e400 pasted", t(""), 0, 0, t("1e400"), false, false},
+        {"a sign", t(""), 0, 0, t("-"), false, false},
+        {"a blank", t("12"), 2, 0, t(" "), false, false},
+        {"a grouping comma", t("12"), 2, 0, t(","), false, false},
+        {"deleting", t("12.34"), 4, 0, t(""), true, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(OrderInputFilter::accepts(FilterField::Amount, c.current, c.location, c.length, c.typed), c.accepted)
             << c.name;
+        EXPECT_EQ(OrderInputFilter::accepts(FilterField::AmountFromPoint, c.current, c.location, c.length, c.typed),
+                  c.fromPoint)
+            << c.name << ", from its point";
+    }
 }
 
 // The quantity steppers beside a field: minus never takes a quantity below 1, and a field
@@ -177,7 +182,9 @@ TEST(OrderInputFilterTest, AWiredFieldTypedKeyByKey)
         {"a full-width leading 0", FilterField::WholeQuantity, "０５", t("5")},
         {"a letter after a refused 0", FilterField::WholeQuantity, "0x5", t("")},
         {"a point first into a price stops the typing", FilterField::Price, ".5", t("")},
-        {"an amount from its point", FilterField::Amount, ".5", t(".5")},
+        {"a point first into an amount stops the typing", FilterField::Amount, ".5", t("")},
+        {"an amount from its point", FilterField::AmountFromPoint, ".5", t(".5")},
+        {"a full-width point first into an amount from its point", FilterField::AmountFromPoint, "．５", t(".5")},
         {"full-width digits count toward the bound", FilterField::Amount, "１２３４５６７８９０１", t("1234567890")},
     };
     for (const auto& c : cases) {

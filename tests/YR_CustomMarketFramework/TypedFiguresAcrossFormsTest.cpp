@@ -5,6 +5,9 @@
 #include "support/TestSupport.h"
 
 #include "BankM3/YR_BankMoneyVCs.h"
+#include "BankM6/BankM6_FundTransferVC.h"
+#include "BankM6/BankM6_InFundVC.h"
+#include "BankM6/BankM6_OutFundVC.h"
 #include "IssueM3/IssueM3_Profile.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
@@ -104,11 +107,12 @@ FormField holdingStopField(bool loss)
     return made(panel, loss ? &QuoteTrade_StopPanel::tfStopLoss : &QuoteTrade_StopPanel::tfStopProfit);
 }
 
-FormField bankAmount()
+template <typename Form, typename Base>
+FormField bankAmount(TextField* Base::*amount)
 {
-    auto* form = new YR_BankInMoneyVC;
+    auto* form = new Form;
     FormField out;
-    out.field = form->moneyTF;
+    out.field = form->*amount;
     out.form.reset(form);
     return out;
 }
@@ -154,13 +158,19 @@ TEST_F(TypedFiguresAcrossFormsTest, CountFieldsTypedKeyByKey)
         EXPECT_EQ(count->text(), u("3"));
         type(count, u("8"));
         EXPECT_EQ(count->text(), u("38"));
-        // A paste over a selection takes its place too, one digit at a time.
+        // A paste over a selection takes its place too, its digits typed in turn.
         selectAll(count);
         paste(count, u("4"));
         EXPECT_EQ(count->text(), u("4"));
         selectAll(count);
         paste(count, u("12"));
-        EXPECT_EQ(count->text(), u("4")) << "a count is typed digit by digit";
+        EXPECT_EQ(count->text(), u("12")) << "a count takes a paste digit by digit";
+        selectAll(count);
+        paste(count, u("２００"));
+        EXPECT_EQ(count->text(), u("200"));
+        selectAll(count);
+        paste(count, u("3x"));
+        EXPECT_EQ(count->text(), u("200")) << "a paste with a letter is refused whole";
 
         // Full-width digits go in as the plain ones.
         empty(count);
@@ -178,8 +188,8 @@ TEST_F(TypedFiguresAcrossFormsTest, CountFieldsTypedKeyByKey)
 }
 
 // Every price and amount field, on the form the trader meets it: a selection gives way to
-// what is typed or pasted over it, full-width digits are the plain ones, and an amount may
-// start from its point where a price may not.
+// what is typed or pasted over it, full-width digits are the plain ones, and bank M3's
+// amounts may start from their point where a price or a bank M6 amount may not.
 TEST_F(TypedFiguresAcrossFormsTest, PriceAndAmountFieldsTypedKeyByKey)
 {
     const struct {
@@ -188,7 +198,11 @@ TEST_F(TypedFiguresAcrossFormsTest, PriceAndAmountFieldsTypedKeyByKey)
         // What ".5" leaves, typed and pasted.
         const char* fromPoint;
     } rows[] = {
-        {"bank M3 入金", bankAmount, ".5"},
+        {"bank M3 入金", [] { return bankAmount<YR_BankInMoneyVC>(&YR_BankInMoneyVC::moneyTF); }, ".5"},
+        {"bank M3 出金", [] { return bankAmount<YR_BankOutMoneyVC>(&YR_BankOutMoneyVC::moneyTF); }, ".5"},
+        {"bank M6 入金", [] { return bankAmount<BankM6_InFundVC>(&BankM6_InFundVC::moneyTF); }, ""},
+        {"bank M6 出金", [] { return bankAmount<BankM6_OutFundVC>(&BankM6_OutFundVC::moneyTF); }, ""},
+        {"bank M6 划转", [] { return bankAmount<BankM6_FundTransferVC>(&BankM6_FundTransferVC::transferMoneyTF); }, ""},
         {"issue M3 price", [] { return issueSaleForm(issueM3Profile(), true); }, ""},
         {"sale M3 price", [] { return issueSaleForm(saleM3Profile(), true); }, ""},
         {"quote M3 指定价", [] { return limitOpenField(&QuoteTrade_ZJJC_OrderCell::tfPrice); }, ""},

@@ -10,6 +10,7 @@
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Storyboard.h"
 #include "screenshots/WholeGallery.h"
+#include "RegisteredGallery.h"
 #include "support/CaptionSweep.h"
 #include "support/UiTestSupport.h"
 
@@ -29,24 +30,6 @@ using namespace qorv;
 using namespace qorv::test;
 
 namespace {
-
-// Each library's gallery once per process: registering installs the gallery exchanges,
-// kept here with the entries. The end of every test disposes the process's shared
-// instances, the installed exchange among them, so each sweep puts the gallery's exchanges
-// back before its pictures: a library's pictures never depend on being swept first.
-struct RegisteredGallery {
-    QList<GalleryEntry> entries;
-    std::shared_ptr<HttpExchange> exchange;
-};
-
-const RegisteredGallery& registeredGallery()
-{
-    static const RegisteredGallery gallery = [] {
-        registerWholeGallery();
-        return RegisteredGallery{Gallery::entries(), HttpExchange::current()};
-    }();
-    return gallery;
-}
 
 const QList<GalleryEntry>& wholeGallery()
 {

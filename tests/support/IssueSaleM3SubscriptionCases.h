@@ -26,6 +26,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/FailExchange.h"
+#include "support/FieldInput.h"
 #include "support/ProtocolServlet.h"
 #include "support/RecordingHost.h"
 #include "support/StepClock.h"
@@ -595,8 +596,63 @@ TYPED_TEST_P(IssueSaleM3SubscriptionScreens, ATakenUpPlacementOffersNoSecondTake
     EXPECT_EQ(list->cardList()->heightForRowAtIndexPath(list->tableView(), {1, 0}), 100);
 }
 
+// A quantity entered in full width, however it comes (keys, a paste over what the form
+// proposed, an input method's commits), goes out as plain digits in the subscription and
+// the placement take-up: "２０" and "１０" once went out as typed, to a centre that reads
+// ASCII digits only.
+TYPED_TEST_P(IssueSaleM3SubscriptionScreens, AQuantityEnteredInFullWidthGoesOutPlain)
+{
+    this->servlet.script(QStringLiteral("issue_order"), {protocolResult(QStringLiteral("issue_order"), 0)});
+    this->servlet.script(QStringLiteral("reissue_commodity_sure"),
+                         {protocolResult(QStringLiteral("reissue_commodity_sure"), 0)});
+    for (const auto& way : fieldinput::kWays) {
+        SCOPED_TRACE(way.name);
+        auto* form = this->openForm();
+        ASSERT_TRUE(form);
+        form->btnAllQuantityClick();
+        form->issueQuantityTF->selectAll();
+        way.enter(form->issueQuantityTF, QString::fromUtf8("３０"));
+        EXPECT_EQ(form->issueQuantityTF->text(), QStringLiteral("30"));
+        const int applied = this->servlet.count(QStringLiteral("issue_order"));
+        form->btnSubmitClick();
+        ASSERT_TRUE(this->waitAlert());
+        this->pressAlert(0);
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("issue_order")) == applied + 1; }, 10000));
+        EXPECT_EQ(this->servlet.element(QStringLiteral("issue_order"), QStringLiteral("I_QTY")), QStringLiteral("30"));
+        ASSERT_TRUE(this->waitAlert());
+        AlertController::dismissPresentedAlerts();
+        this->nav->popToRootViewController(false);
+        settle();
+
+        this->servlet.script(QStringLiteral("reissue_commodity"),
+                             {listOf("reissue_commodity", placementRow("110001", "300", "6000.00", "30.00", "0"))});
+        auto* list = this->show(new typename TypeParam::Placements);
+        ASSERT_TRUE(pumpUntil([&] { return list->dataArray().size() == 1; }, 10000));
+        list->peishouButtonCilck(0);
+        auto* sure = qobject_cast<typename TypeParam::Sure*>(this->nav->topViewController());
+        ASSERT_TRUE(sure);
+        sure->quantityTF->selectAll();
+        way.enter(sure->quantityTF, QString::fromUtf8("１５０"));
+        EXPECT_EQ(sure->quantityTF->text(), QStringLiteral("150"));
+        EXPECT_EQ(sure->labelPrice->text(), QStringLiteral("3000.00"));
+        const int taken = this->servlet.count(QStringLiteral("reissue_commodity_sure"));
+        sure->btnSubReissueMakeSureClick();
+        ASSERT_TRUE(this->waitAlert());
+        this->pressAlert(0);
+        ASSERT_TRUE(pumpUntil([&] { return this->servlet.count(QStringLiteral("reissue_commodity_sure")) == taken + 1; },
+                              10000));
+        EXPECT_EQ(this->servlet.element(QStringLiteral("reissue_commodity_sure"), QStringLiteral("QUANTITY")),
+                  QStringLiteral("150"));
+        ASSERT_TRUE(this->waitAlert());
+        AlertController::dismissPresentedAlerts();
+        this->nav->popToRootViewController(false);
+        settle();
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(IssueSaleM3SubscriptionScreens, AReplyWithoutReturnCodeFails, ContainerShowsTheSubscriptionPages, FormShowsTheTermsOfTheDetail,
                             RecheckThenApplyOnce, TheConfirmationCountsTheWholeEntry, StoppedIssueClosesTheFormAndRefreshesTheList, ListRefreshRule, ListCardTexts,
-                            DateRangeLists, DateRangeNames, PlacementTakeUp, ATakenUpPlacementOffersNoSecondTakeUp);
+                            DateRangeLists, DateRangeNames, PlacementTakeUp, ATakenUpPlacementOffersNoSecondTakeUp,
+                            AQuantityEnteredInFullWidthGoesOutPlain);
 
 } // namespace qorv::test::m3subscription

@@ -215,9 +215,10 @@ void M6Trade_SettlementDeclarationVC::viewDidLoad()
         f->setKeyboardType(TextField::KeyboardType::NumberPad);
         OrderInputFilter::attach(f, OrderInputFilter::Field::Quantity);
     }
-    // The premium is signed: a decimal pad would refuse its minus. Its keys are wired as a
-    // price's, and its rule is a price's behind one leading minus.
-    OrderInputFilter::attach(premiumTF_, OrderInputFilter::Field::Price);
+    // The premium is signed: a decimal pad with a minus. Its rule is a price's behind one
+    // leading minus.
+    premiumTF_->setKeyboardType(TextField::KeyboardType::DecimalPad);
+    premiumTF_->setTakesSign(true);
     premiumTF_->setShouldChangeCharacters(&M6Trade_DeclarationChecks::premiumAccepts);
     table_->setDataSource(this);
     table_->setSeparatorStyle(TableView::SeparatorStyle::None);

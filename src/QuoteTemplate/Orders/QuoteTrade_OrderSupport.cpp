@@ -31,7 +31,7 @@ void filterQuantity(TextField* field)
     OrderInputFilter::attach(field, OrderInputFilter::Field::Quantity,
                              [](const QString& current, int location, int length, const QString& replacement) {
                                  const bool emptied = current.isEmpty() || (location == 0 && length >= current.size());
-                                 return !(emptied && OrderInputFilter::plainDigits(replacement) == QLatin1String("0"));
+                                 return !(emptied && replacement == QLatin1String("0"));
                              });
 }
 

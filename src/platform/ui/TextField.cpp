@@ -5,13 +5,24 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Style.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QValidator>
 
 namespace qorv {
+
+namespace {
+bool plainDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
 
 // Turns each proposed text into the range/replacement question the screens answer.
 class TextFieldValidator : public QValidator {
@@ -101,6 +112,23 @@ void TextField::setKeyboardType(KeyboardType type)
     keyboardType_ = type;
 }
 
+bool TextField::hasPad() const
+{
+    return keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad ||
+           keyboardType_ == KeyboardType::PhonePad;
+}
+
+QString TextField::plainDigits(const QString& typed, bool sign)
+{
+    QString out = typed;
+    for (QChar& c : out) {
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
+        else if (c.unicode() == 0xFF0E) c = QLatin1Char('.');
+        else if (sign && c.unicode() == 0xFF0D) c = QLatin1Char('-');
+    }
+    return out;
+}
+
 void TextField::setEditMenuEnabled(bool enabled)
 {
     editMenu_ = enabled;
@@ -111,14 +139,16 @@ bool TextField::acceptsChange(const QString& current, int location, int length, 
 {
     for (QChar c : replacement) {
         switch (keyboardType_) {
+        // A pad's digits are the plain ones: a full-width digit has been made plain before
+        // it gets here, and a digit of any other script is no key of the pad.
         case KeyboardType::NumberPad:
-            if (!c.isDigit()) return false;
+            if (!plainDigit(c) && !(takesSign_ && c == u'-')) return false;
             break;
         case KeyboardType::DecimalPad:
-            if (!c.isDigit() && c != u'.') return false;
+            if (!plainDigit(c) && c != u'.' && !(takesSign_ && c == u'-')) return false;
             break;
         case KeyboardType::PhonePad:
-            if (!c.isDigit() && QStringLiteral("+*#-() ").indexOf(c) < 0) return false;
+            if (!plainDigit(c) && QStringLiteral("+*#-() ").indexOf(c) < 0) return false;
             break;
         case KeyboardType::Ascii:
             if (c.unicode() > 127) return false;
@@ -132,7 +162,7 @@ bool TextField::acceptsChange(const QString& current, int location, int length, 
 
 void TextField::insertText(const QString& typed)
 {
-    QLineEdit::insert(typed);   // the validator asks acceptsChange()
+    QLineEdit::insert(hasPad() ? plainDigits(typed, takesSign_) : typed);   // the validator asks acceptsChange()
 }
 
 void TextField::deleteBackward()
@@ -140,8 +170,9 @@ void TextField::deleteBackward()
     backspace();
 }
 
-void TextField::typeKey(const QString& key)
+void TextField::typeKey(const QString& typed)
 {
+    const QString key = hasPad() ? plainDigits(typed, takesSign_) : typed;
     // A cursor moved or a selection made since the refusal begins the editing anew: the
     // keys stopped are those that would have joined the refused one where it stood.
     const QPoint place(hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()));
@@ -155,6 +186,32 @@ void TextField::typeKey(const QString& key)
     const bool leadingZero = at == 0 && key == QLatin1String("0");
     refusingKeys_ = refused && !leadingZero;
     refusedAt_ = QPoint(hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()));
+}
+
+void TextField::pasteText(const QString& pasted)
+{
+    if (!hasPad()) {
+        insert(pasted);
+        return;
+    }
+    // Typed in turn on the side first: the keys go in only once the check has taken each.
+    QString text = this->text();
+    int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    int span = hasSelectedText() ? int(selectedText().size()) : 0;
+    QStringList keys;
+    for (const QChar c : plainDigits(pasted, takesSign_)) {
+        const QString key(c);
+        if (acceptsChange(text, at, span, key)) {
+            text.replace(at, span, key);
+            ++at;
+            span = 0;
+            keys << key;
+        } else if (!(at == 0 && c == QLatin1Char('0'))) {
+            emit inputRejected();
+            return;
+        }
+    }
+    for (const QString& key : keys) insert(key);   // the same questions, the same answers
 }
 
 void TextField::focusInEvent(QFocusEvent* event)
@@ -199,14 +256,42 @@ void TextField::keyPressEvent(QKeyEvent* event)
     }
     // A deletion takes keys again on every field: typeKey() may stop keys on any of them.
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) refusingKeys_ = false;
-    if ((keyboardType_ == KeyboardType::NumberPad || keyboardType_ == KeyboardType::DecimalPad) && !isReadOnly() &&
-        !event->text().isEmpty() && event->text().at(0).isPrint() &&
+    if (hasPad() && !isReadOnly() && event->matches(QKeySequence::Paste)) {
+        pasteText(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (hasPad() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isPrint() &&
         !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        typeKey(event->text());
+        for (const QChar c : event->text()) typeKey(QString(c));
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (hasPad() && isReadOnly()) {
+        event->ignore();   // nothing is typed into it
+        return;
+    }
+    if (!hasPad() || (event->commitString().isEmpty() && event->replacementLength() == 0)) {
+        QLineEdit::inputMethodEvent(event);   // a composition only: nothing is typed yet
+        return;
+    }
+    // The composition ends, and what the method takes back goes, before the commit is typed.
+    QInputMethodEvent ending;
+    if (event->replacementLength() > 0)
+        ending.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&ending);
+    for (const QChar c : event->commitString()) typeKey(QString(c));
+    // A composition begun with the commit shows after what was typed.
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent next(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&next);
+    }
+    event->accept();
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
@@ -215,7 +300,21 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::contextMenuEvent(event);
+    if (!hasPad()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // The menu's paste is the field's own on a pad (pasteText()): the action the menu wired
+    // to the line edit's paste is wired to it instead.
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace qorv

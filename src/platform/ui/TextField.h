@@ -3,6 +3,11 @@
 // a check of each change before it is taken (textField:shouldChangeCharactersInRange:
 // replacementString:), keyboard types that limit what can be typed, and the editing
 // signals. Input views and the keyboard toolbar attach through InputViews.
+//
+// A pad (the number, decimal and phone keyboards) has plain keys only: whatever reaches the
+// field, a key, a paste or an input method's commit, goes in with its full-width digits and
+// point as the plain ones ("１２．５" is "12.5"), and every character the pad has no key for
+// is refused. The change check a screen sets judges that plain text, on top.
 #include <QColor>
 #include <QLineEdit>
 #include <QPoint>
@@ -24,6 +29,15 @@ public:
     void setTextColor(const QColor& color);
     void setKeyboardType(KeyboardType type);
     KeyboardType keyboardType() const { return keyboardType_; }
+    // Whether the keyboard is a pad (number, decimal or phone).
+    bool hasPad() const;
+    // A number or decimal pad with a minus key, for a signed figure: it takes "-" (and the
+    // full-width minus as it); where the minus may stand is the change check's to say.
+    void setTakesSign(bool takes) { takesSign_ = takes; }
+    bool takesSign() const { return takesSign_; }
+    // The text with full-width digits and point as the plain ones (and the full-width minus
+    // as "-" with sign); other characters as they are.
+    static QString plainDigits(const QString& typed, bool sign = false);
     void setShouldChangeCharacters(ShouldChange check) { shouldChange_ = std::move(check); }
     // The return key ends the editing of the field once shouldReturn has gone out, as a
     // delegate whose textFieldShouldReturn: resigns the field; off (the start), the field
@@ -43,7 +57,15 @@ public:
     // (the trader then types somewhere else), except a 0 refused in front of
     // the number: that is the leading zero a count does not take, and dropping it leaves
     // the number typed, so the keys after it still count ("05" holds 5).
+    // On a pad the key goes in plain (a full-width digit is its plain one).
     void typeKey(const QString& key);
+    // Pastes text at the cursor, or over the selection: on a pad its characters, plain, are
+    // typed in turn as keys, each through the change check, so "２００" pasted into a count
+    // that takes one digit at a time holds 200. A character refused refuses the paste whole
+    // (a refused 0 in front of the number is dropped, as typeKey drops it): a paste is never
+    // kept in part, since the part kept would be a different number. Off a pad the text goes
+    // in as one edit.
+    void pasteText(const QString& text);
 
     // Whether a change to the text is accepted (the check and the keyboard type).
     bool acceptsChange(const QString& current, int location, int length, const QString& replacement) const;
@@ -57,11 +79,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // On a pad an input method's commit is typed, a character at a time, as keys are
+    // (typeKey()); its composition is shown as the method sends it.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QColor placeholderColor_;
     KeyboardType keyboardType_ = KeyboardType::Default;
+    bool takesSign_ = false;
     ShouldChange shouldChange_;
     bool editMenu_ = true;
     bool resignsOnReturn_ = false;
