@@ -141,7 +141,11 @@ std::optional<qint64> whole(const QString& text)
     return read;
 }
 
-std::optional<qint64> wholeQuantity(const QString& text)
+namespace {
+
+// The whole number of a figure's text, read from its digits: with cut, the figure cut toward
+// zero ("10.9" is 10, "-0.5" is 0); without, nothing for a figure with a fraction.
+std::optional<qint64> wholeOfDigits(const QString& text, bool cut)
 {
     bool plain = false;
     const qint64 quick = text.toLongLong(&plain); // the figure reader
@@ -174,10 +178,14 @@ std::optional<qint64> wholeQuantity(const QString& text)
     if (first == digits.size()) return 0;
     qint64 scale = exponent - (digits.size() - pointAt);
     qsizetype last = digits.size();
-    // Digits below the units must all be zeros; a nonzero one is a fraction.
-    for (; scale < 0; ++scale) {
-        if (last == first || digits[last - 1] != QLatin1Char('0')) return std::nullopt;
-        --last;
+    if (scale < 0) {
+        // The digits below the units: cut, or all zeros (a nonzero one is a fraction).
+        const qsizetype units = scale <= first - last ? first : last + scale;
+        if (!cut)
+            for (qsizetype d = units; d < last; ++d)
+                if (digits[d] != QLatin1Char('0')) return std::nullopt;
+        last = units;
+        scale = 0;
     }
     // A magnitude up to 2^63, the most a negative qint64 holds.
     constexpr quint64 limit = quint64(1) << 63;
@@ -187,11 +195,24 @@ std::optional<qint64> wholeQuantity(const QString& text)
             || __builtin_add_overflow(magnitude, quint64(digits[d].unicode() - u'0'), &magnitude) || magnitude > limit)
             return std::nullopt;
     }
-    for (; scale > 0; --scale)
-        if (__builtin_mul_overflow(magnitude, quint64(10), &magnitude) || magnitude > limit) return std::nullopt;
+    if (magnitude != 0)
+        for (; scale > 0; --scale)
+            if (__builtin_mul_overflow(magnitude, quint64(10), &magnitude) || magnitude > limit) return std::nullopt;
     if (negative) return magnitude == limit ? std::numeric_limits<qint64>::min() : -static_cast<qint64>(magnitude);
     if (magnitude == limit) return std::nullopt;
     return static_cast<qint64>(magnitude);
+}
+
+} // namespace
+
+std::optional<qint64> wholeQuantity(const QString& text)
+{
+    return wholeOfDigits(text, false);
+}
+
+std::optional<qint64> wholePart(const QString& text)
+{
+    return wholeOfDigits(text, true);
 }
 
 } // namespace qorv::ReplyFigure

@@ -42,4 +42,10 @@ std::optional<qint64> whole(const QString& text);
 // would be sent and shown as if the centre had given it.
 std::optional<qint64> wholeQuantity(const QString& text);
 
+// The whole part of any text the figure reader takes, cut toward zero ("10.9" is 10,
+// "-10.9" is -10, "0.5" is 0, "1234567890123456789.9" is 1234567890123456789), taken from
+// the digits as wholeQuantity is; nothing for blank, no number, or a whole part past
+// qint64's range.
+std::optional<qint64> wholePart(const QString& text);
+
 } // namespace qorv::ReplyFigure

@@ -7,6 +7,7 @@
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/NoDataView.h"
@@ -289,7 +290,7 @@ QString issueSaleM3PlacementCheck(const QString& quantity, const QString& offere
     // An offer of nothing takes nothing; one that did not read bounds nothing here (the
     // centre holds the placement to it).
     const Figure offer = Figure::readSent(offered);
-    if (offer.isZero() || (offer.known() && AmountFormat::typedNumber(quantity).value_or(0) > offer.value()))
+    if (offer.isZero() || Figure::read(quantity).isAbove(offer))
         return QStringLiteral("txReissueQuantityIsUpMax");
     return QString();
 }

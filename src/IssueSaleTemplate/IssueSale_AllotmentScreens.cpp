@@ -6,6 +6,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "TradeKit/FieldFigure.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Bundle.h"
@@ -311,7 +312,7 @@ QString IssueSale_ReissueCommoditySureVC::failedCheck(const QString& quantity, c
     if (!AmountFormat::typedNonZero(quantity)) return QStringLiteral("txReissueQuantityIsNil");
     // An offer that did not read bounds nothing here: the centre holds the take-up to it.
     const Figure offer = Figure::readSent(offered);
-    if (offer.known() && AmountFormat::typedNumber(quantity).value_or(0) > offer.value())
+    if (Figure::read(quantity).isAbove(offer))
         return QStringLiteral("txReissueQuantityIsUpMax");
     return QString();
 }

@@ -37,9 +37,11 @@ QList<IssueSaleQuantityCheck> issueSaleSubscriptionChecks()
 QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const QString& quantity,
                              const QString& maxLabel, const QString& minLabel, const QString& stepLabel)
 {
-    const std::optional<double> typed = AmountFormat::typedNumber(quantity);
+    // The typed quantity's whole part, from its digits.
+    const std::optional<qint64> typed =
+        AmountFormat::typedNumber(quantity) ? Figure::read(quantity).whole() : std::nullopt;
     const auto limit = [](const QString& label) { return IssueSaleNumber::quantity32(label).whole(); };
-    const IssueSaleQuantityCheck::Input in{typed ? Figure::of(*typed).whole() : std::nullopt, quantity, limit(maxLabel),
+    const IssueSaleQuantityCheck::Input in{typed, quantity, limit(maxLabel),
                                            limit(minLabel), limit(stepLabel)};
     for (const IssueSaleQuantityCheck& check : checks)
         if (check.fails && check.fails(in)) return check.messageKey;

@@ -224,9 +224,15 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
 QString IssueSale_FormatColItemInfoTool::getFormatResult(const Figure& value, int formatType) const
 {
     if (!value.known()) return QStringLiteral("--");
-    // A whole figure goes on as a whole number, so a plain column writes 1000000, not 1e+06.
-    const std::optional<qint64> whole = value.whole();
-    if (whole && double(*whole) == value.value()) return getFormatResult(QVariant::fromValue<qint64>(*whole), formatType);
+    // A whole figure goes on as a whole number, so a plain column writes 1000000, not 1e+06,
+    // and a fixed one its own digits, which a double holds only up to 2^53.
+    if (value.isWhole()) {
+        const auto rule = profile_.columnFormats.constFind(formatType);
+        if (rule != profile_.columnFormats.constEnd() && rule->kind == IssueSaleProfile::ColumnFormat::Kind::Fixed
+            && !(rule->zeroDash && value.isZero()))
+            return value.fixedText(rule->decimals);
+        return getFormatResult(QVariant::fromValue<qint64>(*value.whole()), formatType);
+    }
     return getFormatResult(QVariant(value.value()), formatType);
 }
 

@@ -76,7 +76,9 @@ QString AmountFormat::quantity(const QString& text)
 {
     double value = 0.0;
     if (leadingNumber(text, &value) != Lead::Finite) return kDash;
-    return QString::number(static_cast<qint64>(std::trunc(std::clamp(value, -9.2e18, 9.2e18))));
+    // The whole part of the digits themselves, never clamped: one past qint64 is unknown.
+    const std::optional<qint64> whole = ReplyFigure::wholePart(text);
+    return whole ? QString::number(*whole) : kDash;
 }
 
 QString AmountFormat::priceAsSet(const QString& text)

@@ -1,5 +1,6 @@
 #include "TradeKit/Figure.h"
 
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
@@ -8,19 +9,53 @@
 
 namespace qorv {
 
-Figure Figure::of(double value)
+namespace {
+
+// 2^63 is exactly representable; a whole part at or past it is out of qint64's range.
+constexpr double kWholeLimit = 9223372036854775808.0;
+// Below 2^52 a double's whole part is the number's own, for a text of at most 15
+// significant digits: the double is nearer to it than any fraction the text can write.
+constexpr double kDoubleWholeLimit = 4503599627370496.0;
+constexpr qsizetype kShortText = 15;
+
+} // namespace
+
+Figure Figure::withWhole(double value, std::optional<qint64> whole, bool exact)
 {
     Figure f;
-    if (std::isfinite(value)) {
-        f.value_ = value;
-        f.known_ = true;
+    if (!std::isfinite(value)) return f;
+    f.value_ = value;
+    f.known_ = true;
+    if (whole) {
+        f.whole_ = true;
+        f.whole_value_ = *whole;
+        f.exact_ = exact;
     }
     return f;
 }
 
+Figure Figure::of(double value)
+{
+    if (!std::isfinite(value)) return {};
+    const double t = std::trunc(value);
+    if (t >= kWholeLimit || t < -kWholeLimit) return withWhole(value, std::nullopt, false);
+    return withWhole(value, static_cast<qint64>(t), t == value);
+}
+
+Figure Figure::ofWhole(qint64 value)
+{
+    return withWhole(static_cast<double>(value), value, true);
+}
+
 Figure Figure::read(const QString& text)
 {
-    return of(AmountFormat::readNumber(text));
+    const double value = AmountFormat::readNumber(text);
+    if (!std::isfinite(value)) return {};
+    // A short text of a small number is read whole from its double; any other from its
+    // digits, which a double may have rounded.
+    if (std::fabs(value) < kDoubleWholeLimit && text.size() <= kShortText) return of(value);
+    const std::optional<qint64> whole = ReplyFigure::wholePart(text);
+    return withWhole(value, whole, whole && ReplyFigure::wholeQuantity(text).has_value());
 }
 
 Figure Figure::readSent(const QString& text)
@@ -42,12 +77,8 @@ std::optional<double> Figure::toOptional() const
 
 std::optional<qint64> Figure::whole() const
 {
-    if (!known_) return std::nullopt;
-    const double t = std::trunc(value_);
-    // 2^63 is exactly representable; anything at or past it is out of range.
-    constexpr double limit = 9223372036854775808.0;
-    if (t >= limit || t < -limit) return std::nullopt;
-    return static_cast<qint64>(t);
+    if (!known_ || !whole_) return std::nullopt;
+    return whole_value_;
 }
 
 QString Figure::amountText() const
@@ -63,22 +94,58 @@ QString Figure::wholeText() const
 
 QString Figure::fixedText(int decimals) const
 {
-    return known_ ? fixedDecimals(value_, decimals) : QStringLiteral("--");
+    if (!known_) return QStringLiteral("--");
+    // A whole number prints its own digits, which its double may not hold past 2^52.
+    if (isWhole() && decimals >= 0 && std::fabs(value_) >= kDoubleWholeLimit) {
+        const QString digits = QString::number(whole_value_);
+        return decimals == 0 ? digits : digits + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    }
+    return fixedDecimals(value_, decimals);
+}
+
+bool Figure::isAbove(const Figure& other) const
+{
+    if (!known_ || !other.known_) return false;
+    if (isWhole() && other.isWhole()) return whole_value_ > other.whole_value_;
+    return value_ > other.value_;
+}
+
+bool Figure::operator==(const Figure& other) const
+{
+    if (!known_ || !other.known_) return false;
+    if (isWhole() && other.isWhole()) return whole_value_ == other.whole_value_;
+    return value_ == other.value_;
 }
 
 Figure operator+(const Figure& a, const Figure& b)
 {
+    qint64 sum = 0;
+    if (a.isWhole() && b.isWhole() && !__builtin_add_overflow(a.whole_value_, b.whole_value_, &sum))
+        return Figure::ofWhole(sum);
     return a.known_ && b.known_ ? Figure::of(a.value_ + b.value_) : Figure();
 }
 
 Figure operator-(const Figure& a, const Figure& b)
 {
+    qint64 difference = 0;
+    if (a.isWhole() && b.isWhole() && !__builtin_sub_overflow(a.whole_value_, b.whole_value_, &difference))
+        return Figure::ofWhole(difference);
     return a.known_ && b.known_ ? Figure::of(a.value_ - b.value_) : Figure();
 }
 
 Figure operator*(const Figure& a, const Figure& b)
 {
+    qint64 product = 0;
+    if (a.isWhole() && b.isWhole() && !__builtin_mul_overflow(a.whole_value_, b.whole_value_, &product))
+        return Figure::ofWhole(product);
     return a.known_ && b.known_ ? Figure::of(a.value_ * b.value_) : Figure();
+}
+
+Figure Figure::operator-() const
+{
+    qint64 negated = 0;
+    if (isWhole() && !__builtin_sub_overflow(qint64(0), whole_value_, &negated)) return ofWhole(negated);
+    return known_ ? of(-value_) : Figure();
 }
 
 Figure operator/(const Figure& a, const Figure& b)

@@ -11,6 +11,12 @@
 // number with other text around it ("12abc") is unknown. A text that is empty or blank is a figure the
 // reply left out: read() takes it as 0, where the screens show 0 for a missing quantity;
 // readSent() takes it as unknown, for figures that have no such default.
+//
+// A figure keeps its whole part exactly beside the double it computes with: a double holds
+// every whole number only up to 2^53, and a quantity such as 1234567890123456789 would
+// otherwise be shown, summed, halved and sent as 1234567890123456768. The whole part is
+// read from the text's digits, a sum, difference or product of whole figures stays exact
+// while it fits in qint64, and a whole figure prints its own digits.
 #include <QString>
 #include <optional>
 
@@ -22,6 +28,8 @@ public:
     Figure() = default;
     // value when it is a finite number, else unknown.
     static Figure of(double value);
+    // The whole number itself, exactly.
+    static Figure ofWhole(qint64 value);
     static Figure unknown() { return {}; }
     // A reply's text; empty or blank reads 0.
     static Figure read(const QString& text);
@@ -37,6 +45,8 @@ public:
     // range: a quantity of 1e40 is no quantity any holding has, and its nearest end would
     // be shown and sent as if the centre had given it.
     std::optional<qint64> whole() const;
+    // Whether the figure is a whole number, held exactly ("5", "5.00", "1234567890123456789").
+    bool isWhole() const { return known_ && whole_ && exact_; }
     // Whether the figure is known and 0 (a closed holding, an empty side).
     bool isZero() const { return known_ && value_ == 0.0; }
 
@@ -51,15 +61,23 @@ public:
     friend Figure operator*(const Figure& a, const Figure& b);
     // Unknown when b is 0: no ratio is made up from a zero divisor.
     friend Figure operator/(const Figure& a, const Figure& b);
-    Figure operator-() const { return known_ ? of(-value_) : Figure(); }
+    Figure operator-() const;
 
+    // Both known and this one the greater; two whole figures compare exactly, also past 2^53
+    // where their doubles may be one (a quantity typed against what may be sold).
+    bool isAbove(const Figure& other) const;
     // Both known and equal.
-    bool operator==(const Figure& other) const { return known_ && other.known_ && value_ == other.value_; }
+    bool operator==(const Figure& other) const;
     bool operator!=(const Figure& other) const { return !(*this == other); }
 
 private:
+    // The whole part toward zero of the number the figure is, when it fits in qint64.
+    static Figure withWhole(double value, std::optional<qint64> whole, bool exact);
     double value_ = 0.0;
+    qint64 whole_value_ = 0;
     bool known_ = false;
+    bool whole_ = false;   // whole_value_ is the figure's whole part
+    bool exact_ = false;   // and the figure is that whole number, without a fraction
 };
 
 } // namespace qorv

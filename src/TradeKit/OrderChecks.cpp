@@ -17,8 +17,8 @@ namespace {
 // it), nothing when the entry is no number at all.
 std::optional<qint64> typedWhole(const QString& text)
 {
-    const std::optional<double> typed = AmountFormat::typedNumber(text);
-    return typed ? Figure::of(*typed).whole() : std::nullopt;
+    // The whole part of the digits themselves: a double would round one past 2^53.
+    return AmountFormat::typedNumber(text) ? Figure::read(text).whole() : std::nullopt;
 }
 
 } // namespace

@@ -61,8 +61,8 @@ void OrderInputFilter::attach(TextField* field, Field kind, Extra extra)
 
 qint64 OrderInputFilter::typedQuantity(const QString& current)
 {
-    const std::optional<double> typed = AmountFormat::typedNumber(current);
-    return typed ? Figure::of(*typed).whole().value_or(0) : 0;
+    // The whole part of the digits themselves: a double would round one past 2^53.
+    return AmountFormat::typedNumber(current) ? Figure::read(current).whole().value_or(0) : 0;
 }
 
 QString OrderInputFilter::quantityDown(const QString& current)

@@ -77,6 +77,44 @@ TEST(ReplyFigureTest, WholeQuantities)
     for (const auto& c : cases) EXPECT_EQ(ReplyFigure::wholeQuantity(t(c.text)), c.quantity) << c.name;
 }
 
+// The whole part of a figure, cut toward zero, read from its digits: exact past 2^53, where
+// a double holds only every other whole number, and nothing past qint64 (never clamped).
+TEST(ReplyFigureTest, WholePartsCutTowardZeroFromTheDigits)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<qint64> whole;
+    } cases[] = {
+        {"plain", "12", 12},
+        {"a fraction is cut", "10.9", 10},
+        {"a negative fraction is cut toward zero", "-10.9", -10},
+        {"below one", "0.5", 0},
+        {"below minus one", "-0.5", 0},
+        {"an exponent leaving a fraction", "55e-1", 5},
+        {"a tiny number", "1e-400", 0},
+        {"grouped with a fraction", "1,234.99", 1234},
+        {"full-width", "\uFF11\uFF10\uFF0E\uFF19", 10},
+        {"2^53 + 1", "9007199254740993", 9007199254740993LL},
+        {"2^53 + 1 with a fraction", "9007199254740993.75", 9007199254740993LL},
+        {"19 digits", "1234567890123456789", 1234567890123456789LL},
+        {"19 digits with zeros after the point", "1234567890123456789.00", 1234567890123456789LL},
+        {"19 digits with a fraction", "1234567890123456789.9", 1234567890123456789LL},
+        {"19 digits written with an exponent", "1.234567890123456789e18", 1234567890123456789LL},
+        {"qint64's top", "9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"qint64's top with a fraction", "9223372036854775807.99", std::numeric_limits<qint64>::max()},
+        {"qint64's bottom with a fraction", "-9223372036854775808.5", std::numeric_limits<qint64>::min()},
+        {"one past qint64's top", "9223372036854775808", std::nullopt},
+        {"twenty digits", "10000000000000000000", std::nullopt},
+        {"an exponent past the range", "1e19", std::nullopt},
+        {"past double's range", "1e400", std::nullopt},
+        {"blank", "", std::nullopt},
+        {"a word", "abc", std::nullopt},
+        {"text after the number", "12abc", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplyFigure::wholePart(t(c.text)), c.whole) << c.name;
+}
+
 TEST(ReplyFigureTest, ReadingsNameWhatIsMissing)
 {
     double v = -1;

@@ -372,12 +372,13 @@ TEST_F(IssueM6CustodyTest, VerificationAndFiling)
     EXPECT_TRUE(form->selectArray().isEmpty());
 }
 
-// A chosen bill whose quantity does not read (a word, "NaN") leaves the total unknown: the
-// verification shows 托管数量 "--" and confirming it applies for nothing, where a word summed
-// as 0 once filed <AQ>0</AQ>.
+// A chosen bill whose quantity does not read (a word, "NaN", twenty digits) leaves the total
+// unknown: the trader is told the quantity cannot be applied for, and no confirmation is
+// offered, where a confirmation of 托管数量 "--" once closed on 确定 with nothing sent and no
+// word, and a word summed as 0 once filed <AQ>0</AQ>.
 TEST_F(IssueM6CustodyTest, ABillQuantityThatDoesNotReadAppliesForNothing)
 {
-    for (const char* unread : {"abc", "NaN", "12abc"}) {
+    for (const char* unread : {"abc", "NaN", "12abc", "10000000000000000000"}) {
         SCOPED_TRACE(unread);
         servlet.script(QStringLiteral("issue_trust_bill_query"),
                        {listReply("issue_trust_bill_query",
@@ -390,17 +391,41 @@ TEST_F(IssueM6CustodyTest, ABillQuantityThatDoesNotReadAppliesForNothing)
         form->selecButtonClick(0);
         form->selecButtonClick(1);
         form->submitAction();
-        settle();
-        auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
-        ASSERT_TRUE(verify);
-        EXPECT_EQ(verify->querty->text(), QStringLiteral("--"));
+        ASSERT_TRUE(waitAlert());
+        EXPECT_EQ(alertText(), text("trustNumUnreadable"));
+        EXPECT_EQ(overlay<IssueSale_TrustplanOrderVerifyVC>(), nullptr);
         EXPECT_EQ(form->allCount(), std::nullopt);
-        verify->sureButtonCilck();
+        AlertController::dismissPresentedAlerts();
         settle();
         EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 0);
         EXPECT_FALSE(form->isApplying());
-        AlertController::dismissPresentedAlerts();
     }
+}
+
+// A bill of nineteen digits applies for itself: <AQ> carries the digits <BI> names, where a
+// double once asked for 1234567890123456768.
+TEST_F(IssueM6CustodyTest, ABillPastADoublesPrecisionAppliesForItsOwnQuantity)
+{
+    servlet.script(QStringLiteral("issue_trust_bill_query"),
+                   {listReply("issue_trust_bill_query",
+                              QStringLiteral("<REC><BI>B1</BI><CQ>1234567890123456789</CQ></REC>"))});
+    servlet.script(QStringLiteral("issue_trust_apply"), {protocolResult(QStringLiteral("issue_trust_apply"), 0)});
+    auto* form = formWithWarehouses();
+    form->pickRow(1);
+    form->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 1; }, 10000));
+    form->selecButtonClick(0);
+    form->submitAction();
+    settle();
+    auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->querty->text(), QStringLiteral("1234567890123456789"));
+    verify->sureButtonCilck();
+    ASSERT_TRUE(waitCount("issue_trust_apply", 1));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("AQ")), QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("BI")), QStringLiteral("B1:1234567890123456789;"));
+    ASSERT_TRUE(waitAlert());
+    AlertController::dismissPresentedAlerts();
 }
 
 // A custody issue hands its row to the subscription form: limits shown as received and

@@ -170,7 +170,10 @@ TEST(IssueSaleM3BillRules, RegistrationChecksInOrder)
     EXPECT_EQ(issueSaleM3RegisterQuantity(QStringLiteral("6"), 0), QStringLiteral("0"));
     EXPECT_EQ(issueSaleM3RegisterQuantity(QString(), 10), QString());
     // A count that is no whole number makes no quantity, rather than its first digits'.
-    for (const char* typed : {"6abc", "1e400", "2.5"})
+    EXPECT_EQ(issueSaleM3RegisterQuantity(QStringLiteral("900719925474099"), 10), QStringLiteral("9007199254740990"));
+    EXPECT_EQ(issueSaleM3RegisterQuantity(QStringLiteral("123456789012345678"), 10), QStringLiteral("1234567890123456780"));
+    // Lots whose quantity passes qint64 make none, rather than a wrapped one.
+    for (const char* typed : {"6abc", "1e400", "2.5", "922337203685477581"})
         EXPECT_EQ(issueSaleM3RegisterQuantity(QLatin1String(typed), 10), QStringLiteral("--")) << typed;
 }
 

@@ -308,9 +308,10 @@ TEST_F(IssueSaleOrderFormTest, MaximumQuantityRules)
     EXPECT_EQ(sell->quantityTF()->text(), QStringLiteral("1")) << "+ on an empty quantity with an unread maximum never writes 0";
 }
 
-// The most that can be sold reads whole in a centre's spelling ("40.00"); one past qint64 is
-// unknown: 可卖 shows "--" and the position keys fill nothing, where they once wrote
-// 9223372036854775807.
+// The most that can be sold reads whole in a centre's spelling ("40.00") and with every digit
+// past 2^53, where a double would show and fill 1234567890123456768 for 1234567890123456789;
+// one past qint64 is unknown: 可卖 shows "--" and the position keys fill nothing, where they
+// once wrote 9223372036854775807.
 TEST_F(IssueSaleOrderFormTest, TheMaximumQuantityReadsWholeAndPastTheRangeIsUnknown)
 {
     IssueSale_OrderFormCell* sell = makeForm(IssueSaleSide::Sell);
@@ -320,10 +321,19 @@ TEST_F(IssueSaleOrderFormTest, TheMaximumQuantityReadsWholeAndPastTheRangeIsUnkn
         const char* shown;
         std::optional<qint64> storehouse;
         const char* allFills;   // what the whole-position key leaves in the quantity field
+        const char* halfFills;  // and the half-position key
     } cases[] = {
-        {"two decimals", "40.00", "40", 40, "40"},
-        {"an exponent", "4E1", "40", 40, "40"},
-        {"forty digits", "1234567890123456789012345678901234567890", "--", std::nullopt, "7"},
+        {"two decimals", "40.00", "40", 40, "40", "20"},
+        {"an exponent", "4E1", "40", 40, "40", "20"},
+        {"forty digits", "1234567890123456789012345678901234567890", "--", std::nullopt, "7", "7"},
+        {"2^53 + 1", "9007199254740993", "9007199254740993", 9007199254740993LL, "9007199254740993", "4503599627370496"},
+        {"19 digits", "1234567890123456789", "1234567890123456789", 1234567890123456789LL, "1234567890123456789",
+         "617283945061728394"},
+        {"19 digits with decimals", "1234567890123456789.00", "1234567890123456789", 1234567890123456789LL,
+         "1234567890123456789", "617283945061728394"},
+        {"qint64's top", "9223372036854775807", "9223372036854775807", std::numeric_limits<qint64>::max(),
+         "9223372036854775807", "4611686018427387903"},
+        {"one past qint64's top", "9223372036854775808", "--", std::nullopt, "7", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +345,9 @@ TEST_F(IssueSaleOrderFormTest, TheMaximumQuantityReadsWholeAndPastTheRangeIsUnkn
         sell->quantityTF()->setText(QStringLiteral("7"));
         sell->priceNumberView()->clickButton(100);
         EXPECT_EQ(sell->quantityTF()->text(), QLatin1String(c.allFills));
+        sell->quantityTF()->setText(QStringLiteral("7"));
+        sell->priceNumberView()->clickButton(101);
+        EXPECT_EQ(sell->quantityTF()->text(), QLatin1String(c.halfFills));
     }
 }
 

@@ -73,6 +73,11 @@ TEST(IssueSaleOrderRulesTest, FirstFailingCheckAndItsKey)
         {"sell above a grouped maximum", Screen::Form, IssueSaleSide::Sell, normal.get(), "C1", "10", "1201", "1,200", "stockNotEnough"},
         {"sell equal to the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "30", "30", ""},
         {"sell one above the maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10", "31", "30", "stockNotEnough"},
+        // Past 2^53 two quantities one apart are one double: compared from their digits.
+        {"quick sell one above a 19-digit maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10",
+         "1234567890123456790", "1234567890123456789", "stockNotEnough"},
+        {"quick sell of a 19-digit maximum", Screen::QuickOrder, IssueSaleSide::Sell, normal.get(), "", "10",
+         "1234567890123456789", "1234567890123456789.00", ""},
     };
     for (const auto& c : cases) {
         const IssueSaleOrderTicket ticket{QLatin1String(c.commodity), QLatin1String(c.price), QLatin1String(c.quantity),
@@ -98,6 +103,12 @@ TEST(IssueSaleOrderRulesTest, PlusGrowsTheQuantityUpToAMaximumThatReads)
         {"typed, maximum a word", "7", "abc", "8"},
         {"grouped maximum", "1199", "1,200", "1200"},
         {"a typed word is left as typed", "12ab", "30", "12ab"},
+        // Past 2^53 a double would step onto the same number or past the maximum.
+        {"2^53, maximum 2^53 + 1", "9007199254740992", "9007199254740993", "9007199254740993"},
+        {"19 digits, maximum one more", "1234567890123456788", "1234567890123456789", "1234567890123456789"},
+        {"19 digits at the maximum", "1234567890123456789", "1234567890123456789", "1234567890123456789"},
+        {"qint64's top stays", "9223372036854775807", "--", "9223372036854775807"},
+        {"a typed number past qint64 is left as typed", "9223372036854775808", "--", "9223372036854775808"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IssueSaleOrderRules::plusQuantity(QLatin1String(c.typed), QLatin1String(c.maximum)), QLatin1String(c.written))

@@ -241,6 +241,32 @@ TEST_F(IssueSaleQueryCellsTest, HoldingTotalsAndTheirColours)
     }
 }
 
+// An order whose state the client cannot read stays on the cancel list with its cancel, and
+// the centre decides: left off, a resting order written "2.0" would be beyond the trader's
+// reach. A state the module names and that is finished stays off, in any spelling.
+TEST_F(IssueSaleQueryCellsTest, CancelListKeepsOrdersWhoseStateDoesNotRead)
+{
+    const struct {
+        const char* state;
+        bool listed;
+    } cases[] = {
+        {"1", true},    {"2", true},    {"02", true},  {"+2", true},   {" 2", true},
+        {"2.0", true},  {"abc", true},  {"", true},    {"7", true},    {"0", true},
+        {"-1", true},   {"99999999999999999999", true},
+        {"3", false},   {"03", false},  {"4", false},  {"5", false},   {"6", false},  {"+6", false},
+    };
+    for (const auto& c : cases) {
+        const IssueSaleQueryRows::Rows cache{order("9", c.state, "1")};
+        EXPECT_EQ(IssueSaleQueryRows::ordersInStates(cache, {1, 2}).size(), c.listed ? 1 : 0) << '"' << c.state << '"';
+    }
+    // In cache order among the others.
+    const IssueSaleQueryRows::Rows cache{order("9", "1", "1"), order("8", "2.0", "1"), order("7", "03", "2"),
+                                         order("6", "x", "2"), order("5", "02", "2")};
+    QStringList numbers;
+    for (const auto& o : IssueSaleQueryRows::ordersInStates(cache, {1, 2})) numbers.append(o->orderNO);
+    EXPECT_EQ(numbers, (QStringList{"9", "8", "6", "5"}));
+}
+
 TEST_F(IssueSaleQueryCellsTest, CancelListKeepsStatesOneAndTwoInCacheOrderAndSidesFilterWithoutTheServer)
 {
     const IssueSaleQueryRows::Rows cache{order("9", "1", "1"), order("8", "3", "1"), order("7", "2", "2"),

@@ -228,6 +228,30 @@ TEST_F(IssueSaleQueryScreensTest, CancelPageListsStatesOneAndTwoFromTheMergedCac
     EXPECT_EQ(numbersOf(page->dataArray()), (QStringList{"12", "11"}));
 }
 
+// A resting order whose state the client cannot read ("2.0", a word) is listed with its 撤单
+// and withdrawn like any other: the centre decides. A finished state in any spelling ("03")
+// stays off the page.
+TEST_F(IssueSaleQueryScreensTest, CancelPageListsAnOrderWhoseStateDoesNotReadAndWithdrawsIt)
+{
+    memory = startSession();
+    servlet.script(QStringLiteral("my_order_query"),
+                   {orderReply(orderRow("14", "2.0") + orderRow("13", "03") + orderRow("12", "abc") + orderRow("11", "+2"))});
+    servlet.script(QStringLiteral("order_wd"), {omegaResult("order_wd", 0)});
+    auto* page = show(new IssueSale_OrderCancelVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 3; }));
+    EXPECT_EQ(numbersOf(page->dataArray()), (QStringList{"14", "12", "11"}));
+    auto* cell = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->button(QStringLiteral("cancelButton")));
+    EXPECT_FALSE(cell->button(QStringLiteral("cancelButton"))->isHidden());
+
+    page->btnClickHandle(0);
+    ASSERT_NE(AlertController::topAlert(), nullptr);
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(QStringLiteral("confirmButtonTitile")));
+    ASSERT_TRUE(waitForRequests("order_wd", 1));
+    EXPECT_EQ(servlet.element(QStringLiteral("order_wd"), QStringLiteral("ON")), QStringLiteral("14"));
+}
+
 // A centre that restarted counts its stamps from the beginning again: once its stamp lies
 // below the held one, the order lists drop the old centre's orders and ask for the whole
 // list, so the orders taken since the restart are listed (and can be cancelled).

@@ -182,6 +182,9 @@ TEST(M3WithdrawRows, NumbersAsCardsShowThem)
         const char* wire;
         const char* shown;
     } cases[] = {{"3", "3"}, {"3.00", "3"}, {"2.5", "2.5"}, {"05", "5"}, {"", "0"}, {"0", "0"}, {"1200000", "1200000"},
+                 // Every digit of a whole number a double would round.
+                 {"9007199254740993", "9007199254740993"}, {"1234567890123456789", "1234567890123456789"},
+                 {"1234567890123456789.00", "1234567890123456789"},
                  // A quantity naming no finite number is unknown: "--", never "nan", "inf" or a 0.
                  {"NaN", "--"}, {"-nan", "--"}, {"inf", "--"}, {"Infinity", "--"}, {"1e400", "--"}};
     for (const auto& c : cases) EXPECT_EQ(M3WithdrawRows::numberText(u(c.wire)), u(c.shown)) << c.wire;

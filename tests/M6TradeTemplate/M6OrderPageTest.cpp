@@ -137,6 +137,34 @@ TEST_F(M6OrderPageTest, AHoldingLineWhoseSideDoesNotReadShowsNoSide)
     }
 }
 
+// A holding line shows what it holds and what is free to close, held less frozen, with every
+// digit of a whole quantity past 2^53, where doubles would take 1 from 2^53 + 1 and show
+// 9007199254740991.
+TEST_F(M6OrderPageTest, AHoldingLineShowsItsFreeQuantityWithEveryDigit)
+{
+    const struct {
+        const char* held;
+        const char* frozen;
+        const char* shown;
+    } cases[] = {
+        {"3", "1", "3/2"},
+        {"3", "", "3/3"},
+        {"9007199254740993", "1", "9007199254740993/9007199254740992"},
+        {"1234567890123456789", "1234567890123456788", "1234567890123456789/1"},
+        {"3", "abc", "3/--"},
+    };
+    M6Trade_PositionSummaryCell cell(profile, t("holdingCell"));
+    for (const auto& c : cases) {
+        M6Trade_BuySellPositionInfoVO line;
+        line.commodityID = t("C1");
+        line.buySellSign = t("1");
+        line.positionQuantity = t(c.held);
+        line.frozenQuantity = t(c.frozen);
+        cell.matchaDataWithVO(line);
+        EXPECT_EQ(cell.contractTransferLabel()->text(), t(c.shown)) << c.held << " " << c.frozen;
+    }
+}
+
 // After a centre restart its stamps start again: a reply below the page's stamp makes the
 // page drop its lines and ask for the whole list, so the old centre's holdings go.
 TEST_F(M6OrderPageTest, BuyPageAsksForTheWholeListWhenTheCentresStampRunsBehind)

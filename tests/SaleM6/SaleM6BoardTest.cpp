@@ -61,6 +61,10 @@ TEST(SaleM6BoardRulesTest, APicksCountIsAWholeMultipleOfTheCommoditysStep)
         {"a step that does not read bounds nothing", "7", QStringLiteral("abc"), nullptr, "--"},
         {"a step with a fraction does not read", "7", QStringLiteral("2.5"), nullptr, "--"},
         {"an empty count still refused without a step", "", QStringLiteral("abc"), "tfQuantityIsNil", "--"},
+        // Divided from the digits: as doubles, 2^53 + 1 would be a multiple of 2.
+        {"2^53 + 1 is no multiple of 2", "9007199254740993", QStringLiteral("2"), "tfQuityIsErrorWithSpread", "2"},
+        {"2^53 + 2 is", "9007199254740994", QStringLiteral("2"), nullptr, "2"},
+        {"a count past qint64 is refused", "9223372036854775808", QStringLiteral("1"), "tfQuityIsErrorWithSpread", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -144,32 +144,61 @@ TEST_F(SaleM6CustodyTest, BillChoiceSameWarehouseAndZeroTotal)
     verify->cancelButtonClick();
 }
 
-// A bill quantity past qint64, or bills whose sum passes it, make no total: the verification
-// shows "--" and confirming it applies for nothing, where the total once went out as the
-// largest number the client holds. A bill written with decimals counts its whole quantity.
-TEST_F(SaleM6CustodyTest, ABillTotalPastTheRangeIsUnknownAndAppliesForNothing)
+// Bills apply for their quantity with every digit: past 2^53 a double would ask for
+// 1234567890123456768 with a bill of 1234567890123456789. A bill quantity past qint64, or
+// bills whose sum passes it, make no total: the trader is told the quantity cannot be
+// applied for, and no confirmation of a "--" is offered, where the total once went out as
+// the largest number the client holds. A bill written with decimals counts its whole
+// quantity and is listed as it was written.
+TEST_F(SaleM6CustodyTest, BillsApplyForTheirExactTotalAndOnePastTheRangeIsRefusedWithAWord)
 {
-    servlet.script(QStringLiteral("issue_trust_bill_query"),
-                   {saleListReply("issue_trust_bill_query",
-                                  QStringLiteral("<REC><BI>B1</BI><CQ>1234567890123456789012345678901234567890</CQ></REC>"
-                                                 "<REC><BI>B2</BI><CQ>9000000000000000000</CQ></REC>"
-                                                 "<REC><BI>B3</BI><CQ>9000000000000000000</CQ></REC>"
-                                                 "<REC><BI>B4</BI><CQ>5.00</CQ></REC>"))});
+    const QStringList quantities{"1234567890123456789012345678901234567890",
+                                 "9000000000000000000",
+                                 "9000000000000000000",
+                                 "5.00",
+                                 "1234567890123456789",
+                                 "9223372036854775807",
+                                 "1234567890123456789.00",
+                                 "9007199254740993",
+                                 "9007199254740993",
+                                 "10000000000000000000",
+                                 "9223372036854775808"};
+    QString rows;
+    for (int i = 0; i < quantities.size(); ++i)
+        rows += QStringLiteral("<REC><BI>B%1</BI><CQ>%2</CQ></REC>").arg(i + 1).arg(quantities.at(i));
+    servlet.script(QStringLiteral("issue_trust_bill_query"), {saleListReply("issue_trust_bill_query", rows)});
     auto* form = formWithWarehouses();
     form->pickRow(1);
     form->textFieldDidEndEditing();
-    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == 4; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return form->dataArray().size() == quantities.size(); }, 10000));
+    // Each row shows its quantity as a whole number, every digit kept.
+    const struct {
+        int row;
+        const char* shown;
+    } listed[] = {{4, "1234567890123456789"}, {6, "1234567890123456789"}, {7, "9007199254740993"},
+                  {9, "10000000000000000000"}};
+    for (const auto& l : listed) {
+        auto* cell = qobject_cast<IssueSale_FieldCell*>(form->tableView()->cellForRowAtIndexPath({l.row, 0}));
+        ASSERT_TRUE(cell) << l.row;
+        EXPECT_EQ(cell->label(QStringLiteral("querty"))->text(), QLatin1String(l.shown)) << l.row;
+    }
     servlet.script(QStringLiteral("issue_trust_apply"), {protocolResult(QStringLiteral("issue_trust_apply"), 0)});
     const struct {
         const char* name;
         QList<int> bills;
-        const char* shown;
-        bool applies;
+        const char* applied;   // the quantity applied for; none: refused with a word
+        const char* billList;
     } cases[] = {
-        {"a bill of forty digits", {0}, "--", false},
-        {"two bills summing past qint64", {1, 2}, "--", false},
-        {"one large bill is in range", {1}, "9000000000000000000", true},
-        {"a bill written with decimals", {3}, "5", true},
+        {"a bill of forty digits", {0}, nullptr, nullptr},
+        {"two bills summing past qint64", {1, 2}, nullptr, nullptr},
+        {"a bill of twenty digits", {9}, nullptr, nullptr},
+        {"a bill one past qint64", {10}, nullptr, nullptr},
+        {"one large bill is in range", {1}, "9000000000000000000", "B2:9000000000000000000;"},
+        {"a bill written with decimals", {3}, "5", "B4:5.00;"},
+        {"a bill of nineteen digits", {4}, "1234567890123456789", "B5:1234567890123456789;"},
+        {"a bill of qint64's top", {5}, "9223372036854775807", "B6:9223372036854775807;"},
+        {"nineteen digits written with decimals", {6}, "1234567890123456789", "B7:1234567890123456789.00;"},
+        {"two bills past 2^53", {7, 8}, "18014398509481986", "B8:9007199254740993;B9:9007199254740993;"},
     };
     int applied = 0;
     for (const auto& c : cases) {
@@ -179,28 +208,34 @@ TEST_F(SaleM6CustodyTest, ABillTotalPastTheRangeIsUnknownAndAppliesForNothing)
         form->submitAction();
         settle();
         auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
-        ASSERT_TRUE(verify);
-        EXPECT_EQ(verify->querty->text(), QLatin1String(c.shown));
-        const int billQueries = servlet.count(QStringLiteral("issue_trust_bill_query"));
-        verify->sureButtonCilck();
-        if (c.applies) {
-            ++applied;
-            ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_apply")) == applied &&
-                                               servlet.count(QStringLiteral("issue_trust_bill_query")) > billQueries &&
-                                               form->dataArray().size() == 4; }, 10000));
-            EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("AQ")), QLatin1String(c.shown));
-            ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
-            settle();
+        if (!c.applied) {
+            EXPECT_EQ(verify, nullptr) << "no confirmation of a quantity that cannot be applied for";
+            ASSERT_TRUE(waitAlert());
+            EXPECT_EQ(alertText(), Bundle(QStringLiteral("SaleM6Bundle")).localizedString(QStringLiteral("trustNumUnreadable")));
             AlertController::dismissPresentedAlerts();
-            settle();
-        } else {
             settle();
             EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), applied) << "nothing is applied for";
             for (const int row : c.bills) form->selecButtonClick(row);
+            ASSERT_TRUE(form->selectArray().isEmpty());
+            continue;
         }
+        ASSERT_TRUE(verify);
+        EXPECT_EQ(verify->querty->text(), QLatin1String(c.applied));
+        const int billQueries = servlet.count(QStringLiteral("issue_trust_bill_query"));
+        verify->sureButtonCilck();
+        ++applied;
+        ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("issue_trust_apply")) == applied &&
+                                           servlet.count(QStringLiteral("issue_trust_bill_query")) > billQueries &&
+                                           form->dataArray().size() == quantities.size(); }, 10000));
+        EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("AQ")), QLatin1String(c.applied));
+        EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("BI")), QLatin1String(c.billList));
+        ASSERT_TRUE(DispatchQueue::global().waitForDone(10000));
+        settle();
+        AlertController::dismissPresentedAlerts();
+        settle();
         ASSERT_TRUE(form->selectArray().isEmpty());
     }
-    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 2);
+    EXPECT_EQ(servlet.count(QStringLiteral("issue_trust_apply")), 6);
 }
 
 // Another warehouse empties the bills listed and chosen at once, not when its own list comes

@@ -35,12 +35,13 @@ protected:
     void SetUp() override
     {
         DemoWalkTest::SetUp();
-        ASSERT_TRUE(startDemo());
+        ASSERT_TRUE(startDemo(50, demoArguments()));
         SaleM6_Trade::registerScreens();
         tradeURL = servlet("sale-frontend-trade");
         subscribeURL = servlet("sale-frontend-subscribe");
     }
     void logoutModules() override { SaleM6_Trade().logout(); }
+    virtual QStringList demoArguments() const { return {}; }
     std::optional<TraderVO> logon() const
     {
         return demoTrader(tradeURL, QStringLiteral("10"), QStringLiteral("挂牌交易"), QStringLiteral("10"));
@@ -101,6 +102,12 @@ protected:
     SaleM6_Trade entry;
     std::optional<TraderVO> trader;
     NavigationController* nav = nullptr;
+};
+
+// Against a demo whose traders hold bills of 19 and 20 digits (--large-bills).
+class SaleM6LargeBillWalkTest : public SaleM6SubscriptionWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--large-bills")}; }
 };
 
 } // namespace
@@ -271,4 +278,73 @@ TEST_F(SaleM6SubscriptionWalkTest, SubscribeAllocateAndCustody)
     ASSERT_TRUE(answer(saleText("cancel_purchase_success"))) << alerts().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return sectionOf(purchases->dataArray(), bought) < 0; }, 15000));
     EXPECT_TRUE(host.received().isEmpty()) << "the session held throughout";
+}
+
+// A trader applies for custody of a bill of 1234567890123456789: the confirmation and the
+// application carry every digit, and the centre, which checks the quantity against the bill,
+// accepts it and lists the application with it. A bill of 20 digits is past any quantity the
+// client holds: the trader is told it cannot be applied for, and nothing is asked or sent.
+TEST_F(SaleM6LargeBillWalkTest, ABillOfNineteenDigitsIsAppliedForWithEveryDigit)
+{
+    trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    IssueSale_MainViewController* custody = open(7);
+    ASSERT_TRUE(custody) << alerts().toStdString();
+    auto* plans = page<SaleM6_TrustplanVC>(custody, 0);
+    ASSERT_TRUE(plans);
+    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 3; }, 15000));
+    const int plan = sectionOf(plans->dataArray(), [](const auto& p) { return p.trustplanID == QLatin1String("16777217"); });
+    ASSERT_GE(plan, 0);
+    plans->trustButtonClick(plan);
+    settle();
+    auto* promise = qobject_cast<IssueSale_TrustplanPromiseVC*>(plans->promisePage());
+    ASSERT_TRUE(promise);
+    promise->selectButtonClick();
+    promise->agree();
+    settle();
+    auto* application = top<SaleM6_TrustplanOrderplanVC>();
+    ASSERT_TRUE(application);
+    ASSERT_TRUE(pumpUntil([&] { return application->houseArray().size() == 3; }, 15000));
+    application->pickRow(2);   // 昆明二号库, where the large bills lie
+    application->toolbarButtonTap(nullptr);
+    application->textFieldDidEndEditing();
+    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 3; }, 15000));
+    const auto billAt = [&](const char* quantity) {
+        return sectionOf(application->dataArray(),
+                         [&](const auto& b) { return b.commodityQuantury == QLatin1String(quantity); });
+    };
+    const int large = billAt("1234567890123456789"), past = billAt("10000000000000000000");
+    ASSERT_GE(large, 0);
+    ASSERT_GE(past, 0);
+
+    application->selecButtonClick(past);
+    application->submitAction();
+    ASSERT_TRUE(answer(saleText("trustNumUnreadable"))) << alerts().toStdString();
+    EXPECT_EQ(application->verifyPage(), nullptr) << "no confirmation of a quantity that cannot be applied for";
+    application->selecButtonClick(past);
+    ASSERT_TRUE(application->selectArray().isEmpty());
+
+    application->selecButtonClick(large);
+    application->submitAction();
+    settle();
+    auto* verify = qobject_cast<IssueSale_TrustplanOrderVerifyVC*>(application->verifyPage());
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->querty->text(), QStringLiteral("1234567890123456789"));
+    verify->sureButtonCilck();
+    ASSERT_TRUE(answer(saleText("managed_successfully_managed_to_apply for_success"))) << alerts().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 2; }, 15000)) << "the bill is placed";
+    EXPECT_LT(billAt("1234567890123456789"), 0);
+    nav->popViewController(false);
+    settle();
+
+    auto* applications = qobject_cast<SaleM6_TrustPlanQueryVC*>(
+        Storyboard::instantiate(QStringLiteral("SaleM6_TrustPlan"), QStringLiteral("SaleM6_TrustPlanQueryVC")));
+    ASSERT_TRUE(applications);
+    nav->pushViewController(applications, false);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] {
+        return sectionOf(applications->dataArray(), [](const IssueSale_TrustApplyQueryInfo& a) {
+                   return a.style == QLatin1String("0") && a.trustQuantity == QLatin1String("1234567890123456789");
+               }) >= 0;
+    }, 15000)) << "the centre lists the application with the bill's quantity";
 }

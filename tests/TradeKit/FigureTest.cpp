@@ -120,3 +120,63 @@ TEST(FigureTest, WholeNumbersPastRangeAreUnknown)
     EXPECT_EQ(Figure::read(t("2.5")).fixedText(2), t("2.50"));
     EXPECT_EQ(Figure::read(t("x")).fixedText(2), t("--"));
 }
+
+// A whole figure keeps its digits past 2^53, where a double holds only every other whole
+// number (2^53 + 1 reads as 2^53) and 1234567890123456789 as 1234567890123456768: shown,
+// summed and compared, it is the number the centre wrote.
+TEST(FigureTest, WholeFiguresKeepTheirDigitsPastADoublesPrecision)
+{
+    const struct {
+        const char* text;
+        bool whole;             // isWhole()
+        const char* wholeText;  // wholeText()
+        const char* fixed0;     // fixedText(0)
+        const char* fixed2;     // fixedText(2)
+    } cases[] = {
+        {"9007199254740993", true, "9007199254740993", "9007199254740993", "9007199254740993.00"},
+        {"1234567890123456789", true, "1234567890123456789", "1234567890123456789", "1234567890123456789.00"},
+        {"1234567890123456789.00", true, "1234567890123456789", "1234567890123456789", "1234567890123456789.00"},
+        {"1,234,567,890,123,456,789", true, "1234567890123456789", "1234567890123456789", "1234567890123456789.00"},
+        {"-1234567890123456789", true, "-1234567890123456789", "-1234567890123456789", "-1234567890123456789.00"},
+        {"9223372036854775807", true, "9223372036854775807", "9223372036854775807", "9223372036854775807.00"},
+        // A fraction is cut for the whole number, and the figure is no whole one.
+        {"1234567890123456789.9", false, "1234567890123456789", "1234567890123456768", "1234567890123456768.00"},
+        // Past qint64 there is no whole number to keep: unknown, and the double printed.
+        {"9223372036854775808", false, "--", "9223372036854775808", "9223372036854775808.00"},
+        {"10000000000000000000", false, "--", "10000000000000000000", "10000000000000000000.00"},
+        // Small figures as before.
+        {"12", true, "12", "12", "12.00"},
+        {"10.9", false, "10", "11", "10.90"},
+        {"abc", false, "--", "--", "--"},
+    };
+    for (const auto& c : cases) {
+        const Figure f = Figure::read(t(c.text));
+        EXPECT_EQ(f.isWhole(), c.whole) << c.text;
+        EXPECT_EQ(f.wholeText(), t(c.wholeText)) << c.text;
+        EXPECT_EQ(f.fixedText(0), t(c.fixed0)) << c.text;
+        EXPECT_EQ(f.fixedText(2), t(c.fixed2)) << c.text;
+    }
+
+    const Figure big = Figure::read(t("9007199254740993"));
+    const Figure one = Figure::read(t("1"));
+    EXPECT_EQ((big + big).wholeText(), t("18014398509481986"));
+    EXPECT_EQ((big + one).wholeText(), t("9007199254740994"));
+    EXPECT_EQ((big - one).wholeText(), t("9007199254740992"));
+    EXPECT_EQ((big * Figure::ofWhole(3)).wholeText(), t("27021597764222979"));
+    EXPECT_EQ((-big).wholeText(), t("-9007199254740993"));
+    EXPECT_EQ(Figure::ofWhole(std::numeric_limits<qint64>::max()).wholeText(), t("9223372036854775807"));
+    // A sum past qint64 has no whole number, never a wrapped or clamped one.
+    EXPECT_EQ((Figure::ofWhole(std::numeric_limits<qint64>::max()) + one).wholeText(), t("--"));
+    EXPECT_EQ((-Figure::ofWhole(std::numeric_limits<qint64>::min())).wholeText(), t("--"));
+    // Two whole numbers one apart are two numbers, though their doubles are one.
+    const Figure next = Figure::read(t("9007199254740992"));
+    EXPECT_NE(big, next);
+    EXPECT_TRUE(big.isAbove(next));
+    EXPECT_FALSE(next.isAbove(big));
+    EXPECT_FALSE(big.isAbove(big));
+    EXPECT_EQ(big, Figure::ofWhole(9007199254740993LL));
+    // Unknown is above nothing and nothing is above it.
+    EXPECT_FALSE(big.isAbove(Figure::unknown()));
+    EXPECT_FALSE(Figure::unknown().isAbove(big));
+    EXPECT_TRUE(Figure::read(t("2.5")).isAbove(Figure::read(t("2"))));
+}

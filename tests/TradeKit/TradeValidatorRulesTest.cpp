@@ -272,3 +272,24 @@ TEST(AmountFormatTest, QuantitiesAndSetPricesThatDoNotReadShowAsUnknown)
         EXPECT_EQ(AmountFormat::priceAsSet(t(c.text)), t(c.price)) << c.text;
     }
 }
+
+// A list row's quantity keeps every digit up to qint64's ends; one past them is unknown,
+// never the 9200000000000000000 a clamp would make of it.
+TEST(AmountFormatTest, QuantitiesShowTheirOwnDigitsAndNothingPastRange)
+{
+    const struct {
+        const char* text;
+        const char* quantity;
+    } cases[] = {
+        {"9007199254740993", "9007199254740993"},
+        {"1234567890123456789", "1234567890123456789"},
+        {"1234567890123456789.00", "1234567890123456789"},
+        {"1234567890123456789.9", "1234567890123456789"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854775808", "--"},
+        {"10000000000000000000", "--"},
+        {"1e19", "--"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AmountFormat::quantity(t(c.text)), t(c.quantity)) << c.text;
+}

@@ -194,6 +194,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     } else if (issue) {
         issueTrade_->registerWith(registry_, issue->servletPath);
         issueSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(issue->servletPath));
+        issueSubscribe_->setLargeBills(options_.largeBills);
         issueTrade_->setSubscriptionFreezes(
             [subscribe = issueSubscribe_.get()](const QString& trader) { return subscribe->frozenFunds(trader); });
         issueDelivery_->registerWith(registry_, IssueDeliveryServlet::pathBeside(issue->servletPath));
@@ -208,6 +209,7 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         saleSubscribe_ = std::make_unique<IssueSubscribeServlet>(*sessions_, QDate::currentDate(),
                                                                  IssueSubscribeServlet::Market::Sale);
         saleSubscribe_->registerWith(registry_, IssueSubscribeServlet::pathBeside(sale->servletPath));
+        saleSubscribe_->setLargeBills(options_.largeBills);
         saleTrade_->setSubscriptionFreezes(
             [subscribe = saleSubscribe_.get()](const QString& trader) { return subscribe->frozenFunds(trader); });
         // Delivery, number selection and transfer beside the trade servlet, over its holdings.

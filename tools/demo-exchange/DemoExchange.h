@@ -165,6 +165,11 @@ struct Options {
     // a decimal does: the direct-sell M6 holdings' held, frozen and top quantities ("5.00"
     // for 5) and the sale M6 commodities' quantity step ("1.00" for 1). The same numbers.
     bool decimalQuantities = false;
+    // A new trader also holds, in the custody warehouse W02 of the issue and sale markets,
+    // a bill of 1234567890123456789 (past the whole numbers a double holds) and one of
+    // 10000000000000000000 (past any 64-bit count), as a centre counting bills in small
+    // units may hold them.
+    bool largeBills = false;
 };
 
 class DemoExchange {

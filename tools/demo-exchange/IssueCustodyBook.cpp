@@ -31,6 +31,13 @@ qint64 custodyWholePart(const QString& text)
     return n == 0 ? 0 : t.left(n).toLongLong();
 }
 
+// The share of an application's quantity issued at a ratio in percent, counted wide enough
+// for a bill of 19 digits.
+QString issuedOf(qint64 quantity, const QString& percent)
+{
+    return QString::number(static_cast<qint64>(static_cast<__int128>(quantity) * percent.toLongLong() / 100));
+}
+
 // A typed quantity: digits only, else -1.
 qint64 custodyTyped(const QString& text)
 {
@@ -155,6 +162,12 @@ IssueCustodyBook::Book& IssueCustodyBook::book(const QString& trader) const
         {QStringLiteral("B2026101"), QStringLiteral("W02"), QStringLiteral("80"), QStringLiteral("件"), made},
         {QStringLiteral("B2026201"), QStringLiteral("W03"), QStringLiteral("300"), QStringLiteral("把"), made},
     };
+    if (largeBills_) {
+        b.bills.append({QStringLiteral("B2026102"), QStringLiteral("W02"), QStringLiteral("1234567890123456789"),
+                        QStringLiteral("克"), made});
+        b.bills.append({QStringLiteral("B2026103"), QStringLiteral("W02"), QStringLiteral("10000000000000000000"),
+                        QStringLiteral("克"), made});
+    }
     const QString audited = today_.addDays(-15).toString(kCustodyDay) + QStringLiteral(" 15:00:00");
     const auto done = [&](qint64 number, const char* state, qint64 quantity, const QString& audit) {
         b.applications.append({number, QStringLiteral("16777216"), QStringLiteral("W01"), QLatin1String(state), {}, quantity,
@@ -279,7 +292,7 @@ XmlReply IssueCustodyBook::applications(const XmlRequest& req) const
                    {QStringLiteral("ODF"), QStringLiteral("0.00")}, {QStringLiteral("AS"), a.state},
                    {QStringLiteral("WHI"), a.warehouseID}, {QStringLiteral("WHN"), w ? w->name : QString()},
                    {QStringLiteral("CT"), a.created}, {QStringLiteral("AD"), a.audited}, {QStringLiteral("TP"), p->price},
-                   {QStringLiteral("PQ"), QString::number(a.quantity * p->issueRatio.toLongLong() / 100)},
+                   {QStringLiteral("PQ"), issuedOf(a.quantity, p->issueRatio)},
                    {QStringLiteral("BPS"), a.state == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("0")},
                    {QStringLiteral("TFPD"), paid ? a.audited.left(10) : QString()},
                    {QStringLiteral("TFPS"), paid ? QStringLiteral("1") : QStringLiteral("0")}});

@@ -40,6 +40,9 @@ public:
     XmlReply deletePurchase(const XmlRequest& req);
     XmlReply deals(const XmlRequest& req) const;
 
+    // Whether a new trader also holds the large bills of Options::largeBills.
+    void setLargeBills(bool on) { largeBills_ = on; }
+
     // The funds the trader's live custody purchases hold (amount and fee).
     double frozenFunds(const QString& trader) const;
 
@@ -96,6 +99,7 @@ private:
     mutable QMutex mutex_;
     mutable QHash<QString, Book> books_;
     mutable qint64 nextApplication_ = 16777230;
+    bool largeBills_ = false;
     qint64 nextOrder_ = 7001;
 };
 

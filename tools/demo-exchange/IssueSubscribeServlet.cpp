@@ -60,6 +60,11 @@ IssueSubscribeServlet::IssueSubscribeServlet(const TraderSessions& sessions, QDa
 
 IssueSubscribeServlet::~IssueSubscribeServlet() = default;
 
+void IssueSubscribeServlet::setLargeBills(bool on)
+{
+    custody_->setLargeBills(on);
+}
+
 QString IssueSubscribeServlet::pathBeside(const QString& tradePath)
 {
     QString path = tradePath;

@@ -59,6 +59,9 @@ public:
     XmlReply targetedAllotments(const XmlRequest& req) const;
     XmlReply targetedDeals(const XmlRequest& req) const;
 
+    // Custody bills past a double's whole numbers and past 64 bits (Options::largeBills).
+    void setLargeBills(bool on);
+
 private:
     struct Plan {
         QString planID, commodityID, name;

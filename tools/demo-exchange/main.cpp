@@ -143,6 +143,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Whole quantities are written with two decimals: the direct-sell M6 holdings' held, frozen and "
                        "top quantities (\"5.00\" for 5) and the sale M6 commodities' quantity step (\"1.00\" for 1), "
                        "as a centre that writes every quantity as a decimal sends them."));
+    QCommandLineOption largeBills(
+        QStringLiteral("large-bills"),
+        QStringLiteral("A new trader also holds, in the custody warehouse W02 of the issue and sale markets, a bill of "
+                       "1234567890123456789 (19 digits) and one of 10000000000000000000 (20 digits, past any 64-bit "
+                       "count)."));
     QCommandLineOption unopenableUpdate(
         QStringLiteral("unopenable-update"),
         QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
@@ -166,7 +171,7 @@ int main(int argc, char* argv[])
                        boardCommodities,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
-                       paddedCodes, decimalQuantities});
+                       paddedCodes, decimalQuantities, largeBills});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -224,6 +229,7 @@ int main(int argc, char* argv[])
     options.unknownCodes = parser.isSet(unknownCodes);
     options.paddedCodes = parser.isSet(paddedCodes);
     options.decimalQuantities = parser.isSet(decimalQuantities);
+    options.largeBills = parser.isSet(largeBills);
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

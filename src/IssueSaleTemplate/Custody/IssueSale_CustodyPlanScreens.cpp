@@ -477,6 +477,13 @@ void IssueSale_TrustplanOrderplanVC::btnClickHandle()
         return;
     }
     allCount_ = IssueSaleCustody::applyQuantity(selectArray_);
+    // Bills whose quantity does not read, or whose total passes what a quantity holds, make
+    // no application: the trader is told so here, rather than asked to confirm a "--" that
+    // would then send nothing.
+    if (!allCount_) {
+        tool.processMessage(AlertCause::repeating(QStringLiteral("form check")), text(QStringLiteral("trustNumUnreadable")));
+        return;
+    }
     showVerification();
 }
 

@@ -2,6 +2,7 @@
 
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ QList<IssueSaleBillCheck> issueSaleDeliveryChecks()
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
-        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+        {[](const In& in) { return in.limit && Figure::read(in.units).isAbove(Figure::ofWhole(*in.limit)); },
          QStringLiteral("stockNotEnough")},
     };
 }
@@ -39,7 +40,7 @@ QList<IssueSaleBillCheck> issueSaleTransferChecks()
         {[empty](const In& in) { return empty(in.counterparty) || !in.rowChosen; }, QStringLiteral("tx_otherID_nil")},
         {[](const In& in) { return !TradeValidatorRules::checkIfPositiveInteger(in.units); },
          QStringLiteral("tx_deliveryRate_error")},
-        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+        {[](const In& in) { return in.limit && Figure::read(in.units).isAbove(Figure::ofWhole(*in.limit)); },
          QStringLiteral("stockNotEnough")},
     };
 }

@@ -3,6 +3,7 @@
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
 #include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
 #include <QDate>
@@ -132,7 +133,7 @@ QList<IssueSaleBillCheck> issueSaleM3RegisterChecks()
          QStringLiteral("tx_deliveryRate_error")},
         {[empty](const In& in) { return empty(in.date); }, QStringLiteral("tx_deliveryDate_nil")},
         {tooEarly, QStringLiteral("tx_deliveryDdate_error")},
-        {[](const In& in) { return in.limit && AmountFormat::typedNumber(in.units).value_or(0) > *in.limit; },
+        {[](const In& in) { return in.limit && Figure::read(in.units).isAbove(Figure::ofWhole(*in.limit)); },
          QStringLiteral("stockNotEnough")},
     };
 }
@@ -141,9 +142,11 @@ QString issueSaleM3RegisterQuantity(const QString& lots, qint64 minDeliveryUnit)
 {
     if (lots.isEmpty()) return QString();
     // Lots that are no whole number make no quantity to show.
-    const std::optional<double> typed = AmountFormat::typedNumber(lots);
-    const std::optional<qint64> n = typed ? Figure::of(*typed).whole() : std::nullopt;
-    return n && *n == *typed ? QString::number(*n * minDeliveryUnit) : QStringLiteral("--");
+    // Read from the digits, and a product past qint64 is no quantity either.
+    const Figure typed = AmountFormat::typedNumber(lots) ? Figure::read(lots) : Figure();
+    qint64 quantity = 0;
+    if (!typed.isWhole() || __builtin_mul_overflow(*typed.whole(), minDeliveryUnit, &quantity)) return QStringLiteral("--");
+    return QString::number(quantity);
 }
 
 // ---------------------------------------------------------------- numbers

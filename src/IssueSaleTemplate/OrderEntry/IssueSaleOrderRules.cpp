@@ -142,9 +142,10 @@ QString IssueSaleOrderRules::plusQuantity(const QString& typed, const QString& m
 {
     qint64 q = 0;
     if (!typed.trimmed().isEmpty()) {
-        const std::optional<double> n = AmountFormat::typedNumber(typed);
-        if (!n || *n != std::trunc(*n) || std::fabs(*n) >= 9.0e15) return typed;
-        q = static_cast<qint64>(*n);
+        // Only a whole number steps up, read from its digits; the largest one stays.
+        const Figure n = Figure::read(typed);
+        if (!n.isWhole() || *n.whole() == std::numeric_limits<qint64>::max()) return typed;
+        q = *n.whole();
     }
     const std::optional<qint64> most = Figure::readSent(maximum).whole();
     return QString::number(!most || *most > q ? q + 1 : q);
@@ -169,7 +170,7 @@ QString IssueSaleOrderRules::firstFailure(Screen screen, IssueSaleSide side, con
     if (!quantity || *quantity <= 0) return quantityNil;
     if (screen == Screen::Form && ticket.quantity.size() >= 10) return QStringLiteral("tfQuantityIsDaYu9");
     const Figure available = Figure::readSent(ticket.available);
-    if (IssueSaleSideTable::of(side).boundByAvailable && available.known() && *quantity > available.value())
+    if (IssueSaleSideTable::of(side).boundByAvailable && Figure::read(ticket.quantity).isAbove(available))
         return QStringLiteral("stockNotEnough");
     return QString();
 }

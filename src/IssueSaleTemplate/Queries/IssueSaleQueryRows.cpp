@@ -6,10 +6,7 @@ namespace IssueSaleQueryRows {
 
 Orders ordersInStates(const Rows& cache, const QList<qint64>& states)
 {
-    return orders(cache, [&states](const IssueSale_OrderInfo& o) {
-        const std::optional<int> state = o.orderStateValue();
-        return state && states.contains(*state);
-    });
+    return orders(cache, [&states](const IssueSale_OrderInfo& o) { return o.offersCancel(states); });
 }
 
 Orders orders(const Rows& cache, const std::function<bool(const IssueSale_OrderInfo&)>& keep)

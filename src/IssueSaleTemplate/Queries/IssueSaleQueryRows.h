@@ -18,7 +18,8 @@ using Rows = RowTable<Record>;
 using Orders = QList<std::shared_ptr<const IssueSale_OrderInfo>>;
 using Deals = QList<std::shared_ptr<const IssueSale_TradeInfo>>;
 
-// The orders of the cache whose state is one of states, in cache order.
+// The orders of the cache a cancel is offered for (IssueSale_OrderInfo::offersCancel): those
+// whose state is one of states or does not read, in cache order.
 Orders ordersInStates(const Rows& cache, const QList<qint64>& states);
 // The orders of the cache a row filter keeps (every order without one), in cache order.
 Orders orders(const Rows& cache, const std::function<bool(const IssueSale_OrderInfo&)>& keep = {});

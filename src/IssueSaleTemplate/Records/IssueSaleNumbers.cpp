@@ -28,9 +28,10 @@ namespace {
 
 Figure wholeWithin(const QString& text, qint64 low, qint64 high)
 {
+    // Cut from the text's own digits: a quantity past 2^53 keeps every digit.
     const std::optional<qint64> whole = Figure::read(text).whole();
     if (!whole || *whole < low || *whole > high) return {};
-    return Figure::of(static_cast<double>(*whole));
+    return Figure::ofWhole(*whole);
 }
 
 } // namespace

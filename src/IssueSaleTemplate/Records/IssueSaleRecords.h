@@ -206,6 +206,15 @@ public:
         const std::optional<qint64> state = ReplyCode::integer(orderState);
         return state && *state >= 1 && *state <= 6 ? std::optional<int>(static_cast<int>(*state)) : std::nullopt;
     }
+    // Whether a cancel is offered for the order: its state is one of withdrawable, or a
+    // state the client cannot read ("2.0", a word, a number past 1 to 6). Such an order is
+    // listed with its cancel and the centre decides; leaving it out would leave it beyond
+    // the trader's reach. A finished state the module names offers none.
+    bool offersCancel(const QList<qint64>& withdrawable) const
+    {
+        const std::optional<int> state = orderStateValue();
+        return !state || withdrawable.contains(*state);
+    }
     // The key of the state in the module's order-state table.
     QString orderStateKey() const { return IssueSaleNumber::integerKey(orderState); }
     bool isBuySell() const { return IssueSaleNumber::isBuy(buySell); }

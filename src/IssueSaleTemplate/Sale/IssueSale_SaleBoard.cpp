@@ -3,6 +3,7 @@
 #include "HttpTrade/ReplyFigure.h"
 #include "HttpTrade/ResponseVO.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/Records/IssueSaleRecords.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
@@ -32,7 +33,10 @@ QString IssueSale_SaleBoard::pickRefusal(const QString& count, const std::option
     const std::optional<qint64> unit = IssueSale_SaleBoard::pickStep(step);
     // A step that does not read bounds nothing, as no unread bound does: the centre checks.
     if (!unit) return QString();
-    if (*unit == 0 || *wanted != std::trunc(*wanted) || std::fmod(*wanted, static_cast<double>(*unit)) != 0)
+    // A whole count is divided from its digits: through a double, one past 2^53 would be
+    // rounded onto a multiple of the step.
+    const Figure counted = Figure::read(count);
+    if (*unit == 0 || !counted.isWhole() || *counted.whole() % *unit != 0)
         return QStringLiteral("tfQuityIsErrorWithSpread");
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/AmountFormat.h"
 
 #include <cmath>
@@ -17,7 +18,8 @@ QString M3WithdrawRows::numberText(const QString& wire)
     const double value = AmountFormat::readNumber(wire);
     // A text naming no finite number is an unknown quantity, never a 0 the order lacks.
     if (!std::isfinite(value)) return QStringLiteral("--");
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
+    // A whole number from its own digits, which a double may have rounded.
+    if (const std::optional<qint64> whole = ReplyFigure::wholeQuantity(wire)) return QString::number(*whole);
     return QString::number(value, 'g', 15);
 }
 

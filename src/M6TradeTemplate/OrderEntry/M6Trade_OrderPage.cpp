@@ -11,6 +11,7 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/CacheMerge.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderPageSupport.h"
 #include "platform/MainQueue.h"
@@ -89,7 +90,8 @@ void M6Trade_PositionSummaryCell::matchaDataWithVO(const M6Trade_BuySellPosition
     // Held / available to close.
     quantity_->setText(QStringLiteral("%1/%2").arg(
         AmountFormat::figureOrDash(line.positionQuantity),
-        fixedDecimals(readNumber(line.positionQuantity) - readNumber(line.frozenQuantity), 0)));
+        // The difference of whole quantities keeps every digit, which doubles past 2^53 do not.
+        (Figure::read(line.positionQuantity) - Figure::read(line.frozenQuantity)).fixedText(0)));
     average_->setText(fixedDecimals(readNumber(line.positionAveragePrice), 2));
 }
 
