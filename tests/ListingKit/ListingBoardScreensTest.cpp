@@ -1165,7 +1165,7 @@ INSTANTIATE_TEST_SUITE_P(
 // on it opens no sheet, so nothing goes out at a price the trader was never shown.
 TEST_F(ListingPickTest, AListingPriceThatDoesNotReadOpensNoPick)
 {
-    listingPrice = QStringLiteral("面议");
+    listingPrice = QStringLiteral("abc");
     Listing_ListingsVC* page = loadedPage(0);
     page->pickOrderButtonClick(0);
     EXPECT_EQ(page->pickSheet(), nullptr);
