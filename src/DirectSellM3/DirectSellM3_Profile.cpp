@@ -167,7 +167,6 @@ const Listing_BoardProfile& directSellM3BoardProfile()
         p.reloadRestartsBoard = true;
         // ...and the board screen builds its rows afresh from the next quote.
         p.reloadRebuildsBoardRows = true;
-        p.batchFlag = Listing_ModeRules::supportBatchWord;
         // The trader's custom commodities are kept under the M6 twin's key: both
         // generations show the same list.
         p.customListKey = QStringLiteral("DirectSellM6_CustomCommodityID");

@@ -20,6 +20,9 @@
 //   "02", "+2" and " 2 " are 2. Anything else is no integer and so no code: "2.0", "2a",
 //   "0x2", a full-width digit, a word, a blank, a number past 64 bits. The integer is then
 //   looked up in the table, whose texts are the integers as the protocol writes them.
+//
+// And one reading that is no table: flag, for a yes/no whose protocol reads it by its
+// first significant character (below).
 #include <QString>
 #include <cstddef>
 #include <limits>
@@ -89,5 +92,13 @@ inline bool isInteger(const QString& text, qint64 code)
 {
     return integer(text) == code;
 }
+
+// A yes/no flag read by its first significant character: after white space, an optional
+// sign ("+" or "-") and leading zeros, the text is set when it goes on with "Y", "y", "T",
+// "t" or a digit 1 to 9, whatever follows. So "1", "1.0", "-1", " +0012", "Yup", "tRUE"
+// and "2" are set; "", "0", "00", "0.5", "N", "false", "abc" and "+ 1" (a blank after
+// the sign) are not. The characters are the ASCII ones the protocol writes: a full-width
+// "１" or "Ｙ" is another character, and no flag.
+bool flag(const QString& text);
 
 } // namespace qorv::ReplyCode

@@ -75,8 +75,9 @@ public:
 class Issue_BIllLoadingCostViewController : public IssueSaleM3_BillCostVC {
     Q_OBJECT
 public:
+    // A cost state outside the table shows no words.
     explicit Issue_BIllLoadingCostViewController(QWidget* parent = nullptr)
-        : IssueSaleM3_BillCostVC(issueM3Profile(), parent)
+        : IssueSaleM3_BillCostVC(issueM3Profile(), QString(), parent)
     {
     }
 };

@@ -48,8 +48,6 @@ struct Listing_BoardProfile {
     // Whether that reload request (of this module) also has the board screen rebuild its rows
     // at the next quote, as after its first one.
     bool reloadRebuildsBoardRows = false;
-    // How the configuration's batch flag (BD) reads; empty: Listing_ModeRules::supportBatchFlag.
-    std::function<bool(const QString& bd)> batchFlag;
     // The stored setting of the trader's custom commodities.
     QString customListKey;
     // Whose custom list is shown (the trader and market of the session, as one text): each
@@ -174,6 +172,9 @@ struct Listing_BoardProfile {
     Screen pickConfirm;
     // The pick closes when its listings page leaves the screen.
     bool pickClosesWhenPageLeaves = false;
+    // The pick's sheet, its confirmation and its order carry the listing's price text as
+    // received; otherwise the price read, written with two decimals (Listing_PickRules::pickPrice).
+    bool pickPriceAsReceived = false;
     // The quantity step the pick shows, which should be the one its check uses; empty: the
     // board quote's least change.
     std::function<QString(const QString& commodityID)> pickStepText;

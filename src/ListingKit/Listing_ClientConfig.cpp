@@ -1,8 +1,8 @@
 #include "ListingKit/Listing_ClientConfig.h"
 
 #include "HttpTrade/QorvLog.h"
+#include "HttpTrade/ReplyCode.h"
 #include "ListingKit/Listing_BoardRecords.h"
-#include "ListingKit/Listing_ModeRules.h"
 
 namespace qorv::Listing_ClientConfigQuery {
 
@@ -40,8 +40,9 @@ bool load(const Listing_BoardProfile& profile, const Listing_Session& session, S
     Listing_ClientConfig config;
     if (result) {
         config.pendingOrderMode = result->pengdingOrderMode;
-        config.supportBatch = profile.batchFlag ? profile.batchFlag(result->supportBatch)
-                                                : Listing_ModeRules::supportBatchFlag(result->supportBatch);
+        // The memory keeps BD as a yes/no flag ("1.0", "Yes" and "T" are set); only the
+        // quick panels and the trade management's answer compare its integer with 1.
+        config.supportBatch = ReplyCode::flag(result->supportBatch);
     }
     return store->publish(key(), config, epoch);
 }

@@ -9,7 +9,7 @@ namespace qorv {
 
 struct Listing_ClientConfig {
     QString pendingOrderMode;   // PS as received
-    bool supportBatch = false;  // BD read as a flag
+    bool supportBatch = false;  // BD read as a flag (ReplyCode::flag)
 };
 
 namespace Listing_ClientConfigQuery {

@@ -15,10 +15,6 @@ namespace {
 constexpr ReplyCode::Entry<int> kModes[] = {{"0", 0}, {"1", 1}, {"2", 2}};
 // A holding's side (BS).
 constexpr ReplyCode::Entry<OrderSide> kSides[] = {{"1", OrderSide::Buy}, {"2", OrderSide::Sell}};
-// The batch flag (BD) read as a yes-word: the spellings of yes; any other text is no.
-constexpr ReplyCode::Entry<bool> kYesWords[] = {{"1", true},   {"Y", true},    {"y", true},   {"YES", true},
-                                                {"Yes", true}, {"yes", true},  {"T", true},   {"t", true},
-                                                {"TRUE", true}, {"True", true}, {"true", true}};
 
 // The mode is read by its integer value ("02" is 2). A mode outside its table counts as
 // both sides, as none does: no frame is left without pages.
@@ -56,15 +52,6 @@ bool offersSell(const QString& mode, bool supportBatch)
 bool supportBatchFlag(const QString& bd)
 {
     return ReplyCode::isInteger(bd, 1);
-}
-
-bool supportBatchWord(const QString& bd)
-{
-    // A yes-word, or a number whose first significant digit is 1 to 9 ("01", "2"): an
-    // integer other than 0.
-    if (ReplyCode::read(bd, kYesWords).value_or(false)) return true;
-    const std::optional<qint64> number = ReplyCode::integer(bd);
-    return number && *number != 0;
 }
 
 QList<MainPage> mainPages(const QString& mode, bool supportBatch)

@@ -4,8 +4,9 @@
 //
 // The listing mode (PS of "clientconfig_query") offers both sides ("0"), the buy side only
 // ("1") or the sell side only ("2"); batch support (BD) offers both sides whatever the mode.
-// Each is a code read against its table: any other mode ("01", a word, none from a failed
-// query) counts as "0", so no frame is ever left without pages.
+// The mode is a code read by its integer value against its table: any other mode (a
+// word, "1.0", none from a failed query) counts as "0", so no frame is ever left without
+// pages.
 #include "FrameworkInterface/ModuleEntries.h"
 
 #include <QList>
@@ -25,13 +26,10 @@ QString normalisedMode(const QString& mode);
 QString effectiveMode(const QString& mode, bool supportBatch);
 bool offersBuy(const QString& mode, bool supportBatch);
 bool offersSell(const QString& mode, bool supportBatch);
-// BD read as a flag: set when its integer value is 1 ("1", "01", "+1"; not "2", "1.0",
-// "1abc").
+// BD as the quick panels and the trade management's answer read it: set when its
+// integer value is 1 ("1", "01", "+1"; not "2", "1.0", "1abc"). The module memory reads
+// it as a yes/no flag instead (ReplyCode::flag).
 bool supportBatchFlag(const QString& bd);
-// BD read as a yes-word: set when it is a spelling of yes ("Y", "y", "YES", "Yes", "yes",
-// "T", "t", "TRUE", "True", "true") or an integer other than 0 ("1", "01", "007", "2");
-// any other text ("1abc", "0", "no", "") is off.
-bool supportBatchWord(const QString& bd);
 
 // The main trade frame's pages, in order: five with both sides, four with one.
 enum class MainPage { Buy, Sell, Withdraw, Inventory, Query };

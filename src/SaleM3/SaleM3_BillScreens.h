@@ -70,8 +70,9 @@ public:
 class SaleM3_BIllLoadingCostViewController : public IssueSaleM3_BillCostVC {
     Q_OBJECT
 public:
+    // A cost state outside the table shows that it is unknown.
     explicit SaleM3_BIllLoadingCostViewController(QWidget* parent = nullptr)
-        : IssueSaleM3_BillCostVC(saleM3Profile(), parent)
+        : IssueSaleM3_BillCostVC(saleM3Profile(), QStringLiteral("--"), parent)
     {
     }
 };

@@ -202,7 +202,9 @@ const Listing_BoardProfile& saleM3BoardProfile()
             return IssueSale_SaleBoard::pickRefusal(entry.count, SaleM3_Board::pickStep(*quotes, entry.commodityID));
         };
         // A pick is an "order_submit" of open type "2" naming the listing, on the side
-        // opposite it, at the listing's price text as received.
+        // opposite it, at the listing's price text as received: its sheet shows that text
+        // as it came, not written again with two decimals.
+        p.pickPriceAsReceived = true;
         p.makePickOrder = IssueSale_SaleBoard::pickOrder<SaleM3_OrderSubmitRequestVO>;
         p.pickOrderResult = IssueSale_SaleBoard::pickOrderResult;
         return p;

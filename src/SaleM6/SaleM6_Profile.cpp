@@ -225,8 +225,8 @@ const Listing_BoardProfile& saleM6BoardProfile()
         p.pickCheck = [stepOf](const Listing_BoardProfile::PickCheck& entry) {
             return IssueSale_SaleBoard::pickRefusal(entry.count, stepOf(entry.commodityID));
         };
-        // A pick is an "order" of open type "2" naming the listing, on the side opposite it;
-        // its price goes out as the listing gave it.
+        // A pick is an "order" of open type "2" naming the listing, on the side opposite it,
+        // at the price its panel shows: the listing price with two decimals.
         p.makePickOrder = IssueSale_SaleBoard::pickOrder<SaleM6_OrderSubmitRequestVO>;
         p.pickOrderResult = IssueSale_SaleBoard::pickOrderResult;
         return p;

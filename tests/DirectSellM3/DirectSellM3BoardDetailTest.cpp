@@ -160,8 +160,9 @@ TEST_F(DirectSellM3BoardDetailTest, AnOrderNoticeReloadsTheFirstPageAfterItsPaus
 }
 
 // A pick is an "order_submit" of order mode "2" naming the listing, on the side opposite
-// the listing's, with the listing's own price text; success posts the module's order
-// notice, then alerts, and the alert's button posts the buy page's refresh.
+// the listing's, at the listing price written with two decimals as its sheet shows it
+// (12.345 is 12.35); success posts the module's order notice, then alerts, and the
+// alert's button posts the buy page's refresh.
 TEST_F(DirectSellM3BoardDetailTest, APickSendsTheOrderAndItsSuccessTellsInOrder)
 {
     const struct {
@@ -191,7 +192,7 @@ TEST_F(DirectSellM3BoardDetailTest, APickSendsTheOrderAndItsSuccessTellsInOrder)
         EXPECT_EQ(sent("S_B"), QLatin1String(c.kind));
         EXPECT_EQ(sent("C_M"), QLatin1String(c.method));
         EXPECT_EQ(sent("C_I"), QStringLiteral("C1"));
-        EXPECT_EQ(sent("P"), QStringLiteral("12.345"));
+        EXPECT_EQ(sent("P"), QStringLiteral("12.35"));
         EXPECT_EQ(sent("Q"), QStringLiteral("4"));
         EXPECT_EQ(sent("OPT"), QStringLiteral("2"));
         EXPECT_EQ(sent("PN"), QStringLiteral("7100001"));

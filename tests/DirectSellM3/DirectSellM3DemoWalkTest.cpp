@@ -80,6 +80,12 @@ TEST_F(DirectSellM3DemoWalkTest, TheCardLaysOutByTheMarketsListingMode)
          {"DirectSellM3_BuyOrderVC", "DirectSellM3_SellOrderVC", "DirectSellM3_OrderCancelVC",
           "DirectSellM3_ConditionOrderVC", "DirectSellM3_MainListsVC"},
          1},
+        // A batch flag written "1.0": the module's memory reads a yes/no flag and keeps the
+        // buy page; trade management compares its integer with 1, which "1.0" is not.
+        {"2", "1.0", "2", 1,
+         {"DirectSellM3_BuyOrderVC", "DirectSellM3_SellOrderVC", "DirectSellM3_OrderCancelVC",
+          "DirectSellM3_ConditionOrderVC", "DirectSellM3_MainListsVC"},
+         1},
     };
     for (const auto& l : layouts) {
         SCOPED_TRACE(QStringLiteral("mode %1 batch %2").arg(QLatin1String(l.mode), QLatin1String(l.batch)).toStdString());

@@ -53,6 +53,13 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
         {"sell only, withdraw", Main, "2", "0", 2, 1, 4, "DirectSellM3_BuyOrderVC"},
         {"sell only with batches, sell", Main, "2", "1", 1, 1, 5, nullptr},
         {"batch flag as a word", Main, "2", "yes", 1, 1, 5, nullptr},
+        // The batch flag counts by its first significant character: a 1 with decimals, a
+        // word or a number after blanks, a sign and zeros keep the buy page; 0.5 does not.
+        {"batch flag with decimals", Main, "2", "1.0", 0, 0, 5, nullptr},
+        {"batch flag as Yup", Main, "2", "Yup", 0, 0, 5, nullptr},
+        {"batch flag as tRUE", Main, "2", "tRUE", 0, 0, 5, nullptr},
+        {"batch flag after blanks, sign and zeros", Main, "2", " +0012", 0, 0, 5, nullptr},
+        {"batch flag below one", Main, "2", "0.5", 0, 0, 4, "DirectSellM3_BuyOrderVC"},
         {"unknown mode counts as both", Main, "7", "0", 1, 1, 5, nullptr},
         {"board, all commodities", Board, "1", "0", 4, 0, 0, nullptr},
         {"board, custom commodities", Board, "0", "0", 5, 1, 0, nullptr},
@@ -102,6 +109,9 @@ TEST_F(DirectSellM3EntryTest, FramesOpenAtThePageTheKeyModeAndBatchName)
         EXPECT_EQ(frame->pageCount(), c.pages);
         if (c.missing) {
             EXPECT_EQ(frame->pageIndexOf(QLatin1String(c.missing)), -1);
+        } else {
+            EXPECT_EQ(frame->pageIndexOf(u("DirectSellM3_BuyOrderVC")), 0);
+            EXPECT_EQ(frame->pageIndexOf(u("DirectSellM3_SellOrderVC")), 1);
         }
         EXPECT_EQ(frame->pageIndexOf(u("DirectSellM3_ConditionOrderVC")), c.pages - 2);
     }

@@ -109,7 +109,61 @@ protected:
     QStringList demoArguments() const override { return {QStringLiteral("--decimal-quantities")}; }
 };
 
+// The demo exchange writing its figures grouped in thousands.
+class DirectSellM6GroupedFiguresWalkTest : public DirectSellM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--grouped-figures")}; }
+};
+
+const QString kCotton = QStringLiteral("120005");
+
 } // namespace
+
+// A centre that writes a listing price "15,205": the pick's sheet and confirmation show
+// the price as a number with two decimals, and that is what goes out, so the centre takes
+// the pick at the listing's price (a grouped text would be no price to it).
+TEST_F(DirectSellM6GroupedFiguresWalkTest, APickOfAGroupedListingPriceGoesOutAsTheNumberItShows)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host); }));
+    ASSERT_NE(board, nullptr);
+    auto* nav = new NavigationController(board);
+    window->setRootViewController(nav);
+    settle();
+    Listing_BoardListVC* all = board->listPage(0);
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kCotton) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    all->pickSellOrderButtonClick(rowOf(all, kCotton));
+    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
+    Listing_ListingsVC* page = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController())->listingsPage(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
+    const Listing_Listing listing = page->listingPage().listings.first();
+    ASSERT_TRUE(listing.orderPrice.contains(u',')) << "the switch writes " << listing.orderPrice.toStdString();
+    // Cotton trades in whole yuan: "15,205" is 15205.00.
+    const QString shown = QString(listing.orderPrice).remove(u',') + QStringLiteral(".00");
+
+    page->pickOrderButtonClick(0);
+    settle();
+    Listing_PickSheetView* sheet = page->pickSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->label(QStringLiteral("pendingOrderPriceLabel"))->text(), shown);
+    sheet->buttonAllPickOrderClick();
+    sheet->buttonSubmitClick();
+    ASSERT_NE(page->affirmSheet(), nullptr) << alerts().join(u' ').toStdString();
+    auto* affirm = page->affirmSheet()->findChild<Listing_PickAffirmView*>();
+    ASSERT_NE(affirm, nullptr);
+    EXPECT_EQ(affirm->priceLabel()->text(), shown);
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
+    const QString success = directSellM6BoardProfile().module.bundle().localizedString(QStringLiteral("pickOrderSuccess"));
+    EXPECT_EQ(alerts(), QStringList{success});
+    AlertController::topAlert()->pressAction(0);
+    // The listing is gone from the first place: the centre took the pick at its price.
+    EXPECT_TRUE(pumpUntil([&] { return page->listingPage().listings.isEmpty() ||
+                                       page->listingPage().listings.first().orderNum != listing.orderNum; }, 10000));
+}
 
 // A centre that writes quantities "5.00": the holding a pick made is handed from 存货 by
 // 卖出转让 to the sell page with its free quantity as the whole number, not refused as a

@@ -176,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"selling_key0", "2", "0", 0, 0, kSelling},
                       FrameCase{"selling_key4_opens_query", "2", "0", 4, 3, kSelling},
                       FrameCase{"selling_with_batch", "2", "1", 1, 1, kFull},
+                      // The memory reads BD as a yes/no flag: "1.0" and "T" are set, "0.5" is not.
+                      FrameCase{"selling_with_batch_written_with_decimals", "2", "1.0", 1, 1, kFull},
+                      FrameCase{"selling_with_batch_as_a_letter", "2", "T", 1, 1, kFull},
+                      FrameCase{"selling_with_a_batch_flag_below_one", "2", "0.5", 0, 0, kSelling},
                       FrameCase{"unknown_mode_counts_as_both", "6", "0", 1, 1, kFull},
                       FrameCase{"key_past_the_pages", "1", "0", 5, -1, {}}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });

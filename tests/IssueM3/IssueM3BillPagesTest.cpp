@@ -18,6 +18,7 @@ struct IssueM3BillTwin {
     static QString billNotification() { return QStringLiteral("Issue_broadcast_bill_status"); }
     static QString noHoldingsText() { return QString::fromUtf8("没有持仓量"); }
     static QString unknownBillStateText() { return QString(); }
+    static QString unknownCostStateText() { return QString(); }
     static void registerScreens() { IssueTrade::registerScreens(); }
     using Password = Issue_SetBillPasswordViewController;
     using Owner = Issue_ChangBillOwnerViewController;

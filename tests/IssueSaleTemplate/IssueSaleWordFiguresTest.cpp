@@ -281,21 +281,23 @@ TEST_F(IssueSaleWordFiguresTest, FundsShowADashForAWordAndTheCategoryIsNotMadeUp
 
 } // namespace
 
-// A bill card's quantity and a bill's costs show a figure as received and "--" for one that
-// does not read, never the word; the bill's codes and firm beside them stay as sent.
+// A bill card's quantity shows a figure as received and "--" for one that does not read,
+// never the word; a bill's costs show money, and no fee ("0.00") for one that does not
+// read; the bill's code beside them stays as sent.
 TEST_F(IssueSaleWordFiguresTest, BillFiguresShowADashForAWord)
 {
     const struct {
         const char* name;
         QString text;
         QString shown;
+        QString fee;
     } figures[] = {
-        {"a figure", QStringLiteral("7.50"), QStringLiteral("7.50")},
-        {"padded", QStringLiteral(" 20 "), QStringLiteral("20")},
-        {"a word", kWord, kDash},
-        {"NaN", QStringLiteral("NaN"), kDash},
-        {"left out", QString(), kDash},
-        {"blank", QStringLiteral(" "), kDash},
+        {"a figure", QStringLiteral("7.50"), QStringLiteral("7.50"), QStringLiteral("7.50")},
+        {"padded", QStringLiteral(" 20 "), QStringLiteral("20"), QStringLiteral("20.00")},
+        {"a word", kWord, kDash, QStringLiteral("0.00")},
+        {"NaN", QStringLiteral("NaN"), kDash, QStringLiteral("0.00")},
+        {"left out", QString(), kDash, QStringLiteral("0.00")},
+        {"blank", QStringLiteral(" "), kDash, QStringLiteral("0.00")},
     };
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
@@ -308,10 +310,9 @@ TEST_F(IssueSaleWordFiguresTest, BillFiguresShowADashForAWord)
         cost.billID = QStringLiteral("B0012");
         cost.changeFirmID = QStringLiteral("880001");
         cost.insuranceFees = cost.custodianFees = cost.storageCharges = cost.billLoadingFee = f.text;
-        const QVariantMap row = IssueSaleM3_BillCostVC::costRow(cost, omegaProfile().module.bundle());
+        const QVariantMap row = IssueSaleM3_BillCostVC::costRow(cost, omegaProfile().module.bundle(), kDash);
         for (const char* key : {"insuranceFees", "custodianFees", "storageCharges", "billLoadingFee"})
-            EXPECT_EQ(row.value(QLatin1String(key)).toString(), f.shown) << key;
+            EXPECT_EQ(row.value(QLatin1String(key)).toString(), f.fee) << key;
         EXPECT_EQ(row.value(QStringLiteral("billID")).toString(), QStringLiteral("B0012"));
-        EXPECT_EQ(row.value(QStringLiteral("changeFirmID")).toString(), QStringLiteral("880001"));
     }
 }

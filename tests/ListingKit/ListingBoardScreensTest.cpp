@@ -86,7 +86,7 @@ protected:
             const QString coi = e.value(QStringLiteral("COI"));
             const qint64 sn = e.value(QStringLiteral("SN")).toLongLong();
             const qint64 en = qMin<qint64>(e.value(QStringLiteral("EN")).toLongLong(), listingCount);
-            const QString rows = sn <= en ? listingRows(coi, static_cast<int>(sn), static_cast<int>(en)) : QStringLiteral("[]");
+            const QString rows = sn <= en ? listingRows(coi, static_cast<int>(sn), static_cast<int>(en), listingPrice) : QStringLiteral("[]");
             return listingReply("1", listingCount, sn, qMax(sn, en), rows, QStringLiteral("ST%1").arg(sn));
         });
     }
@@ -222,6 +222,8 @@ protected:
     SessionLog log;
     QString mode = QStringLiteral("0");
     int listingCount = 7;
+    // Every listing's price text, as the server writes it.
+    QString listingPrice = QStringLiteral("12.345");
     QStringList events;
     QList<NotificationCenter::ObserverId> observers;
     std::unique_ptr<MainWindow> window;
@@ -1115,10 +1117,59 @@ TEST_F(ListingPickTest, TheConfirmedPickSendsTheProfilesOrderForTheListing)
     EXPECT_EQ(sent.value("GO"), "C1");
     EXPECT_EQ(sent.value("SD"), "2");
     EXPECT_EQ(sent.value("KD"), "2");
-    // The listing's price as received, not rounded to its two-decimal label.
-    EXPECT_EQ(sent.value("PR"), "12.345");
+    // The listing's price read and written with two decimals, as the sheet shows it.
+    EXPECT_EQ(sent.value("PR"), "12.35");
     EXPECT_EQ(sent.value("AM"), "10");
     EXPECT_EQ(sent.value("LI"), "C1-3");
+}
+
+// The price a pick shows on its sheet and on its confirmation is the one it sends: the
+// listing price read as a number and written with two decimals, whether the server grouped
+// it or wrote three decimals.
+struct PickPriceCase {
+    const char* name;
+    const char* received;
+    const char* sent;
+};
+
+class ListingPickPriceTest : public ListingPickTest, public ::testing::WithParamInterface<PickPriceCase> {};
+
+TEST_P(ListingPickPriceTest, TheSheetTheConfirmationAndTheOrderCarryOnePrice)
+{
+    const PickPriceCase& c = GetParam();
+    listingPrice = QString::fromUtf8(c.received);
+    answerOrder(0);
+    Listing_ListingsVC* page = loadedPage(0);   // sell listings: the pick buys
+    enter(page, 0, "10");
+    ASSERT_NE(page->pickSheet(), nullptr);
+    EXPECT_EQ(page->pickSheet()->label(QStringLiteral("pendingOrderPriceLabel"))->text(), c.sent);
+    ASSERT_NE(page->affirmSheet(), nullptr);
+    auto* affirm = page->affirmSheet()->findChild<Listing_PickAffirmView*>();
+    ASSERT_NE(affirm, nullptr);
+    EXPECT_EQ(affirm->priceLabel()->text(), c.sent);
+    page->affirmSheet()->buttonConfirmClick();
+    ASSERT_TRUE(pumpUntil([&] { return exchange.count(kOrder) == 1; }));
+    EXPECT_EQ(exchange.request(kOrder).value("PR"), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, ListingPickPriceTest,
+    ::testing::Values(PickPriceCase{"grouped", "1,268.03", "1268.03"},
+                      PickPriceCase{"three_decimals", "268.035", "268.04"},
+                      PickPriceCase{"three_decimals_whose_double_lies_below_the_half", "2.675", "2.67"},
+                      PickPriceCase{"grouped_with_three_decimals", "1,268.035", "1268.04"},
+                      PickPriceCase{"whole", "12", "12.00"}),
+    [](const ::testing::TestParamInfo<PickPriceCase>& info) { return std::string(info.param.name); });
+
+// A listing whose price does not read offers no pick: its row shows no button and a tap
+// on it opens no sheet, so nothing goes out at a price the trader was never shown.
+TEST_F(ListingPickTest, AListingPriceThatDoesNotReadOpensNoPick)
+{
+    listingPrice = QStringLiteral("abc");
+    Listing_ListingsVC* page = loadedPage(0);
+    page->pickOrderButtonClick(0);
+    EXPECT_EQ(page->pickSheet(), nullptr);
+    EXPECT_EQ(exchange.count(kOrder), 0);
 }
 
 // Where a widget lies in its window.

@@ -1,4 +1,5 @@
 #include "KioskBoard.h"
+#include "HttpTrade/ReplyCode.h"
 #include "ListingKit/Listing_ModeRules.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/NetworkProbe.h"
@@ -56,27 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"mode_that_is_no_integer", "1.0", false, 5, {0, 1, 2, 3, 4, kNone}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-// The two readings of the batch flag: its integer value compared with 1, and a yes-word
-// (a spelling of yes, or an integer other than 0). Anything else is not set, however it
-// starts.
-TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheIntegerOneOrAsAYesWord)
+// The two readings of the batch flag: its integer value compared with 1 (the quick panels,
+// the trade management's answer), and the memory's yes/no flag, set by a first
+// significant character Y, y, T, t or 1 to 9.
+TEST(ListingModeRulesTest, TheBatchFlagReadsAsTheIntegerOneOrAsAYesNoFlag)
 {
     const struct {
         const char* bd;
         bool asNumber;
-        bool asWord;
+        bool asFlag;
     } cases[] = {
         {"1", true, true},         {" 1 ", true, true},    {"0", false, false},     {"", false, false},
         {"  007", false, true},    {"-1", false, true},    {"+0002", false, true},  {"01", true, true},
-        {"+1", true, true},        {"2", false, true},     {"1abc", false, false},  {"Yes", false, true},
-        {"y", false, true},        {"true", false, true},  {"T", false, true},      {"yesterday", false, false},
+        {"+1", true, true},        {"2", false, true},     {"1abc", false, true},   {"Yes", false, true},
+        {"y", false, true},        {"true", false, true},  {"T", false, true},      {"yesterday", false, true},
         {"no", false, false},      {"0.5", false, false},  {"00", false, false},    {" 10", false, true},
-        {"1.0", false, false},     {"false", false, false},
+        {"1.0", false, true},      {"false", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bd);
         EXPECT_EQ(Listing_ModeRules::supportBatchFlag(QString::fromLatin1(c.bd)), c.asNumber);
-        EXPECT_EQ(Listing_ModeRules::supportBatchWord(QString::fromLatin1(c.bd)), c.asWord);
+        EXPECT_EQ(ReplyCode::flag(QString::fromLatin1(c.bd)), c.asFlag);
     }
 }
 

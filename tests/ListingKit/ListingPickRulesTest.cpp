@@ -39,3 +39,39 @@ TEST(ListingPickRulesTest, TheProfilesPermissionDecidesOverTheTradeMode)
     e.contract = true;
     EXPECT_EQ(Listing_PickRules::check(e, commodity("0"), {}, onlyTransfers), "unAbleTrade");
 }
+
+// The price a pick shows and sends: the listing price read and written "%.2f" (as the C
+// library rounds the double: 2.675 is 2.67499..., so 2.67), or the text as it came where
+// the market keeps it so; nothing, and so no pick, when the price does not read.
+TEST(ListingPickRulesTest, ThePickPriceIsTheListingPriceReadWithTwoDecimalsOrAsReceived)
+{
+    const struct {
+        const char* name;
+        QString price;
+        std::optional<QString> twoDecimals;
+        std::optional<QString> asReceived;
+    } cases[] = {
+        {"two decimals", QStringLiteral("12.50"), QStringLiteral("12.50"), QStringLiteral("12.50")},
+        {"one decimal", QStringLiteral("12.5"), QStringLiteral("12.50"), QStringLiteral("12.5")},
+        {"whole", QStringLiteral("12"), QStringLiteral("12.00"), QStringLiteral("12")},
+        {"grouped", QStringLiteral("1,268.03"), QStringLiteral("1268.03"), QStringLiteral("1,268.03")},
+        {"three decimals rounding up", QStringLiteral("268.035"), QStringLiteral("268.04"), QStringLiteral("268.035")},
+        {"three decimals below the half", QStringLiteral("2.675"), QStringLiteral("2.67"), QStringLiteral("2.675")},
+        {"grouped with three decimals", QStringLiteral("1,268.035"), QStringLiteral("1268.04"), QStringLiteral("1,268.035")},
+        {"full-width digits", QStringLiteral("１２.５"), QStringLiteral("12.50"), QStringLiteral("１２.５")},
+        {"a word", QStringLiteral("面议"), std::nullopt, std::nullopt},
+        {"NaN", QStringLiteral("NaN"), std::nullopt, std::nullopt},
+        {"left out", QString(), std::nullopt, std::nullopt},
+        {"blank", QStringLiteral(" "), std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listing_Listing l;
+        l.orderPrice = c.price;
+        l.surplusOrderCount = QStringLiteral("30");
+        EXPECT_EQ(Listing_PickRules::pickPrice(l, false), c.twoDecimals);
+        EXPECT_EQ(Listing_PickRules::pickPrice(l, true), c.asReceived);
+        EXPECT_EQ(Listing_PickRules::pickable(l, false), c.twoDecimals.has_value());
+        EXPECT_EQ(Listing_PickRules::pickable(l, true), c.asReceived.has_value());
+    }
+}

@@ -126,14 +126,15 @@ QByteArray listingReply(const char* ic, int total, qint64 sn, qint64 en, const Q
                              .arg(stamp, da));
 }
 
-QString listingRows(const QString& tag, int first, int last)
+QString listingRows(const QString& tag, int first, int last, const QString& price)
 {
     QStringList out;
     for (int n = first; n <= last; ++n)
-        out.append(QStringLiteral("{\"ON\":\"%1-%2\",\"OP\":\"12.345\",\"OQ\":\"40\",\"SQ\":\"30\",\"BI\":\"M9\",\"OT\":\"09:3%3\"}")
+        out.append(QStringLiteral("{\"ON\":\"%1-%2\",\"OP\":\"%4\",\"OQ\":\"40\",\"SQ\":\"30\",\"BI\":\"M9\",\"OT\":\"09:3%3\"}")
                        .arg(tag)
                        .arg(n)
-                       .arg(n % 10));
+                       .arg(n % 10)
+                       .arg(price));
     return QLatin1Char('[') + out.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 

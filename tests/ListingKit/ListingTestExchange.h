@@ -67,8 +67,9 @@ public:
 };
 
 QByteArray listingReply(const char* ic, int total, qint64 sn, qint64 en, const QString& da, const QString& stamp);
-// DA of listings numbered first..last of commodity tag: ON "<tag>-<n>", price, remaining 30.
-QString listingRows(const QString& tag, int first, int last);
+// DA of listings numbered first..last of commodity tag: ON "<tag>-<n>", the price text
+// given, remaining 30.
+QString listingRows(const QString& tag, int first, int last, const QString& price = QStringLiteral("12.345"));
 
 // The invented board, with its screens' notifications and pick order.
 Listing_BoardProfile kioskScreensProfile();

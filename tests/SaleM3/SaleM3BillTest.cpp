@@ -19,6 +19,7 @@ struct SaleM3BillTwin {
     static QString billNotification() { return QStringLiteral("SaleM3_broadcast_bill_status"); }
     static QString noHoldingsText() { return QString::fromUtf8("没有存货量"); }
     static QString unknownBillStateText() { return QStringLiteral("--"); }
+    static QString unknownCostStateText() { return QStringLiteral("--"); }
     static void registerScreens() { SaleM3_Trade::registerScreens(); }
     using Password = SaleM3_SetBillPasswordViewController;
     using Owner = SaleM3_ChangBillOwnerViewController;

@@ -32,8 +32,8 @@ protected:
         // The chart's year of prices: none.
         servlet.script(QStringLiteral("commodity_hisprice_query"),
                        {protocolResult(QStringLiteral("commodity_hisprice_query"), 0, QString(), QStringLiteral("<CNT>0</CNT>"))});
-        // One sell listing of S3 at a price text with a trailing zero.
-        const QString da = QStringLiteral("[{\"ON\":\"9001\",\"OP\":\"12.50\",\"OQ\":\"20\",\"SQ\":\"15\",\"BI\":\"M1\","
+        // One sell listing of S3 at a price text with one decimal.
+        const QString da = QStringLiteral("[{\"ON\":\"9001\",\"OP\":\"12.5\",\"OQ\":\"20\",\"SQ\":\"15\",\"BI\":\"M1\","
                                           "\"OT\":\"09:30\"}]");
         servlet.script(QStringLiteral("my_pending_order_query"),
                        {protocolResult(QStringLiteral("my_pending_order_query"), 0, QString(),
@@ -109,7 +109,9 @@ TEST_F(SaleM3BoardPickTest, TheStepComesFromTheQuoteAndTheListingGoneRefusalClos
     EXPECT_EQ(servlet.element(o, QStringLiteral("OPT")), "2");
     EXPECT_EQ(servlet.element(o, QStringLiteral("PN")), "9001");
     EXPECT_EQ(servlet.element(o, QStringLiteral("BUY_SELL")), "1") << "a pick of a sell listing buys";
-    EXPECT_EQ(servlet.element(o, QStringLiteral("PRICE")), "12.50") << "the listing's price text as received";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("PRICE")), "12.5") << "the listing's price text as received";
+    ASSERT_TRUE(page->pickSheet());
+    EXPECT_EQ(page->pickSheet()->label(QStringLiteral("pendingOrderPriceLabel"))->text(), "12.5") << "shown as sent";
     EXPECT_EQ(servlet.element(o, QStringLiteral("QTY")), "10");
     answerAlert();
     ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible()) << "another refusal keeps the sheet";

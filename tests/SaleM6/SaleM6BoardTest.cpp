@@ -252,6 +252,8 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->bottomWindow(), nullptr);
     EXPECT_EQ(page->pickPanel()->parentViewController(), window->rootViewController());
     EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), "5");
+    // The listing's 12.5 written with two decimals: what the panel shows is what goes out.
+    EXPECT_EQ(page->pickSheet()->label(QStringLiteral("pendingOrderPriceLabel"))->text(), "12.50");
     EXPECT_FALSE(page->pickSheet()->contractButton()->isVisibleTo(page->pickSheet()));
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("7"));
     tap(page->pickSheet()->submitButton(), QPoint(5, 5));
@@ -274,6 +276,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     ASSERT_TRUE(page->pickConfirm()) << alertMessages().join(u' ').toStdString();
     EXPECT_EQ(page->pickConfirm()->quityButton()->title(), saleM6Profile().module.bundle().localizedString(QStringLiteral("tradeBuy")));
     EXPECT_EQ(page->pickConfirm()->content()->countLabel()->text(), "10");
+    EXPECT_EQ(page->pickConfirm()->content()->priceLabel()->text(), "12.50");
     tap(page->pickConfirm()->quityButton(), QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("挂单已变化")); }, 10000))
         << alertMessages().join(u'|').toStdString();
@@ -293,7 +296,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(servlet.element(o, QStringLiteral("OPT")), "2");
     EXPECT_EQ(servlet.element(o, QStringLiteral("PN")), "9001");
     EXPECT_EQ(servlet.element(o, QStringLiteral("BS")), "1") << "a pick of a sell listing buys";
-    EXPECT_EQ(servlet.element(o, QStringLiteral("OP")), "12.5") << "the listing's price as received";
+    EXPECT_EQ(servlet.element(o, QStringLiteral("OP")), "12.50") << "the listing's price with two decimals, as shown";
     EXPECT_EQ(servlet.element(o, QStringLiteral("OQ")), "10");
     EXPECT_EQ(servlet.element(o, QStringLiteral("U")), "demo001");
     EXPECT_EQ(orderNotices, 1);

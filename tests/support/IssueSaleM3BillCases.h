@@ -10,6 +10,7 @@
 //       static QString billNotification();            // its full bill notification
 //       static QString noHoldingsText();              // registration with nothing held
 //       static QString unknownBillStateText();        // a bill state the table lacks
+//       static QString unknownCostStateText();        // a cost state the table lacks
 //       static void registerScreens();
 //       using Password, Owner, List, Register, Numbers, Online, Costs = its pages;
 //       using Bill = its bill row;
@@ -1422,18 +1423,22 @@ TYPED_TEST_P(IssueSaleM3BillScreens, NumbersSubmittedInBothModes)
 }
 
 // The page opens on the server's date, which also bounds the pickers, and asks that day at
-// once; the rows show the state in words (a code without words as sent) and "--" for an
-// element the server left out.
+// once; the rows show the fees as money ("0.00" for one left out or not numeric), the
+// transfer firm as "ID(name)" only with both, the state in words (the module's text for a
+// code outside the table) and "--" for a text the server left out.
 TYPED_TEST_P(IssueSaleM3BillScreens, LoadsTheServersDayAndShowsItsRows)
 {
     using Twin = TypeParam;
     this->serverDay();
     this->servlet.script(kCost, {costList(QString::fromUtf8(
-                              "<REC><B_ID>B1</B_ID><B_STA>1</B_STA><R_DATE>2020-03-06</R_DATE><INS_F>12.50</INS_F>"
-                              "<TRU_F>3</TRU_F><ST_F>0</ST_F><BL_F>40</BL_F><C_F_ID></C_F_ID></REC>"
-                              "<REC><B_ID>B2</B_ID><B_STA>9</B_STA></REC>"))});
+                              "<REC><B_ID>B1</B_ID><B_STA>1</B_STA><R_DATE>2020-03-06</R_DATE><D_DATE>2020-03-09</D_DATE>"
+                              "<INS_F>1234.5</INS_F><TRU_F>3</TRU_F><ST_F>-0.5</ST_F><BL_F>1234567.891</BL_F>"
+                              "<C_F_ID>880001</C_F_ID><C_F_NAME>华茗茶业</C_F_NAME></REC>"
+                              "<REC><B_ID>B2</B_ID><B_STA>9</B_STA><INS_F>abc</INS_F><TRU_F>NaN</TRU_F><ST_F></ST_F>"
+                              "<C_F_ID>880002</C_F_ID></REC>"
+                              "<REC><B_ID>B3</B_ID><B_STA>0</B_STA><C_F_NAME>华茗茶业</C_F_NAME></REC>"))});
     auto* page = this->pushCosts();
-    ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 2; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return page->list()->rows().size() == 3; }, 10000));
     EXPECT_EQ(this->servlet.count(kCost), 1);
     EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("S_O_D")), QStringLiteral("2020-03-06"));
     EXPECT_EQ(this->servlet.element(kCost, QStringLiteral("E_O_D")), QStringLiteral("2020-03-06"));
@@ -1442,23 +1447,44 @@ TYPED_TEST_P(IssueSaleM3BillScreens, LoadsTheServersDayAndShowsItsRows)
     EXPECT_EQ(page->list()->endDateField()->text(), QStringLiteral("2020-03-06"));
     EXPECT_EQ(page->list()->endPicker()->maximumDate().date(), QDate(2020, 3, 6));
 
-    const QVariantMap first = page->list()->rows().at(0);
-    EXPECT_EQ(first.value(QStringLiteral("billID")).toString(), QStringLiteral("B1"));
-    EXPECT_EQ(first.value(QStringLiteral("billStatus")).toString(), QString::fromUtf8("已缴费"));
-    EXPECT_EQ(first.value(QStringLiteral("insuranceFees")).toString(), QStringLiteral("12.50"));
-    EXPECT_EQ(first.value(QStringLiteral("changeFirmID")).toString(), QString()) << "an empty element stays empty";
-    EXPECT_EQ(first.value(QStringLiteral("changeFirmName")).toString(), QStringLiteral("--"));
-    const QVariantMap second = page->list()->rows().at(1);
-    EXPECT_EQ(second.value(QStringLiteral("billStatus")).toString(), QStringLiteral("9"));
-    EXPECT_EQ(second.value(QStringLiteral("billLoadingFee")).toString(), QStringLiteral("--"));
+    const struct {
+        const char* key;
+        QString first, second, third;
+    } columns[] = {
+        {"billID", t("B1"), t("B2"), t("B3")},
+        {"billLoadingFee", t("1,234,567.89"), t("0.00"), t("0.00")},
+        {"insuranceFees", t("1,234.50"), t("0.00"), t("0.00")},
+        {"custodianFees", t("3.00"), t("0.00"), t("0.00")},
+        {"storageCharges", t("-0.50"), t("0.00"), t("0.00")},
+        {"dDate", t("2020-03-09"), t("--"), t("--")},
+        {"registerDate", t("2020-03-06"), t("--"), t("--")},
+        // A firm code without its name, or a name without its code, is no firm to show.
+        {"changeFirmName", t("880001(华茗茶业)"), t("--"), t("--")},
+        {"billStatus", t("已缴费"), Twin::unknownCostStateText(), t("未缴费")},
+    };
+    const QList<QVariantMap> rows = page->list()->rows();
+    QStringList keys;
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.key);
+        keys << QLatin1String(c.key);
+        EXPECT_EQ(rows.at(0).value(QLatin1String(c.key)).toString(), c.first);
+        EXPECT_EQ(rows.at(1).value(QLatin1String(c.key)).toString(), c.second);
+        EXPECT_EQ(rows.at(2).value(QLatin1String(c.key)).toString(), c.third);
+    }
+    // The fields in the order of the card, and no others.
+    EXPECT_EQ(IssueSaleM3_BillCostVC::costKeys(), keys);
+    EXPECT_FALSE(rows.at(0).contains(QStringLiteral("changeFirmID")));
 
     auto* table = page->list()->tableView();
-    ASSERT_EQ(table->numberOfSections(), 2);
+    ASSERT_EQ(table->numberOfSections(), 3);
     auto* cell = table->cellForRowAtIndexPath({0, 0});
     ASSERT_TRUE(cell);
     auto* fee = cell->template findChild<Label*>(QStringLiteral("billLoadingFee"));
     ASSERT_TRUE(fee);
-    EXPECT_EQ(fee->text(), QStringLiteral("40"));
+    EXPECT_EQ(fee->text(), t("1,234,567.89"));
+    auto* firm = cell->template findChild<Label*>(QStringLiteral("changeFirmName"));
+    ASSERT_TRUE(firm);
+    EXPECT_EQ(firm->text(), t("880001(华茗茶业)"));
 }
 
 // A start after the end is refused through the error tool with nothing sent; a range in

@@ -1,12 +1,12 @@
 #include "IssueSaleTemplate/Delivery/IssueSaleM3_BillCostVC.h"
 
-#include "IssueSaleTemplate/Records/IssueSaleNumbers.h"
-
+#include "HttpTrade/ReplyCode.h"
 #include "IssueSaleTemplate/IssueSale_FeatureList.h"
 #include "IssueSaleTemplate/IssueSale_FeatureSender.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/Records/IssueSaleM3_BillRecords.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/NoDataView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -25,10 +25,28 @@ QString shown(const QString& value)
     return value.isNull() ? QStringLiteral("--") : value;
 }
 
+// The cost states, each with its words' key.
+constexpr ReplyCode::Entry<const char*> kCostStates[] = {
+    {"0", "billCostStatus0"}, {"1", "billCostStatus1"}, {"2", "billCostStatus2"},
+    {"3", "billCostStatus3"}, {"4", "billCostStatus4"}, {"5", "billCostStatus5"},
+};
+
+// A fee as money; one that does not read is shown as no fee at all.
+QString fee(const QString& text)
+{
+    const Figure value = Figure::readSent(text);
+    return (value.known() ? value : Figure::of(0)).amountText();
+}
+
+bool present(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
 } // namespace
 
-IssueSaleM3_BillCostVC::IssueSaleM3_BillCostVC(IssueSaleProfile profile, QWidget* parent)
-    : IssueSale_BaseViewController(std::move(profile), parent)
+IssueSaleM3_BillCostVC::IssueSaleM3_BillCostVC(IssueSaleProfile profile, QString unknownStateText, QWidget* parent)
+    : IssueSale_BaseViewController(std::move(profile), parent), unknownStateText_(std::move(unknownStateText))
 {
     DateRangeList::Spec spec(issueProfile().module.bundle());
     spec.refuse = [this](const QString& message) { IssueSale_ProcessErrorTool(issueProfile()).processMessage(AlertCause::outcome(), message); };
@@ -43,34 +61,32 @@ IssueSaleM3_BillCostVC::IssueSaleM3_BillCostVC(IssueSaleProfile profile, QWidget
 
 const QStringList& IssueSaleM3_BillCostVC::costKeys()
 {
-    static const QStringList keys = {QStringLiteral("billID"),         QStringLiteral("billStatus"),
-                                     QStringLiteral("registerDate"),   QStringLiteral("dDate"),
-                                     QStringLiteral("changeFirmID"),   QStringLiteral("changeFirmName"),
-                                     QStringLiteral("insuranceFees"),  QStringLiteral("custodianFees"),
-                                     QStringLiteral("storageCharges"), QStringLiteral("billLoadingFee")};
+    static const QStringList keys = {QStringLiteral("billID"),        QStringLiteral("billLoadingFee"),
+                                     QStringLiteral("insuranceFees"), QStringLiteral("custodianFees"),
+                                     QStringLiteral("storageCharges"), QStringLiteral("dDate"),
+                                     QStringLiteral("registerDate"),  QStringLiteral("changeFirmName"),
+                                     QStringLiteral("billStatus")};
     return keys;
 }
 
-QVariantMap IssueSaleM3_BillCostVC::costRow(const IssueSaleM3_BillLoadingCostQueryInfo& r, const Bundle& bundle)
+QVariantMap IssueSaleM3_BillCostVC::costRow(const IssueSaleM3_BillLoadingCostQueryInfo& r, const Bundle& bundle,
+                                            const QString& unknownStateText)
 {
-    QString state = shown(r.billStatus);
-    if (!r.billStatus.isNull()) {
-        const QString key = QStringLiteral("billCostStatus") + r.billStatus.trimmed();
-        const QString words = bundle.localizedString(key);
-        // A code without words shows as sent rather than as the bare key.
-        if (!words.isEmpty() && words != key) state = words;
-    }
+    const std::optional<const char*> stateKey = ReplyCode::read(r.billStatus, kCostStates);
+    // A firm code alone (or a name alone) names no firm the trader could recognise.
+    const QString firm = present(r.changeFirmID) && present(r.changeFirmName)
+                             ? QStringLiteral("%1(%2)").arg(r.changeFirmID, r.changeFirmName)
+                             : QStringLiteral("--");
     return {
         {QStringLiteral("billID"), shown(r.billID)},
-        {QStringLiteral("billStatus"), state},
-        {QStringLiteral("registerDate"), shown(r.registerDate)},
+        {QStringLiteral("billLoadingFee"), fee(r.billLoadingFee)},
+        {QStringLiteral("insuranceFees"), fee(r.insuranceFees)},
+        {QStringLiteral("custodianFees"), fee(r.custodianFees)},
+        {QStringLiteral("storageCharges"), fee(r.storageCharges)},
         {QStringLiteral("dDate"), shown(r.dDate)},
-        {QStringLiteral("changeFirmID"), shown(r.changeFirmID)},
-        {QStringLiteral("changeFirmName"), shown(r.changeFirmName)},
-        {QStringLiteral("insuranceFees"), IssueSaleNumber::sentText(r.insuranceFees)},
-        {QStringLiteral("custodianFees"), IssueSaleNumber::sentText(r.custodianFees)},
-        {QStringLiteral("storageCharges"), IssueSaleNumber::sentText(r.storageCharges)},
-        {QStringLiteral("billLoadingFee"), IssueSaleNumber::sentText(r.billLoadingFee)},
+        {QStringLiteral("registerDate"), shown(r.registerDate)},
+        {QStringLiteral("changeFirmName"), firm},
+        {QStringLiteral("billStatus"), stateKey ? bundle.localizedString(QLatin1String(*stateKey)) : unknownStateText},
     };
 }
 
@@ -85,7 +101,7 @@ QDate IssueSaleM3_BillCostVC::serverDate() const
 void IssueSaleM3_BillCostVC::viewDidLoad()
 {
     IssueSale_BaseViewController::viewDidLoad();
-    setLogoTitle(text(QStringLiteral("billCostTitle")));
+    setLogoTitle(text(QStringLiteral("billCostQueryTitle")));
     const QDate day = serverDate();
     list_->resetFields(day, day);
     // Both fields hold the same day: the first query goes out as it is.
@@ -125,7 +141,7 @@ bool IssueSaleM3_BillCostVC::query(const DateRangeList::Criteria& criteria)
             QList<QVariantMap> page;
             if (reply && reply->resultList)
                 for (const auto& row : reply->resultList->billLoadingCostQueryArray)
-                    if (row) page.append(costRow(*row, bundle));
+                    if (row) page.append(costRow(*row, bundle, unknownStateText_));
             list_->applyPage(criteria, page, QString());
         },
         [this] { list_->endRefreshing(); });

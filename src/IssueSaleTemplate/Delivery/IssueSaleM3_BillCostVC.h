@@ -22,11 +22,19 @@ class IssueSaleM3_BillLoadingCostQueryInfo;
 class IssueSaleM3_BillCostVC : public IssueSale_BaseViewController, private TableViewDataSource {
     Q_OBJECT
 public:
-    explicit IssueSaleM3_BillCostVC(IssueSaleProfile profile, QWidget* parent = nullptr);
+    // unknownStateText: what the state shows for a code outside the cost state table.
+    explicit IssueSaleM3_BillCostVC(IssueSaleProfile profile, QString unknownStateText = QString(),
+                                    QWidget* parent = nullptr);
 
-    // The texts a cost row shows, by the cell's field keys: the state's words (the code
-    // itself when the client does not know it), "--" for an element the server left out.
-    static QVariantMap costRow(const IssueSaleM3_BillLoadingCostQueryInfo& row, const Bundle& bundle);
+    // The texts a cost row shows, by the cell's field keys:
+    // - the four fees as money ("1234.5" is "1,234.50"); a fee left out or not numeric is
+    //   "0.00", as the page has always shown a fee it lacks;
+    // - the transfer firm as "ID(name)" when both are there, "--" when either is not;
+    // - the state's words from the cost state table ("0" to "5"), unknownStateText for any
+    //   other code;
+    // - the bill number and the dates as received, "--" when left out.
+    static QVariantMap costRow(const IssueSaleM3_BillLoadingCostQueryInfo& row, const Bundle& bundle,
+                               const QString& unknownStateText);
     // The cell's field keys, in their order on the card.
     static const QStringList& costKeys();
 
@@ -50,6 +58,7 @@ private:
 
     DateRangeList* list_;
     RefreshRule refresh_;
+    QString unknownStateText_;
 };
 
 } // namespace qorv

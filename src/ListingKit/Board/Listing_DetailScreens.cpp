@@ -73,7 +73,8 @@ using namespace listingDetail;
 
 Listing_ListingCell::Listing_ListingCell(const Listing_BoardProfile& profile, QWidget* parent)
     : TableViewCell(profile.module.className(QStringLiteral("CommodityDetailCell")), parent),
-      pick_(new Button(textOf(profile, QStringLiteral("pickOrder")), this))
+      pick_(new Button(textOf(profile, QStringLiteral("pickOrder")), this)),
+      pickPriceAsReceived_(profile.pickPriceAsReceived)
 {
     setSelectionStyle(SelectionStyle::None);
     const char* names[] = {"commodityNameLabel",   "commodityIDLabel",      "pendingOrderPriceLabel",
@@ -112,7 +113,7 @@ void Listing_ListingCell::matchDataWith(const Listing_Listing& l)
     summaryPendingOrderLabel()->setText(AmountFormat::figureAsReceived(l.orderCount));
     // A listing whose price or remainder did not read cannot be picked: the pick would
     // go out at a price, or up to a count, the trader was never shown.
-    pick_->setVisible(Listing_PickRules::pickable(l));
+    pick_->setVisible(Listing_PickRules::pickable(l, pickPriceAsReceived_));
     pengdingOrderNumLabel()->setText(l.orderNum);
     pengdingOrderCodeLabel()->setText(l.pengdingOrderCode);
     pengdingOrderTimeLabel()->setText(l.orderTime);
@@ -840,6 +841,10 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     if (tag < 0 || tag >= page_.listings.size() || lock_.isLocked()) return;
     // The listing as it is at the tap: a poll may change the row before the confirmation.
     const Listing_Listing listing = page_.listings.at(tag);
+    // The price the sheet shows is the one the pick sends; a listing without one offers no
+    // pick (its row shows no button).
+    const std::optional<QString> price = Listing_PickRules::pickPrice(listing, profile_.pickPriceAsReceived);
+    if (!price) return;
     Listing_PickSheetView* sheet = nullptr;
     if (profile_.pickOnOverlay) {
         sheet = openPickPanel();
@@ -863,8 +868,7 @@ void Listing_ListingsVC::pickOrderButtonClick(int tag)
     }
     sheet->label(QStringLiteral("commodityNameLabel"))->setText(listing.commodityName);
     sheet->label(QStringLiteral("commodityIDLabel"))->setText(listing.commodityID);
-    // The price shows and goes out as the listing gave it.
-    sheet->label(QStringLiteral("pendingOrderPriceLabel"))->setText(AmountFormat::figureAsReceived(listing.orderPrice));
+    sheet->label(QStringLiteral("pendingOrderPriceLabel"))->setText(*price);
     sheet->label(QStringLiteral("surplusPendingOrderCountLabel"))->setText(AmountFormat::figureAsReceived(listing.surplusOrderCount));
     sheet->label(QStringLiteral("pendingOrderTimeLabel"))->setText(listing.orderTime);
     sheet->label(QStringLiteral("pengdingOrderNumLabel"))->setText(listing.orderNum);
@@ -928,7 +932,7 @@ Listing_BoardProfile::PickOrder Listing_ListingsVC::pickOrderOf(const Listing_Li
     order.commodityID = listing.commodityID;
     order.buySellSign = sell ? QStringLiteral("2") : QStringLiteral("1");
     order.contractTransferSign = contract ? QStringLiteral("1") : QStringLiteral("2");
-    order.price = listing.orderPrice;
+    order.price = Listing_PickRules::pickPrice(listing, profile_.pickPriceAsReceived).value_or(QString());
     order.quantity = sheet_ ? sheet_->pickOrderCountTF()->text() : QString();
     order.listingNumber = listing.orderNum;
     return order;
@@ -944,7 +948,7 @@ void Listing_ListingsVC::showConfirmPage(const Listing_Listing& listing)
     page->content()->commodityNameLabel()->setText(listing.commodityName);
     page->content()->commodityIDLabel()->setText(listing.commodityID);
     page->content()->countLabel()->setText(sheet_->pickOrderCountTF()->text());
-    page->content()->priceLabel()->setText(listing.orderPrice);
+    page->content()->priceLabel()->setText(Listing_PickRules::pickPrice(listing, profile_.pickPriceAsReceived).value_or(QString()));
     const QPointer<Listing_ListingsVC> self(this);
     page->setPromiseBlock([self, listing, sell] {
         // What goes out is taken at the confirmation; the panel stays up under it.
@@ -971,7 +975,7 @@ void Listing_ListingsVC::showAffirm(const Listing_Listing& listing)
     content->commodityNameLabel()->setText(listing.commodityName);
     content->commodityIDLabel()->setText(listing.commodityID);
     content->countLabel()->setText(sheet_->pickOrderCountTF()->text());
-    content->priceLabel()->setText(listing.orderPrice);
+    content->priceLabel()->setText(Listing_PickRules::pickPrice(listing, profile_.pickPriceAsReceived).value_or(QString()));
     auto* alert = new CustomAlertVC(profile_.module, session_.hooks);
     alert->setObjectName(profile_.module.className(QStringLiteral("CustomAlertVC")));
     alert->setModalPresentationStyle(PresentationStyle::Custom);

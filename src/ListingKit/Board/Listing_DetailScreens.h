@@ -67,6 +67,7 @@ private:
     QList<Label*> labels_;
     QList<Label*> captions_;
     Button* pick_;
+    bool pickPriceAsReceived_;
 };
 
 // The pick sheet: the listing, contract or transfer, the count and "all". The count field

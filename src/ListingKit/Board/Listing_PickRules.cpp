@@ -1,5 +1,6 @@
 #include "ListingKit/Board/Listing_PickRules.h"
 
+#include "TradeKit/FieldFigure.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/TradeValidatorRules.h"
 
@@ -43,9 +44,18 @@ QString checkFor(const Listing_BoardProfile& profile, const Listing_BoardSession
                  profile.pickPermission, profile.directFirmMatch);
 }
 
-bool pickable(const Listing_Listing& listing)
+std::optional<QString> pickPrice(const Listing_Listing& listing, bool asReceived)
 {
-    return Figure::readSent(listing.orderPrice).known() && Figure::readSent(listing.surplusOrderCount).known();
+    if (asReceived) {
+        if (!Figure::readSent(listing.orderPrice).known()) return std::nullopt;
+        return listing.orderPrice;
+    }
+    return FieldFigure::figure(listing.orderPrice, 2);
+}
+
+bool pickable(const Listing_Listing& listing, bool priceAsReceived)
+{
+    return pickPrice(listing, priceAsReceived) && Figure::readSent(listing.surplusOrderCount).known();
 }
 
 } // namespace qorv::Listing_PickRules

@@ -43,9 +43,16 @@ QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commod
 // permission and direct-firm rule) for the listing's commodity in the session.
 QString checkFor(const Listing_BoardProfile& profile, const Listing_BoardSession& session, const Listing_PickEntry& entry);
 
-// Whether a listing is offered for a pick: its price and its remaining quantity read as
-// figures. A word, "NaN" or a figure left out is nothing a pick could go out at or up to.
-bool pickable(const Listing_Listing& listing);
+// The price a pick of the listing shows on its sheet and its confirmation and sends: the
+// listing price read as a number, written "%.2f" ("1,268.03" is 1268.03, "268.035" is
+// 268.04), or the text as received where the profile keeps it so (pickPriceAsReceived).
+// Nothing when the price does not read (a word, "NaN", left out): no pick goes out at a
+// price never shown.
+std::optional<QString> pickPrice(const Listing_Listing& listing, bool asReceived);
+
+// Whether a listing is offered for a pick: it has a pick price and its remaining quantity
+// reads. A word, "NaN" or a figure left out is nothing a pick could go out at or up to.
+bool pickable(const Listing_Listing& listing, bool priceAsReceived);
 
 } // namespace Listing_PickRules
 
