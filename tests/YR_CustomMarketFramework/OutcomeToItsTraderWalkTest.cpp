@@ -187,7 +187,9 @@ struct OutcomeWalkLeaving {
 void PrintTo(const OutcomeWalkAction& a, std::ostream* os) { *os << a.name; }
 void PrintTo(const OutcomeWalkLeaving& l, std::ostream* os) { *os << l.name; }
 
-class OutcomeToItsTraderWalkTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<OutcomeWalkAction, OutcomeWalkLeaving>> {
+using OutcomeWalk = std::tuple<OutcomeWalkAction, OutcomeWalkLeaving>;
+
+class OutcomeToItsTraderWalkTest : public ShellTest, public ::testing::WithParamInterface<OutcomeWalk> {
 public:
     bool withdraw(ViewController* opened);
     bool buy(ViewController* opened);
@@ -404,7 +406,7 @@ TEST_P(OutcomeToItsTraderWalkTest, TheSlowAnswerIsToldOnceToTheTraderWhoSentIt)
         ASSERT_EQ(TraderLogon::current().traderID, QStringLiteral("demo002"));
         told = ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), told);
     }
-    ASSERT_TRUE(slow->holding()) << "the answer came before the trader was where the walk puts him";
+    ASSERT_TRUE(slow->holding()) << "the answer was given up on before it came";
     EXPECT_EQ(alerts(), "") << "nothing is told before the answer";
 
     slow->release();
@@ -425,17 +427,17 @@ TEST_P(OutcomeToItsTraderWalkTest, TheSlowAnswerIsToldOnceToTheTraderWhoSentIt)
         EXPECT_FALSE(line.contains(u"alert not shown") && line.contains(action().told)) << line.toString().toStdString();
 }
 
-const OutcomeWalkAction kWithdrawal{"BankM6Withdrawal", TradeMainCard::bankM6View, 0, "name='out_funds'", QStringLiteral("出金成功"),
-                         &OutcomeToItsTraderWalkTest::withdraw};
-const OutcomeWalkAction kM6Order{"TimeBargainM6Buy", TradeMainCard::timeBargainM6View, 0, "name='order'", QStringLiteral("委托成功"),
-                      &OutcomeToItsTraderWalkTest::buy};
+const OutcomeWalkAction kWithdrawal{"BankM6Withdrawal", TradeMainCard::bankM6View, 0, "name='out_funds'",
+                                   QStringLiteral("出金成功"), &OutcomeToItsTraderWalkTest::withdraw};
+const OutcomeWalkAction kM6Order{"TimeBargainM6Buy", TradeMainCard::timeBargainM6View, 0, "name='order'",
+                                 QStringLiteral("委托成功"), &OutcomeToItsTraderWalkTest::buy};
 const OutcomeWalkLeaving kOpenedAgain{"OpenedAgain", false};
 const OutcomeWalkLeaving kAnotherTraderLoggedOn{"AnotherTraderLoggedOn", true};
 
 INSTANTIATE_TEST_SUITE_P(Walks, OutcomeToItsTraderWalkTest,
                          ::testing::Combine(::testing::Values(kWithdrawal, kM6Order),
                                             ::testing::Values(kOpenedAgain, kAnotherTraderLoggedOn)),
-                         [](const ::testing::TestParamInfo<std::tuple<OutcomeWalkAction, OutcomeWalkLeaving>>& info) {
+                         [](const ::testing::TestParamInfo<OutcomeWalk>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
