@@ -34,12 +34,12 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "support/ConsoleCapture.h"
+#include "support/DemoExchangeProcess.h"
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringTokenizer>
 
@@ -54,46 +54,6 @@ using namespace qorv;
 using namespace qorv::test;
 
 namespace {
-
-// The built demo exchange as a child process on free ports of loopback, with the address
-// of its configuration document (the shell starts from it).
-class OutcomeWalkCentre {
-public:
-    ~OutcomeWalkCentre()
-    {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
-        process_.waitForFinished(2000);
-    }
-    bool start()
-    {
-        const QString program =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-exchange/demo-exchange");
-        // Prices stand still: the walk is about answers, not quotations.
-        process_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--trade-port"),
-                                 QStringLiteral("0"), QStringLiteral("--quote-port"), QStringLiteral("0"),
-                                 QStringLiteral("--quote-tick-ms"), QStringLiteral("3600000"),
-                                 QStringLiteral("--trade-all-hours")});
-        static const QRegularExpression banner(QStringLiteral("configuration at (http://127\\.0\\.0\\.1:\\d+[^,\\s]*)"));
-        QString out;
-        QRegularExpressionMatch m;
-        // Under the whole suite in parallel it may wait long for a core.
-        const bool announced = pumpUntil([&] {
-            process_.waitForReadyRead(50);
-            out += QString::fromUtf8(process_.readAllStandardOutput());
-            m = banner.match(out);
-            return m.hasMatch() || process_.state() == QProcess::NotRunning;
-        }, 60000) && m.hasMatch();
-        EXPECT_TRUE(announced) << out.toStdString() << process_.readAllStandardError().toStdString();
-        if (announced) configUrl = m.captured(1);
-        return announced;
-    }
-    QString configUrl;
-
-private:
-    QProcess process_;
-};
 
 // A slow link for one protocol: its requests reach the centre, which acts on them and
 // answers at once; the answer reaches the client only when the walk lets it go, so the
@@ -213,7 +173,8 @@ protected:
     // Launches the client against the demo exchange and shows the trade tab.
     bool launch()
     {
-        if (!demo.start()) return false;
+        // Prices stand still: the walk is about answers, not quotations.
+        if (!demo.start(3600000)) return false;
         delegate = std::make_unique<AppDelegate>();
         bool ready = false;
         QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
@@ -319,7 +280,7 @@ protected:
     }
 
     ConsoleCapture console;
-    OutcomeWalkCentre demo;
+    DemoExchangeProcess demo;
     std::unique_ptr<AppDelegate> delegate;
     QPointer<NavigationController> tradeNav;
     std::shared_ptr<SlowAnswerLink> slow;

@@ -60,6 +60,8 @@ public:
             if (match.hasMatch()) {
                 tradePort = match.captured(1).toInt();
                 quotePort = match.captured(2).toInt();
+                static const QRegularExpression configuration(QStringLiteral("configuration at (\\S+),"));
+                configUrl = configuration.match(QString::fromUtf8(out)).captured(1);
                 return true;
             }
         }
@@ -77,6 +79,7 @@ public:
     static constexpr int kBannerWaitMs = 60000;
     int tradePort = 0;   // HTTP: trade servers and history files
     int quotePort = 0;
+    QString configUrl;   // the configuration document the client starts from
 
 private:
     QProcess process_;
