@@ -179,7 +179,8 @@ TEST_F(BankM6FundTransferTest, TypingRules)
         bool accepted;
     } cases[] = {
         {K::Amount, "12.34", 5, "5", false},          // a third decimal
-        {K::Amount, "", 0, ".", true},                // "." first: an amount from its point
+        {K::Amount, "", 0, ".", false},               // "." first: an amount starts with a digit
+        {K::Amount, "0", 1, ".", true},
         {K::Amount, "12.3", 4, ".", false},           // a second "."
         {K::Amount, "1234567890", 10, "1", false},    // an 11th whole digit
         {K::Amount, "123456789", 9, "0", true},

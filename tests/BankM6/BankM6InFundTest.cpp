@@ -209,7 +209,8 @@ TEST_F(BankM6InFundTest, TypingRules)
         bool accepted;
     } rows[] = {
         {"a third decimal", &BankM6_InFundVC::moneyTF, "1.25", "3", false},
-        {"a dot first: an amount from its point", &BankM6_InFundVC::moneyTF, "", ".", true},
+        {"a dot first: an amount starts with a digit", &BankM6_InFundVC::moneyTF, "", ".", false},
+        {"a dot after a digit", &BankM6_InFundVC::moneyTF, "0", ".", true},
         {"a second dot", &BankM6_InFundVC::moneyTF, "1.2", ".", false},
         {"a second decimal", &BankM6_InFundVC::moneyTF, "1.2", "5", true},
         {"a dot in a code", &BankM6_InFundVC::verificationCodeTF, "12", ".", true},

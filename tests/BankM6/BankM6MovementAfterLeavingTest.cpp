@@ -90,13 +90,13 @@ protected:
     struct Leaving {
         const char* name;
         bool endsSession;
-        bool reopens = false;
-        bool anotherTrader = false;
+        bool reopens;
+        bool anotherTrader;
     };
     static constexpr Leaving kLeavings[] = {
-        {"back to a bank screen", false},
-        {"back to the trade main page", true},
-        {"back to the trade main page, the module opened again", true, true},
+        {"back to a bank screen", false, false, false},
+        {"back to the trade main page", true, false, false},
+        {"back to the trade main page, the module opened again", true, true, false},
         {"logged off, another trader logged on who opened the module", true, true, true},
     };
     static TraderLogon sender() { return {QStringLiteral("3086+T0101"), QStringLiteral("T0101"), QStringLiteral("7731")}; }

@@ -95,12 +95,43 @@ protected:
             if (list->rows().at(i)->commodityID == commodityID) return i;
         return -1;
     }
+    // The board opened for the trader in a navigation of the window, and the commodity's
+    // sell listings opened from it, shown with at least one listing; null when a step fails.
+    Listing_ListingsVC* openSellListings(const TraderVO& trader, const QString& commodityID)
+    {
+        auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(trader, url, 5, &host); }));
+        EXPECT_NE(board, nullptr);
+        if (!board) return nullptr;
+        boardNav = new NavigationController(board);
+        window->setRootViewController(boardNav);
+        settle();
+        Listing_BoardListVC* all = board->listPage(0);
+        EXPECT_NE(all, nullptr);
+        if (!all) return nullptr;
+        if (!pumpUntil([&] { return rowOf(all, commodityID) >= 0; }, 15000)) {
+            ADD_FAILURE() << "no row of " << commodityID.toStdString() << ": " << alerts().join(u' ').toStdString();
+            return nullptr;
+        }
+        all->pickSellOrderButtonClick(rowOf(all, commodityID));
+        if (!pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(boardNav->topViewController()) != nullptr; })) {
+            ADD_FAILURE() << "the listings do not open";
+            return nullptr;
+        }
+        Listing_ListingsVC* page = qobject_cast<Listing_DetailFrameVC*>(boardNav->topViewController())->listingsPage(0);
+        EXPECT_NE(page, nullptr);
+        if (page && !pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 10000)) {
+            ADD_FAILURE() << "no listing shows: " << alerts().join(u' ').toStdString();
+            return nullptr;
+        }
+        return page;
+    }
 
     DemoExchangeProcess demo;
     QString url;
     RecordingHost host;
     DirectSellM6_TradeInterface entry;
     std::unique_ptr<MainWindow> window;
+    NavigationController* boardNav = nullptr;
 };
 
 // The demo exchange writing the holdings' quantities with two decimals.
@@ -126,19 +157,8 @@ TEST_F(DirectSellM6GroupedFiguresWalkTest, APickOfAGroupedListingPriceGoesOutAsT
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
-    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host); }));
-    ASSERT_NE(board, nullptr);
-    auto* nav = new NavigationController(board);
-    window->setRootViewController(nav);
-    settle();
-    Listing_BoardListVC* all = board->listPage(0);
-    ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kCotton) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
-    all->pickSellOrderButtonClick(rowOf(all, kCotton));
-    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
-    Listing_ListingsVC* page = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController())->listingsPage(0);
+    Listing_ListingsVC* page = openSellListings(*trader, kCotton);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
     const Listing_Listing listing = page->listingPage().listings.first();
     ASSERT_TRUE(listing.orderPrice.contains(u',')) << "the switch writes " << listing.orderPrice.toStdString();
     // Cotton trades in whole yuan: "15,205" is 15205.00.
@@ -172,19 +192,8 @@ TEST_F(DirectSellM6DecimalQuantitiesWalkTest, TheInventoryHandsAHoldingWrittenWi
 {
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
-    auto* board = qobject_cast<DirectSellM6_AllOrCustomCommodityFrameVC*>(runOnWorker([&] { return entry.gotoPickBillViewByTraderVO(*trader, url, 5, &host); }));
-    ASSERT_NE(board, nullptr);
-    auto* nav = new NavigationController(board);
-    window->setRootViewController(nav);
-    settle();
-    Listing_BoardListVC* all = board->listPage(0);
-    ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return rowOf(all, kTea) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
-    all->pickSellOrderButtonClick(rowOf(all, kTea));
-    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<Listing_DetailFrameVC*>(nav->topViewController()) != nullptr; }));
-    Listing_ListingsVC* page = qobject_cast<Listing_DetailFrameVC*>(nav->topViewController())->listingsPage(0);
+    Listing_ListingsVC* page = openSellListings(*trader, kTea);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !page->listingPage().listings.isEmpty(); }, 10000)) << alerts().join(u' ').toStdString();
     page->pickOrderButtonClick(0);
     settle();
     ASSERT_NE(page->pickSheet(), nullptr);
@@ -194,12 +203,12 @@ TEST_F(DirectSellM6DecimalQuantitiesWalkTest, TheInventoryHandsAHoldingWrittenWi
     page->affirmSheet()->buttonConfirmClick();
     ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 10000));
     AlertController::topAlert()->pressAction(0);
-    nav->popToRootViewController(false);
+    boardNav->popToRootViewController(false);
     settle();
 
     auto* main = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, 0, &host); }));
     ASSERT_NE(main, nullptr);
-    nav->pushViewController(main, false);
+    boardNav->pushViewController(main, false);
     settle();
     // 存货: the frame's own inventory page.
     int inventoryPage = -1;
@@ -222,7 +231,7 @@ TEST_F(DirectSellM6DecimalQuantitiesWalkTest, TheInventoryHandsAHoldingWrittenWi
     const QString free = QString::number(qRound64(line.positionQuantity.toDouble() - line.frozenQuantity.toDouble()));
     inventory->buttonTransferClicked(held);
     ASSERT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
-    ASSERT_TRUE(pumpUntil([&] { return nav->topViewController() == main && main->currentPage() == 1; }, 10000));
+    ASSERT_TRUE(pumpUntil([&] { return boardNav->topViewController() == main && main->currentPage() == 1; }, 10000));
     auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(main->pageController(1));
     ASSERT_NE(sell, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return sell->orderCell() && sell->orderCell()->info() &&

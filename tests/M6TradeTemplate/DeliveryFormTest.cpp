@@ -409,6 +409,12 @@ TEST_F(DeliveryFormTest, FieldsTypedKeyByKeyHoldWhatWasTyped)
         {"full-width digits in the count", count, "２０", "20"},
         {"1e400 into the top count", top, "1e400", "1"},
     };
+    // The top count is the seller's: a buyer's form types nothing into it.
+    ASSERT_TRUE(form->isBuySelected());
+    typeKeys(top, QStringLiteral("5"));
+    EXPECT_EQ(top->text(), QString());
+    form->buttonSellClick();
+    ASSERT_TRUE(top->isEnabled());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.field->clear();

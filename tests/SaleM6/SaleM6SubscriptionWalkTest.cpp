@@ -96,6 +96,34 @@ protected:
             if (pred(*rows.at(i))) return i;
         return -1;
     }
+    // Custody plan 16777217's application page from the custody container, its promise
+    // agreed to and the bills of the warehouse at houseRow listed; null when a step fails.
+    SaleM6_TrustplanOrderplanVC* applyUnderPlan(IssueSale_MainViewController* custody, int houseRow)
+    {
+        auto* plans = page<SaleM6_TrustplanVC>(custody, 0);
+        EXPECT_TRUE(plans);
+        if (!plans || !pumpUntil([&] { return plans->dataArray().size() == 3; }, 15000)) return nullptr;
+        EXPECT_EQ(plans->dataArray().at(0)->trustplanID, QStringLiteral("9")) << "plans by number, smaller first";
+        const int plan = sectionOf(plans->dataArray(), [](const auto& p) { return p.trustplanID == QLatin1String("16777217"); });
+        EXPECT_GE(plan, 0);
+        if (plan < 0) return nullptr;
+        plans->trustButtonClick(plan);
+        settle();
+        auto* promise = qobject_cast<IssueSale_TrustplanPromiseVC*>(plans->promisePage());
+        EXPECT_TRUE(promise);
+        if (!promise) return nullptr;
+        promise->selectButtonClick();
+        promise->agree();
+        settle();
+        auto* application = top<SaleM6_TrustplanOrderplanVC>();
+        EXPECT_TRUE(application);
+        if (!application || !pumpUntil([&] { return application->houseArray().size() == 3; }, 15000)) return nullptr;
+        application->pickRow(houseRow);
+        application->toolbarButtonTap(nullptr);
+        application->textFieldDidEndEditing();
+        if (!pumpUntil([&] { return application->dataArray().size() == 3; }, 15000)) return nullptr;
+        return application;
+    }
 
     QString tradeURL, subscribeURL;
     RecordingHost host;
@@ -198,26 +226,8 @@ TEST_F(SaleM6SubscriptionWalkTest, SubscribeAllocateAndCustody)
     // Key 7: apply for custody of two bills under a plan, then revoke the application.
     IssueSale_MainViewController* custody = open(7);
     ASSERT_TRUE(custody);
-    auto* plans = page<SaleM6_TrustplanVC>(custody, 0);
-    ASSERT_TRUE(plans);
-    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 3; }, 15000));
-    EXPECT_EQ(plans->dataArray().at(0)->trustplanID, QStringLiteral("9")) << "plans by number, smaller first";
-    const int plan = sectionOf(plans->dataArray(), [](const auto& p) { return p.trustplanID == QLatin1String("16777217"); });
-    ASSERT_GE(plan, 0);
-    plans->trustButtonClick(plan);
-    settle();
-    auto* promise = qobject_cast<IssueSale_TrustplanPromiseVC*>(plans->promisePage());
-    ASSERT_TRUE(promise);
-    promise->selectButtonClick();
-    promise->agree();
-    settle();
-    auto* application = top<SaleM6_TrustplanOrderplanVC>();
+    SaleM6_TrustplanOrderplanVC* application = applyUnderPlan(custody, 1);
     ASSERT_TRUE(application);
-    ASSERT_TRUE(pumpUntil([&] { return application->houseArray().size() == 3; }, 15000));
-    application->pickRow(1);
-    application->toolbarButtonTap(nullptr);
-    application->textFieldDidEndEditing();
-    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 3; }, 15000));
     application->selecButtonClick(0);
     application->selecButtonClick(1);
     application->submitAction();
@@ -290,25 +300,8 @@ TEST_F(SaleM6LargeBillWalkTest, ABillOfNineteenDigitsIsAppliedForWithEveryDigit)
     ASSERT_TRUE(trader) << "the demo trader logs on";
     IssueSale_MainViewController* custody = open(7);
     ASSERT_TRUE(custody) << alerts().toStdString();
-    auto* plans = page<SaleM6_TrustplanVC>(custody, 0);
-    ASSERT_TRUE(plans);
-    ASSERT_TRUE(pumpUntil([&] { return plans->dataArray().size() == 3; }, 15000));
-    const int plan = sectionOf(plans->dataArray(), [](const auto& p) { return p.trustplanID == QLatin1String("16777217"); });
-    ASSERT_GE(plan, 0);
-    plans->trustButtonClick(plan);
-    settle();
-    auto* promise = qobject_cast<IssueSale_TrustplanPromiseVC*>(plans->promisePage());
-    ASSERT_TRUE(promise);
-    promise->selectButtonClick();
-    promise->agree();
-    settle();
-    auto* application = top<SaleM6_TrustplanOrderplanVC>();
+    SaleM6_TrustplanOrderplanVC* application = applyUnderPlan(custody, 2);   // 昆明二号库, where the large bills lie
     ASSERT_TRUE(application);
-    ASSERT_TRUE(pumpUntil([&] { return application->houseArray().size() == 3; }, 15000));
-    application->pickRow(2);   // 昆明二号库, where the large bills lie
-    application->toolbarButtonTap(nullptr);
-    application->textFieldDidEndEditing();
-    ASSERT_TRUE(pumpUntil([&] { return application->dataArray().size() == 3; }, 15000));
     const auto billAt = [&](const char* quantity) {
         return sectionOf(application->dataArray(),
                          [&](const auto& b) { return b.commodityQuantury == QLatin1String(quantity); });

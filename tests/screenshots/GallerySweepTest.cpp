@@ -221,6 +221,14 @@ QString madeUp(const QString& words, const QString& plain)
     return QString();
 }
 
+// Pictures whose fees are written "0.00" for a fee that is not numeric, as a bill's loading
+// costs are: there a zero is the page's own word for it, not a number made up.
+const QSet<QString> kZeroForAWord{
+    QStringLiteral("Issue_BIllLoadingCostViewController"),
+    QStringLiteral("SaleM3_BIllLoadingCostViewController"),
+    QStringLiteral("SaleM3_BillMainViewController-costs"),
+};
+
 void sweepUnderWords(const QString& group)
 {
     HttpExchange::setCurrent(registeredGallery().exchange);
@@ -248,6 +256,7 @@ void sweepUnderWords(const QString& group)
             // Label by label where both pictures show as many; else a text of the picture
             // with figures anywhere is no fault.
             const QString plainText = words.size() == plain.size() ? plain.at(i) : (plain.contains(words.at(i)) ? words.at(i) : QString());
+            if (kZeroForAWord.contains(e.name) && words.at(i) == QLatin1String("0.00")) continue;
             if (const QString why = madeUp(words.at(i), plainText); !why.isEmpty())
                 faults << QStringLiteral("%1: \"%2\" (with figures: \"%3\")").arg(why, words.at(i), plainText);
         }

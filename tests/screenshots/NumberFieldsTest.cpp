@@ -63,7 +63,10 @@ bool padHasKey(const TextField& field, QChar c)
 QString ownerOf(const QWidget* field)
 {
     for (const QWidget* w = field->parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<const ViewController*>(w)) return QLatin1String(w->metaObject()->className());
+        if (qobject_cast<const ViewController*>(w)) {
+            const QString name = QLatin1String(w->metaObject()->className());
+            return name.mid(name.lastIndexOf(u':') + 1);   // without the namespace
+        }
     return QStringLiteral("(no screen)");
 }
 
