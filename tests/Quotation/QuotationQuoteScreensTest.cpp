@@ -32,6 +32,8 @@
 #include <QWheelEvent>
 #include <functional>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QWindow>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <thread>
@@ -764,6 +766,123 @@ TEST_F(QuotationMarketChoiceTest, DragStates)
     EXPECT_EQ(order(), QStringList({"31*", "32", "33*"}));
     choice->backButtonClickHandle();
     EXPECT_EQ(Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringList({"31", "33"}));
+}
+
+// Forty markets, far more than the window is tall: the grid scrolls under the search field
+// to the last one by the wheel, by a drag and by the keys (in the grid, which takes them as
+// the screen appears, and in the search field). A finger that moves scrolls and ticks
+// nothing; one that stays ticks the tile under it, wherever the grid was scrolled to.
+TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
+{
+    QList<Quotation_MarketInformation> markets;
+    QStringList ids;
+    for (int i = 0; i < 40; ++i) {
+        const QString id = QString::number(300 + i);
+        markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
+        ids << id;
+    }
+    memory()->setHqMarketInfoArray(markets);
+    memory()->setMarketList(Quotation_TradeType::Quote, ids);
+    show(3);
+    window->resize(window->width(), 600);
+    QApplication::setActiveWindow(window.get());
+    auto* choice = new Quotation_SelectDisplayMarketVC;
+    choice->setFirstSegmentIndex(2);
+    nav->pushViewController(choice, false);
+    settle();
+    ASSERT_EQ(choice->shownTiles().size(), 40);
+    QScrollArea* view = choice->marketView();
+    QWidget* viewport = view->viewport();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_EQ(window->focusWidget(), view) << "the grid takes the keys as the screen appears";
+    const auto inView = [&](int tile) {
+        const QRect shown(viewport->mapTo(choice, QPoint(0, 0)), viewport->size());
+        return QRectF(shown).contains(choice->tileRect(tile));
+    };
+    const auto ticked = [&] {
+        QStringList out;
+        for (const auto& t : choice->shownTiles())
+            if (t.isSelected) out << t.quotationID;
+        return out;
+    };
+    ASSERT_FALSE(inView(39)) << "the last market starts below the window";
+    const QStringList before = ticked();
+
+    QWindow* handle = window->windowHandle();
+    // The window system hands a wheel over a tile on to the grid's window; the test turns it there.
+    const auto wheel = [&] {
+        const QPointF at(viewport->rect().center());
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &e);
+    };
+    // The finger goes up the window from a tile's middle, the grid moving under it.
+    const auto drag = [&] {
+        const QPoint from = viewport->mapTo(window.get(), viewport->rect().center());
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(handle->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(handle, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int dy = 20; dy <= 200; dy += 20) send(QEvent::MouseMove, from - QPoint(0, dy), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from - QPoint(0, 200), Qt::NoButton);
+        settle();
+    };
+    const auto keyIn = [&](QWidget* typedIn, Qt::Key key, Qt::KeyboardModifiers mods) {
+        return [&, typedIn, key, mods] {
+            QWidget* to = window->focusWidget();
+            ASSERT_EQ(to, typedIn);
+            QKeyEvent e(QEvent::KeyPress, key, mods);
+            QApplication::sendEvent(to, &e);
+        };
+    };
+    QWidget* search = choice->searchBar();
+    const struct {
+        const char* way;
+        QWidget* focus;
+        std::function<void()> move;
+    } ways[] = {{"wheel", view, wheel},
+                {"drag", view, drag},
+                {"PageDown", view, keyIn(view, Qt::Key_PageDown, Qt::NoModifier)},
+                {"Down", view, keyIn(view, Qt::Key_Down, Qt::NoModifier)},
+                {"End", view, keyIn(view, Qt::Key_End, Qt::NoModifier)},
+                {"Ctrl+End", view, keyIn(view, Qt::Key_End, Qt::ControlModifier)},
+                {"PageDown in the search field", search, keyIn(search, Qt::Key_PageDown, Qt::NoModifier)},
+                {"Down in the search field", search, keyIn(search, Qt::Key_Down, Qt::NoModifier)},
+                {"Ctrl+End in the search field", search, keyIn(search, Qt::Key_End, Qt::ControlModifier)}};
+    bool lastTicked = false;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        bar->setValue(0);
+        w.focus->setFocus(Qt::OtherFocusReason);
+        settle();
+        ASSERT_FALSE(inView(39));
+        int steps = 0;
+        for (; steps < 60 && !inView(39); ++steps) {
+            w.move();
+            settle();
+            ASSERT_EQ(ticked(), lastTicked ? QStringList{QStringLiteral("339")} : before) << "moving ticks nothing";
+        }
+        ASSERT_TRUE(inView(39));
+        EXPECT_GT(steps, 0);
+        EXPECT_FALSE(choice->dragSession().active());
+        // A still tap on the last tile ticks it (or clears it again).
+        tapOnTop(viewport, viewport->mapFrom(choice, choice->tileRect(39).center().toPoint()));
+        settle();
+        lastTicked = !lastTicked;
+        EXPECT_EQ(choice->shownTiles().at(39).isSelected, lastTicked);
+    }
+
+    // At the window's narrowest the three columns still fit beside the scroll bar.
+    window->resize(window->minimumWidth(), window->height());
+    settle();
+    ASSERT_TRUE(bar->isVisible());
+    const int right = viewport->mapTo(choice, QPoint(viewport->width(), 0)).x();
+    EXPECT_GE(choice->tileRect(0).left(), 0);
+    EXPECT_LT(choice->tileRect(0).right(), choice->tileRect(1).left());
+    EXPECT_LT(choice->tileRect(1).right(), choice->tileRect(2).left());
+    EXPECT_LE(choice->tileRect(2).right(), right) << "the third column is whole";
 }
 
 TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)
