@@ -335,6 +335,78 @@ TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
     EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("52"));
 }
 
+// Where Tab stands in the market bar shows: a frame round the bar while the bar has the
+// focus, then round the focused market button only, following it from button to button,
+// and none once the focus has left the bar.
+TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
+{
+    QStringList ids;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray id = QByteArray::number(50 + i);
+        market(id.constData(), "远方市场", 4);
+        ids << QString::fromLatin1(id);
+    }
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
+    show(3);
+    window->resize(window->minimumWidth(), window->height());
+    QApplication::setActiveWindow(window.get());
+    settle();
+    auto* strip = container->selectMarketScrollView();
+    QWidget* viewport = strip->viewport();
+    const QList<Button*> buttons = container->marketButtons();
+    ASSERT_EQ(buttons.size(), 8);
+    ASSERT_LT(buttons.at(2)->mapTo(viewport, QPoint(buttons.at(2)->width(), 0)).x(), viewport->width());
+    // Just inside the left and the right edge of a button, and of the bar, half-way down.
+    const auto edges = [&](QWidget* w) {
+        const int y = w->height() / 2;
+        return QList<QPoint>{w->mapTo(viewport, QPoint(1, y)), w->mapTo(viewport, QPoint(w->width() - 2, y))};
+    };
+    const auto colours = [&](const QList<QPoint>& at) {
+        const QImage shot = viewport->grab().toImage();
+        QList<QColor> out;
+        for (const QPoint& p : at) out << shot.pixelColor(p * shot.devicePixelRatio());
+        return out;
+    };
+    const QList<QPoint> places = edges(viewport) + edges(buttons.at(1)) + edges(buttons.at(2));
+    QWidget* elsewhere = container->findChild<QWidget*>(QStringLiteral("selectMarketButton"));
+    ASSERT_TRUE(elsewhere);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    settle();
+    const QList<QColor> plain = colours(places);
+    // Which of the three (bar, second button, third button) shows a frame, both its edges.
+    const auto framed = [&] {
+        const QList<QColor> now = colours(places);
+        QList<bool> out;
+        for (int i = 0; i < places.size(); i += 2)
+            out << (contrastRatio(now.at(i), plain.at(i)) >= 2.5 && contrastRatio(now.at(i + 1), plain.at(i + 1)) >= 2.5);
+        return out;
+    };
+    const auto key = [&](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(window->focusWidget(), &e);
+        settle();
+    };
+    EXPECT_EQ(framed(), QList<bool>({false, false, false}));
+    strip->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(framed(), QList<bool>({true, false, false})) << "the bar itself";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1));
+    EXPECT_EQ(framed(), QList<bool>({false, true, false})) << "the second market";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(2));
+    EXPECT_EQ(framed(), QList<bool>({false, false, true})) << "the third market";
+    // Scrolled, the frame stays on its button.
+    strip->setOffset(30);
+    settle();
+    const QList<QColor> shifted = colours({buttons.at(2)->mapTo(viewport, QPoint(1, buttons.at(2)->height() / 2))});
+    EXPECT_GE(contrastRatio(shifted.first(), plain.at(4)), 2.5);
+    strip->setOffset(0);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(framed(), QList<bool>({false, false, false})) << "the focus left the bar";
+}
+
 TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
 {
     show(3);
