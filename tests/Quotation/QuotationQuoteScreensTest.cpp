@@ -17,6 +17,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
@@ -25,6 +26,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QImage>
@@ -405,6 +408,50 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
     elsewhere->setFocus(Qt::OtherFocusReason);
     settle();
     EXPECT_EQ(framed(), QList<bool>({false, false, false})) << "the focus left the bar";
+}
+
+// The trade-type switch in the title with the centre's own names, at the usual width and at
+// the window's narrowest: on the quote list (between its refresh and search buttons) and on
+// the displayed-market choice (beside its back button) every segment shows its whole name,
+// 订单类 included, inside the room the bar's buttons leave.
+TEST_F(QuotationQuoteScreensTest, TheTradeTypeSwitchShowsEveryNameWhole)
+{
+    memory()->tradeModeIDArray = {{QStringLiteral("1"), QStringLiteral("投资品类")},
+                                  {QStringLiteral("3"), QStringLiteral("报价类")},
+                                  {QStringLiteral("4"), QStringLiteral("订单类")}};
+    show(1);
+    auto* choice = new Quotation_SelectDisplayMarketVC;
+    const auto check = [&](const char* screen) {
+        for (const int width : {window->minimumWidth(), 390}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(QLatin1String(screen)).arg(width).toStdString());
+            window->resize(width, window->height());
+            settle();
+            NavigationBar* bar = nav->navigationBar();
+            auto* segments = qobject_cast<QTabBar*>(bar->titleView());
+            ASSERT_TRUE(segments);
+            ASSERT_EQ(segments->count(), 3);
+            EXPECT_GE(segments->x(), 0);
+            EXPECT_LE(segments->geometry().right(), bar->width());
+            for (QWidget* item : bar->leftItemViews() + bar->rightItemViews())
+                EXPECT_FALSE(item->geometry().intersects(segments->geometry())) << qPrintable(item->objectName());
+            const QFontMetricsF metrics(segments->font());
+            for (int i = 0; i < segments->count(); ++i) {
+                const QRect tab = segments->tabRect(i);
+                EXPECT_GE(tab.left(), 0) << i;
+                EXPECT_LE(tab.right(), segments->width() - 1) << qPrintable(segments->tabText(i));
+                EXPECT_LE(metrics.horizontalAdvance(segments->tabText(i)), tab.width()) << qPrintable(segments->tabText(i));
+            }
+            EXPECT_EQ(segments->tabText(2), QStringLiteral("订单类"));
+            // With the room for them the names keep the switch's own size.
+            if (width == 390) EXPECT_EQ(QFontInfo(segments->font()).pixelSize(), QFontInfo(QApplication::font(segments)).pixelSize());
+        }
+    };
+    check("the quote list");
+    choice->setFirstSegmentIndex(1);
+    nav->pushViewController(choice, false);
+    settle();
+    ASSERT_EQ(nav->topViewController(), choice);
+    check("the displayed-market choice");
 }
 
 TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
