@@ -858,6 +858,20 @@ TEST_F(QuotationMarketChoiceTest, ATileWithoutItsLogoShowsThePlaceholderPicture)
     }
 }
 
+// The tiles stand out of the screen's ground: the gap between two differs from a tile.
+TEST_F(QuotationMarketChoiceTest, TheTilesStandOutOfTheGround)
+{
+    const QImage shot = choice->grab().toImage();
+    const QRectF first = choice->tileRect(0), second = choice->tileRect(1);
+    ASSERT_LT(first.right() + 2, second.left());
+    const int y = int(first.bottom() - 4);
+    const QColor tile = shot.pixelColor(QPoint(int(first.center().x()), y) * shot.devicePixelRatio());
+    const QColor gap = shot.pixelColor(QPoint(int((first.right() + second.left()) / 2), y) * shot.devicePixelRatio());
+    EXPECT_EQ(tile, QColor(Qt::white));
+    EXPECT_NE(gap, tile);
+    EXPECT_EQ(gap, QColor(240, 240, 240));
+}
+
 TEST_F(QuotationMarketChoiceTest, DragStates)
 {
     using S = Quotation_DragView::State;

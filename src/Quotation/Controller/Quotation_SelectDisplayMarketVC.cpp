@@ -76,8 +76,9 @@ Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent
     marketView_->setWidgetResizable(false);
     marketView_->viewport()->setAutoFillBackground(false);
     grid_->setObjectName(QStringLiteral("marketGrid"));
-    grid_->setAutoFillBackground(false);
     marketView_->setWidget(grid_);
+    // The screen's grey shows between the white tiles (a scroll area fills its widget).
+    grid_->setAutoFillBackground(false);
     grid_->installEventFilter(this);
     // A scroll bar that comes or goes changes the room the columns are centred in.
     marketView_->viewport()->installEventFilter(this);
