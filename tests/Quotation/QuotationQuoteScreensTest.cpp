@@ -340,7 +340,7 @@ TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
 
 // Where Tab stands in the market bar shows: a frame round the bar while the bar has the
 // focus, then round the focused market button only, following it from button to button,
-// and none once the focus has left the bar.
+// and none once the focus has left the bar or the mouse has taken it.
 TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
 {
     QStringList ids;
@@ -358,7 +358,7 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
     QWidget* viewport = strip->viewport();
     const QList<Button*> buttons = container->marketButtons();
     ASSERT_EQ(buttons.size(), 8);
-    ASSERT_LT(buttons.at(2)->mapTo(viewport, QPoint(buttons.at(2)->width(), 0)).x(), viewport->width());
+    ASSERT_LT(buttons.at(3)->mapTo(viewport, QPoint(buttons.at(3)->width(), 0)).x(), viewport->width());
     // Just inside the left and the right edge of a button, and of the bar, half-way down.
     const auto edges = [&](QWidget* w) {
         const int y = w->height() / 2;
@@ -370,13 +370,13 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
         for (const QPoint& p : at) out << shot.pixelColor(p * shot.devicePixelRatio());
         return out;
     };
-    const QList<QPoint> places = edges(viewport) + edges(buttons.at(1)) + edges(buttons.at(2));
+    const QList<QPoint> places = edges(viewport) + edges(buttons.at(1)) + edges(buttons.at(2)) + edges(buttons.at(3));
     QWidget* elsewhere = container->findChild<QWidget*>(QStringLiteral("selectMarketButton"));
     ASSERT_TRUE(elsewhere);
     elsewhere->setFocus(Qt::OtherFocusReason);
     settle();
     const QList<QColor> plain = colours(places);
-    // Which of the three (bar, second button, third button) shows a frame, both its edges.
+    // Which of the bar, the second, third and fourth buttons shows a frame, both its edges.
     const auto framed = [&] {
         const QList<QColor> now = colours(places);
         QList<bool> out;
@@ -389,16 +389,16 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
         QApplication::sendEvent(window->focusWidget(), &e);
         settle();
     };
-    EXPECT_EQ(framed(), QList<bool>({false, false, false}));
+    EXPECT_EQ(framed(), QList<bool>({false, false, false, false}));
     strip->setFocus(Qt::TabFocusReason);
     settle();
-    EXPECT_EQ(framed(), QList<bool>({true, false, false})) << "the bar itself";
+    EXPECT_EQ(framed(), QList<bool>({true, false, false, false})) << "the bar itself";
     key(Qt::Key_Tab);
     ASSERT_EQ(window->focusWidget(), buttons.at(1));
-    EXPECT_EQ(framed(), QList<bool>({false, true, false})) << "the second market";
+    EXPECT_EQ(framed(), QList<bool>({false, true, false, false})) << "the second market";
     key(Qt::Key_Tab);
     ASSERT_EQ(window->focusWidget(), buttons.at(2));
-    EXPECT_EQ(framed(), QList<bool>({false, false, true})) << "the third market";
+    EXPECT_EQ(framed(), QList<bool>({false, false, true, false})) << "the third market";
     // Scrolled, the frame stays on its button.
     strip->setOffset(30);
     settle();
@@ -407,7 +407,46 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
     strip->setOffset(0);
     elsewhere->setFocus(Qt::OtherFocusReason);
     settle();
-    EXPECT_EQ(framed(), QList<bool>({false, false, false})) << "the focus left the bar";
+    EXPECT_EQ(framed(), QList<bool>({false, false, false, false})) << "the focus left the bar";
+
+    // A market chosen by the mouse while Tab stood on another frames nothing: neither the
+    // button Tab had reached nor the one the focus moves on to as the chosen one is disabled
+    // (the chosen one itself turns red).
+    strip->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1));
+    tapOnTop(buttons.at(2), buttons.at(2)->rect().center());
+    settle();
+    ASSERT_EQ(container->selectedMarketIndex(), 2);
+    const QList<bool> after = framed();
+    EXPECT_FALSE(after.at(0)) << "the bar";
+    EXPECT_FALSE(after.at(1)) << "the market Tab had reached";
+    EXPECT_FALSE(after.at(3)) << "the market after the chosen one";
+
+    // A drag of the bar that starts on a market gives that button the focus, by the mouse:
+    // it chooses nothing and frames nothing.
+    strip->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1)) << "the first market is free again, the third chosen";
+    QWindow* handle = window->windowHandle();
+    const QPoint from = buttons.at(3)->mapTo(window.get(), buttons.at(3)->rect().center());
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(handle->mapToGlobal(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(handle, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int dx = 20; dx <= 100; dx += 20) send(QEvent::MouseMove, from - QPoint(dx, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from - QPoint(100, 0), Qt::NoButton);
+    settle();
+    ASSERT_EQ(container->selectedMarketIndex(), 2) << "a drag chooses nothing";
+    ASSERT_EQ(window->focusWidget(), buttons.at(3));
+    strip->setOffset(0);
+    settle();
+    const QList<bool> dragged = framed();
+    EXPECT_FALSE(dragged.at(1)) << "the market Tab had reached";
+    EXPECT_FALSE(dragged.at(3)) << "the market the drag started on";
 }
 
 // The trade-type switch in the title with the centre's own names, at the usual width and at

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,11 @@ constexpr int kStep = 40;
 constexpr int kWheelNotch = 120;
 constexpr int kMarkWidth = 2;
 const QColor kMarkColour(51, 51, 51);
+
+bool byKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
 
 // A dark frame: it stands out on the bar's white ground and on the chosen market's red
 // alike (the selection colour's blue is as light as that red, and vanishes on it).
@@ -179,6 +185,7 @@ void Quotation_MarketStrip::resizeEvent(QResizeEvent* event)
 void Quotation_MarketStrip::focusInEvent(QFocusEvent* event)
 {
     QScrollArea::focusInEvent(event);
+    framed_ = byKeyboard(event->reason());
     placeFocusMark();
 }
 
@@ -192,8 +199,9 @@ void Quotation_MarketStrip::placeFocusMark()
 {
     QWidget* focused = QApplication::focusWidget();
     QRect frame;
-    if (focused == this) frame = viewport()->rect();
-    else if (focused && focused->parentWidget() == strip_ && focused->isVisible())
+    if (!framed_ || !focused) frame = QRect();
+    else if (focused == this) frame = viewport()->rect();
+    else if (focused->parentWidget() == strip_ && focused->isVisible())
         frame = QRect(focused->mapTo(viewport(), QPoint(0, 0)), focused->size());
     if (frame.isEmpty()) {
         focusMark_->hide();
@@ -240,6 +248,7 @@ bool Quotation_MarketStrip::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // Tab reached a button: show it, framed.
         if (widget != strip_) ensureWidgetVisible(widget, 0, 0);
+        framed_ = byKeyboard(static_cast<QFocusEvent*>(event)->reason());
         placeFocusMark();
         break;
     case QEvent::FocusOut:
