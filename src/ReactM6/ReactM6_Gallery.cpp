@@ -9,6 +9,8 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/ui/Gallery.h"
 #include "QuoteTemplate/QuoteTradeGallery.h"
+#include "QuoteTemplate/Queries/QuoteTrade_HoldingDetailsQueryVC.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -487,6 +489,15 @@ void registerReactM6Gallery()
                       auto* screen = new ReactM6_HoldingDetailsQueryVC;
                       QWidget* window = quotegallery::inWindow(screen);
                       screen->holdingsAnswered(reactM6HoldingDetails());
+                      return window;
+                  }});
+    // The first holding's long card open: its stops, its number and when it was opened.
+    Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_HoldingDetailsQueryVC-long"), [] {
+                      reactM6DemoMarket();
+                      auto* screen = new ReactM6_HoldingDetailsQueryVC;
+                      QWidget* window = quotegallery::inWindow(screen);
+                      screen->holdingsAnswered(reactM6HoldingDetails());
+                      if (auto* first = screen->card(0)) first->toggleButton()->click();
                       return window;
                   }});
     Gallery::add({QStringLiteral("ReactM6"), QStringLiteral("ReactM6_FirmInfoVC"), [] { return reactM6Funds(); }});

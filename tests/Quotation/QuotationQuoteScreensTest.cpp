@@ -17,6 +17,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
@@ -26,6 +27,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QImage>
@@ -33,6 +36,8 @@
 #include <QWheelEvent>
 #include <functional>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QWindow>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <chrono>
@@ -335,6 +340,161 @@ TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
     settle();
     EXPECT_EQ(container->selectedMarketIndex(), 2);
     EXPECT_EQ(container->pageVC()->hqMarketID(), QStringLiteral("52"));
+}
+
+// Where Tab stands in the market bar shows: a frame round the bar while the bar has the
+// focus, then round the focused market button only, following it from button to button,
+// and none once the focus has left the bar or the mouse has taken it.
+TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
+{
+    QStringList ids;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray id = QByteArray::number(50 + i);
+        market(id.constData(), "远方市场", 4);
+        ids << QString::fromLatin1(id);
+    }
+    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
+    show(3);
+    window->resize(window->minimumWidth(), window->height());
+    QApplication::setActiveWindow(window.get());
+    settle();
+    auto* strip = container->selectMarketScrollView();
+    QWidget* viewport = strip->viewport();
+    const QList<Button*> buttons = container->marketButtons();
+    ASSERT_EQ(buttons.size(), 8);
+    ASSERT_LT(buttons.at(3)->mapTo(viewport, QPoint(buttons.at(3)->width(), 0)).x(), viewport->width());
+    // Just inside the left and the right edge of a button, and of the bar, half-way down.
+    const auto edges = [&](QWidget* w) {
+        const int y = w->height() / 2;
+        return QList<QPoint>{w->mapTo(viewport, QPoint(1, y)), w->mapTo(viewport, QPoint(w->width() - 2, y))};
+    };
+    const auto colours = [&](const QList<QPoint>& at) {
+        const QImage shot = viewport->grab().toImage();
+        QList<QColor> out;
+        for (const QPoint& p : at) out << shot.pixelColor(p * shot.devicePixelRatio());
+        return out;
+    };
+    const QList<QPoint> places = edges(viewport) + edges(buttons.at(1)) + edges(buttons.at(2)) + edges(buttons.at(3));
+    QWidget* elsewhere = container->findChild<QWidget*>(QStringLiteral("selectMarketButton"));
+    ASSERT_TRUE(elsewhere);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    settle();
+    const QList<QColor> plain = colours(places);
+    // Which of the bar, the second, third and fourth buttons shows a frame, both its edges.
+    const auto framed = [&] {
+        const QList<QColor> now = colours(places);
+        QList<bool> out;
+        for (int i = 0; i < places.size(); i += 2)
+            out << (contrastRatio(now.at(i), plain.at(i)) >= 2.5 && contrastRatio(now.at(i + 1), plain.at(i + 1)) >= 2.5);
+        return out;
+    };
+    const auto key = [&](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(window->focusWidget(), &e);
+        settle();
+    };
+    EXPECT_EQ(framed(), QList<bool>({false, false, false, false}));
+    strip->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(framed(), QList<bool>({true, false, false, false})) << "the bar itself";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1));
+    EXPECT_EQ(framed(), QList<bool>({false, true, false, false})) << "the second market";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(2));
+    EXPECT_EQ(framed(), QList<bool>({false, false, true, false})) << "the third market";
+    // Scrolled, the frame stays on its button.
+    strip->setOffset(30);
+    settle();
+    const QList<QColor> shifted = colours({buttons.at(2)->mapTo(viewport, QPoint(1, buttons.at(2)->height() / 2))});
+    EXPECT_GE(contrastRatio(shifted.first(), plain.at(4)), 2.5);
+    strip->setOffset(0);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(framed(), QList<bool>({false, false, false, false})) << "the focus left the bar";
+
+    // A market chosen by the mouse while Tab stood on another frames nothing: neither the
+    // button Tab had reached nor the one the focus moves on to as the chosen one is disabled
+    // (the chosen one itself turns red).
+    strip->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1));
+    tapOnTop(buttons.at(2), buttons.at(2)->rect().center());
+    settle();
+    ASSERT_EQ(container->selectedMarketIndex(), 2);
+    const QList<bool> after = framed();
+    EXPECT_FALSE(after.at(0)) << "the bar";
+    EXPECT_FALSE(after.at(1)) << "the market Tab had reached";
+    EXPECT_FALSE(after.at(3)) << "the market after the chosen one";
+
+    // A drag of the bar that starts on a market gives that button the focus, by the mouse:
+    // it chooses nothing and frames nothing.
+    strip->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), buttons.at(1)) << "the first market is free again, the third chosen";
+    QWindow* handle = window->windowHandle();
+    const QPoint from = buttons.at(3)->mapTo(window.get(), buttons.at(3)->rect().center());
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(handle->mapToGlobal(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(handle, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int dx = 20; dx <= 100; dx += 20) send(QEvent::MouseMove, from - QPoint(dx, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from - QPoint(100, 0), Qt::NoButton);
+    settle();
+    ASSERT_EQ(container->selectedMarketIndex(), 2) << "a drag chooses nothing";
+    ASSERT_EQ(window->focusWidget(), buttons.at(3));
+    strip->setOffset(0);
+    settle();
+    const QList<bool> dragged = framed();
+    EXPECT_FALSE(dragged.at(1)) << "the market Tab had reached";
+    EXPECT_FALSE(dragged.at(3)) << "the market the drag started on";
+}
+
+// The trade-type switch in the title with the centre's own names, at the usual width and at
+// the window's narrowest: on the quote list (between its refresh and search buttons) and on
+// the displayed-market choice (beside its back button) every segment shows its whole name,
+// 订单类 included, inside the room the bar's buttons leave.
+TEST_F(QuotationQuoteScreensTest, TheTradeTypeSwitchShowsEveryNameWhole)
+{
+    memory()->tradeModeIDArray = {{QStringLiteral("1"), QStringLiteral("投资品类")},
+                                  {QStringLiteral("3"), QStringLiteral("报价类")},
+                                  {QStringLiteral("4"), QStringLiteral("订单类")}};
+    show(1);
+    auto* choice = new Quotation_SelectDisplayMarketVC;
+    const auto check = [&](const char* screen) {
+        for (const int width : {window->minimumWidth(), 390}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(QLatin1String(screen)).arg(width).toStdString());
+            window->resize(width, window->height());
+            settle();
+            NavigationBar* bar = nav->navigationBar();
+            auto* segments = qobject_cast<QTabBar*>(bar->titleView());
+            ASSERT_TRUE(segments);
+            ASSERT_EQ(segments->count(), 3);
+            EXPECT_GE(segments->x(), 0);
+            EXPECT_LE(segments->geometry().right(), bar->width());
+            for (QWidget* item : bar->leftItemViews() + bar->rightItemViews())
+                EXPECT_FALSE(item->geometry().intersects(segments->geometry())) << qPrintable(item->objectName());
+            const QFontMetricsF metrics(segments->font());
+            for (int i = 0; i < segments->count(); ++i) {
+                const QRect tab = segments->tabRect(i);
+                EXPECT_GE(tab.left(), 0) << i;
+                EXPECT_LE(tab.right(), segments->width() - 1) << qPrintable(segments->tabText(i));
+                EXPECT_LE(metrics.horizontalAdvance(segments->tabText(i)), tab.width()) << qPrintable(segments->tabText(i));
+            }
+            EXPECT_EQ(segments->tabText(2), QStringLiteral("订单类"));
+            // With the room for them the names keep the switch's own size.
+            if (width == 390) EXPECT_EQ(QFontInfo(segments->font()).pixelSize(), QFontInfo(QApplication::font(segments)).pixelSize());
+        }
+    };
+    check("the quote list");
+    choice->setFirstSegmentIndex(1);
+    nav->pushViewController(choice, false);
+    settle();
+    ASSERT_EQ(nav->topViewController(), choice);
+    check("the displayed-market choice");
 }
 
 TEST_F(QuotationQuoteScreensTest, RepliesFillRowsAndOnlyTheSelectedMarketsCount)
@@ -741,6 +901,20 @@ TEST_F(QuotationMarketChoiceTest, ATileWithoutItsLogoShowsThePlaceholderPicture)
     }
 }
 
+// The tiles stand out of the screen's ground: the gap between two differs from a tile.
+TEST_F(QuotationMarketChoiceTest, TheTilesStandOutOfTheGround)
+{
+    const QImage shot = choice->grab().toImage();
+    const QRectF first = choice->tileRect(0), second = choice->tileRect(1);
+    ASSERT_LT(first.right() + 2, second.left());
+    const int y = int(first.bottom() - 4);
+    const QColor tile = shot.pixelColor(QPoint(int(first.center().x()), y) * shot.devicePixelRatio());
+    const QColor gap = shot.pixelColor(QPoint(int((first.right() + second.left()) / 2), y) * shot.devicePixelRatio());
+    EXPECT_EQ(tile, QColor(Qt::white));
+    EXPECT_NE(gap, tile);
+    EXPECT_EQ(gap, QColor(240, 240, 240));
+}
+
 TEST_F(QuotationMarketChoiceTest, DragStates)
 {
     using S = Quotation_DragView::State;
@@ -768,6 +942,123 @@ TEST_F(QuotationMarketChoiceTest, DragStates)
     EXPECT_EQ(order(), QStringList({"31*", "32", "33*"}));
     choice->backButtonClickHandle();
     EXPECT_EQ(Quotation_NSUserDefaultsTools::quoteDisplayMarket(), QStringList({"31", "33"}));
+}
+
+// Forty markets, far more than the window is tall: the grid scrolls under the search field
+// to the last one by the wheel, by a drag and by the keys (in the grid, which takes them as
+// the screen appears, and in the search field). A finger that moves scrolls and ticks
+// nothing; one that stays ticks the tile under it, wherever the grid was scrolled to.
+TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
+{
+    QList<Quotation_MarketInformation> markets;
+    QStringList ids;
+    for (int i = 0; i < 40; ++i) {
+        const QString id = QString::number(300 + i);
+        markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
+        ids << id;
+    }
+    memory()->setHqMarketInfoArray(markets);
+    memory()->setMarketList(Quotation_TradeType::Quote, ids);
+    show(3);
+    window->resize(window->width(), 600);
+    QApplication::setActiveWindow(window.get());
+    auto* choice = new Quotation_SelectDisplayMarketVC;
+    choice->setFirstSegmentIndex(2);
+    nav->pushViewController(choice, false);
+    settle();
+    ASSERT_EQ(choice->shownTiles().size(), 40);
+    QScrollArea* view = choice->marketView();
+    QWidget* viewport = view->viewport();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_EQ(window->focusWidget(), view) << "the grid takes the keys as the screen appears";
+    const auto inView = [&](int tile) {
+        const QRect shown(viewport->mapTo(choice, QPoint(0, 0)), viewport->size());
+        return QRectF(shown).contains(choice->tileRect(tile));
+    };
+    const auto ticked = [&] {
+        QStringList out;
+        for (const auto& t : choice->shownTiles())
+            if (t.isSelected) out << t.quotationID;
+        return out;
+    };
+    ASSERT_FALSE(inView(39)) << "the last market starts below the window";
+    const QStringList before = ticked();
+
+    QWindow* handle = window->windowHandle();
+    // The window system hands a wheel over a tile on to the grid's window; the test turns it there.
+    const auto wheel = [&] {
+        const QPointF at(viewport->rect().center());
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &e);
+    };
+    // The finger goes up the window from a tile's middle, the grid moving under it.
+    const auto drag = [&] {
+        const QPoint from = viewport->mapTo(window.get(), viewport->rect().center());
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(handle->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(handle, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int dy = 20; dy <= 200; dy += 20) send(QEvent::MouseMove, from - QPoint(0, dy), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from - QPoint(0, 200), Qt::NoButton);
+        settle();
+    };
+    const auto keyIn = [&](QWidget* typedIn, Qt::Key key, Qt::KeyboardModifiers mods) {
+        return [&, typedIn, key, mods] {
+            QWidget* to = window->focusWidget();
+            ASSERT_EQ(to, typedIn);
+            QKeyEvent e(QEvent::KeyPress, key, mods);
+            QApplication::sendEvent(to, &e);
+        };
+    };
+    QWidget* search = choice->searchBar();
+    const struct {
+        const char* way;
+        QWidget* focus;
+        std::function<void()> move;
+    } ways[] = {{"wheel", view, wheel},
+                {"drag", view, drag},
+                {"PageDown", view, keyIn(view, Qt::Key_PageDown, Qt::NoModifier)},
+                {"Down", view, keyIn(view, Qt::Key_Down, Qt::NoModifier)},
+                {"End", view, keyIn(view, Qt::Key_End, Qt::NoModifier)},
+                {"Ctrl+End", view, keyIn(view, Qt::Key_End, Qt::ControlModifier)},
+                {"PageDown in the search field", search, keyIn(search, Qt::Key_PageDown, Qt::NoModifier)},
+                {"Down in the search field", search, keyIn(search, Qt::Key_Down, Qt::NoModifier)},
+                {"Ctrl+End in the search field", search, keyIn(search, Qt::Key_End, Qt::ControlModifier)}};
+    bool lastTicked = false;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        bar->setValue(0);
+        w.focus->setFocus(Qt::OtherFocusReason);
+        settle();
+        ASSERT_FALSE(inView(39));
+        int steps = 0;
+        for (; steps < 60 && !inView(39); ++steps) {
+            w.move();
+            settle();
+            ASSERT_EQ(ticked(), lastTicked ? QStringList{QStringLiteral("339")} : before) << "moving ticks nothing";
+        }
+        ASSERT_TRUE(inView(39));
+        EXPECT_GT(steps, 0);
+        EXPECT_FALSE(choice->dragSession().active());
+        // A still tap on the last tile ticks it (or clears it again).
+        tapOnTop(viewport, viewport->mapFrom(choice, choice->tileRect(39).center().toPoint()));
+        settle();
+        lastTicked = !lastTicked;
+        EXPECT_EQ(choice->shownTiles().at(39).isSelected, lastTicked);
+    }
+
+    // At the window's narrowest the three columns still fit beside the scroll bar.
+    window->resize(window->minimumWidth(), window->height());
+    settle();
+    ASSERT_TRUE(bar->isVisible());
+    const int right = viewport->mapTo(choice, QPoint(viewport->width(), 0)).x();
+    EXPECT_GE(choice->tileRect(0).left(), 0);
+    EXPECT_LT(choice->tileRect(0).right(), choice->tileRect(1).left());
+    EXPECT_LT(choice->tileRect(1).right(), choice->tileRect(2).left());
+    EXPECT_LE(choice->tileRect(2).right(), right) << "the third column is whole";
 }
 
 TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)

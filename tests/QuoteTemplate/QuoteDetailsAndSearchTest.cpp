@@ -119,6 +119,33 @@ TEST_F(QuoteDetailsTest, CommodityFilter)
     EXPECT_EQ(screen->commodityTF()->text(), QStringLiteral("请选择")) << "the search leaves the field's text";
 }
 
+// The long card's last line, the opening date and time, shows whole at the usual width and
+// at the window's narrowest: the line alone, it is not squeezed into half of it.
+TEST_F(QuoteDetailsTest, TheLongCardShowsTheWholeOpeningTime)
+{
+    open(queryDetailsReply(QStringLiteral("<REC><HN>50003</HN><COI>C1</COI><BS>1</BS><OQ>2</OQ><HQ>2</HQ><OP>5300.00</OP>"
+                                          "<HP>5300.00</HP><MAR>1060.00</MAR><SL>5250.00</SL><SP>5400.00</SP>"
+                                          "<OT>2026-12-14 10:02:11</OT></REC>")));
+    screen->list().buttonShowLongCellClick(0);
+    settle();
+    for (const int width : {window->minimumWidth(), 390}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        auto* card = screen->card(0);
+        ASSERT_TRUE(card && card->isLongCard());
+        auto* time = card->findChild<Label*>(QStringLiteral("orderTimeLabel"));
+        ASSERT_TRUE(time);
+        ASSERT_EQ(time->text(), QStringLiteral("2026-12-14 10:02:11"));
+        EXPECT_LE(QFontMetricsF(time->labelFont()).horizontalAdvance(time->text()), time->width());
+        EXPECT_LE(time->geometry().right(), card->width());
+        // Its line holds no other field: it reaches no caption or value.
+        for (auto* other : card->findChildren<Label*>())
+            if (other != time && other->isVisible() && other->geometry().intersects(time->geometry()))
+                ADD_FAILURE() << qPrintable(other->objectName() + QLatin1Char(' ') + other->text());
+    }
+}
+
 // The long card is a position: after a reply it shows whatever holding stands there, and
 // its panel (by holding number) is closed. Both panels open inside it, one at a time.
 TEST_F(QuoteDetailsTest, LongCardAcrossARepliesAndItsPanels)

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <functional>
 
@@ -296,6 +297,81 @@ TEST_F(LogonScreensTest, TheGridChooserScrollsToAMarketPastTheWindowsHeight)
     test::settle();
     EXPECT_EQ(screen->selectMarketTF->text(), QStringLiteral("市场39"));
     EXPECT_FALSE(screen->isLegitimate);
+}
+
+// The same grid by the keys a desktop trader pages with, typed in the grid or in its search
+// bar: Down moves it by one row of markets, PageDown by the height shown, Ctrl+End to the
+// last market at once; the search bar keeps its text and no market is chosen on the way.
+TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
+{
+    auto m = TradeManager_MemoryData::getInstance();
+    m->allMarketInfoArray.clear();
+    for (int i = 0; i < 80; ++i) {
+        const QByteArray id = QByteArray::number(5000 + i);
+        m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
+    }
+    auto* screen = show(new TradeManager_SelectMarketLogonVC);
+    window->resize(window->width(), 600);
+    QApplication::setActiveWindow(window.get());
+    screen->gotoSelectedMarketBtnclick();
+    test::settle();
+    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    ASSERT_TRUE(chooser);
+    std::shared_ptr<MarketVO> chosen;
+    chooser->returnMarketBlock = [&](const std::shared_ptr<MarketVO>& market) { chosen = market; };
+    auto* scroll = chooser->findChild<QScrollArea*>(QStringLiteral("collectionView"));
+    ASSERT_TRUE(scroll);
+    QWidget* viewport = scroll->viewport();
+    const auto cells = chooser->cells();
+    ASSERT_EQ(cells.size(), 80);
+    QWidget* last = cells.last();
+    const auto top = [&](QWidget* cell) { return cell->mapTo(viewport, QPoint(0, 0)).y(); };
+    const auto inView = [&] {
+        return viewport->rect().contains(QRect(last->mapTo(viewport, QPoint(0, 0)), last->size()));
+    };
+    // The first cell of the second row: four markets to a row.
+    ASSERT_EQ(top(cells.at(3)), top(cells.at(0)));
+    ASSERT_GT(top(cells.at(4)), top(cells.at(0)));
+    enum class First { Row, Page, End };
+    const struct {
+        const char* way;
+        QWidget* typedIn;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        First first;   // how far the first press goes
+    } ways[] = {{"Down in the grid", scroll, Qt::Key_Down, Qt::NoModifier, First::Row},
+                {"PageDown in the grid", scroll, Qt::Key_PageDown, Qt::NoModifier, First::Page},
+                {"Ctrl+End in the grid", scroll, Qt::Key_End, Qt::ControlModifier, First::End},
+                {"Down in the search bar", chooser->searchBar, Qt::Key_Down, Qt::NoModifier, First::Row},
+                {"PageDown in the search bar", chooser->searchBar, Qt::Key_PageDown, Qt::NoModifier, First::Page},
+                {"Ctrl+End in the search bar", chooser->searchBar, Qt::Key_End, Qt::ControlModifier, First::End}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        scroll->verticalScrollBar()->setValue(0);
+        w.typedIn->setFocus(Qt::OtherFocusReason);
+        test::settle();
+        ASSERT_EQ(window->focusWidget(), w.typedIn);
+        ASSERT_FALSE(inView());
+        const int firstRow = top(cells.at(0)), secondRow = top(cells.at(4)), lastRow = top(last);
+        const auto press = [&] {
+            QKeyEvent e(QEvent::KeyPress, w.key, w.mods);
+            QApplication::sendEvent(window->focusWidget(), &e);
+            test::settle();
+        };
+        press();
+        switch (w.first) {
+        case First::Row: EXPECT_EQ(top(cells.at(4)), firstRow) << "the second row stands where the first stood"; break;
+        case First::Page: EXPECT_EQ(top(last), lastRow - viewport->height()); break;
+        case First::End: EXPECT_TRUE(inView()); break;
+        }
+        EXPECT_NE(top(cells.at(4)), secondRow);
+        for (int presses = 1; presses < 60 && !inView(); ++presses) press();
+        ASSERT_TRUE(inView());
+        EXPECT_EQ(window->focusWidget(), w.typedIn);
+        EXPECT_TRUE(chooser->searchBar->text().isEmpty());
+        EXPECT_EQ(chooser->cells().size(), 80);
+        EXPECT_FALSE(chosen);
+    }
 }
 
 // The shell as the logon screen reaches it: each ask hands out a new account-opening page.

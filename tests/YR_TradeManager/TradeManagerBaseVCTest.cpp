@@ -2,9 +2,12 @@
 // indicator and market logos behind the placeholder.
 #include "HttpTrade/NetWorkFile.h"
 #include "YR_TradeManager/Controller/TradeManagerBaseVC.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InputView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextField.h"
 #include "support/FakeHttpServer.h"
@@ -12,6 +15,7 @@
 #include "support/WorkerDoor.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -43,6 +47,48 @@ protected:
     int rootY() const { return window->rootViewController()->y(); }
     int fieldTop() const { return screen->field->mapTo(window->rootViewController(), QPoint(0, 0)).y(); }
 };
+
+// The title is never cut: one longer than the 150-point view gets the width it wants, and
+// one the bar cannot hold beside its buttons at the window's narrowest is set smaller; a
+// title with the room keeps its 18 points.
+TEST_F(TradeManagerBaseVCTest, TheTitleShowsWholeBesideTheBarsButtons)
+{
+    const struct {
+        const char* title;
+        int width;
+        bool fullSize;
+    } cases[] = {{"添加账户", 390, true},
+                 {"添加账户", 320, true},
+                 {"《账号绑定服务协议》", 390, true},
+                 {"《账号绑定服务协议》", 320, true},
+                 {"演示网上银行个人网上银行服务", 390, true},
+                 {"演示网上银行个人网上银行服务", 320, false}};
+    // Pushed, so the bar shows the back arrow on its left and the button on its right.
+    auto* titled = new Screen;
+    titled->navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("注册"), BarButtonItem::Style::Plain, titled));
+    nav->pushViewController(titled, false);
+    test::settle();
+    NavigationBar* bar = nav->navigationBar();
+    ASSERT_TRUE(bar->isBackButtonShown());
+    ASSERT_EQ(bar->rightItemViews().size(), 1);
+    for (const auto& c : cases) {
+        const QString title = QString::fromUtf8(c.title);
+        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(title).arg(c.width).toStdString());
+        window->resize(c.width, window->height());
+        titled->setNavigationItemTitle(title);
+        test::settle();
+        QWidget* view = bar->titleView();
+        ASSERT_TRUE(view);
+        auto* label = view->findChild<Label*>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), title);
+        const QFont drawn = label->effectiveFont();
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(title), label->width());
+        EXPECT_LE(label->mapTo(bar, QPoint(label->width(), 0)).x(), bar->width());
+        EXPECT_EQ(drawn.pixelSize() == 18, c.fullSize) << drawn.pixelSize();
+        EXPECT_FALSE(view->geometry().intersects(bar->rightItemViews().first()->geometry()));
+    }
+}
 
 TEST_F(TradeManagerBaseVCTest, KeyboardShiftKeepsTheRegisteredFieldAboveTheKeyboard)
 {

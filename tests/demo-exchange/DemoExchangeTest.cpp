@@ -153,6 +153,24 @@ TEST_F(DemoExchangeTest, ConfigurationDocumentIsGb18030JsonNamingItselfEverywher
     EXPECT_FALSE(banks.first().toObject().value(QStringLiteral("BANKNAME")).toString().isEmpty());
 }
 
+// --quote-markets: the market's HQI names the more quote markets after its own, so a
+// client that quotes every market offers each of them.
+TEST_F(DemoExchangeTest, MoreQuoteMarketsAreNamedInTheMarketsHqi)
+{
+    const QString usual = fetchConfig().value(QStringLiteral("RESULTS")).toObject().value(QStringLiteral("HQI")).toString();
+    ASSERT_FALSE(usual.contains(QStringLiteral("3|301")));
+    demo::Options options = demo::test::freePorts();
+    options.extraQuoteMarkets = 40;
+    exchange = std::make_unique<demo::DemoExchange>(options);
+    ASSERT_TRUE(exchange->start());
+    const QJsonObject results = fetchConfig().value(QStringLiteral("RESULTS")).toObject();
+    QStringList more;
+    for (int i = 0; i < 40; ++i) more << QStringLiteral("3|%1").arg(301 + i);
+    const QString expected = usual + QLatin1Char(';') + more.join(QLatin1Char(';'));
+    EXPECT_EQ(results.value(QStringLiteral("HQI")).toString(), expected);
+    EXPECT_EQ(results.value(QStringLiteral("HQI_M6")).toString(), expected);
+}
+
 TEST_F(DemoExchangeTest, ChineseTextTravelsAsGb18030Bytes)
 {
     httplib::Client client("127.0.0.1", exchange->configPort());

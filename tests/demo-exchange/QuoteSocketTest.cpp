@@ -122,6 +122,30 @@ TEST_F(QuoteSocketTest, AConnectionStartsWithTheMarketList)
     EXPECT_EQ(read(8), hex("00000002 00000003"));
 }
 
+// A centre with many quote markets: after the usual six, forty more of the quote type,
+// one commodity each, under their own IDs and names.
+TEST_F(QuoteSocketTest, MoreQuoteMarketsFollowTheUsualOnes)
+{
+    ::close(fd);
+    demo::QuoteOptions options;
+    options.extraQuoteMarkets = 40;
+    connectTo(options);
+    EXPECT_EQ(read(5), hex("01 0000002E"));
+    QStringList ids;
+    for (int i = 0; i < 46; ++i) {
+        ids << readText();
+        const QString name = readText();
+        const QByteArray typeAndCount = read(8);
+        if (i < 6) continue;
+        EXPECT_EQ(name, QStringLiteral("报价市场%1").arg(i - 5, 2, 10, QLatin1Char('0'))) << i;
+        EXPECT_EQ(typeAndCount, hex("00000003 00000001")) << i;
+    }
+    EXPECT_EQ(ids.mid(0, 6), (QStringList{"11", "31", "41", "61", "121", "101"}));
+    EXPECT_EQ(ids.at(6), QStringLiteral("301"));
+    EXPECT_EQ(ids.last(), QStringLiteral("340"));
+    EXPECT_EQ(read(4), hex("0000003C"));
+}
+
 TEST_F(QuoteSocketTest, RequestsAreAnsweredAndAnUnknownTypeEndsTheConnection)
 {
     EXPECT_EQ(readMarketList(), (QStringList{QStringLiteral("艺术品发行"), QStringLiteral("大宗现货报价"), QStringLiteral("贵金属订单"),

@@ -98,6 +98,8 @@ DemoExchange::DemoExchange(Options options, DemoData data)
     : options_(std::move(options)), data_([&] {
           data.webBank = options_.webBank;
           data.modesWithoutServers = options_.modesWithoutServers;
+          for (int i = 0; i < options_.extraQuoteMarkets; ++i)
+              data.quotationMarkets.append({QStringLiteral("3"), QuoteSocket::extraQuoteMarket(i).id});
           return std::move(data);
       }()),
       sessions_(std::make_unique<TraderSessions>(data_)),
@@ -951,6 +953,7 @@ bool DemoExchange::start(QString* error)
     quote.tickMaxMs = options_.quoteTickMaxMs;
     quote.turnDateMarket = turnDate_ != nullptr;
     quote.tradeAllHours = options_.tradeAllHours;
+    quote.extraQuoteMarkets = options_.extraQuoteMarkets;
     quote_ = std::make_unique<QuoteSocket>(quote);
     if (!quote_->start(error)) {
         quote_.reset();

@@ -87,6 +87,10 @@ struct Options {
     bool saleH5 = false;
     // Prices move in every market at any hour, not only in its sessions.
     bool tradeAllHours = false;
+    // The quote mode names this many more quotation markets (QuoteSocket::extraQuoteMarket)
+    // in the market's HQI and on the quotation socket, one commodity each: a long market bar
+    // and a long displayed-market choice to walk.
+    int extraQuoteMarkets = 0;
     // The M6 bank servlet acts on every money movement (funds in, funds out, a pool
     // transfer) and then closes the connection without an answer, as a lost reply looks
     // to the client: the movement is made, its outcome unknown to the trader.

@@ -125,6 +125,29 @@ QList<QuoteMarket> QuoteSocket::markets()
     };
 }
 
+QuoteMarket QuoteSocket::extraQuoteMarket(int index)
+{
+    return {QString::number(301 + index), QStringLiteral("报价市场%1").arg(index + 1, 2, 10, QLatin1Char('0')),
+            QStringLiteral("3"), 3, {{0, 2359}}};
+}
+
+void QuoteSocket::addExtraQuoteMarkets()
+{
+    const int count = std::clamp(options_.extraQuoteMarkets, 0, kMaxExtraQuoteMarkets);
+    for (int i = 0; i < count; ++i) {
+        const QuoteMarket market = extraQuoteMarket(i);
+        markets_.append(market);
+        QuoteCommodity c;
+        c.market = market.id;
+        c.code = QString::number(390001 + i * 100);
+        c.name = QStringLiteral("%1号现货").arg(market.name);
+        c.step = 1;
+        c.yesterday = c.open = c.high = c.low = c.price = 1000 + 10 * i;
+        c.reserve = 1000;
+        commodities_.push_back(c);
+    }
+}
+
 bool QuoteSocket::inSession(const QuoteMarket& market, int hhmm)
 {
     for (const QuoteSection& s : market.sections) {
@@ -190,6 +213,7 @@ QuoteSocket::QuoteSocket(QuoteOptions options) : options_(std::move(options)), m
     addDirectSellCommodities();
     addSaleCommodities();
     if (options_.turnDateMarket) addTurnDateMarket();
+    addExtraQuoteMarkets();
     // A long list for the quote screens: several hundred commodities in the first quote
     // market, without history (they only trade from the start on, now and then).
     static const char* const kinds[] = {"电解铜", "铝锭", "锌锭", "镍板", "螺纹钢", "热卷", "焦炭", "动力煤",

@@ -97,6 +97,9 @@ struct QuoteOptions {
     // Every market trades at any hour (its sections and trade days stay as they are), so a
     // walk through moving prices does not depend on the hour it runs.
     bool tradeAllHours = false;
+    // This many more quote markets (extraQuoteMarket), one commodity each: a centre with
+    // more markets than a screen shows at once.
+    int extraQuoteMarkets = 0;
 };
 
 class QuoteSocket {
@@ -120,6 +123,10 @@ public:
     // The turn-date market (trade mode "9"), quoted around the clock under the turn-date
     // servlet's commodities (QuoteSocketTurnDate.cpp).
     static QuoteMarket turnDateMarket();
+    // The index-th more quote market (trade mode "3"): "301", "302"... named 报价市场01,
+    // 报价市场02..., trading around the clock. At most kMaxExtraQuoteMarkets.
+    static QuoteMarket extraQuoteMarket(int index);
+    static constexpr int kMaxExtraQuoteMarkets = 99;
     // Whether a market trades at a time of day (HHmm).
     static bool inSession(const QuoteMarket& market, int hhmm);
     // The trade day an instant belongs to: its date, or the day before while a session
@@ -150,6 +157,7 @@ private:
     void addDirectSellCommodities();
     void addSaleCommodities();
     void addTurnDateMarket();
+    void addExtraQuoteMarkets();
     void acceptLoop();
     void serve(const std::shared_ptr<Client>& client);
     void walk();

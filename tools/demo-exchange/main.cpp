@@ -90,6 +90,11 @@ int main(int argc, char* argv[])
         QStringLiteral("The M6 direct-sell board lists this many commodities: the market's own and more listed ones "
                        "after them, each quoted and moving (a long board to scroll; at most 10000)."),
         QStringLiteral("count"), QStringLiteral("0"));
+    QCommandLineOption quoteMarkets(
+        QStringLiteral("quote-markets"),
+        QStringLiteral("The quote mode names this many more quotation markets (\"301\", \"302\"...), one commodity "
+                       "each: a market bar and a displayed-market choice longer than the window (at most 99)."),
+        QStringLiteral("count"), QStringLiteral("0"));
     QCommandLineOption turnDateWithoutFee(
         QStringLiteral("turn-date-without-fee"),
         QStringLiteral("An M3 market's turn-date mode names no turn-date fee: its trades and its funds leave the fee "
@@ -168,7 +173,7 @@ int main(int argc, char* argv[])
                        modesWithoutServers, webDelivery,
                        saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
                        oversizedListing,
-                       boardCommodities,
+                       boardCommodities, quoteMarkets,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
                        paddedCodes, decimalQuantities, largeBills});
@@ -252,6 +257,14 @@ int main(int argc, char* argv[])
         options.boardCommodities = parser.value(boardCommodities).toInt(&ok);
         if (!ok || options.boardCommodities < 0 || options.boardCommodities > 10000) {
             std::fprintf(stderr, "demo-exchange: bad --board-commodities %s\n", qPrintable(parser.value(boardCommodities)));
+            return 2;
+        }
+    }
+    {
+        bool ok = false;
+        options.extraQuoteMarkets = parser.value(quoteMarkets).toInt(&ok);
+        if (!ok || options.extraQuoteMarkets < 0 || options.extraQuoteMarkets > demo::QuoteSocket::kMaxExtraQuoteMarkets) {
+            std::fprintf(stderr, "demo-exchange: bad --quote-markets %s\n", qPrintable(parser.value(quoteMarkets)));
             return 2;
         }
     }

@@ -15,11 +15,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Pinyin.h"
+#include "platform/ui/ScrollKeys.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <algorithm>
 
@@ -28,7 +31,11 @@ namespace qorv {
 namespace {
 constexpr int kColumns = 3;
 constexpr int kTileW = 110, kTileH = 86, kGap = 10, kGridTop = 52;
+// The grid's window starts under the search field; its first row a little lower.
+constexpr int kViewTop = 48, kGridInset = kGridTop - kViewTop;
 constexpr int kLongPressMs = 500;
+// A finger moving less than this is still a tap or a long press.
+constexpr int kScrollStart = 8;
 
 QString text(const char* key)
 {
@@ -56,11 +63,29 @@ QString logoUrl(const QString& fileServer, const QString& logo)
 Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent)
     : ViewController(parent),
       searchBar_(new QLineEdit(this)),
+      marketView_(new QScrollArea(this)),
+      grid_(new QWidget),
       noResultView_(new Label(this)),
       logos_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.marketLogos"), 2))
 {
     setObjectName(QStringLiteral("Quotation_SelectDisplayMarketVC"));
     setBackgroundColor(QColor(240, 240, 240));
+    marketView_->setObjectName(QStringLiteral("marketView"));
+    marketView_->setFrameShape(QFrame::NoFrame);
+    marketView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marketView_->setWidgetResizable(false);
+    marketView_->viewport()->setAutoFillBackground(false);
+    grid_->setObjectName(QStringLiteral("marketGrid"));
+    marketView_->setWidget(grid_);
+    // The screen's grey shows between the white tiles (a scroll area fills its widget).
+    grid_->setAutoFillBackground(false);
+    grid_->installEventFilter(this);
+    // A scroll bar that comes or goes changes the room the columns are centred in.
+    marketView_->viewport()->installEventFilter(this);
+    ScrollKeys::attach(marketView_, this, kTileH + kGap);
+    // The grid takes the keys when the screen comes up, so PageDown pages it at once.
+    setInitialFocusWidget(marketView_);
+    noResultView_->raise();
 }
 
 Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
@@ -228,11 +253,20 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
                     if (t.marketID == marketID) t.marketLogoImage = logo;
                 for (Quotation_MarketTile& t : self->allMarketInfoArray_)
                     if (t.marketID == marketID) t.marketLogoImage = logo;
-                self->update();
+                self->grid_->update();
             });
         });
     }
-    update();
+    reloadMarketView();
+}
+
+void Quotation_SelectDisplayMarketVC::reloadMarketView()
+{
+    const int n = static_cast<int>(shownTiles().size());
+    const int rows = (n + kColumns - 1) / kColumns;
+    const int w = marketView_->viewport()->width();
+    grid_->resize(w, rows > 0 ? kGridInset + rows * (kTileH + kGap) : 0);
+    grid_->update();
 }
 
 void Quotation_SelectDisplayMarketVC::changeTradeMode(qint64 index)
@@ -268,7 +302,7 @@ void Quotation_SelectDisplayMarketVC::tapTile(int position)
     }
     if (position < 0 || position >= current_.size()) return;
     current_[position].isSelected = !current_[position].isSelected;
-    update();
+    grid_->update();
 }
 
 void Quotation_SelectDisplayMarketVC::searchBarSearchButtonClicked()
@@ -290,7 +324,7 @@ void Quotation_SelectDisplayMarketVC::searchBarSearchButtonClicked()
     isSearch_ = true;
     noResultView_->setVisible(results_.isEmpty());
     searchBar_->clearFocus();
-    update();
+    reloadMarketView();
 }
 
 void Quotation_SelectDisplayMarketVC::searchBarCancelButtonClicked()
@@ -300,7 +334,7 @@ void Quotation_SelectDisplayMarketVC::searchBarCancelButtonClicked()
     searchBar_->clearFocus();
     isSearch_ = false;
     results_.clear();
-    update();
+    reloadMarketView();
 }
 
 void Quotation_SelectDisplayMarketVC::backButtonClickHandle()
@@ -319,18 +353,30 @@ void Quotation_SelectDisplayMarketVC::backButtonClickHandle()
     if (auto* nav = navigationController()) nav->popToRootViewController(true);
 }
 
+QRect Quotation_SelectDisplayMarketVC::gridRect(int position) const
+{
+    // A window narrower than three whole tiles (the scroll bar beside them) narrows the
+    // tiles, so the third column is never cut off where no sideways scroll reaches it.
+    const int room = grid_->width();
+    const int tileW = std::clamp((room - (kColumns + 1) * kGap) / kColumns, 0, kTileW);
+    const int left = std::max(kGap, (room - kColumns * tileW - (kColumns - 1) * kGap) / 2);
+    const int row = position / kColumns, column = position % kColumns;
+    return QRect(left + column * (tileW + kGap), kGridInset + row * (kTileH + kGap), tileW, kTileH);
+}
+
 QRectF Quotation_SelectDisplayMarketVC::tileRect(int position) const
 {
-    const int left = std::max(kGap, (width() - kColumns * kTileW - (kColumns - 1) * kGap) / 2);
-    const int row = position / kColumns, column = position % kColumns;
-    return QRectF(left + column * (kTileW + kGap), kGridTop + row * (kTileH + kGap), kTileW, kTileH);
+    return QRectF(gridRect(position).translated(grid_->mapTo(this, QPoint(0, 0))));
 }
 
 int Quotation_SelectDisplayMarketVC::tileAt(const QPointF& point) const
 {
+    const QWidget* viewport = marketView_->viewport();
+    if (!viewport->rect().contains(viewport->mapFrom(this, point).toPoint())) return -1;
+    const QPointF onGrid = grid_->mapFrom(this, point);
     const int n = static_cast<int>(shownTiles().size());
     for (int i = 0; i < n; ++i)
-        if (tileRect(i).contains(point)) return i;
+        if (QRectF(gridRect(i)).contains(onGrid)) return i;
     return -1;
 }
 
@@ -348,20 +394,37 @@ void Quotation_SelectDisplayMarketVC::drag(Quotation_DragView::State state, cons
         current_.move(a, b);
     };
     Quotation_DragView::dragWithView(dragSession_, state, point, grid);
-    update();
+    grid_->update();
 }
 
 void Quotation_SelectDisplayMarketVC::resizeEvent(QResizeEvent* event)
 {
     ViewController::resizeEvent(event);
     searchBar_->setGeometry(10, 8, width() - 20, 34);
+    marketView_->setGeometry(0, kViewTop, width(), std::max(0, height() - kViewTop));
     noResultView_->setGeometry(0, kGridTop, width(), 120);
+    reloadMarketView();
 }
 
-void Quotation_SelectDisplayMarketVC::paintEvent(QPaintEvent* event)
+bool Quotation_SelectDisplayMarketVC::eventFilter(QObject* watched, QEvent* event)
 {
-    ViewController::paintEvent(event);
-    QPainter painter(this);
+    if (watched == marketView_->viewport()) {
+        if (event->type() == QEvent::Resize) reloadMarketView();
+        return ViewController::eventFilter(watched, event);
+    }
+    if (watched != grid_) return ViewController::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint: paintGrid(); return true;
+    case QEvent::MouseButtonPress: gridPressed(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseMove: gridMoved(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonRelease: gridReleased(static_cast<QMouseEvent*>(event)); return true;
+    default: return ViewController::eventFilter(watched, event);
+    }
+}
+
+void Quotation_SelectDisplayMarketVC::paintGrid()
+{
+    QPainter painter(grid_);
     painter.setRenderHint(QPainter::Antialiasing);
     const Bundle bundle(QuotationCommunicate::bundleName());
     const QPixmap placeholder = bundle.image(QStringLiteral("Placeholder.png"));
@@ -389,20 +452,26 @@ void Quotation_SelectDisplayMarketVC::paintEvent(QPaintEvent* event)
     };
     for (int i = 0; i < tiles.size(); ++i) {
         if (dragSession_.active() && i == dragSession_.source) continue;
-        drawTile(tiles.at(i), tileRect(i), 1.0);
+        drawTile(tiles.at(i), gridRect(i), 1.0);
     }
     if (dragSession_.active() && dragSession_.source < tiles.size()) {
-        QRectF r = tileRect(dragSession_.source);
+        QRectF r = gridRect(dragSession_.source);
         r.setSize(r.size() * dragSession_.snapshotScale);
-        r.moveCenter(dragSession_.snapshotCenter);
+        // The finger's place is the screen's; the snapshot is drawn on the grid.
+        r.moveCenter(grid_->mapFrom(this, dragSession_.snapshotCenter));
         drawTile(tiles.at(dragSession_.source), r, dragSession_.snapshotAlpha);
     }
 }
 
-void Quotation_SelectDisplayMarketVC::mousePressEvent(QMouseEvent* event)
+void Quotation_SelectDisplayMarketVC::gridPressed(QMouseEvent* event)
 {
-    pressAt_ = event->position();
+    if (event->button() != Qt::LeftButton) return;
+    pressAt_ = grid_->mapTo(this, event->position());
+    pressGlobal_ = event->globalPosition();
+    pressScroll_ = marketView_->verticalScrollBar()->value();
     pressed_ = true;
+    scrolling_ = false;
+    if (longPressTimer_) killTimer(longPressTimer_);
     longPressTimer_ = startTimer(kLongPressMs);
 }
 
@@ -411,26 +480,42 @@ void Quotation_SelectDisplayMarketVC::timerEvent(QTimerEvent* event)
     if (event->timerId() != longPressTimer_) return ViewController::timerEvent(event);
     killTimer(longPressTimer_);
     longPressTimer_ = 0;
-    if (pressed_) drag(Quotation_DragView::State::Began, pressAt_);
+    if (pressed_ && !scrolling_) drag(Quotation_DragView::State::Began, pressAt_);
 }
 
-void Quotation_SelectDisplayMarketVC::mouseMoveEvent(QMouseEvent* event)
+void Quotation_SelectDisplayMarketVC::gridMoved(QMouseEvent* event)
 {
-    if (dragSession_.active()) drag(Quotation_DragView::State::Changed, event->position());
+    const QPointF at = grid_->mapTo(this, event->position());
+    if (dragSession_.active()) return drag(Quotation_DragView::State::Changed, at);
+    if (!pressed_) return;
+    // Measured on the screen, not the grid: the grid moves under the finger as it scrolls.
+    const QPointF moved = event->globalPosition() - pressGlobal_;
+    if (!scrolling_ && moved.manhattanLength() < kScrollStart) return;
+    if (!scrolling_) {
+        scrolling_ = true;
+        // A finger that scrolls is no long press either.
+        if (longPressTimer_) killTimer(longPressTimer_);
+        longPressTimer_ = 0;
+    }
+    marketView_->verticalScrollBar()->setValue(pressScroll_ - static_cast<int>(moved.y()));
 }
 
-void Quotation_SelectDisplayMarketVC::mouseReleaseEvent(QMouseEvent* event)
+void Quotation_SelectDisplayMarketVC::gridReleased(QMouseEvent* event)
 {
-    pressed_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    const bool scrolled = scrolling_;
+    pressed_ = scrolling_ = false;
     if (longPressTimer_) {
         killTimer(longPressTimer_);
         longPressTimer_ = 0;
     }
+    const QPointF at = grid_->mapTo(this, event->position());
     if (dragSession_.active()) {
-        drag(Quotation_DragView::State::Ended, event->position());
+        drag(Quotation_DragView::State::Ended, at);
         return;
     }
-    tapTile(tileAt(event->position()));
+    if (scrolled) return;
+    tapTile(tileAt(at));
 }
 
 } // namespace qorv

@@ -9,6 +9,11 @@
 // Logos come from the image cache; missing ones are downloaded off the GUI thread, two
 // at most at once, each put on its own market's tile when done (wherever a drag or a
 // search has moved that tile meanwhile).
+//
+// More markets than the window is tall scroll under the search field: by the wheel, by a
+// drag (a finger that moves before the long press starts scrolls and ticks nothing; one
+// that stays ticks its tile) and by the grid's keys (ScrollKeys), which the grid takes as
+// soon as the screen has appeared.
 #include "Quotation/Controller/Quotation_DragView.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/ViewController.h"
@@ -23,6 +28,7 @@
 #include <memory>
 
 class QLineEdit;
+class QScrollArea;
 
 namespace qorv {
 
@@ -69,8 +75,13 @@ public:
     void backButtonClickHandle();
     void drag(Quotation_DragView::State state, const QPointF& point);
     const Quotation_DragView::Session& dragSession() const { return dragSession_; }
+    // Where a tile stands now, in the screen's coordinates (the grid scrolled as it is).
     QRectF tileRect(int position) const;
+    // The tile shown at a point of the screen; -1 where none is, or where the grid is
+    // covered (above or below its window).
     int tileAt(const QPointF& point) const;
+    // The scrolled window over the tiles.
+    QScrollArea* marketView() const { return marketView_; }
     // Logo downloads queued and not yet finished.
     int pendingLogos() const { return pendingLogos_; }
 
@@ -78,16 +89,21 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void initData();
     void initMarketView();
     void sequenceMarketArray();
+    // The tiles' place on the grid, in the grid's own coordinates.
+    QRect gridRect(int position) const;
+    // Sizes the grid to the tiles shown, for the window's width, and repaints it.
+    void reloadMarketView();
+    void paintGrid();
+    void gridPressed(QMouseEvent* event);
+    void gridMoved(QMouseEvent* event);
+    void gridReleased(QMouseEvent* event);
     QString tradeModeAt(qint64 index) const;
     QStringList marketsOf(const QString& tradeModeID) const;
 
@@ -100,6 +116,8 @@ private:
     QStringList tradeModeIDArray_;
     QPointer<QTabBar> segments_;
     QLineEdit* searchBar_;
+    QScrollArea* marketView_;
+    QWidget* grid_;
     Label* noResultView_;
     // Logo downloads; a page that goes leaves those under way to the background.
     std::unique_ptr<DispatchQueue> logos_;
@@ -109,6 +127,10 @@ private:
     QPointF pressAt_;
     int longPressTimer_ = 0;
     bool pressed_ = false;
+    // A press that moved far enough scrolls the grid instead of ticking or dragging a tile.
+    bool scrolling_ = false;
+    QPointF pressGlobal_;
+    int pressScroll_ = 0;
 };
 
 } // namespace qorv

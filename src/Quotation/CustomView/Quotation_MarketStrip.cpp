@@ -1,8 +1,11 @@
 #include "Quotation/CustomView/Quotation_MarketStrip.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -18,9 +21,40 @@ constexpr int kDragStart = 8;
 // One key press or one wheel notch moves the strip by about a short market name.
 constexpr int kStep = 40;
 constexpr int kWheelNotch = 120;
+constexpr int kMarkWidth = 2;
+const QColor kMarkColour(51, 51, 51);
+
+bool byKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// A dark frame: it stands out on the bar's white ground and on the chosen market's red
+// alike (the selection colour's blue is as light as that red, and vanishes on it).
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kMarkColour, kMarkWidth));
+        p.setBrush(Qt::NoBrush);
+        const qreal half = kMarkWidth / 2.0;
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 3, 3);
+    }
+};
 } // namespace
 
-Quotation_MarketStrip::Quotation_MarketStrip(QWidget* parent) : QScrollArea(parent), strip_(new QWidget)
+Quotation_MarketStrip::Quotation_MarketStrip(QWidget* parent)
+    : QScrollArea(parent), strip_(new QWidget), focusMark_(new FocusFrame(viewport()))
 {
     setObjectName(QStringLiteral("selectMarketScrollView"));
     setFrameShape(QFrame::NoFrame);
@@ -34,12 +68,15 @@ Quotation_MarketStrip::Quotation_MarketStrip(QWidget* parent) : QScrollArea(pare
     setWidget(strip_);
     strip_->installEventFilter(this);
     horizontalScrollBar()->setSingleStep(kStep);
+    // The frame follows its button as the strip scrolls.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFocusMark(); });
 }
 
 void Quotation_MarketStrip::setStripWidth(int width)
 {
     strip_->resize(std::max(0, width), viewport()->height());
     bringIntoView();
+    placeFocusMark();
 }
 
 void Quotation_MarketStrip::watch(QWidget* button)
@@ -142,6 +179,38 @@ void Quotation_MarketStrip::resizeEvent(QResizeEvent* event)
     QScrollArea::resizeEvent(event);
     strip_->resize(strip_->width(), viewport()->height());
     bringIntoView();
+    placeFocusMark();
+}
+
+void Quotation_MarketStrip::focusInEvent(QFocusEvent* event)
+{
+    QScrollArea::focusInEvent(event);
+    framed_ = byKeyboard(event->reason());
+    placeFocusMark();
+}
+
+void Quotation_MarketStrip::focusOutEvent(QFocusEvent* event)
+{
+    QScrollArea::focusOutEvent(event);
+    placeFocusMark();
+}
+
+void Quotation_MarketStrip::placeFocusMark()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QRect frame;
+    if (!framed_ || !focused) frame = QRect();
+    else if (focused == this) frame = viewport()->rect();
+    else if (focused->parentWidget() == strip_ && focused->isVisible())
+        frame = QRect(focused->mapTo(viewport(), QPoint(0, 0)), focused->size());
+    if (frame.isEmpty()) {
+        focusMark_->hide();
+        return;
+    }
+    focusMark_->setGeometry(frame);
+    focusMark_->raise();
+    focusMark_->show();
+    focusMark_->update();
 }
 
 bool Quotation_MarketStrip::eventFilter(QObject* watched, QEvent* event)
@@ -177,8 +246,13 @@ bool Quotation_MarketStrip::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::FocusIn:
-        // Tab reached a button: show it.
+        // Tab reached a button: show it, framed.
         if (widget != strip_) ensureWidgetVisible(widget, 0, 0);
+        framed_ = byKeyboard(static_cast<QFocusEvent*>(event)->reason());
+        placeFocusMark();
+        break;
+    case QEvent::FocusOut:
+        placeFocusMark();
         break;
     default: break;
     }

@@ -6,7 +6,9 @@
 // view, and leave the bar past its last or before its first; like the steps, they choose
 // no market: Space on the focused button does). A drag is never a tap: the button under the finger stays
 // unchosen. The button the strip is asked to keep in view stays in view when the strip
-// is resized.
+// is resized. Where the keyboard's focus stands, a frame shows it: round the focused market
+// button, or round the whole bar while the bar itself has the focus; a focus the mouse
+// gave (a press that starts a drag of the bar) is not framed.
 #include <QPointer>
 #include <QScrollArea>
 
@@ -36,11 +38,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void bringIntoView();
+    // Puts the focus frame where the focus stands now, or hides it.
+    void placeFocusMark();
 
     QWidget* strip_;
+    // Lies over the viewport, so it frames the bar itself as well as a button scrolled anywhere.
+    QWidget* focusMark_;
+    // The focus came by Tab, Shift+Tab or a shortcut.
+    bool framed_ = false;
     QPointer<QWidget> kept_;
     bool pressed_ = false;
     bool dragging_ = false;

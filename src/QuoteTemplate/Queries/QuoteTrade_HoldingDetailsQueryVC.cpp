@@ -129,6 +129,15 @@ void QuoteTrade_HoldingDetailCard::resizeEvent(QResizeEvent* event)
         captions.at(i)->setGeometry(captions.at(i)->x(), y, captions.at(i)->width(), lineHeight);
         if (value) value->setGeometry(value->x(), y, value->width(), lineHeight);
     }
+    // The last field alone on its line (the opening time, a whole date and time) takes the
+    // line's width: its column's share shrinks it and at the narrowest window still cuts
+    // its minutes off.
+    if (layout.fields.size() % 2 == 1 && !captions.isEmpty()) {
+        if (Label* value = label(layout.fields.last().key)) {
+            const int margin = captions.first()->x();
+            value->setGeometry(value->x(), value->y(), qMax(0, w - margin - value->x()), value->height());
+        }
+    }
     int x = 10;
     for (Button* b : buttons) {
         b->setGeometry(x, 248, bw - 4, 28);

@@ -8,10 +8,17 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ProgressHUD.h"
 
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QtMath>
+
 
 namespace qorv {
 
 namespace {
+// A title squeezed into the bar is set down to this share of its size before it is cut.
+constexpr qreal kTitleLeastScale = 0.6;
+
 // The phone moves the whole window's root view, so every screen of the window moves with it.
 QWidget* windowRootView()
 {
@@ -34,14 +41,19 @@ void TradeManagerBaseVC::setNavigationItemTitle(const QString& title)
 {
     auto* holder = new QWidget;
     holder->setAttribute(Qt::WA_TranslucentBackground);
-    holder->setFixedSize(150, 44);
     auto* label = new Label(title, holder);
     QFont font = label->labelFont();
     font.setPixelSize(18);
     label->setLabelFont(font);
     label->setTextColor(Qt::white);
     label->setAlignment(Qt::AlignHCenter);
-    label->setGeometry(0, 0, 150, 44);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(kTitleLeastScale);
+    // The label fills whatever width the bar gives the view.
+    auto* fill = new QHBoxLayout(holder);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(label);
+    holder->resize(qMax(150, int(qCeil(QFontMetricsF(font).horizontalAdvance(title)))), 44);
     navigationItem()->setTitleView(holder);
 }
 

@@ -21,7 +21,9 @@ class TradeManagerBaseVC : public ViewController, public UIKeyboardViewDelegate 
 public:
     explicit TradeManagerBaseVC(QWidget* parent = nullptr);
 
-    // A clear 150 x 44 title view with the text white, centred, in 18 points.
+    // A clear title view, 44 high and 150 wide or as wide as a longer title wants, with the
+    // text white, centred, in 18 points; squeezed by the bar's buttons or a narrow window,
+    // the text is set smaller before it is cut.
     void setNavigationItemTitle(const QString& title);
     // The keyboard toolbar on every text field and text view the screen holds now.
     void addToolbarToKeyboard();

@@ -19,6 +19,7 @@
 #include "platform/ui/InputView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollKeys.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
@@ -35,6 +36,9 @@ constexpr auto text = tradeManagerText;
 constexpr auto memory = &TradeManager_MemoryData::getInstance;
 
 const QColor kListBackground(234, 234, 234);
+// The grid chooser's cells and the gap above each row: Up and Down move by one row.
+constexpr int kCellHeight = 60;
+constexpr int kCellInset = 9;
 
 Label* label(const QString& content, QWidget* parent, qreal points, const QColor& colour)
 {
@@ -510,6 +514,7 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
     collectionView_->setWidget(grid_);
     // A scroll bar that comes or goes narrows or widens the room the columns share.
     collectionView_->viewport()->installEventFilter(this);
+    ScrollKeys::attach(collectionView_, this, kCellHeight + kCellInset);
     nullDataView = new QWidget(this);
     auto* image = new ImageView(Bundle(TradeManagerCommunicate::bundleName()).image(QStringLiteral("noResult.png")), nullDataView);
     image->setGeometry(0, 0, 80, 75);
@@ -566,8 +571,8 @@ void TradeManager_SelectedMarketVC::layoutCells()
 {
     const int columns = 4;
     const int cellWidth = 71;
-    const int cellHeight = 60;
-    const int inset = 9;
+    const int cellHeight = kCellHeight;
+    const int inset = kCellInset;
     const int room = collectionView_->viewport()->width();
     const int space = qMax(0, (room - columns * cellWidth) / (columns + 1));
     const auto shown = cells();

@@ -161,7 +161,8 @@ private:
     QStringList tempArray_, tempSearchArray_;
     TradeManager_MarketSearch searcher_;
     // The markets scroll under the search bar: a grid taller than the window is reached
-    // by the wheel or a drag of the scroll bar.
+    // by the wheel, a drag of the scroll bar or the grid's keys (ScrollKeys), typed in the
+    // search bar too.
     QScrollArea* collectionView_ = nullptr;
     QWidget* grid_ = nullptr;
 };
