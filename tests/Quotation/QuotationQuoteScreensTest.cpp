@@ -105,6 +105,22 @@ protected:
         window->show();
         settle();
     }
+    // Eight far markets on the bar, the container at the window's narrowest and active, the
+    // first market chosen: a bar wider than its window.
+    void showEightMarketsAtTheNarrowest()
+    {
+        QStringList ids;
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray id = QByteArray::number(50 + i);
+            market(id.constData(), "远方市场", 4);
+            ids << QString::fromLatin1(id);
+        }
+        Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
+        show(3);
+        window->resize(window->minimumWidth(), window->height());
+        QApplication::setActiveWindow(window.get());
+        settle();
+    }
     // Requests of one socket type queued since the last call, as bytes.
     static QList<QByteArray> sent(quint8 type)
     {
@@ -287,17 +303,7 @@ TEST_F(QuotationQuoteScreensTest, TheMarketBarReachesItsLastButton)
 // view, then out of the bar past its last; Shift+Tab walks back. Space chooses the focused one.
 TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
 {
-    QStringList ids;
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray id = QByteArray::number(50 + i);
-        market(id.constData(), "远方市场", 4);
-        ids << QString::fromLatin1(id);
-    }
-    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
-    show(3);
-    window->resize(window->minimumWidth(), window->height());
-    QApplication::setActiveWindow(window.get());
-    settle();
+    showEightMarketsAtTheNarrowest();
     auto* strip = container->selectMarketScrollView();
     const QList<Button*> buttons = container->marketButtons();
     ASSERT_EQ(buttons.size(), 8);
@@ -347,17 +353,7 @@ TEST_F(QuotationQuoteScreensTest, TabWalksTheMarketBarAndChoosesNothing)
 // and none once the focus has left the bar or the mouse has taken it.
 TEST_F(QuotationQuoteScreensTest, TheMarketBarFramesWhereTheFocusStands)
 {
-    QStringList ids;
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray id = QByteArray::number(50 + i);
-        market(id.constData(), "远方市场", 4);
-        ids << QString::fromLatin1(id);
-    }
-    Quotation_NSUserDefaultsTools::setQuoteDisplayMarket(ids);
-    show(3);
-    window->resize(window->minimumWidth(), window->height());
-    QApplication::setActiveWindow(window.get());
-    settle();
+    showEightMarketsAtTheNarrowest();
     auto* strip = container->selectMarketScrollView();
     QWidget* viewport = strip->viewport();
     const QList<Button*> buttons = container->marketButtons();
