@@ -3,6 +3,7 @@
 #include "HttpTrade/HttpTrade.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
 #include "YR_TradeManager/Utils/TradeManager_BindingCipher.h"
+#include "platform/DispatchQueue.h"
 #include "platform/PollingThread.h"
 #include "platform/SharedInstance.h"
 #include "FrameworkInterface/HandOffRecords.h"
@@ -343,7 +344,17 @@ void TradeManager_MemoryData::joinStoppedThreads()
         QMutexLocker lock(&mutex_);
         stopped.swap(stopped_);
     }
-    for (const auto& t : stopped) t->stopAndWait();
+    for (auto& t : stopped) {
+        if (QThread::currentThread() != t.get()) {
+            t->stopAndWait();
+            continue;
+        }
+        // The store's last holder was a tick of one of its own pollers: that poller can
+        // neither wait for its own end nor be destroyed while it runs. It is handed to a
+        // worker, its only owner from here, which joins it once its tick has returned.
+        t->pleaseStop();
+        DispatchQueue::global().async([self = std::move(t)]() mutable { self.reset(); });
+    }
 }
 
 PollingThread* TradeManager_MemoryData::sessionCheckThread() const

@@ -4,6 +4,7 @@
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_CheckTradeLogonThread.h"
 #include "YR_TradeManager/TradeManager_ScreenHooks.h"
+#include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/LocalNotifier.h"
 #include "platform/ui/TabBarController.h"
@@ -12,6 +13,9 @@
 #include "support/ConsoleCapture.h"
 
 #include <QSet>
+#include <QThread>
+
+#include <atomic>
 
 using namespace qorv;
 
@@ -358,6 +362,55 @@ TEST_F(TradeManagerThreadsTest, ANewLogonRestartsASessionCheckThatEnded)
     store->initData();
     ASSERT_TRUE(test::pumpUntil([&] { return sessionsChecked().contains(QStringLiteral("new")) && clock->sleepers() == 1; }));
     EXPECT_FALSE(store->sessionCheckThread()->isFinished());
+}
+
+// A poller whose tick holds the store until the test has dropped it everywhere else, so
+// the store's last reference goes inside that tick, on the poller's own thread.
+class StoreHoldingPoller : public PollingThread {
+public:
+    explicit StoreHoldingPoller(std::atomic<bool>* destroyed) : destroyed_(destroyed) {}
+    ~StoreHoldingPoller() override
+    {
+        stopAndWait();
+        destroyed_->store(true);
+    }
+    std::atomic<bool> holding{false};
+    std::atomic<bool> letGo{false};
+
+protected:
+    void tick(int) override
+    {
+        auto store = TradeManager_MemoryData::getInstance();
+        holding = true;
+        while (!letGo) QThread::yieldCurrentThread();
+        store.reset();
+    }
+
+private:
+    std::atomic<bool>* destroyed_;
+};
+
+// The store dropped while one of its own pollers is inside a tick that holds it: the store
+// ends on that poller's thread, which can neither wait for itself nor be destroyed while it
+// runs. The poller ends first and is destroyed afterwards, off the GUI thread.
+TEST_F(TradeManagerThreadsTest, AStoreWhoseLastHolderIsItsOwnPollerLetsThePollerEndFirst)
+{
+    std::atomic<bool> destroyed{false};
+    std::atomic<StoreHoldingPoller*> poller{nullptr};
+    TradeManager_MemoryData::setThreadFactories(
+        [&] {
+            auto made = std::make_unique<StoreHoldingPoller>(&destroyed);
+            poller = made.get();
+            return std::unique_ptr<PollingThread>(std::move(made));
+        },
+        {});
+    TradeManager_MemoryData::getInstance()->initData();
+    ASSERT_TRUE(test::pumpUntil([&] { return poller.load() && poller.load()->holding.load(); }));
+    TradeManager_MemoryData::dispose();
+    EXPECT_FALSE(destroyed) << "the tick still holds the store";
+    poller.load()->letGo = true;
+    ASSERT_TRUE(test::pumpUntil([&] { return destroyed.load(); }));
+    DispatchQueue::global().waitForDone();
 }
 
 QByteArray messages(const QList<const char*>& texts)
