@@ -5,6 +5,8 @@
 // the password, lands on the main trade page and reaches the module again.
 #include "ShellFixture.h"
 
+#include "MainPageWalk.h"
+
 #include "YR_CustomMarketFramework/AppDelegate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_BindingOrLogonTraderVC.h"
@@ -145,33 +147,10 @@ protected:
         return mainPage();
     }
 
-    TradeManager_TradeMainPageVC* mainPage() const
-    {
-        return tradeNav ? qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController()) : nullptr;
-    }
+    TradeManager_TradeMainPageVC* mainPage() const { return mainpagewalk::mainPage(tradeNav); }
 
     // Taps the case's card button on the main page; the screen it pushes, or null.
-    ViewController* openModule()
-    {
-        // The page logs the modules out and asks for the funds as it appears; the walk taps
-        // once that is over, as a trader who sees the page does. It has appeared only once
-        // the navigation's posted end of the transition ran: a tap before it would start a
-        // module whose memory the page's appearance then logs out.
-        EXPECT_TRUE(pumpUntil([this] {
-            TradeManager_TradeMainPageVC* shown = mainPage();
-            return shown && shown->isAppeared();
-        })) << "the main page never appeared";
-        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
-        TradeManager_TradeMainPageVC* page = mainPage();
-        TradeManager_TradeMainCardView* card = page ? page->card(GetParam().card) : nullptr;
-        Button* button = card ? card->buttonWithTag(GetParam().tag) : nullptr;
-        EXPECT_TRUE(button) << "the page carries the card";
-        if (!button) return nullptr;
-        button->click();
-        if (!pumpUntil([&] { return tradeNav->viewControllers().size() == 2 || AlertController::topAlert(); }, 60000))
-            return nullptr;
-        return tradeNav->viewControllers().size() == 2 ? tradeNav->topViewController() : nullptr;
-    }
+    ViewController* openModule() { return mainpagewalk::openCard(tradeNav, GetParam().card, GetParam().tag); }
 
     // A module's opening goes on after its screen is pushed (its first quotations lay the
     // order forms out, which asks for the holdings, and so on): the exchange restarts once

@@ -8,6 +8,8 @@
 // own. Nothing is sent twice.
 #include "ShellFixture.h"
 
+#include "MainPageWalk.h"
+
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_OutFundVC.h"
 #include "FrameworkInterface/TraderLogon.h"
@@ -219,35 +221,11 @@ protected:
         return page;
     }
 
-    TradeManager_TradeMainPageVC* mainPage() const
-    {
-        return tradeNav ? qobject_cast<TradeManager_TradeMainPageVC*>(tradeNav->topViewController()) : nullptr;
-    }
-    // The main page once its appearance (which logs every module out and asks the funds)
-    // is over, as a trader who sees it finds it.
-    TradeManager_TradeMainPageVC* appearedMainPage()
-    {
-        EXPECT_TRUE(pumpUntil([this] {
-            TradeManager_TradeMainPageVC* shown = mainPage();
-            return shown && shown->isAppeared();
-        }, 60000)) << "the main page never appeared";
-        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
-        return mainPage();
-    }
+    TradeManager_TradeMainPageVC* mainPage() const { return mainpagewalk::mainPage(tradeNav); }
+    TradeManager_TradeMainPageVC* appearedMainPage() { return mainpagewalk::appearedMainPage(tradeNav); }
 
     // Taps the action's card button on the main page; the screen it pushes, or null.
-    ViewController* openCard()
-    {
-        TradeManager_TradeMainPageVC* page = appearedMainPage();
-        TradeManager_TradeMainCardView* card = page ? page->card(action().card) : nullptr;
-        Button* button = card ? card->buttonWithTag(action().tag) : nullptr;
-        EXPECT_TRUE(button) << "the page carries the card";
-        if (!button) return nullptr;
-        button->click();
-        if (!pumpUntil([&] { return tradeNav->viewControllers().size() == 2 || AlertController::topAlert(); }, 60000))
-            return nullptr;
-        return tradeNav->viewControllers().size() == 2 ? tradeNav->topViewController() : nullptr;
-    }
+    ViewController* openCard() { return mainpagewalk::openCard(tradeNav, action().card, action().tag); }
 
     // 退出交易 on the main page, confirmed: back on the logon screens.
     void logOff()
