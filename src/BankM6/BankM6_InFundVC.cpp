@@ -210,7 +210,7 @@ bool BankM6_InFundVC::queryInMoney(const Deposit& deposit)
         request->messageVerificationCode = deposit.code;
     }
     return sendMovement<BankM6_InFundsResponseVO>(request, movementRoad("###入金请求出错:%@"),
-                                          movementTold<BankM6_InFundsResponseVO>(deposit.bankName));
+                                          movementTold<BankM6_InFundsResponseVO>(deposit.bankName, text(QStringLiteral("inFunds_success"))));
 }
 
 } // namespace qorv

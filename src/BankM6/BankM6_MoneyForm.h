@@ -31,14 +31,17 @@ protected:
     virtual void requeryOutcome() {}
     // What "in_funds" or "out_funds" for the bank named bankName tells once taken: the
     // bank's page when the answer names one (the form keeps its contents), else the
-    // server's message, whose button clears the form.
+    // server's message, whose button clears the form. A server that says nothing of the
+    // success has it told in the module's own words (successWords): unseen, it would leave
+    // the amount and passwords in the form for a second tap to send again.
     template <typename Reply>
-    MovementTold<Reply> movementTold(const QString& bankName)
+    MovementTold<Reply> movementTold(const QString& bankName, const QString& successWords)
     {
         QPointer<BankM6_MoneyForm> self(this);
-        return [self, bankName](const Reply& reply) {
+        return [self, bankName, successWords](const Reply& reply) {
             MovementSuccess success;
-            success.message = reply.result ? reply.result->retMessage : QString();
+            const QString said = reply.result ? reply.result->retMessage : QString();
+            success.message = said.trimmed().isEmpty() ? successWords : said;
             success.confirmed = [self] {
                 if (self) self->resetForm();
             };

@@ -143,7 +143,7 @@ bool BankM6_OutFundVC::queryOutMoney(const Withdrawal& withdrawal)
     request->fundsPassword = withdrawal.fundPassword;
     request->bankPassword = withdrawal.bankPassword;
     return sendMovement<BankM6_OutFundsResponseVO>(request, movementRoad("###出金请求出错:%@"),
-                                          movementTold<BankM6_OutFundsResponseVO>(withdrawal.bankName));
+                                          movementTold<BankM6_OutFundsResponseVO>(withdrawal.bankName, text(QStringLiteral("outFunds_success"))));
 }
 
 } // namespace qorv

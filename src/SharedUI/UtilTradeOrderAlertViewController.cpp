@@ -188,18 +188,21 @@ UtilTradeOrderAlertViewController* UtilTradeOrderAlertViewController::withQuickS
 
 void UtilTradeOrderAlertViewController::okbuttonCilck()
 {
-    if (done_) return;   // one order per card, however fast the taps come
+    // One order per card, however fast the taps come; none while an alert covers it (a tap
+    // that began on the card before the alert rose ends on its button all the same).
+    if (done_ || presentedViewController()) return;
     done_ = true;
     if (okBlack) okBlack();
-    dismissViewController(false);
+    // The card alone: an alert its block raised stays on screen.
+    dismissAlone(false);
 }
 
 void UtilTradeOrderAlertViewController::cancelbuttonCilck()
 {
-    if (done_) return;
+    if (done_ || presentedViewController()) return;
     done_ = true;
     if (cancelBlack) cancelBlack();
-    dismissViewController(false);
+    dismissAlone(false);
 }
 
 void UtilTradeOrderAlertViewController::resizeEvent(QResizeEvent* e)

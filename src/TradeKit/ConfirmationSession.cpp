@@ -222,7 +222,7 @@ SessionConfirmation::SessionConfirmation(const ConfirmationSession& session, con
 {
     QPointer<SessionConfirmation> self(this);
     ConfirmationSession::followEnd(this, session_, [self] {
-        if (self) self->dismissViewController(false);
+        if (self) self->dismissAlone(false);
     });
 }
 

@@ -92,6 +92,16 @@ void show(const QString& module, const Waiting& w)
     // Whatever closes it (a button, Escape, its presenter going), the next one's turn comes
     // once it has gone.
     QObject::connect(w.alert, &QObject::destroyed, [module] { MainQueue::post([module] { showNext(module); }); });
+    // How it went is written down, its own button as much as a presenter or root that took
+    // it along: an outcome the trader did not read can be found from the log.
+    const bool outcome = w.isOutcome();
+    QObject::connect(w.alert, &AlertController::closing, w.alert, [module, outcome, alert = w.alert](const QString& how) {
+        if (!alert) return;
+        if (outcome)
+            QORV_LOG_INFO("%@ outcome closed (%@): %@", module, how, alert->message());
+        else
+            QORV_LOG_INFO("%@ alert closed (%@): %@", module, how, alert->message());
+    });
     // An outcome whose window has gone is told over the key window.
     const bool windowGone = w.hadWindow && (!w.window || w.window != MainWindow::keyWindow());
     if (w.presenter && !windowGone) w.presenter->presentViewController(w.alert, true);
@@ -124,17 +134,21 @@ void showNext(const QString& module)
 // stay, on screen or waiting: they are the trader's and are told in their turn.
 void endAllSessions()
 {
-    QList<QPointer<AlertController>> closing;
+    QList<QPair<QString, QPointer<AlertController>>> closing;
     for (auto it = roads().begin(); it != roads().end(); ++it) {
         const QList<Waiting> waiting = std::exchange(it->waiting, {});
         for (const Waiting& w : waiting) {
             if (w.alert && w.isOutcome()) it->waiting.append(w);
             else drop(it.key(), w, "the session is lost");
         }
-        if (!it->shownIsOutcome && ModuleAlerts::isShowing(it.key())) closing.append(it->shown);
+        if (!it->shownIsOutcome && ModuleAlerts::isShowing(it.key())) closing.append({it.key(), it->shown});
     }
-    for (const auto& alert : closing)
-        if (alert) alert->dismissViewController(false);
+    // Each closes alone: an outcome laid over a form check stays when the check goes.
+    for (const auto& [module, alert] : closing) {
+        if (!alert) continue;
+        QORV_LOG_INFO("%@ alert closed (taken off by the lost session): %@", module, alert->message());
+        alert->dismissAlone(false);
+    }
 }
 
 bool logonAgainAlertShown()
@@ -322,7 +336,11 @@ void ModuleAlerts::showChoice(const QString& module, const AlertCause& cause, co
                               const QString& message, const QString& positiveName, const QString& negativeName,
                               std::function<void()> positiveHandler, std::function<void()> negativeHandler)
 {
-    if (message.isEmpty()) return;
+    if (message.isEmpty()) {
+        // An outcome's road passes its words in; one that has none is a fault to be found.
+        if (cause.isOutcome()) QORV_LOG_ERROR("%@ outcome not shown (it has no message): %@", module, title);
+        return;
+    }
     present(module, cause, [=] {
         auto* a = new AlertController(title, message);
         if (!positiveName.isNull())

@@ -100,7 +100,7 @@ void TradeManager_SystemTools::logonSucceeded()
                 QORV_LOG_INFO("已恢复登录，撤下提示：%@", alert->message());
                 // Taken away unanswered: its button's action is for a failure now over.
                 if (alert->presentingViewController()) {
-                    alert->dismissViewController(false);
+                    alert->dismissAlone(false);   // an alert raised over it stays
                 } else {
                     alert->hide();
                     alert->deleteLater();

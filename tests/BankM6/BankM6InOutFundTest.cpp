@@ -577,6 +577,41 @@ TEST_F(BankM6OutFundTest, MessageThenTheFormIsCleared)
     EXPECT_EQ(nav->topViewController(), screen);
 }
 
+// A success is told in the server's words, or in the module's own when the reply has none;
+// either way its button clears the form, so that no second tap sends the withdrawal again.
+TEST_F(BankM6OutFundTest, ASuccessWithoutWordsIsToldInTheModulesOwn)
+{
+    const struct {
+        const char* name;
+        const char* result;
+        QString told;
+    } rows[] = {
+        {"the server's words", "<RESULT><RETCODE>0</RETCODE><MESSAGE>已受理</MESSAGE></RESULT>", QStringLiteral("已受理")},
+        {"an empty message", "<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE></RESULT>", QStringLiteral("出金成功")},
+        {"a message of spaces", "<RESULT><RETCODE>0</RETCODE><MESSAGE>  </MESSAGE></RESULT>", QStringLiteral("出金成功")},
+        {"no message at all", "<RESULT><RETCODE>0</RETCODE></RESULT>", QStringLiteral("出金成功")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bank.script(QStringLiteral("out_funds"), {QString::fromUtf8(row.result)});
+        const int sentBefore = bank.count(QStringLiteral("out_funds"));
+        choose("02500");
+        fill("10", "111111", "");
+        screen->submitBtnClicked();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] {
+            return AlertController::topAlert() && AlertController::topAlert()->message() == row.told;
+        }));
+        EXPECT_EQ(bank.count(QStringLiteral("out_funds")), sentBefore + 1);
+        AlertController::topAlert()->pressAction(0);
+        ASSERT_TRUE(pumpUntil([&] { return screen->moneyTF->text().isEmpty(); }));
+        EXPECT_TRUE(screen->fundPasswordTF->text().isEmpty());
+        settle();
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+    }
+}
+
 // The form stays locked while the withdrawal is out, though an amount reply comes in
 // between; a second submit then sends nothing.
 TEST_F(BankM6OutFundTest, AmountReplyLeavesTheWithdrawalLocked)

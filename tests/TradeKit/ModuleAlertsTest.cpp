@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ResetHooks.h"
 #include "platform/SendOrigin.h"
+#include "support/ConsoleCapture.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
@@ -737,10 +738,15 @@ TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndNothingForAnEmptyM
 {
     const QString module = QStringLiteral("AlphaM6_");
     int positive = 0;
-    ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QString(), QStringLiteral("是"), QStringLiteral("否"),
-                             [&] { ++positive; }, {});
-    test::settle();
-    EXPECT_TRUE(messagesShown().isEmpty());
+    {
+        test::ConsoleCapture log;
+        ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QString(), QStringLiteral("是"),
+                                 QStringLiteral("否"), [&] { ++positive; }, {});
+        test::settle();
+        EXPECT_TRUE(messagesShown().isEmpty());
+        // An outcome's road that gave no words is a fault, and the log says so.
+        EXPECT_TRUE(log.text().contains(QStringLiteral("AlphaM6_ outcome not shown (it has no message)")));
+    }
 
     ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单?"), QStringLiteral("是"),
                              QStringLiteral("否"), [&] { ++positive; }, {});
@@ -775,4 +781,75 @@ TEST_F(ModuleAlertsTest, TheInfoFrameStandsItsDistanceAboveTheWindowsBottom)
         delete frame;
     }
     EXPECT_EQ(ModuleAlerts::showInfoFrame(QStringLiteral("x"), nullptr), nullptr);
+}
+
+// However an outcome leaves the screen, the log tells how, with its words: its own button,
+// the screen it was raised over dismissing what it presents, that screen dismissed, the
+// window given a new root; and a check closed by the logon-again alert leaves the outcome
+// laid over it standing.
+TEST_F(ModuleAlertsTest, EveryWayAnOutcomeLeavesIsLogged)
+{
+    const QString module = QStringLiteral("AlphaM6_");
+    const QString told = QStringLiteral("委托成功");
+    const struct {
+        const char* name;
+        std::function<void(AlertController*, ViewController* sheet)> take;
+        QString how;
+    } rows[] = {
+        {"its own button", [](AlertController* a, ViewController*) { a->pressAction(0); }, QStringLiteral("pressed 确定")},
+        {"its presenter dismisses what it presents",
+         [](AlertController*, ViewController* sheet) { sheet->dismissViewController(false); },
+         QString::fromLatin1(ViewController::kDismissedByPresenter)},
+        {"its presenter is dismissed",
+         [this](AlertController*, ViewController*) { window->rootViewController()->dismissViewController(false); },
+         QString::fromLatin1(ViewController::kDismissedWithPresenter)},
+        {"the window's root is replaced",
+         [this](AlertController*, ViewController*) { window->setRootViewController(new ViewController); },
+         QString::fromLatin1(ViewController::kDeletedWithRoot)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* sheet = new ViewController;
+        sheet->setModalPresentationStyle(ViewController::PresentationStyle::OverFullScreen);
+        window->rootViewController()->presentViewController(sheet, false);
+        test::settle();
+        test::ConsoleCapture log;
+        {
+            const SendOrigin::Scope orderAnswer(SendOrigin::take(SendOrigin::Leaving::Action));
+            ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(told), sheet);
+        }
+        test::settle();
+        QPointer<AlertController> alert = ModuleAlerts::showing(module);
+        ASSERT_TRUE(alert);
+        ASSERT_EQ(alert->presentingViewController(), sheet);
+        row.take(alert, sheet);
+        test::settle();
+        EXPECT_FALSE(alert);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("AlphaM6_ outcome closed (%1): %2").arg(row.how, told)))
+            << log.text().toStdString();
+        if (ViewController* root = window->rootViewController(); root->presentedViewController())
+            root->dismissViewController(false);
+        test::settle();
+    }
+
+    // A form check of one module with another's lost answer laid over it: the logon-again
+    // alert takes the check away alone.
+    const QString check = QStringLiteral("委托价格输入有误");
+    ModuleAlerts::present(QStringLiteral("BetaM6_"), AlertCause::repeating(QStringLiteral("form check")), alertSaying(check));
+    test::settle();
+    const QString unknown = QStringLiteral("网络中断，本次提交可能已被受理，结果未知");
+    {
+        const SendOrigin::Scope transferAnswer(SendOrigin::take(SendOrigin::Leaving::Action));
+        ModuleAlerts::present(module, AlertCause::outcome(), alertSaying(unknown));
+    }
+    test::settle();
+    ASSERT_EQ(messagesShown(), (QStringList{check, unknown}));
+    test::ConsoleCapture log;
+    NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{unknown});
+    EXPECT_TRUE(log.text().contains(QStringLiteral("BetaM6_ alert closed (taken off by the lost session): ") + check))
+        << log.text().toStdString();
+    ASSERT_TRUE(ModuleAlerts::showing(module));
+    EXPECT_EQ(ModuleAlerts::showing(module)->presentingViewController(), window->rootViewController());
 }

@@ -2,6 +2,7 @@
 // they change, asked through the protocol registry as the bank module asks.
 #include <httplib.h>
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -238,4 +239,41 @@ TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
                                QStringLiteral("<FFI>11</FFI><TFI>99</TFI><TM>50</TM><FP>%1</FP>").arg(QLatin1String(kFund111111)));
     EXPECT_TRUE(!transfer || transfer->body.empty());
     EXPECT_DOUBLE_EQ(available("11", "TF"), transferable - 50);
+}
+
+// With empty bank messages switched on, a withdrawal and a pool transfer that succeed are
+// made and answered with an empty MESSAGE; a refusal keeps its words.
+TEST(BankM6EmptyMessages, SuccessesSayNothingAndRefusalsStillExplain)
+{
+    demo::Options options = demo::test::freePorts();
+    options.emptyBankMessages = true;
+    demo::DemoExchange exchange(options);
+    ASSERT_TRUE(exchange.start());
+    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                            {{"U", "demo001"}, {"PASSWORD", "111111"}},
+                                            exchange.data().mode(QStringLiteral("4"))->servletPath);
+    const QString session = QString::number(logon.code());
+    const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
+    const auto post = [&](const QString& protocol, const QString& elements) {
+        const QString document = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                                "<REQ name='%1'><U>demo001</U>%2<SI>%3</SI></REQ></DWIK_MOBILE>")
+                                     .arg(protocol, elements, session);
+        const QByteArray bytes = QStringEncoder("GB18030").encode(document);
+        httplib::Client client("127.0.0.1", exchange.tradePort());
+        const auto answer =
+            client.Post(path.toStdString().c_str(), std::string(bytes.constData(), size_t(bytes.size())), "text/xml");
+        return answer ? QStringDecoder("GB18030").decode(QByteArray::fromStdString(answer->body)) : QString();
+    };
+
+    const QString out = post(QStringLiteral("out_funds"),
+                             QStringLiteral("<BI>02500</BI><FPI>11</FPI><OM>100</OM><FP>%1</FP><BP>%2</BP>")
+                                 .arg(QLatin1String(kFund111111), QLatin1String(kEmpty)));
+    EXPECT_TRUE(out.contains(QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"))) << qPrintable(out);
+    const QString transfer = post(QStringLiteral("funds_transfer"),
+                                  QStringLiteral("<FFI>11</FFI><TFI>99</TFI><TM>50</TM><FP>%1</FP>").arg(QLatin1String(kFund111111)));
+    EXPECT_TRUE(transfer.contains(QStringLiteral("<RETCODE>0</RETCODE><MESSAGE></MESSAGE>"))) << qPrintable(transfer);
+    const QString refused = post(QStringLiteral("out_funds"),
+                                 QStringLiteral("<BI>02500</BI><FPI>11</FPI><OM>100</OM><FP>%1</FP><BP>%2</BP>")
+                                     .arg(QLatin1String(kFund123456), QLatin1String(kEmpty)));
+    EXPECT_TRUE(refused.contains(QStringLiteral("<MESSAGE>资金密码错误</MESSAGE>"))) << qPrintable(refused);
 }

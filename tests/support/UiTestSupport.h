@@ -1,6 +1,8 @@
 #pragma once
 // What every screen test needs: running the main queue to rest, touches on a widget, and a
 // phone window showing one screen in a navigation controller.
+#include "platform/Clock.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "support/TestSupport.h"
@@ -49,6 +51,19 @@ private:
     QTimer timer_;
     int beats_ = 0;
 };
+
+// The trader reads an alert before he answers it: the time of the alerts' input guard
+// passes (a test's manual clock is moved on, the system clock waited out), so that the key
+// or tap that follows is taken as his answer to the alert on top.
+inline void readAlert()
+{
+    if (auto manual = std::dynamic_pointer_cast<ManualClock>(Clock::current())) {
+        manual->advance(AlertController::kInputGuardMs);
+        pumpFor(0);
+    } else {
+        pumpFor(int(AlertController::kInputGuardMs) + 20);
+    }
+}
 
 // A finger coming down at a point of a widget (no release).
 inline void press(QWidget* w, const QPoint& pos)

@@ -754,6 +754,13 @@ QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) cons
             body = withFigures(body, codes, {}, groupedFigure);
         }
     }
+    if (options_.emptyBankMessages && isBankMovement(request)) {
+        // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
+        const qsizetype code = body.indexOf("<RETCODE>");
+        const qsizetype open = body.indexOf("<MESSAGE>");
+        const qsizetype close = open < 0 ? -1 : body.indexOf("</MESSAGE>", open);
+        if (code >= 0 && close >= 0 && body.mid(code + 9, 2) == "0<") body = body.left(open + 9) + body.mid(close);
+    }
     if (options_.oversizedMessage > 0) {
         // The tags are ASCII in the answer's encoding; RESULT holds each once, first.
         const qsizetype code = body.indexOf("<RETCODE>");

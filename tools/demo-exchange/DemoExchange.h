@@ -95,6 +95,10 @@ struct Options {
     // transfer) and then closes the connection without an answer, as a lost reply looks
     // to the client: the movement is made, its outcome unknown to the trader.
     bool cutBankMoneyReplies = false;
+    // The bank servlet (M6 or M3) answers every money movement and contract change it
+    // makes (DemoExchange::isBankMovement) with an empty MESSAGE, as a centre that says
+    // nothing of a success: the client must still tell it.
+    bool emptyBankMessages = false;
     // Protocols ("order", "orders", "spot_delivery_apply") that every trade servlet acts on
     // and then answers with a closed connection: an order, delisting or application made
     // whose answer the client never gets.

@@ -60,6 +60,10 @@ int main(int argc, char* argv[])
         QStringLiteral("cut-bank-money-replies"),
         QStringLiteral("The M6 bank makes every funds in, funds out and pool transfer, then closes the connection "
                        "without answering (a lost reply)."));
+    QCommandLineOption emptyBankMessages(
+        QStringLiteral("empty-bank-messages"),
+        QStringLiteral("The bank (M6 or M3) answers every money movement and contract change it makes with an empty "
+                       "MESSAGE element."));
     QCommandLineOption loseAnswers(
         QStringLiteral("lose-answers"),
         QStringLiteral("Every trade servlet acts on these protocols (comma-separated, e.g. order,orders,orderx), then "
@@ -171,7 +175,7 @@ int main(int argc, char* argv[])
     parser.addOption(stampsFrom);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, emptyBankMessages, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
                        oversizedListing,
                        boardCommodities, quoteMarkets,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
@@ -202,6 +206,7 @@ int main(int argc, char* argv[])
     options.saleH5 = parser.isSet(saleH5);
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
+    options.emptyBankMessages = parser.isSet(emptyBankMessages);
     for (const QString& protocol : parser.value(loseAnswers).split(QLatin1Char(','), Qt::SkipEmptyParts))
         options.loseAnswersOf.append(protocol.trimmed());
     for (const QString& protocol : parser.value(refuseOnce).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -1,5 +1,6 @@
 #include "platform/ui/AlertController.h"
 
+#include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/TextLimit.h"
 #include "platform/ui/BackKeys.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -249,6 +251,7 @@ void AlertController::rebuildButtons()
         b->setTitleFont(bold ? Fonts::boldSystem(size) : Fonts::system(size));
         b->setTitleColor(a->style() == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
         b->setEnabled(a->isEnabled());
+        b->installEventFilter(this);
         QPointer<AlertAction> guard(a);
         connect(b, &QAbstractButton::clicked, this, [this, guard] {
             if (!guard) return;
@@ -264,12 +267,19 @@ bool AlertController::pressAction(int index)
 {
     const QList<AlertAction*> all = actions();
     if (pressed_ || index < 0 || index >= all.size() || !all[index]->isEnabled()) return false;
+    // Covered, it is not the trader's to answer: a tap that began on it before another
+    // alert was laid over it ends there (the release still reaches the button it began on).
+    if (presentedViewController()) return false;
     pressed_ = true;   // a second tap while leaving does nothing
     AlertAction* action = all[index];
     QPointer<AlertAction> guard(action);
     const AlertAction::Handler handler = action->handler();
+    QPointer<AlertController> self(this);
+    emit closing(QStringLiteral("pressed ") + action->title());
+    if (!self) return true;
     if (presentingViewController()) {
-        dismissViewController(true);
+        // This alert alone: what its handler or anyone else presents over it meanwhile stays.
+        dismissAlone(true);
     } else {
         hide();   // an alert standing alone as its own window
         deleteLater();
@@ -298,8 +308,76 @@ void AlertController::resizeEvent(QResizeEvent* e)
     relayout();
 }
 
+bool AlertController::takesInput() const
+{
+    if (pressed_ || presentedViewController()) return false;
+    if (!guardClock_) return true;
+    return guardClock_->steadyMs() - guardFromMs_ >= kInputGuardMs;
+}
+
+void AlertController::startInputGuard()
+{
+    guardClock_ = Clock::current();
+    guardFromMs_ = guardClock_->steadyMs();
+}
+
+bool AlertController::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        drawn_ = false;
+        startInputGuard();
+        break;
+    case QEvent::Paint:
+        // Counted from the first drawing: while the GUI thread was busy between showing
+        // and drawing, the trader could not see it, and his taps of that time queued up.
+        if (!drawn_) {
+            drawn_ = true;
+            startInputGuard();
+        }
+        break;
+    default:
+        break;
+    }
+    return ViewController::event(event);
+}
+
+bool AlertController::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        // A button pressed before its time never goes down, so its release clicks nothing.
+        if (!takesInput()) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void AlertController::presentationEnded(const char* how)
+{
+    emit closing(QString::fromLatin1(how));
+}
+
+void AlertController::presentedViewControllerDidLeave()
+{
+    // A second tap meant for what covered it finds this one under the finger.
+    startInputGuard();
+}
+
 void AlertController::keyPressEvent(QKeyEvent* event)
 {
+    if (!takesInput()) {
+        // Neither this alert's answer nor anything for the screens under it.
+        event->accept();
+        return;
+    }
     const QList<AlertAction*> all = actions();
     auto press = [&](auto&& wanted) {
         for (int i = 0; i < all.size(); ++i) {
@@ -455,6 +533,8 @@ int AlertController::dismissPresentedAlerts()
         QPointer<AlertController> alert(*it);
         if (!alert) continue;
         alert->pressed_ = true;
+        emit alert->closing(QStringLiteral("taken off the screen"));
+        if (!alert) continue;
         if (alert->presentingViewController()) {
             alert->dismissViewController(false);
         } else {

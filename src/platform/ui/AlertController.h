@@ -7,17 +7,28 @@
 //   alert->addAction(new AlertAction(okText, AlertAction::Style::Default, [](AlertAction*) { ... }));
 //   presenter->presentViewController(alert, true);        // or AlertController::presentOnKeyWindow(alert)
 //
+// An alert answers only the trader's taps and keys meant for it:
+// - a covered alert (something presented over it) takes no tap or key at all;
+// - for a short guard time after it is shown and drawn, and again after what covered it
+//   has gone, it takes none either: a tap or key that began for what stood there before,
+//   or that waited in the queue while the GUI thread was busy, is never its answer. The
+//   guard runs on the injectable Clock;
+// - its press takes that alert away and nothing presented over it (dismissAlone).
+//
 // Tests find what is on screen with AlertController::presentedAlerts() / topAlert() and
-// press an action with pressAction().
+// press an action with pressAction(), which stands for a tap that reaches the alert after
+// the guard time (a covered alert refuses it all the same).
 #include "platform/ui/ViewController.h"
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 
 namespace qorv {
 
 class Button;
+class Clock;
 class Label;
 
 class AlertAction : public QObject {
@@ -70,13 +81,21 @@ public:
     QList<QLineEdit*> textFields() const;
 
     // What a tap on an action does: dismiss, then the handler. False when there is no
-    // such (enabled) action.
+    // such (enabled) action, or when the alert is covered.
     bool pressAction(int index);
     bool pressAction(const QString& title);
     // The button that shows an action (tests may click it instead).
     Button* buttonForAction(const AlertAction* action) const;
     // Action titles in the order the alert shows them, left to right, then top to bottom.
     QStringList displayedActionTitles() const;
+
+    // How long an alert takes no tap or key once shown and drawn, or uncovered: long
+    // enough for a tap or key that was on its way to what stood there before, short
+    // against a trader's reading of it.
+    static constexpr qint64 kInputGuardMs = 500;
+    // Whether a tap or key of the trader's reaching the alert now is taken: it stands on
+    // top, and the guard time has passed on the clock.
+    bool takesInput() const;
 
     // Presents over the key window's root screen (the top of its presentation chain),
     // or as a window of its own when the application has no window.
@@ -88,12 +107,24 @@ public:
     // returns how many there were (what a test left open must not greet the next one).
     static int dismissPresentedAlerts();
 
+signals:
+    // The alert leaves the screen: how says by what ("pressed 确定", or a text of
+    // ViewController's presentationEnded()).
+    void closing(const QString& how);
+
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void presentationEnded(const char* how) override;
+    void presentedViewControllerDidLeave() override;
 
 private:
+    // The guard time starts again now.
+    void startInputGuard();
+
     void rebuildButtons();
     void relayout();
     QList<AlertAction*> displayOrder() const;
@@ -110,6 +141,9 @@ private:
     QList<QLineEdit*> fields_;
     QList<QPair<QPointer<AlertAction>, Button*>> buttons_;
     bool pressed_ = false;
+    std::shared_ptr<Clock> guardClock_;
+    qint64 guardFromMs_ = 0;
+    bool drawn_ = false;
 };
 
 } // namespace qorv

@@ -119,6 +119,9 @@ void MainWindow::setRootViewController(ViewController* controller)
             old->beginAppearanceTransition(false, false);
             old->endAppearanceTransition();
         }
+        // What the old root presents goes with it (deleted when the root is): each hears
+        // why, so that an alert lost this way leaves a trace.
+        if (ViewController* above = old->presentedViewController()) above->tellEnded(ViewController::kDeletedWithRoot, true);
         old->hide();
         old->deleteLater();
     }

@@ -119,6 +119,7 @@ ViewController::ViewController(QWidget* parent)
 ViewController::~ViewController()
 {
     if (presented_) {
+        presented_->tellEnded(kDeletedWithPresenter);
         // The presented screen may be one of this widget's children, destroyed after this
         // destructor has run: it must not reach back into what is left of us.
         presented_->presenting_ = nullptr;
@@ -379,6 +380,7 @@ void ViewController::presentViewController(ViewController* controller, bool anim
     if (host == controller) return;
 
     controller->presenting_ = host;
+    controller->endTold_ = false;
     host->presented_ = controller;
     QWidget* container = host->presentationContainer();
     controller->setParent(container);
@@ -395,12 +397,16 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
     controller->raise();
     controller->show();
-    // What is presented takes the keys: the field under an alert no longer gets Enter.
-    // The focus moves after the current call (an alert may come from inside a field's own
-    // change check); the widget that held it is the one to give it back to.
-    controller->focusBeforePresentation_ = controller->window()->focusWidget();
+    // What is presented takes the keys: the field under an alert no longer gets Enter, and
+    // an alert laid over another takes them from it. From a field the focus moves after the
+    // current call (an alert may come from inside that field's own change check); from
+    // anything else (an alert, its button) at once, so that no key still waiting in the
+    // queue reaches the screen now covered. The widget that held it is the one to give it
+    // back to.
+    QWidget* heldBefore = controller->window()->focusWidget();
+    controller->focusBeforePresentation_ = heldBefore;
     QPointer<ViewController> self(controller);
-    MainQueue::post(controller, [self] {
+    const auto takeFocus = [self] {
         if (!self || !self->presentingViewController()) return;
         QWidget* focused = self->window()->focusWidget();
         if (self->focusPolicy() != Qt::NoFocus) {
@@ -408,7 +414,11 @@ void ViewController::presentViewController(ViewController* controller, bool anim
         } else if (focused && focused != self && !self->isAncestorOf(focused)) {
             InputViews::resignFirstResponder(focused);
         }
-    });
+    };
+    if (heldBefore && !heldBefore->testAttribute(Qt::WA_InputMethodEnabled) && controller->focusPolicy() != Qt::NoFocus)
+        takeFocus();
+    else
+        MainQueue::post(controller, takeFocus);
     const int height = container->height();
     Animation::run(controller, (animated && fullScreen) ? 300 : 0,
         [self, height](qreal t) {
@@ -434,20 +444,74 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
         if (completion) MainQueue::post(std::move(completion));
         return;
     }
+    if (target != this) target->tellEnded(kDismissedByPresenter);
     target->finishDismissal(animated, std::move(completion));
+}
+
+void ViewController::dismissAlone(bool animated, std::function<void()> completion)
+{
+    if (!MainQueue::isMainThread()) {
+        postGuarded(QPointer<ViewController>(this), [this, animated, completion] { dismissAlone(animated, completion); });
+        return;
+    }
+    if (!presenting_) {
+        if (completion) MainQueue::post(std::move(completion));
+        return;
+    }
+    if (ViewController* above = presented_) {
+        // What lies over this screen stays where it is, now presented from this one's
+        // presenter; the focus it gives back on leaving goes where this one's would have.
+        ViewController* host = presenting_;
+        host->presented_ = above;
+        above->presenting_ = host;
+        presented_ = nullptr;
+        QWidget* before = above->focusBeforePresentation_;
+        if (!before || before == this || isAncestorOf(before)) above->focusBeforePresentation_ = focusBeforePresentation_;
+        // Dismissed from the middle of the chain, it leaves with no transition of the
+        // screen beneath: that stays covered by what remains.
+        presenting_ = nullptr;
+        endTold_ = true;
+        QWidget* focused = window()->focusWidget();
+        if (focused && (focused == this || isAncestorOf(focused)) && above->focusPolicy() != Qt::NoFocus)
+            above->setFocus(Qt::OtherFocusReason);
+        if (state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing) {
+            beginAppearanceTransition(false, animated);
+            endAppearanceTransition();
+        }
+        hide();
+        deleteLater();
+        if (completion) MainQueue::post(std::move(completion));
+        return;
+    }
+    finishDismissal(animated, std::move(completion));
+}
+
+void ViewController::tellEnded(const char* how, bool chain)
+{
+    if (!endTold_) {
+        endTold_ = true;
+        presentationEnded(how);
+    }
+    if (chain && presented_) presented_->tellEnded(how, true);
 }
 
 void ViewController::finishDismissal(bool animated, std::function<void()> completion)
 {
-    if (presented_) presented_->finishDismissal(false, {});
+    if (presented_) {
+        presented_->tellEnded(kDismissedWithPresenter);
+        presented_->finishDismissal(false, {});
+    }
     ViewController* host = presenting_;
     const bool fullScreen = presentationStyle_ == PresentationStyle::FullScreen;
     const bool visible = state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing;
     QPointer<ViewController> uncovered = (fullScreen && host) ? contextRootOf(host) : nullptr;
     if (visible) beginAppearanceTransition(false, animated);
     if (uncovered && visible) uncovered->beginAppearanceTransition(true, animated);
-    if (host && host->presented_ == this) host->presented_ = nullptr;
+    const bool uncovers = host && host->presented_ == this;
+    if (uncovers) host->presented_ = nullptr;
     presenting_ = nullptr;
+    endTold_ = true;   // whatever follows (its deletion) is part of this dismissal
+    if (uncovers) host->presentedViewControllerDidLeave();
     // The focus goes back where it was before the presentation (the field the trader was
     // typing in when the alert came), never to a widget of the screen that leaves.
     // A focus someone already moved elsewhere (a cancel that puts the trader back in a

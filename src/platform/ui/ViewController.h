@@ -18,7 +18,14 @@
 // whole window (navigation and tab bars included), without blocking the caller. A
 // controller that already presents something hands the new one to the top of its chain.
 // dismissViewController() removes it and deletes it later; keep only QPointers to a
-// presented controller. Work the trader gave up (platform/CancelToken.h) presents
+// presented controller. Called on a presenter, it removes what that presents (and what
+// lies over it); called on a presented screen that presents nothing, the screen itself.
+// dismissAlone() takes one presented screen away and nothing laid over it: what it
+// presented stays on screen, presented from its presenter in its place (an alert closed
+// by its own button or by its session's end never takes an alert raised over it along).
+// Every presented screen that leaves otherwise than by its own dismissal (with its
+// presenter, as what a presenter dismissed, deleted with its presenter or a replaced root)
+// hears how in presentationEnded(), so that what it told can be logged. Work the trader gave up (platform/CancelToken.h) presents
 // nothing: what it asks to present is deleted later instead.
 //
 // Ownership follows Qt: containers own their children; a controller removed from a
@@ -159,6 +166,12 @@ public:
     // Presentation.
     void presentViewController(ViewController* controller, bool animated = true, std::function<void()> completion = {});
     void dismissViewController(bool animated = true, std::function<void()> completion = {});
+    void dismissAlone(bool animated = true, std::function<void()> completion = {});
+    // How a presented screen left, when not by its own dismissal (presentationEnded()).
+    static constexpr const char* kDismissedWithPresenter = "dismissed with its presenter";
+    static constexpr const char* kDismissedByPresenter = "dismissed by its presenter";
+    static constexpr const char* kDeletedWithPresenter = "deleted with its presenter";
+    static constexpr const char* kDeletedWithRoot = "deleted with a replaced root";
     ViewController* presentedViewController() const { return presented_; }
     ViewController* presentingViewController() const { return presenting_; }
     PresentationStyle modalPresentationStyle() const { return presentationStyle_; }
@@ -217,13 +230,23 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    // How a presented screen left the screen, when it was not by its own dismissal: called
+    // once, just before it goes, with one of the kDismissed/kDeleted texts.
+    virtual void presentationEnded(const char* how) { Q_UNUSED(how); }
+    // What this screen presented has gone (nothing covers it any more).
+    virtual void presentedViewControllerDidLeave() {}
+
     // For containers: mark a controller as embedded in this one (or not).
     void adoptChild(ViewController* child);
     void releaseChild(ViewController* child);
 
 private:
     friend class PresentationHost;
+    friend class MainWindow;
     void finishDismissal(bool animated, std::function<void()> completion);
+    // Tells this screen how it leaves (presentationEnded), once per presentation; with
+    // chain, every screen laid over it too.
+    void tellEnded(const char* how, bool chain = false);
     QWidget* presentationContainer();
 
     QString title_;
@@ -241,6 +264,7 @@ private:
     bool loading_ = false;
     bool appearancePending_ = false;   // loading for its first appearance, not yet covered
     bool windowDriven_ = false;   // a top-level controller whose show/hide drive its appearance
+    bool endTold_ = false;   // presentationEnded() was called for the current presentation
     QPointer<QWidget> initialFocus_;
     QPointer<QWidget> focusBeforePresentation_;
 };

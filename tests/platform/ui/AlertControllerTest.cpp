@@ -204,6 +204,7 @@ TEST_F(AlertControllerTest, aHugeTextScrollsInsideTheCardAndTheButtonsStayInTheW
         EXPECT_GT(text->height(), 0);
         EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
 
+        readAlert();
         switch (c.press) {
         case Press::Tap: {
             Button* b = nullptr;
