@@ -262,6 +262,7 @@ TEST_F(LogonTest, ARefusalWithAMessageOfTwentyMegabytesShowsItsBeginningAndItsBu
     Button* ok = alert->buttonForAction(alert->actions().first());
     ASSERT_TRUE(ok);
     EXPECT_TRUE(window->rect().contains(QRect(ok->mapTo(window.data(), QPoint()), ok->size())));
+    readAlert();
     EXPECT_EQ(tapOnTop(ok, ok->rect().center()), ok);
     settle();
     EXPECT_EQ(AlertController::topAlert(), nullptr);

@@ -10,6 +10,8 @@
 
 #include "MainPageWalk.h"
 
+#include "BankM6/BankM6_FundTransferMainVC.h"
+#include "BankM6/BankM6_FundTransferVC.h"
 #include "BankM6/BankM6_InOutFundMainVC.h"
 #include "BankM6/BankM6_OutFundVC.h"
 #include "FrameworkInterface/TraderLogon.h"
@@ -40,7 +42,10 @@
 #include "support/FailExchange.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringTokenizer>
@@ -138,12 +143,17 @@ struct OutcomeWalkAction {
     QString told;             // the demo's answer as the trader reads it
     // Fills the opened screen's form and confirms it; false when it could not.
     bool (OutcomeToItsTraderWalkTest::*send)(ViewController* opened);
+    // What the demo exchange is started with besides its ports.
+    QStringList demoArguments = {};
 };
 
 // What demo001 does while the answer is on its way.
 struct OutcomeWalkLeaving {
     const char* name;
     bool anotherTrader;   // false: back to the main page and the same screen opened again
+    // For the walks over 退出交易's question: he answers it with Return (else a tap on 确定
+    // that began before the outcome rose).
+    bool returnKey = false;
 };
 
 void PrintTo(const OutcomeWalkAction& a, std::ostream* os) { *os << a.name; }
@@ -154,6 +164,7 @@ using OutcomeWalk = std::tuple<OutcomeWalkAction, OutcomeWalkLeaving>;
 class OutcomeToItsTraderWalkTest : public ShellTest, public ::testing::WithParamInterface<OutcomeWalk> {
 public:
     bool withdraw(ViewController* opened);
+    bool transfer(ViewController* opened);
     bool buy(ViewController* opened);
 
 protected:
@@ -176,7 +187,7 @@ protected:
     bool launch()
     {
         // Prices stand still: the walk is about answers, not quotations.
-        if (!demo.start(3600000)) return false;
+        if (!demo.start(3600000, action().demoArguments)) return false;
         delegate = std::make_unique<AppDelegate>();
         bool ready = false;
         QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
@@ -297,6 +308,30 @@ bool OutcomeToItsTraderWalkTest::withdraw(ViewController* opened)
     return true;
 }
 
+// 资金划转: 50 from the first pool to the second, confirmed.
+bool OutcomeToItsTraderWalkTest::transfer(ViewController* opened)
+{
+    auto* frame = qobject_cast<BankM6_FundTransferMainVC*>(opened);
+    EXPECT_TRUE(frame) << "资金划转 opens its frame";
+    if (!frame) return false;
+    auto* form = qobject_cast<BankM6_FundTransferVC*>(frame->pageController(0));
+    EXPECT_TRUE(form) << "the transfer tab";
+    if (!form) return false;
+    EXPECT_TRUE(pumpUntil([&] { return form->transferOutArray().size() > 2; }, 30000)) << "the pools are offered";
+    if (form->transferOutArray().size() <= 2) return false;
+    form->selectTransferOutRow(1);
+    form->selectTransferInRow(1);
+    form->transferMoneyTF->setText(QStringLiteral("50"));
+    form->fundPasswordTF->setText(QStringLiteral("111111"));
+    form->submitBtn();
+    AlertController* confirmation = AlertController::topAlert();
+    EXPECT_TRUE(confirmation) << "the transfer is confirmed";
+    if (!confirmation) return false;
+    EXPECT_TRUE(confirmation->message().contains(QStringLiteral("划转金额：50"))) << confirmation->message().toStdString();
+    confirmation->pressAction(0);
+    return true;
+}
+
 // 订单交易's buy page: one lot of its first commodity at the limit-up price, 确认买入.
 bool OutcomeToItsTraderWalkTest::buy(ViewController* opened)
 {
@@ -366,16 +401,116 @@ TEST_P(OutcomeToItsTraderWalkTest, TheSlowAnswerIsToldOnceToTheTraderWhoSentIt)
         EXPECT_FALSE(line.contains(u"alert not shown") && line.contains(action().told)) << line.toString().toStdString();
 }
 
+// 退出交易's question is being answered (a tap on 确定 already begun, or Return on its way)
+// just as the slow answer comes: its outcome rises over the question and stands until its
+// own button is pressed; the question, untouched, answers afterwards. Twice in a row.
+class OutcomeOverExitQuestionWalkTest : public OutcomeToItsTraderWalkTest {};
+
+TEST_P(OutcomeOverExitQuestionWalkTest, TheOutcomeStandsUntilItsOwnButtonAndTheQuestionAnswersAfter)
+{
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
+    QWidget* window = delegate->window();
+    const auto key = [window](int k) {
+        QWidget* target = window->focusWidget();
+        ASSERT_TRUE(target);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    const auto mouse = [window](QEvent::Type type, const QPoint& at) {
+        const QPointF point(at);
+        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &e);
+    };
+    const auto centreOf = [window](AlertController* alert, const QString& title) {
+        for (AlertAction* a : alert->actions())
+            if (a->title() == title) {
+                Button* b = alert->buttonForAction(a);
+                return b->mapTo(window, b->rect().center());
+            }
+        ADD_FAILURE() << "no button " << title.toStdString();
+        return QPoint();
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
+        HttpExchange::setCurrent(slow);
+        ViewController* opened = openCard();
+        ASSERT_TRUE(opened) << alertTexts().toStdString();
+        ASSERT_TRUE((this->*action().send)(opened));
+        ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
+
+        tradeNav->popToRootViewController(false);
+        TradeManager_TradeMainPageVC* page = appearedMainPage();
+        ASSERT_TRUE(page);
+        page->exitTradeBtnClick();
+        QPointer<AlertController> question = AlertController::topAlert();
+        ASSERT_TRUE(question);
+        ASSERT_EQ(question->message(), managerText("sureToExit"));
+        readAlert();
+        const QPoint confirmAt = centreOf(question, managerText("confirmButtonTitile"));
+        if (!leaving().returnKey) mouse(QEvent::MouseButtonPress, confirmAt);
+
+        slow->release();
+        ASSERT_TRUE(pumpUntil([] { return AlertController::presentedAlerts().size() == 2; }, 30000))
+            << "the outcome was never told: " << alerts();
+        QPointer<AlertController> outcome = AlertController::topAlert();
+        ASSERT_EQ(outcome->message(), action().told);
+        if (leaving().returnKey) key(Qt::Key_Return);
+        else mouse(QEvent::MouseButtonRelease, confirmAt);
+        settle();
+        EXPECT_EQ(AlertController::presentedAlerts(), (QList<AlertController*>{question.data(), outcome.data()}))
+            << "both stand: " << alerts();
+        EXPECT_EQ(mainPage(), page) << "nobody was logged off";
+
+        readAlert();
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(outcome) << "its own button closed it";
+        ASSERT_EQ(AlertController::topAlert(), question.data());
+        readAlert();
+        const QPoint stayAt = centreOf(question, managerText("cancelButtonTitile"));
+        mouse(QEvent::MouseButtonPress, stayAt);
+        mouse(QEvent::MouseButtonRelease, stayAt);
+        settle();
+        EXPECT_EQ(alerts(), "") << "the question took its answer";
+        EXPECT_EQ(mainPage(), page) << "staying keeps the traders logged on";
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        EXPECT_EQ(slow->sent(), 1) << "the centre made it once";
+        HttpExchange::setCurrent(nullptr);
+    }
+    EXPECT_TRUE(console.text().contains(QStringLiteral("outcome closed (pressed ")));
+}
+
 const OutcomeWalkAction kWithdrawal{"BankM6Withdrawal", TradeMainCard::bankM6View, 0, "name='out_funds'",
                                    QStringLiteral("出金成功"), &OutcomeToItsTraderWalkTest::withdraw};
 const OutcomeWalkAction kM6Order{"TimeBargainM6Buy", TradeMainCard::timeBargainM6View, 0, "name='order'",
                                  QStringLiteral("委托成功"), &OutcomeToItsTraderWalkTest::buy};
+const OutcomeWalkAction kTransfer{"BankM6Transfer", TradeMainCard::bankM6View, 2, "name='funds_transfer'",
+                                 QStringLiteral("转账成功"), &OutcomeToItsTraderWalkTest::transfer};
+// The centre's success says nothing: the module's own words are told.
+const OutcomeWalkAction kWithdrawalWithoutWords{"BankM6WithdrawalWithoutWords", TradeMainCard::bankM6View, 0,
+                                               "name='out_funds'", QStringLiteral("出金成功"),
+                                               &OutcomeToItsTraderWalkTest::withdraw,
+                                               {QStringLiteral("--empty-bank-messages")}};
 const OutcomeWalkLeaving kOpenedAgain{"OpenedAgain", false};
+const OutcomeWalkLeaving kQuestionTapped{"QuestionTapped", false, false};
+const OutcomeWalkLeaving kQuestionReturn{"QuestionReturn", false, true};
 const OutcomeWalkLeaving kAnotherTraderLoggedOn{"AnotherTraderLoggedOn", true};
 
 INSTANTIATE_TEST_SUITE_P(Walks, OutcomeToItsTraderWalkTest,
                          ::testing::Combine(::testing::Values(kWithdrawal, kM6Order),
                                             ::testing::Values(kOpenedAgain, kAnotherTraderLoggedOn)),
+                         [](const ::testing::TestParamInfo<OutcomeWalk>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Walks, OutcomeOverExitQuestionWalkTest,
+                         ::testing::Combine(::testing::Values(kWithdrawal, kTransfer, kM6Order, kWithdrawalWithoutWords),
+                                            ::testing::Values(kQuestionTapped, kQuestionReturn)),
                          [](const ::testing::TestParamInfo<OutcomeWalk>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
