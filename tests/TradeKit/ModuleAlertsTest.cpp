@@ -2,17 +2,23 @@
 #include "FrameworkInterface/TraderLogon.h"
 #include "HttpTrade/HttpTrade.h"
 #include "HttpTrade/Record.h"
+#include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/SessionStore.h"
+#include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ResetHooks.h"
 #include "platform/SendOrigin.h"
+#include "platform/ui/Button.h"
 #include "support/ConsoleCapture.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStringEncoder>
 #include <QThread>
 #include <atomic>
@@ -852,4 +858,177 @@ TEST_F(ModuleAlertsTest, EveryWayAnOutcomeLeavesIsLogged)
         << log.text().toStdString();
     ASSERT_TRUE(ModuleAlerts::showing(module));
     EXPECT_EQ(ModuleAlerts::showing(module)->presentingViewController(), window->rootViewController());
+}
+
+namespace {
+const ModuleProfile kTransferModule{QStringLiteral("BetaBank_"), QStringLiteral("6"), QStringLiteral("BetaBank_"),
+                                    QStringLiteral("YR_BankM6Bundle"), QStringLiteral("BetaBank"),
+                                    QStringLiteral("BetaBank"), {}};
+} // namespace
+
+// The trader answers an alert (a two-answer question such as 退出交易's, the transfer's
+// SessionConfirmation, the logon-again alert, a form check) just as a transfer's outcome
+// is laid over it, and the one event that waited behind its delivery follows at once. The
+// outcome stands until its own button is pressed, no handler of the alert beneath runs,
+// and that alert answers afterwards, once: the transfer is never sent twice.
+TEST_F(ModuleAlertsTest, AnOutcomeOverTheAlertATraderAnswersStandsUntilItsOwnButton)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    const QString told = QStringLiteral("转账成功");
+    int handled = 0, transfers = 0;
+    enum class Alert { Question, TransferConfirmation, LogonAgain, FormCheck };
+    const struct {
+        const char* name;
+        Alert alert;
+    } alerts[] = {
+        {"a two-answer question", Alert::Question},
+        {"the transfer's confirmation", Alert::TransferConfirmation},
+        {"the logon-again alert", Alert::LogonAgain},
+        {"a form check", Alert::FormCheck},
+    };
+    enum class Event { TapEachButton, TapBegunBefore, Return, Escape, LogonAgainRises };
+    const struct {
+        const char* name;
+        Event event;
+    } events[] = {
+        {"a tap on each of its buttons", Event::TapEachButton},
+        {"a tap begun on its first button before the outcome rose", Event::TapBegunBefore},
+        {"Return", Event::Return},
+        {"Escape", Event::Escape},
+        {"the logon-again alert rising", Event::LogonAgainRises},
+    };
+    const auto logonAgain = [&handled] {
+        NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification);
+        auto* alert = new AlertController(QStringLiteral("信息提示"), QStringLiteral("会话已失效，请重新登录"));
+        alert->setProperty(kLogonAgainAlertProperty, true);
+        alert->addAction(QStringLiteral("重新登录"), AlertAction::Style::Default, [&handled](AlertAction*) { ++handled; });
+        alert->addAction(QStringLiteral("关闭并退出"), AlertAction::Style::Cancel);
+        AlertController::presentOnKeyWindow(alert, false);
+    };
+    const auto sendKey = [this](int key) {
+        QWidget* target = window->focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    const auto mouse = [this](QEvent::Type type, const QPoint& at) {
+        const QPointF point(at);
+        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &e);
+    };
+    const auto buttonCentres = [this](AlertController* alert) {
+        QList<QPoint> out;
+        for (AlertAction* a : alert->actions()) {
+            Button* b = alert->buttonForAction(a);
+            out.append(b->mapTo(window.get(), b->rect().center()));
+        }
+        return out;
+    };
+
+    for (const auto& a : alerts) {
+        for (const auto& e : events) {
+            if (a.alert == Alert::LogonAgain && e.event == Event::LogonAgainRises) continue;
+            SCOPED_TRACE(std::string(a.name) + ", " + e.name);
+            handled = transfers = 0;
+            SessionStore::forProfile(kTransferModule);
+            SessionStore::forProfile(kAlertModule);
+            switch (a.alert) {
+            case Alert::Question: {
+                auto* question = new AlertController(QStringLiteral("提示"), QStringLiteral("确定退出交易吗？"));
+                question->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [&handled](AlertAction*) { ++handled; });
+                question->setPreferredAction(question->addAction(QStringLiteral("取消"), AlertAction::Style::Cancel));
+                AlertController::presentOnKeyWindow(question);
+                break;
+            }
+            case Alert::TransferConfirmation: {
+                auto* confirmation = new SessionConfirmation(ConfirmationSession(kTransferModule), QStringLiteral("资金划转确认"),
+                                                             QStringLiteral("确定要划转资金吗？"));
+                confirmation->addConfirm(QStringLiteral("确定"), [&transfers] { ++transfers; });
+                confirmation->addCancel(QStringLiteral("取消"));
+                AlertController::presentOnKeyWindow(confirmation);
+                break;
+            }
+            case Alert::LogonAgain: logonAgain(); break;
+            case Alert::FormCheck:
+                ModuleAlerts::showMessage(kAlertModule.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
+                                          QStringLiteral("提示"), QStringLiteral("委托价格输入有误"), QStringLiteral("确定"));
+                break;
+            }
+            test::settle();
+            QPointer<AlertController> beneath = AlertController::topAlert();
+            ASSERT_TRUE(beneath);
+            test::readAlert();
+            const QList<QPoint> beneathButtons = buttonCentres(beneath);
+            if (e.event == Event::TapBegunBefore) mouse(QEvent::MouseButtonPress, beneathButtons.first());
+
+            test::ConsoleCapture log;
+            {
+                const SendOrigin::Scope transferAnswer(SendOrigin::take(SendOrigin::Leaving::Action));
+                ModuleAlerts::showMessage(kTransferModule.moduleKey(), AlertCause::outcome(), QStringLiteral("提示"), told,
+                                          QStringLiteral("确定"));
+            }
+            QPointer<AlertController> outcome = AlertController::topAlert();
+            ASSERT_NE(outcome.data(), beneath.data());
+            ASSERT_EQ(outcome->message(), told);
+            switch (e.event) {
+            case Event::TapEachButton:
+                for (const QPoint& at : beneathButtons) {
+                    mouse(QEvent::MouseButtonPress, at);
+                    mouse(QEvent::MouseButtonRelease, at);
+                }
+                break;
+            case Event::TapBegunBefore: mouse(QEvent::MouseButtonRelease, beneathButtons.first()); break;
+            case Event::Return: sendKey(Qt::Key_Return); break;
+            case Event::Escape: sendKey(Qt::Key_Escape); break;
+            case Event::LogonAgainRises: logonAgain(); break;
+            }
+            test::settle();
+
+            EXPECT_TRUE(AlertController::presentedAlerts().contains(outcome.data())) << "the outcome stands";
+            EXPECT_EQ(handled + transfers, 0) << "no handler beneath ran";
+            const bool checkGoes = a.alert == Alert::FormCheck && e.event == Event::LogonAgainRises;
+            EXPECT_EQ(AlertController::presentedAlerts().contains(beneath.data()), !checkGoes);
+
+            if (e.event == Event::LogonAgainRises) {
+                // The logon-again alert laid over the outcome is answered first.
+                QPointer<AlertController> again = AlertController::topAlert();
+                ASSERT_TRUE(again && again->property(kLogonAgainAlertProperty).toBool());
+                test::readAlert();
+                sendKey(Qt::Key_Escape);
+                test::settle();
+                EXPECT_FALSE(again);
+                ASSERT_TRUE(AlertController::presentedAlerts().contains(outcome.data()));
+            }
+            ASSERT_EQ(AlertController::topAlert(), outcome.data());
+            test::readAlert();
+            sendKey(Qt::Key_Return);
+            test::settle();
+            EXPECT_FALSE(outcome) << "its own button closed it";
+            EXPECT_TRUE(log.text().contains(QStringLiteral("BetaBank_ outcome closed (pressed 确定): ") + told))
+                << log.text().toStdString();
+
+            // What was beneath answers now, once; a confirmation whose session the logon-again
+            // alert ended has closed by itself.
+            const bool closedByItsSession = a.alert == Alert::TransferConfirmation && e.event == Event::LogonAgainRises;
+            if (!checkGoes && !closedByItsSession) {
+                ASSERT_EQ(AlertController::topAlert(), beneath.data());
+                test::readAlert();
+                sendKey(Qt::Key_Return);
+                test::settle();
+            }
+            EXPECT_FALSE(beneath && AlertController::presentedAlerts().contains(beneath.data()));
+            const bool confirms = a.alert != Alert::Question && !checkGoes && !closedByItsSession;
+            EXPECT_EQ(a.alert == Alert::TransferConfirmation ? transfers : handled,
+                      confirms && a.alert != Alert::FormCheck ? 1 : 0)
+                << "answered once, by its own default";
+            AlertController::dismissPresentedAlerts();
+            test::settle();
+            SessionStore::disposeProfile(kTransferModule);
+            SessionStore::disposeProfile(kAlertModule);
+        }
+    }
 }

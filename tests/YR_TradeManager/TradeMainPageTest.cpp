@@ -1,11 +1,6 @@
 // The main trade page: cards by trade mode and generation, the funds line, pending
 // requests, the binding offer, the exit and a trader that vanished.
-#include "FrameworkInterface/SessionNotifications.h"
 #include "ScriptedSessionGate.h"
-#include "TradeKit/ConfirmationSession.h"
-#include "TradeKit/ModuleAlerts.h"
-#include "TradeKit/SessionStore.h"
-#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
 #include "YR_TradeManager/Services/TradeManager_ParkedQuickTrade.h"
@@ -16,20 +11,17 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
-#include "platform/SendOrigin.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
-#include "support/ConsoleCapture.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeModuleEntry.h"
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -715,194 +707,3 @@ TEST_F(TradeMainPageTest, VanishedCurrentTraderPutsTheLogonScreenBack)
 }
 
 } // namespace
-
-namespace {
-// The bank module whose transfer's outcome rises over what the trader is answering, and
-// the order module whose form check he is reading.
-const ModuleProfile kTransferModule{QStringLiteral("BetaBank_"), QStringLiteral("6"), QStringLiteral("BetaBank_"),
-                                    QStringLiteral("YR_BankM6Bundle"), QStringLiteral("BetaBank"),
-                                    QStringLiteral("BetaBank"), {}};
-const ModuleProfile kOrderModule{QStringLiteral("AlphaM6_"), QStringLiteral("4"), QStringLiteral("Alpha_"),
-                                 QStringLiteral("YR_TimebargainM6Bundle"), QStringLiteral("AlphaM6"),
-                                 QStringLiteral("AlphaM6"), {}};
-} // namespace
-
-// The trader answers an alert (退出交易's question, the 多账号 offer, the transfer's
-// confirmation, the logon-again alert, a form check) just as a transfer's outcome is laid
-// over it; the one event that waited behind its delivery follows at once. The outcome stands
-// until its own button is pressed, no handler of the alert beneath runs, and that alert
-// answers afterwards, once: nothing is sent twice.
-TEST_F(TradeMainPageTest, AnOutcomeOverTheAlertATraderAnswersStandsUntilItsOwnButton)
-{
-    const QString told = QStringLiteral("划转成功");
-    int transfers = 0;
-    enum class Alert { ExitQuestion, BindingOffer, TransferConfirmation, LogonAgain, FormCheck };
-    const struct {
-        const char* name;
-        Alert alert;
-    } alerts[] = {
-        {"退出交易's question", Alert::ExitQuestion},
-        {"the 多账号 offer", Alert::BindingOffer},
-        {"the transfer's confirmation", Alert::TransferConfirmation},
-        {"the logon-again alert", Alert::LogonAgain},
-        {"a form check", Alert::FormCheck},
-    };
-    enum class Event { TapEachButton, TapBegunBefore, Return, Escape, LogonAgainRises };
-    const struct {
-        const char* name;
-        Event event;
-    } events[] = {
-        {"a tap on each of its buttons", Event::TapEachButton},
-        {"a tap begun on its first button before the outcome rose", Event::TapBegunBefore},
-        {"Return", Event::Return},
-        {"Escape", Event::Escape},
-        {"the logon-again alert rising", Event::LogonAgainRises},
-    };
-    const auto sendKey = [this](int key) {
-        QWidget* target = window->focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
-    const auto mouse = [this](QEvent::Type type, const QPoint& at) {
-        const QPointF point(at);
-        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &e);
-    };
-    const auto buttonCentres = [this](AlertController* alert) {
-        QList<QPoint> out;
-        for (AlertAction* a : alert->actions()) {
-            Button* b = alert->buttonForAction(a);
-            out.append(b->mapTo(window.get(), b->rect().center()));
-        }
-        return out;
-    };
-    const auto logoffs = [this] {
-        int n = 0;
-        for (const auto& r : server.requests()) n += r.body.contains("user_logoff") ? 1 : 0;
-        return n;
-    };
-
-    for (const auto& a : alerts) {
-        for (const auto& e : events) {
-            if (a.alert == Alert::LogonAgain && e.event == Event::LogonAgainRises) continue;
-            SCOPED_TRACE(std::string(a.name) + ", " + e.name);
-            TraderManager_NSUserDefaultTools::setFirstLogonTowTrader(a.alert == Alert::BindingOffer);
-            logOn("3086", {QStringLiteral("1")});
-            open();
-            ASSERT_TRUE(test::pumpUntil([&] { return fundsShown(); }));
-            const int logoffsBefore = logoffs();
-            transfers = 0;
-            SessionStore::forProfile(kTransferModule);
-            SessionStore::forProfile(kOrderModule);
-            switch (a.alert) {
-            case Alert::ExitQuestion: page->exitTradeBtnClick(); break;
-            case Alert::BindingOffer: break;   // offered as the page appeared
-            case Alert::TransferConfirmation: {
-                auto* confirmation = new SessionConfirmation(ConfirmationSession(kTransferModule), QStringLiteral("资金划转确认"),
-                                                             QStringLiteral("确定划转吗？"));
-                confirmation->addConfirm(QStringLiteral("确定"), [&transfers] { ++transfers; });
-                confirmation->addCancel(QStringLiteral("取消"));
-                AlertController::presentOnKeyWindow(confirmation);
-                break;
-            }
-            case Alert::LogonAgain:
-                TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效，请重新登录"),
-                                                                           QStringLiteral("T0001"));
-                break;
-            case Alert::FormCheck:
-                ModuleAlerts::showMessage(kOrderModule.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
-                                          QStringLiteral("提示"), QStringLiteral("委托价格输入有误"), QStringLiteral("确定"));
-                break;
-            }
-            ASSERT_TRUE(test::pumpUntil([] { return AlertController::topAlert() != nullptr; }));
-            test::settle();
-            QPointer<AlertController> beneath = AlertController::topAlert();
-            test::readAlert();
-            const QList<QPoint> beneathButtons = buttonCentres(beneath);
-            if (e.event == Event::TapBegunBefore) mouse(QEvent::MouseButtonPress, beneathButtons.first());
-
-            test::ConsoleCapture log;
-            {
-                const SendOrigin::Scope transferAnswer(SendOrigin::take(SendOrigin::Leaving::Action));
-                ModuleAlerts::showMessage(kTransferModule.moduleKey(), AlertCause::outcome(), QStringLiteral("提示"), told,
-                                          QStringLiteral("确定"));
-            }
-            QPointer<AlertController> outcome = AlertController::topAlert();
-            ASSERT_NE(outcome.data(), beneath.data());
-            ASSERT_EQ(outcome->message(), told);
-            switch (e.event) {
-            case Event::TapEachButton:
-                for (const QPoint& at : beneathButtons) {
-                    mouse(QEvent::MouseButtonPress, at);
-                    mouse(QEvent::MouseButtonRelease, at);
-                }
-                break;
-            case Event::TapBegunBefore: mouse(QEvent::MouseButtonRelease, beneathButtons.first()); break;
-            case Event::Return: sendKey(Qt::Key_Return); break;
-            case Event::Escape: sendKey(Qt::Key_Escape); break;
-            case Event::LogonAgainRises:
-                TradeManager_LogonAgainAlertTools::showLogonAgainAlertControl(QStringLiteral("会话已失效，请重新登录"),
-                                                                           QStringLiteral("T0001"));
-                break;
-            }
-            test::settle();
-
-            // Nothing beneath was answered, and the outcome stands.
-            EXPECT_TRUE(AlertController::presentedAlerts().contains(outcome.data())) << "the outcome stands";
-            EXPECT_EQ(transfers, 0);
-            EXPECT_EQ(logoffs(), logoffsBefore);
-            ASSERT_EQ(nav->viewControllers().size(), 1);
-            EXPECT_EQ(nav->topViewController(), page.data());
-            if (a.alert == Alert::BindingOffer) EXPECT_TRUE(TraderManager_NSUserDefaultTools::isFirstLogonTowTrader());
-            const bool checkGoes = a.alert == Alert::FormCheck && e.event == Event::LogonAgainRises;
-            EXPECT_EQ(AlertController::presentedAlerts().contains(beneath.data()), !checkGoes);
-
-            // The logon-again alert that rose over it is answered first (it stays on the page).
-            if (e.event == Event::LogonAgainRises) {
-                AlertController* again = AlertController::topAlert();
-                ASSERT_NE(again, outcome.data());
-                ASSERT_TRUE(again->property(kLogonAgainAlertProperty).toBool());
-                again->dismissAlone(false);
-                TradeManager_LogonAgainAlertTools::askingWith(nullptr);
-                test::settle();
-                ASSERT_TRUE(AlertController::presentedAlerts().contains(outcome.data()));
-            }
-            // Its own button, once read.
-            ASSERT_EQ(AlertController::topAlert(), outcome.data());
-            test::readAlert();
-            sendKey(Qt::Key_Return);
-            test::settle();
-            EXPECT_FALSE(AlertController::presentedAlerts().contains(outcome.data()));
-            EXPECT_TRUE(log.text().contains(QStringLiteral("outcome closed (pressed 确定): ") + told)) << log.text().toStdString();
-
-            // What was beneath answers now, once.
-            if (!checkGoes) {
-                // A confirmation whose session the logon-again alert ended closes by itself.
-                const bool closedByItsSession = a.alert == Alert::TransferConfirmation && e.event == Event::LogonAgainRises;
-                if (!closedByItsSession) {
-                    ASSERT_EQ(AlertController::topAlert(), beneath.data());
-                    test::readAlert();
-                    sendKey(a.alert == Alert::LogonAgain ? Qt::Key_Escape : Qt::Key_Return);
-                    test::settle();
-                }
-                EXPECT_FALSE(beneath && AlertController::presentedAlerts().contains(beneath.data()));
-                EXPECT_EQ(transfers, a.alert == Alert::TransferConfirmation && !closedByItsSession ? 1 : 0)
-                    << "the transfer is sent once, by its own confirmation";
-            }
-            TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
-            TradeManagerCommunicate::waitForLogoffs();
-            test::settle();
-            AlertController::dismissPresentedAlerts();
-            TradeManager_LogonAgainAlertTools::askingWith(nullptr);
-            window.reset();
-            test::settle();
-            SessionStore::disposeProfile(kTransferModule);
-            SessionStore::disposeProfile(kOrderModule);
-            TradeManager_MemoryData::getInstance()->removeAllLogonTraders();
-        }
-    }
-}

@@ -128,6 +128,7 @@ TEST_F(DesktopKeysTest, anAlertTakesEnterForItsDefaultButtonAndEscapeForCancel)
         for (const auto& a : c.actions) alert->addAction(a.first, a.second, [&pressed](AlertAction* x) { pressed << x->title(); });
         AlertController::presentOnKeyWindow(alert, true);
         settle();
+        readAlert();   // the trader reads it before he answers
 
         typeKey(window.get(), c.key, c.mods);
         settle();
@@ -174,6 +175,7 @@ TEST_F(DesktopKeysTest, returnPressesTheButtonDrawnAsTheDefault)
         EXPECT_EQ(bold, QStringList{c.drawnDefault});
         AlertController::presentOnKeyWindow(alert, true);
         settle();
+        readAlert();   // the trader reads it before he answers
 
         typeKey(window.get(), Qt::Key_Return);
         settle();
@@ -191,6 +193,7 @@ TEST_F(DesktopKeysTest, afterAnAlertTheFocusIsBackInTheFieldAndAClickIntoAnother
     ASSERT_NE(InputViews::activePanel(), nullptr);
     AlertController::presentOnKeyWindow(alert, true);
     settle();
+    readAlert();   // the trader reads it before he answers
     EXPECT_EQ(InputViews::activePanel(), nullptr);   // no keypad over the alert's buttons
     typeText(window.get(), QStringLiteral("12"));   // keys for the alert, not for the field
     EXPECT_EQ(root->first->text(), QString());
@@ -344,6 +347,7 @@ TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
         alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [&acknowledged](AlertAction*) { ++acknowledged; });
         AlertController::presentOnKeyWindow(alert, true);
         settle();
+        readAlert();   // the trader reads it before he answers
         typeKey(window.get(), key, mods);
         settle();
         EXPECT_EQ(acknowledged, 1);
@@ -357,6 +361,7 @@ TEST_F(DesktopKeysTest, escapeUnderAnAlertNeverGoesBackBehindIt)
     question->addAction(QStringLiteral("确定"), AlertAction::Style::Default);
     AlertController::presentOnKeyWindow(question, true);
     settle();
+    readAlert();   // the trader reads it before he answers
     typeKey(window.get(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(AlertController::topAlert(), question);
@@ -561,6 +566,7 @@ TEST_F(DesktopKeysTest, everyKindOfDialogTakesEnterAndEscapeAndNoKeyGoesBehindIt
         }
         }
         settle();
+        readAlert();   // the trader reads it before he answers
 
         typeKey(window.get(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         settle();
@@ -598,6 +604,7 @@ TEST_F(DesktopKeysTest, aBannerArrivingOverAnOpenDialogLeavesItTheKeys)
             window->rootViewController()->presentViewController(dialog, false);
         }
         settle();
+        readAlert();   // the trader reads it before he answers
         // A fill arrives: the banner ends any editing and slides in from the top.
         window->endEditing();
         NotificationBanner::post(window.get(), QStringLiteral("成交回报"), QStringLiteral("青花瓷瓶 买入 2 成交"));
