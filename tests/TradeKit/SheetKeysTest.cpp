@@ -261,6 +261,7 @@ TEST_F(SheetKeysTest, escapeAndAltLeftCloseEverySheetKindWhereverTheFocusIsInIt)
                 break;
             }
             settle();
+            if (s.kind == Kind::Alert) readAlert();
 
             typeKey(window.get(), k.key, k.mods);
             EXPECT_TRUE(pumpUntil(closed)) << "the sheet is still up";

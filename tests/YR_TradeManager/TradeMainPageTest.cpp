@@ -639,6 +639,7 @@ TEST_F(TradeMainPageTest, ReturnOnTheExitQuestionStaysAndStayIsTheButtonDrawnBol
         EXPECT_EQ(alert->buttonForAction(a)->titleFont().bold(), a->style() == AlertAction::Style::Cancel)
             << a->title().toStdString();
 
+    test::settle();   // drawn: its guard time counts from there
     test::readAlert();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(alert, &press);
