@@ -238,6 +238,18 @@ protected:
     // Taps the action's card button on the main page; the screen it pushes, or null.
     ViewController* openCard() { return mainpagewalk::openCard(tradeNav, action().card, action().tag); }
 
+    // The action sent from the screen its card opens, over a link that holds its answer
+    // until the walk lets it go; returns once the centre has it.
+    void sendSlowly()
+    {
+        slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
+        HttpExchange::setCurrent(slow);
+        ViewController* opened = openCard();
+        ASSERT_TRUE(opened) << alertTexts().toStdString();
+        ASSERT_TRUE((this->*action().send)(opened));
+        ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
+    }
+
     // 退出交易 on the main page, confirmed: back on the logon screens.
     void logOff()
     {
@@ -360,13 +372,7 @@ TEST_P(OutcomeToItsTraderWalkTest, TheSlowAnswerIsToldOnceToTheTraderWhoSentIt)
 {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
-    slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
-    HttpExchange::setCurrent(slow);
-
-    ViewController* opened = openCard();
-    ASSERT_TRUE(opened) << alertTexts().toStdString();
-    ASSERT_TRUE((this->*action().send)(opened));
-    ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
+    ASSERT_NO_FATAL_FAILURE(sendSlowly());
     EXPECT_EQ(alerts(), "") << "nothing is told before the answer";
 
     // Back to the main page: its appearance logs every module out.
@@ -436,12 +442,7 @@ TEST_P(OutcomeOverExitQuestionWalkTest, TheOutcomeStandsUntilItsOwnButtonAndTheQ
     };
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
-        HttpExchange::setCurrent(slow);
-        ViewController* opened = openCard();
-        ASSERT_TRUE(opened) << alertTexts().toStdString();
-        ASSERT_TRUE((this->*action().send)(opened));
-        ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
+        ASSERT_NO_FATAL_FAILURE(sendSlowly());
 
         tradeNav->popToRootViewController(false);
         TradeManager_TradeMainPageVC* page = appearedMainPage();

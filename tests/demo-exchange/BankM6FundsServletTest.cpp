@@ -192,6 +192,20 @@ TEST_F(BankM6FundsServletTest, FlowsPageByTheLastID)
     EXPECT_FALSE(in.all(QStringLiteral("IOTY")).contains(QStringLiteral("1")));
 }
 
+namespace {
+// A bank request of demo001's session posted over HTTP, as the client sends it.
+httplib::Result postToBank(demo::DemoExchange& exchange, const QString& path, const QString& session,
+                           const QString& protocol, const QString& elements)
+{
+    const QString document = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
+                                            "<REQ name='%1'><U>demo001</U>%2<SI>%3</SI></REQ></DWIK_MOBILE>")
+                                 .arg(protocol, elements, session);
+    const QByteArray bytes = QStringEncoder("GB18030").encode(document);
+    httplib::Client client("127.0.0.1", exchange.tradePort());
+    return client.Post(path.toStdString().c_str(), std::string(bytes.constData(), size_t(bytes.size())), "text/xml");
+}
+} // namespace
+
 // With the cut switched on, a withdrawal, a deposit and a pool transfer posted over HTTP are
 // made and then answered by a closed connection with no body; queries still answer.
 TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
@@ -206,12 +220,7 @@ TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
     const QString session = QString::number(logon.code());
     const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
     const auto post = [&](const QString& protocol, const QString& elements) {
-        const QString document = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
-                                                "<REQ name='%1'><U>demo001</U>%2<SI>%3</SI></REQ></DWIK_MOBILE>")
-                                     .arg(protocol, elements, session);
-        const QByteArray bytes = QStringEncoder("GB18030").encode(document);
-        httplib::Client client("127.0.0.1", exchange.tradePort());
-        return client.Post(path.toStdString().c_str(), std::string(bytes.constData(), size_t(bytes.size())), "text/xml");
+        return postToBank(exchange, path, session, protocol, elements);
     };
     // What the pool has to withdraw (OF) or to transfer (TF).
     const auto available = [&](const char* pool, const char* what = "OF") {
@@ -255,13 +264,7 @@ TEST(BankM6EmptyMessages, SuccessesSayNothingAndRefusalsStillExplain)
     const QString session = QString::number(logon.code());
     const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
     const auto post = [&](const QString& protocol, const QString& elements) {
-        const QString document = QStringLiteral("<?xml version='1.0' encoding='GBK' standalone='yes'?><DWIK_MOBILE>"
-                                                "<REQ name='%1'><U>demo001</U>%2<SI>%3</SI></REQ></DWIK_MOBILE>")
-                                     .arg(protocol, elements, session);
-        const QByteArray bytes = QStringEncoder("GB18030").encode(document);
-        httplib::Client client("127.0.0.1", exchange.tradePort());
-        const auto answer =
-            client.Post(path.toStdString().c_str(), std::string(bytes.constData(), size_t(bytes.size())), "text/xml");
+        const auto answer = postToBank(exchange, path, session, protocol, elements);
         return answer ? QStringDecoder("GB18030").decode(QByteArray::fromStdString(answer->body)) : QString();
     };
 
