@@ -12,6 +12,7 @@
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
+#include "ReactM6/ReactM6_TradingRules.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/ui/TableView.h"
 #include "TradeKit/TitleTabFrameVC.h"
@@ -739,4 +740,69 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
     AlertController::topAlert()->pressAction(0);
     ASSERT_NO_FATAL_FAILURE(expectAlert(text("payment_is_determined_success")));
     ASSERT_TRUE(pumpUntil([&] { return stateOf(paid) == QLatin1String("6"); }, 15000));
+}
+
+// Against a centre counting in units 10^19 times smaller, two hands bought at the market are
+// held as 20 digits: past the 64 bits a holding's hands are read in. Its row on the
+// designated-close tab offers no delivery application, so none can go out for 0 hands.
+class ReactM6TwentyDigitHoldingWalkTest : public ReactM6DemoWalkTest {
+protected:
+    void SetUp() override
+    {
+        QorvTest::SetUp();
+        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
+        ASSERT_TRUE(demo.start(50, {QStringLiteral("--quantity-zeros"), QStringLiteral("19")}));
+        ReactM6Trade::registerScreens();
+        url = QStringLiteral("http://127.0.0.1:%1/react-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
+        window = std::make_unique<MainWindow>();
+        window->resize(390, 844);
+        window->setRootViewController(new ViewController);
+        window->show();
+        settle();
+    }
+};
+
+TEST_F(ReactM6TwentyDigitHoldingWalkTest, AHoldingOfTwentyDigitsOffersNoDeliveryApplication)
+{
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    auto* board = qobject_cast<ReactM6_RepurchaseVC*>(main->tabs()->pageController(0));
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->dataArray().isEmpty());
+    const QString first = board->dataArray().first()->commodityID;
+    ASSERT_TRUE(pumpUntil([&] { return openHands(first, true) > 2; }, 15000)) << alerts().join(u' ').toStdString();
+    board->shijiaZhaiPai(0);
+    auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
+    ASSERT_NE(market, nullptr);
+    settle();
+    market->hands()->setText(QStringLiteral("2"));
+    market->btnAllowMassage();
+    market->txMaxDiffer()->setText(QStringLiteral("10"));
+    market->oneOrderButton()->click();
+    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+
+    main->tabs()->buttonTitleClicked(2);
+    settle();
+    auto* close = qobject_cast<ReactM6_ZDPC_ViewController*>(main->tabs()->pageController(2));
+    ASSERT_NE(close, nullptr);
+    const QString twentyDigits = QStringLiteral("2") + QString(19, u'0');
+    QString holdingID;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& d : close->holdingDataArray())
+                if (d && d->commodityID == first && d->holdingQuantity == twentyDigits) holdingID = d->holdingID;
+            return !holdingID.isEmpty();
+        },
+        15000))
+        << "the centre holds the two hands as 20 digits";
+    settle();
+    QuoteTrade_ZDPC_HoldingCell* row = nullptr;
+    for (int i = 0; i < close->holdingDataArray().size() && !row; ++i) {
+        QuoteTrade_ZDPC_HoldingCell* cell = close->holdingCell(i);
+        if (cell && cell->holdingDetailsInfo() && cell->holdingDetailsInfo()->holdingID == holdingID) row = cell;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->extraAction()->isHidden()) << "no application is offered for hands that do not read";
+    EXPECT_FALSE(ReactM6Trading::deliveryApplicable(*row->holdingDetailsInfo()));
+    EXPECT_EQ(close->presentedViewController(), nullptr);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }
