@@ -93,6 +93,27 @@ protected:
     }
     // Moves the clock until done() holds, at most two polls on.
     bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M6Trade_SystemTimeThread::kTicksPerRequest + 5); }
+    // The card's withdraw key opens the main frame at its withdraw page, shown in a
+    // navigation controller; the page once it lists one order, null when none comes.
+    M6Trade_WithdrawOrderVC* withdrawPageListingOne(const TraderVO& trader, NavigationController** shownIn)
+    {
+        const int withdrawKey = 2;
+        ViewController* opened =
+            runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader, url, quint64(withdrawKey), &host); });
+        auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
+        if (!frame) return nullptr;
+        auto* nav = new NavigationController(frame);
+        *shownIn = nav;
+        window->setRootViewController(nav);
+        settle();
+        M6Trade_WithdrawOrderVC* withdraw = nullptr;
+        pumpUntil([&] {
+            for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
+                if (page->dataArray().size() == 1) withdraw = page;
+            return withdraw != nullptr;
+        }, 60000);
+        return withdraw;
+    }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     QString url;
@@ -210,20 +231,9 @@ TEST_P(TimebargainM6UnreadableFiguresWalkTest, WithdrawCardsAndDealDetailKeepThe
     // Far below the gold's price (452.30), inside its limits: the order rests.
     ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID, "420.00"));
 
-    const int withdrawKey = 2;
-    ViewController* opened =
-        runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(withdrawKey), &host); });
-    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
-    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    auto* nav = new NavigationController(frame);
-    window->setRootViewController(nav);
-    settle();
-    M6Trade_WithdrawOrderVC* withdraw = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-        for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
-            if (page->dataArray().size() == 1) withdraw = page;
-        return withdraw != nullptr;
-    }, 60000)) << "the resting order is listed";
+    NavigationController* nav = nullptr;
+    M6Trade_WithdrawOrderVC* withdraw = withdrawPageListingOne(*trader, &nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
     const M6Trade_CardRow& card = withdraw->dataArray().first();
     EXPECT_EQ(card.text(QStringLiteral("commodityID")), QStringLiteral("410001"));
     EXPECT_FALSE(card.text(QStringLiteral("commodityName")).isEmpty());
@@ -377,19 +387,9 @@ TEST_P(TimebargainM6LargeQuantitiesWalkTest, TheWithdrawCardWritesTheOrdersQuant
     const std::optional<TraderVO> trader = logon();
     ASSERT_TRUE(trader) << "the demo trader logs on";
     ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID, "420.00")) << "far below gold's price: the order rests";
-    const int withdrawKey = 2;
-    ViewController* opened =
-        runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(withdrawKey), &host); });
-    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
-    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    window->setRootViewController(new NavigationController(frame));
-    settle();
-    M6Trade_WithdrawOrderVC* withdraw = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-        for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
-            if (page->dataArray().size() == 1) withdraw = page;
-        return withdraw != nullptr;
-    }, 60000)) << "the resting order is listed";
+    NavigationController* nav = nullptr;
+    M6Trade_WithdrawOrderVC* withdraw = withdrawPageListingOne(*trader, &nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
     const M6Trade_CardRow& card = withdraw->dataArray().first();
     EXPECT_EQ(card.text(QStringLiteral("quantity")), QLatin1String(GetParam().shown));
     EXPECT_EQ(card.text(QStringLiteral("noTrade")), QLatin1String(GetParam().shown));
