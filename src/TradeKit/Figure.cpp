@@ -108,13 +108,9 @@ QString Figure::plainText() const
 {
     if (!known_ || !whole_) return QStringLiteral("--");
     if (exact_) return QString::number(whole_value_);
-    // Past 2^52 a double holds the whole part no better than its digits did: write those,
-    // and what fraction the double still holds (a half at most, none past 2^53).
-    if (std::fabs(value_) >= kDoubleWholeLimit) {
-        const double fraction = std::fabs(value_ - std::trunc(value_));
-        const QString digits = QString::number(whole_value_);
-        return fraction > 0 ? digits + QString::number(fraction, 'f', QLocale::FloatingPointShortest).mid(1) : digits;
-    }
+    // From 2^52 on a double holds no fraction, and its whole part no better than the text's
+    // digits did: those are written.
+    if (std::fabs(value_) >= kDoubleWholeLimit) return QString::number(whole_value_);
     // 'f' with the shortest precision: the fewest digits that read back as the double,
     // written without an exponent ("0.00001", not "1e-05").
     return QString::number(value_, 'f', QLocale::FloatingPointShortest);

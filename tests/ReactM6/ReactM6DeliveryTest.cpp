@@ -706,10 +706,12 @@ TEST_F(ReactDeliveryTest, HandsReadOneWayForTheOfferAndTheApplication)
             ASSERT_NE(screen, nullptr);
             EXPECT_EQ(screen->holdQuity()->text(), c.shown ? QLatin1String(c.shown) : QLatin1String("--"));
             EXPECT_EQ(screen->applyButton()->isEnabled(), c.shown != nullptr);
-            if (!buy) {
+            if (!buy && c.shown) {
+                EXPECT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("delivery_bill_query")) == billQueries + 1; }))
+                    << "the receipts for the hands";
+            } else if (!buy) {
                 pumpFor(50);
-                EXPECT_EQ(delivery.count(QStringLiteral("delivery_bill_query")), billQueries + (c.shown ? 1 : 0))
-                    << "receipts are asked for the hands only";
+                EXPECT_EQ(delivery.count(QStringLiteral("delivery_bill_query")), billQueries) << "no receipts for no hands";
             }
             if (!c.shown) {
                 screen->sendApply();

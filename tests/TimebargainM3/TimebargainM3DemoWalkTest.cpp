@@ -112,7 +112,7 @@ protected:
         return withdraw;
     }
     // The order query pushed on nav: its first card once it lists one.
-    static std::optional<CardRow> firstOrderQueryRow(NavigationController* nav)
+    std::optional<CardRow> firstOrderQueryRow(NavigationController* nav)
     {
         auto* orders = new M3Trade_OrderQueryVC(timebargainM3Profile());
         nav->pushViewController(orders, false);
