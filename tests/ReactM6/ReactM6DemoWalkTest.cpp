@@ -146,6 +146,19 @@ protected:
         window->setRootViewController(nav);
         settle();
     }
+    // Hands of the board's first commodity bought by its market delisting.
+    void buyAtMarket(ReactM6_RepurchaseVC* board, const char* hands)
+    {
+        board->shijiaZhaiPai(0);
+        auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
+        ASSERT_NE(market, nullptr);
+        settle();
+        market->hands()->setText(QLatin1String(hands));
+        market->btnAllowMassage();
+        market->txMaxDiffer()->setText(QStringLiteral("10"));
+        market->oneOrderButton()->click();
+        ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+    }
     // Two hands of the board's first commodity bought at the market; its ID.
     void buyTwoHandsAtMarket(QString* commodityID)
     {
@@ -154,15 +167,7 @@ protected:
         ASSERT_FALSE(board->dataArray().isEmpty());
         *commodityID = board->dataArray().first()->commodityID;
         ASSERT_TRUE(pumpUntil([&] { return openHands(*commodityID, true) > 2; }, 15000)) << alerts().join(u' ').toStdString();
-        board->shijiaZhaiPai(0);
-        auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
-        ASSERT_NE(market, nullptr);
-        settle();
-        market->hands()->setText(QStringLiteral("2"));
-        market->btnAllowMassage();
-        market->txMaxDiffer()->setText(QStringLiteral("10"));
-        market->oneOrderButton()->click();
-        ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+        ASSERT_NO_FATAL_FAILURE(buyAtMarket(board, "2"));
     }
     // The designated-close tab, shown, and the row of its first buy holding of the commodity
     // whose quantity is as given (null when none comes).
@@ -328,15 +333,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         15000));
 
     // Three hands opened by a market delisting.
-    board->shijiaZhaiPai(0);
-    auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
-    ASSERT_NE(market, nullptr);
-    settle();
-    market->hands()->setText(QStringLiteral("3"));
-    market->btnAllowMassage();
-    market->txMaxDiffer()->setText(QStringLiteral("10"));
-    market->oneOrderButton()->click();
-    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+    ASSERT_NO_FATAL_FAILURE(buyAtMarket(board, "3"));
 
     // The designated-close tab lists the new holding.
     main->tabs()->buttonTitleClicked(2);
