@@ -571,9 +571,9 @@ protected:
 
 } // namespace
 
-// A holding of three the centre writes 3000000000, past 32 bits: the holdings page reads it
-// whole, and its sell button hands all 3000000000 to the sell page, where a 32-bit reading
-// showed "--" and handed nothing.
+// The tea held (what the demo trader holds and three more picked), which the centre writes
+// with nine zeros more, past 32 bits: the holdings page reads it whole, and its sell button
+// hands all of it to the sell page, where a 32-bit reading showed "--" and handed nothing.
 TEST_F(SaleM6LargeHoldingWalkTest, AHoldingPastThirtyTwoBitsIsShownAndHandedToTheSellPageWhole)
 {
     const std::optional<TraderVO> trader = logon();
@@ -586,13 +586,14 @@ TEST_F(SaleM6LargeHoldingWalkTest, AHoldingPastThirtyTwoBitsIsShownAndHandedToTh
     ASSERT_TRUE(container);
     ASSERT_TRUE(holdings);
     ASSERT_TRUE(pumpUntil([&] { return teaRow(holdings) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
-    EXPECT_EQ(holdings->dataArray().at(teaRow(holdings))->holdingQuerty, QStringLiteral("3000000000"));
-    EXPECT_EQ(holdings->dataArray().at(teaRow(holdings))->holdingQuertyValue().plainText(), QStringLiteral("3000000000"));
+    const QString sent = holdings->dataArray().at(teaRow(holdings))->holdingQuerty;
+    ASSERT_TRUE(sent.size() >= 10 && sent.endsWith(QStringLiteral("000000000"))) << "past 32 bits: " << sent.toStdString();
+    EXPECT_EQ(holdings->dataArray().at(teaRow(holdings))->holdingQuertyValue().plainText(), sent);
     holdings->btnClickHandle(teaRow(holdings));
     settle();
     auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));
     ASSERT_TRUE(sell) << "the sell page, wherever the tabs put it";
     ASSERT_TRUE(pumpUntil([&] { return sell->buyCell() && sell->buyCell()->commodityIDTF()->text() == kTea; }, 15000));
-    EXPECT_EQ(sell->buyCell()->quantityTF()->text(), QStringLiteral("3000000000"));
+    EXPECT_EQ(sell->buyCell()->quantityTF()->text(), sent);
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }
