@@ -1,9 +1,8 @@
 """The figure-parse check against small literal trees."""
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from source_tree import run_on_tree
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "figure-parses")
 
@@ -35,16 +34,9 @@ CLEAN = {
 
 class FigureParsesTest(unittest.TestCase):
     def run_check(self, extra):
-        with tempfile.TemporaryDirectory() as root:
-            files = dict(CLEAN)
-            files.update(extra)
-            for rel, text in files.items():
-                path = os.path.join(root, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text)
-            done = subprocess.run([sys.executable, SCRIPT, "--source", root], capture_output=True, text=True)
-            return done.returncode, done.stdout.splitlines()
+        files = dict(CLEAN)
+        files.update(extra)
+        return run_on_tree(SCRIPT, files)
 
     def test_a_tree_whose_parses_say_why_passes(self):
         code, out = self.run_check({})

@@ -406,7 +406,9 @@ IssueSale_ReissueCommoditySureVC::Hooks IssueSaleM3_ReissueCommoditySureVC::m3Ho
     h.load = [](IssueSale_ReissueCommoditySureVC& sure) {
         sure.commodityIDlab->setText(sure.commodityID);
         sure.reissueQuantitylab->setText(sure.reissueQuantity);
-        sure.quantityTF->setText(sure.reissueQuantity);
+        // The field takes the quantity offered when it reads; an offer past 64 bits or of no
+        // number shows "--" beside it and leaves the field empty for the trader's own.
+        if (IssueSaleNumber::whole(sure.reissueQuantity)) sure.quantityTF->setText(sure.reissueQuantity);
         sure.labelPrice->setText(issueSaleM3PlacementAmount(sure.reissueQuantity, sure.price));
         sure.labelFee->setText(issueSaleM3PlacementAmount(sure.reissueQuantity, sure.fee));
     };

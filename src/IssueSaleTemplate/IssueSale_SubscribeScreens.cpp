@@ -40,7 +40,7 @@ QString issueSaleFailedCheck(const QList<IssueSaleQuantityCheck>& checks, const 
     // The typed quantity's whole part, from its digits.
     const std::optional<qint64> typed =
         AmountFormat::typedNumber(quantity) ? Figure::read(quantity).whole() : std::nullopt;
-    const auto limit = [](const QString& label) { return IssueSaleNumber::quantity32(label).whole(); };
+    const auto limit = [](const QString& label) { return IssueSaleNumber::quantity64(label).whole(); };
     const IssueSaleQuantityCheck::Input in{typed, quantity, limit(maxLabel),
                                            limit(minLabel), limit(stepLabel)};
     for (const IssueSaleQuantityCheck& check : checks)
@@ -56,9 +56,9 @@ QString issueSaleAllQuantity(const QList<IssueSaleQuantityCheck>& checks, const 
     if (!AmountFormat::readsAsFigure(maxAble)) return QString();
     if (issueSaleFailedCheck(checks, maxAble, maxLabel, minLabel, stepLabel).isEmpty()) return maxAble;
     // Offering what the form then refuses would only send the trader to work it out.
-    qint64 q = qMax<qint64>(0, IssueSaleNumber::quantity32(maxAble).whole().value_or(0));
-    const std::optional<qint64> most = IssueSaleNumber::quantity32(maxLabel).whole(),
-                                step = IssueSaleNumber::quantity32(stepLabel).whole();
+    qint64 q = qMax<qint64>(0, IssueSaleNumber::quantity64(maxAble).whole().value_or(0));
+    const std::optional<qint64> most = IssueSaleNumber::quantity64(maxLabel).whole(),
+                                step = IssueSaleNumber::quantity64(stepLabel).whole();
     if (most && *most > 0 && q > *most) q = *most;
     if (step && *step > 0) q -= q % *step;
     return QString::number(q);

@@ -216,7 +216,11 @@ QString IssueSale_FormatColItemInfoTool::getFormatResult(const QVariant& value, 
     switch (rule->kind) {
     case Kind::Amount: return stringFormatWithNumber(x, rule->prefix, rule->decimals);
     case Kind::Fixed: return fixedDecimals(x, rule->decimals);
-    case Kind::Plain: return value.toString();
+    // A whole number held as one keeps its digits; a double goes through the figure's writer
+    // (2.5, 100000, never "1e+05").
+    case Kind::Plain:
+        return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ? Figure::of(x).plainText()
+                                                                                          : value.toString();
     }
     return dash;
 }

@@ -41,7 +41,9 @@ QString listingValueText(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::String: return value.toString();
-    // not a reply figure: a JSON number written back as the text it stands for
+    // A JSON number is written back into the record as a text the figure reader reads as the
+    // same double: the parser kept no digits to write, and 17 keep every double apart.
+    // not a reply figure: a JSON number, typed already; not a figure's text: written back for the reader
     case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QJsonValue::Null: return QStringLiteral("<null>");

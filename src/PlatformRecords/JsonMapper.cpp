@@ -26,6 +26,7 @@ QString JsonMapper::leafText(const QJsonValue& value)
         if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
         const double d = value.toDouble(); // not a reply figure: a JSON number, typed already
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e21) return QString::number(d, 'f', 0);
+        // not a figure's text: a JSON fraction written back into a record for the figure reader
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
     default:

@@ -79,6 +79,7 @@ QString jsonText(const QJsonValue& v)
     if (v.isDouble()) {
         const double d = v.toDouble(); // not a reply figure: a JSON number, typed already
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+        // not a figure's text: a JSON number written back into a record for the figure reader
         return QString::number(d, 'g', 17);
     }
     return QString();

@@ -60,11 +60,12 @@ QString QuoteTrade_MainViewController::StringWithDouble(double value, long preci
 
 int QuoteTrade_MainViewController::decimalsOfSpread(const QString& spread)
 {
-    // The shortest text of the step as a number: 0.01 gives 2, 0.5 gives 1, 1 gives 0. A
+    // The shortest plain text of the step as a number: 0.01 gives 2, 0.5 gives 1, 1 gives 0,
+    // 0.00001 gives 5 (its 'g' text "1e-05" would count 3). A
     // step sent as a word says nothing of the price's decimals: a known price is not rounded
     // to a whole number for it, it shows the kit's two decimals.
     if (!spread.trimmed().isEmpty() && !AmountFormat::readsAsFigure(spread)) return 2;
-    const QString text = QVariant(QuoteTradeRead::asDouble(spread)).toString();
+    const QString text = Figure::of(QuoteTradeRead::asDouble(spread)).plainText();
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }

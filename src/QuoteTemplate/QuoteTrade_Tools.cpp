@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "QuoteTemplate/QuoteTrade_MemoryData.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ModuleSettings.h"
 #include "platform/Format.h"
 #include "platform/ResetHooks.h"
@@ -57,6 +58,12 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
         return none;
     }
     if (!number || !std::isfinite(v)) return none;
+    // The number's plain decimal text: a whole number held as one keeps its digits, a double
+    // goes through the figure's writer (30 for 30.0, 2.5 for 2.5, 100000, never "1e+05").
+    const auto plain = [&value, v] {
+        const int type = value.metaType().id();
+        return type == QMetaType::Double || type == QMetaType::Float ? Figure::of(v).plainText() : value.toString();
+    };
     switch (formatType) {
     case 2: return stringFormatWithNumber(v, QStringLiteral("￥"));
     case 3: return v == 0 ? none : stringFormatWithNumber(v, QStringLiteral("￥"));
@@ -67,10 +74,18 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const QVariant& valu
     case 8: return fixed(v, 2);
     case 9: return fixed(v, 0);
     case 10: return fixed(v, 6);
-    case 11: return value.toString();
-    case 12: return v == 0 ? none : value.toString();
+    case 11: return plain();
+    case 12: return v == 0 ? none : plain();
     default: return none;
     }
+}
+
+QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const Figure& value, qint64 formatType)
+{
+    if (!value.known()) return QStringLiteral("--");
+    // A whole figure goes on as the whole number, whose digits a double holds only to 2^53.
+    if (value.isWhole()) return getFormatResult(QVariant::fromValue<qint64>(*value.whole()), formatType);
+    return getFormatResult(QVariant::fromValue(value.value()), formatType);
 }
 
 // ------------------------------------------------------------------------------ filters

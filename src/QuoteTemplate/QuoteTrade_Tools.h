@@ -4,6 +4,7 @@
 // and the module's stored settings. The validators are the trade kit's
 // (TradeValidatorRules) and the drop-down list is its filter popup (FilterPopup).
 #include "QuoteTemplate/QuoteTradeProfile.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/SelectItem.h"
 
 #include <QString>
@@ -17,6 +18,8 @@ public:
     // itself ("--" for an empty one of type 1); a finite number by the type's format (2 to
     // 12), "--" for any other type, any other kind of value or a number that is not finite.
     static QString getFormatResult(const QVariant& value, qint64 formatType);
+    // The same for a figure: unknown shows "--", a whole figure its exact digits.
+    static QString getFormatResult(const Figure& value, qint64 formatType);
     // The amount with two decimals and thousands separated by commas, the sign in front
     // ("￥1,234.50"); a negative amount's minus goes after a one-character sign
     // ("￥-1,234.50") or in front without one ("-1,234.50"), also when it rounds to zero

@@ -5,6 +5,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ConfirmationSession.h"
+#include "ReactM6/ReactM6_TradingRules.h"
 #include "TradeKit/Figure.h"
 #include "TradeKit/OrderInputFilter.h"
 #include "TradeKit/LostAnswer.h"
@@ -498,9 +499,9 @@ void ReactM6_DeliveryApplyVC::setInfo(const QuoteTrade_HoldingDetailsInfo& holdi
 {
     info_.holdingID = holding.holdingID;
     info_.commodityID = holding.commodityID;
-    // Only a holding whose side and quantity read is offered an application
-    // (deliveryApplicable); one that changed meanwhile applies for nothing.
-    info_.hands = Figure::readSent(holding.holdingQuantity).whole().value_or(0);
+    // The hands as the gate that offered the application read them: a holding that changed
+    // meanwhile and has none to apply for shows "--" and sends nothing.
+    info_.hands = ReactM6Trading::deliveryHands(holding);
     info_.buy = holding.side() == QuoteTradeRead::Side::Buy;
 }
 
@@ -522,11 +523,12 @@ void ReactM6_DeliveryApplyVC::viewDidLoad()
     connect(apply_, &QAbstractButton::clicked, this, [this] { sendApply(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { cancelButton(); });
     WayBack::set(this, cancel_);   // the back keys, also from the hands being typed
-    lock_.setOnChange([this](bool locked) { apply_->setEnabled(!locked && !outcomeUnknown_); });
+    lock_.setOnChange([this](bool locked) { apply_->setEnabled(!locked && !outcomeUnknown_ && info_.hands); });
+    apply_->setEnabled(info_.hands.has_value());
     const auto memory = ReactM6_MemoryData::GetInstance();
     commodityName_->setText(memory->getCommodityNameWith(info_.commodityID));
     holdId_->setText(info_.holdingID);
-    holdQuity_->setText(QString::number(info_.hands));
+    holdQuity_->setText(info_.hands ? QString::number(*info_.hands) : QStringLiteral("--"));
 }
 
 void ReactM6_DeliveryApplyVC::cancelButton()
@@ -618,9 +620,9 @@ ReactM6_BuyApplyViewController::ReactM6_BuyApplyViewController(QWidget* parent) 
 
 void ReactM6_BuyApplyViewController::sendApply()
 {
-    if (isApplicationInFlight() || isOutcomeUnknown()) return;
+    if (isApplicationInFlight() || isOutcomeUnknown() || !info_.hands) return;
     // The buyer names no receipts; the server's own message tells the outcome.
-    sendApplication(QString::number(info_.hands), QString(QLatin1String("")), [](const QString& message) { return message; });
+    sendApplication(QString::number(*info_.hands), QString(QLatin1String("")), [](const QString& message) { return message; });
 }
 
 ReactM6_SellAppleViewController::ReactM6_SellAppleViewController(QWidget* parent) : ReactM6_DeliveryApplyVC(parent)
@@ -628,10 +630,11 @@ ReactM6_SellAppleViewController::ReactM6_SellAppleViewController(QWidget* parent
     setObjectName(QStringLiteral("ReactM6_SellAppleViewController"));
 }
 
-double ReactM6_SellAppleViewController::required() const
+Figure ReactM6_SellAppleViewController::required() const
 {
     const auto c = ReactM6_MemoryData::GetInstance()->getCommodityInfoWith(info_.commodityID);
-    return (c ? c->tradingUnit() : 0) * double(info_.hands);
+    if (!c || !info_.hands) return Figure::unknown();
+    return Figure::read(c->ctrtSize) * Figure::ofWhole(*info_.hands);
 }
 
 void ReactM6_SellAppleViewController::viewDidLoad()
@@ -650,10 +653,11 @@ void ReactM6_SellAppleViewController::viewDidLoad()
         haveQutiy_->setText(fixedDecimals(receiptSum(receipts_->ticked()), 0));
         haveTradeID_->setText(QString::number(receipts_->ticked().size()));
     });
-    holdQuity()->setText(ReactM6_FormatColItemInfo_Tools::getFormatResult(double(info_.hands), 11));
+    holdQuity()->setText(info_.hands ? ReactM6_FormatColItemInfo_Tools::getFormatResult(QVariant::fromValue(*info_.hands), 11)
+                                     : QStringLiteral("--"));
     const auto c = ReactM6_MemoryData::GetInstance()->getCommodityInfoWith(info_.commodityID);
     tradeUtil_->setText(c ? ReactM6_FormatColItemInfo_Tools::getFormatResult(c->tradingUnit(), 8) : QStringLiteral("--"));
-    tradeQuity_->setText(c ? ReactM6_FormatColItemInfo_Tools::getFormatResult(required(), 11) : QStringLiteral("--"));
+    tradeQuity_->setText(ReactM6_FormatColItemInfo_Tools::getFormatResult(required(), 11));
     haveQutiy_->setText(QStringLiteral("0"));
     haveTradeID_->setText(QStringLiteral("0"));
     queryReceipts();
@@ -679,7 +683,8 @@ void ReactM6_SellAppleViewController::queryReceipts()
 {
     auto request = std::make_shared<ReactM6_DeliveryBillQueryRequestVO>();
     if (!fillSession(*request)) return;
-    request->deliveryQuantity = QString::number(info_.hands);
+    if (!info_.hands) return;
+    request->deliveryQuantity = QString::number(*info_.hands);
     request->commodityID = info_.commodityID;
     const auto transport = this->transport();
     if (!transport) return;
@@ -725,20 +730,21 @@ void ReactM6_SellAppleViewController::forgetApplication()
 
 void ReactM6_SellAppleViewController::sendApply()
 {
-    if (isApplicationInFlight() || isOutcomeUnknown()) return;
-    const bool covered = receiptsCover(receiptSum(receipts_->ticked()), required());
+    if (isApplicationInFlight() || isOutcomeUnknown() || !info_.hands) return;
+    const bool covered = receiptsCover(receiptSum(receipts_->ticked()), required().value());
     QPointer<ReactM6_SellAppleViewController> self(this);
     confirm(text(covered ? QStringLiteral("quity_Trade_Apply") : QStringLiteral("quite_tradeQuity_equal_BillQuity")),
             [self] {
                 // A mismatch is only reported; the confirm then sends nothing.
-                if (self && receiptsCover(receiptSum(self->receipts_->ticked()), self->required()))
+                if (self && receiptsCover(receiptSum(self->receipts_->ticked()), self->required().value()))
                     self->sendApplyQuotation();
             });
 }
 
 void ReactM6_SellAppleViewController::sendApplyQuotation()
 {
-    sendApplication(QString::number(info_.hands), joinedIDs(receipts_->ticked(), QLatin1Char(';')),
+    if (!info_.hands) return;
+    sendApplication(QString::number(*info_.hands), joinedIDs(receipts_->ticked(), QLatin1Char(';')),
                     [](const QString&) { return bundleText(QStringLiteral("delivery_application_success")); });
 }
 

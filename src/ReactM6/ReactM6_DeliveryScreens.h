@@ -11,6 +11,7 @@
 // that request's own reply or failure.
 #include "ReactM6/ReactM6_DeliveryRules.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
+#include "TradeKit/Figure.h"
 #include "TradeKit/ListActionStep.h"
 
 namespace qorv {
@@ -138,7 +139,8 @@ private:
 // What both applications take of a holding row.
 struct ReactM6_DeliveryHolding {
     QString holdingID, commodityID;
-    qint64 hands = 0;
+    // Nothing when the holding has no hands to apply for: the screen then sends nothing.
+    std::optional<qint64> hands;
     bool buy = true;
 };
 
@@ -228,7 +230,7 @@ protected:
 
 private:
     void queryReceipts();
-    double required() const;
+    Figure required() const;
 
     Label *tradeUtil_ = nullptr, *tradeQuity_ = nullptr, *haveQutiy_ = nullptr, *haveTradeID_ = nullptr;
     QList<Label*> captions_;

@@ -1,5 +1,5 @@
 #include "ReactM6/ReactM6_TradingRules.h"
-#include "TradeKit/Figure.h"
+#include "HttpTrade/ReplyFigure.h"
 
 #include "QuoteTemplate/Records/QuoteTradeRecords.h"
 #include "ReactM6/ReactM6_DeliveryScreens.h"
@@ -71,11 +71,17 @@ QuoteTradeProfile::HoldingRowState rowStateNow()
     return memory ? rowStateFor(ReactM6_MemoryData::systemSatus(*memory)) : QuoteTradeProfile::HoldingRowState{};
 }
 
+std::optional<qint64> deliveryHands(const QuoteTrade_HoldingDetailsInfo& holding)
+{
+    if (!holding.side()) return std::nullopt;
+    const std::optional<qint64> hands = ReplyFigure::wholeQuantity(holding.holdingQuantity);
+    if (!hands || *hands <= 0) return std::nullopt;
+    return hands;
+}
+
 bool deliveryApplicable(const QuoteTrade_HoldingDetailsInfo& holding)
 {
-    if (!holding.side()) return false;
-    const Figure hands = Figure::readSent(holding.holdingQuantity);
-    return hands.known() && hands.value() > 0;
+    return deliveryHands(holding).has_value();
 }
 
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host)

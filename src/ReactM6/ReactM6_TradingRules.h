@@ -13,6 +13,8 @@
 // - a holding detail's delivery application opens by the holding's side.
 #include "QuoteTemplate/QuoteTradeProfile.h"
 
+#include <optional>
+
 namespace qorv {
 
 class QuoteTrade_HoldingDetailsInfo;
@@ -35,8 +37,13 @@ inline const char* const kSellApplyScreen = "ReactM6_SellAppleViewController";
 // Opens the delivery application for the holding: the buy application for a long
 // holding, the sell one for a short, presented without animation by the host, with the
 // holding as its input.
-// Whether a holding may be applied for delivery: its side reads, and its quantity reads
-// as more than 0.
+// The hands a delivery application of the holding applies for: its quantity read as the
+// 64-bit whole number it is ("5", "5.00"), when its side reads and it holds more than 0;
+// nothing for a quantity that is no whole number ("2.5", a word), one past 64 bits, or
+// one left out. The gate that offers the application and the screen that sends it read
+// the hands here, so no application is offered that would go out for 0 or a cut number.
+std::optional<qint64> deliveryHands(const QuoteTrade_HoldingDetailsInfo& holding);
+// Whether a holding may be applied for delivery: it has hands to apply for.
 bool deliveryApplicable(const QuoteTrade_HoldingDetailsInfo& holding);
 void openDeliveryApplication(const QuoteTrade_HoldingDetailsInfo& holding, ViewController* host);
 

@@ -30,7 +30,7 @@ bool isNumber(const QVariant& v)
 QString plainText(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        // not a reply figure: a value typed already
+        // not a reply figure: a value typed already; not a figure's text: the shell's formats list no quantity
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     return v.toString();
 }

@@ -2,6 +2,7 @@
 
 #include "HttpTrade/ReplyCode.h"
 #include "HttpTrade/ReplyFigure.h"
+#include "TradeKit/Figure.h"
 #include "platform/Format.h"
 
 #include <QLocale>
@@ -155,7 +156,7 @@ QString AmountFormat::parameterByAlgorithm(const QString& value, const QString& 
             for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
             digits = whole + m.captured(2);
         } else {
-            digits = QString::number(std::fabs(v), 'g', QLocale::FloatingPointShortest);
+            digits = Figure::of(std::fabs(v)).plainText();
         }
     } else {
         digits = groupedDecimals(v, 2);

@@ -4,6 +4,7 @@
 #include "TradeKit/AmountFormat.h"
 #include "platform/Format.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -101,6 +102,28 @@ QString Figure::fixedText(int decimals) const
         return decimals == 0 ? digits : digits + QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
     }
     return fixedDecimals(value_, decimals);
+}
+
+QString Figure::plainText() const
+{
+    if (!known_ || !whole_) return QStringLiteral("--");
+    if (exact_) return QString::number(whole_value_);
+    // From 2^52 on a double holds no fraction, and its whole part no better than the text's
+    // digits did: those are written.
+    if (std::fabs(value_) >= kDoubleWholeLimit) return QString::number(whole_value_);
+    // 'f' with the shortest precision: the fewest digits that read back as the double,
+    // written without an exponent ("0.00001", not "1e-05").
+    return QString::number(value_, 'f', QLocale::FloatingPointShortest);
+}
+
+QString Figure::plainTextOf(const QString& text)
+{
+    // Plain digits without a leading zero, short enough to be held exactly, are what the
+    // writer would write for them.
+    bool plain = !text.isEmpty() && text.size() <= kShortText && (text.size() == 1 || text.front() != QLatin1Char('0'));
+    for (qsizetype i = 0; plain && i < text.size(); ++i)
+        plain = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+    return plain ? text : read(text).plainText();
 }
 
 bool Figure::isAbove(const Figure& other) const

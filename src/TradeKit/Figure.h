@@ -55,6 +55,17 @@ public:
     QString amountText() const;
     QString wholeText() const;
     QString fixedText(int decimals) const;
+    // Shown: the figure's plain decimal text, the one writer of a quantity (and of any figure
+    // a screen shows as the number itself): a whole figure its exact digits ("100000",
+    // "1234567890123456789"; "10" for "10.00"), any other the shortest digits that read back
+    // as its number ("2.5", "0.00001"), never an exponent; "--" when unknown or past qint64's
+    // range, whose digits the figure does not hold (a 20-digit quantity would show digits the
+    // centre never sent). A double's 'g' text writes 100000 as "1e+05" and a 19-digit whole
+    // number with its last digits rounded away.
+    QString plainText() const;
+    // read(text).plainText(), without the reading for a text that is already its own plain
+    // digits ("100000"), as nearly every quantity of a day's list is.
+    static QString plainTextOf(const QString& text);
 
     friend Figure operator+(const Figure& a, const Figure& b);
     friend Figure operator-(const Figure& a, const Figure& b);

@@ -1,10 +1,9 @@
 #include "TradeKit/ListTexts.h"
 
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 #include "platform/Format.h"
 
-#include <QLocale>
-#include <cmath>
 
 
 namespace qorv::ListTexts {
@@ -27,11 +26,7 @@ QColor profitColour(const QString& value)
 
 QString shortestQuantity(const QString& text)
 {
-    // A text naming no finite number (NaN, inf, 1e400) is an unknown quantity: Qt would
-    // print it "nan", a reading of it would make one up.
-    const double value = AmountFormat::readNumber(text);
-    if (std::isnan(value)) return QStringLiteral("--");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return Figure::plainTextOf(text);
 }
 
 QString sumOfTwo(const QString& a, const QString& b)

@@ -23,8 +23,10 @@ QColor profitColour(const QString& value);
 inline const QColor kProfitRed{233, 48, 56};
 inline const QColor kLossGreen{0, 153, 0};
 
-// A quantity as the shortest decimal text of its value (10.00 reads 10); "--" for a text
-// naming no finite number ("NaN", "inf", "1e400").
+// A quantity as the shortest decimal text of its value, by the figure's one writer
+// (Figure::plainText: 10.00 reads 10, 100000 stays 100000, a 19-digit quantity keeps every
+// digit); "--" for a text naming no finite number ("NaN", "inf", "1e400", a word) and for
+// one past qint64's range.
 QString shortestQuantity(const QString& text);
 // Two values added and written with two decimals (a missing or unreadable one counts 0).
 QString sumOfTwo(const QString& a, const QString& b);

@@ -135,10 +135,12 @@ QString formatList(const QString& format, std::initializer_list<FormatArg> argLi
             break;
         case 'f':
         case 'F':
+        // not a figure's text: the printf formatter's own %g, for a format that names it
         case 'g':
         case 'e': {
             a = take();
             const double v = a ? a->real() : 0.0;
+            // not a figure's text: the printf formatter's own %g
             const auto form = conv == u'g' ? std::chars_format::general
                               : conv == u'e' ? std::chars_format::scientific : std::chars_format::fixed;
             piece = realText(v, form, precision);

@@ -3,6 +3,7 @@
 // deal cache, the refresh rules, the deal summary's order, the holding summary's hand-over
 // and the holding bills.
 #include "DirectSellM6SessionFixture.h"
+#include "DirectSellM6/DirectSellM6_OrderEntry.h"
 #include "DirectSellM6/DirectSellM6_QueryClasses.h"
 #include "M6TradeTemplate/OrderEntry/M6Trade_SearchVC.h"
 #include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/TextField.h"
+#include "support/QuantityTextCases.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -178,6 +180,31 @@ TEST_F(DirectSellM6QueriesTest, ListingAndPickQueriesShareOneCacheAndItsStamp)
     ASSERT_TRUE(waitFor([&] { return servlet.count(kOrders) == 3; }));
     settle();
     EXPECT_EQ(column(listings->cardList().rows(), "orderBillNum"), (QStringList{"10", "9"}));
+}
+
+// The withdraw page's cards write each open order's quantity and untraded balance from
+// their own digits: a round 100000 once showed "1e+05", a 19-digit one …800.
+TEST_F(DirectSellM6QueriesTest, WithdrawCardsWriteQuantitiesFromTheirOwnDigits)
+{
+    market("1", false);
+    QString rows;
+    int number = 100;
+    for (const auto& c : kQuantityTextCases)
+        rows += QStringLiteral("<REC><ON>%1</ON><OT>2026-12-14 09:30:00</OT><OS>1</OS><COI>G1</COI><BS>1</BS><OC>1</OC>"
+                               "<OP>268.125</OP><OQ>%2</OQ><FF>10.00</FF><BAL>%2</BAL><WDT></WDT><OPT>1</OPT></REC>")
+                    .arg(number--)
+                    .arg(QLatin1String(c.sent));
+    servlet.script(kOrders, {orderReply("50", rows)});
+    auto* page = push<DirectSellM6_WithdrawOrderVC>();
+    const qsizetype n = std::size(kQuantityTextCases);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == n; }));
+    for (const auto& card : page->dataArray()) {
+        const qsizetype i = 100 - card.text(QStringLiteral("orderNum")).toInt(); // not a reply figure: the test's own numbering
+        ASSERT_TRUE(i >= 0 && i < n);
+        const auto& c = kQuantityTextCases[i];
+        EXPECT_EQ(card.text(QStringLiteral("quantity")), QLatin1String(c.shown)) << c.sent;
+        EXPECT_EQ(card.text(QStringLiteral("noTrade")), QLatin1String(c.shown)) << c.sent;
+    }
 }
 
 TEST_F(DirectSellM6QueriesTest, TheDirectionFilterOnlyWhereBothSidesList)

@@ -22,6 +22,8 @@
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 using namespace qorv;
@@ -420,6 +422,13 @@ TEST_F(IssueM6CustodyTest, ABillPastADoublesPrecisionAppliesForItsOwnQuantity)
     auto* verify = overlay<IssueSale_TrustplanOrderVerifyVC>();
     ASSERT_TRUE(verify);
     EXPECT_EQ(verify->querty->text(), QStringLiteral("1234567890123456789"));
+    // On a 390-point screen every digit shows: the confirmation never cuts the quantity the
+    // trader confirms ("123456789012345…").
+    window->resize(390, 844);
+    settle();
+    const Label* quantity = verify->querty;
+    ASSERT_GT(quantity->width(), 0);
+    EXPECT_LE(QFontMetricsF(quantity->effectiveFont()).horizontalAdvance(quantity->text()), quantity->width());
     verify->sureButtonCilck();
     ASSERT_TRUE(waitCount("issue_trust_apply", 1));
     EXPECT_EQ(servlet.element(QStringLiteral("issue_trust_apply"), QStringLiteral("AQ")), QStringLiteral("1234567890123456789"));

@@ -205,6 +205,16 @@ TEST(IssueSaleOrderRulesTest, HoldingRowTexts)
          IssueSaleColours::kLevelGrey},
         {"no holding price: ratio 0.00%", "10", "0", "0", "0", "50", "50", "10", "0.00", "50.00", "0.00%",
          IssueSaleColours::kUpRed},
+        // A holding is as wide as the form that sells it: past 32 bits and past 2^53 every
+        // digit shows, and what can be sold is computed exactly.
+        {"2^31 - 1 held", "2147483647", "0", "0", "100", "0", "100", "2147483647", "100.00", "0.00", "0.00%",
+         IssueSaleColours::kLevelGrey},
+        {"2^31 held", "2147483648", "0", "0", "100", "0", "100", "2147483648", "100.00", "0.00", "0.00%",
+         IssueSaleColours::kLevelGrey},
+        {"3000000000 held, a third in orders", "3000000000", "1000000000", "0", "100", "0", "100", "2000000000", "100.00",
+         "0.00", "0.00%", IssueSaleColours::kLevelGrey},
+        {"2^53 + 1 held, one limited", "9007199254740993", "0", "1", "100", "0", "100", "9007199254740992", "100.00", "0.00",
+         "0.00%", IssueSaleColours::kLevelGrey},
     };
     for (const auto& c : cases) {
         IssueSale_HoldingInfo h;

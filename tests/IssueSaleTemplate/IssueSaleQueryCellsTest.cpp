@@ -241,9 +241,10 @@ TEST_F(IssueSaleQueryCellsTest, HoldingTotalsAndTheirColours)
     }
 }
 
-// An order whose state the client cannot read stays on the cancel list with its cancel, and
-// the centre decides: left off, a resting order written "2.0" would be beyond the trader's
-// reach. A state the module names and that is finished stays off, in any spelling.
+// An order whose state is no integer stays on the cancel list with its cancel, and the
+// centre decides: left off, a resting order written "2.0" would be beyond the trader's
+// reach. A state written as an integer other than 1 or 2 stays off, in any spelling and at
+// any width: a finished state, and one the list never names ("0", "7").
 TEST_F(IssueSaleQueryCellsTest, CancelListKeepsOrdersWhoseStateDoesNotRead)
 {
     const struct {
@@ -251,8 +252,8 @@ TEST_F(IssueSaleQueryCellsTest, CancelListKeepsOrdersWhoseStateDoesNotRead)
         bool listed;
     } cases[] = {
         {"1", true},    {"2", true},    {"02", true},  {"+2", true},   {" 2", true},
-        {"2.0", true},  {"abc", true},  {"", true},    {"7", true},    {"0", true},
-        {"-1", true},   {"99999999999999999999", true},
+        {"2.0", true},  {"abc", true},  {"", true},    {"2a", true},   {"-", true},
+        {"7", false},   {"0", false},   {"-1", false}, {"99999999999999999999", false}, {"-2", false},
         {"3", false},   {"03", false},  {"4", false},  {"5", false},   {"6", false},  {"+6", false},
     };
     for (const auto& c : cases) {

@@ -159,7 +159,9 @@ TEST(IssueSaleRecords, RepliesWithoutRowsAndNumbersReadFromText)
         {"trailing letters", "3a", unknown, std::nullopt, unknown},
         {"a code is not read by its low 16 bits", "65537", 65537, std::nullopt, 65537.0},
         {"a quantity written with decimals", "5.00", 5, std::nullopt, 5.0},
-        {"a quantity past 32 bits is unknown", "99999999999", unknown, std::nullopt, 99999999999.0},
+        // A quantity reads as wide as the module's other quantities: 64 bits.
+        {"a quantity past 32 bits", "99999999999", 99999999999.0, std::nullopt, 99999999999.0},
+        {"a quantity past 64 bits is unknown", "99999999999999999999", unknown, std::nullopt, 1e20},
         {"a negative quantity cut toward zero", "-4.5", -4, std::nullopt, -4.5},
         {"a word", "abc", unknown, std::nullopt, unknown},
         {"a word that looks like a number", "十二点五", unknown, std::nullopt, unknown},

@@ -12,6 +12,11 @@
 #include "M3TradeTemplate/Orders/M3HoldingSummary.h"
 #include "M3TradeTemplate/Queries/M3Trade_HoldingQueryVCs.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
+#include "M3TradeTemplate/Delivery/M3DelayRows.h"
+#include "M3TradeTemplate/Orders/M3WithdrawRows.h"
+#include "M3TradeTemplate/Records/M3DelayRecords.h"
+#include "M3TradeTemplate/Records/M3MarketRecords.h"
+#include "support/QuantityTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,57 @@ TEST(M3QueryRows, OrderRowsShowWhatCameAndDashWhatDidNot)
 
 // Servers send an order's withdrawal time as a clock time alone ("HH:mm:ss"), unlike its
 // order time: read as the order time is, every withdrawal would show "--".
+// Every M3 list that writes a quantity writes it from its own digits: the order, deal and
+// holding queries, the cancel tab's cards and the delay quotation grid. Round six-digit
+// figures, ordinary among market-wide delay quantities, once showed "1e+05" beside a
+// buy quantity of "100000"; a 16-digit or longer one lost its last digits.
+TEST(M3QueryRows, EveryQuantityWriterWritesTheFiguresOwnDigits)
+{
+    for (const auto& c : test::kQuantityTextCases) {
+        SCOPED_TRACE(c.sent);
+        const QString sent = u(c.sent), shown = u(c.shown);
+        const auto orders = M3QueryRows::orderRows(
+            {order({"9", "2026-01-05 10:00:00", "1", "1", "1", "C1", "10", c.sent, c.sent, "t1", nullptr})}, {}, texts());
+        ASSERT_EQ(orders.size(), 1);
+        EXPECT_EQ(orders[0].text(u("quantity")), shown) << "order query";
+        EXPECT_EQ(orders[0].text(u("balance")), shown) << "order query";
+
+        auto deal = std::make_shared<M3Trade_QueryTradeResponseRecVO>();
+        deal->tradeNumber = u("7");
+        deal->commodityID = u("C1");
+        deal->quantity = sent;
+        const auto deals = M3QueryRows::tradeRows({deal}, {}, texts());
+        ASSERT_EQ(deals.size(), 1);
+        EXPECT_EQ(deals[0].text(u("quantity")), shown) << "deal query";
+
+        M3Trade_HoldPositionByPriceRepRecVO holding;
+        holding.commodityID = u("C1");
+        holding.quantity = holding.overTopQuantity = sent;
+        const QVariantMap detail = M3QueryRows::detailRow(holding, [](const QString& id) { return id; }, u("无限期"));
+        EXPECT_EQ(detail.value(u("quantity")).toString(), shown) << "holding query";
+        EXPECT_EQ(detail.value(u("overTopQuantity")).toString(), shown) << "holding query";
+
+        auto open = std::make_shared<M3Trade_OrderQueryRepRecVO>();
+        open->orderNumber = u("9");
+        open->orderStatus = u("1");
+        open->quantity = open->balance = sent;
+        const auto cards = M3WithdrawRows::build({open}, {});
+        ASSERT_EQ(cards.size(), 1);
+        EXPECT_EQ(cards[0].quantity, shown) << "cancel tab";
+        EXPECT_EQ(cards[0].balance, shown) << "cancel tab";
+
+        auto quote = std::make_shared<M3Trade_DelayHqQueryRepRecVO>();
+        quote->commodityID = u("C1");
+        quote->sellQuantity = quote->todayQuantity = quote->tradeQuantity = quote->neutralQuantity = sent;
+        const auto grid = M3DelayRows::quoteRows({quote}, {});
+        ASSERT_EQ(grid.size(), 1);
+        EXPECT_EQ(grid[0].sellQuantity, shown) << "delay grid";
+        EXPECT_EQ(grid[0].todayQuantity, shown) << "delay grid";
+        EXPECT_EQ(grid[0].tradeQuantity, shown) << "delay grid";
+        EXPECT_EQ(grid[0].neutralQuantity, shown) << "delay grid";
+    }
+}
+
 TEST(M3QueryRows, AWithdrawalTimeSentAsAClockTimeShowsAsSent)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
 #include "M6TradeTemplate/Records/M6TradeOrderRecords.h"
 #include "TradeKit/CacheMerge.h"
+#include "support/QuantityTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -457,6 +458,24 @@ TEST(M6TradeListTextsTest, LongPricesShowAsReceivedInEveryRow)
             << price;
         EXPECT_EQ(R::withdrawCards(orders, same, same).first().text(QStringLiteral("price")), text) << price;
         EXPECT_EQ(R::dealDetailRows(deals, R::kAll, same, same).first().text(QStringLiteral("dealPrice")), text) << price;
+    }
+}
+
+// A withdraw card writes its order and untraded quantities from their own digits, as the
+// order query shows them: a round 100000 once showed "1e+05", 2^53 + 1 showed …992.
+TEST(M6TradeListTextsTest, WithdrawCardsWriteQuantitiesFromTheirOwnDigits)
+{
+    const auto same = [](const QString& s) { return s; };
+    for (const auto& c : test::kQuantityTextCases) {
+        auto o = std::make_shared<M6Trade_OrderResponseResultListRecVO>();
+        o->orderBillNum = QStringLiteral("1");
+        o->orderStatus = QStringLiteral("1");
+        o->orderCount = QLatin1String(c.sent);
+        o->surplus = QLatin1String(c.sent);
+        const auto cards = R::withdrawCards({o}, same, same);
+        ASSERT_EQ(cards.size(), 1) << c.sent;
+        EXPECT_EQ(cards.first().text(QStringLiteral("quantity")), QLatin1String(c.shown)) << c.sent;
+        EXPECT_EQ(cards.first().text(QStringLiteral("noTrade")), QLatin1String(c.shown)) << c.sent;
     }
 }
 

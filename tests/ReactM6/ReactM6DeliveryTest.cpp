@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
+#include "support/QuantityTextCases.h"
 
 #include <QFontMetricsF>
 
@@ -674,6 +675,86 @@ TEST_F(ReactDeliveryTest, SellerNamesReceiptsCoveringTheGoods)
     settle();
     EXPECT_EQ(sent("delivery_apply"), QStringLiteral("<U>t1</U><SI>5001</SI><HN>H6</HN><DQ>3</DQ><BII>R1;R2;</BII>"));
     EXPECT_EQ(alertMessages(), QStringList{bundle("delivery_application_success")});
+}
+
+// The gate that offers an application and the screen that sends it read the hands one way,
+// as the 64-bit whole number they are: a holding of 20 digits, of 2.5 hands, or with its
+// quantity left out is offered nothing, and a screen opened for one anyway shows "--" and
+// sends nothing (never <DQ>0</DQ>, which the centre refuses). Every digit of a 19-digit
+// holding shows and goes out.
+TEST_F(ReactDeliveryTest, HandsReadOneWayForTheOfferAndTheApplication)
+{
+    const struct {
+        const char* hands;
+        const char* shown;   // nullptr: nothing offered
+    } cases[] = {
+        {"12345678901234567890", nullptr}, {"2.5", nullptr}, {"", nullptr}, {"abc", nullptr}, {"0", nullptr},
+        {"1234567890123456789", "1234567890123456789"}, {"5.00", "5"}, {"100000", "100000"},
+    };
+    delivery.script(QStringLiteral("delivery_apply"), {result("delivery_apply", 0, QStringLiteral("ok"))});
+    int applied = 0;
+    for (const auto& c : cases) {
+        for (const bool buy : {true, false}) {
+            SCOPED_TRACE(std::string(c.hands) + (buy ? " buyer" : " seller"));
+            const QuoteTrade_HoldingDetailsInfo held = holding("H8", "A1", c.hands, buy);
+            EXPECT_EQ(ReactM6Trading::deliveryApplicable(held), c.shown != nullptr);
+            const int billQueries = delivery.count(QStringLiteral("delivery_bill_query"));
+            delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+            ReactM6Trading::openDeliveryApplication(held, host);
+            settle();
+            auto* screen = qobject_cast<ReactM6_DeliveryApplyVC*>(host->presentedViewController());
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->holdQuity()->text(), c.shown ? QLatin1String(c.shown) : QLatin1String("--"));
+            EXPECT_EQ(screen->applyButton()->isEnabled(), c.shown != nullptr);
+            if (!buy && c.shown) {
+                EXPECT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("delivery_bill_query")) == billQueries + 1; }))
+                    << "the receipts for the hands";
+            } else if (!buy) {
+                pumpFor(50);
+                EXPECT_EQ(delivery.count(QStringLiteral("delivery_bill_query")), billQueries) << "no receipts for no hands";
+            }
+            if (!c.shown) {
+                screen->sendApply();
+                settle();
+                EXPECT_TRUE(AlertController::presentedAlerts().isEmpty());
+                EXPECT_EQ(delivery.count(QStringLiteral("delivery_apply")), applied) << "nothing goes out";
+            } else if (buy) {
+                delivery.script(QStringLiteral("delivery_apply"), {result("delivery_apply", 0, QStringLiteral("ok"))});
+                screen->sendApply();
+                ASSERT_TRUE(pumpUntil([&] { return delivery.count(QStringLiteral("delivery_apply")) == applied + 1; }));
+                ++applied;
+                EXPECT_EQ(sent("delivery_apply", applied - 1),
+                          QStringLiteral("<U>t1</U><SI>5001</SI><HN>H8</HN><DQ>%1</DQ><BII></BII>").arg(QLatin1String(c.shown)));
+                ASSERT_TRUE(pumpUntil([&] { return !screen->isApplicationInFlight(); }));
+            }
+            AlertController::dismissPresentedAlerts();
+            screen->dismissViewController(false);
+            settle();
+        }
+    }
+}
+
+// The seller's goods needed (contract size x hands) are written from their own digits:
+// 40000 hands of 2.5 need 100000 (once "1e+05"), a size of 19 digits keeps all of them.
+TEST_F(ReactDeliveryTest, SellerWritesTheGoodsNeededFromTheirOwnDigits)
+{
+    const auto needed = [&](const QString& size, const char* hands) {
+        a1->ctrtSize = size;
+        delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+        ReactM6Trading::openDeliveryApplication(holding("H9", "A1", hands, false), host);
+        settle();
+        auto* screen = qobject_cast<ReactM6_SellAppleViewController*>(host->presentedViewController());
+        if (!screen) return QStringLiteral("<no screen>");
+        const QString text = screen->tradeQuity()->text();
+        AlertController::dismissPresentedAlerts();
+        screen->dismissViewController(false);
+        settle();
+        return text;
+    };
+    for (const auto& c : test::kQuantityTextCases) EXPECT_EQ(needed(QLatin1String(c.sent), "1"), QLatin1String(c.shown)) << c.sent;
+    EXPECT_EQ(needed(QStringLiteral("2.5"), "40000"), QStringLiteral("100000"));
+    EXPECT_EQ(needed(QStringLiteral("10"), "123456789012345678"), QStringLiteral("1234567890123456780"));
+    EXPECT_EQ(needed(QStringLiteral("10"), "20000"), QStringLiteral("200000"));
 }
 
 // A fractional contract size: 3 hands of 2.5 need 7.5, which a whole-number text could

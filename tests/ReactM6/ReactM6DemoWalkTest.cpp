@@ -12,6 +12,7 @@
 #include "ReactM6/ReactM6_DeliveryScreens.h"
 #include "ReactM6/ReactM6_SpotScreens.h"
 #include "ReactM6/ReactM6_TradeScreens.h"
+#include "ReactM6/ReactM6_TradingRules.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/ui/TableView.h"
 #include "TradeKit/TitleTabFrameVC.h"
@@ -56,7 +57,7 @@ protected:
     {
         QorvTest::SetUp();
         NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start());
+        ASSERT_TRUE(demo.start(50, demoArguments()));
         ReactM6Trade::registerScreens();
         url = QStringLiteral("http://127.0.0.1:%1/react-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
         window = std::make_unique<MainWindow>();
@@ -65,6 +66,8 @@ protected:
         window->show();
         settle();
     }
+    // The switches the demo exchange is started with.
+    virtual QStringList demoArguments() const { return {}; }
     void TearDown() override
     {
         AlertController::dismissPresentedAlerts();
@@ -142,6 +145,56 @@ protected:
         nav = new NavigationController(main);
         window->setRootViewController(nav);
         settle();
+    }
+    // Hands of the board's first commodity bought by its market delisting.
+    void buyAtMarket(ReactM6_RepurchaseVC* board, const char* hands)
+    {
+        board->shijiaZhaiPai(0);
+        auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
+        ASSERT_NE(market, nullptr);
+        settle();
+        market->hands()->setText(QLatin1String(hands));
+        market->btnAllowMassage();
+        market->txMaxDiffer()->setText(QStringLiteral("10"));
+        market->oneOrderButton()->click();
+        ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+    }
+    // Two hands of the board's first commodity bought at the market; its ID.
+    void buyTwoHandsAtMarket(QString* commodityID)
+    {
+        auto* board = qobject_cast<ReactM6_RepurchaseVC*>(main->tabs()->pageController(0));
+        ASSERT_NE(board, nullptr);
+        ASSERT_FALSE(board->dataArray().isEmpty());
+        *commodityID = board->dataArray().first()->commodityID;
+        ASSERT_TRUE(pumpUntil([&] { return openHands(*commodityID, true) > 2; }, 15000)) << alerts().join(u' ').toStdString();
+        ASSERT_NO_FATAL_FAILURE(buyAtMarket(board, "2"));
+    }
+    // The designated-close tab, shown, and the row of its first buy holding of the commodity
+    // whose quantity is as given (null when none comes).
+    QuoteTrade_ZDPC_HoldingCell* closeTabRow(const QString& commodityID, const std::function<bool(const QString&)>& quantity,
+                                             ReactM6_ZDPC_ViewController** tab)
+    {
+        main->tabs()->buttonTitleClicked(2);
+        settle();
+        auto* close = qobject_cast<ReactM6_ZDPC_ViewController*>(main->tabs()->pageController(2));
+        *tab = close;
+        if (!close) return nullptr;
+        QString holdingID;
+        const bool found = pumpUntil(
+            [&] {
+                for (const auto& d : close->holdingDataArray())
+                    if (d && d->commodityID == commodityID && d->side() == QuoteTradeRead::Side::Buy && quantity(d->holdingQuantity))
+                        holdingID = d->holdingID;
+                return !holdingID.isEmpty();
+            },
+            15000);
+        if (!found) return nullptr;
+        settle();
+        for (int i = 0; i < close->holdingDataArray().size(); ++i) {
+            QuoteTrade_ZDPC_HoldingCell* cell = close->holdingCell(i);
+            if (cell && cell->holdingDetailsInfo() && cell->holdingDetailsInfo()->holdingID == holdingID) return cell;
+        }
+        return nullptr;
     }
 
     DemoExchangeProcess demo;
@@ -280,15 +333,7 @@ TEST_F(ReactM6DemoWalkTest, CloseWithReverseTakeProfitCancelAndQueries)
         15000));
 
     // Three hands opened by a market delisting.
-    board->shijiaZhaiPai(0);
-    auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
-    ASSERT_NE(market, nullptr);
-    settle();
-    market->hands()->setText(QStringLiteral("3"));
-    market->btnAllowMassage();
-    market->txMaxDiffer()->setText(QStringLiteral("10"));
-    market->oneOrderButton()->click();
-    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+    ASSERT_NO_FATAL_FAILURE(buyAtMarket(board, "3"));
 
     // The designated-close tab lists the new holding.
     main->tabs()->buttonTitleClicked(2);
@@ -557,19 +602,7 @@ TEST_F(ReactM6DemoWalkTest, AWithdrawnOrderStaysOffTheCancelTabAfterARestart)
 // its side, its state waiting.
 class ReactM6PaddedCodesWalkTest : public ReactM6DemoWalkTest {
 protected:
-    void SetUp() override
-    {
-        QorvTest::SetUp();
-        NetworkProbe::setCurrent(std::make_shared<ReachableNetwork>());
-        ASSERT_TRUE(demo.start(50, {QStringLiteral("--padded-codes")}));
-        ReactM6Trade::registerScreens();
-        url = QStringLiteral("http://127.0.0.1:%1/react-frontend-trade/mobileHttpServlet").arg(demo.tradePort);
-        window = std::make_unique<MainWindow>();
-        window->resize(390, 844);
-        window->setRootViewController(new ViewController);
-        window->show();
-        settle();
-    }
+    QStringList demoArguments() const override { return {QStringLiteral("--padded-codes")}; }
 };
 
 TEST_F(ReactM6PaddedCodesWalkTest, TheRestingOrderKeepsItsSideAndItsCancel)
@@ -593,22 +626,9 @@ TEST_F(ReactM6PaddedCodesWalkTest, TheRestingOrderKeepsItsSideAndItsCancel)
 TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
 {
     ASSERT_NO_FATAL_FAILURE(openMain());
-    auto* board = qobject_cast<ReactM6_RepurchaseVC*>(main->tabs()->pageController(0));
-    ASSERT_NE(board, nullptr);
-    ASSERT_FALSE(board->dataArray().isEmpty());
-    const QString first = board->dataArray().first()->commodityID;
-    ASSERT_TRUE(pumpUntil([&] { return openHands(first, true) > 2; }, 15000)) << alerts().join(u' ').toStdString();
-
     // A holding of two hands to apply for, bought at the market.
-    board->shijiaZhaiPai(0);
-    auto* market = qobject_cast<ReactM6_SJZPViewController*>(board->presentedViewController());
-    ASSERT_NE(market, nullptr);
-    settle();
-    market->hands()->setText(QStringLiteral("2"));
-    market->btnAllowMassage();
-    market->txMaxDiffer()->setText(QStringLiteral("10"));
-    market->oneOrderButton()->click();
-    ASSERT_EQ(sendAtMarket([&] { market->btnBuyClick(); }), text("tradeSJZDSuccess"));
+    QString first;
+    ASSERT_NO_FATAL_FAILURE(buyTwoHandsAtMarket(&first));
 
     // One hand of a member's listing delisted with delivery on each side. Listings change
     // every twenty seconds: a listing is taken with a few seconds of its period left.
@@ -649,26 +669,11 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
     ASSERT_NO_FATAL_FAILURE(delist(false));
 
     // The holding's delivery application from its row on the designated-close tab.
-    main->tabs()->buttonTitleClicked(2);
-    settle();
-    auto* close = qobject_cast<ReactM6_ZDPC_ViewController*>(main->tabs()->pageController(2));
-    ASSERT_NE(close, nullptr);
-    QString holdingID;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            for (const auto& d : close->holdingDataArray())
-                if (d && d->commodityID == first && d->side() == QuoteTradeRead::Side::Buy && ReplyFigure::whole(d->holdingQuantity) == 2)
-                    holdingID = d->holdingID;
-            return !holdingID.isEmpty();
-        },
-        15000));
-    settle();
-    QuoteTrade_ZDPC_HoldingCell* row = nullptr;
-    for (int i = 0; i < close->holdingDataArray().size() && !row; ++i) {
-        QuoteTrade_ZDPC_HoldingCell* cell = close->holdingCell(i);
-        if (cell && cell->holdingDetailsInfo() && cell->holdingDetailsInfo()->holdingID == holdingID) row = cell;
-    }
+    ReactM6_ZDPC_ViewController* close = nullptr;
+    QuoteTrade_ZDPC_HoldingCell* row =
+        closeTabRow(first, [](const QString& quantity) { return ReplyFigure::whole(quantity) == 2; }, &close);
     ASSERT_NE(row, nullptr);
+    const QString holdingID = row->holdingDetailsInfo()->holdingID;
     row->extraAction()->click();
     auto* apply = qobject_cast<ReactM6_BuyApplyViewController*>(close->presentedViewController());
     ASSERT_NE(apply, nullptr);
@@ -739,4 +744,28 @@ TEST_F(ReactM6DemoWalkTest, DeliveryDelistingsApplicationsPaymentAndWithdrawal)
     AlertController::topAlert()->pressAction(0);
     ASSERT_NO_FATAL_FAILURE(expectAlert(text("payment_is_determined_success")));
     ASSERT_TRUE(pumpUntil([&] { return stateOf(paid) == QLatin1String("6"); }, 15000));
+}
+
+// Against a centre counting in units 10^19 times smaller, two hands bought at the market are
+// held as 20 digits: past the 64 bits a holding's hands are read in. Its row on the
+// designated-close tab offers no delivery application, so none can go out for 0 hands.
+class ReactM6TwentyDigitHoldingWalkTest : public ReactM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--quantity-zeros"), QStringLiteral("19")}; }
+};
+
+TEST_F(ReactM6TwentyDigitHoldingWalkTest, AHoldingOfTwentyDigitsOffersNoDeliveryApplication)
+{
+    ASSERT_NO_FATAL_FAILURE(openMain());
+    QString first;
+    ASSERT_NO_FATAL_FAILURE(buyTwoHandsAtMarket(&first));
+    const QString twentyDigits = QStringLiteral("2") + QString(19, u'0');
+    ReactM6_ZDPC_ViewController* close = nullptr;
+    QuoteTrade_ZDPC_HoldingCell* row =
+        closeTabRow(first, [&](const QString& quantity) { return quantity == twentyDigits; }, &close);
+    ASSERT_NE(row, nullptr) << "the centre holds the two hands as 20 digits";
+    EXPECT_TRUE(row->extraAction()->isHidden()) << "no application is offered for hands that do not read";
+    EXPECT_FALSE(ReactM6Trading::deliveryApplicable(*row->holdingDetailsInfo()));
+    EXPECT_EQ(close->presentedViewController(), nullptr);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

@@ -347,7 +347,8 @@ TEST_F(ReactScreensTest, TheLongCardsButtonTitlesAreWhole)
 }
 
 // A delivery application names the holding's side and applies for the whole of it: a
-// holding whose side or quantity did not read (a word, "NaN", left out, or nothing held)
+// holding whose side or quantity did not read (a word, "NaN", left out, no 64-bit whole
+// number of hands, or nothing held)
 // offers no application on either holding screen, so none opens as a sale of 0 hands.
 TEST_F(ReactScreensTest, NoDeliveryApplicationOnAHoldingThatDidNotRead)
 {
@@ -359,7 +360,10 @@ TEST_F(ReactScreensTest, NoDeliveryApplicationOnAHoldingThatDidNotRead)
         const char* quantity;
         bool offered;
     } cases[] = {{"1", "2", true},          {"2", "2", true},   {"十二点五", "2", false}, {"NaN", "2", false},
-                 {"1", "十二点五", false}, {"2", "NaN", false}, {"1", "", false},         {"1", "0", false}};
+                 {"1", "十二点五", false}, {"2", "NaN", false}, {"1", "", false},         {"1", "0", false},
+                 // Hands are a 64-bit whole number: 20 digits and 2.5 hands are none to apply for.
+                 {"1", "12345678901234567890", false}, {"2", "2.5", false}, {"1", "5.00", true},
+                 {"2", "1234567890123456789", true}};
     ReactM6_ZDPC_HoldingCell* tabRow = new ReactM6_ZDPC_HoldingCell(host);
     std::shared_ptr<QuoteTrade_HoldingDetailsInfo> shown;
     QuoteTrade_HoldingDetailCard::Host cardHost;

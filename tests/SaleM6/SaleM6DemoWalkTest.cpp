@@ -98,6 +98,31 @@ protected:
         return openTradingPage<SaleM6_TradeMainViewController, SaleM6_BuyOrderVC>(entry, trader, url, &host, kTea);
     }
     SaleM6_OrderListQuityVC* popup() const { return laid<SaleM6_OrderListQuityVC>(); }
+    // The trading container the card's first key opens for the trader, shown, at its
+    // holdings page, wherever its tabs put it; null when it does not open.
+    SaleM6_HoldingQueryVC* openHoldings(const TraderVO& trader, SaleM6_TradeMainViewController** opened)
+    {
+        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
+            runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(trader, 0, url, &host); }));
+        *opened = container;
+        if (!container) return nullptr;
+        window->setRootViewController(new NavigationController(container));
+        settle();
+        SaleM6_HoldingQueryVC* holdings = nullptr;
+        for (int i = 0; i < container->pageCount() && !holdings; ++i) {
+            container->goToTargetPageWithIndex(i);
+            settle();
+            holdings = qobject_cast<SaleM6_HoldingQueryVC*>(container->pageController(i));
+        }
+        return holdings;
+    }
+    // The tea's row of the holdings page, -1 while it lists none.
+    static int teaRow(const SaleM6_HoldingQueryVC* holdings)
+    {
+        for (int i = 0; i < holdings->dataArray().size(); ++i)
+            if (holdings->dataArray().at(i)->commodityID == kTea) return i;
+        return -1;
+    }
     static qint64 held(const IssueSale_OrderPage* page)
     {
         for (const auto& h : page->holdingArray())
@@ -468,28 +493,15 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
         SCOPED_TRACE(a.batchGet);
         const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", a.batchGet, a.buyRight);
         ASSERT_TRUE(rights);
-        auto* container = qobject_cast<SaleM6_TradeMainViewController*>(
-            runOnWorker([&] { return entry.gotoMainTradeViewByTraderVO(*rights, 0, url, &host); }));
+        SaleM6_TradeMainViewController* container = nullptr;
+        SaleM6_HoldingQueryVC* holdings = openHoldings(*rights, &container);
         ASSERT_TRUE(container);
-        window->setRootViewController(new NavigationController(container));
-        settle();
-        SaleM6_HoldingQueryVC* holdings = nullptr;
-        for (int i = 0; i < container->pageCount() && !holdings; ++i) {
-            container->goToTargetPageWithIndex(i);
-            settle();
-            holdings = qobject_cast<SaleM6_HoldingQueryVC*>(container->pageController(i));
-        }
         ASSERT_TRUE(holdings);
-        const auto teaRow = [&] {
-            for (int i = 0; i < holdings->dataArray().size(); ++i)
-                if (holdings->dataArray().at(i)->commodityID == kTea) return i;
-            return -1;
-        };
-        ASSERT_TRUE(pumpUntil([&] { return teaRow() >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+        ASSERT_TRUE(pumpUntil([&] { return teaRow(holdings) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
         EXPECT_FALSE(holdings->allNumberValue()->text().isEmpty()) << "the holdings' total";
         // Nothing of the tea rests for sale: all it holds may be sold.
-        const QString held = QString::number(holdings->dataArray().at(teaRow())->holdingQuertyValue().value());
-        holdings->btnClickHandle(teaRow());
+        const QString held = holdings->dataArray().at(teaRow(holdings))->holdingQuertyValue().plainText();
+        holdings->btnClickHandle(teaRow(holdings));
         settle();
         auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));
         ASSERT_TRUE(sell) << "the sell page, wherever the tabs put it";
@@ -547,4 +559,41 @@ TEST_F(SaleM6DemoWalkTest, HoldingsSellHandOverAndEveryRowOfTheQueryMenu)
             settle();
         }
     }
+}
+
+namespace {
+
+// The demo exchange counting holdings in units a thousand million times smaller.
+class SaleM6LargeHoldingWalkTest : public SaleM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--quantity-zeros"), QStringLiteral("9")}; }
+};
+
+} // namespace
+
+// The tea held (what the demo trader holds and three more picked), which the centre writes
+// with nine zeros more, past 32 bits: the holdings page reads it whole, and its sell button
+// hands all of it to the sell page, where a 32-bit reading showed "--" and handed nothing.
+TEST_F(SaleM6LargeHoldingWalkTest, AHoldingPastThirtyTwoBitsIsShownAndHandedToTheSellPageWhole)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader);
+    ASSERT_TRUE(pickTea(*trader, 3)) << "a holding of three";
+    const std::shared_ptr<TraderVO> rights = withRights(*trader, "0", "1");
+    ASSERT_TRUE(rights);
+    SaleM6_TradeMainViewController* container = nullptr;
+    SaleM6_HoldingQueryVC* holdings = openHoldings(*rights, &container);
+    ASSERT_TRUE(container);
+    ASSERT_TRUE(holdings);
+    ASSERT_TRUE(pumpUntil([&] { return teaRow(holdings) >= 0; }, 15000)) << alerts().join(u' ').toStdString();
+    const QString sent = holdings->dataArray().at(teaRow(holdings))->holdingQuerty;
+    ASSERT_TRUE(sent.size() >= 10 && sent.endsWith(QStringLiteral("000000000"))) << "past 32 bits: " << sent.toStdString();
+    EXPECT_EQ(holdings->dataArray().at(teaRow(holdings))->holdingQuertyValue().plainText(), sent);
+    holdings->btnClickHandle(teaRow(holdings));
+    settle();
+    auto* sell = qobject_cast<SaleM6_SellOrderVC*>(container->pageController(int(container->currentPage())));
+    ASSERT_TRUE(sell) << "the sell page, wherever the tabs put it";
+    ASSERT_TRUE(pumpUntil([&] { return sell->buyCell() && sell->buyCell()->commodityIDTF()->text() == kTea; }, 15000));
+    EXPECT_EQ(sell->buyCell()->quantityTF()->text(), sent);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
 }

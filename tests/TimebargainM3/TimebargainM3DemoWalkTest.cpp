@@ -100,6 +100,27 @@ protected:
         return nullptr;
     }
 
+    // openWithdrawPageOverARestingBuy's withdraw page once it lists the gold; null when it
+    // does not.
+    M3Trade_OrderCancelVC* withdrawPageListingGold(NavigationController** shownIn)
+    {
+        auto* frame = openWithdrawPageOverARestingBuy();
+        if (!frame || !frame->navigationController()) return nullptr;
+        *shownIn = frame->navigationController();
+        auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
+        if (!withdraw || !pumpUntil([&] { return goldCard(withdraw) != nullptr; }, 10000)) return nullptr;
+        return withdraw;
+    }
+    // The order query pushed on nav: its first card once it lists one.
+    std::optional<CardRow> firstOrderQueryRow(NavigationController* nav)
+    {
+        auto* orders = new M3Trade_OrderQueryVC(timebargainM3Profile());
+        nav->pushViewController(orders, false);
+        settle();
+        if (!pumpUntil([&] { return !orders->cardList().rows().isEmpty(); }, 10000)) return std::nullopt;
+        return orders->cardList().rows().first();
+    }
+
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     QString url;
     RecordingHost host;
@@ -189,13 +210,9 @@ protected:
 // code is no figure), their figures show "--", and nothing reads "nan" or "inf".
 TEST_P(TimebargainM3UnreadableFiguresWalkTest, WithdrawAndOrderQueryCardsKeepTheCommodityAndShowUnknownFigures)
 {
-    auto* frame = openWithdrawPageOverARestingBuy();
-    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    auto* nav = frame->navigationController();
-    ASSERT_TRUE(nav);
-    auto* withdraw = qobject_cast<M3Trade_OrderCancelVC*>(frame->pageController(2));
-    ASSERT_TRUE(withdraw);
-    ASSERT_TRUE(pumpUntil([&] { return goldCard(withdraw) != nullptr; }, 10000)) << "the resting order is listed";
+    NavigationController* nav = nullptr;
+    auto* withdraw = withdrawPageListingGold(&nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
     const M3WithdrawRow card = *goldCard(withdraw);
     EXPECT_NE(card.commodityName, QStringLiteral("NaN"));
     EXPECT_FALSE(card.orderNumber.contains(QStringLiteral("NaN")));
@@ -204,11 +221,9 @@ TEST_P(TimebargainM3UnreadableFiguresWalkTest, WithdrawAndOrderQueryCardsKeepThe
     EXPECT_EQ(card.balance, QStringLiteral("--"));
     EXPECT_EQ(unreadableFiguresShown(window.get()).join(QStringLiteral(" | ")).toStdString(), std::string());
 
-    auto* orders = new M3Trade_OrderQueryVC(timebargainM3Profile());
-    nav->pushViewController(orders, false);
-    settle();
-    ASSERT_TRUE(pumpUntil([&] { return !orders->cardList().rows().isEmpty(); }, 10000)) << "the order is listed";
-    const CardRow row = orders->cardList().rows().first();
+    const std::optional<CardRow> listed = firstOrderQueryRow(nav);
+    ASSERT_TRUE(listed) << "the order is listed";
+    const CardRow row = *listed;
     EXPECT_EQ(row.text(QStringLiteral("commodityID")), kGold);
     EXPECT_EQ(row.text(QStringLiteral("commodityName")), card.commodityName) << "named as the withdraw page names it";
     for (const char* figure : {"price", "quantity", "balance"})
@@ -219,3 +234,46 @@ TEST_P(TimebargainM3UnreadableFiguresWalkTest, WithdrawAndOrderQueryCardsKeepThe
 
 INSTANTIATE_TEST_SUITE_P(BrokenCentres, TimebargainM3UnreadableFiguresWalkTest,
                          ::testing::Values("--nan-figures", "--word-figures"));
+
+namespace {
+
+// The M3 market writing its quantities with extra zeros, as a centre counting in smaller
+// units: a resting buy of 2 comes back as 200000, or with 19 digits.
+struct LargeQuantities {
+    const char* zeros;
+    const char* shown;
+};
+
+class TimebargainM3LargeQuantitiesWalkTest : public TimebargainM3DemoWalkTest,
+                                             public ::testing::WithParamInterface<LargeQuantities> {
+protected:
+    QStringList demoArguments() const override
+    {
+        return {QStringLiteral("--quantity-zeros"), QLatin1String(GetParam().zeros)};
+    }
+};
+
+} // namespace
+
+// demo001 leaves a buy of gold resting, which the centre writes 200000 (or with 19 digits):
+// the withdraw card and the order query's card show its quantity and balance from their
+// own digits, alike, never "2e+05".
+TEST_P(TimebargainM3LargeQuantitiesWalkTest, WithdrawAndOrderQueryCardsWriteTheQuantityFromItsDigits)
+{
+    NavigationController* nav = nullptr;
+    auto* withdraw = withdrawPageListingGold(&nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
+    const QString shown = QLatin1String(GetParam().shown);
+    const M3WithdrawRow card = *goldCard(withdraw);
+    EXPECT_EQ(card.quantity, shown);
+    EXPECT_EQ(card.balance, shown);
+
+    const std::optional<CardRow> row = firstOrderQueryRow(nav);
+    ASSERT_TRUE(row) << "the order is listed";
+    EXPECT_EQ(row->text(QStringLiteral("quantity")), shown);
+    EXPECT_EQ(row->text(QStringLiteral("balance")), shown);
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CentresCountingSmallUnits, TimebargainM3LargeQuantitiesWalkTest,
+                         ::testing::Values(LargeQuantities{"5", "200000"}, LargeQuantities{"18", "2000000000000000000"}));

@@ -93,6 +93,27 @@ protected:
     }
     // Moves the clock until done() holds, at most two polls on.
     bool tickUntil(const std::function<bool()>& done) { return clock->tickUntil(done, 2 * M6Trade_SystemTimeThread::kTicksPerRequest + 5); }
+    // The card's withdraw key opens the main frame at its withdraw page, shown in a
+    // navigation controller; the page once it lists one order, null when none comes.
+    M6Trade_WithdrawOrderVC* withdrawPageListingOne(const TraderVO& trader, NavigationController** shownIn)
+    {
+        const int withdrawKey = 2;
+        ViewController* opened =
+            runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader, url, quint64(withdrawKey), &host); });
+        auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
+        if (!frame) return nullptr;
+        auto* nav = new NavigationController(frame);
+        *shownIn = nav;
+        window->setRootViewController(nav);
+        settle();
+        M6Trade_WithdrawOrderVC* withdraw = nullptr;
+        pumpUntil([&] {
+            for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
+                if (page->dataArray().size() == 1) withdraw = page;
+            return withdraw != nullptr;
+        }, 60000);
+        return withdraw;
+    }
 
     std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
     QString url;
@@ -210,20 +231,9 @@ TEST_P(TimebargainM6UnreadableFiguresWalkTest, WithdrawCardsAndDealDetailKeepThe
     // Far below the gold's price (452.30), inside its limits: the order rests.
     ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID, "420.00"));
 
-    const int withdrawKey = 2;
-    ViewController* opened =
-        runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, quint64(withdrawKey), &host); });
-    auto* frame = qobject_cast<M6Trade_TitleTabFrameVC*>(opened);
-    ASSERT_TRUE(frame) << alerts().join(u' ').toStdString();
-    auto* nav = new NavigationController(frame);
-    window->setRootViewController(nav);
-    settle();
-    M6Trade_WithdrawOrderVC* withdraw = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-        for (auto* page : window->findChildren<M6Trade_WithdrawOrderVC*>())
-            if (page->dataArray().size() == 1) withdraw = page;
-        return withdraw != nullptr;
-    }, 60000)) << "the resting order is listed";
+    NavigationController* nav = nullptr;
+    M6Trade_WithdrawOrderVC* withdraw = withdrawPageListingOne(*trader, &nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
     const M6Trade_CardRow& card = withdraw->dataArray().first();
     EXPECT_EQ(card.text(QStringLiteral("commodityID")), QStringLiteral("410001"));
     EXPECT_FALSE(card.text(QStringLiteral("commodityName")).isEmpty());
@@ -347,3 +357,54 @@ TEST_F(TimebargainM6GroupedFiguresWalkTest, TheQuickPanelForSilverStartsOnTheNum
     ASSERT_TRUE(pumpUntil([&] { return !alerts().isEmpty(); }, 60000));
     EXPECT_EQ(alerts(), QStringList{QStringLiteral("委托成功")});
 }
+
+namespace {
+
+// The exchange writing its quantities with extra zeros, as a centre counting in smaller
+// units: an order of 2 lots comes back as 200000, or with 19 digits.
+struct LargeQuantities {
+    const char* zeros;
+    const char* shown;
+};
+
+class TimebargainM6LargeQuantitiesWalkTest : public TimebargainM6DemoWalkTest,
+                                             public ::testing::WithParamInterface<LargeQuantities> {
+protected:
+    QStringList demoArguments() const override
+    {
+        return {QStringLiteral("--quantity-zeros"), QLatin1String(GetParam().zeros)};
+    }
+};
+
+} // namespace
+
+// demo001 leaves a buy of two lots of gold resting; the centre writes it 200000 (or with 19
+// digits): its withdraw card shows that quantity and what is untraded of it from their own
+// digits, as the order query shows them, never "2e+05" or a number with its last digits
+// rounded.
+TEST_P(TimebargainM6LargeQuantitiesWalkTest, TheWithdrawCardWritesTheOrdersQuantityFromItsDigits)
+{
+    const std::optional<TraderVO> trader = logon();
+    ASSERT_TRUE(trader) << "the demo trader logs on";
+    ASSERT_TRUE(buyTwoLotsOfGold(url, trader->sessionID, "420.00")) << "far below gold's price: the order rests";
+    NavigationController* nav = nullptr;
+    M6Trade_WithdrawOrderVC* withdraw = withdrawPageListingOne(*trader, &nav);
+    ASSERT_TRUE(withdraw) << "the resting order is listed; " << alerts().join(u' ').toStdString();
+    const M6Trade_CardRow& card = withdraw->dataArray().first();
+    EXPECT_EQ(card.text(QStringLiteral("quantity")), QLatin1String(GetParam().shown));
+    EXPECT_EQ(card.text(QStringLiteral("noTrade")), QLatin1String(GetParam().shown));
+    // What the card draws: the cell of the listed order.
+    auto* cell = qobject_cast<M6Trade_WithdrawOrderCell*>(withdraw->cellForRowAtIndexPath(withdraw->orderTableView(), {0, 0}));
+    ASSERT_TRUE(cell);
+    const QStringList shown = [&] {
+        QStringList texts;
+        for (const Label* l : cell->findChildren<Label*>()) texts << l->text();
+        return texts;
+    }();
+    EXPECT_TRUE(shown.contains(QLatin1String(GetParam().shown))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("e+"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CentresCountingSmallUnits, TimebargainM6LargeQuantitiesWalkTest,
+                         ::testing::Values(LargeQuantities{"5", "200000"}, LargeQuantities{"18", "2000000000000000000"}));

@@ -180,3 +180,46 @@ TEST(FigureTest, WholeFiguresKeepTheirDigitsPastADoublesPrecision)
     EXPECT_FALSE(Figure::unknown().isAbove(big));
     EXPECT_TRUE(Figure::read(t("2.5")).isAbove(Figure::read(t("2"))));
 }
+
+// The one writer of a shown quantity: the whole digits exactly, a fraction without trailing
+// zeros, never an exponent; unknown, and a number past qint64 whose digits no figure
+// holds, write "--". Round market-wide quantities (100000) are where a double's shortest
+// 'g' text wrote "1e+05".
+TEST(FigureTest, PlainTextIsTheFiguresOwnDigits)
+{
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"100000", "100000"},
+        {"200000", "200000"},
+        {"2500000", "2500000"},
+        {"10.00", "10"},
+        {"2.5", "2.5"},
+        {"2.50", "2.5"},
+        {"1.5e5", "150000"},
+        {"1e5", "100000"},
+        {"0.00001", "0.00001"},
+        {"1e-7", "0.0000001"},
+        {"-0.5", "-0.5"},
+        {"-100000", "-100000"},
+        {"1,200.50", "1200.5"},
+        {"9007199254740993", "9007199254740993"},
+        {"1234567890123456789", "1234567890123456789"},
+        {"1234567890123456789.00", "1234567890123456789"},
+        {"9223372036854775807", "9223372036854775807"},
+        // From 2^52 on no double holds a fraction: the whole digits stand.
+        {"1234567890123456789.9", "1234567890123456789"},
+        {"4503599627370496.5", "4503599627370496"},
+        {"2251799813685248.5", "2251799813685248.5"},
+        {"12345678901234567890", "--"},
+        {"abc", "--"},
+        {"NaN", "--"},
+        {"", "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Figure::read(t(c.text)).plainText(), t(c.plain)) << c.text;
+    EXPECT_EQ(Figure::unknown().plainText(), t("--"));
+    EXPECT_EQ(Figure::of(40000 * 2.5).plainText(), t("100000"));
+    EXPECT_EQ(Figure::of(1e20).plainText(), t("--"));
+    EXPECT_EQ(Figure::ofWhole(std::numeric_limits<qint64>::min()).plainText(), t("-9223372036854775808"));
+}

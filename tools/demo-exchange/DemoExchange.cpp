@@ -729,10 +729,40 @@ QByteArray withDecimalQuantities(const QByteArray& body, const QStringList& elem
     return toGB18030(text);
 }
 
+// The quantities of the order, deal, holding and delay answers that --quantity-zeros
+// writes larger, by protocol (both generations' element names).
+const QHash<QString, QStringList>& largeQuantityElements()
+{
+    static const QHash<QString, QStringList> elements = {
+        {QStringLiteral("my_order_query"), {QStringLiteral("OQ"), QStringLiteral("BAL"), QStringLiteral("QTY")}},
+        {QStringLiteral("trade_query"), {QStringLiteral("TQ")}},
+        {QStringLiteral("query_trade"), {QStringLiteral("QTY")}},
+        {QStringLiteral("delay_hq"),
+         {QStringLiteral("BQ"), QStringLiteral("SQ"), QStringLiteral("TTQ"), QStringLiteral("TQ"), QStringLiteral("SQTY")}},
+        {QStringLiteral("hold_query"), {QStringLiteral("HQ")}},
+        {QStringLiteral("holddetail_query"), {QStringLiteral("HQ")}},
+    };
+    return elements;
+}
+
+// The whole quantities of the named elements with zeros written after their digits ("2"
+// as "200000" for five); 0 and any other text (a decimal, NaN, a word) stay as they were.
+QByteArray withLargeQuantities(const QByteArray& body, const QStringList& elements, int zeros)
+{
+    const QRegularExpression whole(QStringLiteral("<(%1)>\\s*(-?[1-9][0-9]*)\\s*</\\1>").arg(elements.join(u'|')));
+    QString text = fromGB18030(body);
+    text.replace(whole, QStringLiteral("<\\1>\\2%1</\\1>").arg(QString(zeros, u'0')));
+    return toGB18030(text);
+}
+
 } // namespace
 
 QByteArray DemoExchange::asSent(const XmlRequest& request, QByteArray body) const
 {
+    if (options_.quantityZeros > 0) {
+        const auto large = largeQuantityElements().constFind(request.protocol);
+        if (large != largeQuantityElements().constEnd()) body = withLargeQuantities(body, *large, options_.quantityZeros);
+    }
     if (options_.decimalQuantities) {
         if (!directSellM6Path_.isEmpty() && request.path == directSellM6Path_ && request.protocol == QLatin1String("hold_query"))
             body = withDecimalQuantities(body, {QStringLiteral("HQ"), QStringLiteral("OFQ"), QStringLiteral("GQ"),

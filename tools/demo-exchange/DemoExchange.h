@@ -178,6 +178,12 @@ struct Options {
     // 10000000000000000000 (past any 64-bit count), as a centre counting bills in small
     // units may hold them.
     bool largeBills = false;
+    // The quantities of the order, deal, holding and delay answers are written with this many
+    // zeros after their digits, as a centre counting in units that much smaller: with 5, an
+    // order of 2 shows 200000 (the round figures a double's general text wrote "2e+05"); with
+    // 18, a holding of 3 is 3000000000000000000 (19 digits); with 19, 20 digits, past any
+    // 64-bit count. What the client sends is read as before. 0: off.
+    int quantityZeros = 0;
 };
 
 class DemoExchange {
@@ -208,7 +214,8 @@ public:
     // nanFigures, a query answer's figures read "NaN"; with wordFigures, a word; with
     // groupedFigures, they are grouped in thousands; with unknownCodes, its codes are none
     // of their tables'; with paddedCodes, they carry a leading zero; with decimalQuantities, the direct-sell M6 holdings' quantities and
-    // the sale M6 steps carry two decimals.
+    // the sale M6 steps carry two decimals; with quantityZeros, the quantities of the order,
+    // deal, holding and delay answers carry that many zeros more.
     QByteArray asSent(const XmlRequest& request, QByteArray body) const;
     // A byte-coded answer as sent: with oversizedMessage, a failure's message grows.
     QByteArray asSentBinary(QByteArray body) const;

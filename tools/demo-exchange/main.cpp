@@ -157,6 +157,12 @@ int main(int argc, char* argv[])
         QStringLiteral("A new trader also holds, in the custody warehouse W02 of the issue and sale markets, a bill of "
                        "1234567890123456789 (19 digits) and one of 10000000000000000000 (20 digits, past any 64-bit "
                        "count)."));
+    QCommandLineOption quantityZeros(
+        QStringLiteral("quantity-zeros"),
+        QStringLiteral("The quantities of the order, deal, holding and delay answers are written with this many zeros "
+                       "after their digits, as a centre counting in smaller units: 5 writes an order of 2 as 200000, "
+                       "18 a holding of 3 as 3000000000000000000, 19 one of 20 digits."),
+        QStringLiteral("zeros"), QStringLiteral("0"));
     QCommandLineOption unopenableUpdate(
         QStringLiteral("unopenable-update"),
         QStringLiteral("The configuration document offers a build newer than the client's under the given rule (\"Y\" "
@@ -180,7 +186,7 @@ int main(int argc, char* argv[])
                        boardCommodities, quoteMarkets,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
                        oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
-                       paddedCodes, decimalQuantities, largeBills});
+                       paddedCodes, decimalQuantities, largeBills, quantityZeros});
     parser.process(app);
 
     auto portValue = [&](const QCommandLineOption& o) {
@@ -240,6 +246,14 @@ int main(int argc, char* argv[])
     options.paddedCodes = parser.isSet(paddedCodes);
     options.decimalQuantities = parser.isSet(decimalQuantities);
     options.largeBills = parser.isSet(largeBills);
+    {
+        bool ok = false;
+        options.quantityZeros = parser.value(quantityZeros).toInt(&ok);
+        if (!ok || options.quantityZeros < 0 || options.quantityZeros > 30) {
+            std::fprintf(stderr, "demo-exchange: bad --quantity-zeros %s\n", qPrintable(parser.value(quantityZeros)));
+            return 2;
+        }
+    }
     {
         bool ok = false;
         options.oversizedListing = parser.value(oversizedListing).toInt(&ok);

@@ -217,6 +217,9 @@ IssueSale_TrustplanOrderVerifyVC::IssueSale_TrustplanOrderVerifyVC(IssueSaleProf
     row(commodityName, "commodityName", "trustVerify_commodity");
     row(houseName, "houseName", "trustVerify_house");
     row(querty, "querty", "trustVerify_quantity");
+    // A bill total of 19 digits is read whole before it is confirmed: its font shrinks to fit
+    // rather than cut the digits that tell it apart.
+    querty->setAdjustsFontSizeToFitWidth(true);
     sureButton = custodyOverlayButton(backGroundVeiw, QStringLiteral("sureButton"),
                                       bundle.localizedString(QStringLiteral("confirmButtonTitile")), QColor(70, 145, 238));
     cancelButton = custodyOverlayButton(backGroundVeiw, QStringLiteral("cancelButton"),

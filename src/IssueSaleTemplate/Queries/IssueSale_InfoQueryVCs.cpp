@@ -112,7 +112,7 @@ QList<IssueSale_QueryCommodityVC::Label_> IssueSale_QueryCommodityVC::m3Labels(i
     const auto m3 = [](const Info& i) { return dynamic_cast<const IssueSaleM3_CommodityQueryInfo*>(&i); };
     // Money is the generation's type 7.
     const auto money = [moneyType](const F& f, const Figure& v) { return f.getFormatResult(v, moneyType); };
-    const auto shortest = [](const Figure& v) { return v.known() ? QString::number(v.value(), 'g', 15) : v.wholeText(); };
+    const auto shortest = [](const Figure& v) { return v.plainText(); };
     // A fee in percent ("%.2f%%") or as an amount ("%.2f"); "--" when it did not read.
     const auto fee = [](const Figure& v, bool percent) {
         return v.known() ? qorv::format(QLatin1String(percent ? "%.2f%%" : "%.2f"), v.value()) : v.wholeText();

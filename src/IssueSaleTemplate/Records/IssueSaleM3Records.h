@@ -96,8 +96,8 @@ class IssueSaleM3_HoldingInfo : public IssueSale_HoldingInfo {
     QORV_RECORD(IssueSaleM3_HoldingInfo, IssueSale_HoldingInfo)
 public:
     QString sellHolding, sellVHolding, Bail, newPriceLP;
-    Figure sellHoldingValue() const { return IssueSaleNumber::quantity32(sellHolding); }
-    Figure sellVHoldingValue() const { return IssueSaleNumber::quantity32(sellVHolding); }
+    Figure sellHoldingValue() const { return IssueSaleNumber::quantity64(sellHolding); }
+    Figure sellVHoldingValue() const { return IssueSaleNumber::quantity64(sellVHolding); }
     Figure BailValue() const { return IssueSaleNumber::figure(Bail); }
     Figure newPriceLPValue() const { return IssueSaleNumber::figure(newPriceLP); }
     // Held unless both quantities read and add up to 0: a quantity that did not read keeps
@@ -118,7 +118,7 @@ class IssueSaleM3_HoldingDetailsInfo : public IssueSale_HoldingDetailsInfo {
     QORV_RECORD(IssueSaleM3_HoldingDetailsInfo, IssueSale_HoldingDetailsInfo)
 public:
     QString sellHolding, buyAverage, Bail;
-    Figure sellHoldingValue() const { return IssueSaleNumber::quantity32(sellHolding); }
+    Figure sellHoldingValue() const { return IssueSaleNumber::quantity64(sellHolding); }
     Figure buyAverageValue() const { return IssueSaleNumber::figure(buyAverage); }
     Figure BailValue() const { return IssueSaleNumber::figure(Bail); }
 };

@@ -156,7 +156,7 @@ class IssueSaleM3_FirmHoldingCommodityQueryInfo : public Record {
 public:
     QString commodityID, commodityName, deliveryUnit, minDeliveryUnit, startEarlyDate;
     // The quantity of one delivery lot.
-    Figure minDeliveryUnitValue() const { return IssueSaleNumber::quantity32(minDeliveryUnit); }
+    Figure minDeliveryUnitValue() const { return IssueSaleNumber::quantity64(minDeliveryUnit); }
 };
 QORV_M3_BILL_LIST_REPLY(IssueSaleM3_FirmHoldingCommodityQueryResponseVO,
                         IssueSaleM3_FirmHoldingCommodityQueryResponseResultVO,

@@ -24,26 +24,11 @@ QString sentOrBlank(const QString& text)
     return text.trimmed().isEmpty() ? text : sentText(text);
 }
 
-namespace {
-
-Figure wholeWithin(const QString& text, qint64 low, qint64 high)
+Figure quantity64(const QString& text)
 {
     // Cut from the text's own digits: a quantity past 2^53 keeps every digit.
     const std::optional<qint64> whole = Figure::read(text).whole();
-    if (!whole || *whole < low || *whole > high) return {};
-    return Figure::ofWhole(*whole);
-}
-
-} // namespace
-
-Figure quantity32(const QString& text)
-{
-    return wholeWithin(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-}
-
-Figure quantity64(const QString& text)
-{
-    return wholeWithin(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    return whole ? Figure::ofWhole(*whole) : Figure();
 }
 
 std::optional<qint64> whole(const QString& text)

@@ -7,7 +7,7 @@
 // "--", so code computing from it must say what an unread figure means; an element the
 // reply left out (empty) reads 0, as the screens show a missing quantity. A whole
 // quantity is the figure cut toward zero ("10.9" holds 10, "5.00" holds 5) within the
-// 32- or 64-bit range the server counts in; one past that range is unknown, never the
+// 64-bit range the server counts in; one past that range is unknown, never the
 // range's end, which would be shown, summed and sent as a quantity nobody holds.
 //
 // A count of rows, a stamp or a number that names a bill, a deal or a plan reads whole
@@ -24,9 +24,10 @@ namespace qorv::IssueSaleNumber {
 
 // A figure of a reply: empty reads 0, a text that names no finite number is unknown.
 Figure figure(const QString& text);
-// A whole quantity of a reply: the figure cut toward zero; unknown past qint32's range.
-Figure quantity32(const QString& text);
-// The same within qint64's range.
+// A whole quantity of a reply (a holding, a limit, a step, a count): the figure cut toward
+// zero; unknown past qint64's range. Every quantity of the module reads this wide: a
+// holding read narrower than the form that sells it would show "--" for what the form
+// sells whole.
 Figure quantity64(const QString& text);
 // A figure shown as the reply sent it (trimmed); "--" when it was left out or does not read
 // as a number, so a word never shows where a trader expects a figure.

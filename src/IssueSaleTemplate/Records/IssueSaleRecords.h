@@ -207,13 +207,20 @@ public:
         return state && *state >= 1 && *state <= 6 ? std::optional<int>(static_cast<int>(*state)) : std::nullopt;
     }
     // Whether a cancel is offered for the order: its state is one of withdrawable, or a
-    // state the client cannot read ("2.0", a word, a number past 1 to 6). Such an order is
-    // listed with its cancel and the centre decides; leaving it out would leave it beyond
-    // the trader's reach. A finished state the module names offers none.
+    // state that is no integer ("2.0", a word, blank). Such an order is listed with its
+    // cancel and the centre decides; leaving it out would leave it beyond the trader's reach.
+    // A state written as an integer is read by its value ("02" is 2), and one the list does
+    // not name ("0", "7", one past 64 bits) is no order waiting to be cancelled: it offers
+    // none, as a finished state does.
     bool offersCancel(const QList<qint64>& withdrawable) const
     {
-        const std::optional<int> state = orderStateValue();
-        return !state || withdrawable.contains(*state);
+        if (const std::optional<qint64> state = ReplyCode::integer(orderState)) return withdrawable.contains(*state);
+        const QString text = orderState.trimmed();
+        const qsizetype digitsFrom = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        bool integral = text.size() > digitsFrom;
+        for (qsizetype i = digitsFrom; integral && i < text.size(); ++i)
+            integral = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+        return !integral;
     }
     // The key of the state in the module's order-state table.
     QString orderStateKey() const { return IssueSaleNumber::integerKey(orderState); }
@@ -261,11 +268,11 @@ class IssueSale_HoldingInfo : public Record {
 public:
     QString commodityID, commodityName, holdingQuerty, buyAverage, sellHoldingQuerty, limitQuerty, settlementQuerty,
         holdPrice, holdFund, mv;
-    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity32(holdingQuerty); }
+    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity64(holdingQuerty); }
     Figure buyAverageValue() const { return IssueSaleNumber::figure(buyAverage); }
-    Figure sellHoldingQuertyValue() const { return IssueSaleNumber::quantity32(sellHoldingQuerty); }
-    Figure limitQuertyValue() const { return IssueSaleNumber::quantity32(limitQuerty); }
-    Figure settlementQuertyValue() const { return IssueSaleNumber::quantity32(settlementQuerty); }
+    Figure sellHoldingQuertyValue() const { return IssueSaleNumber::quantity64(sellHoldingQuerty); }
+    Figure limitQuertyValue() const { return IssueSaleNumber::quantity64(limitQuerty); }
+    Figure settlementQuertyValue() const { return IssueSaleNumber::quantity64(settlementQuerty); }
     Figure holdPriceValue() const { return IssueSaleNumber::figure(holdPrice); }
     Figure holdFundValue() const { return IssueSaleNumber::figure(holdFund); }
     Figure mvValue() const { return IssueSaleNumber::figure(mv); }
@@ -304,9 +311,9 @@ class IssueSale_HoldingDetailsInfo : public Record {
 public:
     QString holdID, commodityID, price, openQuerty, holdingQuerty, applyQuerty, holdingPrice, holdingTime;
     Figure priceValue() const { return IssueSaleNumber::figure(price); }
-    Figure openQuertyValue() const { return IssueSaleNumber::quantity32(openQuerty); }
-    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity32(holdingQuerty); }
-    Figure applyQuertyValue() const { return IssueSaleNumber::quantity32(applyQuerty); }
+    Figure openQuertyValue() const { return IssueSaleNumber::quantity64(openQuerty); }
+    Figure holdingQuertyValue() const { return IssueSaleNumber::quantity64(holdingQuerty); }
+    Figure applyQuertyValue() const { return IssueSaleNumber::quantity64(applyQuerty); }
     Figure holdingPriceValue() const { return IssueSaleNumber::figure(holdingPrice); }
 };
 
@@ -407,12 +414,12 @@ public:
     std::optional<int> statusValue() const { return IssueSaleNumber::code(status, 0, 2); }
     Figure ctrtSizeValue() const { return IssueSaleNumber::figure(ctrtSize); }
     Figure spreadValue() const { return IssueSaleNumber::figure(spread); }
-    Figure spreadQuertyValue() const { return IssueSaleNumber::quantity32(spreadQuerty); }
+    Figure spreadQuertyValue() const { return IssueSaleNumber::quantity64(spreadQuerty); }
     Figure spreadUpValue() const { return IssueSaleNumber::figure(spreadUp); }
     Figure spreadDownValue() const { return IssueSaleNumber::figure(spreadDown); }
     Figure prevClearValue() const { return IssueSaleNumber::figure(prevClear); }
     // -1: no limit.
-    Figure maxCountValue() const { return IssueSaleNumber::quantity32(maxCount); }
+    Figure maxCountValue() const { return IssueSaleNumber::quantity64(maxCount); }
     // How the commodity is delivered: 1 as bills with number selection, 2 without, 0 not
     // (or left out); nothing for any other text.
     std::optional<int> isBillValue() const { return IssueSaleNumber::code(isBill, 0, 2); }

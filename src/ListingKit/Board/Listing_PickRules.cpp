@@ -18,14 +18,17 @@ QString check(const Listing_PickEntry& entry, const std::optional<Listing_Commod
               const QStringList& directFirm, const Permission& permission, DirectFirmMatch match)
 {
     // A count the server would read as something else (empty, 0, signed, decimal) never goes out.
-    // not a reply figure: the typed count, checked as whole digits first
-    if (!TradeValidatorRules::checkIfPositiveInteger(entry.count) || entry.count.trimmed().toLongLong() <= 0)
-        return QStringLiteral("inPutPickOrderCount");
-    const double count = entry.count.trimmed().toDouble(); // not a reply figure: the typed count
+    if (!TradeValidatorRules::checkIfPositiveInteger(entry.count)) return QStringLiteral("inPutPickOrderCount");
+    bool whole = false;
+    const qint64 typed = entry.count.trimmed().toLongLong(&whole); // not a reply figure: the typed count, whole digits
+    if (!whole || typed <= 0) return QStringLiteral("inPutPickOrderCount");
+    const double count = double(typed);
     // A listing's remainder or step that did not read bounds nothing the trader could
-    // trust: the pick is refused rather than checked against a number made up.
-    const Figure remaining = Figure::read(entry.remaining);
-    if (!remaining.known() || count > std::trunc(remaining.value())) return QStringLiteral("pickOrderCountSafety");
+    // trust: the pick is refused rather than checked against a number made up. The count is
+    // compared with the remainder's whole part exactly, as figures compare: past 2^53 their
+    // doubles may be one number (2^53 + 1 typed against 2^53 left).
+    const std::optional<qint64> remaining = Figure::read(entry.remaining).whole();
+    if (!remaining || typed > *remaining) return QStringLiteral("pickOrderCountSafety");
     const Figure step = Figure::read(entry.minStep);
     if (!step.known() || !TradeValidatorRules::canFirstNumberTimesSecondNumber(count, step.value()))
         return QStringLiteral("tfQuantityIsErrorWithSpread");

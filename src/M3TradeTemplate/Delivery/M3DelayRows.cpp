@@ -5,7 +5,6 @@
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/Figure.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include "platform/Format.h"
@@ -26,9 +25,7 @@ QString nameOf(const Texts& texts, const QString& commodityID)
 
 QString decimalText(const QString& wire)
 {
-    const Figure value = Figure::read(wire);
-    if (!value.known()) return QStringLiteral("--");
-    return QLocale::c().toString(value.value(), 'g', QLocale::FloatingPointShortest);
+    return Figure::plainTextOf(wire);
 }
 
 QString wholeText(const QString& wire)

@@ -48,8 +48,9 @@ QList<M3DelayQuoteRow> quoteRows(const Rows& quotations, const Texts& texts);
 // The declaration list, in the order given; with openOnly, statuses "1" and "2" alone.
 QList<M3DelayOrderRow> orderRows(const Rows& declarations, const Texts& texts, bool openOnly);
 
-// A number as the cells show it: its shortest decimal form ("12", "12.5"); "" shows 0, a
-// text that does not read as a number (a word, "NaN") "--".
+// A number as the cells show it, by the figure's one writer: its plain decimal form
+// ("12", "12.5", "100000", never "1e+05"); "" shows 0, a text that does not read as a
+// number (a word, "NaN") or one past qint64's range "--".
 QString decimalText(const QString& wire);
 // A signed 64-bit whole number toward zero ("" shows 0, a text that does not read "--").
 QString wholeText(const QString& wire);

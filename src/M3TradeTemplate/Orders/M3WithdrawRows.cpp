@@ -2,25 +2,15 @@
 
 #include "M3TradeTemplate/M3Trade_SelectItemsUtil.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
-#include "HttpTrade/ReplyFigure.h"
 #include "TradeKit/AmountFormat.h"
+#include "TradeKit/Figure.h"
 
-#include <cmath>
 
 namespace qorv {
 
 QString M3WithdrawRows::numberText(const QString& wire)
 {
-    // Plain whole numbers, what servers send, read back as themselves.
-    bool plain = !wire.isEmpty() && wire.size() < 16 && (wire.size() == 1 || wire.front() != QLatin1Char('0'));
-    for (const QChar c : wire) plain = plain && c.isDigit() && c.unicode() < 128;
-    if (plain) return wire;
-    const double value = AmountFormat::readNumber(wire);
-    // A text naming no finite number is an unknown quantity, never a 0 the order lacks.
-    if (!std::isfinite(value)) return QStringLiteral("--");
-    // A whole number from its own digits, which a double may have rounded.
-    if (const std::optional<qint64> whole = ReplyFigure::wholeQuantity(wire)) return QString::number(*whole);
-    return QString::number(value, 'g', 15);
+    return Figure::plainTextOf(wire);
 }
 
 namespace m3withdraw {

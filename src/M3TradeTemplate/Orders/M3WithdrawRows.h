@@ -32,8 +32,9 @@ struct Texts {
 };
 
 QList<M3WithdrawRow> build(const QList<std::shared_ptr<const Record>>& orders, const Texts& texts);
-// A whole number without decimals, else the shortest text that reads back the same; "--"
-// for a text naming no finite number ("NaN", "inf", "1e400").
+// A quantity by the figure's one writer (Figure::plainText): a whole number's own digits,
+// else the shortest plain decimal that reads back the same, never an exponent; "--" for a
+// text naming no finite number ("NaN", "inf", "1e400") or one past qint64's range.
 QString numberText(const QString& wire);
 
 } // namespace M3WithdrawRows

@@ -120,7 +120,7 @@ QString priceText(QuotePriceText rule, double price, const QString& labelText)
 {
     switch (rule) {
     case QuotePriceText::SixDecimals: return QuoteTrade_FormatColItemInfo_Tools::fixed(price, 6);
-    case QuotePriceText::Shortest: return QVariant(price).toString();
+    case QuotePriceText::Shortest: return Figure::of(price).plainText();
     case QuotePriceText::Label: return labelText;
     }
     return QString();
