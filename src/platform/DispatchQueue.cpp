@@ -77,7 +77,7 @@ void DispatchQueue::clear()
     pool_->clear();
 }
 
-void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& on)
+void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue)
 {
     if (!queue || queue->waitForDone(0)) return;
     // Moved, never copied, into the block: nothing on this side holds the queue once the
@@ -90,7 +90,7 @@ void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& 
         run = retireRunner().run;
     }
     if (run) run(std::move(block));
-    else on.async(std::move(block));
+    else retired().async(std::move(block));
 }
 
 int DispatchQueue::joining()
@@ -102,6 +102,12 @@ void DispatchQueue::setRetireRunnerForTests(BlockRunner run)
 {
     QMutexLocker lock(&retireRunner().mutex);
     retireRunner().run = std::move(run);
+}
+
+DispatchQueue& DispatchQueue::retired()
+{
+    static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.retired"), 1);
+    return *queue;
 }
 
 DispatchQueue& DispatchQueue::global()

@@ -91,7 +91,7 @@ protected:
     // they are let finish here, so no later test sees their workers.
     void TearDown() override
     {
-        EXPECT_TRUE(backgroundExchanges().waitForDone(10000));
+        EXPECT_TRUE(DispatchQueue::retired().waitForDone(10000));
         qorv::test::QorvTest::TearDown();
     }
     FakeHttpServer server;

@@ -36,6 +36,9 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
         waited.start();
         while (!qorv::DispatchQueue::global().waitForDone(5) && waited.elapsed() < 10000)
             qorv::test::drainMainQueue();
+        // So with the queues a test's screens retired: their last exchanges end first.
+        while (!qorv::DispatchQueue::retired().waitForDone(5) && waited.elapsed() < 10000)
+            qorv::test::drainMainQueue();
         qorv::test::drainMainQueue();
 #if QORV_TEST_SCREENS
         qorv::AlertController::dismissPresentedAlerts();
@@ -72,6 +75,7 @@ int main(int argc, char** argv)
     // passed). The pools' idle threads end on their own timer, at any moment: they are
     // ended here, before the check.
     qorv::DispatchQueue::global().waitForDone(10000);
+    qorv::DispatchQueue::retired().waitForDone(10000);
     QThreadPool::globalInstance()->waitForDone(10000);
     return status;
 }

@@ -255,7 +255,7 @@ TradeManager_MyFundVC::~TradeManager_MyFundVC()
     stopCountdown();
     // A refresh in progress finishes in the background (its logons and fund queries each
     // within their time-out); what it posts finds no page.
-    DispatchQueue::retire(std::move(refreshQueue_), DispatchQueue::global());
+    DispatchQueue::retire(std::move(refreshQueue_));
 }
 
 void TradeManager_MyFundVC::viewDidLoad()
