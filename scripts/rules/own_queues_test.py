@@ -1,11 +1,10 @@
 """The own-queues rule against small literal trees: starts on Qt's global thread pool planted
 one at a time beside the queues and pools of the client's own that it lets pass."""
 import os
-import subprocess
-import sys
-import tempfile
 import textwrap
 import unittest
+
+import planted_tree
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own-queues")
 
@@ -55,14 +54,7 @@ def planted(line):
 
 class OwnQueuesTest(unittest.TestCase):
     def run_check(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = os.path.join(root, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            done = subprocess.run([sys.executable, SCRIPT, "--source", root], capture_output=True, text=True)
-            return done.returncode, [l for l in done.stdout.splitlines() if l]
+        return planted_tree.run_check(SCRIPT, files)
 
     def test_the_clients_queues_and_owned_pools_pass(self):
         code, out = self.run_check({"src/IssueSaleTemplate/Loader.cpp": RIGHT})

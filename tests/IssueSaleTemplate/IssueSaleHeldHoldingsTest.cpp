@@ -143,7 +143,7 @@ TEST_F(IssueSaleHeldHoldingsTest, TheWindowPaintsWhileThePageShownWaitsForItsHol
     {
         const Watchdog watchdog(3000, [held] { held->release(); });
         EXPECT_LE(longestPaint(), 100) << "a paint waited for the held query";
-        EXPECT_EQ(held->returned(), 0) << "measured while the query was held";
+        EXPECT_EQ(buy->commodityInputView(), nullptr) << "measured while the query was held";
     }
 
     // The sell page shown asks once for itself; the buy page asks nothing meanwhile.
@@ -152,7 +152,6 @@ TEST_F(IssueSaleHeldHoldingsTest, TheWindowPaintsWhileThePageShownWaitsForItsHol
     EXPECT_EQ(sell->holdingQueries(), 1);
     EXPECT_EQ(buy->holdingQueries(), 1);
     held->release();
-    ASSERT_TRUE(held->waitUntilReturned(2, 10000));
-    ASSERT_TRUE(pumpUntil([&] { return sell->commodityInputView() != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return buy->commodityInputView() && sell->commodityInputView(); }));
     EXPECT_EQ(servlet.count(QStringLiteral("hold_query")), 2);
 }
