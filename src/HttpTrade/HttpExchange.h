@@ -91,9 +91,9 @@ protected:
     HttpResponse exchange(const HttpRequest& request) override;
 };
 
-// Workers for exchanges that belong to no dispatcher (the configuration fetch). Joined at
-// exit, and by tests through waitForDone(). A dispatcher's queue retired while its last
-// exchanges end is joined on DispatchQueue::retired(), never here.
+// Workers for exchanges that belong to no dispatcher (the configuration fetch) and for
+// retiring a dispatcher's queue while its last exchanges end. Joined at exit, and by
+// tests through waitForDone().
 DispatchQueue& backgroundExchanges();
 
 } // namespace qorv

@@ -2,6 +2,7 @@
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/SendOrigin.h"
 #include "platform/Errors.h"
 #include "HttpTrade/BinaryRecord.h"
@@ -40,8 +41,8 @@ HttpTrade::~HttpTrade()
     // An idle queue is joined here, which costs nothing. A busy one is joined on the
     // retired queues' worker once its exchanges end (each within its time-out), so the
     // owner never waits on them; what they touch is shared, not owned by this object.
-    DispatchQueue::retire(std::move(asyncQueue_));
-    DispatchQueue::retire(std::move(syncQueue_));
+    DispatchQueue::retire(std::move(asyncQueue_), retiredQueues());
+    DispatchQueue::retire(std::move(syncQueue_), retiredQueues());
 }
 
 void HttpTrade::setAllowBlankLabel(bool allow)

@@ -1,4 +1,5 @@
 #include "platform/DispatchQueue.h"
+#include "platform/RetiredQueues.h"
 
 #include "platform/CancelToken.h"
 #include "platform/SendOrigin.h"
@@ -77,7 +78,7 @@ void DispatchQueue::clear()
     pool_->clear();
 }
 
-void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue)
+void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& on)
 {
     if (!queue || queue->waitForDone(0)) return;
     // Moved, never copied, into the block: nothing on this side holds the queue once the
@@ -90,7 +91,7 @@ void DispatchQueue::retire(std::unique_ptr<DispatchQueue> queue)
         run = retireRunner().run;
     }
     if (run) run(std::move(block));
-    else retired().async(std::move(block));
+    else on.async(std::move(block));
 }
 
 int DispatchQueue::joining()
@@ -104,7 +105,7 @@ void DispatchQueue::setRetireRunnerForTests(BlockRunner run)
     retireRunner().run = std::move(run);
 }
 
-DispatchQueue& DispatchQueue::retired()
+DispatchQueue& retiredQueues()
 {
     static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.retired"), 1);
     return *queue;

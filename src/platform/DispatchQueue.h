@@ -26,20 +26,14 @@ public:
     void clear();
 
     // Ends a queue without its owner waiting for it: an idle queue goes here and now; a busy
-    // one is moved into a block run on retired(), its only owner from then on, so the join
+    // one is moved into a block run on `on`, its only owner from then on, so the join
     // happens there whichever thread lets go first (a GUI thread that kept a reference
     // would wait out every transfer still running on the queue).
-    static void retire(std::unique_ptr<DispatchQueue> queue);
-    // Where retired queues are joined: a queue of its own, with one worker that does nothing
-    // but wait for them. A join sits there until the last transfer of its queue ends (a hung
-    // download, its whole time-out), so it never takes a worker of a queue that runs what a
-    // trader waits for (a logon, a switch). Joined one after the other: the last one ends
-    // when the slowest retired queue does, as if each had a worker of its own.
-    static DispatchQueue& retired();
+    static void retire(std::unique_ptr<DispatchQueue> queue, DispatchQueue& on);
     // Queues whose destructor is waiting at this moment for blocks that still run.
     static int joining();
-    // Runs retire()'s block instead of retired(): lets a test make the worker run first.
-    // Empty gives the block back to retired().
+    // Runs retire()'s block instead of `on`: lets a test make the worker run first. Empty
+    // gives the block back to `on`.
     using BlockRunner = std::function<void(std::function<void()> block)>;
     static void setRetireRunnerForTests(BlockRunner run);
 

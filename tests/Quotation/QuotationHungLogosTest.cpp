@@ -11,6 +11,7 @@
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "HttpTrade/HttpExchange.h"
 #include "platform/DispatchQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Storyboard.h"
 #include "support/FailExchange.h"
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         release();
-        EXPECT_TRUE(DispatchQueue::retired().waitForDone(20000)) << "a left screen's downloads never ended";
+        EXPECT_TRUE(retiredQueues().waitForDone(20000)) << "a left screen's downloads never ended";
         window.reset();
         settle();
         QuotationFixture::TearDown();
@@ -112,7 +113,7 @@ TEST_F(QuotationHungLogosTest, ALogonSentAfterTheChoiceWasLeftTwentyFourTimesRea
         std::unique_lock<std::mutex> lock(gate);
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return arrived > 0; }));
     }
-    EXPECT_FALSE(DispatchQueue::retired().waitForDone(0)) << "the left screens' downloads still hang";
+    EXPECT_FALSE(retiredQueues().waitForDone(0)) << "the left screens' downloads still hang";
 
     // The logon form's send, on the shared queue as trade management's logon runs it.
     FakeHttpServer centre;

@@ -9,6 +9,7 @@
 #include "HttpTrade/NetWorkFile.h"
 #include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -97,7 +98,7 @@ Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
     // Downloads not yet started are dropped; those under way end in the background, each
     // within the logos' time-out, and what they post finds no page.
     logos_->clear();
-    DispatchQueue::retire(std::move(logos_));
+    DispatchQueue::retire(std::move(logos_), retiredQueues());
 }
 
 QString Quotation_SelectDisplayMarketVC::tradeModeAt(qint64 index) const
