@@ -2,6 +2,7 @@
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/QorvLog.h"
 #include "platform/MainQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/SendOrigin.h"
 #include "platform/Errors.h"
 #include "HttpTrade/BinaryRecord.h"
@@ -37,11 +38,11 @@ HttpTrade::~HttpTrade()
 {
     // Whatever is posted from now on is dropped.
     shared_->open.store(false);
-    // An idle queue is joined here, which costs nothing. A busy one is joined on a
-    // background worker once its exchanges end (each within its time-out), so the owner
-    // never waits on them; what they touch is shared, not owned by this object.
-    DispatchQueue::retire(std::move(asyncQueue_), backgroundExchanges());
-    DispatchQueue::retire(std::move(syncQueue_), backgroundExchanges());
+    // An idle queue is joined here, which costs nothing. A busy one is joined on the
+    // retired queues' worker once its exchanges end (each within its time-out), so the
+    // owner never waits on them; what they touch is shared, not owned by this object.
+    DispatchQueue::retire(std::move(asyncQueue_), retiredQueues());
+    DispatchQueue::retire(std::move(syncQueue_), retiredQueues());
 }
 
 void HttpTrade::setAllowBlankLabel(bool allow)

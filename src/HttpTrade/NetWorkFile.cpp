@@ -28,13 +28,16 @@ void console(const QString& line)
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
-// The whole content of url, or the reason it could not be had. Time-outs and the size
-// cap are the settings every exchange has.
-std::optional<QByteArray> fetch(const QString& url, QString* error)
+// The whole content of url, or the reason it could not be had. The size cap is the
+// setting every exchange has; so are the time-outs, unless the caller bounds the whole
+// download (connecting included) by a time of its own.
+std::optional<QByteArray> fetch(const QString& url, QString* error, int timeoutMs)
 {
     HttpRequest request;
     request.url = url;
     request.maxRedirects = kMaxRedirects;
+    request.timeoutMs = timeoutMs;
+    request.connectTimeoutMs = timeoutMs;
     const HttpResponse reply = HttpExchange::current()->perform(request);
     if (!reply.ok()) {
         *error = reply.errorText;
@@ -71,14 +74,34 @@ QImage placeholder()
     return QImage(Paths::resources() + QStringLiteral("/Placeholder.png"));
 }
 
-QImage imageAt(const QString& url, const QString& directory, bool useDefaultPlaceholder)
+bool download(const QString& url, const QString& saveDirectory, const QString& saveFileName, int timeoutMs)
+{
+    if (url.isEmpty() || saveDirectory.isEmpty()) return false;
+    QString error;
+    const auto bytes = fetch(url, &error, timeoutMs);
+    if (!bytes) {
+        console(QStringLiteral("###文件下载失败 error:%1").arg(error));
+        return false;
+    }
+    if (!makePrivatePath(saveDirectory)) return false;
+    // Written beside the target and renamed into place: readers never see a partial file.
+    QSaveFile file(Paths::safeJoin(saveDirectory, saveFileName));
+    if (!file.open(QIODevice::WriteOnly) || !makePrivate(file)) return false;
+    if (file.write(*bytes) != bytes->size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QImage imageAt(const QString& url, const QString& directory, bool useDefaultPlaceholder, int timeoutMs = 0)
 {
     if (url.isEmpty()) return QImage();
     const QString path = NetWorkFile::imageCachePath(url, directory);
     if (path.isNull()) return useDefaultPlaceholder ? placeholder() : QImage();
     if (!QFileInfo::exists(path)) {
         const QFileInfo info(path);
-        if (!NetWorkFile::downloadFileWithUrl(url, info.path(), info.fileName())) {
+        if (!download(url, info.path(), info.fileName(), timeoutMs)) {
             console(QStringLiteral("###图片下载失败"));
             return useDefaultPlaceholder ? placeholder() : QImage();
         }
@@ -128,6 +151,11 @@ QImage NetWorkFile::getImageWithUrl(const QString& url)
     return imageAt(url, kImages, true);
 }
 
+QImage NetWorkFile::getImageWithUrl(const QString& url, int timeoutMs)
+{
+    return imageAt(url, kImages, true, timeoutMs);
+}
+
 QImage NetWorkFile::getImageWithUrl(const QString& url, const QString& directory)
 {
     return imageAt(url, directory, false);
@@ -164,22 +192,7 @@ void NetWorkFile::deleteErrorZipWithUrl(const QString& url)
 
 bool NetWorkFile::downloadFileWithUrl(const QString& url, const QString& saveDirectory, const QString& saveFileName)
 {
-    if (url.isEmpty() || saveDirectory.isEmpty()) return false;
-    QString error;
-    const auto bytes = fetch(url, &error);
-    if (!bytes) {
-        console(QStringLiteral("###文件下载失败 error:%1").arg(error));
-        return false;
-    }
-    if (!makePrivatePath(saveDirectory)) return false;
-    // Written beside the target and renamed into place: readers never see a partial file.
-    QSaveFile file(Paths::safeJoin(saveDirectory, saveFileName));
-    if (!file.open(QIODevice::WriteOnly) || !makePrivate(file)) return false;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return download(url, saveDirectory, saveFileName, 0);
 }
 
 } // namespace qorv

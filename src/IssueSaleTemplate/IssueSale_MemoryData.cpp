@@ -9,12 +9,12 @@
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/ModuleSettings.h"
 #include "TradeKit/RetiredThreads.h"
+#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QThreadPool>
 #include <cmath>
 
 namespace qorv {
@@ -118,7 +118,7 @@ void IssueSale_MemoryData::refill(IssueSaleSession session)
                     // The reload waits for the server: never on the GUI thread (a holdings
                     // screen posts a manual switch from there).
                     if (MainQueue::isMainThread())
-                        QThreadPool::globalInstance()->start([weak] {
+                        DispatchQueue::global().async([weak] {
                             if (const auto m = weak.lock()) m->recvBcast();
                         });
                     else memory->recvBcast();

@@ -7,7 +7,6 @@
 #include "TradeKit/SessionRestart.h"
 #include "platform/MainQueue.h"
 
-#include <QThreadPool>
 
 namespace qorv {
 
@@ -232,7 +231,13 @@ void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
 
 void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block)
 {
-    QThreadPool::globalInstance()->start([profile, block = std::move(block)] {
+    const auto module = IssueSale_MemoryData::existingFor(profile);
+    if (!module) return;
+    // The query waits for the server: it runs on the module dispatcher's own queue, which
+    // goes with the session (a hung query then holds nothing the next logon needs).
+    const auto transport = module->session()->httpTrade;
+    DispatchQueue& queue = transport ? transport->communicateAsyncQueue() : DispatchQueue::global();
+    queue.async([profile, block = std::move(block)] {
         const auto memory = IssueSale_MemoryData::existingFor(profile);
         if (!memory) return;
         const auto answer = [memory, block] {

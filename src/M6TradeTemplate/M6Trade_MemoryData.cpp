@@ -13,7 +13,6 @@
 #include "platform/Errors.h"
 
 #include <QMutexLocker>
-#include <QThreadPool>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -318,14 +317,22 @@ void M6Trade_MemoryData::restoreBuffers(Epoch epoch)
     const FieldTable* orderClass = rowClass("OrderResponseResultListRecVO");
     const QString dealPath = dealBufferPath(), orderPath = orderBufferPath();
     const DayBufferKeys orderKeys = orderBufferKeysWithStamp();
-    QThreadPool::globalInstance()->start([weak = weak_from_this(), job, epoch, dealClass, orderClass, dealPath,
-                                          orderPath, orderKeys] {
+    dayBufferQueue().async([weak = weak_from_this(), job, epoch, dealClass, orderClass, dealPath, orderPath,
+                            orderKeys] {
+        // The trader logged out before the read began: the buffers stay as they are.
+        if (!job->begin()) return job->finish();
         DayBufferContents deals, orders;
         if (dealClass) deals = DayBuffer::load(dealPath, dealBufferKeys(), *dealClass);
         if (orderClass) orders = DayBuffer::load(orderPath, orderKeys, *orderClass);
         if (const auto memory = weak.lock()) memory->publishRestored(epoch, std::move(deals), std::move(orders));
         job->finish();
     });
+}
+
+DispatchQueue& M6Trade_MemoryData::dayBufferQueue()
+{
+    static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.M6Trade.dayBuffers"), 1);
+    return *queue;
 }
 
 void M6Trade_MemoryData::publishRestored(Epoch epoch, DayBufferContents deals, DayBufferContents orders)
@@ -518,8 +525,14 @@ bool M6Trade_MemoryData::retryReloadIfPending()
 void M6Trade_MemoryData::dispose()
 {
     if (isDisposed()) return;
-    // A cache still being restored would be written back without the rows not read yet.
-    if (!waitForRestore(kRestoreWaitMs)) QORV_LOG_WARN("缓存恢复未完成, 不归档");
+    // A cache still being restored would be written back without the rows not read yet; a
+    // restore that never began leaves the day's files as they are.
+    std::shared_ptr<RestoreJob> job;
+    {
+        QMutexLocker lock(&mutex_);
+        job = restoreJob_;
+    }
+    if (job && job->giveUpOrWait(kRestoreWaitMs) != RestoreJob::Outcome::Read) QORV_LOG_WARN("缓存恢复未完成, 不归档");
     else saveData();
     saveCommodityHistoryArray();
     {

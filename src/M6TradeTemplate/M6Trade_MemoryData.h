@@ -25,6 +25,7 @@
 #include "TradeKit/SessionRestart.h"
 #include "TradeKit/SessionStore.h"
 #include "TradeKit/StampedList.h"
+#include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDeadlineTimer>
@@ -83,8 +84,13 @@ public:
     static const DayBufferKeys& historyKeys();
     // Caches of this many rows or fewer are not written: they are simply queried again.
     static constexpr int kSmallestSavedCache = 6;
-    // How long dispose() waits for a restore still reading before it gives up saving.
+    // How long dispose() waits for a restore still reading before it gives up saving. A
+    // restore that has not begun reading (its queue busy with another module's) is given up
+    // at once: dispose never waits for work queued ahead of it.
     static constexpr int kRestoreWaitMs = 5000;
+    // The day-buffer reads of every M6 module's session start: files only, one at a time,
+    // never behind a transfer.
+    static DispatchQueue& dayBufferQueue();
 
     explicit M6Trade_MemoryData(M6TradeProfile profile);
     ~M6Trade_MemoryData() override;
@@ -183,9 +189,17 @@ protected:
     void queryDirectFirmCommodities(Epoch epoch);
 
 private:
-    // The worker's read of the day's buffers; finish() once it has published or given up.
+    // The worker's read of the day's buffers: begin() as it starts (false once given up),
+    // finish() once it has published or given up.
     class RestoreJob {
     public:
+        enum class Outcome { Read, GivenUp, StillReading };
+        bool begin()
+        {
+            QMutexLocker lock(&mutex_);
+            begun_ = !givenUp_;
+            return begun_;
+        }
         void finish()
         {
             QMutexLocker lock(&mutex_);
@@ -200,11 +214,24 @@ private:
                 if (!finished_.wait(&mutex_, deadline)) return done_;
             return true;
         }
+        // A read not yet begun never begins; one under way is waited for up to timeoutMs.
+        Outcome giveUpOrWait(int timeoutMs)
+        {
+            QMutexLocker lock(&mutex_);
+            if (!begun_ && !done_) {
+                givenUp_ = true;
+                return Outcome::GivenUp;
+            }
+            QDeadlineTimer deadline(timeoutMs);
+            while (!done_)
+                if (!finished_.wait(&mutex_, deadline)) break;
+            return done_ ? (givenUp_ ? Outcome::GivenUp : Outcome::Read) : Outcome::StillReading;
+        }
 
     private:
         QMutex mutex_;
         QWaitCondition finished_;
-        bool done_ = false;
+        bool begun_ = false, givenUp_ = false, done_ = false;
     };
 
     void composeFileNames(const QString& tradeDay);

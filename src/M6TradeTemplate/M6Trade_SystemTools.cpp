@@ -62,9 +62,9 @@ bool M6Trade_SystemTools::canFirstNumberTimesSecondNumber(double first, double s
     return TradeValidatorRules::canFirstNumberTimesSecondNumber(first, second);
 }
 
-void M6Trade_SystemTools::exitApplication()
+void M6Trade_SystemTools::exitApplication(const QString& reason)
 {
-    AppLifecycle::quit(0);
+    AppLifecycle::quit(0, reason);
 }
 
 } // namespace qorv

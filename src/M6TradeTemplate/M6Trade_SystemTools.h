@@ -38,7 +38,8 @@ public:
     // The same, its centre bottomDistance points above the bottom of the screen.
     QWidget* showInfoFrameWithContentString(const QString& text, QWidget* view, int bottomDistance) const;
     static bool canFirstNumberTimesSecondNumber(double first, double second);
-    static void exitApplication();
+    // Ends the client; the reason is logged.
+    static void exitApplication(const QString& reason);
 
     // The module's texts.
     QString text(const QString& key) const;

@@ -4,14 +4,13 @@
 #include "HttpTrade/TraderSessionRecords.h"
 #include "PlatformRecords/AccountRecords.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
-
-#include <QThreadPool>
 
 namespace qorv {
 
@@ -172,7 +171,7 @@ void ReactM6_LogoTableViewController::open(qint64 session)
     trader.marketID = reactLogonSetting(kMarketSetting, "2");
     // The set-up waits for the server: it runs off the GUI thread, the frame is pushed
     // back on it.
-    QThreadPool::globalInstance()->start([self, trader, row, url] {
+    DispatchQueue::global().async([self, trader, row, url] {
         ViewController* frame = ReactM6Trade().gotoMainTradeViewByTradeVO(trader, row, url, nullptr);
         MainQueue::post([self, frame] {
             if (!frame) return;

@@ -5,6 +5,7 @@
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "YR_CustomMarketFramework/View/CustomMarket_NotificationManager.h"
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "HttpTrade/QorvLog.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "platform/SharedInstance.h"
@@ -28,11 +29,21 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
 AppDelegate::~AppDelegate()
 {
     LocalNotifier::instance().setReceiver({});
+    hideWindow();
     delete window_.data();
+}
+
+void AppDelegate::hideWindow()
+{
+    // As a window-manager close does: the screens see the window go while it is still
+    // whole (a field that has the focus ends its editing, and may lay out its page), never
+    // while it is being destroyed or after their module has gone.
+    if (window_ && window_->isVisible()) window_->hide();
 }
 
 void AppDelegate::applicationWillTerminate()
 {
+    hideWindow();
     // Left to the process's exit, a service's last reference could go on one of its own
     // threads (a step holding it while the statics are torn down), and a thread cannot
     // join itself.
@@ -62,6 +73,11 @@ bool AppDelegate::didFinishLaunching(const QStringList& arguments, const QVarian
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    // Every end the client takes by itself says why in the log.
+    AppLifecycle::setQuitLogger([](int code, const QString& reason) {
+        QORV_LOG_INFO("程序退出(%@): %@", QString::number(code), reason);
+        QorvLog::flush();
+    });
     if (parser.isSet(configUrl)) Settings::setValue(QLatin1String(SettingKeys::kConfigUrl), parser.value(configUrl));
     screenshotPath_ = parser.value(screenshot);
 
@@ -115,7 +131,8 @@ void AppDelegate::saveScreenshot()
     const bool saved = window_->grab().save(screenshotPath_);
     std::fprintf(saved ? stdout : stderr, "qorv-client: screenshot %s %s\n", saved ? "saved to" : "could not be saved to",
                  qPrintable(screenshotPath_));
-    AppLifecycle::quit(saved ? 0 : 1);
+    AppLifecycle::quit(saved ? 0 : 1, saved ? QStringLiteral("the screenshot was taken")
+                                            : QStringLiteral("the screenshot could not be saved"));
 }
 
 void AppDelegate::didReceiveLocalNotification(const QVariantMap& userInfo, const QString& alertBody)

@@ -38,9 +38,9 @@ public:
     void applicationWillEnterForeground() {}
     void applicationDidBecomeActive() {}
     // The application is about to end (main() calls it once the event loop has returned):
-    // the services stop in order on the GUI thread, quotation, trade management, then the
-    // modules, each joining its own threads, before the process's statics go. Nothing is
-    // sent to any server. Safe to call twice.
+    // the window is hidden first, then the services stop in order on the GUI thread,
+    // quotation, trade management, then the modules, each joining its own threads, before
+    // the process's statics go. Nothing is sent to any server. Safe to call twice.
     void applicationWillTerminate();
 
 signals:
@@ -48,6 +48,7 @@ signals:
     void mainPageReady();
 
 private:
+    void hideWindow();
     void watchForMainPage();
     void mainPageStands();
     void saveScreenshot();

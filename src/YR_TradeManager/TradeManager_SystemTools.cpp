@@ -61,8 +61,8 @@ void TradeManager_SystemTools::processErrorResponse(const ResponseVO* response, 
 {
     Q_UNUSED(response);
     const bool fatal = errorCode == -10000;
-    showAlert(errorMsg, AlertAction::Style::Default, [fatal] {
-        if (fatal) exitApplication();
+    showAlert(errorMsg, AlertAction::Style::Default, [fatal, errorCode, errorMsg] {
+        if (fatal) exitApplication(QStringLiteral("the centre answered %1: %2").arg(errorCode).arg(errorMsg));
     });
 }
 
@@ -111,9 +111,9 @@ void TradeManager_SystemTools::logonSucceeded()
     });
 }
 
-void TradeManager_SystemTools::exitApplication()
+void TradeManager_SystemTools::exitApplication(const QString& reason)
 {
-    AppLifecycle::quit(0);
+    AppLifecycle::quit(0, reason);
 }
 
 QString TradeManager_SystemTools::getDevideID()

@@ -21,7 +21,8 @@ public:
     // Counts successful trader logons, so a transport failure can tell whether it is stale.
     static quint64 logonMark();
     static void logonSucceeded();
-    static void exitApplication();
+    // Ends the client; the reason is logged.
+    static void exitApplication(const QString& reason);
 
     // The device identifier the shell also sends (one keychain item for both).
     static QString getDevideID();

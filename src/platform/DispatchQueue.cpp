@@ -1,4 +1,5 @@
 #include "platform/DispatchQueue.h"
+#include "platform/RetiredQueues.h"
 
 #include "platform/CancelToken.h"
 #include "platform/SendOrigin.h"
@@ -102,6 +103,12 @@ void DispatchQueue::setRetireRunnerForTests(BlockRunner run)
 {
     QMutexLocker lock(&retireRunner().mutex);
     retireRunner().run = std::move(run);
+}
+
+DispatchQueue& retiredQueues()
+{
+    static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.retired"), 1);
+    return *queue;
 }
 
 DispatchQueue& DispatchQueue::global()

@@ -10,6 +10,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "support/WorkerDoor.h"
+#include "platform/RetiredQueues.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ protected:
     // they are let finish here, so no later test sees their workers.
     void TearDown() override
     {
-        EXPECT_TRUE(backgroundExchanges().waitForDone(10000));
+        EXPECT_TRUE(retiredQueues().waitForDone(10000));
         qorv::test::QorvTest::TearDown();
     }
     FakeHttpServer server;

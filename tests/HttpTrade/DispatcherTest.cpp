@@ -12,6 +12,7 @@
 #include "HttpTrade/BinaryRecord.h"
 #include "support/WorkerDoor.h"
 #include "support/WorkerFirstRetire.h"
+#include "platform/RetiredQueues.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -342,7 +343,7 @@ TEST_F(DispatcherTest, DroppingTheDispatcherDoesNotWaitAndDropsItsCallbacks)
     // whole replies that came back reach no one.
     stalled->release();
     ASSERT_TRUE(stalled->waitUntilReturned(2));
-    ASSERT_TRUE(backgroundExchanges().waitForDone(5000));
+    ASSERT_TRUE(retiredQueues().waitForDone(5000));
     pumpFor(100);
     EXPECT_TRUE(delegate->calls.empty());
     EXPECT_EQ(typedCalls, 0);

@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -375,6 +379,69 @@ TEST_F(M6TradeMemoryTest, ADaysBuffersAreRestoredOnAWorkerAndTheScreenSeesTheWho
     EXPECT_EQ(seen, QList<qsizetype>{3000}) << "no screen ever sees part of the day";
     ASSERT_EQ(publishers.size(), 1);
     EXPECT_NE(publishers.first(), QThread::currentThread());
+}
+
+// The day-buffer queue is busy with another module's read (a slow disk) when this session
+// starts, and the trader logs out before its restore has begun: the logout waits for nothing
+// queued ahead (it runs on the GUI thread), writes nothing over the day's files it never
+// read, and the restore, once its turn comes, ends without reading.
+TEST_F(M6TradeMemoryTest, ALogoutWhileTheRestoreWaitsBehindHeldWorkNeitherWaitsNorOverwritesTheDaysFiles)
+{
+    const QString orderPath = buffer("AlphaM6.m1.t1.orderBuffer.20260105");
+    QDir().mkpath(QFileInfo(orderPath).path());
+    ASSERT_TRUE(DayBuffer::write(orderPath, M6Trade_MemoryData::orderBufferKeys(), orders(split("31 32 33 34 35 36 37 38"))));
+    const QByteArray before = readFile(orderPath);
+
+    std::mutex gate;
+    std::condition_variable changed;
+    bool holding = false, released = false;
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(gate);
+        released = true;
+        changed.notify_all();
+    };
+    M6Trade_MemoryData::dayBufferQueue().async([&] {
+        std::unique_lock<std::mutex> lock(gate);
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(gate);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return holding; }));
+    }
+    // A logout that waited for the held read is released after a while, and fails below.
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(gate);
+        if (!changed.wait_for(lock, std::chrono::seconds(3), [&] { return released; })) {
+            released = true;
+            changed.notify_all();
+        }
+    });
+    const auto joined = qScopeGuard([&] {
+        release();
+        watchdog.join();
+    });
+
+    server.scriptStart(QStringLiteral("20260105"), commodityRows(), QString());
+    auto memory = sessionAt(server.url(QString::fromLatin1(kAlphaTradePath)));
+    runOnWorker([&] { return memory->initData(); });
+    EXPECT_FALSE(memory->waitForRestore(0)) << "the restore waits behind the held read";
+    // An answer of the session meanwhile: a save would write the buffer without the day's rows.
+    memory->cacheOrderArray(orders(split("41 42 43 44 45 46 47")));
+
+    memory->dispose();
+    bool heldStill = false;
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        heldStill = !released;
+    }
+    EXPECT_TRUE(heldStill) << "the logout waited for work queued ahead of the restore";
+    EXPECT_EQ(readFile(orderPath), before) << "the day's orders were overwritten unread";
+
+    // The given-up restore ends at its turn without reading.
+    release();
+    EXPECT_TRUE(memory->waitForRestore(10000));
 }
 
 // Trade management logs every module out (its main page does as it appears) while a card's

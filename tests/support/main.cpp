@@ -2,6 +2,7 @@
 // the executable links the screen layer: only then does it run on a QApplication and
 // have alerts to close.
 #include "platform/DispatchQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/ResetHooks.h"
 #include "platform/SanitizerDefaults.h"
 #include "support/TestSupport.h"
@@ -35,6 +36,9 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
         QElapsedTimer waited;
         waited.start();
         while (!qorv::DispatchQueue::global().waitForDone(5) && waited.elapsed() < 10000)
+            qorv::test::drainMainQueue();
+        // So with the queues a test's screens retired: their last exchanges end first.
+        while (!qorv::retiredQueues().waitForDone(5) && waited.elapsed() < 10000)
             qorv::test::drainMainQueue();
         qorv::test::drainMainQueue();
 #if QORV_TEST_SCREENS
@@ -72,6 +76,7 @@ int main(int argc, char** argv)
     // passed). The pools' idle threads end on their own timer, at any moment: they are
     // ended here, before the check.
     qorv::DispatchQueue::global().waitForDone(10000);
+    qorv::retiredQueues().waitForDone(10000);
     QThreadPool::globalInstance()->waitForDone(10000);
     return status;
 }

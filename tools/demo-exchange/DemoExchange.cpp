@@ -436,6 +436,14 @@ void DemoExchange::stallIfAsked(const XmlRequest& request)
         seconds = options_.slowBankRepliesSeconds;
     else if (options_.slowTradeRepliesSeconds > 0 && isTradeOrder(request))
         seconds = options_.slowTradeRepliesSeconds;
+    else if (options_.stallHoldingsSeconds > 0 && (request.protocol == QLatin1String("hold_query") ||
+                                                   request.protocol == QLatin1String("holding_query")))
+        seconds = options_.stallHoldingsSeconds;
+    stallFor(seconds);
+}
+
+void DemoExchange::stallFor(int seconds)
+{
     if (seconds <= 0) return;
     std::unique_lock<std::mutex> lock(stallMutex_);
     stallWake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; });
@@ -845,6 +853,8 @@ void DemoExchange::installRoutes()
     };
     config_->set_socket_options(reuseAddressOnly);
     trade_->set_socket_options(reuseAddressOnly);
+    // Held logos each keep a worker: the logons and queries beside them still need theirs.
+    if (options_.stallLogosSeconds > 0) trade_->new_task_queue = [] { return new httplib::ThreadPool(256); };
 
     config_->Get(configPath(), [this](const httplib::Request&, httplib::Response& res) {
         const QByteArray body = configDocumentBytes(data_, addresses());
@@ -896,6 +906,7 @@ void DemoExchange::installRoutes()
         const QString name = QString::fromStdString(req.matches[1]);
         uint32_t colour = 0;
         if (name == QStringLiteral("market_") + data_.market.id) {
+            stallFor(options_.stallLogosSeconds);
             colour = 0xe72f2e;
         } else if (name.startsWith(QStringLiteral("mode_")) && data_.mode(name.mid(5))) {
             static const uint32_t palette[] = {0x2e7de7, 0x2ea84f, 0xe79a2e, 0x8e44ad, 0x16a085, 0xc0392b, 0x34495e};

@@ -140,6 +140,14 @@ struct Options {
     // hostile centre's answer, to see the window keep answering while a start waits.
     int stallDirectSellCommoditiesSeconds = 0;
     int oversizedDirectSellCommodities = 0;
+    // Every trade servlet's holdings answer ("hold_query", "holding_query") held this many
+    // seconds before it goes out (0: at once): a stalled query behind an order page's or a
+    // holdings list's progress overlay, to see the window keep painting.
+    int stallHoldingsSeconds = 0;
+    // The file server's market logos held this many seconds before they go out (0: at
+    // once): hung downloads of the displayed-market choice, to leave it while they hang and
+    // then log on. The trade port then serves with enough workers for the held ones.
+    int stallLogosSeconds = 0;
     // Every figure of every query answer (holdings and holding details, holding bills,
     // orders, deals, funds and the main page's funds, quotations, the orderable quantity,
     // delivery and delay lists, condition orders, subscriptions, the issue/sale delivery and
@@ -221,9 +229,11 @@ public:
     QByteArray asSentBinary(QByteArray body) const;
     // The text a message of oversizedMessage bytes holds, in GB18030 or UTF-8.
     static QByteArray oversizedText(qint64 bytes, bool gb18030);
-    // Holds the direct-sell M6 commodity answer, a bank movement or a trade order for the
-    // stall the options give, or until the exchange stops.
+    // Holds the direct-sell M6 commodity answer, a bank movement, a trade order or a holdings
+    // answer for the stall the options give, or until the exchange stops.
     void stallIfAsked(const XmlRequest& request);
+    // Holds the calling worker that many seconds, or until the exchange stops.
+    void stallFor(int seconds);
     // Whether request is a bank money movement or contract change.
     bool isBankMovement(const XmlRequest& request) const;
     // Whether request places, withdraws or cancels an order of a trade servlet.

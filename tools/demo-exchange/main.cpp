@@ -117,6 +117,16 @@ int main(int argc, char* argv[])
         QStringLiteral("The M6 direct-sell market holds its commodity answer this many seconds before sending it (a "
                        "stalled reply to the module's start)."),
         QStringLiteral("seconds"), QStringLiteral("0"));
+    QCommandLineOption stallHoldings(
+        QStringLiteral("stall-holdings"),
+        QStringLiteral("Every trade servlet holds its holdings answer this many seconds before sending it (a stalled "
+                       "query behind a progress overlay)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
+    QCommandLineOption stallLogos(
+        QStringLiteral("stall-logos"),
+        QStringLiteral("The file server holds every market logo this many seconds before sending it (hung downloads "
+                       "of the displayed-market choice)."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
     QCommandLineOption oversizedDirectSellCommodities(
         QStringLiteral("oversized-direct-sell-commodities"),
         QStringLiteral("The M6 direct-sell market's commodity answer carries this many more rows, of commodities no "
@@ -185,6 +195,7 @@ int main(int argc, char* argv[])
                        oversizedListing,
                        boardCommodities, quoteMarkets,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
+                       stallHoldings, stallLogos,
                        oversizedDirectSellCommodities, nanFigures, wordFigures, groupedFigures, unknownCodes,
                        paddedCodes, decimalQuantities, largeBills, quantityZeros});
     parser.process(app);
@@ -222,6 +233,8 @@ int main(int argc, char* argv[])
     for (const auto& [option, target] : {std::pair{&stallDirectSellCommodities, &options.stallDirectSellCommoditiesSeconds},
                                          std::pair{&slowBankReplies, &options.slowBankRepliesSeconds},
                                          std::pair{&slowTradeReplies, &options.slowTradeRepliesSeconds},
+                                         std::pair{&stallHoldings, &options.stallHoldingsSeconds},
+                                         std::pair{&stallLogos, &options.stallLogosSeconds},
                                          std::pair{&oversizedDirectSellCommodities, &options.oversizedDirectSellCommodities}}) {
         bool ok = false;
         *target = parser.value(*option).toInt(&ok);

@@ -86,7 +86,6 @@ void IssueSale_OrderPage::viewDidLoad()
 {
     IssueSale_BaseViewController::viewDidLoad();
     setLogoTitle(QString());
-    queryHoldingCommodityData();
     const qint64 delay = IssueSaleOrderHooks::of(issueProfile()).holdingRequeryDelayMs;
     QPointer<IssueSale_OrderPage> self(this);
     const QPointer<QObject> guard(this);   // posts from workers without the typed cast
@@ -125,11 +124,10 @@ void IssueSale_OrderPage::takeCommodity(const QString& commodityID, const QStrin
 void IssueSale_OrderPage::viewWillAppear(bool animated)
 {
     IssueSale_BaseViewController::viewWillAppear(animated);
-    // The load asked already; on every later showing (a tab change, a screen popped) the
-    // strip and the sell list ask again: an order that rested fills later, and nothing
-    // else tells the page of its new holding.
-    if (appearedBefore_) queryHoldingCommodityData();
-    appearedBefore_ = true;
+    // Asked on every showing (the first, a tab change, a screen popped), once: an order
+    // that rested fills later, and nothing else tells the page of its new holding. A page
+    // its container made beside the one shown asks nothing until it is shown itself.
+    queryHoldingCommodityData();
     const IssueSale_NSUserDefaultsTools settings(issueProfile());
     if (!settings.isGuidePageTappedTrade()) showGuide(1);
     form_->VCviewWillAppear();

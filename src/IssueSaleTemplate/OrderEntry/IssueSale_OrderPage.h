@@ -105,7 +105,6 @@ private:
     Info historyInfo_;
     QString commondityID_;
     QString sellVHolding_;
-    bool appearedBefore_ = false;
     int holdingQueries_ = 0;
     // Holdings queries waiting for their delay on the injected clock (the GUI thread does
     // not block), so a test moves the delay by advancing its clock.

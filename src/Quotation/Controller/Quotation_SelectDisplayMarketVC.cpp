@@ -9,6 +9,7 @@
 #include "HttpTrade/NetWorkFile.h"
 #include "platform/GuardedPost.h"
 #include "platform/MainQueue.h"
+#include "platform/RetiredQueues.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -36,6 +37,10 @@ constexpr int kViewTop = 48, kGridInset = kGridTop - kViewTop;
 constexpr int kLongPressMs = 500;
 // A finger moving less than this is still a tap or a long press.
 constexpr int kScrollStart = 8;
+// A logo is a few kilobytes: a download still going after this has hung, and would keep
+// its worker (and, once the screen is left, the join of its queue) for the exchanges'
+// whole default time-out.
+constexpr int kLogoTimeoutMs = 10000;
 
 QString text(const char* key)
 {
@@ -91,9 +96,9 @@ Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent
 Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
 {
     // Downloads not yet started are dropped; those under way end in the background, each
-    // within its time-out, and what they post finds no page.
+    // within the logos' time-out, and what they post finds no page.
     logos_->clear();
-    DispatchQueue::retire(std::move(logos_), DispatchQueue::global());
+    DispatchQueue::retire(std::move(logos_), retiredQueues());
 }
 
 QString Quotation_SelectDisplayMarketVC::tradeModeAt(qint64 index) const
@@ -243,7 +248,7 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
         ++pendingLogos_;
         const QString marketID = tile.marketID;
         logos_->async([self, guard, url, marketID] {
-            const QImage logo = NetWorkFile::getImageWithUrl(url);
+            const QImage logo = NetWorkFile::getImageWithUrl(url, kLogoTimeoutMs);
             postGuarded(guard, [self, marketID, logo] {
                 if (!self) return;
                 --self->pendingLogos_;

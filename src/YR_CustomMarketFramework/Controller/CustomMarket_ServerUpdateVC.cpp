@@ -37,7 +37,7 @@ void CustomMarket_ServerUpdateVC::exitAppBtnClick()
 {
     button_->hide();
     if (NavigationController* nav = navigationController()) nav->navigationBar()->hide();
-    CustomMarket_SystemTools::exitApplicationWithAnimation(this);
+    CustomMarket_SystemTools::exitApplicationWithAnimation(this, QStringLiteral("the trader left the server update page"));
 }
 
 } // namespace qorv

@@ -133,7 +133,8 @@ void CustomMarket_WelcomeViewController::noNetWorkTip()
     auto* alert = new AlertController(QStringLiteral("提示信息"), QStringLiteral("请检查您的网络状态"));
     QPointer<CustomMarket_WelcomeViewController> self(this);
     alert->addAction(QStringLiteral("确定"), AlertAction::Style::Default, [self](AlertAction*) {
-        CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr);
+        CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr,
+                                                               QStringLiteral("the welcome screen found no network"));
     });
     presentViewController(alert, true);
 }
@@ -160,8 +161,10 @@ void CustomMarket_WelcomeViewController::didFailWithError(const QorvError& error
     const QString text = HttpTrade::errorTextForCode(error.code);
     auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), text);
     QPointer<CustomMarket_WelcomeViewController> self(this);
-    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel, [self](AlertAction*) {
-        CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr);
+    alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Cancel, [self, text](AlertAction*) {
+        CustomMarket_SystemTools::exitApplicationWithAnimation(
+            self ? static_cast<QWidget*>(self) : nullptr,
+            QStringLiteral("the welcome screen could not load its configuration: %1").arg(text));
     });
     AlertController::presentOnKeyWindow(alert, true);
     QORV_LOG_ERROR("%@ occur error=%@", QStringLiteral("CustomMarket_WelcomeViewController"), text);
@@ -203,7 +206,8 @@ void CustomMarket_WelcomeViewController::goOn()
 void CustomMarket_WelcomeViewController::updateAndExit(bool forced)
 {
     if (AppLifecycle::openWebAddress(tradeURL_)) {
-        CustomMarket_SystemTools::exitApplicationWithAnimation(this);
+        CustomMarket_SystemTools::exitApplicationWithAnimation(this,
+                                                               QStringLiteral("the update page opened: %1").arg(tradeURL_));
         return;
     }
     // The download page did not open (no address, not a web address, no browser): ending
@@ -212,7 +216,9 @@ void CustomMarket_WelcomeViewController::updateAndExit(bool forced)
     QPointer<CustomMarket_WelcomeViewController> self(this);
     auto* alert = new AlertController(mainText(QStringLiteral("promptInfo")), mainText(QStringLiteral("updateAddressNotOpened")));
     alert->addAction(mainText(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default, [self, forced](AlertAction*) {
-        if (forced) CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr);
+        if (forced)
+            CustomMarket_SystemTools::exitApplicationWithAnimation(
+                self ? static_cast<QWidget*>(self) : nullptr, QStringLiteral("a required update whose page could not be opened"));
         else if (self) self->goOn();
     });
     AlertController::presentOnKeyWindow(alert, true);
@@ -225,7 +231,8 @@ void CustomMarket_WelcomeViewController::presentUpdatePrompt(bool forced)
                                       mainText(forced ? QStringLiteral("haveMastUpdateNewVersion") : QStringLiteral("haveNewVersion")));
     if (forced) {
         alert->addAction(mainText(QStringLiteral("closeButtonTitile")), AlertAction::Style::Default, [self](AlertAction*) {
-            CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr);
+            CustomMarket_SystemTools::exitApplicationWithAnimation(self ? static_cast<QWidget*>(self) : nullptr,
+                                                                   QStringLiteral("the trader closed a required update's notice"));
         });
     } else {
         alert->addAction(mainText(QStringLiteral("nextCheckButtonTitile")), AlertAction::Style::Cancel, [self](AlertAction*) {

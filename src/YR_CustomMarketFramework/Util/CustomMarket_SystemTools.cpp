@@ -53,8 +53,8 @@ void CustomMarket_SystemTools::processErrorResponse(const ResponseVO* response, 
 {
     Q_UNUSED(response);
     const bool fatal = errorCode == -10000;
-    showErrorAlert(errorMsg, [fatal] {
-        if (fatal) exitApplication();
+    showErrorAlert(errorMsg, [fatal, errorCode, errorMsg] {
+        if (fatal) exitApplication(QStringLiteral("the centre answered %1: %2").arg(errorCode).arg(errorMsg));
     });
 }
 
@@ -81,11 +81,11 @@ bool CustomMarket_SystemTools::isValidatePhoneNumber(const QString& text)
     return phone.match(text).hasMatch();
 }
 
-void CustomMarket_SystemTools::exitApplicationWithAnimation(QWidget* view)
+void CustomMarket_SystemTools::exitApplicationWithAnimation(QWidget* view, const QString& reason)
 {
     QWidget* window = view ? view->window() : nullptr;
     if (!window || exitAnimationMs() <= 0) {
-        exitApplication();
+        exitApplication(reason);
         return;
     }
     // The window folds to an empty rectangle; the application ends when it has.
@@ -93,13 +93,13 @@ void CustomMarket_SystemTools::exitApplicationWithAnimation(QWidget* view)
     fold->setDuration(exitAnimationMs());
     const QRect from = window->geometry();
     fold->setEndValue(QRect(from.center(), QSize(0, 0)));
-    QObject::connect(fold, &QPropertyAnimation::finished, [] { exitApplication(); });
+    QObject::connect(fold, &QPropertyAnimation::finished, [reason] { exitApplication(reason); });
     fold->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void CustomMarket_SystemTools::exitApplication()
+void CustomMarket_SystemTools::exitApplication(const QString& reason)
 {
-    AppLifecycle::quit();
+    AppLifecycle::quit(0, reason);
 }
 
 QString CustomMarket_SystemTools::deviceNameForMachine(const QString& machine)

@@ -28,8 +28,9 @@ public:
     // A mainland mobile number: "1" and ten more digits, nothing else.
     static bool isValidatePhoneNumber(const QString& text);
     // Folds the view's window away, then ends the application.
-    static void exitApplicationWithAnimation(QWidget* view);
-    static void exitApplication();
+    // Each ends the client; the reason is logged as the client goes.
+    static void exitApplicationWithAnimation(QWidget* view, const QString& reason);
+    static void exitApplication(const QString& reason);
 
     static void save(const QString& key, const QVariantMap& data);
     static std::optional<QVariantMap> load(const QString& key);

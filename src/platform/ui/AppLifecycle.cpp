@@ -7,11 +7,15 @@
 #include <QDesktopServices>
 #include <QMutex>
 
+#include <cstdio>
+
 namespace qorv {
 
 namespace {
 QMutex mutex;
 std::function<void(int)> quitHandler;
+std::function<void(int, const QString&)> quitLogger;
+QString lastReason;
 std::function<bool(const QUrl&)> openHandler;
 int quits = 0;
 int lastCode = 0;
@@ -20,15 +24,20 @@ int badge = 0;
 [[maybe_unused]] const bool registered = ResetHooks::add("application lifecycle", [] { AppLifecycle::reset(); });
 } // namespace
 
-void AppLifecycle::quit(int code)
+void AppLifecycle::quit(int code, const QString& reason)
 {
     std::function<void(int)> handler;
+    std::function<void(int, const QString&)> logger;
     {
         QMutexLocker l(&mutex);
         ++quits;
         lastCode = code;
+        lastReason = reason;
         handler = quitHandler;
+        logger = quitLogger;
     }
+    if (logger) logger(code, reason);
+    else std::fprintf(stderr, "qorv-client: quits (code %d): %s\n", code, reason.toUtf8().constData());
     if (handler) {
         handler(code);
         return;
@@ -46,6 +55,18 @@ int AppLifecycle::lastQuitCode()
 {
     QMutexLocker l(&mutex);
     return lastCode;
+}
+
+QString AppLifecycle::lastQuitReason()
+{
+    QMutexLocker l(&mutex);
+    return lastReason;
+}
+
+void AppLifecycle::setQuitLogger(std::function<void(int, const QString&)> logger)
+{
+    QMutexLocker l(&mutex);
+    quitLogger = std::move(logger);
 }
 
 void AppLifecycle::setQuitHandler(std::function<void(int)> handler)
@@ -99,9 +120,11 @@ void AppLifecycle::reset()
 {
     QMutexLocker l(&mutex);
     quitHandler = nullptr;
+    quitLogger = nullptr;
     openHandler = nullptr;
     quits = 0;
     lastCode = 0;
+    lastReason.clear();
     badge = 0;
 }
 

@@ -2,6 +2,7 @@
 // The application as a whole: ending it, opening a link in the system browser, and the
 // icon badge. Ending and opening go through replaceable handlers so that tests observe
 // them instead of losing their process or starting a browser.
+#include <QString>
 #include <QUrl>
 #include <functional>
 
@@ -9,12 +10,16 @@ namespace qorv {
 
 class AppLifecycle {
 public:
-    // Ends the application (the event loop returns code). Counted, then handed to the
-    // handler when one is set.
-    static void quit(int code = 0);
+    // Ends the application (the event loop returns code). The reason (what the trader was
+    // told, or what went wrong) is logged first, so a client that ends by itself always
+    // says why; then counted, then handed to the handler when one is set.
+    static void quit(int code, const QString& reason);
     static int quitCount();
     static int lastQuitCode();
+    static QString lastQuitReason();
     static void setQuitHandler(std::function<void(int code)> handler);   // empty restores the default
+    // Where the reason is logged; empty restores the default (the console).
+    static void setQuitLogger(std::function<void(int code, const QString& reason)> logger);
 
     // Opens the link outside the application; false when nothing could open it.
     static bool openURL(const QUrl& url);

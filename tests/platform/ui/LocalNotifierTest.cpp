@@ -89,9 +89,20 @@ TEST_F(LocalNotifierTest, quitIsObservable)
 {
     QList<int> codes;
     AppLifecycle::setQuitHandler([&](int code) { codes.append(code); });
-    AppLifecycle::quit(0);
+    AppLifecycle::quit(0, QStringLiteral("the trader closed the update page"));
     EXPECT_EQ(codes, QList<int>{0});
     EXPECT_EQ(AppLifecycle::quitCount(), 1);
+}
+
+// Every self-quit says why, to the logger installed, before the handler ends anything.
+TEST_F(LocalNotifierTest, aQuitLogsItsReasonBeforeItEndsAnything)
+{
+    QStringList said;
+    AppLifecycle::setQuitLogger([&](int code, const QString& reason) { said.append(QString::number(code) + u' ' + reason); });
+    AppLifecycle::setQuitHandler([&](int) { said.append(QStringLiteral("ended")); });
+    AppLifecycle::quit(1, QStringLiteral("the screenshot could not be saved"));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("1 the screenshot could not be saved"), QStringLiteral("ended")}));
+    EXPECT_EQ(AppLifecycle::lastQuitReason(), QStringLiteral("the screenshot could not be saved"));
 }
 
 // A notice of megabytes makes a banner of a few screens of text: what it lays out is cut

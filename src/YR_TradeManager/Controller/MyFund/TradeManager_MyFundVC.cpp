@@ -17,6 +17,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
 #include "platform/PollingThread.h"
+#include "platform/RetiredQueues.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -255,7 +256,7 @@ TradeManager_MyFundVC::~TradeManager_MyFundVC()
     stopCountdown();
     // A refresh in progress finishes in the background (its logons and fund queries each
     // within their time-out); what it posts finds no page.
-    DispatchQueue::retire(std::move(refreshQueue_), DispatchQueue::global());
+    DispatchQueue::retire(std::move(refreshQueue_), retiredQueues());
 }
 
 void TradeManager_MyFundVC::viewDidLoad()
