@@ -203,12 +203,6 @@ function(qorv_library name)
   endif()
   qorv_unity(${name})
   qorv_use_pch(${name})
-  # The fuzz targets link the libraries the tests use: their code carries libFuzzer's
-  # coverage hooks (no-ops outside a fuzz target). Tests and tools are not fuzzed, so they
-  # are compiled without them.
-  if(QORV_FUZZ)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
-  endif()
   # Where the library's tests live: tests/<prefix>/, flat when the library is.
   set_property(GLOBAL APPEND PROPERTY QORV_LIBRARY_TARGETS ${name})
   set_property(TARGET ${name} PROPERTY QORV_TEST_FOLDER ${ARG_PREFIX})
@@ -230,12 +224,12 @@ endfunction()
 
 # Precompiled headers of the test executables: GoogleTest's, GoogleMock's, Qt's and the
 # standard library's, never a header of ours. A test batch compiles at -O0, where parsing
-# those headers is about a third of its time (measured on a batch of eight sale tests:
-# 44 s, 5 s of it the headers), so each executable precompiles them once (clang also
-# instantiates their templates there) and its batches start from that. Each builds its own,
-# since its definitions and Qt modules are its own; one with few batches would spend more
-# on the precompiled header than its batches save, and parses as before.
-option(QORV_TEST_PCH "Precompile GoogleTest, Qt and standard headers for each test executable" ON)
+# those headers is a fair share of its time: measured with clang on a batch of eight sale
+# tests under the sanitizers, 44 s, 5 s of it those headers (7 s to precompile them). Each
+# executable builds its own, since its definitions and Qt modules are its own; one with few
+# sources would spend more on it than its batches save, and parses as before. Off by
+# default: the test command compiles with gcc, where it is not measured yet.
+option(QORV_TEST_PCH "Precompile GoogleTest, Qt and standard headers for each test executable" OFF)
 set(QORV_TEST_PCH_MIN_SOURCES 9 CACHE STRING "Sources a test executable needs for a precompiled header")
 set(QORV_TEST_PCH_CORE_HEADERS <gtest/gtest.h> <gmock/gmock.h>
   <QByteArray> <QDateTime> <QDebug> <QDir> <QFile> <QHash> <QList> <QMap> <QObject> <QPointer> <QSet>
