@@ -215,6 +215,45 @@ endfunction()
 # little run time, since the run is spent in the libraries, which keep the build's level.
 set(QORV_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test executables")
 
+function(qorv_test_flags target)
+  if(QORV_TEST_CXX_FLAGS)
+    separate_arguments(test_flags UNIX_COMMAND "${QORV_TEST_CXX_FLAGS}")
+    target_compile_options(${target} PRIVATE ${test_flags})
+  endif()
+endfunction()
+
+# Precompiled headers of the test executables: GoogleTest's, GoogleMock's, Qt's and the
+# standard library's, never a header of ours. A test batch compiles at -O0, where parsing
+# those headers is a fair share of its time: measured with clang on a batch of eight sale
+# tests under the sanitizers, 44 s, 5 s of it those headers (7 s to precompile them). Each
+# executable builds its own, since its definitions and Qt modules are its own; one with few
+# sources would spend more on it than its batches save, and parses as before. Off by
+# default: the test command compiles with gcc, where it is not measured yet.
+option(QORV_TEST_PCH "Precompile GoogleTest, Qt and standard headers for each test executable" OFF)
+set(QORV_TEST_PCH_MIN_SOURCES 9 CACHE STRING "Sources a test executable needs for a precompiled header")
+set(QORV_TEST_PCH_CORE_HEADERS <gtest/gtest.h> <gmock/gmock.h>
+  <QByteArray> <QDateTime> <QDebug> <QDir> <QFile> <QHash> <QList> <QMap> <QObject> <QPointer> <QSet>
+  <QString> <QStringList> <QThread> <QTimer> <QVariant>
+  <algorithm> <functional> <map> <memory> <optional> <string> <vector>)
+set(QORV_TEST_PCH_UI_HEADERS ${QORV_TEST_PCH_CORE_HEADERS}
+  <QApplication> <QLabel> <QLineEdit> <QPushButton> <QWidget>)
+function(qorv_use_test_pch target screens)
+  if(NOT QORV_TEST_PCH OR QORV_PCH)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS QORV_TEST_PCH_MIN_SOURCES)
+    return()
+  endif()
+  if(screens)
+    target_precompile_headers(${target} PRIVATE ${QORV_TEST_PCH_UI_HEADERS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${QORV_TEST_PCH_CORE_HEADERS})
+  endif()
+endfunction()
+
 # One test executable per library: every .cpp below tests/<folder>/ (below the folder
 # alone with FLAT). The library under test is linked whole, so what its static registrars
 # register (records, screens) is present even when no test names it.
@@ -233,9 +272,7 @@ function(qorv_test name)
     return()
   endif()
   set(exe test_${name})
-  # The shared main is compiled into each executable: whether it makes a QApplication
-  # and closes alerts depends on whether the executable has screens at all.
-  add_executable(${exe} ${sources} ${QORV_TEST_MAIN})
+  add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   if(ARG_WHOLE)
     target_link_options(${exe} PRIVATE
@@ -251,11 +288,13 @@ function(qorv_test name)
     # Fault-injecting HTTP exchanges, for every library that talks HTTP.
     target_link_libraries(${exe} PRIVATE qorv_test_support_http)
   endif()
+  # The shared main, compiled once for each kind (tests/CMakeLists.txt): whether it makes
+  # a QApplication and closes alerts depends on whether the executable has screens at all.
   if(screens)
-    target_link_libraries(${exe} PRIVATE qorv_test_support_ui)
+    target_link_libraries(${exe} PRIVATE qorv_test_support_ui qorv_test_main_ui)
     target_compile_definitions(${exe} PRIVATE QORV_TEST_SCREENS=1)
   else()
-    target_link_libraries(${exe} PRIVATE qorv_test_support)
+    target_link_libraries(${exe} PRIVATE qorv_test_support qorv_test_main_core)
     target_compile_definitions(${exe} PRIVATE QORV_TEST_SCREENS=0)
   endif()
   target_compile_definitions(${exe} PRIVATE QORV_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources")
@@ -267,10 +306,8 @@ function(qorv_test name)
   endif()
   qorv_unity(${exe})
   qorv_use_pch(${exe})
-  if(QORV_TEST_CXX_FLAGS)
-    separate_arguments(test_flags UNIX_COMMAND "${QORV_TEST_CXX_FLAGS}")
-    target_compile_options(${exe} PRIVATE ${test_flags})
-  endif()
+  qorv_use_test_pch(${exe} ${screens})
+  qorv_test_flags(${exe})
   # One process per executable: the tests of a library share the process the way the
   # application does, so state one test leaves behind shows up as a failure of the next.
   # The environment (offscreen platform, sanitizer options, resources) is set by the

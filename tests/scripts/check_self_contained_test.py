@@ -1,4 +1,6 @@
 """The one-source check against a small literal build: one unity batch of two sources."""
+import importlib.machinery
+import importlib.util
 import json
 import os
 import subprocess
@@ -24,9 +26,11 @@ FIRST = ('#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "
 
 
 class CheckSelfContainedTest(unittest.TestCase):
-    def run_check(self, second, *flags):
+    def run_check(self, second, *flags, pch=False):
         with tempfile.TemporaryDirectory() as root:
             files = dict(HEADERS)
+            # A precompiled header as CMake forces it into every source of the target.
+            files["inc/cmake_pch.hxx"] = '#include "Widget.h"\n'
             files["src/a.cpp"] = FIRST
             files["src/b.cpp"] = second
             for rel, text in files.items():
@@ -39,7 +43,8 @@ class CheckSelfContainedTest(unittest.TestCase):
             os.makedirs(os.path.dirname(unity))
             with open(unity, "w", encoding="utf-8") as f:
                 f.write(f'#include "{root}/src/a.cpp"\n#include "{root}/src/b.cpp"\n')
-            command = f"c++ -std=c++17 -I{root}/inc -fsanitize=address -g1 -o lib.dir/u.o -c {unity}"
+            forced = f"-Winvalid-pch -include {root}/inc/cmake_pch.hxx " if pch else ""
+            command = f"c++ -std=c++17 -I{root}/inc {forced}-fsanitize=address -g1 -o lib.dir/u.o -c {unity}"
             with open(os.path.join(build, "compile_commands.json"), "w", encoding="utf-8") as f:
                 json.dump([{"directory": build, "command": command, "file": unity}], f)
             # The batch itself compiles, or the case shows nothing.
@@ -84,6 +89,24 @@ class CheckSelfContainedTest(unittest.TestCase):
                 code, out, err = self.run_check(second)
                 self.assertEqual(code, 0, out + err)
                 self.assertIn("0 failed", out)
+
+    def test_a_precompiled_header_lends_a_source_nothing(self):
+        # The batch's precompiled header includes the type; alone, without it, the source
+        # that never includes it fails, as it would in a build without precompiled headers.
+        code, out, err = self.run_check("int second() { Widget w; return w.size(); }\n", pch=True)
+        self.assertEqual(code, 1, out + err)
+        self.assertIn("b.cpp: does not compile on its own", err)
+
+    def test_the_alone_command_drops_clangs_precompiled_header(self):
+        loader = importlib.machinery.SourceFileLoader("check_self_contained", SCRIPT)
+        spec = importlib.util.spec_from_loader("check_self_contained", loader)
+        module = importlib.util.module_from_spec(spec)
+        loader.exec_module(module)
+        entry = {"directory": "/b", "command": "clang++ -I/inc -Xclang -include-pch -Xclang /b/cmake_pch.hxx.pch "
+                 "-Xclang -include -Xclang /b/cmake_pch.hxx -fsanitize=address -O0 -o u.o -c unity.cxx"}
+        command, directory = module.alone_command(entry, "/s/b.cpp")
+        self.assertEqual(command, ["clang++", "-I/inc", "-O0", "-fsyntax-only", "/s/b.cpp"])
+        self.assertEqual(directory, "/b")
 
     def test_a_suspect_that_compiles_alone_is_not_a_fault(self):
         # It writes a name a neighbour's header gives a type, as a local of its own.
