@@ -52,6 +52,28 @@ namespace {
 
 class QuotationQuoteScreensTest : public QuotationFixture {
 protected:
+    // Forty quote markets, far more than a window 600 points tall shows, and the
+    // displayed-market choice on the quote trade type pushed in the active window.
+    Quotation_SelectDisplayMarketVC* showFortyQuoteMarkets()
+    {
+        QList<Quotation_MarketInformation> markets;
+        QStringList ids;
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QString::number(300 + i);
+            markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
+            ids << id;
+        }
+        memory()->setHqMarketInfoArray(markets);
+        memory()->setMarketList(Quotation_TradeType::Quote, ids);
+        show(3);
+        window->resize(window->width(), 600);
+        QApplication::setActiveWindow(window.get());
+        auto* choice = new Quotation_SelectDisplayMarketVC;
+        choice->setFirstSegmentIndex(2);
+        nav->pushViewController(choice, false);
+        settle();
+        return choice;
+    }
     void SetUp() override
     {
         QuotationFixture::SetUp();
@@ -946,22 +968,7 @@ TEST_F(QuotationMarketChoiceTest, DragStates)
 // nothing; one that stays ticks the tile under it, wherever the grid was scrolled to.
 TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
 {
-    QList<Quotation_MarketInformation> markets;
-    QStringList ids;
-    for (int i = 0; i < 40; ++i) {
-        const QString id = QString::number(300 + i);
-        markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
-        ids << id;
-    }
-    memory()->setHqMarketInfoArray(markets);
-    memory()->setMarketList(Quotation_TradeType::Quote, ids);
-    show(3);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    auto* choice = new Quotation_SelectDisplayMarketVC;
-    choice->setFirstSegmentIndex(2);
-    nav->pushViewController(choice, false);
-    settle();
+    auto* choice = showFortyQuoteMarkets();
     ASSERT_EQ(choice->shownTiles().size(), 40);
     QScrollArea* view = choice->marketView();
     QWidget* viewport = view->viewport();
@@ -1061,22 +1068,7 @@ TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
 // and Home page it at once, without a click into the screen first.
 TEST_F(QuotationQuoteScreensTest, AfterATradeTypeTapTheKeysStillScrollTheGrid)
 {
-    QList<Quotation_MarketInformation> markets;
-    QStringList ids;
-    for (int i = 0; i < 40; ++i) {
-        const QString id = QString::number(300 + i);
-        markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
-        ids << id;
-    }
-    memory()->setHqMarketInfoArray(markets);
-    memory()->setMarketList(Quotation_TradeType::Quote, ids);
-    show(3);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    auto* choice = new Quotation_SelectDisplayMarketVC;
-    choice->setFirstSegmentIndex(2);
-    nav->pushViewController(choice, false);
-    settle();
+    auto* choice = showFortyQuoteMarkets();
     QTabBar* segments = choice->tradeModeSegmentedControl();
     ASSERT_NE(segments, nullptr);
     QScrollBar* bar = choice->marketView()->verticalScrollBar();

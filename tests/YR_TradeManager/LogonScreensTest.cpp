@@ -20,7 +20,26 @@ using namespace qorv;
 
 namespace {
 
-using LogonScreensTest = test::LogonScreensFixture;
+class LogonScreensTest : public test::LogonScreensFixture {
+protected:
+    // The market-select logon over this many markets in an active window 600 points tall,
+    // its grid chooser presented (null when none opened).
+    TradeManager_SelectedMarketVC* presentGridChooser(int markets)
+    {
+        auto m = TradeManager_MemoryData::getInstance();
+        m->allMarketInfoArray.clear();
+        for (int i = 0; i < markets; ++i) {
+            const QByteArray id = QByteArray::number(5000 + i);
+            m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
+        }
+        auto* screen = show(new TradeManager_SelectMarketLogonVC);
+        window->resize(window->width(), 600);
+        QApplication::setActiveWindow(window.get());
+        screen->gotoSelectedMarketBtnclick();
+        test::settle();
+        return qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    }
+};
 
 // ---------------------------------------------------------------- the root
 
@@ -304,18 +323,7 @@ TEST_F(LogonScreensTest, TheGridChooserScrollsToAMarketPastTheWindowsHeight)
 // last market at once; the search bar keeps its text and no market is chosen on the way.
 TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
 {
-    auto m = TradeManager_MemoryData::getInstance();
-    m->allMarketInfoArray.clear();
-    for (int i = 0; i < 80; ++i) {
-        const QByteArray id = QByteArray::number(5000 + i);
-        m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
-    }
-    auto* screen = show(new TradeManager_SelectMarketLogonVC);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    screen->gotoSelectedMarketBtnclick();
-    test::settle();
-    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    auto* chooser = presentGridChooser(80);
     ASSERT_TRUE(chooser);
     std::shared_ptr<MarketVO> chosen;
     chooser->returnMarketBlock = [&](const std::shared_ptr<MarketVO>& market) { chosen = market; };
@@ -379,18 +387,7 @@ TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
 // bar, where a tap reaches it.
 TEST_F(LogonScreensTest, TheGridChooserTakesTheKeysAndKeepsItsLastRowAboveTheKeyboardBar)
 {
-    auto m = TradeManager_MemoryData::getInstance();
-    m->allMarketInfoArray.clear();
-    for (int i = 0; i < 80; ++i) {
-        const QByteArray id = QByteArray::number(5000 + i);
-        m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
-    }
-    auto* screen = show(new TradeManager_SelectMarketLogonVC);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    screen->gotoSelectedMarketBtnclick();
-    test::settle();
-    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    auto* chooser = presentGridChooser(80);
     ASSERT_TRUE(chooser);
     auto* scroll = chooser->findChild<QScrollArea*>(QStringLiteral("collectionView"));
     ASSERT_TRUE(scroll);

@@ -527,7 +527,7 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
     connect(searchBar, &TextField::didBeginEditing, this, [this] {
         layoutGrid();
         if (QWidget* panel = InputViews::activePanel())
-            connect(panel, &QObject::destroyed, this, [this] { layoutGrid(); }, Qt::UniqueConnection);
+            connect(panel, &QObject::destroyed, this, [this] { layoutGrid(); });
     });
     connect(searchBar, &QLineEdit::textEdited, this, [this](const QString& now) {
         if (now.isEmpty()) {
