@@ -320,8 +320,16 @@ TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
     });
     // The screens that set a check, one for each place a check is set: the sweep asks each.
     const char* const setters[] = {
-        "TradeManager_BindingSetPasswordVC",   // the six-dot entry of the set-up
-        "TradeManager_BindingPWKeyboardVC",    // and of the keyboard
+        "TradeManager_BindingSetPasswordVC",       // the six-dot entry of the set-up
+        "TradeManager_BindingPWKeyboardVC",        // and of the keyboard
+        "CustomMarket_FeedBackVC",                 // the contact's length
+        "BankM6_ChangeFundPasswordVC",             // the fund passwords
+        "BankM6_ChangeUserInfoVC",                 // the certificate and the name
+        "BankM6_FundTransferVC",                   // the amount and the fund password
+        "BankM6_InFundVC",                         // the bank form's amount and the code
+        "BankM6_OutFundVC",                        // the bank form's passwords
+        "TimebargainM6_SettlementDeclarationVC",   // the counts and the signed premium
+        "SaleM6_OneStepSettlementVC",              // the consignee's lengths
     };
     for (const char* screen : setters) EXPECT_TRUE(checked.contains(QLatin1String(screen))) << screen;
     QStringList all(checked.begin(), checked.end());
