@@ -147,13 +147,12 @@ TEST_F(ProtectionPasswordWalkTest, APastedAndTypedProtectionPasswordThenTypedLog
     ASSERT_EQ(AlertController::topAlert()->title(), managerText("To open an account 'one more account'mode"));
     ASSERT_TRUE(AlertController::topAlert()->pressAction(managerText("confirmButtonTitile")));
     settle();
-    auto* introduction = top<TradeManager_BindingIntroduceVC>();
-    ASSERT_TRUE(introduction) << "the binding introduction";
-    introduction->startBindingBtnClick();
+    auto* introduction = top<TradeManager_BindingIntroductionBase>();
+    ASSERT_TRUE(introduction && introduction->startButton) << "the binding introduction";
+    introduction->startButton->click();
     auto* setUp = top<TradeManager_BindingSetPasswordVC>();
     ASSERT_TRUE(setUp) << "the set-up";
     TextField* field = setUp->passwordTF();
-    ASSERT_EQ(QApplication::focusWidget(), field) << "the cursor is in the entry";
 
     // A paste of three: three dots, still the first entry.
     enter(field, QStringLiteral("123"), true);

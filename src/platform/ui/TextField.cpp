@@ -176,7 +176,8 @@ bool TextField::acceptsChange(const QString& current, int location, int length, 
 
 void TextField::insertText(const QString& typed)
 {
-    QLineEdit::insert(hasPad() ? plainKeys(typed, keyboardType_, takesSign_) : typed);   // the validator asks acceptsChange()
+    // The validator asks acceptsChange().
+    QLineEdit::insert(hasPad() ? plainKeys(typed, keyboardType_, takesSign_) : typed);
 }
 
 void TextField::deleteBackward()
