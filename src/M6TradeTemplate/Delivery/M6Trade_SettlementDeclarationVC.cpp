@@ -102,8 +102,8 @@ bool premiumAccepts(const QString& current, int location, int length, const QStr
     if (replacement.isEmpty()) return true;
     // Judged by the text the change leaves, as every other field is: a selection over the
     // minus gives way like any other, and the minus may lead what it leaves.
-    const qsizetype at = qBound<qsizetype>(0, location, current.size());
-    const qsizetype span = qBound<qsizetype>(0, length, current.size() - at);
+    const int at = qBound(0, location, int(current.size()));
+    const int span = qBound(0, length, int(current.size()) - at);
     const QString left = QString(current).replace(at, span, replacement);
     const QString unsignedText = left.startsWith(QLatin1Char('-')) ? left.mid(1) : left;
     if (unsignedText.contains(QLatin1Char('-'))) return false;
