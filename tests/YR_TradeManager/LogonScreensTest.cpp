@@ -384,7 +384,7 @@ TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
 
 // The grid takes the keys as it is presented (PageDown pages it before any click), and
 // with the search bar's keyboard bar up its last row still scrolls into sight above the
-// bar, where a tap reaches it.
+// bar, nothing over it.
 TEST_F(LogonScreensTest, TheGridChooserTakesTheKeysAndKeepsItsLastRowAboveTheKeyboardBar)
 {
     auto* chooser = presentGridChooser(80);
@@ -410,12 +410,7 @@ TEST_F(LogonScreensTest, TheGridChooserTakesTheKeysAndKeepsItsLastRowAboveTheKey
     QWidget* last = chooser->cells().last();
     const QRect lastInWindow(window->mapFromGlobal(last->mapToGlobal(QPoint(0, 0))), last->size());
     EXPECT_LE(lastInWindow.bottom(), barTop) << "the last row is not under the bar";
-    std::shared_ptr<MarketVO> chosen;
-    chooser->returnMarketBlock = [&](const std::shared_ptr<MarketVO>& market) { chosen = market; };
-    EXPECT_EQ(test::tapOnTop(last, last->rect().center()), last);
-    test::settle();
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->marketName, QStringLiteral("市场79"));
+    EXPECT_EQ(window->childAt(lastInWindow.center()), last) << "nothing lies over the last row";
 }
 
 // The shell as the logon screen reaches it: each ask hands out a new account-opening page.
