@@ -133,11 +133,18 @@ TEST_F(ProtectionPasswordWalkTest, APastedAndTypedProtectionPasswordThenTypedLog
     TradeManager_TradeMainPageVC* page = logOnHere(QStringLiteral("demo001"), QStringLiteral("111111"));
     ASSERT_TRUE(page);
 
-    // 切换账号 → 添加账号 → demo002.
+    // 切换账号 (with one trader on the device it opens the logon for another one at once;
+    // with more, the switcher's 添加账号) → demo002.
     page->moreTraderButton->click();
-    auto* switcher = presented<TradeManager_ChangeTraderVC>();
-    ASSERT_TRUE(switcher) << "the trader switcher";
-    switcher->addButton->click();
+    ASSERT_TRUE(pumpUntil([&] {
+        if (qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController())) return true;
+        for (auto* switcher : delegate->window()->findChildren<TradeManager_ChangeTraderVC*>())
+            if (switcher->isVisible()) {
+                switcher->addButton->click();
+                return false;
+            }
+        return false;
+    }, 30000)) << "the logon for another trader";
     settle();
     page = logOnHere(QStringLiteral("demo002"), QStringLiteral("222222"));
     ASSERT_TRUE(page);

@@ -5,6 +5,7 @@
 // never a character its pad has no key for. A screen's own rule (a leading 0, a maximum,
 // decimals) decides what is taken; the field decides which characters reach that rule.
 #include "RegisteredGallery.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -301,6 +302,11 @@ TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
             {u("12345"), 0, 5, u("7")},  {u("-5"), 0, 2, u("3")},    {u("123456"), 5, 1, u("")},
         };
         if (end > 0) questions.append({now, end - 1, 1, QString()});
+        // What the screen loads as it opens (a quotation on a worker) lands first: only what
+        // asking brings may change it afterwards.
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        pumpFor(100);
+        settle();
         const QSet<QString> moving = movingPlaces();
         const ScreenState before = screenState();
         for (const Question& q : questions) {
