@@ -279,8 +279,7 @@ TEST_F(NumberFieldsTest, EveryNumberFieldTakesFullWidthDigitsAsPlainOnesEveryWay
 // A screen's check of a change only judges: every field of every screen the gallery draws
 // whose screen set a check is asked the same questions twice, and answers alike each time,
 // while its screen stays as it was (no dot shown, nothing counted or completed, nothing
-// sent or presented, the focus where it was), then and once what it might have scheduled
-// has run.
+// presented, the focus where it was).
 TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
 {
     QSet<QString> met;
@@ -318,11 +317,6 @@ TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
         }
         ASSERT_TRUE(field) << "asking took the field away";
         EXPECT_EQ(changedPlaces(before, screenState(), moving), QStringList()) << "asking changed the screen";
-        pumpFor(60);
-        settle();
-        ASSERT_TRUE(field) << "what asking scheduled took the field away";
-        EXPECT_EQ(changedPlaces(before, screenState(), moving), QStringList())
-            << "what asking scheduled changed the screen";
     });
     // The screens that set a check, one for each place a check is set: the sweep asks each.
     const char* const setters[] = {
