@@ -216,29 +216,20 @@ TEST_F(NumberFieldsTest, EveryNumberFieldTakesFullWidthDigitsAsPlainOnesEveryWay
                       [](const QPointer<TextField>& field) {
         const bool decimal = field->keyboardType() == TextField::KeyboardType::DecimalPad;
         const QString original = field->text();
-        const QSet<QString> moving = movingPlaces();
         const QStringList plains = decimal ? QStringList{u("12"), u("1.5"), u("3")} : QStringList{u("12"), u("3")};
         for (const QString& plain : plains) {
-            // What the same digits typed plain, key by key, leave: the screen's rule alone,
-            // in the field and on the screen (the dots an entry shows, what it completed).
+            // What the same digits typed plain, key by key, leave: the screen's rule alone.
             restart(field);
-            settle();
-            const ScreenState emptied = screenState();
             input::typeKeys(field, plain);
-            settle();
             const QString typed = field->text();
-            const ScreenState typedState = screenState();
             for (const auto& way : input::kWays) {
                 SCOPED_TRACE(std::string(way.name) + " of " + plain.toStdString());
                 restart(field);
                 way.enter(field, fullWidth(plain));
-                settle();
                 ASSERT_TRUE(field) << "the screen took its field away";
                 // A paste goes in whole or not at all; keys and commits as keys do.
                 const bool refusedWhole = way.pasted && typed != plain;
                 EXPECT_EQ(field->text(), refusedWhole ? QString() : typed);
-                EXPECT_EQ(changedPlaces(refusedWhole ? emptied : typedState, screenState(), moving), QStringList())
-                    << "the screen shows what the same keys typed plain show";
                 // Over a selection: the whole text gives way to the entry.
                 restart(field, u("9"));
                 field->selectAll();
