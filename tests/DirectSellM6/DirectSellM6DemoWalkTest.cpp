@@ -30,6 +30,7 @@
 #include "support/DemoExchangeProcess.h"
 #include "support/DemoTrader.h"
 #include "support/FailExchange.h"
+#include "support/FieldInput.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
@@ -448,7 +449,17 @@ TEST_F(DirectSellM6DemoWalkTest, DeliveryDelistDeclareWithdrawAndQuery)
     form->buttonSellClick();
     form->declarationCountTF()->setText(QStringLiteral("4"));
     form->topCountTF()->setText(QStringLiteral("4"));
-    form->delaySettleRisePremiumTF()->setText(QStringLiteral("1.5"));
+    // The premium typed as a trader types it: a discount first, then all of it selected and
+    // replaced by a paste; the selection over the minus gives way like any other.
+    TextField* premium = form->delaySettleRisePremiumTF();
+    premium->setFocus();
+    fieldinput::typeKeys(premium, QStringLiteral("-5"));
+    ASSERT_EQ(premium->text(), QStringLiteral("-5"));
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(premium, &selectAll);
+    ASSERT_EQ(premium->selectedText(), QStringLiteral("-5"));
+    fieldinput::paste(premium, QStringLiteral("１.5"));
+    ASSERT_EQ(premium->text(), QStringLiteral("1.5")) << "the selection over the minus is replaced";
     M6Trade_CommodityPropertyCell* place = form->propertyCell(0);
     ASSERT_NE(place, nullptr);
     place->pickerView()->userSelectRow(2, 0);

@@ -6,6 +6,7 @@
 #include "M6TradeTemplate/Delivery/M6Trade_SettlementDeclarationVC.h"
 #include "M6TradeTemplate/M6Trade_CustomAlertVC.h"
 #include "support/FailExchange.h"
+#include "support/FieldInput.h"
 #include "TradeKit/InFlightLock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Bundle.h"
@@ -380,6 +381,50 @@ TEST_F(DeliveryFormTest, PremiumFilter)
         EXPECT_EQ(premium->acceptsChange(current, static_cast<int>(current.size()), 0, QString::fromLatin1(c.typed)),
                   c.accepted);
     }
+}
+
+// A selection in the premium gives way to what is typed, pasted or committed over it, the
+// minus like any other character: what the edit leaves is judged, not where it begins.
+TEST_F(DeliveryFormTest, ASelectionOverThePremiumIsReplacedLikeAnyOther)
+{
+    startSession(QStringLiteral("20260105"), settleableRows());
+    show();
+    TextField* premium = form->delaySettleRisePremiumTF();
+    namespace input = test::fieldinput;
+    const struct {
+        const char* name;
+        int from, span;   // the selection in "-5"; a span of 0 is the cursor there
+        void (*enter)(TextField*, const QString&);
+        const char* entered;
+        const char* holds;
+    } cases[] = {
+        {"all, then a key", 0, 2, input::typeKeys, "3", "3"},
+        {"all, then a full-width paste", 0, 2, input::paste, "３", "3"},
+        {"all, then a commit", 0, 2, [](TextField* f, const QString& t) { input::commit(f, t); }, "3", "3"},
+        {"the minus, then a key", 0, 1, input::typeKeys, "3", "35"},
+        {"all, then a minus", 0, 2, input::typeKeys, "-", "-"},
+        {"all, then a signed paste", 0, 2, input::paste, "-0.25", "-0.25"},
+        {"the minus, then a minus", 0, 1, input::typeKeys, "-", "-5"},
+        {"the digit, then a key", 1, 1, input::typeKeys, "7", "-7"},
+        // Nothing stands in front of the minus, and no second minus goes in.
+        {"a key in front of the minus", 0, 0, input::typeKeys, "3", "-5"},
+        {"a minus behind the minus", 1, 0, input::typeKeys, "-", "-5"},
+        {"the digit, then a minus", 1, 1, input::typeKeys, "-", "-5"},
+        {"all, then a third decimal", 0, 2, input::paste, "1.255", "-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        premium->setText(QStringLiteral("-5"));
+        premium->setFocus();
+        if (c.span > 0) premium->setSelection(c.from, c.span);
+        else premium->setCursorPosition(c.from);
+        c.enter(premium, QString::fromUtf8(c.entered));
+        EXPECT_EQ(premium->text(), QString::fromUtf8(c.holds));
+    }
+    // The check judges each change alike, wherever it is asked from.
+    EXPECT_TRUE(premium->acceptsChange(QStringLiteral("-5"), 0, 2, QStringLiteral("3")));
+    EXPECT_TRUE(premium->acceptsChange(QStringLiteral("-5"), 0, 1, QStringLiteral("3")));
+    EXPECT_FALSE(premium->acceptsChange(QStringLiteral("-5"), 0, 0, QStringLiteral("3")));
 }
 
 // The fields as the trader types them, key by key: the premium takes one leading minus

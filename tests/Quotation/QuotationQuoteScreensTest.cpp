@@ -52,6 +52,28 @@ namespace {
 
 class QuotationQuoteScreensTest : public QuotationFixture {
 protected:
+    // Forty quote markets, far more than a window 600 points tall shows, and the
+    // displayed-market choice on the quote trade type pushed in the active window.
+    Quotation_SelectDisplayMarketVC* showFortyQuoteMarkets()
+    {
+        QList<Quotation_MarketInformation> markets;
+        QStringList ids;
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QString::number(300 + i);
+            markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
+            ids << id;
+        }
+        memory()->setHqMarketInfoArray(markets);
+        memory()->setMarketList(Quotation_TradeType::Quote, ids);
+        show(3);
+        window->resize(window->width(), 600);
+        QApplication::setActiveWindow(window.get());
+        auto* choice = new Quotation_SelectDisplayMarketVC;
+        choice->setFirstSegmentIndex(2);
+        nav->pushViewController(choice, false);
+        settle();
+        return choice;
+    }
     void SetUp() override
     {
         QuotationFixture::SetUp();
@@ -946,22 +968,7 @@ TEST_F(QuotationMarketChoiceTest, DragStates)
 // nothing; one that stays ticks the tile under it, wherever the grid was scrolled to.
 TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
 {
-    QList<Quotation_MarketInformation> markets;
-    QStringList ids;
-    for (int i = 0; i < 40; ++i) {
-        const QString id = QString::number(300 + i);
-        markets.append({QString::number(5000 + i), QStringLiteral("市场%1").arg(i), QString(), QStringLiteral("3|") + id});
-        ids << id;
-    }
-    memory()->setHqMarketInfoArray(markets);
-    memory()->setMarketList(Quotation_TradeType::Quote, ids);
-    show(3);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    auto* choice = new Quotation_SelectDisplayMarketVC;
-    choice->setFirstSegmentIndex(2);
-    nav->pushViewController(choice, false);
-    settle();
+    auto* choice = showFortyQuoteMarkets();
     ASSERT_EQ(choice->shownTiles().size(), 40);
     QScrollArea* view = choice->marketView();
     QWidget* viewport = view->viewport();
@@ -1055,6 +1062,38 @@ TEST_F(QuotationQuoteScreensTest, TheMarketChoiceScrollsToItsLastMarket)
     EXPECT_LT(choice->tileRect(0).right(), choice->tileRect(1).left());
     EXPECT_LT(choice->tileRect(1).right(), choice->tileRect(2).left());
     EXPECT_LE(choice->tileRect(2).right(), right) << "the third column is whole";
+}
+
+// A tap on a trade type in the navigation bar leaves the keys with the grid: PageDown, End
+// and Home page it at once, without a click into the screen first.
+TEST_F(QuotationQuoteScreensTest, AfterATradeTypeTapTheKeysStillScrollTheGrid)
+{
+    auto* choice = showFortyQuoteMarkets();
+    QTabBar* segments = choice->tradeModeSegmentedControl();
+    ASSERT_NE(segments, nullptr);
+    QScrollBar* bar = choice->marketView()->verticalScrollBar();
+    // Away to another trade type and back, each by a tap in the bar.
+    for (const int index : {0, 2}) {
+        tapOnTop(segments, segments->tabRect(index).center());
+        settle();
+        ASSERT_EQ(segments->currentIndex(), index);
+    }
+    ASSERT_EQ(choice->shownTiles().size(), 40);
+    ASSERT_GT(bar->maximum(), 0);
+    const auto key = [&](Qt::Key k) {
+        QWidget* to = window->focusWidget();
+        ASSERT_NE(to, nullptr) << "the keys go nowhere";
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+        settle();
+    };
+    bar->setValue(0);
+    key(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0) << "PageDown";
+    key(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "End";
+    key(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0) << "Home";
 }
 
 TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)

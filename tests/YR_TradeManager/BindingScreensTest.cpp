@@ -16,6 +16,7 @@
 #include "platform/SecureStore.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/View.h"
+#include "support/FieldInput.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -306,19 +307,93 @@ TEST_F(BindingScreensTest, CountSurvivesANewPresentation)
     EXPECT_EQ(alertMessage(), QStringLiteral("保护密码输入错误，您还可以输入8次"));
 }
 
-TEST_F(BindingScreensTest, PasteCountsOnceAndDeletingHidesTheLastDot)
+// The dots follow what the field holds, however it came: a paste of five shows five and
+// completes nothing, deleting hides the last dot.
+TEST_F(BindingScreensTest, APasteCountsEachDigitAndDeletingHidesTheLastDot)
 {
     writeBound();
     auto* keyboard = presentKeyboard(firstBound());
     keyboard->bindingPWTF()->insertText(QStringLiteral("12345"));
-    EXPECT_EQ(keyboard->passwordView->length(), 1);
-    EXPECT_EQ(visibleDots(keyboard->passwordView), 1);
-    keyboard->bindingPWTF()->insertText(QStringLiteral("6"));
-    EXPECT_EQ(visibleDots(keyboard->passwordView), 2);
+    EXPECT_EQ(keyboard->passwordView->length(), 5);
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 5);
     keyboard->bindingPWTF()->deleteBackward();
-    EXPECT_EQ(visibleDots(keyboard->passwordView), 1);
+    EXPECT_EQ(visibleDots(keyboard->passwordView), 4);
+    test::settle();
+    EXPECT_FALSE(keyboard->isChecking());
     EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
     EXPECT_TRUE(answers.isEmpty());
+}
+
+// Keys, a paste and an input method's commit count alike on the keyboard: three digits show
+// three dots and check nothing; the sixth, whichever way it came, checks the six the field
+// holds. A wrong six counts one try, the right one logs on.
+TEST_F(BindingScreensTest, TheKeyboardCountsWhatItsFieldHoldsEveryWayIn)
+{
+    namespace input = test::fieldinput;
+    for (const auto& way : input::kWays) {
+        SCOPED_TRACE(way.name);
+        writeBound();
+        store()->setBindingPassword(QString());
+        answers.clear();
+        TraderManager_NSUserDefaultTools::setCheckBindingPasswordCount(0);
+        QPointer<TradeManager_BindingPWKeyboardVC> keyboard = presentKeyboard(firstBound());
+        TextField* field = keyboard->bindingPWTF();
+        way.enter(field, QStringLiteral("123"));
+        test::settle();
+        EXPECT_EQ(visibleDots(keyboard->passwordView), 3);
+        EXPECT_FALSE(keyboard->isChecking());
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0) << "three digits are no try";
+        // A wrong sixth: one try counted, the entry empty again.
+        way.enter(field, QStringLiteral("000"));
+        test::pumpUntil([&] { return !keyboard->isChecking() && field->text().isEmpty(); }, 60000);
+        EXPECT_EQ(alertMessage(), QStringLiteral("保护密码输入错误，您还可以输入9次"));
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 1);
+        closeAlerts();
+        test::settle();
+        // The right six in one piece.
+        way.enter(field, QStringLiteral("123456"));
+        test::pumpUntil([&] { return keyboard.isNull(); }, 60000);
+        EXPECT_TRUE(keyboard.isNull());
+        EXPECT_EQ(answers, QStringList{QStringLiteral("pw2")});
+        EXPECT_EQ(store()->bindingPassword(), QStringLiteral("123456"));
+        EXPECT_EQ(TraderManager_NSUserDefaultTools::checkBindingPasswordCount(), 0);
+        closeAlerts();
+        test::settle();
+    }
+}
+
+// The set-up counts what its field holds too: a paste of three shows three dots and stays
+// on the first pass; six (three and three, or six in one piece) move on, and what is kept
+// after the two passes is the six digits entered.
+TEST_F(BindingScreensTest, TheSetUpCountsWhatItsFieldHoldsEveryWayIn)
+{
+    namespace input = test::fieldinput;
+    writeHistory({history("3087", "T0002"), history("3088", "T0003")});
+    for (const auto& way : input::kWays) {
+        SCOPED_TRACE(way.name);
+        store()->setBindingPassword(QString());
+        auto* screen = show(new TradeManager_BindingSetPasswordVC);
+        QPointer<TradeManager_BindingSetPasswordVC> guard(screen);
+        TextField* field = screen->passwordTF();
+        way.enter(field, QStringLiteral("123"));
+        test::settle();
+        EXPECT_EQ(visibleDots(screen->passwordView), 3);
+        EXPECT_TRUE(screen->isFirst);
+        EXPECT_EQ(screen->promptLabel->text(), QStringLiteral("请设置6位数保护密码"));
+        way.enter(field, QStringLiteral("456"));
+        test::pumpUntil([&] { return !guard->isFirst && field->text().isEmpty(); }, 60000);
+        EXPECT_EQ(screen->promptLabel->text(), QStringLiteral("请再次输入保护密码"));
+        EXPECT_EQ(visibleDots(screen->passwordView), 0);
+        way.enter(field, QStringLiteral("123456"));
+        test::pumpUntil([&] { return qobject_cast<TradeManager_BindingListVC*>(nav->topViewController()) != nullptr; },
+                        60000);
+        auto* list = qobject_cast<TradeManager_BindingListVC*>(nav->topViewController());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->bindingPassword, QStringLiteral("123456"));
+        EXPECT_EQ(store()->bindingPassword(), QStringLiteral("123456"));
+        closeAlerts();
+        test::settle();
+    }
 }
 
 TEST_F(BindingScreensTest, AFullEntryRefusesMoreDigitsUntilItsReset)

@@ -20,7 +20,26 @@ using namespace qorv;
 
 namespace {
 
-using LogonScreensTest = test::LogonScreensFixture;
+class LogonScreensTest : public test::LogonScreensFixture {
+protected:
+    // The market-select logon over this many markets in an active window 600 points tall,
+    // its grid chooser presented (null when none opened).
+    TradeManager_SelectedMarketVC* presentGridChooser(int markets)
+    {
+        auto m = TradeManager_MemoryData::getInstance();
+        m->allMarketInfoArray.clear();
+        for (int i = 0; i < markets; ++i) {
+            const QByteArray id = QByteArray::number(5000 + i);
+            m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
+        }
+        auto* screen = show(new TradeManager_SelectMarketLogonVC);
+        window->resize(window->width(), 600);
+        QApplication::setActiveWindow(window.get());
+        screen->gotoSelectedMarketBtnclick();
+        test::settle();
+        return qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    }
+};
 
 // ---------------------------------------------------------------- the root
 
@@ -304,18 +323,7 @@ TEST_F(LogonScreensTest, TheGridChooserScrollsToAMarketPastTheWindowsHeight)
 // last market at once; the search bar keeps its text and no market is chosen on the way.
 TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
 {
-    auto m = TradeManager_MemoryData::getInstance();
-    m->allMarketInfoArray.clear();
-    for (int i = 0; i < 80; ++i) {
-        const QByteArray id = QByteArray::number(5000 + i);
-        m->allMarketInfoArray.append(market(id.constData(), QStringLiteral("市场%1").arg(i).toUtf8().constData()));
-    }
-    auto* screen = show(new TradeManager_SelectMarketLogonVC);
-    window->resize(window->width(), 600);
-    QApplication::setActiveWindow(window.get());
-    screen->gotoSelectedMarketBtnclick();
-    test::settle();
-    auto* chooser = qobject_cast<TradeManager_SelectedMarketVC*>(screen->presentedViewController());
+    auto* chooser = presentGridChooser(80);
     ASSERT_TRUE(chooser);
     std::shared_ptr<MarketVO> chosen;
     chooser->returnMarketBlock = [&](const std::shared_ptr<MarketVO>& market) { chosen = market; };
@@ -372,6 +380,37 @@ TEST_F(LogonScreensTest, TheGridChooserPagesByTheKeys)
         EXPECT_EQ(chooser->cells().size(), 80);
         EXPECT_FALSE(chosen);
     }
+}
+
+// The grid takes the keys as it is presented (PageDown pages it before any click), and
+// with the search bar's keyboard bar up its last row still scrolls into sight above the
+// bar, nothing over it.
+TEST_F(LogonScreensTest, TheGridChooserTakesTheKeysAndKeepsItsLastRowAboveTheKeyboardBar)
+{
+    auto* chooser = presentGridChooser(80);
+    ASSERT_TRUE(chooser);
+    auto* scroll = chooser->findChild<QScrollArea*>(QStringLiteral("collectionView"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(window->focusWidget(), scroll) << "the grid takes the keys as it comes up";
+    QKeyEvent page(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(window->focusWidget(), &page);
+    test::settle();
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0) << "PageDown pages at once";
+
+    chooser->searchBar->setFocus(Qt::OtherFocusReason);
+    test::settle();
+    QWidget* panel = InputViews::activePanel();
+    ASSERT_TRUE(panel && panel->isVisible()) << "the keyboard bar is up";
+    const int barTop = window->mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))).y();
+    QWidget* viewport = scroll->viewport();
+    EXPECT_LE(window->mapFromGlobal(viewport->mapToGlobal(QPoint(0, viewport->height()))).y(), barTop)
+        << "the grid ends above the bar";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    test::settle();
+    QWidget* last = chooser->cells().last();
+    const QRect lastInWindow(window->mapFromGlobal(last->mapToGlobal(QPoint(0, 0))), last->size());
+    EXPECT_LE(lastInWindow.bottom(), barTop) << "the last row is not under the bar";
+    EXPECT_EQ(window->childAt(lastInWindow.center()), last) << "nothing lies over the last row";
 }
 
 // The shell as the logon screen reaches it: each ask hands out a new account-opening page.

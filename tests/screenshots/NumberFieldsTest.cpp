@@ -5,19 +5,27 @@
 // never a character its pad has no key for. A screen's own rule (a leading 0, a maximum,
 // decimals) decides what is taken; the field decides which characters reach that rule.
 #include "RegisteredGallery.h"
+#include "platform/DispatchQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "screenshots/WholeGallery.h"
 #include "support/FieldInput.h"
 #include "support/UiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 using namespace qorv;
@@ -70,6 +78,123 @@ QString ownerOf(const QWidget* field)
     return QStringLiteral("(no screen)");
 }
 
+// Which field of its screen it is: two fields of one screen with the same name and pad (an
+// empty name, often) are told apart by their order.
+QString fieldKey(TextField* field)
+{
+    const QString name = field->objectName();
+    int ordinal = 0;
+    QWidget* owner = field->window();
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<ViewController*>(w)) {
+            owner = w;
+            break;
+        }
+    for (TextField* other : owner->findChildren<TextField*>()) {
+        if (other == field) break;
+        if (other->objectName() == name && other->keyboardType() == field->keyboardType()) ++ordinal;
+    }
+    return ownerOf(field) + u'/' + name + u'/' + QString::number(int(field->keyboardType())) + u'#' +
+           QString::number(ordinal);
+}
+
+// What a trader sees of the shown windows: each widget's visibility, enabled state and
+// text, where the focus is, and the alert on top. Keyed by the widget's place, so two states
+// compare widget by widget.
+using ScreenState = QMap<QString, QString>;
+
+void describe(QWidget* w, const QString& place, ScreenState& out)
+{
+    QString text;
+    if (auto* l = qobject_cast<Label*>(w)) text = l->text();
+    else if (auto* b = qobject_cast<Button*>(w)) text = b->title();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) text = p->toPlainText();
+    out.insert(place, QString::number(w->isVisible()) + QString::number(w->isEnabled()) + u'|' + text);
+    int i = 0;
+    for (QObject* child : w->children())
+        if (auto* c = qobject_cast<QWidget*>(child))
+            describe(c, place + u'/' + QLatin1String(c->metaObject()->className()) + u':' + c->objectName() + u'#' +
+                            QString::number(i++),
+                     out);
+}
+
+ScreenState screenState()
+{
+    ScreenState out;
+    int i = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) describe(top, QLatin1String(top->metaObject()->className()) + QString::number(i++), out);
+    QWidget* focus = QApplication::focusWidget();
+    out.insert(QStringLiteral("(focus)"), focus ? QLatin1String(focus->metaObject()->className()) + u':' +
+                                                      focus->objectName()
+                                                : QString());
+    const AlertController* alert = AlertController::topAlert();
+    out.insert(QStringLiteral("(alert)"), alert ? alert->title() + u'|' + alert->message() : QString());
+    return out;
+}
+
+// The places whose state differs between two states, leaving out those that move on their
+// own (a clock, a moving price).
+QStringList changedPlaces(const ScreenState& from, const ScreenState& to, const QSet<QString>& moving)
+{
+    QStringList out;
+    QSet<QString> places(from.keyBegin(), from.keyEnd());
+    for (auto it = to.keyBegin(); it != to.keyEnd(); ++it) places.insert(*it);
+    for (const QString& place : places)
+        if (!moving.contains(place) && from.value(place) != to.value(place)) out << place + u'=' + to.value(place);
+    out.sort();
+    return out;
+}
+
+// The places of the shown windows that change while nothing is done.
+QSet<QString> movingPlaces()
+{
+    const ScreenState before = screenState();
+    pumpFor(40);
+    settle();
+    const ScreenState after = screenState();
+    QSet<QString> moving;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) moving.insert(it.key());
+    for (auto it = before.keyBegin(); it != before.keyEnd(); ++it)
+        if (!after.contains(*it)) moving.insert(*it);
+    return moving;
+}
+
+// Every shown text field of the gallery's screens, each field once over the whole walk.
+template <typename Visit>
+void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), Visit visit)
+{
+    HttpExchange::setCurrent(registeredGallery().exchange);
+    for (const GalleryEntry& e : registeredGallery().entries) {
+        std::unique_ptr<QWidget> window(e.make());
+        ASSERT_NE(window, nullptr) << qPrintable(e.group + u'-' + e.name);
+        window->show();
+        settle();
+        QList<QPointer<TextField>> fields;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (TextField* f : top->findChildren<TextField*>()) {
+                if (!wanted(*f)) continue;
+                const QString key = fieldKey(f);
+                if (met.contains(key)) continue;
+                met.insert(key);
+                fields << f;
+            }
+        }
+        for (const QPointer<TextField>& field : fields) {
+            if (!field) continue;
+            SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + fieldKey(field)));
+            visit(field);
+        }
+        window.reset();
+        AlertController::dismissPresentedAlerts();
+        settle();
+    }
+}
+
 // The field emptied and its editing begun anew: a deletion takes keys again after a
 // refused one.
 void restart(TextField* field, const QString& text = QString())
@@ -86,75 +211,119 @@ class NumberFieldsTest : public QorvTest {};
 
 TEST_F(NumberFieldsTest, EveryNumberFieldTakesFullWidthDigitsAsPlainOnesEveryWay)
 {
-    HttpExchange::setCurrent(registeredGallery().exchange);
     QSet<QString> met;
-    for (const GalleryEntry& e : registeredGallery().entries) {
-        std::unique_ptr<QWidget> window(e.make());
-        ASSERT_NE(window, nullptr) << qPrintable(e.group + u'-' + e.name);
-        window->show();
-        settle();
-        QList<QPointer<TextField>> fields;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible()) continue;
-            for (TextField* f : top->findChildren<TextField*>()) {
-                if (!f->hasPad() || !f->isEnabled() || f->isReadOnly()) continue;
-                const QString key = ownerOf(f) + u'/' + f->objectName() + u'/' + QString::number(int(f->keyboardType()));
-                if (met.contains(key)) continue;
-                met.insert(key);
-                fields << f;
-            }
-        }
-        for (const QPointer<TextField>& field : fields) {
-            if (!field) continue;
-            SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + ownerOf(field) + u'/' + field->objectName()));
-            const bool decimal = field->keyboardType() == TextField::KeyboardType::DecimalPad;
-            const QString original = field->text();
-            const QStringList plains = decimal ? QStringList{u("12"), u("1.5"), u("3")} : QStringList{u("12"), u("3")};
-            for (const QString& plain : plains) {
-                // What the same digits typed plain, key by key, leave: the screen's rule alone.
+    walkGalleryFields(met, [](const TextField& f) { return f.hasPad() && f.isEnabled() && !f.isReadOnly(); },
+                      [](const QPointer<TextField>& field) {
+        const bool decimal = field->keyboardType() == TextField::KeyboardType::DecimalPad;
+        const QString original = field->text();
+        const QStringList plains = decimal ? QStringList{u("12"), u("1.5"), u("3")} : QStringList{u("12"), u("3")};
+        for (const QString& plain : plains) {
+            // What the same digits typed plain, key by key, leave: the screen's rule alone.
+            restart(field);
+            input::typeKeys(field, plain);
+            const QString typed = field->text();
+            for (const auto& way : input::kWays) {
+                SCOPED_TRACE(std::string(way.name) + " of " + plain.toStdString());
                 restart(field);
-                input::typeKeys(field, plain);
-                const QString typed = field->text();
-                for (const auto& way : input::kWays) {
-                    SCOPED_TRACE(std::string(way.name) + " of " + plain.toStdString());
-                    restart(field);
-                    way.enter(field, fullWidth(plain));
-                    ASSERT_TRUE(field) << "the screen took its field away";
-                    // A paste goes in whole or not at all; keys and commits as keys do.
-                    const QString expected = way.pasted && typed != plain ? QString() : typed;
-                    EXPECT_EQ(field->text(), expected);
-                    // Over a selection: the whole text gives way to the entry.
-                    restart(field, u("9"));
-                    field->selectAll();
-                    input::typeKeys(field, plain.left(1));
-                    const QString overTyped = field->text();
-                    restart(field, u("9"));
-                    field->selectAll();
-                    way.enter(field, fullWidth(plain.left(1)));
-                    EXPECT_EQ(field->text(), overTyped) << "over a selection";
-                }
+                way.enter(field, fullWidth(plain));
+                ASSERT_TRUE(field) << "the screen took its field away";
+                // A paste goes in whole or not at all; keys and commits as keys do.
+                const bool refusedWhole = way.pasted && typed != plain;
+                EXPECT_EQ(field->text(), refusedWhole ? QString() : typed);
+                // Over a selection: the whole text gives way to the entry.
+                restart(field, u("9"));
+                field->selectAll();
+                input::typeKeys(field, plain.left(1));
+                const QString overTyped = field->text();
+                restart(field, u("9"));
+                field->selectAll();
+                way.enter(field, fullWidth(plain.left(1)));
+                EXPECT_EQ(field->text(), overTyped) << "over a selection";
             }
-            // A letter, a digit of another script, full-width or plain, goes in no way.
-            for (const QString& refused : {u("ａ"), u("x"), u("٣")}) {
-                for (const auto& way : input::kWays) {
-                    SCOPED_TRACE(std::string(way.name) + " of a character the pad has no key for");
-                    restart(field, u("1"));
-                    way.enter(field, refused);
-                    ASSERT_TRUE(field) << "the screen took its field away";
-                    EXPECT_EQ(field->text(), u("1"));
-                }
-            }
-            for (const QChar c : field->text()) EXPECT_TRUE(padHasKey(*field, c)) << field->text().toStdString();
-            restart(field, original);
         }
-        window.reset();
-        settle();
-    }
+        // A letter, a digit of another script, full-width or plain, goes in no way.
+        for (const QString& refused : {u("ａ"), u("x"), u("٣")}) {
+            for (const auto& way : input::kWays) {
+                SCOPED_TRACE(std::string(way.name) + " of a character the pad has no key for");
+                restart(field, u("1"));
+                way.enter(field, refused);
+                ASSERT_TRUE(field) << "the screen took its field away";
+                EXPECT_EQ(field->text(), u("1"));
+            }
+        }
+        for (const QChar c : field->text()) EXPECT_TRUE(padHasKey(*field, c)) << field->text().toStdString();
+        restart(field, original);
+    });
     // The walk meets the number fields of the forms that once sent full-width digits: the
-    // ratio allotment's quantity among them, a field that had no number keyboard at all.
-    for (const char* field : {"IssueM6_IssueOrderVC/issueQuantityTF", "IssueM6_ReissueCommoditySureVC/quantityTF"}) {
+    // ratio allotment's quantity among them, a field that had no number keyboard at all;
+    // and the second of two fields of one screen that share an empty name and a pad.
+    for (const char* field : {"IssueM6_IssueOrderVC/issueQuantityTF/", "IssueM6_ReissueCommoditySureVC/quantityTF/"}) {
         bool found = false;
-        for (const QString& key : met) found = found || key.startsWith(QLatin1String(field) + u'/');
+        for (const QString& key : met) found = found || key.startsWith(QLatin1String(field));
         EXPECT_TRUE(found) << field;
     }
+    int seconds = 0;
+    for (const QString& key : met) seconds += key.endsWith(QLatin1String("#1"));
+    EXPECT_GT(seconds, 0) << "fields that share a name and a pad are each met";
+}
+
+// A screen's check of a change only judges: every field of every screen the gallery draws
+// whose screen set a check is asked the same questions twice, and answers alike each time,
+// while its screen stays as it was (no dot shown, nothing counted or completed, nothing
+// presented, the focus where it was).
+TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
+{
+    QSet<QString> met;
+    QSet<QString> checked;
+    walkGalleryFields(met, [](const TextField& f) { return f.hasShouldChangeCharacters(); },
+                      [&checked](const QPointer<TextField>& field) {
+        checked.insert(ownerOf(field));
+        const QString now = field->text();
+        const int end = int(now.size());
+        struct Question {
+            QString current;
+            int location, length;
+            QString replacement;
+        };
+        QList<Question> questions = {
+            {now, end, 0, u("1")},       {now, end, 0, u("12")},     {now, 0, end, u("3")},
+            {now, 0, 0, u("-")},         {now, end, 0, u(".")},      {now, end, 0, u("a")},
+            {now, end, 0, u("123456")},  {u(""), 0, 0, u("1")},      {u("12345"), 5, 0, u("6")},
+            {u("12345"), 0, 5, u("7")},  {u("-5"), 0, 2, u("3")},    {u("123456"), 5, 1, u("")},
+        };
+        if (end > 0) questions.append({now, end - 1, 1, QString()});
+        // What the screen loads as it opens (a quotation on a worker) lands first: only what
+        // asking brings may change it afterwards.
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        pumpFor(100);
+        settle();
+        const QSet<QString> moving = movingPlaces();
+        const ScreenState before = screenState();
+        for (const Question& q : questions) {
+            SCOPED_TRACE(qPrintable(u'"' + q.current + u("\" ") + QString::number(q.location) + u',' +
+                                    QString::number(q.length) + u(" \"") + q.replacement + u'"'));
+            const bool first = field->acceptsChange(q.current, q.location, q.length, q.replacement);
+            const bool second = field->acceptsChange(q.current, q.location, q.length, q.replacement);
+            EXPECT_EQ(first, second) << "asked again, the check answers otherwise";
+        }
+        ASSERT_TRUE(field) << "asking took the field away";
+        EXPECT_EQ(changedPlaces(before, screenState(), moving), QStringList()) << "asking changed the screen";
+    });
+    // The screens that set a check, one for each place a check is set: the sweep asks each.
+    const char* const setters[] = {
+        "TradeManager_BindingSetPasswordVC",       // the six-dot entry of the set-up
+        "TradeManager_BindingPWKeyboardVC",        // and of the keyboard
+        "CustomMarket_FeedBackVC",                 // the contact's length
+        "BankM6_ChangeFundPasswordVC",             // the fund passwords
+        "BankM6_ChangeUserInfoVC",                 // the certificate and the name
+        "BankM6_FundTransferVC",                   // the amount and the fund password
+        "BankM6_InFundVC",                         // the bank form's amount and the code
+        "BankM6_OutFundVC",                        // the bank form's passwords
+        "TimebargainM6_SettlementDeclarationVC",   // the counts and the signed premium
+        "SaleM6_OneStepSettlementVC",              // the consignee's lengths
+    };
+    for (const char* screen : setters) EXPECT_TRUE(checked.contains(QLatin1String(screen))) << screen;
+    QStringList all(checked.begin(), checked.end());
+    all.sort();
+    std::printf("screens with a change check: %s\n", qPrintable(all.join(u(", "))));
 }

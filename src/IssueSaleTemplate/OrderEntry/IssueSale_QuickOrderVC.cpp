@@ -25,6 +25,7 @@
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QResizeEvent>
 
 namespace qorv {
@@ -486,8 +487,16 @@ void IssueSale_QuickOrderVC::resizeEvent(QResizeEvent* event)
         View::setFrame(v, QRectF(x, y, std::max<qreal>(0, width), height));
     };
     place(background_, 5, 0, w - 10, 236);
-    place(commodityLabel_, 10, 4, half, 24);
-    place(userLabel_, 20 + half, 4, half, 24);
+    // The header: the commodity on the left, whose panel it is on the right. The trader's
+    // line takes the room its text wants first (with two traders logged on it is what tells
+    // their panels apart), leaving the commodity a third at least; a line that still does
+    // not fit is set smaller, never cut.
+    const qreal inner = w - 30;
+    const qreal userNeed = QFontMetricsF(userLabel_->labelFont()).horizontalAdvance(userLabel_->text()) + 2;
+    const qreal userWidth = std::clamp(userNeed, std::min(half, inner * 2 / 3), inner * 2 / 3);
+    userLabel_->setAdjustsFontSizeToFitWidth(true);
+    place(commodityLabel_, 10, 4, inner - userWidth, 24);
+    place(userLabel_, 20 + inner - userWidth, 4, userWidth, 24);
     place(priceTF_, 10, 34, w - 20, 32);
     const QFontMetricsF metrics(lowBtn_->titleFont());
     const qreal room = (w - 20) * 0.5 - 30;

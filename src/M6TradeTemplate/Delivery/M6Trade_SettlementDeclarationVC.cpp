@@ -98,17 +98,17 @@ QString propertyJson(const Properties& properties, const QStringList& values)
 
 bool premiumAccepts(const QString& current, int location, int length, const QString& replacement)
 {
-    using Field = OrderInputFilter::Field;
-    const QLatin1Char minus('-');
-    const bool signedText = current.startsWith(minus);
-    if (replacement.startsWith(minus)) {
-        if (signedText || location != 0) return false;
-        const QString rest = replacement.mid(1);
-        return rest.isEmpty() || OrderInputFilter::accepts(Field::Price, current, 0, length, rest);
-    }
-    if (!signedText) return OrderInputFilter::accepts(Field::Price, current, location, length, replacement);
-    if (location == 0 && !replacement.isEmpty()) return false;
-    return OrderInputFilter::accepts(Field::Price, current.mid(1), location - 1, length, replacement);
+    // A deletion always goes through, as in every number field.
+    if (replacement.isEmpty()) return true;
+    // Judged by the text the change leaves, as every other field is: a selection over the
+    // minus gives way like any other, and the minus may lead what it leaves.
+    const int at = qBound(0, location, int(current.size()));
+    const int span = qBound(0, length, int(current.size()) - at);
+    const QString left = QString(current).replace(at, span, replacement);
+    const QString unsignedText = left.startsWith(QLatin1Char('-')) ? left.mid(1) : left;
+    if (unsignedText.contains(QLatin1Char('-'))) return false;
+    return unsignedText.isEmpty() ||
+           OrderInputFilter::accepts(OrderInputFilter::Field::Price, QString(), 0, 0, unsignedText);
 }
 
 } // namespace M6Trade_DeclarationChecks

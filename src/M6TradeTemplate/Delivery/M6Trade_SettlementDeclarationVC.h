@@ -47,9 +47,10 @@ QString problem(const Input& input, const M6Trade_CommodityInfoResponseRecVO& co
 // "PI", "PN", "PV", "PTI", "IR" of each, a member left out when its source is absent.
 QString propertyJson(const Properties& properties, const QStringList& values);
 
-// What the premium field takes, edit by edit: a premium is signed, so one minus may lead
-// it; behind it the premium is typed as every price field is (OrderInputFilter's price
-// rule: digits, one point, two decimals). Nothing is typed in front of the minus.
+// What the premium field takes, edit by edit, judged by the text the edit leaves: a
+// premium is signed, so one minus may lead it; behind it the premium is typed as every
+// price field is (OrderInputFilter's price rule: digits, one point, two decimals). Nothing
+// stands in front of the minus; a selection over it is replaced like any other.
 bool premiumAccepts(const QString& current, int location, int length, const QString& replacement);
 
 } // namespace M6Trade_DeclarationChecks

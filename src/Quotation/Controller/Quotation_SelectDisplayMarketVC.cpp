@@ -288,6 +288,9 @@ void Quotation_SelectDisplayMarketVC::changeTradeMode(qint64 index)
         current_ = getMarketInfoArrayFromHQMarketIDArray(marketsOf(mode), index);
     results_.clear();
     initMarketView();
+    // The keys go back to the grid: a tap on a trade type in the bar leaves them nowhere
+    // (or with the bar), so PageDown, End and Home would do nothing until a click inside.
+    if (marketView_->isVisible()) marketView_->setFocus(Qt::OtherFocusReason);
 }
 
 void Quotation_SelectDisplayMarketVC::tapTile(int position)

@@ -22,6 +22,32 @@ bool plainDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+// Whether a pad has a key for the character (off a pad every character is a key).
+bool padKey(TextField::KeyboardType type, bool sign, QChar c)
+{
+    switch (type) {
+    case TextField::KeyboardType::NumberPad:
+        return plainDigit(c) || (sign && c == u'-');
+    case TextField::KeyboardType::DecimalPad:
+        return plainDigit(c) || c == u'.' || (sign && c == u'-');
+    case TextField::KeyboardType::PhonePad:
+        return plainDigit(c) || QStringLiteral("+*#-() ").contains(c);
+    case TextField::KeyboardType::Ascii:
+    case TextField::KeyboardType::Default:
+        break;
+    }
+    return true;
+}
+
+// The plain character a full-width one stands for (the full-width forms block and the
+// ideographic space), or the character itself.
+QChar halfWidth(QChar c)
+{
+    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) return QChar(char16_t(c.unicode() - 0xFEE0));
+    if (c.unicode() == 0x3000) return QLatin1Char(' ');
+    return c;
+}
 } // namespace
 
 // Turns each proposed text into the range/replacement question the screens answer.
@@ -32,6 +58,8 @@ public:
     {
         const QString& old = field_->lastText_;
         if (input == old) return Acceptable;
+        // A paste whose characters were judged in turn (pasteText()): the text they leave.
+        if (field_->judged_ && input == *field_->judged_) return Acceptable;
         int location = editStart;
         int length = editLength;
         QString replacement;
@@ -118,13 +146,12 @@ bool TextField::hasPad() const
            keyboardType_ == KeyboardType::PhonePad;
 }
 
-QString TextField::plainDigits(const QString& typed, bool sign)
+QString TextField::plainKeys(const QString& typed, KeyboardType type, bool sign)
 {
     QString out = typed;
     for (QChar& c : out) {
-        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
-        else if (c.unicode() == 0xFF0E) c = QLatin1Char('.');
-        else if (sign && c.unicode() == 0xFF0D) c = QLatin1Char('-');
+        const QChar plain = halfWidth(c);
+        if (plain != c && padKey(type, sign, plain)) c = plain;
     }
     return out;
 }
@@ -137,32 +164,20 @@ void TextField::setEditMenuEnabled(bool enabled)
 
 bool TextField::acceptsChange(const QString& current, int location, int length, const QString& replacement) const
 {
-    for (QChar c : replacement) {
-        switch (keyboardType_) {
-        // A pad's digits are the plain ones: a full-width digit has been made plain before
-        // it gets here, and a digit of any other script is no key of the pad.
-        case KeyboardType::NumberPad:
-            if (!plainDigit(c) && !(takesSign_ && c == u'-')) return false;
-            break;
-        case KeyboardType::DecimalPad:
-            if (!plainDigit(c) && c != u'.' && !(takesSign_ && c == u'-')) return false;
-            break;
-        case KeyboardType::PhonePad:
-            if (!plainDigit(c) && QStringLiteral("+*#-() ").indexOf(c) < 0) return false;
-            break;
-        case KeyboardType::Ascii:
-            if (c.unicode() > 127) return false;
-            break;
-        case KeyboardType::Default:
-            break;
+    if (hasPad() || keyboardType_ == KeyboardType::Ascii)
+        for (QChar c : replacement) {
+            // A pad's keys are the plain ones: a full-width key has been made plain before it
+            // gets here, and a digit of any other script is no key of the pad.
+            if (keyboardType_ == KeyboardType::Ascii ? c.unicode() > 127 : !padKey(keyboardType_, takesSign_, c))
+                return false;
         }
-    }
     return !shouldChange_ || shouldChange_(current, location, length, replacement);
 }
 
 void TextField::insertText(const QString& typed)
 {
-    QLineEdit::insert(hasPad() ? plainDigits(typed, takesSign_) : typed);   // the validator asks acceptsChange()
+    // The validator asks acceptsChange().
+    QLineEdit::insert(hasPad() ? plainKeys(typed, keyboardType_, takesSign_) : typed);
 }
 
 void TextField::deleteBackward()
@@ -172,7 +187,7 @@ void TextField::deleteBackward()
 
 void TextField::typeKey(const QString& typed)
 {
-    const QString key = hasPad() ? plainDigits(typed, takesSign_) : typed;
+    const QString key = hasPad() ? plainKeys(typed, keyboardType_, takesSign_) : typed;
     // A cursor moved or a selection made since the refusal begins the editing anew: the
     // keys stopped are those that would have joined the refused one where it stood.
     const QPoint place(hasSelectedText() ? selectionStart() : cursorPosition(), int(selectedText().size()));
@@ -194,24 +209,29 @@ void TextField::pasteText(const QString& pasted)
         insert(pasted);
         return;
     }
-    // Typed in turn on the side first: the keys go in only once the check has taken each.
+    // Typed in turn on the side first, each character asked once; the keys then go in as
+    // one edit that carries those answers: a check is never asked the same thing twice, and
+    // the screen sees the text the paste leaves once.
     QString text = this->text();
     int at = hasSelectedText() ? selectionStart() : cursorPosition();
     int span = hasSelectedText() ? int(selectedText().size()) : 0;
-    QStringList keys;
-    for (const QChar c : plainDigits(pasted, takesSign_)) {
+    QString keys;
+    for (const QChar c : plainKeys(pasted, keyboardType_, takesSign_)) {
         const QString key(c);
         if (acceptsChange(text, at, span, key)) {
             text.replace(at, span, key);
             ++at;
             span = 0;
-            keys << key;
+            keys += key;
         } else if (!(at == 0 && c == QLatin1Char('0'))) {
             emit inputRejected();
             return;
         }
     }
-    for (const QString& key : keys) insert(key);   // the same questions, the same answers
+    if (keys.isEmpty()) return;
+    judged_ = text;
+    insert(keys);
+    judged_.reset();
 }
 
 void TextField::focusInEvent(QFocusEvent* event)

@@ -5,13 +5,15 @@
 // signals. Input views and the keyboard toolbar attach through InputViews.
 //
 // A pad (the number, decimal and phone keyboards) has plain keys only: whatever reaches the
-// field, a key, a paste or an input method's commit, goes in with its full-width digits and
-// point as the plain ones ("１２．５" is "12.5"), and every character the pad has no key for
-// is refused. The change check a screen sets judges that plain text, on top.
+// field, a key, a paste or an input method's commit, goes in with its full-width keys as the
+// plain ones ("１２．５" is "12.5", "＋８６" on a phone pad "+86"), and every character the
+// pad has no key for is refused. The change check a screen sets judges that plain text, on
+// top.
 #include <QColor>
 #include <QLineEdit>
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 namespace qorv {
 
@@ -19,7 +21,11 @@ class TextField : public QLineEdit {
     Q_OBJECT
 public:
     enum class KeyboardType { Default, NumberPad, DecimalPad, PhonePad, Ascii };
-    // Asked before a change: the text now, the changed range and its replacement; false refuses it.
+    // Asked before a change: the text now, the changed range and its replacement; false
+    // refuses it. A check only judges: it changes nothing, and asked again it answers alike,
+    // for the field may ask it any number of times (a key, a paste and an input method's
+    // commit ask differently). What a screen shows, counts or completes from the field
+    // follows the text after the change (textChanged).
     using ShouldChange = std::function<bool(const QString& current, int location, int length, const QString& replacement)>;
 
     explicit TextField(QWidget* parent = nullptr);
@@ -35,10 +41,12 @@ public:
     // full-width minus as it); where the minus may stand is the change check's to say.
     void setTakesSign(bool takes) { takesSign_ = takes; }
     bool takesSign() const { return takesSign_; }
-    // The text with full-width digits and point as the plain ones (and the full-width minus
-    // as "-" with sign); other characters as they are.
-    static QString plainDigits(const QString& typed, bool sign = false);
+    // The text with each full-width character whose plain form is a key of the pad (a digit,
+    // the point, the phone pad's "+", "*", "#"..., the minus with sign) as that key; other
+    // characters as they are.
+    static QString plainKeys(const QString& typed, KeyboardType pad, bool sign = false);
     void setShouldChangeCharacters(ShouldChange check) { shouldChange_ = std::move(check); }
+    bool hasShouldChangeCharacters() const { return bool(shouldChange_); }
     // The return key ends the editing of the field once shouldReturn has gone out, as a
     // delegate whose textFieldShouldReturn: resigns the field; off (the start), the field
     // keeps the focus.
@@ -60,11 +68,12 @@ public:
     // On a pad the key goes in plain (a full-width digit is its plain one).
     void typeKey(const QString& key);
     // Pastes text at the cursor, or over the selection: on a pad its characters, plain, are
-    // typed in turn as keys, each through the change check, so "２００" pasted into a count
+    // judged in turn as keys, each through the change check, so "２００" pasted into a count
     // that takes one digit at a time holds 200. A character refused refuses the paste whole
     // (a refused 0 in front of the number is dropped, as typeKey drops it): a paste is never
-    // kept in part, since the part kept would be a different number. Off a pad the text goes
-    // in as one edit.
+    // kept in part, since the part kept would be a different number. What is taken goes in
+    // as one edit, the check asked once per character. Off a pad the text goes in as one
+    // edit.
     void pasteText(const QString& text);
 
     // Whether a change to the text is accepted (the check and the keyboard type).
@@ -101,6 +110,8 @@ private:
     QPoint refusedAt_;
     // Set by the change check when it refuses a change.
     bool changeRefused_ = false;
+    // The text a paste leaves, its characters already judged (pasteText()).
+    std::optional<QString> judged_;
     friend class TextFieldValidator;
 };
 

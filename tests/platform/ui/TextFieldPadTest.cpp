@@ -1,7 +1,8 @@
 // A pad's characters are the field's own: whatever way text reaches a number, decimal or
-// phone field (keys, a paste, an input method's commit), its full-width digits and point go
-// in as the plain ones and nothing the pad has no key for goes in at all. The screen's own
-// check is asked about that plain text, a character at a time.
+// phone field (keys, a paste, an input method's commit), its full-width keys (digits, point,
+// a phone pad's "+", "*", "#"...) go in as the plain ones and nothing the pad has no key for
+// goes in at all. The screen's own check is asked about that plain text, a character at a
+// time.
 #include "UiTestSupport.h"
 
 #include "platform/ui/MainWindow.h"
@@ -85,6 +86,10 @@ TEST_F(TextFieldPadTest, EveryWayInHoldsThePlainCharactersOfThePad)
         {"a full-width minus without a sign", Pad::DecimalPad, "－５", "", ""},
         {"a phone number in full width", Pad::PhonePad, "０１０-１２３", "010-123", "010-123"},
         {"a letter in a phone number", Pad::PhonePad, "12a3", "12", ""},
+        {"a phone pad's own keys in full width", Pad::PhonePad, "＋８６－１０＊＃", "+86-10*#", "+86-10*#"},
+        {"brackets and a blank in full width", Pad::PhonePad, "（０１０）　１２", "(010) 12", "(010) 12"},
+        {"a full-width plus on a number pad", Pad::NumberPad, "１＋", "1", ""},
+        {"a full-width hash on a decimal pad", Pad::DecimalPad, "＃１", "", ""},
         {"a plain field keeps what it gets", Pad::Default, "１２ａ", "１２ａ", "１２ａ"},
     };
     for (const auto& row : rows) {
@@ -129,6 +134,32 @@ TEST_F(TextFieldPadTest, TheScreensCheckJudgesThePlainTextACharacterAtATime)
         way.enter(field, u("０５"));
         EXPECT_EQ(field->text(), u("5"));
     }
+}
+
+// A paste asks the check about each character once and goes in as one change: a check
+// that would answer otherwise when asked again (a screen counting what it is asked) still
+// sees the paste it took, and what follows the text (textChanged) sees it once, whole.
+TEST_F(TextFieldPadTest, APasteAsksEachQuestionOnceAndGoesInAsOneChange)
+{
+    restart(Pad::NumberPad);
+    QStringList asked;
+    field->setShouldChangeCharacters([&asked](const QString& current, int location, int length, const QString& typed) {
+        const QString question = current + u'|' + QString::number(location) + u'|' + QString::number(length) + u'|' + typed;
+        const bool again = asked.contains(question);
+        asked << question;
+        return !again;   // yes once, no to the same question asked again
+    });
+    QStringList changes;
+    QObject::connect(field, &QLineEdit::textChanged, field, [&changes](const QString& now) { changes << now; });
+    field->setText(u("9"));
+    field->selectAll();
+    asked.clear();
+    changes.clear();
+    input::paste(field, u("１２３"));
+    EXPECT_EQ(field->text(), u("123"));
+    EXPECT_EQ(asked, (QStringList{u("9|0|1|1"), u("1|1|0|2"), u("12|2|0|3")}));
+    EXPECT_EQ(changes, QStringList{u("123")});
+    EXPECT_EQ(field->cursorPosition(), 3);
 }
 
 // A paste the check refuses anywhere is refused whole: the text and the selection stay, and

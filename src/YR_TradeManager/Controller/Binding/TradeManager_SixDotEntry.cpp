@@ -37,33 +37,26 @@ TradeManager_SixDotEntry::TradeManager_SixDotEntry(QWidget* parent) : QWidget(pa
         dot->hide();
         dots_.append(dot);
     }
-    field_->setShouldChangeCharacters([this](const QString& current, int, int length, const QString& replacement) {
-        return change(current, length, replacement);
-    });
-}
-
-bool TradeManager_SixDotEntry::change(const QString& current, int length, const QString& replacement)
-{
-    if (length != 0) {
-        if (length_ > 0) dots_[length_ - 1]->hide();
-        length_ = qMax<qint64>(0, length_ - 1);
-        return true;
-    }
     // A full entry takes nothing more until its reset: a quick typist's seventh digit would
     // otherwise join the next entry and count past the dots.
-    if (length_ >= kDots) return false;
-    dots_[length_]->show();
-    ++length_;
-    if (length_ == kDots) {
-        const QString entry = current + replacement;
-        QPointer<TradeManager_SixDotEntry> self(this);
-        const quint64 resets = resets_;
-        MainQueue::after(kResetDelayMs, this, [self, resets] {
-            if (self && !self->held_ && self->resets_ == resets) self->reset();
-        });
-        if (completed_) completed_(entry);
-    }
-    return true;
+    field_->setShouldChangeCharacters([](const QString& current, int, int length, const QString& replacement) {
+        return current.size() - length + replacement.size() <= kDots;
+    });
+    connect(field_, &QLineEdit::textChanged, this, &TradeManager_SixDotEntry::textChanged);
+}
+
+void TradeManager_SixDotEntry::textChanged(const QString& now)
+{
+    const qint64 before = length_;
+    length_ = qMin<qint64>(now.size(), kDots);
+    showDots(length_);
+    if (length_ < kDots || before == kDots) return;
+    QPointer<TradeManager_SixDotEntry> self(this);
+    const quint64 resets = resets_;
+    MainQueue::after(kResetDelayMs, this, [self, resets] {
+        if (self && !self->held_ && self->resets_ == resets) self->reset();
+    });
+    if (completed_) completed_(now.left(kDots));
 }
 
 void TradeManager_SixDotEntry::showDots(qint64 n)

@@ -1,10 +1,11 @@
 #pragma once
 // The six-dot entry of the protection password: a field that takes the characters and a
-// row of six dots (tags 101 to 106), the n-th shown once n characters are counted. The
-// count follows the edits, not the text: an edit that removes characters takes one
-// away, any other edit adds one, so a paste of several characters counts once. At the
-// sixth the entry (the text before the edit and what the edit brings) is handed on and
-// the row empties itself a moment later, so the next try starts empty.
+// row of six dots (tags 101 to 106), the n-th shown once the field holds n characters. The
+// count is what the field holds after each change, however it came (keys, a paste, an
+// input method's commit, a deletion): a paste of three digits shows three dots. The
+// field's check only judges: it takes no change that would leave more than six. At the
+// sixth the entry (the field's six characters) is handed on and the row empties itself a
+// moment later, so the next try starts empty.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -34,7 +35,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool change(const QString& current, int length, const QString& replacement);
+    // What follows a change of the field's text: the dots, the count, the completion.
+    void textChanged(const QString& now);
 
     TextField* field_ = nullptr;
     QList<QWidget*> dots_;

@@ -108,9 +108,15 @@ void TradeManager_BindingOrLogonTraderVC::resizeEvent(QResizeEvent* event)
     traderIDlabel->setGeometry(65, 36, w - 80, 20);
     traderPWDTF->setGeometry(15, 75, w - 30, 44);
     agreeBtn->setGeometry(15, 130, 24, 24);
-    messageLable->setGeometry(45, 130, 120, 24);
-    serviceAgreementBtn->setGeometry(165, 130, w - 180, 24);
-    bindingOrLogonBtn->setGeometry(15, 170, w - 30, 44);
+    // The agreement's title follows the line it completes, each as wide as its text; where
+    // the two do not fit side by side (a narrow window), the title goes whole under the line.
+    const int line = messageLable->sizeHint().width();
+    const int title = serviceAgreementBtn->sizeHint().width();
+    messageLable->setGeometry(45, 130, qMin(line, w - 60), 24);
+    const bool besideLine = 45 + line + title <= w - 15;
+    serviceAgreementBtn->setGeometry(besideLine ? 45 + line : 45, besideLine ? 130 : 154,
+                                     qMin(title, w - (besideLine ? 60 + line : 60)), 24);
+    bindingOrLogonBtn->setGeometry(15, besideLine || isLogon ? 170 : 194, w - 30, 44);
 }
 
 void TradeManager_BindingOrLogonTraderVC::mousePressEvent(QMouseEvent* event)

@@ -515,11 +515,20 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
     // A scroll bar that comes or goes narrows or widens the room the columns share.
     collectionView_->viewport()->installEventFilter(this);
     ScrollKeys::attach(collectionView_, this, kCellHeight + kCellInset);
+    // The grid takes the keys as the chooser comes up: PageDown pages it at once.
+    setInitialFocusWidget(collectionView_);
     nullDataView = new QWidget(this);
     auto* image = new ImageView(Bundle(TradeManagerCommunicate::bundleName()).image(QStringLiteral("noResult.png")), nullDataView);
     image->setGeometry(0, 0, 80, 75);
     label(text("noResult"), nullDataView, 14, QColor(102, 102, 102))->setGeometry(0, 90, 200, 24);
     nullDataView->hide();
+    // While the search bar is edited its keyboard bar lies along the window's bottom: the
+    // grid ends above it, so its last row can still be scrolled into sight and tapped.
+    connect(searchBar, &TextField::didBeginEditing, this, [this] {
+        layoutGrid();
+        if (QWidget* panel = InputViews::activePanel())
+            connect(panel, &QObject::destroyed, this, [this] { layoutGrid(); });
+    });
     connect(searchBar, &QLineEdit::textEdited, this, [this](const QString& now) {
         if (now.isEmpty()) {
             reloadData();
@@ -599,8 +608,17 @@ void TradeManager_SelectedMarketVC::resizeEvent(QResizeEvent* event)
     TradeManagerBaseVC::resizeEvent(event);
     searchBar->setGeometry(10, 10, width() - 90, 36);
     if (auto* close = findChild<Button*>(QStringLiteral("closeBtn"))) close->setGeometry(width() - 75, 10, 70, 36);
-    collectionView_->setGeometry(0, 56, width(), qMax(0, height() - 56));
+    layoutGrid();
     nullDataView->setGeometry(width() / 2 - 100, 120, 200, 120);
+}
+
+void TradeManager_SelectedMarketVC::layoutGrid()
+{
+    int bottom = height();
+    QWidget* panel = InputViews::activePanel();
+    if (panel && panel->isVisible() && InputViews::activeField() == searchBar)
+        bottom = qMin(bottom, mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))).y());
+    collectionView_->setGeometry(0, 56, width(), qMax(0, bottom - 56));
     layoutCells();
 }
 

@@ -156,6 +156,9 @@ private:
     void reloadData();
     // Places the cells for the chooser's width; a new width moves them and asks for nothing.
     void layoutCells();
+    // The grid under the search bar, down to the window's bottom or to the keyboard bar
+    // while the search bar is edited.
+    void layoutGrid();
 
     TradeManager_MarketIndex index_;
     QStringList tempArray_, tempSearchArray_;
