@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace qorv {
 
@@ -82,6 +83,18 @@ QString HTTPCommunicate::jsessionID() const
 {
     QMutexLocker l(&mutex_);
     return jsessionID_;
+}
+
+void HTTPCommunicate::setMadeFor(SendOrigin::ForValue madeFor)
+{
+    QMutexLocker l(&mutex_);
+    madeFor_ = std::move(madeFor);
+}
+
+SendOrigin::ForValue HTTPCommunicate::madeFor() const
+{
+    QMutexLocker l(&mutex_);
+    return madeFor_;
 }
 
 void HTTPCommunicate::setNetworkProbe(std::shared_ptr<NetworkProbe> probe)

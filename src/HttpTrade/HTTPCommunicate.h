@@ -5,6 +5,7 @@
 // dispatcher decides where an exchange runs).
 #include "HttpTrade/NetworkProbe.h"
 #include "platform/QorvError.h"
+#include "platform/SendOrigin.h"
 
 #include <QByteArray>
 #include <QList>
@@ -78,6 +79,11 @@ public:
 
     // The probe consulted after a failed XML exchange; nullptr means NetworkProbe::current().
     void setNetworkProbe(std::shared_ptr<NetworkProbe> probe);
+    // Whom the requests of this transport are made for, whoever is current when they leave
+    // (SendOrigin::For; a quick panel's own transport is its hand-over trader's); null:
+    // nobody in particular.
+    void setMadeFor(SendOrigin::ForValue madeFor);
+    SendOrigin::ForValue madeFor() const;
 
     // Picks the session value out of the reply's "Set-Cookie" headers (in arrival
     // order); null when none carries it.
@@ -100,9 +106,10 @@ private:
     int timeoutInterval_;
     TextEncoding encoding_;
     std::atomic<bool> allowBlankLabel_{false};
-    mutable QMutex mutex_;   // guards jsessionID_ and probe_
+    mutable QMutex mutex_;   // guards jsessionID_, probe_ and madeFor_
     QString jsessionID_;
     std::shared_ptr<NetworkProbe> probe_;
+    SendOrigin::ForValue madeFor_;
 };
 
 } // namespace qorv

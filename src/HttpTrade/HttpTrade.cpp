@@ -55,15 +55,15 @@ std::shared_ptr<ResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, 
                                                     std::optional<QorvError>* error)
 {
     // The request leaves now: what its answer raises goes with the state of this moment,
-    // and with whether it acts at the centre.
-    SendOrigin::renew(leavingOf(kindOf(request)));
+    // with whether it acts at the centre, and with whom the transport speaks for.
+    SendOrigin::renew(leavingOf(kindOf(request)), transport.madeFor());
     return transport.getResponseVOByRequestVO(request, error);
 }
 
 std::shared_ptr<BinaryResponseVO> HttpTrade::exchangeWith(HTTPCommunicate& transport, const BinaryRequestVO* request,
                                                           std::optional<QorvError>* error)
 {
-    SendOrigin::renew(leavingOf(kindOf(request)));
+    SendOrigin::renew(leavingOf(kindOf(request)), transport.madeFor());
     return transport.getResponseVOByBinaryRequestVO(request, error);
 }
 

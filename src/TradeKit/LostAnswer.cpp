@@ -20,6 +20,14 @@ QString LostAnswer::text(const QorvError& error, const ModuleProfile& module)
     return InFlightLock::failureText(error, module.bundle());
 }
 
+QString LostAnswer::textForAbsentTrader(const QString& told)
+{
+    const Bundle kit(QStringLiteral("TradeKitBundle"));
+    const QString requery = kit.localizedString(QStringLiteral("requestOutcomeUnknownRequery"));
+    if (!told.contains(requery)) return told;
+    return QString(told).replace(requery, kit.localizedString(QStringLiteral("requestOutcomeUnknownAway")));
+}
+
 bool LostAnswer::handle(const QorvError& error, const ModuleProfile& module, const Form& form)
 {
     if (!isLost(error)) return false;

@@ -46,6 +46,11 @@ public:
     // out whole, else that the outcome is unknown (the module's text, else the kit's).
     static QString text(const QorvError& error, const ModuleProfile& module);
 
+    // The unknown-outcome text told while the trader it belongs to is not current
+    // (another trader is, or nobody): the lists asked again are not his, or there are none
+    // left, so it sends him to that trader's orders instead. Any other text as it is.
+    static QString textForAbsentTrader(const QString& told);
+
     // Runs the rule when error is a lost answer and answers true; answers false, having
     // done nothing, when the request never went out whole (the caller's ordinary road).
     static bool handle(const QorvError& error, const ModuleProfile& module, const Form& form);

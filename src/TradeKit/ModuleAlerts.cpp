@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/SessionMark.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
@@ -74,11 +75,13 @@ void drop(const QString& module, const Waiting& w, const char* why)
 void showNext(const QString& module);
 
 // An action's outcome told while another trader (or nobody) is current names the trader
-// it belongs to: nobody takes it for his own.
+// the request was for: nobody takes it for his own. What it says of his lists asked again
+// does not hold then (they are another trader's, or gone).
 void nameItsTrader(const Waiting& w)
 {
     if (!w.isOutcome() || w.session.traderCurrent() || w.session.logon().isNobody()) return;
-    w.alert->setMessage(ModuleAlerts::outcomeOfTrader(w.session.logon().traderID, w.alert->message()));
+    w.alert->setMessage(ModuleAlerts::outcomeOfTrader(w.session.logon().traderID,
+                                                      LostAnswer::textForAbsentTrader(w.alert->message())));
 }
 
 void show(const QString& module, const Waiting& w)

@@ -2,6 +2,7 @@
 
 #include "FrameworkInterface/LostSessionReport.h"
 #include "FrameworkInterface/SessionNotifications.h"
+#include "FrameworkInterface/TraderLogon.h"
 #include "TradeKit/ModuleAlerts.h"
 
 #include "platform/DispatchQueue.h"
@@ -116,6 +117,9 @@ void QuickPanelBase::open(const QString& url, const TraderVO& owner)
     ownerTraderID_ = owner.traderID;
     try {
         httpTrade_ = std::make_shared<HttpTrade>(url);
+        // The panel's requests are its trader's, whoever is current when they leave: his
+        // order's outcome is told as his, also while another trader is current.
+        httpTrade_->httpCommunicate()->setMadeFor(TraderLogon::loggedOn(owner.marketID, owner.traderID).madeFor());
     } catch (const QorvException& e) {
         // A hand-over without an address: the panel shows, sends nothing, and can close.
         QORV_LOG_ERROR("%@", e.reason());

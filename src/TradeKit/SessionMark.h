@@ -7,10 +7,12 @@
 // re-opening a module's screens ends a module session but no logon.
 //
 // Requests carry the marks of the moment they left (SendOrigin, installed here): while an
-// answer is delivered, ofOrigin() answers the module's session, the trader's logon and
-// whether the request was an action, as they were when the request left. An action's
-// outcome belongs to its trader whatever module sessions came and went; everything else
-// goes with the module's session and its logon and never speaks in a later one.
+// answer is delivered, ofOrigin() answers the module's session, the logon current then,
+// the logon of the trader the request was for (a quick panel opened for a trader who is not
+// current is his: TraderLogon::madeFor) and whether the request was an action, as they were
+// when the request left. An action's outcome belongs to the trader it was for whatever
+// module sessions came and went; everything else goes with the module's session and the
+// logon current when it left, and never speaks in a later one.
 #include "FrameworkInterface/TraderLogon.h"
 
 #include <QString>
@@ -36,15 +38,16 @@ public:
     // while this holds.
     bool latest() const;
 
-    // Whether the mark was taken as a request that acts at the centre left (an order, a
+    // Whether the mark was taken as a request that acts at the centre (an order, a
     // cancel, a money movement): what its answer raises is that trader's outcome.
     bool isAction() const { return action_; }
-    // The trader's logon when the mark was taken (empty without trade management).
+    // The logon of the trader the request was for: the current one when the mark was
+    // taken, unless it was made for another (empty without trade management).
     const TraderLogon& logon() const { return logon_; }
-    // Whether that logon is still the current one: the same trader in the same centre
-    // session.
-    bool logonCurrent() const { return TraderLogon::current() == logon_; }
-    // Whether that logon's trader is current, in whichever logon.
+    // Whether the logon current when the mark was taken is still the current one: the
+    // same trader in the same centre session.
+    bool logonCurrent() const { return TraderLogon::current() == current_; }
+    // Whether the trader the request was for is current, in whichever logon.
     bool traderCurrent() const { return TraderLogon::current().sameTrader(logon_); }
 
 private:
@@ -53,7 +56,8 @@ private:
     quint64 made_ = 0;       // stores the module had made by then
     quint64 start_ = 0;      // the fresh start the mark was taken in
     bool hadStore_ = false;
-    TraderLogon logon_;
+    TraderLogon current_;    // current when the mark was taken
+    TraderLogon logon_;      // the trader the request was for
     bool action_ = false;
 };
 

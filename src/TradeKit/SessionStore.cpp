@@ -98,15 +98,23 @@ Latest latestOf(Entry& entry)
 
 } // namespace
 
-// The marks of every module at one moment, with the trader's logon and what left: what
-// a request carries from its sending to its answer.
+// The marks of every module at one moment, with the logon current then, the logon of the
+// trader the request is for and what left: what a request carries from its sending to its
+// answer.
 class SessionMarks {
 public:
-    static SendOrigin::Value takeAll(SendOrigin::Leaving leaving)
+    static SendOrigin::Value takeAll(SendOrigin::Leaving leaving, const SendOrigin::ForValue& madeFor,
+                                     const SendOrigin::Value& renewing)
     {
         auto marks = std::make_shared<SessionMarks>();
         marks->start = registry().start.load();
-        marks->logon = TraderLogon::current();
+        marks->current = TraderLogon::current();
+        // Made for a trader who is not current (his panel's transport, a scope asking for
+        // him), or renewing work that was: his logon, whoever is current now.
+        marks->madeFor = TraderLogon::ofMadeFor(madeFor);
+        // The one taker installed is this one: a renewed origin is marks.
+        if (marks->madeFor.isNobody() && renewing)
+            marks->madeFor = static_cast<const SessionMarks*>(renewing.get())->madeFor;
         marks->action = leaving == SendOrigin::Leaving::Action;
         for (const auto& [module, entry] : registry().all())
             marks->byModule.insert(module, markOf(module, latestOf(*entry), marks->start));
@@ -128,14 +136,16 @@ public:
         mark.start_ = start;
         return mark;
     }
-    static SessionMark withLogon(SessionMark mark, const TraderLogon& logon, bool action)
+    static SessionMark withLogon(SessionMark mark, const TraderLogon& current, const TraderLogon& madeFor, bool action)
     {
-        mark.logon_ = logon;
+        mark.current_ = current;
+        mark.logon_ = madeFor.isNobody() ? current : madeFor;
         mark.action_ = action;
         return mark;
     }
     quint64 start = 0;
-    TraderLogon logon;
+    TraderLogon current;
+    TraderLogon madeFor;
     bool action = false;
     QHash<QString, SessionMark> byModule;
 };
@@ -143,7 +153,10 @@ public:
 namespace {
 // Requests take the marks as they leave (SendOrigin is this layer's to fill).
 [[maybe_unused]] const bool originTaker = [] {
-    SendOrigin::setTaker([](SendOrigin::Leaving leaving) { return SessionMarks::takeAll(leaving); });
+    SendOrigin::setTaker([](SendOrigin::Leaving leaving, const SendOrigin::ForValue& madeFor,
+                            const SendOrigin::Value& renewing) {
+        return SessionMarks::takeAll(leaving, madeFor, renewing);
+    });
     return true;
 }();
 } // namespace
@@ -154,7 +167,7 @@ SessionMark SessionMark::now(const QString& module)
     const auto entry = registry().entry(module, false);
     const SessionMark mark =
         entry ? SessionMarks::markOf(module, latestOf(*entry), start) : SessionMarks::fresh(module, start);
-    return SessionMarks::withLogon(mark, TraderLogon::current(), false);
+    return SessionMarks::withLogon(mark, TraderLogon::current(), TraderLogon(), false);
 }
 
 SessionMark SessionMark::ofOrigin(const QString& module)
@@ -166,7 +179,7 @@ SessionMark SessionMark::ofOrigin(const QString& module)
     const auto found = marks->byModule.constFind(module);
     const SessionMark mark =
         found != marks->byModule.constEnd() ? *found : SessionMarks::fresh(module, marks->start);
-    return SessionMarks::withLogon(mark, marks->logon, marks->action);
+    return SessionMarks::withLogon(mark, marks->current, marks->madeFor, marks->action);
 }
 
 bool SessionMark::running() const

@@ -49,8 +49,9 @@ std::shared_ptr<TradeManager_MemoryData> TradeManager_MemoryData::getInstance()
 void TradeManager_MemoryData::dispose()
 {
     shared().dispose();
-    // The store of the logged-on traders has gone: nobody is current.
+    // The store of the logged-on traders has gone: nobody is current or logged on.
     TraderLogon::setCurrent({});
+    TraderLogon::setLoggedOn({});
 }
 
 std::shared_ptr<MarketVO> TradeManager_MemoryData::marketWithID(const QString& marketID) const
@@ -175,7 +176,13 @@ void TradeManager_MemoryData::publishCurrentLogon() const
     const auto* current = currentTrader_.get();
     const auto logged = current && !current->traderID.isEmpty() ? logonTraders_.value(current->getKey()) : nullptr;
     if (!logged) TraderLogon::setCurrent({});
-    else TraderLogon::setCurrent({current->getKey(), current->traderID, logged->sessionID});
+    else TraderLogon::setCurrent({current->getKey(), current->traderID, logged->sessionID, logged->marketID});
+    // Every trader logged on, current or not: a request made for one who is not current
+    // (his quick panel) is his.
+    QList<TraderLogon> loggedOn;
+    for (const auto& trader : logonTraders_)
+        if (trader) loggedOn.append({trader->getKey(), trader->traderID, trader->sessionID, trader->marketID});
+    TraderLogon::setLoggedOn(loggedOn);
 }
 
 QList<std::shared_ptr<TradeManager_BindingTraderInfoVO>> TradeManager_MemoryData::bindingTradersArray() const

@@ -8,39 +8,42 @@ namespace qorv {
 
 namespace {
 
-struct Taker {
+struct Installed {
     QMutex mutex;
-    std::function<SendOrigin::Value(SendOrigin::Leaving)> take;
+    SendOrigin::Taker take;
 };
 
 // Never destroyed: the taker is installed by a static initialiser of another file.
-Taker& taker()
+Installed& taker()
 {
-    static Taker* t = new Taker;
+    static Installed* t = new Installed;
     return *t;
 }
 
 thread_local SendOrigin::Value inForce;
 thread_local int scopes = 0;
+thread_local SendOrigin::ForValue forInForce;
+
+SendOrigin::Taker installed()
+{
+    Installed& t = taker();
+    QMutexLocker lock(&t.mutex);
+    return t.take;
+}
 
 } // namespace
 
-void SendOrigin::setTaker(std::function<Value(Leaving)> take)
+void SendOrigin::setTaker(Taker take)
 {
-    Taker& t = taker();
+    Installed& t = taker();
     QMutexLocker lock(&t.mutex);
     t.take = std::move(take);
 }
 
 SendOrigin::Value SendOrigin::take(Leaving leaving)
 {
-    std::function<Value(Leaving)> take;
-    {
-        Taker& t = taker();
-        QMutexLocker lock(&t.mutex);
-        take = t.take;
-    }
-    return take ? take(leaving) : nullptr;
+    const Taker take = installed();
+    return take ? take(leaving, forInForce, nullptr) : nullptr;
 }
 
 SendOrigin::Value SendOrigin::current()
@@ -48,10 +51,17 @@ SendOrigin::Value SendOrigin::current()
     return inForce;
 }
 
-void SendOrigin::renew(Leaving leaving)
+SendOrigin::ForValue SendOrigin::madeFor()
+{
+    return forInForce;
+}
+
+void SendOrigin::renew(Leaving leaving, const ForValue& madeFor)
 {
     // Outside a scope the thread's next work (a pool's next task) would inherit it.
-    if (scopes > 0) inForce = take(leaving);
+    if (scopes == 0) return;
+    const Taker take = installed();
+    inForce = take ? take(leaving, madeFor ? madeFor : forInForce, inForce) : nullptr;
 }
 
 SendOrigin::Scope::Scope(Value origin) : previous_(std::exchange(inForce, std::move(origin)))
@@ -63,6 +73,16 @@ SendOrigin::Scope::~Scope()
 {
     --scopes;
     inForce = std::move(previous_);
+}
+
+SendOrigin::ForScope::ForScope(ForValue madeFor) : previous_(forInForce)
+{
+    if (madeFor) forInForce = std::move(madeFor);
+}
+
+SendOrigin::ForScope::~ForScope()
+{
+    forInForce = std::move(previous_);
 }
 
 } // namespace qorv

@@ -25,16 +25,30 @@ public:
     // acts at the centre (Action).
     enum class Leaving { Other, Action };
 
+    // Whom what leaves is made for, when that is not simply whoever is current. The layer
+    // that knows whom derives from it; here it is only carried.
+    struct For {
+        virtual ~For() = default;
+    };
+    using ForValue = std::shared_ptr<const For>;
+
+    // How an origin is taken: what leaves, whom it is made for (null: nobody in
+    // particular), and, for a renewal, the origin of the work it renews (else null).
+    using Taker = std::function<Value(Leaving leaving, const ForValue& madeFor, const Value& renewing)>;
     // Installs how an origin is taken (once, by the layer that knows what to carry).
-    static void setTaker(std::function<Value(Leaving)> taker);
-    // A fresh origin, as things stand now (null when no taker is installed).
+    static void setTaker(Taker taker);
+    // A fresh origin, as things stand now, made for the For in force on this thread (null
+    // when no taker is installed).
     static Value take(Leaving leaving = Leaving::Other);
     // A request leaves now from work that carries an origin: that work's origin becomes
-    // this moment's, marked with what leaves, for the rest of its scope. Nothing outside
-    // a scope.
-    static void renew(Leaving leaving);
+    // this moment's, marked with what leaves and made for madeFor (the transport's; null:
+    // the For in force on this thread, else the taker keeps the renewed work's), for the
+    // rest of its scope. Nothing outside a scope.
+    static void renew(Leaving leaving, const ForValue& madeFor = nullptr);
     // The origin in force on this thread, or null.
     static Value current();
+    // The For in force on this thread (ForScope), or null.
+    static ForValue madeFor();
 
     // Puts an origin in force on this thread for the scope's lifetime.
     class Scope {
@@ -46,6 +60,19 @@ public:
 
     private:
         Value previous_;
+    };
+
+    // Puts a For in force on this thread for the scope's lifetime: what leaves in it, and
+    // work queued in it, is made for that one. A null For leaves the one in force.
+    class ForScope {
+    public:
+        explicit ForScope(ForValue madeFor);
+        ~ForScope();
+        ForScope(const ForScope&) = delete;
+        ForScope& operator=(const ForScope&) = delete;
+
+    private:
+        ForValue previous_;
     };
 };
 

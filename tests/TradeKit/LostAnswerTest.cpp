@@ -168,3 +168,33 @@ TEST_F(LostAnswerTest, TheDebtStaysUntilAReQueryAnswers)
 }
 
 } // namespace
+
+// Told while its trader is not current, the unknown outcome no longer says his lists are
+// being asked again (they are another trader's, or gone); every other text stays as it is.
+TEST_F(LostAnswerTest, TheUnknownOutcomeOfAnAbsentTraderSendsHimToHisOwnOrders)
+{
+    const Bundle kit(QStringLiteral("TradeKitBundle"));
+    const QString unknown = kit.localizedString(InFlightLock::kUnknownOutcomeKey);
+    const QString requery = kit.localizedString(QStringLiteral("requestOutcomeUnknownRequery"));
+    const QString away = kit.localizedString(QStringLiteral("requestOutcomeUnknownAway"));
+    ASSERT_TRUE(unknown.contains(requery)) << "the kit's text says its lists are asked again";
+    const QString moduleText = Bundle(QStringLiteral("YR_TimebargainM6Bundle")).localizedString(InFlightLock::kUnknownOutcomeKey);
+    const struct {
+        const char* name;
+        QString told;
+        QString expected;
+    } rows[] = {
+        {"the kit's unknown outcome", unknown, QString(unknown).replace(requery, away)},
+        {"a module's own unknown outcome", moduleText, QString(moduleText).replace(requery, away)},
+        {"a success", QStringLiteral("委托成功"), QStringLiteral("委托成功")},
+        {"a refusal", QStringLiteral("可用资金不足"), QStringLiteral("可用资金不足")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString told = LostAnswer::textForAbsentTrader(row.told);
+        EXPECT_EQ(told, row.expected);
+        EXPECT_FALSE(told.contains(requery));
+    }
+    EXPECT_EQ(LostAnswer::textForAbsentTrader(unknown),
+              QStringLiteral("网络中断，本次提交可能已被受理，结果未知。请查看该交易员的委托后再操作，切勿重复提交"));
+}

@@ -5,6 +5,8 @@
 #include "TradeKit/ConfirmationSession.h"
 #include "TradeKit/HeartbeatRecords.h"
 #include "TradeKit/ModuleAlerts.h"
+#include "TradeKit/LostAnswer.h"
+#include "TradeKit/QuickPanelBase.h"
 #include "TradeKit/SessionStore.h"
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
@@ -216,7 +218,10 @@ TEST_F(ModuleAlertsTest, AWaitingAlertGoesWithItsSession)
         {"trade management raises its logon-again alert",
          [] { NotificationCenter::defaultCenter().post(kLogonAgainAlertNotification); }, false, false},
         {"another trader became current",
-         [] { TraderLogon::setCurrent({QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("7")}); },
+         [] {
+             TraderLogon::setCurrent(
+                 {QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("7"), QStringLiteral("M1")});
+         },
          false},
         // Pollers publish tables all the time: the session goes on.
         {"a table published", [&] { SessionStore::forProfile(kAlertModule)->publish(kRows, {QStringLiteral("x")}); }, true},
@@ -252,9 +257,10 @@ namespace {
 // out, for a session to end in.
 class HeldAnswers {
 public:
-    HeldAnswers()
+    // lost: the connection closes instead of the answer, after the request came whole.
+    explicit HeldAnswers(bool lost = false)
     {
-        server.setHandler([this](const test::RecordedRequest&) {
+        server.setHandler([this, lost](const test::RecordedRequest&) {
             std::unique_lock<std::mutex> lock(mutex_);
             ++arrived_;
             changed_.notify_all();
@@ -263,6 +269,7 @@ public:
             reply.body = QStringEncoder("GB18030").encode(
                 QStringLiteral("<?xml version=\"1.0\" encoding=\"GBK\"?><DWIK_MOBILE><REP name='sys_time_query'>"
                                "<RESULT><RETCODE>-1</RETCODE><MESSAGE>委托失败</MESSAGE></RESULT></REP></DWIK_MOBILE>"));
+            reply.dropConnection = lost;
             return reply;
         }, test::FakeHttpServer::Recorded::OnArrival);
     }
@@ -409,9 +416,26 @@ TEST_F(ModuleAlertsTest, AnAnswerSpeaksOnlyForTheSessionItsRequestLeftIn)
 }
 
 namespace {
-const TraderLogon kDemo001{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("11")};
-const TraderLogon kDemo001Again{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("12")};
-const TraderLogon kDemo002{QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("21")};
+// Sends an order (an action) or a query; raise runs on the GUI thread with its answer.
+void sendOrderOrQuery(HttpTrade& dispatcher, QObject* receiver, bool action, const std::function<void()>& raise)
+{
+    if (action)
+        dispatcher.sendAction<Heartbeat_SysTimeQueryResponseVO>(
+            std::make_shared<const KitAlertOrderReqVO>(), receiver,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*)>(
+                [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*) { raise(); }),
+            Resendable::nothing("the test's order has no form"));
+    else
+        dispatcher.sendAsync<Heartbeat_SysTimeQueryResponseVO>(
+            std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), receiver,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>)>(
+                [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>) { raise(); }));
+}
+
+const TraderLogon kDemo001{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("11"), QStringLiteral("M1")};
+const TraderLogon kDemo001Again{QStringLiteral("M1+demo001"), QStringLiteral("demo001"), QStringLiteral("12"),
+                                QStringLiteral("M1")};
+const TraderLogon kDemo002{QStringLiteral("M1+demo002"), QStringLiteral("demo002"), QStringLiteral("21"), QStringLiteral("M1")};
 } // namespace
 
 // demo001 sends an order (an action) or asks a list (a query) and the answer, a refusal, is
@@ -494,17 +518,7 @@ TEST_F(ModuleAlertsTest, AnOrdersOutcomeIsToldOnceToItsTraderAndAQueryOnlyInItsL
                                       QStringLiteral("确定"));
             ++raised;
         };
-        if (row.action)
-            dispatcher.sendAction<Heartbeat_SysTimeQueryResponseVO>(
-                std::make_shared<const KitAlertOrderReqVO>(), &receiver,
-                std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*)>(
-                    [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>, QObject*) { raise(); }),
-                Resendable::nothing("the test's order has no form"));
-        else
-            dispatcher.sendAsync<Heartbeat_SysTimeQueryResponseVO>(
-                std::make_shared<const Heartbeat_SysTimeQueryRequsetVO>(), &receiver,
-                std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>)>(
-                    [raise](TypedReply<Heartbeat_SysTimeQueryResponseVO>) { raise(); }));
+        sendOrderOrQuery(dispatcher, &receiver, row.action, raise);
         ASSERT_TRUE(answers.waitForRequest());
         if (row.when == When::BeforeTheAnswer) row.meanwhile();
         else ModuleAlerts::present(module, AlertCause::repeating(QStringLiteral("form check")), alertSaying(check));
@@ -539,6 +553,138 @@ TEST_F(ModuleAlertsTest, AnOrdersOutcomeIsToldOnceToItsTraderAndAQueryOnlyInItsL
     }
     SessionStore::disposeProfile(kAlertModule);
     TraderLogon::setCurrent({});
+}
+
+// demo002 is current while requests are made for demo001 (his quick panel's transport, or
+// a scope asking for him) and their answers, refusals, are held. An order's outcome is
+// demo001's: it names him over demo002's page and is told as it is once demo001 is current,
+// whoever was current when it left; a query made for him speaks while the logon it left
+// under (demo002's) stands, and goes with it.
+TEST_F(ModuleAlertsTest, ARequestMadeForATraderWhoIsNotCurrentIsHis)
+{
+    const QString module = kAlertModule.moduleKey();
+    const QString refusal = QStringLiteral("委托失败");
+    const QString named = ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), refusal);
+    enum class MadeFor { Transport, Scope };
+    const struct {
+        const char* name;
+        MadeFor madeFor;
+        bool action;
+        std::function<void()> meanwhile;
+        QString told;   // null: nothing
+    } rows[] = {
+        {"order on his transport, demo002 stays current", MadeFor::Transport, true, [] {}, named},
+        {"order on his transport, switched to demo001", MadeFor::Transport, true,
+         [] { TraderLogon::setCurrent(kDemo001); }, refusal},
+        {"order on his transport, nobody logged on", MadeFor::Transport, true, [] { TraderLogon::setCurrent({}); },
+         named},
+        {"order asked in his scope, demo002 stays current", MadeFor::Scope, true, [] {}, named},
+        {"order asked in his scope, switched to demo001", MadeFor::Scope, true,
+         [] { TraderLogon::setCurrent(kDemo001); }, refusal},
+        {"query on his transport, demo002 stays current", MadeFor::Transport, false, [] {}, refusal},
+        {"query on his transport, switched to demo001", MadeFor::Transport, false,
+         [] { TraderLogon::setCurrent(kDemo001); }, QString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TraderLogon::setLoggedOn({kDemo001, kDemo002});
+        TraderLogon::setCurrent(kDemo002);
+        SessionStore::forProfile(kAlertModule);
+        HeldAnswers answers;
+        HttpTrade dispatcher(answers.server.url(QStringLiteral("/")));
+        if (row.madeFor == MadeFor::Transport) dispatcher.httpCommunicate()->setMadeFor(kDemo001.madeFor());
+        QObject receiver;
+        int raised = 0;
+        const auto raise = [&] {
+            ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), refusal,
+                                      QStringLiteral("确定"));
+            ++raised;
+        };
+        {
+            const TraderLogon::ForScope asked(row.madeFor == MadeFor::Scope ? kDemo001 : TraderLogon());
+            sendOrderOrQuery(dispatcher, &receiver, row.action, raise);
+        }
+        ASSERT_TRUE(answers.waitForRequest());
+        row.meanwhile();
+        answers.release();
+        ASSERT_TRUE(test::pumpUntil([&] { return raised == 1; }));
+        test::settle();
+        EXPECT_EQ(messagesShown(), row.told.isNull() ? QStringList{} : QStringList{row.told});
+        AlertController::dismissPresentedAlerts();
+        test::settle();
+        SessionStore::disposeProfile(kAlertModule);
+    }
+    TraderLogon::setCurrent({});
+    TraderLogon::setLoggedOn({});
+}
+
+// Every module's quick panel (M6, M3, issue/sale, quote) sends through the transport its
+// base opens for the hand-over's trader. demo002 is current while demo001's panel sends an
+// order: whatever its answer (accepted, refused, lost) it is demo001's, named over
+// demo002's page, as it is once demo001 is current; a lost one told while he is not does
+// not speak of lists being asked again.
+TEST_F(ModuleAlertsTest, AQuickPanelsOutcomeIsItsTradersWhoeverIsCurrent)
+{
+    const QString module = kAlertModule.moduleKey();
+    const QString lostText = LostAnswer::text(
+        HttpTrade::errorWithCode(HttpTrade::ErrorNetworkUnavailable, {{HttpTrade::kRequestSentKey, true}}), kAlertModule);
+    enum class Answer { Accepted, Refused, Lost };
+    const struct {
+        const char* name;
+        Answer answer;
+        bool switchToDemo001;
+        QString told;
+    } rows[] = {
+        {"accepted over demo002's page", Answer::Accepted, false,
+         ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), QStringLiteral("委托成功"))},
+        {"accepted after switching to demo001", Answer::Accepted, true, QStringLiteral("委托成功")},
+        {"refused over demo002's page", Answer::Refused, false,
+         ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), QStringLiteral("委托失败"))},
+        {"refused after switching to demo001", Answer::Refused, true, QStringLiteral("委托失败")},
+        {"lost over demo002's page", Answer::Lost, false,
+         ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), LostAnswer::textForAbsentTrader(lostText))},
+        {"lost after switching to demo001", Answer::Lost, true, lostText},
+    };
+    ASSERT_NE(LostAnswer::textForAbsentTrader(lostText), lostText);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TraderLogon::setLoggedOn({kDemo001, kDemo002});
+        TraderLogon::setCurrent(kDemo002);
+        HeldAnswers answers(row.answer == Answer::Lost);
+        auto* panel = new ViewController;
+        QuickPanelBase base(panel, kAlertModule, {}, {});
+        TraderVO owner;
+        owner.marketID = QStringLiteral("M1");
+        owner.traderID = QStringLiteral("demo001");
+        owner.sessionID = QStringLiteral("11");
+        base.open(answers.server.url(QStringLiteral("/")), owner);
+        ASSERT_TRUE(base.httpTrade());
+        int raised = 0;
+        base.httpTrade()->sendAction<Heartbeat_SysTimeQueryResponseVO>(
+            std::make_shared<const KitAlertOrderReqVO>(), panel,
+            std::function<void(TypedReply<Heartbeat_SysTimeQueryResponseVO>, ViewController*)>(
+                [&](TypedReply<Heartbeat_SysTimeQueryResponseVO> reply, ViewController*) {
+                    // The panel's words for its answer; a lost one's are the kit's.
+                    QString message = row.answer == Answer::Accepted ? QStringLiteral("委托成功") : QStringLiteral("委托失败");
+                    if (row.answer == Answer::Lost)
+                        message = reply.ok() ? QStringLiteral("answered") : LostAnswer::text(*reply.error, kAlertModule);
+                    ModuleAlerts::showMessage(module, AlertCause::outcome(), QStringLiteral("提示"), message,
+                                              QStringLiteral("确定"));
+                    ++raised;
+                }),
+            Resendable::nothing("the test's panel has no form"));
+        ASSERT_TRUE(answers.waitForRequest());
+        if (row.switchToDemo001) TraderLogon::setCurrent(kDemo001);
+        answers.release();
+        ASSERT_TRUE(test::pumpUntil([&] { return raised == 1; }, 30000));
+        test::settle();
+        EXPECT_EQ(messagesShown(), QStringList{row.told});
+        AlertController::dismissPresentedAlerts();
+        delete panel;
+        test::settle();
+    }
+    TraderLogon::setCurrent({});
+    TraderLogon::setLoggedOn({});
 }
 
 namespace {

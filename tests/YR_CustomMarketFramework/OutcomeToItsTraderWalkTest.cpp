@@ -6,6 +6,11 @@
 // The centre has made the movement by then; its answer is told once and to demo001: as it
 // is while he is current, with his trader ID in front while demo002 is, never as demo002's
 // own. Nothing is sent twice.
+//
+// And the quick panels (M6 and M3 time-bargain, issue): demo001 and demo002 logged on,
+// demo002 current, the flash buy's picker chooses demo001, whose panel places the order;
+// its answer (accepted, refused by the centre, or lost) is demo001's: told with his trader
+// ID in front over demo002's page, as it is once 切换账号 has made demo001 current.
 #include "ShellFixture.h"
 
 #include "MainPageWalk.h"
@@ -23,7 +28,12 @@
 #include "TradeKit/OrderFormCell.h"
 #include "YR_CustomMarketFramework/AppDelegate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_QuickOrderVC.h"
+#include "TradeKit/LostAnswer.h"
+#include "TradeKit/QuickOrderPanelVC.h"
+#include "YR_TradeManager/Controller/ChangeTrader/TradeManager_ChangeTraderVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_LogonListVC.h"
+#include "YR_TradeManager/Controller/TraderFilter/TradeManager_TraderFilterVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
@@ -71,12 +81,14 @@ class SlowAnswerLink : public HttpExchange {
 public:
     explicit SlowAnswerLink(QByteArray marker) : marker_(std::move(marker)) {}
 
-    // Lets every held answer, and every later one, through.
-    void release()
+    // Lets every held answer, and every later one, through; lost: the centre has acted,
+    // and the connection breaks before its answer is whole.
+    void release(bool lost = false)
     {
         {
             std::lock_guard lock(mutex_);
             released_ = true;
+            lost_ = lost;
         }
         changed_.notify_all();
     }
@@ -113,11 +125,11 @@ protected:
             changed_.wait_for(lock, std::chrono::milliseconds(10));
         }
         --holding_;
-        if (cancelled) {
+        if (cancelled || lost_) {
             reply = HttpResponse();
             reply.requestSent = true;
-            reply.failure = HttpFailure::Cancelled;
-            reply.errorText = QStringLiteral("cancelled while the answer was on its way");
+            reply.failure = cancelled ? HttpFailure::Cancelled : HttpFailure::Interrupted;
+            reply.errorText = QStringLiteral("the answer was lost on its way");
         }
         return reply;
     }
@@ -128,6 +140,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool released_ = false;
+    bool lost_ = false;
     int sent_ = 0;
     int holding_ = 0;
 };
@@ -161,12 +174,9 @@ void PrintTo(const OutcomeWalkLeaving& l, std::ostream* os) { *os << l.name; }
 
 using OutcomeWalk = std::tuple<OutcomeWalkAction, OutcomeWalkLeaving>;
 
-class OutcomeToItsTraderWalkTest : public ShellTest, public ::testing::WithParamInterface<OutcomeWalk> {
-public:
-    bool withdraw(ViewController* opened);
-    bool transfer(ViewController* opened);
-    bool buy(ViewController* opened);
-
+// The whole client on the demo exchange, its traders logged on through trade management's
+// screens, and a slow link for the answers a walk holds.
+class TwoTraderWalk : public ShellTest {
 protected:
     void TearDown() override
     {
@@ -180,14 +190,11 @@ protected:
         ShellTest::TearDown();
     }
 
-    const OutcomeWalkAction& action() const { return std::get<0>(GetParam()); }
-    const OutcomeWalkLeaving& leaving() const { return std::get<1>(GetParam()); }
-
     // Launches the client against the demo exchange and shows the trade tab.
-    bool launch()
+    bool launch(const QStringList& demoArguments = {})
     {
         // Prices stand still: the walk is about answers, not quotations.
-        if (!demo.start(3600000, action().demoArguments)) return false;
+        if (!demo.start(3600000, demoArguments)) return false;
         delegate = std::make_unique<AppDelegate>();
         bool ready = false;
         QObject::connect(delegate.get(), &AppDelegate::mainPageReady, [&] { ready = true; });
@@ -198,6 +205,10 @@ protected:
         tabBar->userSelect(2);
         tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
         return tradeNav != nullptr;
+    }
+    CustomMarket_MainTabBarVC* tabBar() const
+    {
+        return qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
     }
 
     // Logs the trader on from trade management's logon screens (the list of earlier traders
@@ -235,21 +246,6 @@ protected:
     TradeManager_TradeMainPageVC* mainPage() const { return mainpagewalk::mainPage(tradeNav); }
     TradeManager_TradeMainPageVC* appearedMainPage() { return mainpagewalk::appearedMainPage(tradeNav); }
 
-    // Taps the action's card button on the main page; the screen it pushes, or null.
-    ViewController* openCard() { return mainpagewalk::openCard(tradeNav, action().card, action().tag); }
-
-    // The action sent from the screen its card opens, over a link that holds its answer
-    // until the walk lets it go; returns once the centre has it.
-    void sendSlowly()
-    {
-        slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
-        HttpExchange::setCurrent(slow);
-        ViewController* opened = openCard();
-        ASSERT_TRUE(opened) << alertTexts().toStdString();
-        ASSERT_TRUE((this->*action().send)(opened));
-        ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
-    }
-
     // 退出交易 on the main page, confirmed: back on the logon screens.
     void logOff()
     {
@@ -285,6 +281,31 @@ protected:
     std::unique_ptr<AppDelegate> delegate;
     QPointer<NavigationController> tradeNav;
     std::shared_ptr<SlowAnswerLink> slow;
+};
+
+class OutcomeToItsTraderWalkTest : public TwoTraderWalk, public ::testing::WithParamInterface<OutcomeWalk> {
+public:
+    bool withdraw(ViewController* opened);
+    bool transfer(ViewController* opened);
+    bool buy(ViewController* opened);
+
+protected:
+    const OutcomeWalkAction& action() const { return std::get<0>(GetParam()); }
+    const OutcomeWalkLeaving& leaving() const { return std::get<1>(GetParam()); }
+    // Taps the action's card button on the main page; the screen it pushes, or null.
+    ViewController* openCard() { return mainpagewalk::openCard(tradeNav, action().card, action().tag); }
+
+    // The action sent from the screen its card opens, over a link that holds its answer
+    // until the walk lets it go; returns once the centre has it.
+    void sendSlowly()
+    {
+        slow = std::make_shared<SlowAnswerLink>(action().bodyMarker);
+        HttpExchange::setCurrent(slow);
+        ViewController* opened = openCard();
+        ASSERT_TRUE(opened) << alertTexts().toStdString();
+        ASSERT_TRUE((this->*action().send)(opened));
+        ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the request reached the centre";
+    }
 };
 
 // 出入金 → 出金: 100 from the first pool to the demo's settlement bank (02500, which asks
@@ -370,7 +391,7 @@ bool OutcomeToItsTraderWalkTest::buy(ViewController* opened)
 
 TEST_P(OutcomeToItsTraderWalkTest, TheSlowAnswerIsToldOnceToTheTraderWhoSentIt)
 {
-    ASSERT_TRUE(launch());
+    ASSERT_TRUE(launch(action().demoArguments));
     ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
     ASSERT_NO_FATAL_FAILURE(sendSlowly());
     EXPECT_EQ(alerts(), "") << "nothing is told before the answer";
@@ -414,7 +435,7 @@ class OutcomeOverExitQuestionWalkTest : public OutcomeToItsTraderWalkTest {};
 
 TEST_P(OutcomeOverExitQuestionWalkTest, TheOutcomeStandsUntilItsOwnButtonAndTheQuestionAnswersAfter)
 {
-    ASSERT_TRUE(launch());
+    ASSERT_TRUE(launch(action().demoArguments));
     ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
     QWidget* window = delegate->window();
     const auto key = [window](int k) {
@@ -514,6 +535,239 @@ INSTANTIATE_TEST_SUITE_P(Walks, OutcomeOverExitQuestionWalkTest,
                                             ::testing::Values(kQuestionTapped, kQuestionReturn)),
                          [](const ::testing::TestParamInfo<OutcomeWalk>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A quick panel the flash buy offers: the centre's generation, the trade mode and commodity,
+// what names its order in the document sent, and the success it tells.
+struct QuickPanelRow {
+    const char* name;
+    const char* generation;
+    const char* mode;
+    const char* commodity;
+    const char* orderMarker;
+    QString success;
+    QString lost;   // the module's unknown outcome
+};
+
+// How the centre's answer ends: accepted, refused (a buy beyond the trader's funds), or lost
+// on its way back after the centre acted.
+struct QuickPanelEnding {
+    const char* name;
+    bool refused;
+    bool lost;
+};
+
+// Over whose page it is told: demo002's (still current), or demo001's own after 切换账号.
+struct QuickPanelPage {
+    const char* name;
+    bool switchToPanelsTrader;
+};
+
+void PrintTo(const QuickPanelRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const QuickPanelEnding& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const QuickPanelPage& p, std::ostream* os) { *os << p.name; }
+
+using QuickPanelWalk = std::tuple<QuickPanelRow, QuickPanelEnding, QuickPanelPage>;
+
+class QuickPanelForAnotherTraderWalkTest : public TwoTraderWalk, public ::testing::WithParamInterface<QuickPanelWalk> {
+protected:
+    const QuickPanelRow& row() const { return std::get<0>(GetParam()); }
+    const QuickPanelEnding& ending() const { return std::get<1>(GetParam()); }
+    const QuickPanelPage& page() const { return std::get<2>(GetParam()); }
+
+    // The window's top screen of the class, presented over the root.
+    template <typename Screen>
+    Screen* presented() const
+    {
+        ViewController* root = delegate->window()->rootViewController();
+        for (ViewController* vc = root ? root->presentedViewController() : nullptr; vc; vc = vc->presentedViewController())
+            if (auto* screen = qobject_cast<Screen*>(vc)) return screen;
+        return nullptr;
+    }
+
+    // The quotation tab's flash buy, as the detail hands it to trade management; the picker
+    // chooses demo001, whose panel lands under the quotation.
+    QPointer<ViewController> flashBuyForDemo001()
+    {
+        tabBar()->userSelect(0);
+        settle();
+        auto* quotationTab = qobject_cast<NavigationController*>(tabBar()->viewControllerAt(0));
+        QPointer<ViewController> host = quotationTab ? quotationTab->topViewController() : tabBar()->viewControllerAt(0);
+        auto facade = TradeManager_MemoryData::getInstance()->tradeManagerCommunicate.lock();
+        EXPECT_TRUE(host && facade);
+        if (!host || !facade) return nullptr;
+        TradeVO trade;
+        trade.marketID = TradeManager_MemoryData::getInstance()->currentTraderInfo()->marketID;
+        trade.tradeModeID = QString::fromLatin1(row().mode);
+        trade.commodityID = QString::fromLatin1(row().commodity);
+        trade.buyOrSell = 0;
+        auto panel = std::make_shared<QPointer<ViewController>>();
+        facade->getQuickTradeViewByTradeVO(trade, [panel, host](ViewController* view) {
+            if (!host || !view) {
+                delete view;
+                return;
+            }
+            host->addChildViewController(view);
+            view->setParent(host);
+            view->setGeometry(0, 500, 390, 240);
+            view->show();
+            *panel = view;
+        });
+        TradeManager_QuotationAndSubscribeTraderFilterVC* picker = nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return (picker = presented<TradeManager_QuotationAndSubscribeTraderFilterVC>()); },
+                              30000))
+            << "two traders fit the market: the picker asks " << alerts();
+        if (!picker) return nullptr;
+        int demo001 = -1;
+        for (int i = 0; i < picker->cells().size(); ++i)
+            if (picker->cells().at(i)->traderID->text() == QLatin1String("demo001")) demo001 = i;
+        EXPECT_GE(demo001, 0) << "demo001 is offered";
+        if (demo001 < 0) return nullptr;
+        picker->didSelectRowAtIndexPath(demo001);
+        EXPECT_TRUE(pumpUntil([&] { return !panel->isNull(); }, 60000)) << alerts();
+        return *panel;
+    }
+
+    // The panel's form filled (one lot, or more than the trader's funds buy) and confirmed.
+    bool placeOrder(ViewController* panel)
+    {
+        TextField* quantity = nullptr;
+        std::function<void()> submit;
+        std::function<bool()> ready;
+        if (auto* kit = qobject_cast<QuickOrderPanelVC*>(panel)) {
+            EXPECT_TRUE(kit->tradeIDLabel()->text().contains(QStringLiteral("demo001"))) << kit->tradeIDLabel()->text().toStdString();
+            quantity = kit->quantityTF();
+            ready = [kit] { return !kit->priceTF()->text().isEmpty(); };
+            submit = [kit] { kit->submitBtnClicked(); };
+        } else if (auto* issue = qobject_cast<IssueSale_QuickOrderVC*>(panel)) {
+            EXPECT_TRUE(issue->UserCommondID()->text().contains(QStringLiteral("demo001")))
+                << issue->UserCommondID()->text().toStdString();
+            quantity = issue->quantityTF();
+            ready = [issue] { return issue->info() && !issue->priceTF()->text().isEmpty(); };
+            submit = [issue] { issue->buttonBuyOrderClick(); };
+        }
+        EXPECT_TRUE(quantity) << "a quick panel, not " << (panel ? panel->metaObject()->className() : "nothing");
+        if (!quantity) return false;
+        EXPECT_TRUE(pumpUntil(ready, 30000)) << "the panel takes its start price " << alerts();
+        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        settle();
+        EXPECT_EQ(alerts(), "") << "the panel starts without a word";
+        quantity->setText(ending().refused ? QStringLiteral("900000") : QStringLiteral("1"));
+        submit();
+        settle();
+        UtilTradeOrderAlertViewController* card = nullptr;
+        EXPECT_TRUE(pumpUntil([&] {
+            ViewController* top = delegate->window()->rootViewController()->topPresentedViewController();
+            card = qobject_cast<UtilTradeOrderAlertViewController*>(top);
+            if (!card && panel->presentedViewController())
+                card = qobject_cast<UtilTradeOrderAlertViewController*>(panel->presentedViewController());
+            return card != nullptr;
+        }, 10000)) << "the order is confirmed first " << alerts();
+        if (!card) return false;
+        card->okbuttonCilck();
+        return true;
+    }
+
+    // 切换账号 on the trade main page to demo001, who is logged on.
+    void switchToDemo001()
+    {
+        tabBar()->userSelect(2);
+        settle();
+        TradeManager_TradeMainPageVC* shown = appearedMainPage();
+        ASSERT_TRUE(shown);
+        shown->moreTrader();
+        settle();
+        auto* chooser = presented<TradeManager_ChangeTraderVC>();
+        ASSERT_TRUE(chooser) << "the trader chooser";
+        std::optional<IndexPath> demo001;
+        for (int section = 0; section < chooser->dataArray.size(); ++section)
+            for (int r = 0; r < chooser->dataArray.at(section).size(); ++r)
+                if (chooser->dataArray.at(section).at(r)->traderID == QLatin1String("demo001")) demo001 = IndexPath{section, r};
+        ASSERT_TRUE(demo001) << "demo001 is offered";
+        chooser->didSelectRowAtIndexPath(chooser->tableView, *demo001);
+        ASSERT_TRUE(pumpUntil([] { return TraderLogon::current().traderID == QLatin1String("demo001"); }, 30000));
+        settle();
+    }
+
+    // What the centre's answer tells demo001 as it is.
+    QString toldAsIs() const
+    {
+        if (ending().lost) return row().lost;
+        if (ending().refused) return QStringLiteral("可用资金不足");
+        return row().success;
+    }
+};
+
+TEST_P(QuickPanelForAnotherTraderWalkTest, ThePanelsOutcomeIsToldAsItsTradersOwn)
+{
+    ASSERT_TRUE(launch({QStringLiteral("--generation"), QString::fromLatin1(row().generation)}));
+    ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
+    // 切换账号 → 添加交易员: demo002 logs on beside him and becomes current.
+    TradeManager_TradeMainPageVC* first = appearedMainPage();
+    ASSERT_TRUE(first);
+    first->moreTrader();
+    settle();
+    // With no other trader on this device yet it goes to the logon at once.
+    if (auto* chooser = presented<TradeManager_ChangeTraderVC>()) chooser->addNewTrader();
+    settle();
+    ASSERT_TRUE(logOn(QStringLiteral("demo002"), QStringLiteral("222222")));
+    ASSERT_EQ(TraderLogon::current().traderID, QStringLiteral("demo002"));
+    ASSERT_TRUE(TradeManager_MemoryData::getInstance()->logonTrader(
+        TradeManager_MemoryData::getInstance()->currentTraderInfo()->marketID + QStringLiteral("+demo001")))
+        << "demo001 stays logged on";
+    while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+    settle();
+
+    QPointer<ViewController> panel = flashBuyForDemo001();
+    ASSERT_TRUE(panel) << alerts();
+    EXPECT_EQ(TraderLogon::current().traderID, QStringLiteral("demo002")) << "the picker makes nobody current";
+    slow = std::make_shared<SlowAnswerLink>(row().orderMarker);
+    HttpExchange::setCurrent(slow);
+    ASSERT_TRUE(placeOrder(panel));
+    ASSERT_TRUE(pumpUntil([&] { return slow->holding(); }, 30000)) << "the order reached the centre " << alerts();
+    EXPECT_EQ(slow->sent(), 1);
+
+    QString told = toldAsIs();
+    if (page().switchToPanelsTrader) ASSERT_NO_FATAL_FAILURE(switchToDemo001());
+    else told = ModuleAlerts::outcomeOfTrader(QStringLiteral("demo001"), LostAnswer::textForAbsentTrader(told));
+    ASSERT_TRUE(slow->holding()) << "the answer was given up on before it came";
+
+    slow->release(ending().lost);
+    ASSERT_TRUE(pumpUntil([&] {
+        for (auto* a : AlertController::presentedAlerts())
+            if (a->message() == told) return true;
+        return false;
+    }, 30000)) << "told instead: " << alerts();
+    settle();
+    EXPECT_EQ(alerts(), told.toStdString()) << "told once, nothing beside it";
+    EXPECT_FALSE(QString::fromStdString(alerts()).contains(QStringLiteral("demo002"))) << "never as demo002's";
+    if (!page().switchToPanelsTrader) {
+        // Its lists asked again are demo002's: it sends demo001 to his own.
+        const QString requery = Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("requestOutcomeUnknownRequery"));
+        EXPECT_FALSE(QString::fromStdString(alerts()).contains(requery));
+    }
+    EXPECT_EQ(slow->sent(), 1) << "sent once";
+}
+
+const QuickPanelRow kM6Panel{"TimeBargainM6", "m6", "4", "410001", "name='order'", QStringLiteral("委托成功"),
+                             Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("requestOutcomeUnknown"))};
+const QuickPanelRow kM3Panel{"TimeBargainM3", "m3", "4", "410001", "name='order_submit'", QStringLiteral("委托成功"),
+                             QStringLiteral("提交结果未知，正在重新查询委托和申报，请核对后再操作，切勿重复提交")};
+const QuickPanelRow kIssuePanel{"IssueM6", "m6", "1", "110001", "name='order'", QStringLiteral("委托已提交"),
+                                QStringLiteral("请求已发出，但未收到结果，请查看记录确认是否成功")};
+const QuickPanelEnding kAccepted{"Accepted", false, false};
+const QuickPanelEnding kRefused{"Refused", true, false};
+const QuickPanelEnding kLost{"Lost", false, true};
+const QuickPanelPage kOverAnotherTradersPage{"OverDemo002sPage", false};
+const QuickPanelPage kOverHisOwnPage{"AfterSwitchingToDemo001", true};
+
+INSTANTIATE_TEST_SUITE_P(Walks, QuickPanelForAnotherTraderWalkTest,
+                         ::testing::Combine(::testing::Values(kM6Panel, kM3Panel, kIssuePanel),
+                                            ::testing::Values(kAccepted, kRefused, kLost),
+                                            ::testing::Values(kOverAnotherTradersPage, kOverHisOwnPage)),
+                         [](const ::testing::TestParamInfo<QuickPanelWalk>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+                                    std::get<2>(info.param).name;
                          });
 
 } // namespace

@@ -17,10 +17,23 @@ using qorv::test::pumpUntil;
 
 namespace {
 
-// What the taker saw: the state it stood at and what was leaving.
+// Whom something is made for, by name.
+struct Named : SendOrigin::For {
+    explicit Named(int n) : number(n) {}
+    int number;
+};
+
+int numberOf(const SendOrigin::ForValue& madeFor)
+{
+    return madeFor ? static_cast<const Named*>(madeFor.get())->number : 0;
+}
+
+// What the taker saw: the state it stood at, what was leaving, whom it was made for, and
+// (a renewal) whom the renewed work was made for.
 struct Taken {
     int state = 0;
     SendOrigin::Leaving leaving = SendOrigin::Leaving::Other;
+    int madeFor = 0;
 };
 
 // The origin as a number: what the taker stood at when it was taken.
@@ -39,8 +52,13 @@ protected:
     void SetUp() override
     {
         QorvTest::SetUp();
-        SendOrigin::setTaker(
-            [this](SendOrigin::Leaving leaving) { return std::make_shared<const Taken>(Taken{state.load(), leaving}); });
+        // As the trading layer's taker does: renewed work keeps whom it was made for.
+        SendOrigin::setTaker([this](SendOrigin::Leaving leaving, const SendOrigin::ForValue& madeFor,
+                                    const SendOrigin::Value& renewing) {
+            int forWhom = numberOf(madeFor);
+            if (!forWhom && renewing) forWhom = static_cast<const Taken*>(renewing.get())->madeFor;
+            return std::make_shared<const Taken>(Taken{state.load(), leaving, forWhom});
+        });
     }
     void TearDown() override
     {
@@ -125,5 +143,49 @@ TEST_F(SendOriginTest, ARenewalSaysWhetherAnActionLeftAndTheQueuedWorkDoesNot)
     EXPECT_FALSE(queuedAsAction.load());
     EXPECT_EQ(readAnswer.load(), 0);
     EXPECT_EQ(actionAnswer.load(), 1);
+    queue.waitForDone(10000);
+}
+
+// Whom what leaves is made for: in force in a scope on its thread, taken along by work
+// queued there and kept when that work's request leaves; a transport's For wins at its
+// request; nothing leaks past the scope or into work queued outside it.
+TEST_F(SendOriginTest, WhomARequestIsMadeForGoesWithTheWorkThatSendsIt)
+{
+    auto forOf = [](const SendOrigin::Value& origin) {
+        return origin ? static_cast<const Taken*>(origin.get())->madeFor : -1;
+    };
+    std::atomic<int> queued{-1};
+    std::atomic<int> renewed{-1};
+    std::atomic<int> onTransport{-1};
+    std::atomic<int> answered{-1};
+    std::atomic<int> outside{-1};
+    DispatchQueue queue(QStringLiteral("made for"));
+    {
+        const SendOrigin::ForScope scope(std::make_shared<const Named>(7));
+        EXPECT_EQ(numberOf(SendOrigin::madeFor()), 7);
+        EXPECT_EQ(forOf(SendOrigin::take()), 7);
+        {
+            const SendOrigin::ForScope none(nullptr);
+            EXPECT_EQ(numberOf(SendOrigin::madeFor()), 7) << "a null For leaves the one in force";
+        }
+        queue.async([&] {
+            queued = forOf(SendOrigin::current());
+            // No For in force on the worker: the request keeps the work's.
+            SendOrigin::renew(SendOrigin::Leaving::Action);
+            renewed = forOf(SendOrigin::current());
+            MainQueue::post([&] { answered = forOf(SendOrigin::current()); });
+            // A transport made for another passes its own.
+            SendOrigin::renew(SendOrigin::Leaving::Other, std::make_shared<const Named>(9));
+            onTransport = forOf(SendOrigin::current());
+        });
+    }
+    EXPECT_EQ(SendOrigin::madeFor(), nullptr) << "the scope ends where it closes";
+    queue.async([&] { outside = forOf(SendOrigin::current()); });
+    ASSERT_TRUE(pumpUntil([&] { return answered.load() >= 0 && outside.load() >= 0 && onTransport.load() >= 0; }, 10000));
+    EXPECT_EQ(queued.load(), 7);
+    EXPECT_EQ(renewed.load(), 7);
+    EXPECT_EQ(answered.load(), 7) << "the answer goes with whom its request was made for";
+    EXPECT_EQ(onTransport.load(), 9);
+    EXPECT_EQ(outside.load(), 0) << "work queued outside the scope is made for nobody in particular";
     queue.waitForDone(10000);
 }

@@ -3,6 +3,7 @@
 #include "YR_TradeManager/Services/TradeManager_M3M6Chooser.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
+#include "FrameworkInterface/TraderLogon.h"
 #include "FrameworkInterface/SessionNotifications.h"
 #include "HttpTrade/QorvLog.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_TraderLogon.h"
@@ -169,6 +170,8 @@ ViewController* quickPath(TradeManager_M3M6Chooser& chooser, bool m6, TradeVO& t
         QORV_LOG_INFO("快捷交易：交易员%@未登录", chosen.getKey());
         return nullptr;
     }
+    // The chosen trader is not made current: what the path asks the servers is his.
+    const TraderLogon::ForScope forTrader(TraderLogon::loggedOn(trader->marketID, trader->traderID));
     if (trader->entranceTradeModelID == QLatin1String("8") && trade.tradeModeID == QLatin1String("1"))
         trade.tradeModeID = QStringLiteral("8");
     const QString mode = trade.tradeModeID;
