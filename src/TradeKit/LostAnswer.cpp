@@ -22,10 +22,19 @@ QString LostAnswer::text(const QorvError& error, const ModuleProfile& module)
 
 QString LostAnswer::textForAbsentTrader(const QString& told)
 {
+    // The kit's sentence and the M3 modules' own (orders and declarations), each with what
+    // it says instead: the lists being asked again are not this trader's.
+    static const char* const sentences[][2] = {
+        {"requestOutcomeUnknownRequery", "requestOutcomeUnknownAway"},
+        {"requestOutcomeUnknownRequeryDeclarations", "requestOutcomeUnknownAwayDeclarations"},
+    };
     const Bundle kit(QStringLiteral("TradeKitBundle"));
-    const QString requery = kit.localizedString(QStringLiteral("requestOutcomeUnknownRequery"));
-    if (!told.contains(requery)) return told;
-    return QString(told).replace(requery, kit.localizedString(QStringLiteral("requestOutcomeUnknownAway")));
+    QString text = told;
+    for (const auto& pair : sentences) {
+        const QString requery = kit.localizedString(QLatin1String(pair[0]));
+        if (text.contains(requery)) text.replace(requery, kit.localizedString(QLatin1String(pair[1])));
+    }
+    return text;
 }
 
 bool LostAnswer::handle(const QorvError& error, const ModuleProfile& module, const Form& form)

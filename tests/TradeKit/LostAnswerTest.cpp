@@ -186,6 +186,8 @@ TEST_F(LostAnswerTest, TheUnknownOutcomeOfAnAbsentTraderSendsHimToHisOwnOrders)
     } rows[] = {
         {"the kit's unknown outcome", unknown, QString(unknown).replace(requery, away)},
         {"a module's own unknown outcome", moduleText, QString(moduleText).replace(requery, away)},
+        {"an M3 module's unknown outcome", Bundle(QStringLiteral("YR_TimeBargainBundle")).localizedString(InFlightLock::kUnknownOutcomeKey),
+         QStringLiteral("提交结果未知，请查看该交易员的委托和申报后再操作，切勿重复提交")},
         {"a success", QStringLiteral("委托成功"), QStringLiteral("委托成功")},
         {"a refusal", QStringLiteral("可用资金不足"), QStringLiteral("可用资金不足")},
     };
