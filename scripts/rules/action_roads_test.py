@@ -1,11 +1,10 @@
 """The action-road rule against small literal trees: the wrong roads a type cannot see,
 planted one at a time beside the right ones."""
 import os
-import subprocess
-import sys
-import tempfile
 import textwrap
 import unittest
+
+from source_tree import run_checker
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "action-roads")
 
@@ -69,14 +68,8 @@ DELEGATE_ACTION = textwrap.dedent("""\
 
 class ActionRoadsTest(unittest.TestCase):
     def run_rule(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = os.path.join(root, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            done = subprocess.run([sys.executable, SCRIPT, "--source", root], capture_output=True, text=True)
-            return done.returncode, done.stdout
+        done = run_checker(SCRIPT, files)
+        return done.returncode, done.stdout
 
     def test_the_right_roads_pass(self):
         code, out = self.run_rule({"src/a/Records.h": RECORDS, "src/a/Page.cpp": RIGHT})

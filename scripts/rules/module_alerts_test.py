@@ -2,11 +2,10 @@
 a question before an action raised through the queue without its session, planted one at a
 time beside the presentations and notices it lets pass."""
 import os
-import subprocess
-import sys
-import tempfile
 import textwrap
 import unittest
+
+from source_tree import run_checker
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "module-alerts")
 
@@ -96,14 +95,8 @@ QUEUED_RIGHT = textwrap.dedent("""\
 
 class ModuleAlertsTest(unittest.TestCase):
     def run_check(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = os.path.join(root, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            done = subprocess.run([sys.executable, SCRIPT, "--source", root], capture_output=True, text=True)
-            return done.returncode, [l for l in done.stdout.splitlines() if l]
+        done = run_checker(SCRIPT, files)
+        return done.returncode, [l for l in done.stdout.splitlines() if l]
 
     def test_the_queue_and_confirmations_with_their_session_pass(self):
         code, out = self.run_check({"src/M6TradeTemplate/Page.cpp": RIGHT,

@@ -4,7 +4,7 @@ import os
 import textwrap
 import unittest
 
-import planted_tree
+from source_tree import run_checker
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own-queues")
 
@@ -54,7 +54,8 @@ def planted(line):
 
 class OwnQueuesTest(unittest.TestCase):
     def run_check(self, files):
-        return planted_tree.run_check(SCRIPT, files)
+        done = run_checker(SCRIPT, files)
+        return done.returncode, [l for l in done.stdout.splitlines() if l]
 
     def test_the_clients_queues_and_owned_pools_pass(self):
         code, out = self.run_check({"src/IssueSaleTemplate/Loader.cpp": RIGHT})

@@ -1,11 +1,10 @@
 """The request-kind rule against small literal trees: records declared every way the tree
 declares them, with and without a kind."""
 import os
-import subprocess
-import sys
-import tempfile
 import textwrap
 import unittest
+
+from source_tree import run_checker
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-kinds")
 
@@ -52,14 +51,8 @@ WRITER_MACRO = textwrap.dedent("""\
 
 class RequestKindsTest(unittest.TestCase):
     def run_rule(self, files):
-        with tempfile.TemporaryDirectory() as root:
-            for rel, text in files.items():
-                path = os.path.join(root, rel)
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            done = subprocess.run([sys.executable, SCRIPT, "--source", root], capture_output=True, text=True)
-            return done.returncode, done.stdout, done.stderr
+        done = run_checker(SCRIPT, files)
+        return done.returncode, done.stdout, done.stderr
 
     def table(self, stdout):
         rows = set()

@@ -5,14 +5,19 @@ import sys
 import tempfile
 
 
-def run_on_tree(script, files):
+def run_checker(script, files):
     """Writes files ({relative path: text}) under a fresh root, runs the checker script with
-    --source at it and answers its exit status and the lines it printed."""
+    --source at it and answers the finished process (exit status, what it printed)."""
     with tempfile.TemporaryDirectory() as root:
         for rel, text in files.items():
             path = os.path.join(root, rel)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, script, "--source", root], capture_output=True, text=True)
-        return done.returncode, done.stdout.splitlines()
+        return subprocess.run([sys.executable, script, "--source", root], capture_output=True, text=True)
+
+
+def run_on_tree(script, files):
+    """The checker's exit status and the lines it printed, over a tree of files."""
+    done = run_checker(script, files)
+    return done.returncode, done.stdout.splitlines()
