@@ -27,6 +27,7 @@
 #include <memory>
 
 using namespace qorv;
+using namespace qorv::test;
 
 namespace {
 
