@@ -16,6 +16,7 @@
 #include "BankM6/YR_BankFundM6Interface.h"
 #include "FrameworkInterface/ModuleRegistry.h"
 #include "FrameworkInterface/TraderLogon.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebPage.h"
@@ -111,7 +112,7 @@ protected:
     // What the trader who sent it reads; named for him while another trader is current.
     static QString toldTo(const Leaving& leaving, const QString& message)
     {
-        return leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(sender().traderID, message) : message;
+        return leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(sender().traderID, LostAnswer::textForAbsentTrader(message)) : message;
     }
     // The trader opens the module again after a leaving that ended its session.
     void reopen()

@@ -10,6 +10,7 @@
 #include "M3TradeTemplate/Orders/M3Trade_OrderCell.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/QuantityKeypad.h"
@@ -670,7 +671,7 @@ TEST_F(M3OrderFormTest, AnOrderIsToldToItsTraderAfterTheModuleWasOpenedAgain)
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
         settle();
         EXPECT_EQ(alertMessages(),
-                  QStringList{leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(u("t1"), a.told) : a.told});
+                  QStringList{leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(u("t1"), LostAnswer::textForAbsentTrader(a.told)) : a.told});
         ASSERT_TRUE(AlertController::topAlert());
         AlertController::topAlert()->pressAction(0);
         settle();

@@ -10,6 +10,7 @@
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "M6TradeTemplate/M6Trade_SystemTools.h"
 #include "TradeKit/InFlightLock.h"
+#include "TradeKit/LostAnswer.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/NotificationCenter.h"
@@ -923,7 +924,7 @@ TEST_F(M6OrderFormTest, AnOrderIsToldToItsTraderAfterTheModuleWasOpenedAgain)
         exchange->release();
         ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
         settle();
-        const QString told = leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(t("t1"), a.told) : a.told;
+        const QString told = leaving.anotherTrader ? ModuleAlerts::outcomeOfTrader(t("t1"), LostAnswer::textForAbsentTrader(a.told)) : a.told;
         EXPECT_EQ(alertMessages(), QStringList{told});
         ASSERT_TRUE(AlertController::topAlert());
         AlertController::topAlert()->pressAction(0);
