@@ -193,6 +193,15 @@ TEST_F(BankM6FundsServletTest, FlowsPageByTheLastID)
 }
 
 namespace {
+// demo001 logged on at the time-bargain servlet; the session the bank servlet takes.
+QString logOnDemo001(demo::DemoExchange& exchange)
+{
+    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
+                                            {{"U", "demo001"}, {"PASSWORD", "111111"}},
+                                            exchange.data().mode(QStringLiteral("4"))->servletPath);
+    return QString::number(logon.code());
+}
+
 // A bank request of demo001's session posted over HTTP, as the client sends it.
 httplib::Result postToBank(demo::DemoExchange& exchange, const QString& path, const QString& session,
                            const QString& protocol, const QString& elements)
@@ -214,10 +223,7 @@ TEST(BankM6CutMoneyReplies, MovementsAreMadeThenTheirAnswerIsLost)
     options.cutBankMoneyReplies = true;
     demo::DemoExchange exchange(options);
     ASSERT_TRUE(exchange.start());
-    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
-                                            {{"U", "demo001"}, {"PASSWORD", "111111"}},
-                                            exchange.data().mode(QStringLiteral("4"))->servletPath);
-    const QString session = QString::number(logon.code());
+    const QString session = logOnDemo001(exchange);
     const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
     const auto post = [&](const QString& protocol, const QString& elements) {
         return postToBank(exchange, path, session, protocol, elements);
@@ -258,10 +264,7 @@ TEST(BankM6EmptyMessages, SuccessesSayNothingAndRefusalsStillExplain)
     options.emptyBankMessages = true;
     demo::DemoExchange exchange(options);
     ASSERT_TRUE(exchange.start());
-    const ReplyText logon = demo::test::ask(exchange, QStringLiteral("user_login"),
-                                            {{"U", "demo001"}, {"PASSWORD", "111111"}},
-                                            exchange.data().mode(QStringLiteral("4"))->servletPath);
-    const QString session = QString::number(logon.code());
+    const QString session = logOnDemo001(exchange);
     const QString path = exchange.data().mode(QStringLiteral("6"))->servletPath;
     const auto post = [&](const QString& protocol, const QString& elements) {
         const auto answer = postToBank(exchange, path, session, protocol, elements);
