@@ -9,6 +9,7 @@
 #include "BankM3/YR_BankFundsPasswordVC.h"
 #include "BankM3/YR_BankMainVC.h"
 #include "BankM3/YR_BankMemoryData.h"
+#include "platform/EventWait.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -63,7 +64,10 @@ void waitFor(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < 3000) {
+        runNextOrWait(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 void galleryM3Session()
@@ -116,7 +120,10 @@ QWidget* pickerTab(qint64 tab, const std::function<void(Form*)>& fill)
     waitFor([form] { return !form->requestLock().isLocked(); });
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (settle.elapsed() < 200) {
+        runNextOrWait(int(200 - settle.elapsed()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     return window;
 }
 

@@ -20,6 +20,7 @@
 #include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "YR_TradeManager/TradeManager_MemoryDataCacheTools.h"
 #include "YR_TradeManager/TradeManager_WriteToFile.h"
+#include "platform/EventWait.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/MainWindow.h"
@@ -373,7 +374,10 @@ void registerTradeManagerGallery()
                           }
                           entered = true;
                       });
-                      while (!entered) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                      while (!entered) {
+                          runNextOrWait(1);
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                      }
                       worker.join();
                       if (thrown) std::rethrow_exception(thrown);
                       auto* window = new MainWindow;

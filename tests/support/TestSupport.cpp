@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
+#include "platform/EventWait.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/FakeHttpServer.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QThread>
 
 namespace qorv::test {
 
@@ -46,9 +46,12 @@ bool pumpUntil(const std::function<bool()>& pred, int timeoutMs)
     timer.start();
     while (!pred()) {
         if (timer.elapsed() > timeoutMs) return pred();
+        // Asleep until something falls due; a state a worker sets posts nothing, so it is
+        // asked again within a millisecond all the same. Then all that is due, before the
+        // next question.
+        runNextOrWait(1);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents();
-        QThread::msleep(1);
     }
     return true;
 }
@@ -59,6 +62,9 @@ void pumpFor(int ms)
     QElapsedTimer timer;
     timer.start();
     do {
+        // Asleep until the next event rather than round again at once: a test waiting out
+        // a timer leaves the core to the one beside it.
+        runNextOrWait(int(ms - timer.elapsed()));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents();
     } while (timer.elapsed() < ms);

@@ -25,6 +25,7 @@
 #include "YR_CustomMarketFramework/Controller/CustomMarket_Screens.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Gallery.h"
 #include "YR_TradeManager/TradeManagerGallery.h"
+#include "platform/EventWait.h"
 #include "platform/ui/FirstUseGuide.h"
 #include "platform/ui/Gallery.h"
 #include "platform/ui/Style.h"
@@ -46,6 +47,8 @@ void pumpEvents(int ms)
     QElapsedTimer t;
     t.start();
     do {
+        // Asleep until something falls due: a picture's wait costs time, not a core.
+        runNextOrWait(int(ms - t.elapsed()));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
