@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -202,6 +203,25 @@ TEST_F(ChartMinLineTest, AFlatPriceStillGetsOneLabelPerRow)
         EXPECT_NEAR(labels[labels.size() / 2], row.price, 1e-6);
         for (int i = 1; i < labels.size(); ++i) EXPECT_NEAR(labels[i - 1] - labels[i], row.expectedStep, 1e-6) << i;
     }
+}
+
+// A quote whose prices are no numbers (a server that sent words) still gets its rows: the
+// scale's step count is taken as none, not from a conversion the language leaves undefined.
+TEST_F(ChartMinLineTest, PricesThatAreNoNumbersStillGetTheAxisRows)
+{
+    const auto axisTexts = [this](float price) {
+        store(quote(price, price, price, price));
+        Quotation_DrawMinLine drawer(kAU);
+        Quotation_RecordingCanvas canvas;
+        drawer.paintWithContextRef(canvas, QRectF(0, 0, 390, 400));
+        int n = 0;
+        for (const auto& op : canvas.ofKind(Kind::Text))
+            n += op.a.x() < drawer.rcPrice().x() && op.a.y() <= drawer.rcPrice().bottom();
+        return n;
+    };
+    const int flat = axisTexts(10);
+    ASSERT_GE(flat, 3);
+    EXPECT_EQ(axisTexts(std::numeric_limits<float>::quiet_NaN()), flat);
 }
 
 TEST_F(ChartMinLineTest, TimeMarksJoinSectionsWithASlash)

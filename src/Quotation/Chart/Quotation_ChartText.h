@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace qorv {
@@ -19,10 +20,14 @@ QFont scaledFont(float size);
 QColor color(Quotation_RHColor::Role role);
 // The colour of a value against its reference: rise, fall or unchanged.
 QColor priceColor(double value, double reference);
-// A drawing position truncated toward zero to a whole point.
+// A drawing position truncated toward zero to a whole point. A figure that is no number
+// (a price sent as a word) or beyond any screen is 0 or the nearest bound, never a value
+// the conversion leaves undefined.
 inline qint64 trunc64(double v)
 {
-    return static_cast<qint64>(std::trunc(v));
+    if (std::isnan(v)) return 0;
+    constexpr double kBound = 9.0e18;   // inside qint64, which holds ±9.22e18
+    return static_cast<qint64>(std::trunc(std::clamp(v, -kBound, kBound)));
 }
 // The size a font was made with (fonts are sized in pixels: points of the phone).
 qreal sizeOf(const QFont& font);

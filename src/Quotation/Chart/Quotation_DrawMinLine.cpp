@@ -232,7 +232,7 @@ void Quotation_DrawMinLine::drawPriceAxis(Quotation_Canvas& canvas, int rows)
     const Quotation_Quote& q = *data_->quote;
     precision_ = property_->getPrecision();
     const float p10 = std::pow(10.0f, float(precision_));
-    qint64 s = static_cast<qint64>((maxPrice_ - minPrice_) * p10 + 1 - 1 / p10);
+    qint64 s = trunc64((maxPrice_ - minPrice_) * p10 + 1 - 1 / p10);
     if (s % rows != 0) s = (s / rows + 1) * rows;
     // A range below one price step (a flat, low price) would give every row the same
     // label; one step per row keeps them apart.
