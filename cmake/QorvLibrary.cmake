@@ -203,6 +203,12 @@ function(qorv_library name)
   endif()
   qorv_unity(${name})
   qorv_use_pch(${name})
+  # The fuzz targets link the libraries the tests use: their code carries libFuzzer's
+  # coverage hooks (no-ops outside a fuzz target). Tests and tools are not fuzzed, so they
+  # are compiled without them.
+  if(QORV_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   # Where the library's tests live: tests/<prefix>/, flat when the library is.
   set_property(GLOBAL APPEND PROPERTY QORV_LIBRARY_TARGETS ${name})
   set_property(TARGET ${name} PROPERTY QORV_TEST_FOLDER ${ARG_PREFIX})

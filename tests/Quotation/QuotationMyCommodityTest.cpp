@@ -86,7 +86,7 @@ protected:
         m->setMarketList(Quotation_TradeType::Quote, {QStringLiteral("31"), QStringLiteral("32")});
         m->setMarketList(Quotation_TradeType::Timebargain, {QStringLiteral("41")});
         for (const auto& [id, name] : {std::pair{"31", "北方"}, {"32", "南方"}, {"41", "远期"}})
-            m->updateMarketData(QLatin1String(id), [&](Quotation_MarketData& d) { d.marketName = QString::fromUtf8(name); });
+            m->updateMarketData(QLatin1String(id), [name = name](Quotation_MarketData& d) { d.marketName = QString::fromUtf8(name); });
         // Screens registered here must not outlive the test: others pick the first detail screen.
         Storyboard::remove(QStringLiteral("Quotation_CommodityDetail"));
         Storyboard::registerScreen(QStringLiteral("Quotation_CommodityDetail"), QStringLiteral("detail"), [] {

@@ -602,7 +602,7 @@ TEST_F(CardFlowTest, IssueModeFollowsTheEntranceMode)
     const std::pair<const char*, const char*> rows[] = {{"8", "8"}, {"1", "1"}, {"4", "1"}, {"", "1"}};
     for (const auto& [entrance, mode] : rows) {
         SCOPED_TRACE(entrance);
-        setCurrent([&](TradeManager_CurrentTraderInfoVO& t) { t.entranceTradeModelID = QString::fromLatin1(entrance); });
+        setCurrent([entrance = entrance](TradeManager_CurrentTraderInfoVO& t) { t.entranceTradeModelID = QString::fromLatin1(entrance); });
         world->renewGate();
         for (const char* card : {"TradeManager_TradeMainIssueM6View", "TradeManager_TradeMainIssueView"}) {
             auto* c = makeCard(card, content);
