@@ -3,20 +3,13 @@
 // tab's displayed-market choice, a trade type tapped in its navigation bar, then PageDown,
 // End and Home to whatever has the focus, each scrolling the grid at once; and the trade
 // tab's market grid, which has the keys as it comes up.
-#include "ShellFixture.h"
+#include "ClientWalk.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
-#include "YR_CustomMarketFramework/AppDelegate.h"
 #include "YR_CustomMarketFramework/Controller/CustomMarket_MainTabBarVC.h"
 #include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
-#include "YR_TradeManager/TradeManagerCommunicate.h"
-#include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
-#include "platform/DispatchQueue.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
-#include "support/ConsoleCapture.h"
-#include "support/DemoExchangeProcess.h"
-#include "support/UiTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,25 +18,13 @@
 #include <QScrollBar>
 #include <QTabBar>
 
-#include <iostream>
-
 using namespace qorv;
 using namespace qorv::test;
 
 namespace {
 
-class MarketChoiceKeysWalkTest : public ShellTest {
+class MarketChoiceKeysWalkTest : public ClientWalkTest {
 protected:
-    void TearDown() override
-    {
-        if (HasFailure()) std::cout << console.text().toStdString();
-        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
-        TradeManagerCommunicate::waitForLogoffs();
-        TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
-        delegate.reset();
-        ShellTest::TearDown();
-    }
-
     // The client launched on the exchange's configuration, every market handed over (the
     // shell's single market "-1"), its main tab bar standing and its window the active one.
     CustomMarket_MainTabBarVC* launched()
@@ -60,18 +41,6 @@ protected:
         return qobject_cast<CustomMarket_MainTabBarVC*>(delegate->window()->rootViewController());
     }
 
-    template <typename Screen>
-    Screen* shown(int ms = 30000)
-    {
-        Screen* found = nullptr;
-        pumpUntil([&] {
-            for (Screen* s : delegate->window()->findChildren<Screen*>())
-                if (s->isVisible()) found = s;
-            return found != nullptr;
-        }, ms);
-        return found;
-    }
-
     // A key pressed on the keyboard: it goes to the widget with the focus, as the window
     // system sends it.
     static void press(Qt::Key key)
@@ -82,10 +51,6 @@ protected:
         QApplication::sendEvent(to, &e);
         settle();
     }
-
-    ConsoleCapture console;
-    DemoExchangeProcess demo;
-    std::unique_ptr<AppDelegate> delegate;
 };
 
 } // namespace
@@ -98,14 +63,14 @@ TEST_F(MarketChoiceKeysWalkTest, AfterATradeTypeTapTheKeysScrollTheDisplayedMark
     settle();
     // With nothing chosen to display yet the quotation list opens the choice itself; else
     // the trader taps ＋ on its market bar.
-    auto* choice = shown<Quotation_SelectDisplayMarketVC>(3000);
+    auto* choice = presented<Quotation_SelectDisplayMarketVC>(3000);
     if (!choice) {
         Button* plus = nullptr;
         for (Button* b : delegate->window()->findChildren<Button*>(QStringLiteral("selectMarketButton")))
             if (b->isVisible()) plus = b;
         ASSERT_TRUE(plus) << "the quotation list's ＋";
         tapOnTop(plus, plus->rect().center());
-        choice = shown<Quotation_SelectDisplayMarketVC>();
+        choice = presented<Quotation_SelectDisplayMarketVC>();
     }
     ASSERT_TRUE(choice) << "the displayed-market choice";
     QPointer<Quotation_SelectDisplayMarketVC> guard(choice);
@@ -160,7 +125,7 @@ TEST_F(MarketChoiceKeysWalkTest, TheLogonsMarketGridHasTheKeysAsItComesUp)
     settle();
     ASSERT_TRUE(logon->gridButton && logon->gridButton->isVisible()) << "every market handed over: the grid is offered";
     tapOnTop(logon->gridButton, logon->gridButton->rect().center());
-    auto* chooser = shown<TradeManager_SelectedMarketVC>();
+    auto* chooser = presented<TradeManager_SelectedMarketVC>();
     ASSERT_TRUE(chooser) << "the market grid";
     settle();
     auto* grid = chooser->findChild<QScrollArea*>(QStringLiteral("collectionView"));
