@@ -8,6 +8,7 @@
 #include "DirectSellM3/DirectSellM3_Query.h"
 #include "DirectSellM3/DirectSellM3_Records.h"
 #include "ListingKit/Listing_ClientConfig.h"
+#include "M3TradeTemplate/M3DeclarationGallery.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/M3Trade_MemoryData.h"
 #include "M3TradeTemplate/M3Trade_NSUserDefaultsTools.h"
@@ -172,15 +173,7 @@ QWidget* declarationForm(const char* status, const char* quantity)
     if (!status) return window;
     page->loadViewIfNeeded();
     window->makeKeyAndVisible();
-    page->delayBtnClicked(0);
-    auto reply = std::make_shared<DirectSellM3_DelayTradeStatusQueryResponseVO>();
-    reply->result = std::make_shared<DirectSellM3_DelayTradeStatusQueryRepResultVO>();
-    reply->result->retCodeText = QStringLiteral("0");
-    reply->result->status = QLatin1String(status);
-    page->didReceiveResponseVO(reply);
-    M3Trade_DelayForm* form = page->pSubmitView() ? static_cast<M3Trade_DelayForm*>(page->pSubmitView())
-                                                  : static_cast<M3Trade_DelayForm*>(page->zSubmitView());
-    if (form) form->quantityField()->insertText(QLatin1String(quantity));
+    m3gallery::openDelayForm(page, 0, status, quantity);
     return window;
 }
 

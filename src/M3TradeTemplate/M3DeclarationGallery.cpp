@@ -1,11 +1,13 @@
 #include "M3TradeTemplate/M3DeclarationGallery.h"
 
+#include "M3TradeTemplate/Delivery/M3Trade_DelayVC.h"
 #include "M3TradeTemplate/M3TradeGallery.h"
 #include "M3TradeTemplate/Orders/M3Trade_OrderPage.h"
 #include "M3TradeTemplate/Records/M3DelayRecords.h"
 #include "M3TradeTemplate/Records/M3OrderRecords.h"
 #include "TradeKit/GalleryExchange.h"
 #include "platform/MainQueue.h"
+#include "platform/ui/TextField.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -143,6 +145,19 @@ void answerHoldings(QWidget* window, const M3TradeProfile& profile, const QStrin
             page->didReceiveResponseVO(reply);
         }
     });
+}
+
+void openDelayForm(M3Trade_DelayVC* page, int row, const char* status, const char* quantity)
+{
+    page->delayBtnClicked(row);
+    auto reply = std::make_shared<M3Trade_DelayTradeStatusQueryResponseVO>();
+    reply->result = std::make_shared<M3Trade_DelayTradeStatusQueryRepResultVO>();
+    reply->result->retCodeText = QStringLiteral("0");
+    reply->result->status = QLatin1String(status);
+    page->didReceiveResponseVO(reply);
+    M3Trade_DelayForm* form = page->pSubmitView() ? static_cast<M3Trade_DelayForm*>(page->pSubmitView())
+                                                  : static_cast<M3Trade_DelayForm*>(page->zSubmitView());
+    if (form) form->quantityField()->insertText(QLatin1String(quantity));
 }
 
 } // namespace qorv::m3gallery

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace qorv {
 
+class M3Trade_DelayVC;
+
 namespace m3gallery {
 
 // The delay quotations of the profile's session's first three commodities and a day of
@@ -26,6 +28,10 @@ QList<std::shared_ptr<M3Trade_ConditionOrderQueryRepRecVO>> conditionOrders(cons
 // quotation and the holdings reply the frame's first page asks for on appearing; `times`
 // names each line's holding time (H_T).
 void answerHoldings(QWidget* window, const M3TradeProfile& profile, const QStringList& times = {});
+// The shown declaration page with the form of one row open, as the row's button and the
+// trade status it asks for open it ("0": the delivery form, "1": the neutral one), and the
+// quantity typed into the form.
+void openDelayForm(M3Trade_DelayVC* page, int row, const char* status, const char* quantity);
 
 } // namespace m3gallery
 

@@ -62,15 +62,7 @@ QWidget* pageWithForm(const char* status, const char* quantity)
     auto* window = static_cast<MainWindow*>(inWindow(page));
     page->loadViewIfNeeded();
     window->makeKeyAndVisible();
-    page->delayBtnClicked(1);
-    auto reply = std::make_shared<YR_TimebargainDelayTradeStatusQueryResponseVO>();
-    reply->result = std::make_shared<Timebargain_DelayTradeStatusQueryRepResultVO>();
-    reply->result->retCodeText = QStringLiteral("0");
-    reply->result->status = QString::fromLatin1(status);
-    page->didReceiveResponseVO(reply);
-    M3Trade_DelayForm* form = page->pSubmitView() ? static_cast<M3Trade_DelayForm*>(page->pSubmitView())
-                                                  : static_cast<M3Trade_DelayForm*>(page->zSubmitView());
-    if (form) form->quantityField()->insertText(QString::fromLatin1(quantity));
+    m3gallery::openDelayForm(page, 1, status, quantity);
     return window;
 }
 

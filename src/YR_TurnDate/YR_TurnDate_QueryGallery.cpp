@@ -197,6 +197,9 @@ void registerTurnDateQueryGallery()
     });
     // The declaration pages over the session's delay quotations and declarations.
     addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC"), [](auto*) {}, true);
+    // The page with the first row's delivery form open, its price under the quantity.
+    addScreen<YR_TurnDateDelayVC>(QStringLiteral("YR_TurnDateDelayVC-delivery"),
+                                  [](auto* s) { openDelayForm(s, 0, "0", "5"); }, true);
     addScreen<YR_TurnDateDelayCancelVC>(QStringLiteral("YR_TurnDateDelayCancelVC"), [](auto*) {}, true);
     addScreen<YR_TurnDateDelayQueryVC>(QStringLiteral("YR_TurnDateDelayQueryVC"), [](auto*) {}, true);
     // The quick panel per side, its earlier-holdings kind chosen.

@@ -14,6 +14,7 @@
 #include "support/FailExchange.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -66,13 +67,14 @@ protected:
         memory.reset();
         IssueSaleSessionTest::TearDown();
     }
-    IssueSale_QuickOrderVC* embed(quint64 buyOrSell, const IssueSaleProfile* shaped = nullptr)
+    IssueSale_QuickOrderVC* embed(quint64 buyOrSell, const IssueSaleProfile* shaped = nullptr,
+                                  const QString& traderID = t("q1"), const QString& marketName = t("示范市场"))
     {
         auto* panel = new IssueSale_QuickOrderVC(shaped ? *shaped : profile);
         OneOrderVO order;
-        order.traderID = t("q1");
+        order.traderID = traderID;
         order.sessionID = t("77");
-        order.marketName = t("示范市场");
+        order.marketName = marketName;
         order.commodityID = t("Q1");
         order.buyOrSell = buyOrSell;
         panel->setOneOrderVO(order);
@@ -428,4 +430,31 @@ TEST_F(IssueSaleQuickOrderTest, TypedKeysNeverMakeAnotherNumber)
     EXPECT_EQ(type(panel->priceTF(), t("1e400")), t("1"));
     EXPECT_EQ(type(panel->quantityTF(), t("1e400")), t("1"));
     EXPECT_EQ(type(panel->priceTF(), t("１０.０５")), t("10.05"));
+}
+
+// The panel's header at the widths of the phones, with two traders of one market logged
+// on: each panel names its own trader whole (what tells the two panels apart), inside the
+// panel and beside the commodity, never over it.
+TEST_F(IssueSaleQuickOrderTest, TheHeaderShowsTheWholeTraderAtEveryPhoneWidth)
+{
+    const QString market = t("千瓦演示交易中心");
+    const QString traders[] = {t("880000000012"), t("880000000013")};
+    IssueSale_QuickOrderVC* panels[] = {embed(0, nullptr, traders[0], market), embed(0, nullptr, traders[1], market)};
+    for (IssueSale_QuickOrderVC* panel : panels) ASSERT_TRUE(started(panel));
+    for (int width : {320, 375, 390, 430}) {
+        for (int i = 0; i < 2; ++i) {
+            IssueSale_QuickOrderVC* panel = panels[i];
+            const Label* user = panel->UserCommondID();
+            SCOPED_TRACE(std::to_string(width) + " " + traders[i].toStdString());
+            panel->setGeometry(0, 500, width, 240);
+            settle();
+            ASSERT_TRUE(user->isVisible());
+            EXPECT_TRUE(user->text().contains(traders[i])) << user->text().toStdString();
+            EXPECT_LE(QFontMetricsF(user->effectiveFont()).horizontalAdvance(user->text()), user->width())
+                << "the trader's line is cut";
+            EXPECT_TRUE(panel->rect().contains(user->geometry())) << "the trader's line leaves the panel";
+            EXPECT_FALSE(user->geometry().intersects(panel->commodityLabel()->geometry()))
+                << "the trader's line covers the commodity";
+        }
+    }
 }

@@ -4,7 +4,7 @@
 // bound; then, after 退出交易, the protection password typed on the keyboard screen logs a
 // bound trader on. Three digits pasted or typed show three dots and go no further; only six
 // complete an entry, and what is kept is the six digits entered.
-#include "ShellFixture.h"
+#include "ClientWalk.h"
 
 #include "MainPageWalk.h"
 
@@ -53,35 +53,13 @@ int shownDots(QWidget* entry)
     return n;
 }
 
-class ProtectionPasswordWalkTest : public ShellTest {
+class ProtectionPasswordWalkTest : public ClientWalkTest {
 protected:
-    void TearDown() override
-    {
-        if (HasFailure()) std::cout << console.text().toStdString();
-        while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
-        TradeManagerCommunicate::waitForLogoffs();
-        TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
-        delegate.reset();
-        ShellTest::TearDown();
-    }
-
     template <typename Screen>
     Screen* top(int ms = 30000)
     {
         Screen* shown = nullptr;
         pumpUntil([&] { return (shown = qobject_cast<Screen*>(tradeNav->topViewController())) != nullptr; }, ms);
-        return shown;
-    }
-    template <typename Screen>
-    Screen* presented(int ms = 30000)
-    {
-        Screen* shown = nullptr;
-        pumpUntil([&] {
-            const auto all = delegate->window()->findChildren<Screen*>();
-            for (Screen* s : all)
-                if (s->isVisible()) shown = s;
-            return shown != nullptr;
-        }, ms);
         return shown;
     }
     TradeManager_TradeMainPageVC* appearedMainPage() { return mainpagewalk::appearedMainPage(tradeNav); }
@@ -111,9 +89,6 @@ protected:
         test::settle();
     }
 
-    ConsoleCapture console;
-    DemoExchangeProcess demo;
-    std::unique_ptr<AppDelegate> delegate;
     QPointer<NavigationController> tradeNav;
 };
 

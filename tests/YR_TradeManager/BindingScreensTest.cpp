@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QSemaphore>
 #include <QKeyEvent>
@@ -879,6 +880,34 @@ TEST_F(BindingScreensTest, SingleHistoryTraderLeftWarnsAndCloses)
     test::settle();
     EXPECT_FALSE(store()->isOpenBinding());
     EXPECT_EQ(TradeManager_MemoryDataCacheTools::getHistoryTradesArray().size(), 1);
+}
+
+// The binding screen at the widths of the phones it runs on: the agreement's line and its
+// title (the link that opens the agreement) each show their whole text, inside the screen,
+// neither over the other nor over the binding button.
+TEST_F(BindingScreensTest, TheAgreementLinkShowsItsWholeTitleAtEveryPhoneWidth)
+{
+    TradeManager_BindingOrLogonTraderVC* screen = openBindingOfTheFirstHistoryTrader();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->isLogon);
+    const Button* link = screen->serviceAgreementBtn;
+    const Label* line = screen->messageLable;
+    ASSERT_FALSE(link->title().isEmpty());
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        test::settle();
+        ASSERT_EQ(screen->width(), width);
+        ASSERT_TRUE(link->isVisible());
+        EXPECT_LE(QFontMetricsF(link->titleFont()).horizontalAdvance(link->title()), link->width())
+            << "the agreement's title is cut";
+        EXPECT_LE(QFontMetricsF(line->effectiveFont()).horizontalAdvance(line->text()), line->width())
+            << "the agreement's line is cut";
+        const QRect linkOnScreen(link->mapTo(screen, QPoint(0, 0)), link->size());
+        EXPECT_TRUE(screen->rect().contains(linkOnScreen)) << "the link leaves the screen";
+        EXPECT_FALSE(linkOnScreen.intersects(line->geometry())) << "the link covers its line";
+        EXPECT_FALSE(linkOnScreen.intersects(screen->bindingOrLogonBtn->geometry())) << "the link covers the button";
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -163,9 +164,66 @@ QSet<QString> movingPlaces()
     return moving;
 }
 
-// Every shown text field of the gallery's screens, each field once over the whole walk.
+// The box whose tick opens a locked field, ticked as a trader ticks it: of the buttons on
+// the field's own row, nearest first, the first that a tap selects and that opens the
+// field (a box stands on its field's row; the form's other buttons, a submit among them,
+// are never tapped). A tap that selects without opening the field is taken back. Null
+// when none opens it.
+Button* tickOpening(TextField* field)
+{
+    QList<Button*> beside;
+    const QRect row = field->geometry();
+    for (Button* b : field->parentWidget()->findChildren<Button*>(Qt::FindDirectChildrenOnly)) {
+        const int middle = b->geometry().center().y();
+        if (b->isVisible() && b->isEnabled() && !b->isSelected() && middle >= row.top() && middle <= row.bottom())
+            beside << b;
+    }
+    const QPoint at = field->geometry().center();
+    std::stable_sort(beside.begin(), beside.end(), [at](const Button* a, const Button* b) {
+        return (a->geometry().center() - at).manhattanLength() < (b->geometry().center() - at).manhattanLength();
+    });
+    const QPointer<TextField> guard(field);
+    for (const QPointer<Button> box : beside) {
+        if (!box || !box->isVisible() || !box->isEnabled()) continue;
+        tap(box, box->rect().center());
+        settle();
+        AlertController::dismissPresentedAlerts();
+        settle();
+        if (!guard) return nullptr;
+        if (!box) continue;
+        if (box->isSelected() && guard->isEnabled()) return box;
+        if (box->isSelected()) {
+            tap(box, box->rect().center());
+            settle();
+        }
+    }
+    return nullptr;
+}
+
+// A locked field's box ticked; where the screen takes no tick before the figures it is
+// measured from (a stop needs its price), the empty pad fields beside it are typed in
+// first, as a trader fills a form before he ticks a stop.
+Button* tickOpeningFilled(TextField* field)
+{
+    const QPointer<TextField> guard(field);
+    if (Button* box = tickOpening(field)) return box;
+    if (!guard) return nullptr;
+    bool filled = false;
+    for (TextField* other : field->parentWidget()->findChildren<TextField*>(Qt::FindDirectChildrenOnly))
+        if (other != field && other->hasPad() && other->isEnabled() && other->isVisible() && other->text().isEmpty()) {
+            input::typeKeys(other, u("1"));
+            filled = true;
+        }
+    settle();
+    return filled && guard ? tickOpening(guard) : nullptr;
+}
+
+// Every text field of the gallery's screens that `wanted` takes, each field once over the
+// whole walk: first those the screen opens with; then, where only enabled fields are
+// wanted, each shown field locked behind a box (a stop, a price spread), its box ticked
+// for the visit and unticked after it.
 template <typename Visit>
-void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), Visit visit)
+void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), bool enabledOnly, Visit visit)
 {
     HttpExchange::setCurrent(registeredGallery().exchange);
     for (const GalleryEntry& e : registeredGallery().entries) {
@@ -173,13 +231,14 @@ void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), Vis
         ASSERT_NE(window, nullptr) << qPrintable(e.group + u'-' + e.name);
         window->show();
         settle();
-        QList<QPointer<TextField>> fields;
+        QList<QPointer<TextField>> fields, locked;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
             for (TextField* f : top->findChildren<TextField*>()) {
                 if (!wanted(*f)) continue;
                 const QString key = fieldKey(f);
                 if (met.contains(key)) continue;
+                if (enabledOnly && !f->isEnabled()) continue;
                 met.insert(key);
                 fields << f;
             }
@@ -188,6 +247,25 @@ void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), Vis
             if (!field) continue;
             SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + fieldKey(field)));
             visit(field);
+        }
+        // The screen as the visits left it: a screen may have built its form anew meanwhile.
+        if (enabledOnly)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    for (TextField* f : top->findChildren<TextField*>())
+                        if (wanted(*f) && !f->isEnabled() && f->isVisible() && !met.contains(fieldKey(f))) locked << f;
+        for (const QPointer<TextField>& field : locked) {
+            if (!field || met.contains(fieldKey(field))) continue;
+            const QPointer<Button> box = field->isEnabled() ? nullptr : tickOpeningFilled(field);
+            if (!field || !field->isEnabled()) continue;
+            met.insert(fieldKey(field));
+            SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + fieldKey(field) + u(" opened by a tick")));
+            visit(field);
+            if (!box || !field) continue;
+            tap(box, box->rect().center());
+            settle();
+            ASSERT_TRUE(field) << "the untick took the field away";
+            EXPECT_FALSE(field->isEnabled()) << "unticked, the box leaves its field open";
         }
         window.reset();
         AlertController::dismissPresentedAlerts();
@@ -212,7 +290,7 @@ class NumberFieldsTest : public QorvTest {};
 TEST_F(NumberFieldsTest, EveryNumberFieldTakesFullWidthDigitsAsPlainOnesEveryWay)
 {
     QSet<QString> met;
-    walkGalleryFields(met, [](const TextField& f) { return f.hasPad() && f.isEnabled() && !f.isReadOnly(); },
+    walkGalleryFields(met, [](const TextField& f) { return f.hasPad() && !f.isReadOnly(); }, true,
                       [](const QPointer<TextField>& field) {
         const bool decimal = field->keyboardType() == TextField::KeyboardType::DecimalPad;
         const QString original = field->text();
@@ -254,12 +332,42 @@ TEST_F(NumberFieldsTest, EveryNumberFieldTakesFullWidthDigitsAsPlainOnesEveryWay
         for (const QChar c : field->text()) EXPECT_TRUE(padHasKey(*field, c)) << field->text().toStdString();
         restart(field, original);
     });
-    // The walk meets the number fields of the forms that once sent full-width digits: the
-    // ratio allotment's quantity among them, a field that had no number keyboard at all;
-    // and the second of two fields of one screen that share an empty name and a pad.
-    for (const char* field : {"IssueM6_IssueOrderVC/issueQuantityTF/", "IssueM6_ReissueCommoditySureVC/quantityTF/"}) {
+    // The walk meets the number fields of the forms that once sent full-width digits (the
+    // ratio allotment's quantity among them, a field that had no number keyboard at all),
+    // the second of two fields of one screen that share an empty name and a pad, the fields
+    // a tick opens, and those of the panels and forms a tap brings up. A key is the
+    // screen, the field's name, its pad (1 number, 2 decimal) and its place among the
+    // screen's fields of that name and pad; one ending in '/' stands for any pad and place.
+    const char* const reached[] = {
+        "IssueM6_IssueOrderVC/issueQuantityTF/",
+        "IssueM6_ReissueCommoditySureVC/quantityTF/",
+        "QuoteM6_ZJJC_ViewController//1#1",             // the quote limit open's validity, after its quantity
+        "ReactM6_ZJJC_ViewController//1#1",             // and react's
+        "QuoteM6_ZJJC_ViewController//2#1",             // its stops, each opened by its tick
+        "QuoteM6_ZJJC_ViewController//2#2",
+        "Quote_ZJJC_ViewController//2#1",
+        "ReactM6_ZJZPViewController/tf_stoploss/",      // react's limit delisting stops
+        "ReactM6_ZJZPViewController/tf_stopprofit/",
+        "ReactM6_SJZPViewController/txMaxDiffer/",      // a market delisting's price spread
+        "ReactM6_GDBJSViewController/txMaxDiffer/",
+        "QuoteM6_ZDPC_ViewController//2#1",             // the designated close's stop panel
+        "Quote_ZDPC_ViewController//2#1",
+        "QuoteM6_HoldingQueryVC//1#1",                  // the holdings' close and stop panels
+        "QuoteM6_HoldingDetailsQueryVC//2#1",
+        "Quote_HoldingDetailsQueryVC//1#1",
+        "Quote_HoldingDetailsQueryVC//2#0",
+        "TimebargainM6_BuyAndSellInterfaceForQuotationVC//1#0",   // a quick panel's quantity
+        "TimebargainM6_BuyAndSellInterfaceForQuotationVC//2#0",   // and price
+        "YR_TurnDateBuyAndSellInterfaceForQuotationVC//2#0",
+        "DirectSellM6_BottomWindowVC/delistCountTextField/",      // the settlement offers' count
+        "TimebargainM6_BottomWindowVC/delistCountTextField/",
+        "YR_TurnDateDelayVC//2#0",                      // the declaration form's price
+    };
+    for (const char* field : reached) {
+        const QString wantedKey = QLatin1String(field);
         bool found = false;
-        for (const QString& key : met) found = found || key.startsWith(QLatin1String(field));
+        for (const QString& key : met)
+            found = found || (wantedKey.endsWith(u'/') ? key.startsWith(wantedKey) : key == wantedKey);
         EXPECT_TRUE(found) << field;
     }
     int seconds = 0;
@@ -275,7 +383,7 @@ TEST_F(NumberFieldsTest, EveryChangeCheckOnlyJudges)
 {
     QSet<QString> met;
     QSet<QString> checked;
-    walkGalleryFields(met, [](const TextField& f) { return f.hasShouldChangeCharacters(); },
+    walkGalleryFields(met, [](const TextField& f) { return f.hasShouldChangeCharacters(); }, false,
                       [&checked](const QPointer<TextField>& field) {
         checked.insert(ownerOf(field));
         const QString now = field->text();
