@@ -185,6 +185,9 @@ TEST_F(TimebargainM6EntryTest, TheDaysDealsAndOrdersComeBackAsTheModulesRows)
     ASSERT_TRUE(first);
     screens.append(first);
     auto memory = TimebargainM6_MemoryData::getInstance();
+    // The logon's own restore ends first: a log-off before it keeps the stored buffers
+    // rather than writing a day it has not read back yet.
+    ASSERT_TRUE(memory->waitForRestore());
     M6Trade_MemoryData::Rows deals, orders;
     for (int i = 0; i < 6; ++i) {
         auto deal = std::make_shared<TimebargainM6_DealDetailResponseResultListRecVO>();
