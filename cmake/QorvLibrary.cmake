@@ -215,10 +215,10 @@ function(qorv_library name)
   set_property(TARGET ${name} PROPERTY QORV_FLAT ${ARG_FLAT})
 endfunction()
 
-# Compile flags of the test executables alone, after the build type's (so "-O0" wins over
-# its -O1). scripts/test sets -O0: a test body is mostly GoogleTest's and GoogleMock's
-# inline templates, whose optimisation costs nearly half the tests' compile time and buys
-# little run time, since the run is spent in the libraries, which keep the build's level.
+# Compile flags of the test executables alone, after the build type's (so "-O0" given here
+# wins over a build type's -O1): a test body is mostly GoogleTest's and GoogleMock's inline
+# templates, whose optimisation costs nearly half the tests' compile time and buys little
+# run time. scripts/test sets none: it compiles everything at -O0.
 set(QORV_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test executables")
 
 function(qorv_test_flags target)
@@ -234,7 +234,7 @@ endfunction()
 # tests under the sanitizers, 44 s, 5 s of it those headers (7 s to precompile them). Each
 # executable builds its own, since its definitions and Qt modules are its own; one with few
 # sources would spend more on it than its batches save, and parses as before. Off by
-# default: the test command compiles with gcc, where it is not measured yet.
+# default: measured at -O1, it is not measured yet at the test command's -O0.
 option(QORV_TEST_PCH "Precompile GoogleTest, Qt and standard headers for each test executable" OFF)
 set(QORV_TEST_PCH_MIN_SOURCES 9 CACHE STRING "Sources a test executable needs for a precompiled header")
 set(QORV_TEST_PCH_CORE_HEADERS <gtest/gtest.h> <gmock/gmock.h>
