@@ -1052,20 +1052,8 @@ TEST_F(ModuleAlertsTest, AnOutcomeOverTheAlertATraderAnswersStandsUntilItsOwnBut
         alert->addAction(QStringLiteral("关闭并退出"), AlertAction::Style::Cancel);
         AlertController::presentOnKeyWindow(alert, false);
     };
-    const auto sendKey = [this](int key) {
-        QWidget* target = window->focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
-    const auto mouse = [this](QEvent::Type type, const QPoint& at) {
-        const QPointF point(at);
-        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &e);
-    };
+    const auto sendKey = [this](int key) { test::keyToFocus(window.get(), key); };
+    const auto mouse = [this](QEvent::Type type, const QPoint& at) { test::windowMouse(window.get(), type, at); };
     const auto buttonCentres = [this](AlertController* alert) {
         QList<QPoint> out;
         for (AlertAction* a : alert->actions()) {

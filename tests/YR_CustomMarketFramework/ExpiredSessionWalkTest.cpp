@@ -136,13 +136,7 @@ protected:
         tradeNav = qobject_cast<NavigationController*>(tabBar->viewControllerAt(2));
         auto* logon = tradeNav ? qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController()) : nullptr;
         EXPECT_TRUE(logon);
-        const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
-        if (!logon || markets.isEmpty()) return nullptr;
-        logon->loadViewIfNeeded();
-        logon->chooseMarketFromList(markets.first());
-        logon->traderIDTF->setText(QStringLiteral("demo001"));
-        logon->traderPWTF->setText(QStringLiteral("111111"));
-        logon->logonBtnClick();
+        if (!mainpagewalk::submitLogon(logon, QStringLiteral("demo001"), QStringLiteral("111111"))) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return mainPage() != nullptr; }, 60000)) << alertTexts().toStdString();
         return mainPage();
     }

@@ -2,12 +2,15 @@
 // The trade main page as a walk of the whole client finds it in the trade tab's navigation:
 // the page once its appearance is over (it logs every module out and asks the funds, as a
 // trader who sees the page finds it done), and a card's button tapped there.
+#include "YR_TradeManager/Controller/Logon/TradeManager_SelectMarketLogonVC.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainCardView.h"
 #include "YR_TradeManager/Controller/TradMainPage/TradeManager_TradeMainPageVC.h"
+#include "YR_TradeManager/TradeManager_MemoryData.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,20 @@ inline TradeManager_TradeMainPageVC* appearedMainPage(const NavigationController
     }, 60000)) << "the main page never appeared";
     while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
     return mainPage(tradeNav);
+}
+
+// On the market-select logon screen: the first market chosen, the trader's ID and password
+// typed and 登录 tapped. False when there is no screen or no market to choose.
+inline bool submitLogon(TradeManager_SelectMarketLogonVC* logon, const QString& traderID, const QString& password)
+{
+    const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
+    if (!logon || markets.isEmpty()) return false;
+    logon->loadViewIfNeeded();
+    logon->chooseMarketFromList(markets.first());
+    logon->traderIDTF->setText(traderID);
+    logon->traderPWTF->setText(password);
+    logon->logonBtnClick();
+    return true;
 }
 
 // Taps the card's button with the tag on the appeared main page; the screen it pushes, or

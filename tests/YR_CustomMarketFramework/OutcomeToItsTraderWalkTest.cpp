@@ -224,13 +224,7 @@ protected:
         EXPECT_TRUE(pumpUntil([&] {
             return (logon = qobject_cast<TradeManager_SelectMarketLogonVC*>(tradeNav->topViewController())) != nullptr;
         })) << "the market-select logon";
-        const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
-        if (!logon || markets.isEmpty()) return nullptr;
-        logon->loadViewIfNeeded();
-        logon->chooseMarketFromList(markets.first());
-        logon->traderIDTF->setText(traderID);
-        logon->traderPWTF->setText(password);
-        logon->logonBtnClick();
+        if (!mainpagewalk::submitLogon(logon, traderID, password)) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return mainPage() != nullptr; }, 60000)) << alertTexts().toStdString();
         TradeManager_TradeMainPageVC* page = appearedMainPage();
         // The second trader logged on on this device is offered the one-password mode
@@ -438,20 +432,8 @@ TEST_P(OutcomeOverExitQuestionWalkTest, TheOutcomeStandsUntilItsOwnButtonAndTheQ
     ASSERT_TRUE(launch(action().demoArguments));
     ASSERT_TRUE(logOn(QStringLiteral("demo001"), QStringLiteral("111111")));
     QWidget* window = delegate->window();
-    const auto key = [window](int k) {
-        QWidget* target = window->focusWidget();
-        ASSERT_TRUE(target);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
-    const auto mouse = [window](QEvent::Type type, const QPoint& at) {
-        const QPointF point(at);
-        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &e);
-    };
+    const auto key = [window](int k) { keyToFocus(window, k); };
+    const auto mouse = [window](QEvent::Type type, const QPoint& at) { windowMouse(window, type, at); };
     const auto centreOf = [window](AlertController* alert, const QString& title) {
         for (AlertAction* a : alert->actions())
             if (a->title() == title) {

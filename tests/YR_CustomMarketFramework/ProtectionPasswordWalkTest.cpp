@@ -67,15 +67,9 @@ protected:
     // demo... on the market-select logon screen shown now; the main page once it appeared.
     TradeManager_TradeMainPageVC* logOnHere(const QString& traderID, const QString& password)
     {
-        auto* logon = top<TradeManager_SelectMarketLogonVC>();
-        const auto markets = TradeManager_MemoryData::getInstance()->allMarketInfoArray;
-        EXPECT_TRUE(logon && !markets.isEmpty()) << "the market-select logon";
-        if (!logon || markets.isEmpty()) return nullptr;
-        logon->loadViewIfNeeded();
-        logon->chooseMarketFromList(markets.first());
-        logon->traderIDTF->setText(traderID);
-        logon->traderPWTF->setText(password);
-        logon->logonBtnClick();
+        const bool sent = mainpagewalk::submitLogon(top<TradeManager_SelectMarketLogonVC>(), traderID, password);
+        EXPECT_TRUE(sent) << "the market-select logon";
+        if (!sent) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return mainpagewalk::mainPage(tradeNav) != nullptr; }, 60000));
         return appearedMainPage();
     }

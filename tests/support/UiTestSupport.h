@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -80,6 +81,28 @@ inline void tap(QWidget* w, const QPoint& pos)
     const QPointF global(w->mapToGlobal(pos));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// A key as the window system delivers it: pressed and released on the widget that holds
+// the window's focus, whatever that is.
+inline void keyToFocus(QWidget* window, int key)
+{
+    QWidget* target = window->focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing holds the focus";
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// One mouse event at a point of a shown window as the window system delivers it: the
+// window hands it to the child on top there (a press and its release may be sent apart).
+inline void windowMouse(QWidget* window, QEvent::Type type, const QPoint& at)
+{
+    const QPointF point(at);
+    QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &e);
 }
 
 // A tap at a point of a shown widget as the window system delivers one: press and release

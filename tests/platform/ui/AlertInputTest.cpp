@@ -42,15 +42,7 @@ protected:
         return alert;
     }
     // A key as the window system delivers it: to the widget holding the focus.
-    void key(int k)
-    {
-        QWidget* target = window->focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    }
+    void key(int k) { keyToFocus(window.get(), k); }
     // The window-relative centre of the button that shows the action titled title.
     QPoint buttonCentre(AlertController* alert, const QString& title)
     {
@@ -62,13 +54,7 @@ protected:
         ADD_FAILURE() << "no button " << title.toStdString();
         return {};
     }
-    void mouse(QEvent::Type type, const QPoint& at)
-    {
-        const QPointF point(at);
-        QMouseEvent e(type, point, point, window->mapToGlobal(point), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->windowHandle(), &e);
-    }
+    void mouse(QEvent::Type type, const QPoint& at) { windowMouse(window.get(), type, at); }
     void tapAt(const QPoint& at)
     {
         mouse(QEvent::MouseButtonPress, at);
