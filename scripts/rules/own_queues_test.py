@@ -25,6 +25,21 @@ RIGHT = textwrap.dedent("""\
         QtConcurrent::task([] { read(); }).onThreadPool(files).spawn();
         future.then(QtFuture::Launch::Sync, [] {});
     }
+    // The same through other spellings: an alias names the pool, a call of another
+    // namespace or of an object is no start of Qt's.
+    namespace qc = QtConcurrent;
+    namespace Calc = Indicators;
+    using Pool = QThreadPool;
+    #define LOGGED(x) log(x) // not QtConcurrent::run
+    void Loader::again()
+    {
+        Pool own;
+        qc::run(pool_.get(), [] { read(); });
+        qc::run(&own, [] { read(); });
+        Calc::run(rows);
+        runner.run([] { read(); });
+        worker->map(rows);
+    }
     """)
 
 # Each start on the global pool, as the line that makes it.
@@ -39,6 +54,59 @@ STARTS = [
     ("a task spawned on the default pool", "QtConcurrent::task([] { fetch(); }).withArguments(1).spawn();"),
     ("an asynchronous continuation", "future.then(QtFuture::Launch::Async, [] { fetch(); });"),
     ("the namespace opened", "using namespace QtConcurrent;"),
+]
+
+
+# Starts written through another spelling, each as a small tree and the lines refused in it.
+ROUNDABOUT = [
+    ("run through a namespace alias",
+     {"src/Kit/Load.cpp": "namespace qc = QtConcurrent;\n"
+                          "void f()\n{\n"
+                          "    QThreadPool own;\n"
+                          "    qc::run(&own, [] { read(); });\n"
+                          "    qc::run([] { fetch(); });\n}\n"},
+     ["src/Kit/Load.cpp:6: qc::run([] { fetch(); });"]),
+    ("an alias a header declares, used in a source",
+     {"src/Kit/Concurrent.h": "namespace qc = ::QtConcurrent;\n",
+      "src/Kit/Load.cpp": "#include \"Kit/Concurrent.h\"\nvoid f() { qc::blockingMap(rows, convert); }\n"},
+     ["src/Kit/Load.cpp:2: void f() { qc::blockingMap(rows, convert); }"]),
+    ("an alias of an alias spawning a task",
+     {"src/Kit/Load.cpp": "namespace a = QtConcurrent;\nnamespace b = a;\n"
+                          "void f() { b::task([] { fetch(); }).spawn(); }\n"},
+     ["src/Kit/Load.cpp:3: void f() { b::task([] { fetch(); }).spawn(); }"]),
+    ("a using-declaration and the bare run it brings in",
+     {"src/Kit/Load.cpp": "using QtConcurrent::run;\n"
+                          "void f()\n{\n"
+                          "    run([] { fetch(); });\n"
+                          "    loader.run();\n}\n"},
+     ["src/Kit/Load.cpp:1: using QtConcurrent::run;", "src/Kit/Load.cpp:4: run([] { fetch(); });"]),
+    ("a using-declaration through an alias",
+     {"src/Kit/Load.cpp": "namespace qc = QtConcurrent;\nusing qc::mapped;\n"
+                          "void f() { auto out = mapped(rows, convert); }\n"},
+     ["src/Kit/Load.cpp:2: using qc::mapped;", "src/Kit/Load.cpp:3: void f() { auto out = mapped(rows, convert); }"]),
+    ("the namespace opened and a bare run",
+     {"src/Kit/Load.cpp": "using namespace QtConcurrent;\nvoid f() { run([] { fetch(); }); }\n"},
+     ["src/Kit/Load.cpp:1: using namespace QtConcurrent;", "src/Kit/Load.cpp:2: void f() { run([] { fetch(); }); }"]),
+    ("an alias opened",
+     {"src/Kit/Concurrent.h": "namespace qc = QtConcurrent;\n",
+      "src/Kit/Load.cpp": "using namespace qc;\n"},
+     ["src/Kit/Load.cpp:1: using namespace qc;"]),
+    ("the launch enumeration opened",
+     {"src/Kit/Load.cpp": "using enum QtFuture::Launch;\nvoid f() { future.then(Async, [] {}); }\n"},
+     ["src/Kit/Load.cpp:1: using enum QtFuture::Launch;"]),
+    ("the global pool through a type alias",
+     {"src/Kit/Pool.h": "using Pool = QThreadPool;\n",
+      "src/Kit/Load.cpp": "void f() { Pool::globalInstance()->start([] { fetch(); }); }\n"},
+     ["src/Kit/Load.cpp:1: void f() { Pool::globalInstance()->start([] { fetch(); }); }"]),
+    ("an asynchronous launch through a typedef",
+     {"src/Kit/Load.cpp": "typedef QtFuture::Launch How;\nvoid f() { future.then(How::Async, [] {}); }\n"},
+     ["src/Kit/Load.cpp:2: void f() { future.then(How::Async, [] {}); }"]),
+    ("a macro that starts a run",
+     {"src/Kit/Load.cpp": "#define START(f) QtConcurrent::run(f)\nvoid f() { START([] { fetch(); }); }\n"},
+     ["src/Kit/Load.cpp:1: #define START(f) QtConcurrent::run(f)"]),
+    ("a macro over two lines that names the global pool",
+     {"src/Kit/Load.cpp": "#define SHARED \\\n    QThreadPool::globalInstance()\n"},
+     ["src/Kit/Load.cpp:1: #define SHARED \\"]),
 ]
 
 
@@ -67,6 +135,11 @@ class OwnQueuesTest(unittest.TestCase):
                 code, out = self.run_check({"src/M6TradeTemplate/Loader.cpp": planted(line)})
                 self.assertEqual(code, 1)
                 self.assertEqual(out, ["src/M6TradeTemplate/Loader.cpp:4: %s" % line])
+
+    def test_each_start_through_another_spelling_is_refused(self):
+        for name, files, refused in ROUNDABOUT:
+            with self.subTest(name):
+                self.assertEqual(self.run_check(files), (1, refused))
 
     def test_every_folder_of_src_is_read_and_nothing_outside_it(self):
         start = planted(STARTS[0][1])
