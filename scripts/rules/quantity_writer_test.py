@@ -31,6 +31,18 @@ CLEAN = {
         "        case 'g':\n",
     "src/Records/Json.cpp":
         "return QString::number(d, 'g', 17); // not a figure's text: a JSON number written back for the reader\n",
+    # Names the check reads the declaration of: an integer, a text and a variant of another
+    # source, and a double written with its format.
+    "src/Kit/Names.cpp":
+        "const auto price = [](double value) { return fixedDecimals(value, 2); };\n"
+        "const auto amount = [](qint64 value) { return QString::number(value); };\n"
+        "QString Names::shown(int count, const QString& day) const {\n"
+        "    const double q = held.value();\n"
+        "    auto n = rows.size();\n"
+        "    const QVariant flag = settings.value(key);\n"
+        "    return QString::number(q, 'f', 2) + QString::number(n) + QLocale().toString(count)\n"
+        "        + date.toString(day) + flag.toString() + QStringLiteral(\"%1\").arg(count);\n"
+        "}\n",
     # Tests and tools are not read.
     "tests/Kit/KitTest.cpp": "EXPECT_EQ(QString::number(v, 'g'), QStringLiteral(\"1e+05\"));\n",
     "tools/demo/main.cpp": "out << QString::number(q, 'g', 15);\n",
@@ -71,6 +83,33 @@ class QuantityWriterTest(unittest.TestCase):
                 code, out = self.run_check({"src/Kit/Cells.cpp": "#include \"Kit/Cells.h\"\n\n" + line + "\n"})
                 self.assertEqual(code, 1)
                 self.assertEqual(out, ["src/Kit/Cells.cpp:3: " + line])
+
+    def test_a_double_reached_through_a_name_or_a_variant_is_refused(self):
+        cases = [
+            # (what, source, refused line)
+            ("a local holding a figure's double",
+             "const double q = held.value();\nlabel->setText(QString::number(q));\n", 2),
+            ("an auto holding a reading, through arg",
+             "auto q = readNumber(o->quantity);\nlabel->setText(QStringLiteral(\"%1\").arg(q));\n", 2),
+            ("an auto of an auto",
+             "const auto a = held.value();\nconst auto b = a;\nreturn QString::number(b);\n", 3),
+            ("a double parameter", "QString shown(double v)\n{\n    return QString::number(v);\n}\n", 3),
+            ("a double of a range loop", "for (double v : values)\n    out << QString::number(v);\n", 2),
+            ("a locale's text of a local", "const double q = held.value();\nreturn QLocale().toString(q);\n", 2),
+            ("a locale's text of a figure's double", "return QLocale::system().toString(held.value());\n", 1),
+            ("arg of a float with a field width only",
+             "const float r = ratio();\nreturn QStringLiteral(\"%1\").arg(r, 8);\n", 2),
+            ("setNum of a double assigned later", "qreal q = 0;\nq = held.value();\ntext.setNum(q);\n", 3),
+            ("a JSON value's variant text", "case QJsonValue::Double: return QJsonValue(v).toVariant().toString();\n", 1),
+            ("a JSON value's variant kept in a local",
+             "const QVariant n = value.toVariant();\nreturn n.toString();\n", 2),
+            ("a variant made from a value", "return QVariant::fromValue(q).toString();\n", 1),
+        ]
+        for what, source, line in cases:
+            with self.subTest(what):
+                code, out = self.run_check({"src/Kit/Local.cpp": source})
+                self.assertEqual(code, 1)
+                self.assertEqual(out, ["src/Kit/Local.cpp:%d: %s" % (line, source.split("\n")[line - 1].strip())])
 
     def test_a_conversion_split_over_lines_is_refused_where_it_starts(self):
         source = ("const QString a = QString::number(\n"
