@@ -25,6 +25,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "support/ConsoleCapture.h"

@@ -16,12 +16,17 @@ HEADERS = {
     "inc/Label.h": "#pragma once\nclass Label { public: int text() const { return 2; } };\n",
     # A page answers its label by pointer and declares the class only forward.
     "inc/Page.h": "#pragma once\nclass Label;\nclass Page { public: Label* label(); };\n",
+    # A screen holds its label in a pointer member, the class again declared only forward.
+    "inc/Screen.h": "#pragma once\nclass Label;\nstruct Screen { Label* promptLabel = nullptr; };\n",
+    "inc/Holder.h": ("#pragma once\n#include <memory>\nclass Label;\n"
+                     "struct Holder { Holder(); ~Holder(); std::unique_ptr<Label> owned; };\n"),
     "inc/Gauge.h": "#pragma once\nnamespace kit { struct Gauge { int v() const { return 3; } }; }\n",
 }
 
 # The first source of the batch includes everything, so the batch compiles whatever the
 # second source leaves out.
 FIRST = ('#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "Page.h"\n#include "Gauge.h"\n'
+         '#include "Screen.h"\n#include "Holder.h"\n'
          "using kit::Gauge;\nint first() { return 0; }\n")
 
 
@@ -63,6 +68,10 @@ class CheckSelfContainedTest(unittest.TestCase):
              "int second() { return makeWidget(3); }\n"),
             ("a class behind a pointer its own header declares only forward",
              '#include "Page.h"\nint second(Page& p) { return p.label()->text(); }\n'),
+            ("a class behind a pointer member its own header declares only forward",
+             '#include "Screen.h"\nint second(Screen* s) { return s->promptLabel->text(); }\n'),
+            ("a class behind a smart pointer member",
+             '#include "Holder.h"\nint second(Holder& h) { return h.owned->text(); }\n'),
             ("a name only a neighbour's using-declaration brings in",
              '#include "Gauge.h"\nint second() { Gauge g; return g.v(); }\n'),
         ]
@@ -79,6 +88,10 @@ class CheckSelfContainedTest(unittest.TestCase):
             ("it includes the class it follows",
              '#include "Page.h"\n#include "Label.h"\nint second(Page& p) { return p.label()->text(); }\n'),
             ("it only passes the pointer on", '#include "Page.h"\nLabel* second(Page& p) { return p.label(); }\n'),
+            ("it includes the class its member points to",
+             '#include "Screen.h"\n#include "Label.h"\nint second(Screen* s) { return s->promptLabel->text(); }\n'),
+            ("it only passes the member on",
+             '#include "Screen.h"\nLabel* second(Screen& s) { return s.promptLabel; }\n'),
             ("it brings the name in itself",
              '#include "Gauge.h"\nusing kit::Gauge;\nint second() { Gauge g; return g.v(); }\n'),
             ("it uses the namespace whole",
