@@ -107,6 +107,7 @@ std::optional<QHash<QString, QString>> HttpTradeMemorydata::parseTableFile(const
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QJsonValue v = it.value();
         if (v.isString()) out.insert(it.key(), v.toString());
+        // not a figure's text: a message table's entry is a message, never a figure a screen shows
         else if (v.isDouble() || v.isBool()) out.insert(it.key(), v.toVariant().toString());
     }
     return out;

@@ -1,6 +1,7 @@
 #include "ListingKit/Listing_SaleBoardRecords.h"
 
 #include "HttpTrade/Record.h"
+#include "ListingKit/Listing_JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,27 +35,6 @@ QORV_FIELDS(Listing_MyPendingOrderQueryDataInfo, QORV_S("ON", pickID), QORV_S("O
 
 namespace Listing_SaleListings {
 
-namespace {
-// A JSON value as its text: strings as they are, numbers without a forced exponent or
-// trailing zeros, true and false as 1 and 0, null as "<null>", arrays and objects as JSON.
-QString listingValueText(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    // A JSON number is written back into the record as a text the figure reader reads as the
-    // same double: the parser kept no digits to write, and 17 keep every double apart.
-    // not a reply figure: a JSON number, typed already; not a figure's text: written back for the reader
-    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QJsonValue::Null: return QStringLiteral("<null>");
-    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Undefined: break;
-    }
-    return QString();
-}
-} // namespace
-
 std::optional<QList<std::shared_ptr<Listing_MyPendingOrderQueryDataInfo>>>
 read(const QString& changeData, const QString& commodityID, const QString& commodityName, const Record* madeAs)
 {
@@ -74,7 +54,7 @@ read(const QString& changeData, const QString& commodityID, const QString& commo
             const QString& key = field.element;
             if (key == QLatin1String("COI") || key == QLatin1String("CON")) continue;
             const auto found = object.constFind(key);
-            if (found != object.constEnd()) row->setStringValue(key, listingValueText(*found));
+            if (found != object.constEnd()) row->setStringValue(key, listingJsonText(*found));
         }
         row->commodityID = commodityID;
         row->commodityName = commodityName;

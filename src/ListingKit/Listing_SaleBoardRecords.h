@@ -76,8 +76,9 @@ public:
 
 namespace Listing_SaleListings {
 // The listings of a DA text, each stamped with the commodity; a key missing from an object
-// leaves its field unset, a value that is not text is kept as its JSON text. Nothing (no
-// list) when DA is not a JSON array; an element that is not an object is skipped.
+// leaves its field unset, a value that is not text is kept as listingJsonText writes it
+// (a number as the figure writer writes a quantity). Nothing (no list) when DA is not a
+// JSON array; an element that is not an object is skipped.
 std::optional<QList<std::shared_ptr<Listing_MyPendingOrderQueryDataInfo>>>
 read(const QString& changeData, const QString& commodityID, const QString& commodityName,
      const Record* madeAs = nullptr);

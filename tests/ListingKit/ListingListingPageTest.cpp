@@ -75,6 +75,21 @@ TEST(ListingListingPageTest, ARowIsReadWithThePagesCommodity)
     EXPECT_TRUE(l.pengdingOrderCode.isNull());   // absent keys stay unset
 }
 
+TEST(ListingListingPageTest, ANumberIsWrittenByTheQuantityWriter)
+{
+    Listing_ListingPage page;
+    page.takePage(reply("1", "1", 1, 20,
+                        QStringLiteral("[{\"ON\":1234567890123456789,\"OP\":0.00001,\"OQ\":1e20,"
+                                       "\"SQ\":12345678901234567890}]")));
+    ASSERT_EQ(page.listings.size(), 1);
+    const auto& l = page.listings.first();
+    EXPECT_EQ(l.orderNum, "1234567890123456789");
+    EXPECT_EQ(l.orderPrice, "0.00001");
+    // Past 64 bits no digits are held: unknown, not "1e+20" or "12345678901234567000".
+    EXPECT_EQ(l.orderCount, "--");
+    EXPECT_EQ(l.surplusOrderCount, "--");
+}
+
 TEST(ListingListingPageTest, AShortPageMovesStartToOnePastTheList)
 {
     Listing_ListingPage page = pageOf(7);

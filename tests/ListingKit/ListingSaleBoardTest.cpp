@@ -207,6 +207,19 @@ TEST(ListingSaleRecordsTest, ListingValuesAreKeptAsTheirText)
     EXPECT_TRUE(row.pickUserID.isNull());
 }
 
+TEST(ListingSaleRecordsTest, ListingNumbersAreWrittenByTheQuantityWriter)
+{
+    const auto rows = Listing_SaleListings::read(
+        QStringLiteral(R"([{"ON":1234567890123456789,"OP":0.00001,"OQ":1e20,"SQ":12345678901234567890}])"), QString(),
+        QString());
+    ASSERT_TRUE(rows && rows->size() == 1);
+    const auto& row = *rows->at(0);
+    EXPECT_EQ(row.pickID, QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(row.pickPrice, QStringLiteral("0.00001"));
+    EXPECT_EQ(row.allPickQuity, QStringLiteral("--"));
+    EXPECT_EQ(row.lastPickQuity, QStringLiteral("--"));
+}
+
 // ------------------------------------------------------------------ the sale board poller
 
 const QString kSaleBoard = QStringLiteral("sell_commodity_query");

@@ -1,6 +1,7 @@
 #include "ListingKit/Board/Listing_Listing.h"
 
 #include "HttpTrade/ReplyFigure.h"
+#include "ListingKit/Listing_JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,24 +12,10 @@ namespace qorv {
 
 namespace {
 
-QString textOf(const QJsonValue& v)
-{
-    switch (v.type()) {
-    case QJsonValue::String: return v.toString();
-    case QJsonValue::Double: return QJsonValue(v).toVariant().toString();
-    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QJsonValue::Null: return QStringLiteral("<null>");
-    default: {
-        const QJsonDocument doc = v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
-        return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-    }
-    }
-}
-
 void take(const QJsonObject& row, const char* key, QString& field)
 {
     const auto it = row.constFind(QLatin1String(key));
-    if (it != row.constEnd()) field = textOf(*it);
+    if (it != row.constEnd()) field = listingJsonText(*it);
 }
 
 qint64 number(const QString& text)

@@ -3,8 +3,8 @@
 // "pending_order_query" reply changes them. GUI thread only: the page applies replies there.
 //
 // - A listing's commodity ID and name come from the page's commodity, never from the row;
-//   ON, OP, OQ, SQ, BI and OT fill the rest, each only when present, numbers and texts alike
-//   taken as text.
+//   ON, OP, OQ, SQ, BI and OT fill the rest, each only when present: a text as sent, a
+//   number as the figure writer writes it ("0.00001", never "1e-05").
 // - DA is read as ASCII text holding a JSON array of objects; a text that is not one, or
 //   that holds a byte outside ASCII, yields no rows.
 // - A page reply (IC "1") empties the list first when it answers position 1, appends its
