@@ -16,6 +16,7 @@ QString listingJsonText(const QJsonValue& value)
     case QJsonValue::String: return value.toString();
     case QJsonValue::Double: {
         const QCborValue number = QCborValue::fromJsonValue(value);
+        // not a reply figure: a JSON number, typed already by the parser
         return (number.isInteger() ? Figure::ofWhole(number.toInteger()) : Figure::of(number.toDouble())).plainText();
     }
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
