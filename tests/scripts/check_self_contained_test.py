@@ -20,13 +20,16 @@ HEADERS = {
     "inc/Screen.h": "#pragma once\nclass Label;\nstruct Screen { Label* promptLabel = nullptr; };\n",
     "inc/Holder.h": ("#pragma once\n#include <memory>\nclass Label;\n"
                      "struct Holder { Holder(); ~Holder(); std::unique_ptr<Label> owned; };\n"),
+    # A reply template whose member points to its parameter, and a class of the same name.
+    "inc/Reply.h": "#pragma once\ntemplate <class Result> struct Reply { Result* result = nullptr; };\n",
+    "inc/Result.h": "#pragma once\nstruct Result { int code = 0; };\n",
     "inc/Gauge.h": "#pragma once\nnamespace kit { struct Gauge { int v() const { return 3; } }; }\n",
 }
 
 # The first source of the batch includes everything, so the batch compiles whatever the
 # second source leaves out.
 FIRST = ('#include "Widget.h"\n#include "Make.h"\n#include "Label.h"\n#include "Page.h"\n#include "Gauge.h"\n'
-         '#include "Screen.h"\n#include "Holder.h"\n'
+         '#include "Screen.h"\n#include "Holder.h"\n#include "Reply.h"\n#include "Result.h"\n'
          "using kit::Gauge;\nint first() { return 0; }\n")
 
 
@@ -127,6 +130,13 @@ class CheckSelfContainedTest(unittest.TestCase):
         code, out, err = self.run_check(second)
         self.assertEqual(code, 0, out + err)
         self.assertIn("1 suspect source(s) compiled alone, 0 failed", out)
+
+    def test_a_member_pointing_to_a_templates_parameter_is_no_suspect(self):
+        # Whatever class a batch lends under the parameter's name, the source follows its own.
+        second = '#include "Reply.h"\nstruct Mine { int v; };\nint second(Reply<Mine>& r) { return r.result->v; }\n'
+        code, out, _ = self.run_check(second, "--list")
+        self.assertEqual(code, 0)
+        self.assertIn("0 suspect source(s)", out)
 
     def test_listing_names_the_suspects_and_compiles_nothing(self):
         code, out, _ = self.run_check("int second() { Widget w; return w.size(); }\n", "--list")
