@@ -91,9 +91,10 @@ protected:
     HttpResponse exchange(const HttpRequest& request) override;
 };
 
-// Workers for exchanges that belong to no dispatcher (the configuration fetch) and for
-// retiring a dispatcher's queue while its last exchanges end. Joined at exit, and by
-// tests through waitForDone().
+// Workers for exchanges that belong to no dispatcher (the configuration fetch). Joined
+// at exit, and by tests through waitForDone(). A dispatcher's queues that still run
+// exchanges when it goes are not joined here but on retiredQueues()
+// (platform/RetiredQueues.h), so that a hung transfer holds none of these workers.
 DispatchQueue& backgroundExchanges();
 
 } // namespace qorv

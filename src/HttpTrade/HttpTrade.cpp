@@ -19,6 +19,9 @@ SendOrigin::Leaving leavingOf(RequestKind kind)
 // A concurrent queue in this sense runs every submitted exchange at once; the cap only
 // bounds a burst of sends from one dispatcher.
 constexpr int kQueueThreads = 16;
+// Each form holds one action at a time (InFlightLock), so the action lane's cap only
+// bounds a burst of forms; its workers start when an action needs one.
+constexpr int kActionThreads = 8;
 } // namespace
 
 HttpTrade::HttpTrade(const QString& communicateURL) : HttpTrade(std::make_shared<HTTPCommunicate>(communicateURL)) {}
@@ -26,7 +29,8 @@ HttpTrade::HttpTrade(const QString& communicateURL) : HttpTrade(std::make_shared
 HttpTrade::HttpTrade(std::shared_ptr<HTTPCommunicate> httpCommunicate)
     : httpCommunicate_(std::move(httpCommunicate)),
       asyncQueue_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.communicateAsyncQueue"), kQueueThreads)),
-      syncQueue_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.communicateSyncQueue"), kQueueThreads))
+      syncQueue_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.communicateSyncQueue"), kQueueThreads)),
+      actionQueue_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.communicateActionQueue"), kActionThreads))
 {
     if (!httpCommunicate_) throw IllegalArgumentException(QStringLiteral("url is nil"));
     shared_ = std::make_shared<Shared>(httpCommunicate_);
@@ -43,6 +47,7 @@ HttpTrade::~HttpTrade()
     // owner never waits on them; what they touch is shared, not owned by this object.
     DispatchQueue::retire(std::move(asyncQueue_), retiredQueues());
     DispatchQueue::retire(std::move(syncQueue_), retiredQueues());
+    DispatchQueue::retire(std::move(actionQueue_), retiredQueues());
 }
 
 void HttpTrade::setAllowBlankLabel(bool allow)
@@ -119,9 +124,10 @@ Resendable Resendable::described(std::function<void()> step, const char* sender)
     return Resendable(Described{}, std::move(step));
 }
 
-void HttpTrade::onWorker(std::function<void(const std::shared_ptr<Shared>&)> block)
+void HttpTrade::onWorker(RequestKind kind, std::function<void(const std::shared_ptr<Shared>&)> block)
 {
-    asyncQueue_->async([shared = shared_, block = std::move(block)] { block(shared); });
+    DispatchQueue& lane = kind == RequestKind::Action ? *actionQueue_ : *asyncQueue_;
+    lane.async([shared = shared_, block = std::move(block)] { block(shared); });
 }
 
 void HttpTrade::deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
@@ -189,8 +195,9 @@ void HttpTrade::sendAsynchronousRequestVO(std::shared_ptr<const RequestVO> reque
     if (refuseActionOn("sendAsynchronousRequestVO", request.get())) return deliverRefusal(shared_, std::move(delegate));
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
-    const bool outlives = kindOf(request.get()) == RequestKind::Action;
-    onWorker([request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
+    const RequestKind kind = kindOf(request.get());
+    const bool outlives = kind == RequestKind::Action;
+    onWorker(kind, [request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
         exchangeAndDeliver(shared, request.get(), delegate, outlives);
     });
 }
@@ -214,8 +221,9 @@ void HttpTrade::sendAsynchronousBinaryRequestVO(std::shared_ptr<const BinaryRequ
     if (refuseActionOn("sendAsynchronousBinaryRequestVO", request.get())) return deliverRefusal(shared_, std::move(delegate));
     // A delegate's action is answered even after the dispatcher has gone, while the
     // delegate lives.
-    const bool outlives = kindOf(request.get()) == RequestKind::Action;
-    onWorker([request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
+    const RequestKind kind = kindOf(request.get());
+    const bool outlives = kind == RequestKind::Action;
+    onWorker(kind, [request = std::move(request), delegate = std::move(delegate), outlives](const std::shared_ptr<Shared>& shared) {
         exchangeAndDeliver(shared, request.get(), delegate, outlives);
     });
 }

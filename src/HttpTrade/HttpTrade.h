@@ -8,6 +8,11 @@
 //
 // Dropping a dispatcher never waits for its exchanges: they end on their workers, which
 // share the transport with it, and their callbacks are dropped.
+//
+// A dispatcher runs its asynchronous exchanges in two lanes: queries on one queue, actions
+// (RequestKind::Action) on one of their own. A query may wait out its whole time-out on a
+// slow centre, and a module's pages ask many; an order, an application or a transfer
+// never waits for a worker behind them.
 #include "HttpTrade/BinaryRecord.h"
 #include "HttpTrade/HTTPCommunicate.h"
 #include "HttpTrade/RequestKind.h"
@@ -147,8 +152,11 @@ public:
     void setAllowBlankLabel(bool allow);
     const QString& communicateURL() const { return communicateURL_; }
     const std::shared_ptr<HTTPCommunicate>& httpCommunicate() const { return httpCommunicate_; }
+    // The query lane: every asynchronous query, and work a module runs beside its queries.
     DispatchQueue& communicateAsyncQueue() { return *asyncQueue_; }
     DispatchQueue& communicateSyncQueue() { return *syncQueue_; }
+    // The action lane: the exchanges of sendAction (and awaitAction), and nothing else.
+    DispatchQueue& communicateActionQueue() { return *actionQueue_; }
 
     // The delegate roads, for queries only: a record whose type declares an action does
     // not compile here (its outcome is the trader's and goes through sendAction); one sent
@@ -302,8 +310,8 @@ private:
     void sendTyped(std::shared_ptr<const Request> request, LifetimeGuard receiver,
                    std::function<void(TypedReply<ReplyT>)> callback);
 
-    // Runs the block on the async queue with the shared state.
-    void onWorker(std::function<void(const std::shared_ptr<Shared>&)> block);
+    // Runs the block with the shared state on the lane of kind: actions on their own.
+    void onWorker(RequestKind kind, std::function<void(const std::shared_ptr<Shared>&)> block);
     // Runs deliver on the main queue later, unless the dispatcher is gone by then and the
     // delivery is not one that outlives it.
     static void deliverLater(const std::shared_ptr<Shared>& shared, std::function<void()> deliver,
@@ -328,6 +336,7 @@ private:
     std::atomic<bool> allowBlankLabel_{true};
     std::unique_ptr<DispatchQueue> asyncQueue_;
     std::unique_ptr<DispatchQueue> syncQueue_;
+    std::unique_ptr<DispatchQueue> actionQueue_;
 };
 
 template <typename ReplyT, typename Request>
@@ -366,8 +375,9 @@ void HttpTrade::sendTyped(std::shared_ptr<const Request> request, LifetimeGuard 
 {
     // An action's answer is delivered even when the dispatcher itself has gone with the
     // session that owned it, as leaving a module's screens ends that module's session.
-    const bool outlives = receiver.isUnwatched() || kindOf(request.get()) == RequestKind::Action;
-    onWorker([request = std::move(request), receiver = std::move(receiver), callback = std::move(callback),
+    const RequestKind kind = kindOf(request.get());
+    const bool outlives = receiver.isUnwatched() || kind == RequestKind::Action;
+    onWorker(kind, [request = std::move(request), receiver = std::move(receiver), callback = std::move(callback),
               outlives](const std::shared_ptr<Shared>& shared) {
         auto result = std::make_shared<TypedReply<ReplyT>>(typedExchange<ReplyT>(*shared->transport, request.get()));
         deliverLater(shared, [receiver, callback, result] {

@@ -229,7 +229,8 @@ void IssueSale_CommodityQuotationThread::poll(const QString& commodityID)
     }
 }
 
-void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block)
+void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block,
+                                                                       Tells tells)
 {
     const auto module = IssueSale_MemoryData::existingFor(profile);
     if (!module) return;
@@ -237,13 +238,21 @@ void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const Iss
     // goes with the session (a hung query then holds nothing the next logon needs).
     const auto transport = module->session()->httpTrade;
     DispatchQueue& queue = transport ? transport->communicateAsyncQueue() : DispatchQueue::global();
-    queue.async([profile, block = std::move(block)] {
+    queue.async([profile, block = std::move(block), tells = std::move(tells)] {
         const auto memory = IssueSale_MemoryData::existingFor(profile);
         if (!memory) return;
         const auto answer = [memory, block] {
             const auto rows = memory->snapshot(IssueSale_MemoryData::kHoldingArray);
             MainQueue::post([rows, block] {
                 if (block) block(*rows);
+            });
+        };
+        // The failure is told before the block runs, as it was raised: on the GUI thread when
+        // the asker decides, where its page's state can be read.
+        const auto tell = [tells](const QString& what, std::function<void()> report) {
+            if (!tells) return report();
+            MainQueue::post([tells, what, report = std::move(report)] {
+                if (tells(what)) report();
             });
         };
         const SessionStore::Epoch epoch = memory->epoch();
@@ -259,16 +268,27 @@ void IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(const Iss
         if (!reply.ok()) {
             const QString text = HttpTrade::errorTextForCode(reply.error->code);
             QORV_LOG_ERROR("%@ occur error=%@", profile.module.className(QStringLiteral("HoldingCommodityInfoTrade")), text);
-            tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), &*reply.error, text);
+            tell(text, [tools, error = *reply.error, text] {
+                tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), &error, text);
+            });
             return answer();
         }
         const auto& result = reply->result;
         if (!result || result->retCodeText.isNull()) {
-            tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), nullptr, HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy));
+            const QString text = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+            tell(text, [tools, text] { tools.processNSError(AlertCause::repeating(QStringLiteral("poller")), nullptr, text); });
             return answer();
         }
         if (!profile.tradeReplyAccepted(result->retCode())) {
-            tools.processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), result->retCode(), result->retMessage);
+            const qint64 code = result->retCode();
+            if (profile.isReLogonCode(code)) {
+                tools.processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code,
+                                           result->retMessage);
+            } else {
+                tell(result->retMessage, [tools, response = reply.reply, code, message = result->retMessage] {
+                    tools.processErrorResponse(AlertCause::repeating(QStringLiteral("poller")), response.get(), code, message);
+                });
+            }
             return answer();
         }
         memory->setHoldingArray(reply->resultList ? freezeRows(reply->resultList->holdingArray)

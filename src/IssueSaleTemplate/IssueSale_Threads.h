@@ -87,8 +87,13 @@ private:
 class IssueSale_HoldingCommodityInfoTrade {
 public:
     using Block = std::function<void(const IssueSale_MemoryData::HoldingRows&)>;
-    // Returns at once; block runs on the GUI thread.
-    static void getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block);
+    // Whether a failure of the query is told (GUI thread): a page answers whether it is
+    // still shown (PageQuery::tellsFailure); what is the failure's text, for the log.
+    using Tells = std::function<bool(const QString& what)>;
+    // Returns at once; block runs on the GUI thread. A failure is logged and told through
+    // the error tool; with tells, a failure other than a re-logon code is told only when
+    // tells answers so (a re-logon code ends the session whoever asked).
+    static void getHoldingQueryDataWithBlack(const IssueSaleProfile& profile, Block block, Tells tells = nullptr);
 };
 
 } // namespace qorv

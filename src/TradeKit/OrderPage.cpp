@@ -24,7 +24,8 @@ QHash<QString, QPointer<ModuleBaseVC>>& currentPages()
 OrderPage::OrderPage(ModuleBaseVC* screen, ModuleProfile module, QString randomKeyService, OrderSide side, Look look)
     : screen_(screen), module_(std::move(module)), randomKeyService_(std::move(randomKeyService)),
       side_(OrderSideTable::of(side)), look_(look), table_(new TableView(screen)),
-      guide_(module_, randomKeyService_, QStringLiteral("guideSetPrice"), QStringLiteral("guideHoldings"))
+      guide_(module_, randomKeyService_, QStringLiteral("guideSetPrice"), QStringLiteral("guideHoldings")),
+      holdingQuery_(screen, QStringLiteral("holdings"))
 {
     screen_->setObjectName(module_.className(side_.pageRole));
 }

@@ -14,6 +14,7 @@
 #include "TradeKit/NoDataView.h"
 #include "TradeKit/OrderPageSupport.h"
 #include "TradeKit/OrderSideTable.h"
+#include "TradeKit/PageQuery.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -57,6 +58,8 @@ public:
     void holdingTapped(int row);
     void goQuotationClicked(int row);
     virtual void queryHoldings() = 0;
+    // Whether a holdings query of the page is on its way.
+    bool isQueryingHoldings() const { return holdingQuery_.inFlight(); }
 
     int numberOfSectionsInTableView(TableView*) override { return 3; }
     int numberOfRowsInSection(TableView* table, int section) override;
@@ -105,6 +108,10 @@ protected:
     virtual std::optional<QString> guideFirstPicture() const { return std::nullopt; }
 
     const ModuleProfile& pageModule() const { return module_; }
+    // The page's holdings query, one in flight: a showing takes the answer on its way, a
+    // change asks once more after it, a failure is told only while the page shows.
+    PageQuery& holdingQuery() { return holdingQuery_; }
+    const PageQuery& holdingQuery() const { return holdingQuery_; }
 
 private:
     ModuleBaseVC* const screen_;
@@ -118,6 +125,7 @@ private:
     QPointer<QWidget> noData_;
     OrderPageGuide guide_;
     bool reloading_ = false;
+    PageQuery holdingQuery_;
 };
 
 } // namespace qorv

@@ -7,16 +7,20 @@
 #include "HttpTrade/Record.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "support/ConsoleCapture.h"
+#include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestSupport.h"
 #include "support/WorkerDoor.h"
+#include "platform/MainQueue.h"
 #include "platform/RetiredQueues.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace qorv {
 
@@ -426,6 +430,79 @@ TEST_F(ActionRoadTest, AWorkerWaitsForItsActionsOutcomeOnTheRoad)
     EXPECT_EQ(server.requestCount(), before) << "sent from the GUI thread";
     ASSERT_EQ(mistakes.messages.size(), kHandled);
     EXPECT_TRUE(console.text().contains(QStringLiteral("awaitAction"))) << console.text().toStdString();
+}
+
+// Every worker of the query lane sits in a query the centre holds, and one more query waits
+// for a worker: an order, a cancel or a transfer sent then leaves at once and its outcome is
+// told while the queries are still held, whether it goes through sendAction or a worker waits
+// for it (awaitAction).
+TEST_F(ActionRoadTest, AnActionLeavesWhileEveryQueryWorkerIsHeld)
+{
+    constexpr int kLane = 16;   // the query lane's workers
+    // Each request answered with success under its own protocol's name.
+    server.setHandler([](const qorv::test::RecordedRequest& r) {
+        for (const char* protocol : {"user_logoff", "order_wd", "in_funds", "order"})
+            if (r.body.contains(QByteArray("name='") + protocol + "'")) return answer(protocol, 0);
+        return answer("unknown", 0);
+    });
+    const auto queriesAtServer = [&] {
+        int n = 0;
+        for (const auto& r : server.requests()) n += r.body.contains("user_logoff") ? 1 : 0;
+        return n;
+    };
+    const auto actionsAtServer = [&] { return server.requestCount() - queriesAtServer(); };
+
+    for (const bool awaited : {false, true}) {
+        for (const char* protocol : {"order", "order_wd", "in_funds"}) {
+            SCOPED_TRACE(QStringLiteral("%1%2").arg(QLatin1String(protocol), awaited ? QStringLiteral(", awaited") : QString())
+                             .toStdString());
+            auto held = std::make_shared<qorv::test::FailExchange>();
+            held->setBodyMarker("user_logoff");
+            held->setFault(qorv::test::FailExchange::Fault::StallAfterHeaders);
+            const qorv::test::ScopedExchange scoped(held);
+            const int queriesBefore = queriesAtServer(), actionsBefore = actionsAtServer();
+            auto dispatcher = std::make_unique<HttpTrade>(server.url());
+            QObject screen;
+            int queriesTold = 0;
+            for (int i = 0; i < kLane + 1; ++i)
+                dispatcher->sendAsync<LogoffRepVO>(std::make_shared<const LogoffReqVO>(), &screen,
+                                                   [&](TypedReply<LogoffRepVO>) { ++queriesTold; });
+            ASSERT_TRUE(pumpUntil([&] { return queriesAtServer() == queriesBefore + kLane; }, 10000))
+                << "the lane's workers never all held a query";
+            // Shared with the worker's post, which may run after a failed case has ended.
+            const auto told = std::make_shared<std::optional<TypedReply<LogoffRepVO>>>();
+            std::optional<TypedReply<LogoffRepVO>>& outcome = *told;
+            std::unique_ptr<std::thread> worker;
+            // However the case ends, the held queries end and the waiting worker is joined.
+            const auto letGo = qScopeGuard([&] {
+                held->release();
+                if (worker) worker->join();
+                worker.reset();
+            });
+            if (awaited) {
+                worker = std::make_unique<std::thread>([&dispatcher, told, protocol] {
+                    auto reply = dispatcher->awaitAction<LogoffRepVO>(actionOf(protocol));
+                    qorv::MainQueue::post([told, reply] { *told = reply; });
+                });
+            } else {
+                dispatcher->sendAction<LogoffRepVO>(
+                    actionOf(protocol), &screen,
+                    std::function<void(TypedReply<LogoffRepVO>, QObject*)>(
+                        [&](TypedReply<LogoffRepVO> reply, QObject*) { outcome = reply; }),
+                    Resendable::nothing("the test's screen keeps no form"));
+            }
+            ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, 10000)) << "the action waited behind the queries";
+            EXPECT_EQ(actionsAtServer(), actionsBefore + 1);
+            ASSERT_TRUE(outcome->ok());
+            ASSERT_TRUE((*outcome)->result);
+            EXPECT_EQ((*outcome)->result->retCode(), 0);
+            EXPECT_EQ(queriesTold, 0) << "the queries were released before the action was told";
+            EXPECT_EQ(queriesAtServer(), queriesBefore + kLane) << "the last query still waits for a worker";
+
+            held->release();
+            ASSERT_TRUE(pumpUntil([&] { return queriesTold == kLane + 1; }, 10000)) << "the queries end once let go";
+        }
+    }
 }
 
 // Without a test's handler a debug build stops at the mistake, so a test that sends an

@@ -3,17 +3,24 @@
 // Qt's global thread pool and waits for the parts on the GUI thread; on a two-core machine
 // that pool has two threads, and a query parked there freezes every paint until its
 // time-out. The pool is set to two threads here, as such a machine has it. The container
-// makes its buy and sell pages together: only the page shown asks for the holdings.
+// makes its buy and sell pages together: only the page shown asks for the holdings. A page
+// shown again while its query is held asks nothing more, an order leaves beside the held
+// queries, and a held query that fails after its page was left is not told over another.
 #include "IssueSaleSessionFixture.h"
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
+#include "IssueSaleTemplate/OrderEntry/IssueSale_OrderForm.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSale_OrderPage.h"
+#include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -74,8 +81,10 @@ protected:
     }
     void TearDown() override
     {
+        AlertController::dismissPresentedAlerts();
         window->setRootViewController(new ViewController);
         settle();
+        Storyboard::remove(kPages);
         QThreadPool::globalInstance()->setMaxThreadCount(pool);
         memory.reset();
         IssueSaleSessionTest::TearDown();
@@ -102,6 +111,40 @@ protected:
         return longest;
     }
 
+    // The trade container on its buy page (0 another page, 1 买入, 2 卖出), its order pages
+    // made as the module's storyboard makes them.
+    IssueSale_MainViewController* openTrade()
+    {
+        const IssueSaleProfile pageProfile = profile;
+        Storyboard::registerScreen(kPages, QStringLiteral("OmegaSale_BVC"),
+                                   [pageProfile] { return new IssueSale_OrderPage(pageProfile, IssueSaleSide::Buy); });
+        Storyboard::registerScreen(kPages, QStringLiteral("OmegaSale_CVC"),
+                                   [pageProfile] { return new IssueSale_OrderPage(pageProfile, IssueSaleSide::Sell); });
+        auto* container = new IssueSale_MainViewController(profile, profile.tradeContainer);
+        container->setSelectWithE_IssueM6FunctionKey(1);
+        window->setRootViewController(new NavigationController(container));
+        return container;
+    }
+    // Every hold_query answer is held until the test lets it go or times it out.
+    std::shared_ptr<FailExchange> holdHoldings()
+    {
+        auto held = std::make_shared<FailExchange>();
+        held->setUrlPrefix(servlet.url(kOmegaSubscribePath));
+        held->setBodyMarker("hold_query");
+        held->setFault(FailExchange::Fault::StallAfterHeaders);
+        servlet.script(QStringLiteral("hold_query"), {omegaReply("hold_query", t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
+                                                                                "<TC>0</TC><UT>1</UT></RESULT><RESULTLIST></RESULTLIST>"))});
+        return held;
+    }
+    static QStringList busyAlerts()
+    {
+        QStringList out;
+        for (const QString& m : alertMessages())
+            if (m.contains(t("网络繁忙"))) out.append(m);
+        return out;
+    }
+
+    static inline const QString kPages = QStringLiteral("OmegaPages");
     std::shared_ptr<IssueSale_MemoryData> memory;
     int pool = 0;
 };
@@ -110,27 +153,12 @@ protected:
 
 TEST_F(IssueSaleHeldHoldingsTest, TheWindowPaintsWhileThePageShownWaitsForItsHoldings)
 {
-    const QString pages = QStringLiteral("OmegaPages");
-    const auto unregister = qScopeGuard([&] { Storyboard::remove(pages); });
-    const IssueSaleProfile pageProfile = profile;
-    Storyboard::registerScreen(pages, QStringLiteral("OmegaSale_BVC"),
-                               [pageProfile] { return new IssueSale_OrderPage(pageProfile, IssueSaleSide::Buy); });
-    Storyboard::registerScreen(pages, QStringLiteral("OmegaSale_CVC"),
-                               [pageProfile] { return new IssueSale_OrderPage(pageProfile, IssueSaleSide::Sell); });
-
-    auto held = std::make_shared<FailExchange>();
-    held->setUrlPrefix(servlet.url(kOmegaSubscribePath));
-    held->setBodyMarker("hold_query");
-    held->setFault(FailExchange::Fault::StallAfterHeaders);
+    const auto held = holdHoldings();
     ScopedExchange scoped(held);
-    servlet.script(QStringLiteral("hold_query"), {omegaReply("hold_query", t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE>"
-                                                                            "<TC>0</TC><UT>1</UT></RESULT><RESULTLIST></RESULTLIST>"))});
     window->resize(800, 1200);
 
     // 买入: the trade container opens on its buy page; the sell page is made beside it.
-    auto* container = new IssueSale_MainViewController(profile, profile.tradeContainer);
-    container->setSelectWithE_IssueM6FunctionKey(1);
-    window->setRootViewController(new NavigationController(container));
+    auto* container = openTrade();
     ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
     settle();
     auto* buy = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
@@ -154,4 +182,76 @@ TEST_F(IssueSaleHeldHoldingsTest, TheWindowPaintsWhileThePageShownWaitsForItsHol
     held->release();
     ASSERT_TRUE(pumpUntil([&] { return buy->commodityInputView() && sell->commodityInputView(); }));
     EXPECT_EQ(servlet.count(QStringLiteral("hold_query")), 2);
+}
+
+// 卖出 and 买入 tapped in turn thirty times while the centre holds every holdings answer: each
+// page has one query out, and each showing takes its answer. An order placed then reaches the
+// centre while the queries are still held. Once they fail, with both pages left, nothing is
+// told over the page shown; a query of the page shown that fails is told over it.
+TEST_F(IssueSaleHeldHoldingsTest, APageShownAgainAndAgainAsksOnceAndItsOrderLeavesBesideTheHeldQuery)
+{
+    const auto held = holdHoldings();
+    ScopedExchange scoped(held);
+    servlet.script(QStringLiteral("query_buyorsell_quantity"),
+                   {omegaResult("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>40</Q>"))});
+    servlet.script(QStringLiteral("order"), {omegaResult("order", 0, QString(), t("<ON>77</ON>"))});
+
+    auto* container = openTrade();
+    ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
+    settle();
+    auto* buy = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
+    auto* sell = qobject_cast<IssueSale_OrderPage*>(container->pageController(2));
+    ASSERT_TRUE(buy && sell);
+    for (int tap = 0; tap < 30; ++tap) {
+        container->goToTargetPageWithIndex(tap % 2 == 0 ? 2 : 1);
+        settle();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("hold_query")) >= 2; }));
+    settle();
+    EXPECT_EQ(buy->holdingQueries(), 16);
+    EXPECT_EQ(sell->holdingQueries(), 15);
+    EXPECT_EQ(servlet.count(QStringLiteral("hold_query")), 2) << "one query out per page";
+    ASSERT_TRUE(buy->isAppeared());
+
+    // An order from the buy page: the centre has it while both holdings answers are held.
+    IssueSale_OrderFormCell* form = buy->buyCell();
+    form->setInfo(memory->snapshot(IssueSale_MemoryData::kCommodityInfoDic)->value(QStringLiteral("C1")));
+    form->changeCommodituTD();
+    form->bsQuantityLabel()->setText(QStringLiteral("50"));
+    form->priceTF()->setText(QStringLiteral("10.5"));
+    form->quantityTF()->setText(QStringLiteral("12"));
+    form->orderSubmitClicked();
+    auto* card = qobject_cast<UtilTradeOrderAlertViewController*>(window->rootViewController()->topPresentedViewController());
+    ASSERT_TRUE(card) << "the order's confirmation";
+    card->okbuttonCilck();
+    ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 1; }, 10000))
+        << "the order waited behind the held queries";
+    ASSERT_TRUE(pumpUntil([&] { return AlertController::topAlert() != nullptr; }, 10000));
+    EXPECT_EQ(AlertController::topAlert()->message(), t("orderSuccess"));
+    EXPECT_EQ(buy->commodityInputView(), nullptr) << "the buy page's holdings are still held";
+    EXPECT_EQ(sell->commodityInputView(), nullptr) << "the sell page's holdings are still held";
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(t("confirmButtonTitile")));
+    settle();
+
+    // Another page of the container: both order pages are left when their queries fail (and
+    // the queries the accepted order asked after them fail too).
+    container->goToTargetPageWithIndex(0);
+    settle();
+    const int asked = servlet.count(QStringLiteral("hold_query"));
+    held->timeOut();
+    ASSERT_TRUE(pumpUntil([&] {
+        return buy->commodityInputView() && sell->commodityInputView() && !buy->isQueryingHoldings()
+               && !sell->isQueryingHoldings();
+    }));
+    EXPECT_GT(servlet.count(QStringLiteral("hold_query")), asked) << "the accepted order asked each page again";
+    settle();
+    EXPECT_EQ(busyAlerts(), QStringList()) << "a left page's failed query rose over another page";
+    EXPECT_TRUE(ModuleAlerts::waiting(profile.module.moduleKey()).isEmpty()) << "nor waits to";
+
+    // The buy page shown again asks afresh; its own failure is told over it.
+    const int before = servlet.count(QStringLiteral("hold_query"));
+    container->goToTargetPageWithIndex(1);
+    ASSERT_TRUE(pumpUntil([&] { return !busyAlerts().isEmpty(); }, 10000)) << "the page shown heard nothing of its failure";
+    EXPECT_EQ(servlet.count(QStringLiteral("hold_query")), before + 1);
+    EXPECT_EQ(busyAlerts().size(), 1);
 }

@@ -283,6 +283,49 @@ TEST_F(M3OrderPagesTest, SummaryFromFullRepliesAndTheEmptyBand)
     EXPECT_EQ(page->noDataView()->height(), 102);
 }
 
+// The page shown again and again while the centre holds its holdings answer asks once, and a
+// change asked meanwhile (a trade broadcast) leaves once, after it. The held queries failing
+// while a screen covers the page are not told over that screen; a failure of the page shown
+// is told over it.
+TEST_F(M3OrderPagesTest, APageShownAgainWhileItsHoldingsAreHeldAsksOnce)
+{
+    servlet.script(u("holding_query"), {betaRows("holding_query", hold("C1", "2", "5"))});
+    auto held = std::make_shared<FailExchange>();
+    held->setUrlPrefix(servlet.url(QString::fromLatin1(kBetaServletPath)));
+    held->setBodyMarker("holding_query");
+    held->setFault(FailExchange::Fault::StallAfterHeaders);
+    const ScopedExchange scoped(held);
+    auto* page = show<M3Trade_OrderPage>(OrderSide::Buy);
+    ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
+    NavigationController* nav = page->navigationController();
+    ASSERT_TRUE(nav);
+    for (int i = 0; i < 15; ++i) {
+        nav->pushViewController(new ViewController, false);
+        settle();
+        nav->popViewController(false);
+        settle();
+    }
+    page->queryHoldings();
+    page->queryHoldings();
+    settle();
+    EXPECT_EQ(holdingQueries(), 1) << "one query out";
+    EXPECT_TRUE(page->isQueryingHoldings());
+
+    nav->pushViewController(new ViewController, false);
+    settle();
+    held->timeOut();
+    ASSERT_TRUE(waitFor([&] { return holdingQueries() == 2 && !page->isQueryingHoldings(); }))
+        << "the change asked once more after the held query";
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList()) << "a covered page's failures rose over the screen on top";
+
+    nav->popViewController(false);
+    const QString busy = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(busy); })) << "the page shown heard nothing of its failure";
+    EXPECT_EQ(holdingQueries(), 3);
+    EXPECT_EQ(alertMessages(), QStringList{busy});
+}
+
 // The column titles and each side's quantities stay readable whatever width the table had
 // when it made their rows: titles of no width, or a quantity under its side's caption, hid
 // them on the running client.

@@ -202,6 +202,49 @@ TEST_F(M6OrderPageTest, SellPageAlwaysLoadsTheWholeList)
     EXPECT_EQ(page->noDataView()->height(), 112);
 }
 
+// The page shown again and again while the centre holds its holdings answer asks once, and a
+// change asked meanwhile (an accepted order's broadcast) leaves once, after it. The held
+// queries failing while a screen covers the page are not told over that screen; a failure
+// of the page shown is told over it.
+TEST_F(M6OrderPageTest, APageShownAgainWhileItsHoldingsAreHeldAsksOnce)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "s1")});
+    auto held = std::make_shared<FailExchange>();
+    held->setUrlPrefix(server.url(QString::fromLatin1(kAlphaTradePath)));
+    held->setBodyMarker("hold_query");
+    held->setFault(FailExchange::Fault::StallAfterHeaders);
+    const ScopedExchange scoped(held);
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
+    NavigationController* nav = page->navigationController();
+    ASSERT_TRUE(nav);
+    for (int i = 0; i < 15; ++i) {
+        nav->pushViewController(new ViewController, false);
+        settle();
+        nav->popViewController(false);
+        settle();
+    }
+    page->queryHoldings();
+    page->queryHoldings();
+    settle();
+    EXPECT_EQ(server.count(t("hold_query")), 1) << "one query out";
+    EXPECT_TRUE(page->isQueryingHoldings());
+
+    nav->pushViewController(new ViewController, false);
+    settle();
+    held->timeOut();
+    ASSERT_TRUE(waitFor([&] { return server.count(t("hold_query")) == 2 && !page->isQueryingHoldings(); }))
+        << "the change asked once more after the held query";
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList()) << "a covered page's failures rose over the screen on top";
+
+    nav->popViewController(false);
+    const QString busy = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+    ASSERT_TRUE(waitFor([&] { return alertMessages().contains(busy); })) << "the page shown heard nothing of its failure";
+    EXPECT_EQ(server.count(t("hold_query")), 3);
+    EXPECT_EQ(alertMessages(), QStringList{busy});
+}
+
 TEST_F(M6OrderPageTest, RefusedQueryChangesNothing)
 {
     server.script(t("hold_query"), {holdReply(holdRow("C1", "1", "3"), "s1"), resultOnly("hold_query", -9, t("忙"))});

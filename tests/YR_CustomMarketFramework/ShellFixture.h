@@ -43,7 +43,8 @@ protected:
     {
         if (!platformRequestQueue().waitForDone(ms)) return false;
         const std::shared_ptr<HttpTrade> dispatcher = CustomMarket_MemoryData::GetInstance()->quilvr_httpTrade;
-        return !dispatcher || dispatcher->communicateAsyncQueue().waitForDone(ms);
+        return !dispatcher
+               || (dispatcher->communicateAsyncQueue().waitForDone(ms) && dispatcher->communicateActionQueue().waitForDone(ms));
     }
 
     void SetUp() override

@@ -52,6 +52,15 @@ void FailExchange::release()
     changed_.notify_all();
 }
 
+void FailExchange::timeOut()
+{
+    {
+        std::lock_guard lock(mutex_);
+        timedOut_ = true;
+    }
+    changed_.notify_all();
+}
+
 bool FailExchange::waitUntilFaulting(int timeoutMs)
 {
     std::unique_lock lock(mutex_);
@@ -89,13 +98,14 @@ FailExchange::Held FailExchange::hold(int ms)
             held = Held::Released;
             break;
         }
+        if (timedOut_) break;
         if (PollingThread::currentThreadStopRequested()) {
             held = Held::Cancelled;
             break;
         }
         changed_.wait_until(lock, std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(10)));
     }
-    if (held == Held::TimedOut && released_) held = Held::Released;
+    if (held == Held::TimedOut && released_ && !timedOut_) held = Held::Released;
     --faulting_;
     return held;
 }

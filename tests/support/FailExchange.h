@@ -50,6 +50,10 @@ public:
     void setBodyMarker(const QByteArray& marker);
     // Ends every stall and delay now, and any that start later.
     void release();
+    // Ends every stall now as its time-out would (the exchange fails timed out), and any
+    // that start later: a held request's time-out without waiting it out. A delay ends as
+    // when its time has passed.
+    void timeOut();
 
     // Blocks until an exchange has reached its fault (a stall or delay is waiting), or
     // timeoutMs passes.
@@ -76,6 +80,7 @@ private:
     QString prefix_;
     QByteArray marker_;
     bool released_ = false;
+    bool timedOut_ = false;
     int faulting_ = 0;
     int returned_ = 0;
     HttpRequest last_;

@@ -34,7 +34,7 @@ using namespace IssueSaleColours;
 IssueSale_OrderPage::IssueSale_OrderPage(IssueSaleProfile profile, IssueSaleSide side, QWidget* parent)
     : IssueSale_BaseViewController(std::move(profile), parent), side_(IssueSaleSideTable::of(side)),
       form_(new IssueSale_OrderFormCell(issueProfile(), side, this)), table_(new TableView(this)),
-      holdingQueryDelay_(new ClockDelay(this))
+      holdingQuery_(this, QStringLiteral("hold_query")), holdingQueryDelay_(new ClockDelay(this))
 {
     setObjectName(issueProfile().module.className(side_.pageRole));
     table_->setDataSource(this);
@@ -127,7 +127,7 @@ void IssueSale_OrderPage::viewWillAppear(bool animated)
     // Asked on every showing (the first, a tab change, a screen popped), once: an order
     // that rested fills later, and nothing else tells the page of its new holding. A page
     // its container made beside the one shown asks nothing until it is shown itself.
-    queryHoldingCommodityData();
+    askHoldings(false);
     const IssueSale_NSUserDefaultsTools settings(issueProfile());
     if (!settings.isGuidePageTappedTrade()) showGuide(1);
     form_->VCviewWillAppear();
@@ -190,12 +190,27 @@ void IssueSale_OrderPage::showGuide(int step)
 
 void IssueSale_OrderPage::queryHoldingCommodityData()
 {
+    askHoldings(true);
+}
+
+void IssueSale_OrderPage::askHoldings(bool afresh)
+{
     ++holdingQueries_;
     showActivityIndicatorView();
     QPointer<IssueSale_OrderPage> self(this);
-    IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(issueProfile(), [self](const auto& rows) {
-        if (self) self->holdingsArrived(rows);
-    });
+    const IssueSaleProfile profile = issueProfile();
+    const auto send = [self, profile] {
+        IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(
+            profile,
+            [self](const auto& rows) {
+                if (self) self->holdingsArrived(rows);
+            },
+            [self](const QString& what) { return self && self->holdingQuery_.tellsFailure(what); });
+    };
+    const auto m = memory();
+    const std::shared_ptr<const void> on = m ? m->session()->httpTrade : nullptr;
+    if (afresh) holdingQuery_.askAfresh(on, send);
+    else holdingQuery_.ask(on, send);
 }
 
 void IssueSale_OrderPage::holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows)
@@ -213,7 +228,9 @@ void IssueSale_OrderPage::holdingsArrived(const IssueSale_MemoryData::HoldingRow
         inputView_->setTempHistoryArray(sellable);
         form_->searchBSQuanrity();
     }
-    hideActivityIndicatorView();
+    // A change asked meanwhile leaves now, and the page keeps waiting for it.
+    holdingQuery_.answered();
+    if (!holdingQuery_.inFlight()) hideActivityIndicatorView();
 }
 
 void IssueSale_OrderPage::makeInputView()

@@ -7,11 +7,15 @@
 // else the one remembered for this trader, market and side (when the day still lists it).
 // On disappearing it remembers the form's commodity. An accepted order of any of the
 // module's forms, and the module's trade notification, make the page query the holdings
-// again (after the module's delay); so does every showing after the first. Holding rows take their commodity into the form or
-// open its quotation; a commodity with the hiding status shows no buttons.
+// again (after the module's delay); so does every showing. One holdings query of the page
+// is in flight at a time (PageQuery): a showing takes the answer on its way, a change asks
+// once more after it; a failure is told only while the page is shown. Holding rows take
+// their commodity into the form or open its quotation; a commodity with the hiding status
+// shows no buttons.
 #include "IssueSaleTemplate/IssueSale_MainViewController.h"
 #include "IssueSaleTemplate/IssueSale_MemoryData.h"
 #include "IssueSaleTemplate/OrderEntry/IssueSaleOrderRules.h"
+#include "TradeKit/PageQuery.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -46,6 +50,8 @@ public:
     QString sellVHolding() const { return sellVHolding_; }
 
     // ---- what the page does
+    // The holdings asked again for a change (an accepted order, a trade): after the query
+    // in flight, if one is.
     void queryHoldingCommodityData();
     void VCreloadTableView(qreal height);
     void didSelectRowWithInfo(const Info& info);
@@ -66,7 +72,10 @@ public:
     const IssueSale_MemoryData::HoldingRows& holdingArray() const { return holdings_; }
     qreal formHeight() const { return formHeight_; }
     Info historyinfo() const { return historyInfo_; }
+    // How often the page asked for its holdings (sent or joined).
     int holdingQueries() const { return holdingQueries_; }
+    // Whether a holdings query of the page is on its way.
+    bool isQueryingHoldings() const { return holdingQuery_.inFlight(); }
     QWidget* guideView() const { return guide_; }
 
     // ---- table
@@ -89,6 +98,8 @@ private:
     std::shared_ptr<IssueSale_MemoryData> memory() const;
     Info storeCommodity(const QString& id) const;
     void holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows);
+    // Asks the holdings, for a showing (joins the query in flight) or for a change.
+    void askHoldings(bool afresh);
     void makeInputView();
     void giveFormInfo(const Info& info);
     void restoreHistory();
@@ -106,6 +117,7 @@ private:
     QString commondityID_;
     QString sellVHolding_;
     int holdingQueries_ = 0;
+    PageQuery holdingQuery_;
     // Holdings queries waiting for their delay on the injected clock (the GUI thread does
     // not block), so a test moves the delay by advancing its clock.
     ClockDelay* holdingQueryDelay_;

@@ -5,6 +5,7 @@
 #include "IssueSaleTemplate/Queries/IssueSaleRowViews.h"
 #include "TradeKit/AmountFormat.h"
 #include "TradeKit/ModuleNotifications.h"
+#include "TradeKit/PageQuery.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/MainQueue.h"
@@ -97,9 +98,11 @@ void IssueSale_HoldingQueryVC::query()
     showActivityIndicatorView();
     const QPointer<IssueSale_HoldingQueryVC> page(this);
     IssueSale_HoldingCommodityInfoTrade::getHoldingQueryDataWithBlack(
-        issueProfile(), [page](const IssueSale_MemoryData::HoldingRows& rows) {
+        issueProfile(),
+        [page](const IssueSale_MemoryData::HoldingRows& rows) {
             if (page) page->holdingsArrived(rows);
-        });
+        },
+        [page](const QString& what) { return PageQuery::tellsFailureOf(page.data(), QStringLiteral("hold_query"), what); });
 }
 
 void IssueSale_HoldingQueryVC::holdingsArrived(const IssueSale_MemoryData::HoldingRows& rows)

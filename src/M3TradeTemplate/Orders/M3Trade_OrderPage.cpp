@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -194,7 +195,7 @@ void M3Trade_OrderPage::viewWillAppear(bool animated)
 {
     M3Trade_BaseVC::viewWillAppear(animated);
     appearing();
-    MainQueue::post(this, [this] { queryHoldings(); });
+    MainQueue::post(this, [this] { askHoldings(false); });
     reload();
 }
 
@@ -212,6 +213,21 @@ void M3Trade_OrderPage::viewWillDisappear(bool animated)
 
 void M3Trade_OrderPage::queryHoldings()
 {
+    askHoldings(true);
+}
+
+void M3Trade_OrderPage::askHoldings(bool afresh)
+{
+    const auto m = memory();
+    if (!m || !m->session() || !m->session()->httpTrade) return;
+    const std::shared_ptr<const void> on = m->session()->httpTrade;
+    const auto send = [this] { sendHoldingQuery(); };
+    if (afresh) holdingQuery().askAfresh(on, send);
+    else holdingQuery().ask(on, send);
+}
+
+void M3Trade_OrderPage::sendHoldingQuery()
+{
     const auto m = memory();
     if (!m || !m->session() || !m->session()->httpTrade) return;
     auto request = profile().makeRecord<M3Trade_HoldingQueryRequsetVO>(QStringLiteral("HoldingQueryRequsetVO"));
@@ -224,7 +240,13 @@ void M3Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
 {
     const auto reply = std::dynamic_pointer_cast<M3Trade_HoldingQueryResponseVO>(responseVO);
     if (!reply) return;
+    // A change asked while this query was out leaves once its answer is taken.
+    const auto taken = qScopeGuard([this] { holdingQuery().answered(); });
     if (!profile().isSuccess(reply->result.get())) {
+        const qint64 code = reply->result ? reply->result->retCode() : 0;
+        if (!profile().isReLogonCode(code)
+            && !holdingQuery().tellsFailure(reply->result ? reply->result->retMessage : QString()))
+            return;
         M3Trade_Tools(profile()).processErrorResponse(AlertCause::outcome(), reply.get(), reply->result ? reply->result->retCode() : 0,
                                                       reply->result ? reply->result->retMessage : QString());
         return;
@@ -243,8 +265,10 @@ void M3Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
 
 void M3Trade_OrderPage::didFailWithError(const QorvError& error)
 {
+    const auto taken = qScopeGuard([this] { holdingQuery().answered(); });
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
+    if (!holdingQuery().tellsFailure(message)) return;
     M3Trade_Tools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 

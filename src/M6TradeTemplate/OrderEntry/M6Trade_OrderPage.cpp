@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 namespace qorv {
 
@@ -211,7 +212,7 @@ void M6Trade_OrderPage::quotationArrived(const QString& commodityID, const QStri
     bool held = false;
     for (const Line& line : lines_.lines()) held = held || line.commodityID == commodityID;
     if (!held || lastPrices_.value(commodityID) == lastPrice) return;
-    if (holdingQueryOut_) return;   // the answer on its way carries the newer profit too
+    if (holdingQuery().inFlight()) return;   // the answer on its way carries the newer profit too
     lastPrices_.insert(commodityID, lastPrice);
     queryHoldings();
 }
@@ -226,7 +227,7 @@ void M6Trade_OrderPage::viewWillAppear(bool animated)
 {
     M6Trade_BaseVC::viewWillAppear(animated);
     appearing();
-    queryHoldings();
+    askHoldings(false);
     reload();
 }
 
@@ -264,6 +265,21 @@ bool M6Trade_OrderPage::keepsStamp() const
 
 void M6Trade_OrderPage::queryHoldings()
 {
+    askHoldings(true);
+}
+
+void M6Trade_OrderPage::askHoldings(bool afresh)
+{
+    const auto m = memory();
+    if (!m || !m->session()->httpTrade) return;
+    const std::shared_ptr<const void> on = m->session()->httpTrade;
+    const auto send = [this] { sendHoldingQuery(); };
+    if (afresh) holdingQuery().askAfresh(on, send);
+    else holdingQuery().ask(on, send);
+}
+
+void M6Trade_OrderPage::sendHoldingQuery()
+{
     const auto m = memory();
     if (!m || !m->session()->httpTrade) return;
     auto request = profile().makeRecord<M6Trade_PositionSummaryRequestVO>(QStringLiteral("PositionSummaryRequestVO"));
@@ -271,7 +287,6 @@ void M6Trade_OrderPage::queryHoldings()
     request->sessionID = m->sessionID();
     holdingAsk_ = holdings_.ask(m->epoch(), !keepsStamp());
     request->maxUpdateTime = holdingAsk_.held;
-    holdingQueryOut_ = true;
     m->httpTrade()->sendAsynchronousRequestVO(request, ResponseDelegate(this));
 }
 
@@ -279,9 +294,11 @@ void M6Trade_OrderPage::didReceiveResponseVO(const std::shared_ptr<ResponseVO>& 
 {
     const auto reply = std::dynamic_pointer_cast<M6Trade_PositionSummaryResponseVO>(responseVO);
     if (!reply) return;
-    holdingQueryOut_ = false;
+    // A change asked while this query was out leaves once its answer is taken.
+    const auto taken = qScopeGuard([this] { holdingQuery().answered(); });
     const qint64 code = reply->result ? reply->result->retCode() : 0;
     if (code < 0) {
+        if (!profile().isReLogonCode(code) && !holdingQuery().tellsFailure(reply->result->retMessage)) return;
         M6Trade_SystemTools(profile()).processErrorResponse(AlertCause::outcome(), reply.get(), code, reply->result->retMessage);
         return;
     }
@@ -314,9 +331,10 @@ void M6Trade_OrderPage::takeWholeAnswer(const std::shared_ptr<ResponseVO>& respo
 
 void M6Trade_OrderPage::didFailWithError(const QorvError& error)
 {
-    holdingQueryOut_ = false;
+    const auto taken = qScopeGuard([this] { holdingQuery().answered(); });
     const QString message = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), message);
+    if (!holdingQuery().tellsFailure(message)) return;
     M6Trade_SystemTools(profile()).processNSError(AlertCause::outcome(), &error, message);
 }
 

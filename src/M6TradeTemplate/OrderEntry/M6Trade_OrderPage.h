@@ -89,13 +89,12 @@ public:
     const QList<Line>& positionInfoArray() const { return lines_.lines(); }
     // The holdings' stamp as received (empty: the next query asks the whole list).
     QString maxUpdateTime() const { return holdings_.heldText(); }
-    // Whether a holdings query is on its way.
-    bool isQueryingHoldings() const { return holdingQueryOut_; }
 
     // What the trader does.
     void searchCommodity() override;
     // The search screen's answer (none: nothing changes).
     void searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity);
+    // The holdings asked again for a change: after the query in flight, if one is.
     void queryHoldings() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
@@ -124,6 +123,9 @@ protected:
 private:
     std::shared_ptr<M6Trade_MemoryData> memory() const;
     void recvBcast(const QString& name);
+    // Asks the holdings for a showing (joins the query in flight) or for a change.
+    void askHoldings(bool afresh);
+    void sendHoldingQuery();
     // Whether this page's query carries its stamp and its replies merge.
     bool keepsStamp() const;
     // A quotation of a commodity held: the lines' profit follows the market, so the shown
@@ -134,7 +136,6 @@ private:
     // The holdings, asked by stamp: whole in each session's first ask (StampedList).
     StampedList holdings_{StampedList::Kind::Stamped, QStringLiteral("holdings")};
     StampedList::Ask holdingAsk_;   // the ask of the query on its way
-    bool holdingQueryOut_ = false;
     QHash<QString, QString> lastPrices_;   // commodity ID -> last price that asked
     QList<NotificationCenter::ObserverId> observers_;
 };
