@@ -1,10 +1,10 @@
 #include "DirectSellM3/DirectSellM3_LogonVC.h"
 
 #include "FrameworkInterface/ModuleRegistry.h"
-#include "TradeKit/ModuleAlerts.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "PlatformRecords/AccountRecords.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/DispatchQueue.h"
 #include "platform/KeychainItems.h"
 #include "platform/MainQueue.h"

@@ -72,7 +72,6 @@ public:
     // start query answered with it). Until then a confirm goes no further than
     // mayConfirm(): the trader hears what is missing, never a check that blames a field.
     void setCommodityRowArrived() { commodityRow_ = true; }
-    bool hasCommodityRow() const { return commodityRow_; }
     // Whether a confirm may go on to the form's checks: once the commodity's row is there.
     // Before, it tells the trader that the commodity's information has not come yet (a
     // form check on the module's road) and answers false.
