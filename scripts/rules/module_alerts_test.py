@@ -93,6 +93,50 @@ QUEUED_RIGHT = textwrap.dedent("""\
     """)
 
 
+# An error tool's refusal with a block that returns when the answer has no words: nothing is
+# told, the block never runs.
+SILENT_OUTCOME = textwrap.dedent("""\
+    void Tool::processErrorResponse(const AlertCause& cause, qint64 code, const QString& errorMsg,
+                                    std::function<void()> errorBreak) const
+    {
+        if (reportedReLogon(code, errorMsg)) return;
+        if (errorMsg.isEmpty()) {
+            QORV_LOG_ERROR("no words");
+            return;
+        }
+        ModuleAlerts::showChoice(module, cause, title, errorMsg, ok, QString(), std::move(errorBreak), {});
+    }
+    """)
+
+# The same road told in words, a guard that lets only what is no outcome go silent, a form
+# check without words, and a guard that goes on when there are words.
+SILENT_RIGHT = textwrap.dedent("""\
+    void Tool::processErrorResponse(const AlertCause& cause, qint64 code, const QString& errorMsg,
+                                    std::function<void()> errorBreak) const
+    {
+        ModuleAlerts::showChoice(module, cause, title, ModuleAlerts::refusalWords(profile, code, errorMsg), ok,
+                                 QString(), std::move(errorBreak), {});
+    }
+    void ModuleAlerts::showChoice(const QString& module, const AlertCause& cause, const QString& message)
+    {
+        if (message.isEmpty() && !cause.isOutcome()) return;
+        present(module, cause, make);
+    }
+    void Form::showAlert(const QString& message) const
+    {
+        if (message.isEmpty()) return;
+        ModuleAlerts::showMessage(module, AlertCause::repeating(QStringLiteral("form check")), title, message, ok);
+    }
+    void Page::told(const Reply& reply)
+    {
+        if (!reply.result->retMessage.isEmpty()) {
+            ModuleAlerts::showMessage(module, AlertCause::outcome(), title, reply.result->retMessage, ok);
+            return;
+        }
+    }
+    """)
+
+
 class ModuleAlertsTest(unittest.TestCase):
     def run_check(self, files):
         done = run_checker(SCRIPT, files)
@@ -163,6 +207,33 @@ class ModuleAlertsTest(unittest.TestCase):
         self.assertEqual((code, out), (0, []))
         bare = QUEUED_QUESTION.replace("    ModuleAlerts::showChoice", "    // not a confirmation:\n    ModuleAlerts::showChoice")
         code, out = self.run_check({"src/IssueM6/Page.cpp": bare})
+        self.assertEqual(code, 1)
+
+    def test_an_outcome_road_that_returns_for_want_of_words_is_refused(self):
+        for rel in ("src/IssueSaleTemplate/IssueSale_ProcessErrorTool.cpp", "src/TradeKit/ModuleAlerts.cpp",
+                    "src/BankKit/BankKit_Tools.cpp"):
+            with self.subTest(rel):
+                code, out = self.run_check({rel: SILENT_OUTCOME})
+                self.assertEqual(code, 1)
+                self.assertEqual(out, ["%s:5: if (errorMsg.isEmpty()) {" % rel])
+        # A reply's message read through its record, in one line.
+        one_line = SILENT_OUTCOME.replace("if (errorMsg.isEmpty()) {\n        QORV_LOG_ERROR(\"no words\");\n        return;\n    }",
+                                          "if (reply->result->retMessage.trimmed().isEmpty()) return;")
+        code, out = self.run_check({"src/SaleM3/Pick.cpp": one_line})
+        self.assertEqual(out, ["src/SaleM3/Pick.cpp:5: if (reply->result->retMessage.trimmed().isEmpty()) return;"])
+
+    def test_words_given_a_silence_spared_to_what_is_no_outcome_and_form_checks_pass(self):
+        code, out = self.run_check({"src/IssueSaleTemplate/IssueSale_ProcessErrorTool.cpp": SILENT_RIGHT,
+                                    "src/TradeKit/ModuleAlerts.cpp": SILENT_RIGHT})
+        self.assertEqual((code, out), (0, []))
+
+    def test_a_silent_outcome_marked_as_none_must_say_why(self):
+        said = SILENT_OUTCOME.replace("    if (errorMsg.isEmpty()) {",
+                                      "    // not an outcome: the tool's answers to a poll only\n    if (errorMsg.isEmpty()) {")
+        code, out = self.run_check({"src/M6TradeTemplate/Tools.cpp": said})
+        self.assertEqual((code, out), (0, []))
+        bare = SILENT_OUTCOME.replace("    if (errorMsg.isEmpty()) {", "    // not an outcome:\n    if (errorMsg.isEmpty()) {")
+        code, out = self.run_check({"src/M6TradeTemplate/Tools.cpp": bare})
         self.assertEqual(code, 1)
 
     def test_screens_outside_the_trading_modules_are_not_read(self):

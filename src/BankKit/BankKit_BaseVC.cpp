@@ -1,6 +1,7 @@
 #include "BankKit/BankKit_BaseVC.h"
 
 #include "TradeKit/ConfirmationSession.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "TradeKit/TitleTabFrameVC.h"
 #include "platform/ui/NavigationController.h"
@@ -107,7 +108,10 @@ void BankKit_BaseVC::MovementRoad::succeeded(const MovementSuccess& success) con
     } else {
         const QPointer<BankKit_BaseVC> guard = screen;
         const BankKit_Tools tools(profile);
-        tools.showAlertControlWithMessageString(AlertCause::outcome(), success.message, profile.text(profile.alertKeys.confirm),
+        // A success the bank answered without words is told as accepted: unseen, its
+        // confirm (which clears the form) would never run.
+        tools.showAlertControlWithMessageString(AlertCause::outcome(), ModuleAlerts::acceptanceWords(profile.module, 0, success.message),
+                                                profile.text(profile.alertKeys.confirm),
                                                 [guard, confirmed = success.confirmed] {
                                                     if (guard && confirmed) confirmed();
                                                 });

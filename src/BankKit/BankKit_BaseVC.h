@@ -79,7 +79,8 @@ public:
     };
     // What the trader is told of a success, made from the answer alone.
     struct MovementSuccess {
-        // Shown with the module's confirm button (nothing for an empty message).
+        // Shown with the module's confirm button (an empty one in the module's words of an
+        // accepted request).
         QString message;
         // The button's action on the screen; skipped once the screen is gone.
         std::function<void()> confirmed;

@@ -26,7 +26,8 @@ void BankKit_Tools::processErrorResponse(const AlertCause& cause, qint64 code, c
 {
     if (!profile_.isReLogonCode(code)) {
         if (profile_.errorAlertShown) profile_.errorAlertShown(code);
-        ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title), message,
+        ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(profile_.alertKeys.title),
+                                  ModuleAlerts::refusalWords(profile_.module, code, message),
                                   text(profile_.alertKeys.confirm), AlertAction::Style::Default);
         return;
     }

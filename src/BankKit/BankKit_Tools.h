@@ -42,9 +42,10 @@ public:
     // A transport failure: the message with one confirm button (cancel style).
     void processNSError(const AlertCause& cause, const QString& message) const;
     void showAlertControlWithMessageString(const AlertCause& cause, const QString& message) const;
-    // Nothing for a missing or empty message; otherwise one button, titled button, whose
-    // then (may be empty) runs after the alert has closed. A question before an action is
-    // no notice: it is asked with its session (SessionConfirmation::ask).
+    // One button, titled button, whose then (may be empty) runs after the alert has closed.
+    // An outcome without a message is still told (ModuleAlerts), and its button runs then;
+    // anything else without one says nothing. A question before an action is no notice: it
+    // is asked with its session (SessionConfirmation::ask).
     void showAlertControlWithMessageString(const AlertCause& cause, const QString& message, const QString& button,
                                            std::function<void()> then) const;
     // GUI thread: a light grey panel 50 points high and 80 narrower than the window,

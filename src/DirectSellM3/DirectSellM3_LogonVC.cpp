@@ -4,6 +4,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/TraderSessionRecords.h"
 #include "PlatformRecords/AccountRecords.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "platform/DispatchQueue.h"
 #include "platform/KeychainItems.h"
 #include "platform/MainQueue.h"
@@ -218,7 +219,9 @@ void DirectSellM3_LogonVC::queryTradeLogin(const QString& encryption)
             const qint64 session = result ? result->retCode() : 0;
             if (session <= 0) {
                 QORV_LOG_ERROR("###市场交易登录请求出错:%@", result ? result->retMessage : QString());
-                DirectSellM3_Tools().showMessage(AlertCause::outcome(), result ? result->retMessage : QString());
+                DirectSellM3_Tools().showMessage(
+                    AlertCause::outcome(),
+                    ModuleAlerts::refusalWords(directSellM3Profile().module, session, result ? result->retMessage : QString()));
                 return;
             }
             // The session never reaches the log; only that the logon succeeded.

@@ -23,15 +23,18 @@ QString IssueSale_ProcessErrorTool::text(const QString& key) const
 void IssueSale_ProcessErrorTool::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode,
                                                       const QString& errorMsg) const
 {
-    if (!reportedReLogon(response, errorCode, errorMsg)) processMessage(cause, errorMsg);
+    if (!reportedReLogon(response, errorCode, errorMsg))
+        processMessage(cause, ModuleAlerts::refusalWords(profile_.module, errorCode, errorMsg));
 }
 
 void IssueSale_ProcessErrorTool::processErrorResponse(const AlertCause& cause, const ResponseVO* response, qint64 errorCode,
                                                       const QString& errorMsg, std::function<void()> errorBreak) const
 {
     if (reportedReLogon(response, errorCode, errorMsg)) return;
-    // One button, the confirm title, that runs the block.
-    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), errorMsg,
+    // One button, the confirm title, that runs the block: an answer without words is told in
+    // the module's words for its code, and its button runs the block all the same.
+    ModuleAlerts::showChoice(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")),
+                             ModuleAlerts::refusalWords(profile_.module, errorCode, errorMsg),
                              text(QStringLiteral("confirmButtonTitile")), QString(), std::move(errorBreak), {});
 }
 

@@ -51,7 +51,7 @@ void M3Trade_Tools::processErrorResponse(const AlertCause& cause, const Response
         ModuleAlerts::reportReLogon(&memory->latch(), errorMsg, std::move(host), [&memory] { memory->dispose(); });
         return;
     }
-    showMessage(cause, errorMsg);
+    showMessage(cause, ModuleAlerts::refusalWords(profile_.module, errorCode, errorMsg));
 }
 
 void M3Trade_Tools::processNSError(const AlertCause& cause, const QorvError* error, const QString& errorMsg) const

@@ -29,7 +29,8 @@ void M6Trade_SystemTools::processErrorResponse(const AlertCause& cause, const Re
         ModuleAlerts::reportReLogon(&memory->reLogonLatch(), errorMsg, std::move(host), [&memory] { memory->dispose(); });
         return;
     }
-    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")), errorMsg,
+    ModuleAlerts::showMessage(profile_.module.moduleKey(), cause, text(QStringLiteral("promptInfo")),
+                              ModuleAlerts::refusalWords(profile_.module, errorCode, errorMsg),
                               text(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
 }
 

@@ -42,7 +42,7 @@ void QuoteTrade_ProcessErrorTool::processErrorResponse(const AlertCause& cause, 
                                                        ViewController* presenter) const
 {
     if (!profile_.presenterEndsSession(code)) {
-        processMessage(cause, message, presenter);
+        processMessage(cause, ModuleAlerts::refusalWords(profile_.module, code, message), presenter);
         return;
     }
     ModuleAlerts::reportReLogonOf(QuoteTrade_MemoryData::existingFor(profile_), message);

@@ -22,11 +22,14 @@ QString LostAnswer::text(const QorvError& error, const ModuleProfile& module)
 
 QString LostAnswer::textForAbsentTrader(const QString& told)
 {
-    // The kit's sentence and the M3 modules' own (orders and declarations), each with what
-    // it says instead: the lists being asked again are not this trader's.
+    // Every sentence of the modules' unknown outcomes that promises a re-query, each with
+    // what it says instead: the lists being asked again are not this trader's, or there
+    // are none. The kit's (the M6 modules'), the M3 modules' (orders and declarations) and
+    // the quote modules' (orders alone).
     static const char* const sentences[][2] = {
         {"requestOutcomeUnknownRequery", "requestOutcomeUnknownAway"},
         {"requestOutcomeUnknownRequeryDeclarations", "requestOutcomeUnknownAwayDeclarations"},
+        {"requestOutcomeUnknownRequeryOrders", "requestOutcomeUnknownAwayOrders"},
     };
     const Bundle kit(QStringLiteral("TradeKitBundle"));
     QString text = told;

@@ -7,6 +7,7 @@
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ResetHooks.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/MainWindow.h"
 
 #include <QGraphicsOpacityEffect>
@@ -198,6 +199,36 @@ void ModuleAlerts::endSessions()
     endAllSessions();
 }
 
+namespace {
+// What the answer said, else the module's own words for its code; null when neither has any.
+QString saidOrOwnWords(const ModuleProfile& module, qint64 code, const QString& said)
+{
+    if (!said.trimmed().isEmpty()) return said;
+    const QString key = QStringLiteral("retCode%1").arg(code);
+    const QString own = module.bundle().localizedString(key);
+    return own != key ? own : QString();
+}
+} // namespace
+
+QString ModuleAlerts::refusalWords(const ModuleProfile& module, qint64 code, const QString& said)
+{
+    const QString words = saidOrOwnWords(module, code, said);
+    if (!words.isNull()) return words;
+    return Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("outcomeRefusedWithoutWords")).arg(code);
+}
+
+QString ModuleAlerts::acceptanceWords(const ModuleProfile& module, qint64 code, const QString& said)
+{
+    const QString words = saidOrOwnWords(module, code, said);
+    if (!words.isNull()) return words;
+    return Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("outcomeAcceptedWithoutWords"));
+}
+
+QString ModuleAlerts::outcomeWithoutWords()
+{
+    return Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("outcomeWithoutWords"));
+}
+
 QString ModuleAlerts::outcomeOfTrader(const QString& traderID, const QString& message)
 {
     return kOutcomeOfTraderText.arg(traderID, message);
@@ -245,6 +276,12 @@ void raiseAlert(const QString& module, const AlertCause& why, std::function<Aler
         if (sessionNotice && logonAgainAlertShown()) return;
         AlertController* alert = make();
         if (!alert) return;
+        // An outcome is told whatever its road had to say: a blank alert would leave the
+        // trader guessing whether his action was taken.
+        if (why.isOutcome() && alert->message().isEmpty()) {
+            QORV_LOG_ERROR("%@ outcome raised without words: %@", module, alert->title());
+            alert->setMessage(ModuleAlerts::outcomeWithoutWords());
+        }
         MainWindow* window = MainWindow::keyWindow();
         const Waiting raised{alert, why.key(alert->title(), alert->message()), presenter, window, window != nullptr,
                              session, sessionNotice};
@@ -339,11 +376,9 @@ void ModuleAlerts::showChoice(const QString& module, const AlertCause& cause, co
                               const QString& message, const QString& positiveName, const QString& negativeName,
                               std::function<void()> positiveHandler, std::function<void()> negativeHandler)
 {
-    if (message.isEmpty()) {
-        // An outcome's road passes its words in; one that has none is a fault to be found.
-        if (cause.isOutcome()) QORV_LOG_ERROR("%@ outcome not shown (it has no message): %@", module, title);
-        return;
-    }
+    // A form check or a repeat without words has nothing to say; an outcome is told all the
+    // same (present() gives it words), and its buttons run their blocks.
+    if (message.isEmpty() && !cause.isOutcome()) return;
     present(module, cause, [=] {
         auto* a = new AlertController(title, message);
         if (!positiveName.isNull())

@@ -34,6 +34,7 @@
 // maker captured may be gone by its turn) and kept off screen until then.
 #include "platform/ui/AlertController.h"
 #include "TradeKit/AlertCause.h"
+#include "TradeKit/ModuleProfile.h"
 
 class QWidget;
 
@@ -50,7 +51,8 @@ namespace ModuleAlerts {
 // Presents the alert make() builds for the module (a profile's module key) over the key
 // window, or by presenter when one is given and still there at its turn; it waits while
 // the module shows another, and is dropped when a repeat of the same source and text shows
-// or waits already.
+// or waits already. An outcome's alert built without a message is told in
+// outcomeWithoutWords(), never left blank.
 void present(const QString& module, const AlertCause& cause, std::function<AlertController*()> make,
              QPointer<ViewController> presenter = nullptr);
 // Whether the module has an alert on screen (GUI thread).
@@ -72,6 +74,18 @@ void endSessions();
 inline const QString kOutcomeOfTraderText = QStringLiteral("交易员%1：%2");
 QString outcomeOfTrader(const QString& traderID, const QString& message);
 
+// An outcome without words is still told. What a refused answer with code is told in: what
+// it said, when it said anything; else the module's own words for the code (its string
+// table's "retCode<code>", as "retCode-1681"); else a plain refusal naming the code. Every
+// error tool passes its refusals' words through it.
+QString refusalWords(const ModuleProfile& module, qint64 code, const QString& said);
+// The same for an accepted answer: what it said, else the module's words for its code, else
+// the kit's plain acceptance.
+QString acceptanceWords(const ModuleProfile& module, qint64 code, const QString& said);
+// What an outcome raised without a message is told (its road knew no code): that the
+// centre gave no words, so the trader checks before acting again.
+QString outcomeWithoutWords();
+
 // The module's alerts waiting their turn, oldest first (GUI thread).
 QList<AlertController*> waiting(const QString& module);
 
@@ -84,8 +98,10 @@ void showMessage(const QString& module, const AlertCause& cause, const QString& 
 // logon-again alert is on screen, and taken off the screen when that alert rises: the
 // trader hears of the lost session once, from the alert that offers the way on.
 void showSessionEnded(const QString& module, const QString& title, const QString& message, const QString& button);
-// Nothing for an empty message; otherwise a button for each given (non-null) title, both
-// default style, the positive one first; a handler may be empty.
+// A button for each given (non-null) title, both default style, the positive one first; a
+// handler may be empty. An outcome without a message is told all the same (in
+// outcomeWithoutWords()) and its buttons run their handlers; only what is no outcome (a form
+// check, a poller's repeat) says nothing for an empty message.
 void showChoice(const QString& module, const AlertCause& cause, const QString& title, const QString& message,
                 const QString& positiveName,
                 const QString& negativeName, std::function<void()> positiveHandler,

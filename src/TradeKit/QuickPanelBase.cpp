@@ -161,6 +161,17 @@ void QuickPanelBase::close()
     panel->deleteLater();
 }
 
+bool QuickPanelBase::mayConfirm() const
+{
+    if (commodityRow_) return true;
+    const Bundle bundle = module_.bundle();
+    ModuleAlerts::showMessage(module_.moduleKey(), AlertCause::repeating(QStringLiteral("form check")),
+                              bundle.localizedString(QStringLiteral("promptInfo")),
+                              Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("quickPanelCommodityMissing")),
+                              bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
+    return false;
+}
+
 void QuickPanelBase::refuse(const ResponseVO* reply, qint64 code, const QString& message)
 {
     // The module's session is gone on a re-logon code: the panel goes with it.
@@ -176,7 +187,8 @@ bool QuickPanelBase::RefusalRoad::tell(const ResponseVO* reply, qint64 code, con
     if (ended && LostSessionReport::report(message, marketID, traderID)) return true;
     // On the module's road: a form check on screen keeps it waiting, never drops it.
     const Bundle bundle = module.bundle();
-    ModuleAlerts::showMessage(module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")), message,
+    ModuleAlerts::showMessage(module.moduleKey(), AlertCause::outcome(), bundle.localizedString(QStringLiteral("promptInfo")),
+                              ModuleAlerts::refusalWords(module, code, message),
                               bundle.localizedString(QStringLiteral("confirmButtonTitile")), AlertAction::Style::Default);
     return ended;
 }

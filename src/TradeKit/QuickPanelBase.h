@@ -68,6 +68,15 @@ public:
     // Removes the panel from its parent view controller and its superview, and lets it go.
     void close();
 
+    // The commodity's row the panel checks and confirms an order against has come (its
+    // start query answered with it). Until then a confirm goes no further than
+    // mayConfirm(): the trader hears what is missing, never a check that blames a field.
+    void setCommodityRowArrived() { commodityRow_ = true; }
+    // Whether a confirm may go on to the form's checks: once the commodity's row is there.
+    // Before, it tells the trader that the commodity's information has not come yet (a
+    // form check on the module's road) and answers false.
+    bool mayConfirm() const;
+
     InFlightLock& orderLock() { return orderLock_; }
     const InFlightLock& orderLock() const { return orderLock_; }
     // A refused order (a negative code): the re-logon road and closing, or the message.
@@ -102,6 +111,7 @@ private:
     std::shared_ptr<HttpTrade> httpTrade_;
     InFlightLock orderLock_;
     bool closed_ = false;
+    bool commodityRow_ = false;
     NotificationCenter::ObserverId priceObserver_ = 0;
     NotificationCenter::ObserverId sessionEndObserver_ = 0;
     std::function<void()> closing_;

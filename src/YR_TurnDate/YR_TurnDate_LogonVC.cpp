@@ -96,7 +96,8 @@ void YR_TurnDateLogonVC::logonClicked(Mode mode)
         const qint64 session = result ? result->retCode() : 0;
         if (session < 1) {
             QORV_LOG_INFO("调期交易独立登录失败");
-            self->showMessage(AlertCause::outcome(), result ? result->retMessage : QString());
+            self->showMessage(AlertCause::outcome(), ModuleAlerts::refusalWords(turnDateProfile().module, session,
+                                                                                result ? result->retMessage : QString()));
             return;
         }
         QORV_LOG_INFO("调期交易独立登录成功");

@@ -12,6 +12,9 @@
 #include "support/FakeHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
+#include "support/WordlessRefusalCases.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "platform/ui/Bundle.h"
 
 #include <QLabel>
 #include <thread>
@@ -158,6 +161,27 @@ TEST_F(BankKitTest, ReLogonCodesEndTheSessionOthersAreShown)
     }
 }
 
+// A refusal answered without words is told all the same, naming its code; a notice of an
+// outcome handed no words (an accepted movement the bank said nothing of) still shows, and
+// its button runs what it was given (the form's clearing).
+TEST_F(BankKitTest, AnOutcomeWithoutWordsIsToldAndItsButtonRunsItsBlock)
+{
+    setUpSession(QStringLiteral("http://127.0.0.1:9/bank"));
+    const BankKit_Tools tools(profile);
+    expectEveryRefusalToldInWords(
+        [&](qint64 code, const QString& said, std::function<void()>) { tools.processErrorResponse(AlertCause::outcome(), code, said); },
+        false);
+    int cleared = 0;
+    tools.showAlertControlWithMessageString(AlertCause::outcome(), QString(), QStringLiteral("确定"), [&] { ++cleared; });
+    ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }));
+    EXPECT_EQ(messagesShown(), QStringList{ModuleAlerts::outcomeWithoutWords()});
+    ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+    settle();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(ModuleAlerts::acceptanceWords(profile.module, 0, QString()),
+              Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("outcomeAcceptedWithoutWords")));
+}
+
 // Replies of one session may carry a re-logon code many times and on several threads:
 // trade management is called once; the next session may be ended again.
 TEST_F(BankKitTest, OneHostCallPerSession)
@@ -177,14 +201,16 @@ TEST_F(BankKitTest, OneHostCallPerSession)
     EXPECT_EQ(host.received(), (QStringList{QStringLiteral("请重新登录"), QStringLiteral("next session")}));
 }
 
-// The notice with a way on: nothing for an empty message, one button that runs its action
-// after the alert has closed, under the bank's title.
+// The notice with a way on: one button that runs its action after the alert has closed,
+// under the bank's title. What is no outcome says nothing without words (an outcome without
+// words is told all the same: AnOutcomeWithoutWordsIsToldAndItsButtonRunsItsBlock).
 TEST_F(BankKitTest, NoticeWithAnAction)
 {
     const BankKit_Tools tools(profile);
     int ran = 0;
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QString(), QStringLiteral("是"), [&] { ++ran; });
-    tools.showAlertControlWithMessageString(AlertCause::outcome(), QStringLiteral(""), QStringLiteral("是"), {});
+    const AlertCause check = AlertCause::repeating(QStringLiteral("form check"));
+    tools.showAlertControlWithMessageString(check, QString(), QStringLiteral("是"), [&] { ++ran; });
+    tools.showAlertControlWithMessageString(check, QStringLiteral(""), QStringLiteral("是"), {});
     settle();
     EXPECT_TRUE(messagesShown().isEmpty());
 

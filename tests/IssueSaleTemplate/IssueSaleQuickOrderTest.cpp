@@ -8,6 +8,7 @@
 #include "TradeKit/QuantityKeypad.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -253,6 +254,25 @@ TEST_F(IssueSaleQuickOrderTest, OrderButtonStateAndChecks)
     settle();
     EXPECT_TRUE(watched.isNull() || (watched->isClosed() && !watched->isVisible()));
     EXPECT_TRUE(host->childViewControllers().isEmpty()) << "the screen left its host";
+}
+
+// Confirmed before the commodity's row has come (the start's commodity answer has none), the
+// panel judges nothing: it says the commodity's information is missing, never that the
+// price typed is wrong, and no card rises and nothing is sent.
+TEST_F(IssueSaleQuickOrderTest, AConfirmBeforeTheCommodityRowSaysWhatIsMissing)
+{
+    servlet.script(QStringLiteral("commodity_query"), {omegaCommodities(QString())});
+    IssueSale_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(pumpUntil([&] { return panel->bsQuantityLabel()->text() == t("30"); }, 30000));
+    settle();
+    ASSERT_FALSE(panel->info());
+    panel->priceTF()->setText(t("10.05"));
+    panel->quantityTF()->setText(t("1"));
+    panel->buttonBuyOrderClick();
+    ASSERT_TRUE(pumpUntil([&] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(alertMessages(), QStringList{Bundle(t("TradeKitBundle")).localizedString(t("quickPanelCommodityMissing"))});
+    EXPECT_EQ(confirmation(), nullptr);
+    EXPECT_EQ(servlet.count(QStringLiteral("order")), 0);
 }
 
 TEST_F(IssueSaleQuickOrderTest, RefusalsByCode)

@@ -2,6 +2,7 @@
 #include "IssueSaleTemplate/IssueSale_ProcessErrorTool.h"
 #include "IssueSaleTemplate/IssueSale_Tools.h"
 #include "platform/ui/Bundle.h"
+#include "support/WordlessRefusalCases.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,31 @@ TEST_F(IssueSaleToolsTest, ReLogonCodesCallTheHostOncePerSessionOtherCodesShowOn
     IssueSale_ProcessErrorTool(keeping).processErrorResponse(AlertCause::outcome(), nullptr, -9003, QStringLiteral("保留"));
     ASSERT_TRUE(pumpUntil([&] { return facade.received().size() == 2; }));
     EXPECT_FALSE(kept->isDisposed());
+}
+
+// A refusal answered without words is told all the same, in both forms of the tool; the
+// form with a block runs it from the alert's button (a pick refused -1681 closes its sheet
+// there).
+TEST_F(IssueSaleToolsTest, ARefusalWithoutWordsIsToldAndItsButtonRunsTheBlock)
+{
+    startSession();
+    const IssueSale_ProcessErrorTool tool(profile);
+    {
+        SCOPED_TRACE("without a block");
+        expectEveryRefusalToldInWords(
+            [&](qint64 code, const QString& said, std::function<void()>) {
+                tool.processErrorResponse(AlertCause::outcome(), nullptr, code, said);
+            },
+            false);
+    }
+    {
+        SCOPED_TRACE("with a block");
+        expectEveryRefusalToldInWords(
+            [&](qint64 code, const QString& said, std::function<void()> block) {
+                tool.processErrorResponse(AlertCause::outcome(), nullptr, code, said, std::move(block));
+            },
+            true);
+    }
 }
 
 TEST(IssueSaleErrorTool, NumericSortByFieldType)

@@ -10,6 +10,7 @@
 #include "TradeKit/QuantityKeypad.h"
 #include "platform/DispatchQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -320,6 +321,27 @@ TEST_F(M3QuickPanelTest, ItsOwnChecks)
     panel->rotBtnClicked();
     panel->submitBtnClicked();
     EXPECT_TRUE(confirmation());
+}
+
+// Confirmed before the commodity's row has come (the start's commodity answer lacks it), the
+// panel judges nothing: it says the commodity's information is missing, never that the
+// price typed is wrong, and no card rises and nothing is sent.
+TEST_F(M3QuickPanelTest, AConfirmBeforeTheCommodityRowSaysWhatIsMissing)
+{
+    servlet.script(u("query_commodity"), {betaRows("query_commodity", QStringLiteral("<REC><CO_I>P0</CO_I><CO_N>别的</CO_N></REC>"))});
+    M3Trade_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(waitFor([&] {
+        return servlet.count(u("query_commodity")) == 1 && !panel->directFirmBreedArray().isEmpty() &&
+               panel->priceTF()->text() == u("12.35");
+    }));
+    settle();
+    ASSERT_FALSE(panel->rec());
+    panel->quantityTF()->setText(u("1"));
+    panel->submitBtnClicked();
+    ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(alertMessages(), QStringList{Bundle(u("TradeKitBundle")).localizedString(u("quickPanelCommodityMissing"))});
+    EXPECT_FALSE(confirmation());
+    EXPECT_EQ(servlet.count(u("order_submit")), 0);
 }
 
 TEST_F(M3QuickPanelTest, TheCloseElementAndSuccessClosingOnTheButton)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include "support/WorkerDoor.h"
+#include "support/WordlessRefusalCases.h"
+#include "M3TradeTemplate/M3Trade_Tools.h"
 
 using namespace qorv;
 using namespace qorv::test;
@@ -543,4 +545,15 @@ TEST_F(M3TradeMemoryTest, PickerListsAreBuiltAtTheStartAndDroppedAtTheRestart)
     items.dispose(*memory);
     EXPECT_TRUE(items.items(QStringLiteral("bsFlag")).isEmpty());
     EXPECT_EQ(items.addAllItemWithSelctItems(bs).size(), 2) << "no all item once dropped";
+}
+
+// A refusal answered without words is told all the same: the plain refusal naming its code.
+TEST_F(M3TradeMemoryTest, ARefusalWithoutWordsIsToldNamingItsCode)
+{
+    const M3Trade_Tools tools(profile);
+    expectEveryRefusalToldInWords(
+        [&](qint64 code, const QString& said, std::function<void()>) {
+            tools.processErrorResponse(AlertCause::outcome(), nullptr, code, said);
+        },
+        false);
 }

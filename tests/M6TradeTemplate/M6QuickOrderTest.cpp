@@ -416,6 +416,29 @@ TEST_F(M6QuickOrderTest, ItsOwnChecks)
     }
 }
 
+// Confirmed before the commodity's row has come (the start's commodity answer lacks it), the
+// panel judges nothing: it says the commodity's information is missing, never that the
+// price typed is wrong, and no card rises and nothing is sent.
+TEST_F(M6QuickOrderTest, AConfirmBeforeTheCommodityRowSaysWhatIsMissing)
+{
+    server.script(t("commodity_query"),
+                  {replyDocument("commodity_query", t("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><TC>1</TC></RESULT>"
+                                                      "<RESULTLIST><REC><COI>Q0</COI><CON>别的</CON></REC></RESULTLIST>"))});
+    M6Trade_QuickOrderVC* panel = embed(0);
+    ASSERT_TRUE(waitFor([&] {
+        return server.count(t("commodity_query")) == 1 && !panel->directFirmBreedArray().isEmpty() &&
+               panel->priceTF()->text() == t("12.35");
+    }));
+    settle();
+    ASSERT_FALSE(panel->rec());
+    panel->quantityTF()->setText(t("1"));
+    panel->submitBtnClicked();
+    ASSERT_TRUE(waitFor([&] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(alertMessages(), QStringList{Bundle(t("TradeKitBundle")).localizedString(t("quickPanelCommodityMissing"))});
+    EXPECT_FALSE(confirmation());
+    EXPECT_EQ(server.count(t("order")), 0);
+}
+
 TEST_F(M6QuickOrderTest, ReLogonRefusalsTakeTheModulesRoadAndClose)
 {
     const struct {

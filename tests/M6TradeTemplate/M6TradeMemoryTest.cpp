@@ -10,6 +10,8 @@
 #include "platform/Errors.h"
 #include "platform/UserDefaults.h"
 #include "support/WorkerDoor.h"
+#include "support/WordlessRefusalCases.h"
+#include "M6TradeTemplate/M6Trade_SystemTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -458,4 +460,15 @@ TEST_F(M6TradeMemoryTest, ALogoutDuringTheSessionStartEndsTheStartWithoutAnother
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_EQ(held.requestCount(), 1) << "a request went out after the logout";
     EXPECT_EQ(memory->session()->httpTrade, nullptr);
+}
+
+// A refusal answered without words is told all the same: the plain refusal naming its code.
+TEST_F(M6TradeMemoryTest, ARefusalWithoutWordsIsToldNamingItsCode)
+{
+    const M6Trade_SystemTools tools(profile);
+    expectEveryRefusalToldInWords(
+        [&](qint64 code, const QString& said, std::function<void()>) {
+            tools.processErrorResponse(AlertCause::outcome(), nullptr, code, said);
+        },
+        false);
 }

@@ -557,3 +557,36 @@ TEST_F(QuoteQuickScreenTest, AnUnlistedCommodityIsNamedByItsCode)
     screen->btnCancelButtonCilck();
     settle();
 }
+
+// Confirmed before the commodity's row has come (the start's commodity answer lacks it), an
+// opening order is judged on nothing: the screen says the commodity's information is
+// missing, never that the hands typed are wrong, and no card rises and nothing is sent.
+TEST_F(QuoteQuickScreenTest, AConfirmBeforeTheCommodityRowSaysWhatIsMissing)
+{
+    server.script(QStringLiteral("commodity_query"), {commodityReply(QString())});
+    OneOrderVO order;
+    order.traderID = QStringLiteral("t1");
+    order.sessionID = QStringLiteral("5001");
+    order.commodityID = QStringLiteral("C1");
+    auto* screen = new QuoteTrade_OneOrderViewController(profile);
+    screen->setOneOrder(order);
+    screen->setCommunicateURL(server.url());
+    window->rootViewController()->addChildViewController(screen);
+    screen->setParent(window->rootViewController());
+    screen->setGeometry(0, 500, 390, 230);
+    screen->show();
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_query")) == 1; }));
+    settle();
+    ASSERT_FALSE(screen->info());
+    screen->priceArrived(10.5, 10.0);
+    screen->txHands()->setText(QStringLiteral("2"));
+    screen->btnSJJCorSJPCClick();
+    settle();
+    EXPECT_FALSE(card());
+    EXPECT_EQ(alertMessages(), QStringList{Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("quickPanelCommodityMissing"))});
+    EXPECT_TRUE(orders().isEmpty());
+    AlertController::dismissPresentedAlerts();
+    screen->btnCancelButtonCilck();
+    settle();
+}

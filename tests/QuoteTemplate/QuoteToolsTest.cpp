@@ -1,6 +1,7 @@
 #include "QuoteSessionFixture.h"
 #include "QuoteTemplate/QuoteTrade_ProcessErrorTool.h"
 #include "QuoteTemplate/QuoteTrade_Tools.h"
+#include "support/WordlessRefusalCases.h"
 #include "platform/ResetHooks.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/Bundle.h"
@@ -223,6 +224,16 @@ TEST_F(QuoteToolsTest, ErrorPresenter)
     EXPECT_EQ(facade.reLogonMessages(), QStringList{QStringLiteral("请重新登录")});
     EXPECT_TRUE(memory->isDisposed());
     EXPECT_TRUE(alertMessages().isEmpty());
+}
+
+// A refusal answered without words is told all the same: the plain refusal naming its code.
+TEST_F(QuoteToolsTest, ARefusalWithoutWordsIsToldNamingItsCode)
+{
+    startSession();
+    const QuoteTrade_ProcessErrorTool tool(profile);
+    expectEveryRefusalToldInWords(
+        [&](qint64 code, const QString& said, std::function<void()>) { tool.processErrorResponse(AlertCause::outcome(), code, said); },
+        false);
 }
 
 // Each presenter form shows its alert on the screen it is given. Without a screen, or with

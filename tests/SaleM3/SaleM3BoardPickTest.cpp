@@ -123,6 +123,45 @@ TEST_F(SaleM3BoardPickTest, TheStepComesFromTheQuoteAndTheListingGoneRefusalClos
         << "the listing is gone: its sheet closes with the alert";
 }
 
+// A pick refused without words is told all the same, and its button runs what the code
+// asks: the listing gone is told in the module's own words and closes the sheet, so no
+// second confirm picks again; any other code is a plain refusal naming it, the sheet kept
+// with its count for another try.
+TEST_F(SaleM3BoardPickTest, APickRefusedWithoutWordsIsToldAndItsButtonRunsItsBlock)
+{
+    const struct {
+        const char* name;
+        qint64 code;
+        QString told;
+        bool closes;
+    } rows[] = {
+        // In this order, on one sheet: the first keeps it for the second.
+        {"another refusal", -1, Bundle(QStringLiteral("TradeKitBundle")).localizedString(QStringLiteral("outcomeRefusedWithoutWords")).arg(-1), false},
+        {"the listing gone", -1681, bundleText("retCode-1681"), true},
+    };
+    ASSERT_NE(bundleText("retCode-1681"), QStringLiteral("retCode-1681")) << "the module has words for the code";
+    SaleM3_DetilCommodityVC* page = openListings();
+    ASSERT_TRUE(page) << alertMessages().join(u' ').toStdString();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = servlet.count(QStringLiteral("order_submit"));
+        servlet.script(QStringLiteral("order_submit"), {protocolResult(QStringLiteral("order_submit"), row.code, QString())});
+        EXPECT_EQ(pick(page, "10"), row.told);
+        EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), before + 1);
+        answerAlert();
+        if (row.closes) {
+            EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }))
+                << "the button closes the sheet";
+        } else {
+            ASSERT_TRUE(page->pickSheet() && page->pickSheet()->isVisible());
+            EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10") << "kept for another try";
+        }
+        settle();
+        EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), before + 1) << "nothing more goes out";
+        EXPECT_EQ(alertMessages(), QStringList{});
+    }
+}
+
 // A pick whose answer is lost after it went out may have been taken: the sheet stays for
 // the trader to read the listings again, but without the count, so that a second confirm
 // cannot pick the same listing twice; the listings are asked again.

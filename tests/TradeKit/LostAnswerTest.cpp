@@ -8,11 +8,14 @@
 #include "TradeKit/SessionStore.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "platform/ui/Bundle.h"
 #include "support/UiTestSupport.h"
 
+#include <QDir>
 #include <QObject>
 #include <QStringList>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -199,4 +202,41 @@ TEST_F(LostAnswerTest, TheUnknownOutcomeOfAnAbsentTraderSendsHimToHisOwnOrders)
     }
     EXPECT_EQ(LostAnswer::textForAbsentTrader(unknown),
               QStringLiteral("网络中断，本次提交可能已被受理，结果未知。请查看该交易员的委托后再操作，切勿重复提交"));
+}
+
+// Every module's unknown outcome, read from its own string table, says nothing of lists
+// being asked again once it is told for a trader who is not current: nothing is asked
+// again for him. A table whose sentence promised a re-query has it replaced; one that
+// promised none (the banks', the issue and sale modules') stays as it is.
+TEST_F(LostAnswerTest, NoModulesUnknownOutcomePromisesAReQueryToAnAbsentTrader)
+{
+    const QStringList promises = {QStringLiteral("正在重新查询"), QStringLiteral("正在刷新"), QStringLiteral("重新查询"),
+                                  QStringLiteral("正在查询")};
+    const auto promisesReQuery = [&](const QString& text) {
+        return std::any_of(promises.cbegin(), promises.cend(), [&](const QString& p) { return text.contains(p); });
+    };
+    const QDir resources(Paths::resources());
+    const QStringList bundles = resources.entryList({QStringLiteral("*.bundle")}, QDir::Dirs);
+    int promising = 0, read = 0;
+    for (const QString& folder : bundles) {
+        const QString name = folder.chopped(int(qstrlen(".bundle")));
+        const Bundle bundle(name);
+        const QString unknown = bundle.localizedString(InFlightLock::kUnknownOutcomeKey);
+        if (unknown == InFlightLock::kUnknownOutcomeKey) continue;   // no table of its own
+        SCOPED_TRACE(name.toStdString());
+        ++read;
+        const QString told = LostAnswer::textForAbsentTrader(unknown);
+        EXPECT_FALSE(promisesReQuery(told)) << told.toStdString();
+        if (promisesReQuery(unknown)) {
+            ++promising;
+            EXPECT_NE(told, unknown);
+        } else {
+            EXPECT_EQ(told, unknown) << "a sentence that promised nothing is told as it is";
+        }
+    }
+    // The walk read the tables: the quote, react, time-bargain and direct-sell modules promise one.
+    EXPECT_GE(read, 10);
+    EXPECT_GE(promising, 6);
+    EXPECT_EQ(LostAnswer::textForAbsentTrader(Bundle(QStringLiteral("YR_QuoteBundle")).localizedString(InFlightLock::kUnknownOutcomeKey)),
+              QStringLiteral("委托结果未知，请查看该交易员的委托后再操作"));
 }

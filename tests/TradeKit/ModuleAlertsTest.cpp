@@ -13,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ResetHooks.h"
 #include "platform/SendOrigin.h"
+#include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "support/ConsoleCapture.h"
 #include "support/FakeHttpServer.h"
@@ -886,19 +887,30 @@ TEST_F(ModuleAlertsTest, TheFirstReLogonOfASessionCallsTheHostOnceOnTheGuiThread
     EXPECT_EQ(ends.load(), 2);
 }
 
-TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndNothingForAnEmptyMessage)
+// An outcome whose road had no words is told all the same, and its button runs its block;
+// a form check without words has nothing to say.
+TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndAnOutcomeWithoutWordsIsStillTold)
 {
     const QString module = QStringLiteral("AlphaM6_");
     int positive = 0;
+    ModuleAlerts::showChoice(module, AlertCause::repeating(QStringLiteral("form check")), QStringLiteral("提示"), QString(),
+                             QStringLiteral("是"), QString(), [&] { ++positive; }, {});
+    test::settle();
+    EXPECT_TRUE(messagesShown().isEmpty());
     {
         test::ConsoleCapture log;
         ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QString(), QStringLiteral("是"),
-                                 QStringLiteral("否"), [&] { ++positive; }, {});
+                                 QString(), [&] { ++positive; }, {});
         test::settle();
-        EXPECT_TRUE(messagesShown().isEmpty());
-        // An outcome's road that gave no words is a fault, and the log says so.
-        EXPECT_TRUE(log.text().contains(QStringLiteral("AlphaM6_ outcome not shown (it has no message)")));
+        EXPECT_EQ(messagesShown(), QStringList{ModuleAlerts::outcomeWithoutWords()});
+        EXPECT_FALSE(ModuleAlerts::outcomeWithoutWords().isEmpty());
+        // The road that gave no words is still a fault to be found, and the log says so.
+        EXPECT_TRUE(log.text().contains(QStringLiteral("AlphaM6_ outcome raised without words")));
     }
+    ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
+    ASSERT_TRUE(AlertController::presentedAlerts().first()->pressAction(0));
+    test::settle();
+    EXPECT_EQ(positive, 1) << "its button runs the block";
 
     ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("撤单?"), QStringLiteral("是"),
                              QStringLiteral("否"), [&] { ++positive; }, {});
@@ -911,13 +923,52 @@ TEST_F(ModuleAlertsTest, AChoiceShowsTheGivenButtonsInOrderAndNothingForAnEmptyM
     EXPECT_EQ(titles, QStringList({QStringLiteral("是"), QStringLiteral("否")}));
     ASSERT_TRUE(alert->pressAction(0));
     test::settle();
-    EXPECT_EQ(positive, 1);
+    EXPECT_EQ(positive, 2);
 
     // Only the negative button given.
     ModuleAlerts::showChoice(module, AlertCause::outcome(), QStringLiteral("提示"), QStringLiteral("只有否"), QString(), QStringLiteral("否"), {}, {});
     test::settle();
     ASSERT_EQ(AlertController::presentedAlerts().size(), 1);
     EXPECT_EQ(AlertController::presentedAlerts().first()->actions().size(), 1);
+}
+
+// What an answer is told in: what it said; else the module's own words for its code; else a
+// refusal names its code plainly and an accepted answer is told as accepted. A quick
+// panel's refusal takes the same words.
+TEST_F(ModuleAlertsTest, AnAnswerWithoutWordsIsToldInTheModulesWordsForItsCodeElsePlainly)
+{
+    const ModuleProfile sale{QStringLiteral("WordsM3_"), QStringLiteral("12"), QStringLiteral("Words_"),
+                             QStringLiteral("SaleM3Bundle"), QStringLiteral("WordsM3"), QStringLiteral("WordsM3"), {}};
+    const Bundle kit(QStringLiteral("TradeKitBundle"));
+    const QString own = sale.bundle().localizedString(QStringLiteral("retCode-1681"));
+    ASSERT_NE(own, QStringLiteral("retCode-1681"));
+    const QString plain = kit.localizedString(QStringLiteral("outcomeRefusedWithoutWords"));
+    const QString accepted = kit.localizedString(QStringLiteral("outcomeAcceptedWithoutWords"));
+    const struct {
+        const char* name;
+        const ModuleProfile& module;
+        qint64 code;
+        QString said;
+        QString refused;
+        QString acceptedAs;
+    } rows[] = {
+        {"what it said", sale, -1681, QStringLiteral("挂单已被摘走"), QStringLiteral("挂单已被摘走"), QStringLiteral("挂单已被摘走")},
+        {"the module's words for its code", sale, -1681, QStringLiteral(""), own, own},
+        {"blanks are no words", sale, -1681, QStringLiteral(" \t"), own, own},
+        {"a code the module has no words for", sale, -1, QString(), plain.arg(-1), accepted},
+        {"a module with no words of its own", kAlertModule, -1681, QString(), plain.arg(-1681), accepted},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ModuleAlerts::refusalWords(row.module, row.code, row.said), row.refused);
+        EXPECT_EQ(ModuleAlerts::acceptanceWords(row.module, row.code, row.said), row.acceptedAs);
+    }
+    EXPECT_TRUE(plain.arg(-1).contains(QStringLiteral("-1")));
+
+    const QuickPanelBase::RefusalRoad road{kAlertModule, {}, {}, QStringLiteral("M1"), QStringLiteral("demo001")};
+    EXPECT_FALSE(road.tell(nullptr, -5, QString()));
+    test::settle();
+    EXPECT_EQ(messagesShown(), QStringList{plain.arg(-5)});
 }
 
 TEST_F(ModuleAlertsTest, TheInfoFrameStandsItsDistanceAboveTheWindowsBottom)

@@ -76,3 +76,51 @@ TEST_F(SaleM3ServletTest, TheTradeSummarySumsTheTradersDeals)
     EXPECT_LT(ask(QStringLiteral("trade_sum_query"), {{"U", "demo001"}, {"SI", "0"}}).code(), 0)
         << "another session is refused";
 }
+
+namespace {
+
+// The whole exchange of an M3 market, asked on its sale servlet as the sale M3 module asks.
+class SaleM3PickSwitchTest : public demo::test::SignedInServletTest {
+protected:
+    explicit SaleM3PickSwitchTest(bool wordless = true) : exchange(options(wordless), demo::DemoData::standardM3())
+    {
+        askAt(exchange.protocols(), exchange.data().mode(QStringLiteral("10"))->servletPath);
+    }
+    static demo::Options options(bool wordless)
+    {
+        demo::Options o;
+        o.emptyPickMessage = wordless;
+        return o;
+    }
+    demo::test::ReplyText order(const char* mode)
+    {
+        return askSignedIn(QStringLiteral("order_submit"), {{"COMMODITY_ID", "210001"}, {"BUY_SELL", "1"}, {"PRICE", "10"},
+                                                             {"QTY", "1"}, {"PN", "9001"}, {"OPT", mode}});
+    }
+    demo::DemoExchange exchange;
+};
+
+class SaleM3PickWithWordsTest : public SaleM3PickSwitchTest {
+protected:
+    SaleM3PickWithWordsTest() : SaleM3PickSwitchTest(false) {}
+};
+
+} // namespace
+
+// --empty-pick-message: every pick is refused as a listing gone, with an empty MESSAGE, and
+// picks nothing; a listing order still reaches the book.
+TEST_F(SaleM3PickSwitchTest, EveryPickIsRefusedWithoutWords)
+{
+    const auto pick = order("2");
+    EXPECT_EQ(pick.code(), -1681);
+    EXPECT_TRUE(pick.text.contains(QStringLiteral("<RETCODE>-1681</RETCODE><MESSAGE></MESSAGE>"))) << pick.text.toStdString();
+    const auto listing = order("1");
+    EXPECT_NE(listing.code(), -1681) << listing.text.toStdString();
+}
+
+// Without the switch the same pick is answered by the book, in words.
+TEST_F(SaleM3PickWithWordsTest, APickIsAnsweredByTheBook)
+{
+    const auto pick = order("2");
+    EXPECT_FALSE(pick.text.contains(QStringLiteral("<MESSAGE></MESSAGE>"))) << pick.text.toStdString();
+}

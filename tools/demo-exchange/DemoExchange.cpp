@@ -230,7 +230,11 @@ DemoExchange::DemoExchange(Options options, DemoData data)
         // "order_submit" lists and picks in the listing book; a named listing already taken
         // is refused as this server refuses it.
         saleListings_->setGoneListingCode(-1681);
-        saleM3_->setOrderPlacer([book = saleListings_.get()](const XmlRequest& r) { return book->order(r); });
+        saleM3_->setOrderPlacer([book = saleListings_.get(), wordless = options_.emptyPickMessage](const XmlRequest& r) {
+            if (wordless && r.value(QStringLiteral("OPT")) == QLatin1String("2"))
+                return XmlReply::failure(r.protocol, -1681, QStringLiteral(""));
+            return book->order(r);
+        });
         saleM3_->registerWith(registry_, sale->servletPath);
         saleListings_->registerWith(registry_, sale->servletPath);
         if (options_.saleH5)

@@ -99,6 +99,10 @@ struct Options {
     // makes (DemoExchange::isBankMovement) with an empty MESSAGE, as a centre that says
     // nothing of a success: the client must still tell it.
     bool emptyBankMessages = false;
+    // An M3 market's sale servlet refuses every pick ("order_submit" of open type "2") with
+    // the listing-gone code -1681 and an empty MESSAGE, picking nothing: a centre that
+    // refuses without words, which the client must still tell.
+    bool emptyPickMessage = false;
     // Protocols ("order", "orders", "spot_delivery_apply") that every trade servlet acts on
     // and then answers with a closed connection: an order, delisting or application made
     // whose answer the client never gets.

@@ -64,6 +64,10 @@ int main(int argc, char* argv[])
         QStringLiteral("empty-bank-messages"),
         QStringLiteral("The bank (M6 or M3) answers every money movement and contract change it makes with an empty "
                        "MESSAGE element."));
+    QCommandLineOption emptyPickMessage(
+        QStringLiteral("empty-pick-message"),
+        QStringLiteral("An M3 market's sale servlet refuses every pick (order_submit of open type 2) with RETCODE "
+                       "-1681 and an empty MESSAGE element, picking nothing."));
     QCommandLineOption loseAnswers(
         QStringLiteral("lose-answers"),
         QStringLiteral("Every trade servlet acts on these protocols (comma-separated, e.g. order,orders,orderx), then "
@@ -191,7 +195,7 @@ int main(int argc, char* argv[])
     parser.addOption(stampsFrom);
     parser.addOptions({host, port, tradePort, quotePort, quoteTick, quoteSeed, generation, settlementStatus, webBank,
                        modesWithoutServers, webDelivery,
-                       saleH5, tradeAllHours, cutBankMoneyReplies, emptyBankMessages, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
+                       saleH5, tradeAllHours, cutBankMoneyReplies, emptyBankMessages, emptyPickMessage, loseAnswers, refuseOnce, slowBankReplies, slowTradeReplies,
                        oversizedListing,
                        boardCommodities, quoteMarkets,
                        turnDateWithoutFee, timeWithoutTradeDay, oversizedMessage, stallDirectSellCommodities,
@@ -224,6 +228,7 @@ int main(int argc, char* argv[])
     options.tradeAllHours = parser.isSet(tradeAllHours);
     options.cutBankMoneyReplies = parser.isSet(cutBankMoneyReplies);
     options.emptyBankMessages = parser.isSet(emptyBankMessages);
+    options.emptyPickMessage = parser.isSet(emptyPickMessage);
     for (const QString& protocol : parser.value(loseAnswers).split(QLatin1Char(','), Qt::SkipEmptyParts))
         options.loseAnswersOf.append(protocol.trimmed());
     for (const QString& protocol : parser.value(refuseOnce).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -168,6 +168,7 @@ void IssueSale_QuickOrderVC::viewDidLoad()
                     MainQueue::post([self, info = start.info] {
                         if (!self || self->isClosed()) return;
                         self->info_ = info;
+                        self->base_.setCommodityRowArrived();
                         self->showCommodity();
                     });
                 }
@@ -365,6 +366,8 @@ void IssueSale_QuickOrderVC::placeOrder(const QString& orderType)
 {
     if (base_.orderLock().isLocked()) return;   // one order at a time
     InputViews::endEditing(this);
+    // Checked against the commodity's row: without it nothing is judged.
+    if (!base_.mayConfirm()) return;
     const IssueSaleOrderTicket ticket{order_.commodityID, priceTF_->text(), quantityTF_->text(), bsQuantityLabel_->text(),
                                       orderType, QString()};
     const QString failure =

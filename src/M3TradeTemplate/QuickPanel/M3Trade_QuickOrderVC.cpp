@@ -236,22 +236,19 @@ void M3Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
     recoverViewFrame();
     if (!isArranged()) return;
     if (base_.orderLock().isLocked()) return;   // one order at a time
+    // Checked against the commodity's row: without it nothing is judged.
+    if (!base_.mayConfirm() || !rec_) return;
     const bool opening = views_.opening();
     OrderLimits limits;
-    if (rec_) {
-        limits.downLim = rec_->downLim;
-        limits.upLim = rec_->upLim;
-        limits.tick = rec_->spreadPrice;
-        if (profile().quickOrder.checksQuantityStep) limits.quantityStep = rec_->spreadQuantity;
-        limits.permitted = M3OrderRules::allows(side(), opening, *rec_, directFirm_);
-        // A close of earlier holdings passes only where an open and a close both would.
-        if (orderKind() == 3) limits.permitted = limits.permitted && M3OrderRules::allows(side(), true, *rec_, directFirm_);
-    }
-    // Until the commodity's row has come, every price is outside its limits.
-    const QString failure =
-        rec_ ? OrderChecks::quickPanelFailure(side(), opening, views_.priceTF->text(), views_.quantityTF->text(),
-                                              views_.canTrade->text(), limits)
-             : QStringLiteral("tfPriceIsError");
+    limits.downLim = rec_->downLim;
+    limits.upLim = rec_->upLim;
+    limits.tick = rec_->spreadPrice;
+    if (profile().quickOrder.checksQuantityStep) limits.quantityStep = rec_->spreadQuantity;
+    limits.permitted = M3OrderRules::allows(side(), opening, *rec_, directFirm_);
+    // A close of earlier holdings passes only where an open and a close both would.
+    if (orderKind() == 3) limits.permitted = limits.permitted && M3OrderRules::allows(side(), true, *rec_, directFirm_);
+    const QString failure = OrderChecks::quickPanelFailure(side(), opening, views_.priceTF->text(),
+                                                           views_.quantityTF->text(), views_.canTrade->text(), limits);
     if (!failure.isEmpty()) {
         showCheckFailure(failure);
         return;
@@ -329,6 +326,7 @@ void M3Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
         for (const auto& row : c->resultList->recs)
             if (row && row->commodityID == order_.commodityID) {
                 rec_ = row;
+                base_.setCommodityRowArrived();
                 showCommodity(rec_->commodityName, rec_->commodityID, rec_->upLim, rec_->downLim);
                 break;
             }

@@ -157,11 +157,11 @@ void M6Trade_QuickOrderVC::confirmOrder(const QString& orderMode)
     recoverViewFrame();
     if (!isArranged()) return;
     if (base_.orderLock().isLocked()) return;   // one order at a time
-    QString failure;
-    if (!rec_) failure = QStringLiteral("tfPriceIsError");
-    else
-        failure = M6OrderRules::quickPanelFailure(side(), views_.opening(), views_.priceTF->text(),
-                                                  views_.quantityTF->text(), views_.canTrade->text(), *rec_, directFirm_);
+    // Checked against the commodity's row: without it nothing is judged.
+    if (!base_.mayConfirm() || !rec_) return;
+    const QString failure = M6OrderRules::quickPanelFailure(side(), views_.opening(), views_.priceTF->text(),
+                                                            views_.quantityTF->text(), views_.canTrade->text(), *rec_,
+                                                            directFirm_);
     if (!failure.isEmpty()) {
         showCheckFailure(failure);
         return;
@@ -228,6 +228,7 @@ void M6Trade_QuickOrderVC::didReceiveResponseVO(const std::shared_ptr<ResponseVO
         for (const auto& row : c->resultList->recs)
             if (row && row->commodityID == order_.commodityID) {
                 rec_ = row;
+                base_.setCommodityRowArrived();
                 showCommodity(rec_->commodityName, rec_->commodityID, rec_->todayUpLimitPrice, rec_->todayLowLimitPrice);
                 break;
             }

@@ -11,6 +11,7 @@
 #include "QuoteTemplate/QuoteTrade_Tools.h"
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "TradeKit/LostAnswer.h"
+#include "TradeKit/ModuleAlerts.h"
 #include "TradeKit/ModuleNotifications.h"
 #include "platform/DispatchQueue.h"
 #include "platform/MainQueue.h"
@@ -340,7 +341,7 @@ void QuoteTrade_ClosePanel::send(const QuoteTradeProfile& profile, const Confirm
             if (closed.unknown) postStatus(true);
             outcome.unknown = closed.unknown;
         } else {
-            outcome.closeText = closed.message;
+            outcome.closeText = ModuleAlerts::refusalWords(profile.module, closed.code, closed.message);
             if (profile.presenterEndsSession(closed.code)) {
                 outcome.reLogonCode = closed.code;
                 outcome.reLogonMessage = closed.message;

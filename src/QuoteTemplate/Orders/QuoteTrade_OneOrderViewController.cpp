@@ -285,6 +285,7 @@ void QuoteTrade_OneOrderViewController::startHoldingQuery()
 void QuoteTrade_OneOrderViewController::commodityArrived(std::shared_ptr<const QuoteTrade_CommodityQueryInfo> info)
 {
     info_ = std::move(info);
+    if (info_) base_.setCommodityRowArrived();
     initView();
 }
 
@@ -415,6 +416,9 @@ void QuoteTrade_OneOrderViewController::btnSJJCorSJPCClick()
 {
     txHands_->clearFocus();
     if (base_.orderLock().isLocked()) return;
+    // Checked against the commodity's row: without it nothing is judged, except the close
+    // of a holding the module closes without one.
+    if (!closesWithoutRecord() && !base_.mayConfirm()) return;
     const QString failure = formFailure();
     if (!failure.isEmpty()) {
         QuoteOrderSupport::showAlert(profile(), AlertCause::repeating(QStringLiteral("form check")), text(failure));

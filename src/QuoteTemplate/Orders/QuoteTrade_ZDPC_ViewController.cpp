@@ -94,8 +94,7 @@ bool QuoteTrade_StopWithdrawal::submit(const QuoteTradeProfile& profile, InFligh
                 const qint64 code = reply->result ? reply->result->retCode() : 0;
                 if (!profile.isSuccess(code)) {
                     // A session the server ended must end here too; any other refusal is shown.
-                    if (profile.presenterEndsSession(code)) tool.processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
-                    else tool.processMessage(AlertCause::outcome(), reply->result->retMessage);
+                    tool.processErrorResponse(AlertCause::outcome(), code, reply->result->retMessage);
                     return;
                 }
                 ModuleNotifications::post(profile.module, profile.holdStatusNotification, posterOrNull);
