@@ -1,6 +1,6 @@
 #include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 
-#include "HttpTrade/NetWorkFile.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ReplyFigure.h"
 #include "PlatformRecords/NewsRecords.h"
@@ -401,7 +401,7 @@ void Notice_MarketViewController::openNotice(int row)
     if (marketInfo_ && !marketInfo_->logo.isEmpty()) {
         // The share picture is then in the cache when the page asks for it.
         const QString logo = (CustomMarket_MemoryData::GetInstance()->quilvr_detailURL + marketInfo_->logo).trimmed();
-        DispatchQueue::global().async([logo] { NetWorkFile::getImageWithUrl(logo); });
+        RemoteImageLoader::shared().prefetch(logo);
     }
     if (navigationController()) navigationController()->pushViewController(page, true);
     else delete page;
