@@ -1,23 +1,20 @@
 // The one picture loader against a fake file server on 127.0.0.1 that can hold every
 // download until the test lets it answer.
 #include "HttpTrade/HttpExchange.h"
-#include "HttpTrade/NetWorkFile.h"
 #include "HttpTrade/RemoteImageLoader.h"
 #include "platform/CancelToken.h"
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
+#include "support/HeldFileServer.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
 #include <QObject>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -26,21 +23,16 @@ using namespace qorv;
 using qorv::test::FailExchange;
 using qorv::test::FakeHttpServer;
 using qorv::test::FakeReply;
+using HeldFiles = qorv::test::HeldFileServer;
 using qorv::test::pumpUntil;
-using qorv::test::RecordedRequest;
 using qorv::test::ScopedExchange;
 
 namespace {
 
-// One red pixel, made by hand.
-const QByteArray kRedPng = QByteArray::fromHex(
-    "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944415478da63f8cfc0000003010100f7"
-    "0341430000000049454e44ae426082");
-
 FakeReply picture()
 {
     FakeReply r;
-    r.body = kRedPng;
+    r.body = qorv::test::redPixelPng();
     r.contentType = QStringLiteral("image/png");
     return r;
 }
@@ -53,59 +45,6 @@ FakeReply notFound()
     r.contentType = QStringLiteral("text/html");
     return r;
 }
-
-// A file server whose every request waits until the test lets the pictures go, counting
-// how many wait at once.
-class HeldFiles {
-public:
-    HeldFiles()
-    {
-        server_.setHandler(
-            [this](const RecordedRequest&) {
-                std::unique_lock<std::mutex> lock(mutex_);
-                ++arrived_;
-                ++waiting_;
-                most_ = std::max(most_, waiting_);
-                changed_.notify_all();
-                changed_.wait(lock, [&] { return released_; });
-                --waiting_;
-                return picture();
-            },
-            FakeHttpServer::Recorded::OnArrival);
-    }
-    ~HeldFiles() { release(); }
-
-    QString url(const QString& path) const { return server_.url(path); }
-    int requestCount() const { return server_.requestCount(); }
-    bool waitForArrivals(int n)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return arrived_ >= n; });
-    }
-    int arrived()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return arrived_;
-    }
-    int mostAtOnce()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return most_;
-    }
-    void release()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int arrived_ = 0, waiting_ = 0, most_ = 0;
-    bool released_ = false;
-    FakeHttpServer server_;   // last: stopped before the gate its handler waits on goes
-};
 
 // What one asker was handed.
 struct Answer {
