@@ -69,7 +69,15 @@ bool RemoteImageLoader::join(const QString& url, const QString& directory, Deliv
         flights_.insert(key, started);
     }
     queue_.asyncDetached([this, key, started, url, directory] {
-        finish(key, started, NetWorkFile::getImageWithUrl(url, directory, kTimeoutMs));
+        QImage image;
+        // Whatever ends the download, its flight ends with it: a flight left open would
+        // hold every later asker of the address for good.
+        try {
+            image = NetWorkFile::getImageWithUrl(url, directory, kTimeoutMs);
+        } catch (...) {
+            // No picture: a failure like any other.
+        }
+        finish(key, started, image);
     });
     return true;
 }
