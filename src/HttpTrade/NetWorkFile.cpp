@@ -151,14 +151,14 @@ QImage NetWorkFile::getImageWithUrl(const QString& url)
     return imageAt(url, kImages, true);
 }
 
-QImage NetWorkFile::getImageWithUrl(const QString& url, int timeoutMs)
-{
-    return imageAt(url, kImages, true, timeoutMs);
-}
-
 QImage NetWorkFile::getImageWithUrl(const QString& url, const QString& directory)
 {
     return imageAt(url, directory, false);
+}
+
+QImage NetWorkFile::getImageWithUrl(const QString& url, const QString& directory, int timeoutMs)
+{
+    return imageAt(url, directory, false, timeoutMs);
 }
 
 QImage NetWorkFile::getLocalImageWithURL(const QString& url)

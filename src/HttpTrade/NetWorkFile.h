@@ -19,9 +19,9 @@ namespace qorv {
 class NetWorkFile {
 public:
     static QImage getImageWithUrl(const QString& url);   // the "Placeholder" image on failure
-    // The same, the whole download (connecting included) given up after timeoutMs.
-    static QImage getImageWithUrl(const QString& url, int timeoutMs);
     static QImage getImageWithUrl(const QString& url, const QString& directory);   // null on failure
+    // The same, the whole download (connecting included) given up after timeoutMs.
+    static QImage getImageWithUrl(const QString& url, const QString& directory, int timeoutMs);
     static QImage getLocalImageWithURL(const QString& url);
     static QImage getLocalImageWithURL(const QString& url, const QString& directory);
 

@@ -63,6 +63,11 @@ void DispatchQueue::async(std::function<void()> fn)
     pool_->start(std::move(fn));
 }
 
+void DispatchQueue::asyncDetached(std::function<void()> fn)
+{
+    pool_->start(std::move(fn));
+}
+
 void DispatchQueue::sync(const std::function<void()>& fn)
 {
     fn();

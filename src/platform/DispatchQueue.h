@@ -20,6 +20,10 @@ public:
 
     const QString& label() const { return label_; }
     void async(std::function<void()> fn);
+    // The same, but fn works for no one who asked: it runs outside the caller's cancel
+    // token and send origin. For work shared by whoever asks after (one download many
+    // screens wait for), which a first asker's cancel must not end for all of them.
+    void asyncDetached(std::function<void()> fn);
     void sync(const std::function<void()>& fn);
     bool waitForDone(int msecs = -1);
     // Drops the blocks queued and not yet started; those running go on.

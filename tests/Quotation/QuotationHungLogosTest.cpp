@@ -1,8 +1,9 @@
 // The displayed-market choice left again and again while every logo download hangs: each
-// screen left hands its downloads to the background, and the joins of those queues must sit
-// where nothing a trader waits for queues behind them. A logon (trade management sends it
-// from the shared queue) then reaches the centre at once, the downloads still hanging. A
-// logo's download is bounded by a time of its own, well under the exchanges' default.
+// opening asks the picture loader again, which keeps one download per address on workers
+// of its own, where nothing a trader waits for queues behind them. A logon (trade
+// management sends it from the shared queue) then reaches the centre at once, the
+// downloads still hanging. A logo's download is bounded by a time of its own, well under
+// the exchanges' default.
 #include "QuotationTestSupport.h"
 #include "Quotation/Controller/Quotation_SelectDisplayMarketVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
@@ -10,6 +11,7 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "HttpTrade/HttpExchange.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "platform/DispatchQueue.h"
 #include "platform/RetiredQueues.h"
 #include "platform/ui/MainWindow.h"
@@ -111,9 +113,9 @@ TEST_F(QuotationHungLogosTest, ALogonSentAfterTheChoiceWasLeftTwentyFourTimesRea
     }
     {
         std::unique_lock<std::mutex> lock(gate);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return arrived > 0; }));
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == 3; }));
     }
-    EXPECT_FALSE(retiredQueues().waitForDone(0)) << "the left screens' downloads still hang";
+    EXPECT_EQ(RemoteImageLoader::shared().inFlight(), 3) << "the three logos still hang";
 
     // The logon form's send, on the shared queue as trade management's logon runs it.
     FakeHttpServer centre;
@@ -132,6 +134,7 @@ TEST_F(QuotationHungLogosTest, ALogonSentAfterTheChoiceWasLeftTwentyFourTimesRea
     {
         std::lock_guard<std::mutex> lock(gate);
         EXPECT_TRUE(holding) << "reached while every logo still hangs";
+        EXPECT_EQ(arrived, 3) << "one download per logo, however often the choice was opened";
     }
 }
 

@@ -3,6 +3,7 @@
 // clock, reconnection, sorting, rows opening the detail, the search button's tap and
 // double tap, and the displayed-market choice.
 #include "QuotationTestSupport.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "Quotation/Controller/Quotation_MultiQuoteBaseVC.h"
 #include "Quotation/Controller/Quotation_MultiQuoteVC.h"
 #include "Quotation/Controller/Quotation_SearchVC.h"
@@ -1131,9 +1132,8 @@ TEST_F(QuotationQuoteScreensTest, AFinishedLogoGoesToItsOwnMarketsTile)
     EXPECT_EQ(files.requestCount(), 1);
 }
 
-// A page that goes while a logo is still on the way leaves the download to the
-// background: the GUI thread does not wait for it, even when the worker handed the
-// downloads runs first, and the late logo finds no page.
+// A page that goes while a logo is still on the way leaves the download to the picture
+// loader: the GUI thread does not wait for it, and the late logo finds no page.
 TEST_F(QuotationQuoteScreensTest, LeavingWhileALogoLoadsDoesNotWaitForIt)
 {
     FakeHttpServer files;
@@ -1171,8 +1171,7 @@ TEST_F(QuotationQuoteScreensTest, LeavingWhileALogoLoadsDoesNotWaitForIt)
     EXPECT_TRUE(workerFirst.returnsWhileHeld([&] { delete choice.data(); }, release))
         << "the GUI thread waited for the logo";
     EXPECT_FALSE(choice);
-    EXPECT_EQ(workerFirst.handedOver(), 1);
-    ASSERT_TRUE(workerFirst.waitForBlocks());
+    ASSERT_TRUE(pumpUntil([] { return RemoteImageLoader::shared().inFlight() == 0; }));
     settle();
     EXPECT_EQ(files.requestCount(), 1);
 }

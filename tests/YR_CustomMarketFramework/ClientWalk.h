@@ -4,6 +4,7 @@
 // walk fails); the client's background work ends before the shell goes.
 #include "ShellFixture.h"
 #include "YR_CustomMarketFramework/AppDelegate.h"
+#include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 #include "YR_TradeManager/TradeManagerCommunicate.h"
 #include "YR_TradeManager/TradeManager_LogonAgainAlertTools.h"
 #include "platform/DispatchQueue.h"
@@ -22,6 +23,7 @@ protected:
     {
         if (HasFailure()) std::cout << console.text().toStdString();
         while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
+        while (!Notice_MarketViewController::pullQueue().waitForDone(5)) pumpFor(5);
         TradeManagerCommunicate::waitForLogoffs();
         TradeManager_LogonAgainAlertTools::waitForBackgroundWork();
         delegate.reset();

@@ -2,6 +2,7 @@
 // share sheet.
 #include "AccountFixture.h"
 
+#include "HttpTrade/HttpExchange.h"
 #include "PlatformRecords/NewsRecords.h"
 #include "SharedUI/UtilShareSheetViewController.h"
 #include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
@@ -10,9 +11,11 @@
 #include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/News_NoticeDBManager.h"
+#include "platform/DispatchQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/WebPage.h"
+#include "support/HeldFileServer.h"
 #include "support/WorkerDoor.h"
 
 using namespace qorv;
@@ -249,6 +252,38 @@ TEST_F(NoticeListTest, ErrorsLeaveTheLists)
     pull(list, true);
     EXPECT_FALSE(alertMessage().isNull());
     EXPECT_EQ(numbers(list->allArray()), (QStringList{"5", "4"}));
+}
+
+// A news server that hangs while the notice list is opened again and again: its pulls keep
+// to their own workers, and a logon sent on the shared queue reaches the centre at once.
+TEST_F(NoticeListTest, PullsThatHangLeaveTheSharedQueueToALogon)
+{
+    HeldFileServer news;
+    CustomMarket_MemoryData::GetInstance()->quilvr_news_notice_httpTrade = std::make_shared<HttpTrade>(news.url(QStringLiteral("/news")));
+    for (int i = 0; i < 20; ++i) {
+        show(new List);
+        pumpFor(5);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return news.arrived() > 0; }));
+
+    FakeHttpServer centre;
+    FakeReply accepted;
+    accepted.body = "<GNNT><REP name=\"user_login\"><RESULT><RETCODE>0</RETCODE></RESULT></REP></GNNT>";
+    centre.setDefaultReply(accepted);
+    DispatchQueue::global().async([url = centre.url(QStringLiteral("/uic-frontend/mobileHttpServlet"))] {
+        HttpRequest logon;
+        logon.method = "POST";
+        logon.url = url;
+        logon.body = "<GNNT><REQ name=\"user_login\"><U>demo001</U></REQ></GNNT>";
+        HttpExchange::current()->perform(logon);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return centre.requestCount() == 1; })) << "the logon queued behind the notice pulls";
+    EXPECT_TRUE(news.holding());
+    EXPECT_LE(news.arrived(), 2) << "more pulls at once than their queue's workers";
+
+    news.release();
+    while (!List::pullQueue().waitForDone(5)) pumpFor(5);
+    closeAlerts();
 }
 
 TEST_F(NoticeListTest, ANoticeOpensItsPage)

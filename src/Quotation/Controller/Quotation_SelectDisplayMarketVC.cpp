@@ -6,10 +6,8 @@
 #include "Quotation/QuotationCommunicate.h"
 #include "Quotation/Quotation_MemoryData.h"
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
-#include "HttpTrade/NetWorkFile.h"
-#include "platform/GuardedPost.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "platform/MainQueue.h"
-#include "platform/RetiredQueues.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -37,10 +35,6 @@ constexpr int kViewTop = 48, kGridInset = kGridTop - kViewTop;
 constexpr int kLongPressMs = 500;
 // A finger moving less than this is still a tap or a long press.
 constexpr int kScrollStart = 8;
-// A logo is a few kilobytes: a download still going after this has hung, and would keep
-// its worker (and, once the screen is left, the join of its queue) for the exchanges'
-// whole default time-out.
-constexpr int kLogoTimeoutMs = 10000;
 
 QString text(const char* key)
 {
@@ -70,8 +64,7 @@ Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent
       searchBar_(new QLineEdit(this)),
       marketView_(new QScrollArea(this)),
       grid_(new QWidget),
-      noResultView_(new Label(this)),
-      logos_(std::make_unique<DispatchQueue>(QStringLiteral("qorv.marketLogos"), 2))
+      noResultView_(new Label(this))
 {
     setObjectName(QStringLiteral("Quotation_SelectDisplayMarketVC"));
     setBackgroundColor(QColor(240, 240, 240));
@@ -93,13 +86,7 @@ Quotation_SelectDisplayMarketVC::Quotation_SelectDisplayMarketVC(QWidget* parent
     noResultView_->raise();
 }
 
-Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC()
-{
-    // Downloads not yet started are dropped; those under way end in the background, each
-    // within the logos' time-out, and what they post finds no page.
-    logos_->clear();
-    DispatchQueue::retire(std::move(logos_), retiredQueues());
-}
+Quotation_SelectDisplayMarketVC::~Quotation_SelectDisplayMarketVC() = default;
 
 QString Quotation_SelectDisplayMarketVC::tradeModeAt(qint64 index) const
 {
@@ -233,11 +220,10 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
     auto memory = Quotation_MemoryData::getInstance();
     const QString fileServer = memory->fileServer;
     QPointer<Quotation_SelectDisplayMarketVC> self(this);
-    const QPointer<QObject> guard(this);   // read on the download thread: no cast to this class
     for (Quotation_MarketTile& tile : current_) {
         if (!tile.marketLogoImage.isNull()) continue;
         const QString url = logoUrl(fileServer, tile.marketLogo);
-        const QImage cached = url.isEmpty() ? QImage() : NetWorkFile::getLocalImageWithURL(url);
+        const QImage cached = RemoteImageLoader::cached(url);
         if (!cached.isNull()) {
             tile.marketLogoImage = cached;
             continue;
@@ -247,19 +233,18 @@ void Quotation_SelectDisplayMarketVC::initMarketView()
         loadingLogos_.insert(tile.marketID);
         ++pendingLogos_;
         const QString marketID = tile.marketID;
-        logos_->async([self, guard, url, marketID] {
-            const QImage logo = NetWorkFile::getImageWithUrl(url, kLogoTimeoutMs);
-            postGuarded(guard, [self, marketID, logo] {
-                if (!self) return;
-                --self->pendingLogos_;
-                self->loadingLogos_.remove(marketID);
-                // The logo belongs to its market, wherever its tile is now.
-                for (Quotation_MarketTile& t : self->current_)
-                    if (t.marketID == marketID) t.marketLogoImage = logo;
-                for (Quotation_MarketTile& t : self->allMarketInfoArray_)
-                    if (t.marketID == marketID) t.marketLogoImage = logo;
-                self->grid_->update();
-            });
+        // A logo that could not be had stays null: the tile draws the placeholder, and the
+        // next rebuild asks the loader again, which knows of the failure for a while.
+        RemoteImageLoader::shared().load(url, this, [self, marketID](const QImage& logo) {
+            if (!self) return;
+            --self->pendingLogos_;
+            self->loadingLogos_.remove(marketID);
+            // The logo belongs to its market, wherever its tile is now.
+            for (Quotation_MarketTile& t : self->current_)
+                if (t.marketID == marketID) t.marketLogoImage = logo;
+            for (Quotation_MarketTile& t : self->allMarketInfoArray_)
+                if (t.marketID == marketID) t.marketLogoImage = logo;
+            self->grid_->update();
         });
     }
     reloadMarketView();

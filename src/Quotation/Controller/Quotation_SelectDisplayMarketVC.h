@@ -15,7 +15,6 @@
 // that stays ticks its tile) and by the grid's keys (ScrollKeys), which the grid takes as
 // soon as the screen has appeared.
 #include "Quotation/Controller/Quotation_DragView.h"
-#include "platform/DispatchQueue.h"
 #include "platform/ui/ViewController.h"
 
 #include <QImage>
@@ -82,7 +81,7 @@ public:
     int tileAt(const QPointF& point) const;
     // The scrolled window over the tiles.
     QScrollArea* marketView() const { return marketView_; }
-    // Logo downloads queued and not yet finished.
+    // Logos asked for and not yet answered.
     int pendingLogos() const { return pendingLogos_; }
 
 protected:
@@ -119,8 +118,8 @@ private:
     QScrollArea* marketView_;
     QWidget* grid_;
     Label* noResultView_;
-    // Logo downloads; a page that goes leaves those under way to the background.
-    std::unique_ptr<DispatchQueue> logos_;
+    // Logos asked of the picture loader and not yet answered; a page that goes leaves
+    // them to the loader, whose answers then find no page.
     int pendingLogos_ = 0;
     QSet<QString> loadingLogos_;
     Quotation_DragView::Session dragSession_;

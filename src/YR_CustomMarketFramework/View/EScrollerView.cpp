@@ -1,8 +1,6 @@
 #include "YR_CustomMarketFramework/View/EScrollerView.h"
 
-#include "HttpTrade/NetWorkFile.h"
-#include "platform/DispatchQueue.h"
-#include "platform/MainQueue.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "platform/ui/Bundle.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -91,18 +89,18 @@ void EScrollerView::showPicture(int index, const QString& entry)
         view->setImage(Bundle::main().image(entry));
         return;
     }
-    const QImage cached = NetWorkFile::getLocalImageWithURL(entry, QStringLiteral("ADImages"));
+    const QImage cached = RemoteImageLoader::cached(entry, QStringLiteral("ADImages"));
     if (!cached.isNull()) {
         view->setImage(QPixmap::fromImage(cached));
         return;
     }
     QPointer<ImageView> target(view);
-    DispatchQueue::global().async([target, entry] {
-        const QImage image = NetWorkFile::getImageWithUrl(entry, QStringLiteral("ADImages"));
-        MainQueue::post([target, image] {
+    RemoteImageLoader::shared().load(
+        entry, view,
+        [target](const QImage& image) {
             if (target && !image.isNull()) target->setImage(QPixmap::fromImage(image));
-        });
-    });
+        },
+        QStringLiteral("ADImages"));
 }
 
 void EScrollerView::scrollTo(int offsetX)

@@ -1,12 +1,10 @@
 #include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
 
-#include "HttpTrade/NetWorkFile.h"
-#include "HttpTrade/QorvLog.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "YR_CustomMarketFramework/Controller/News/Framework_MemberShareVC.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_MemoryData.h"
 #include "platform/Format.h"
-#include "platform/Paths.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Bundle.h"
@@ -15,9 +13,6 @@
 #include "platform/ui/WebPage.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 #include <iterator>
 
 namespace qorv {
@@ -96,17 +91,11 @@ QImage CustomMarket_NoticeDetilVC::setEconomicImageWithUrl(const QString& path) 
     const QImage fallback = Bundle::main().image(kDefaultPicture).toImage();
     if (path.isEmpty()) return fallback;
     const QString address = (CustomMarket_MemoryData::GetInstance()->quilvari_detailURL + path).trimmed();
-    const QImage cached = NetWorkFile::getLocalImageWithURL(address);
-    if (!cached.isNull()) return cached;
-    const QString folder = QDir(Paths::documents()).filePath(QStringLiteral("images"));
-    const QString name = Paths::sanitizeFileName(QUrl(address).fileName());
-    const QString file = Paths::safeJoin(folder, name);
-    if (!name.isEmpty() && (QFileInfo::exists(file) || NetWorkFile::downloadFileWithUrl(address, folder, name))) {
-        const QImage image(file);
-        if (!image.isNull()) return image;
-    }
-    QORV_LOG_INFO("###图片下载失败");
-    return fallback;
+    // The notice list fetches this picture as the page opens; the page's share then finds
+    // it kept. Through the one picture loader: a download already under way is joined, the
+    // GUI thread never waits for one, and the cache writes "###图片下载失败" on a failure.
+    const QImage image = RemoteImageLoader::shared().wait(address);
+    return image.isNull() ? fallback : image;
 }
 
 QByteArray CustomMarket_NoticeDetilVC::getImageDataWithImage(const QImage& image)

@@ -32,8 +32,9 @@ public:
     // What a share carries: the title, the Weibo text, the page and the picture.
     QString shareTitle() const { return econmicObj_.noticeTitle; }
     QString weiboText() const;
-    // The market's logo from the file server (cached, else downloaded into "images"),
-    // or the resource picture when there is none or it cannot be had.
+    // The market's logo from the file server (cached, else downloaded into "images"; on
+    // the GUI thread only what is kept), or the resource picture when there is none or it
+    // cannot be had.
     QImage setEconomicImageWithUrl(const QString& path) const;
     static QByteArray getImageDataWithImage(const QImage& image);
     // The alert that a sharing application is missing.

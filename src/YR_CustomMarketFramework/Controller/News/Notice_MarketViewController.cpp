@@ -1,6 +1,6 @@
 #include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 
-#include "HttpTrade/NetWorkFile.h"
+#include "HttpTrade/RemoteImageLoader.h"
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ReplyFigure.h"
 #include "PlatformRecords/NewsRecords.h"
@@ -120,6 +120,12 @@ QList<Notice> Notice_MarketViewController::noticeArrayDataFilterByNoticeType(con
     for (const Notice& n : all)
         if (n.noticetType == type->noticeTypeID) out << n;
     return out;
+}
+
+DispatchQueue& Notice_MarketViewController::pullQueue()
+{
+    static DispatchQueue* queue = new DispatchQueue(QStringLiteral("qorv.notices"), 2);
+    return *queue;
 }
 
 QString Notice_MarketViewController::detailAddress(const Notice& notice)
@@ -269,6 +275,7 @@ void Notice_MarketViewController::firstQueryData()
     ++pending_;
     QPointer<Notice_MarketViewController> self(this);
     auto feed = feed_;
+    // The store alone, which never hangs: not behind the server pulls of pages before.
     DispatchQueue::global().async([self, feed] {
         auto local = feed->local(feed->marketID, kHistoryPage);
         MainQueue::post([self, local] {
@@ -290,7 +297,7 @@ void Notice_MarketViewController::headerRereshing()
     const auto type = noticeType_;
     QPointer<Notice_MarketViewController> self(this);
     auto feed = feed_;
-    DispatchQueue::global().async([self, feed, all, type] {
+    pullQueue().async([self, feed, all, type] {
         const qint64 n = all.isEmpty() ? 0 : numberOf(all.first());
         const auto rows = feed->server(feed->marketID, n, 0);
         std::optional<QList<Notice>> merged;
@@ -314,7 +321,7 @@ void Notice_MarketViewController::footerRereshing()
     const QList<Notice> all = allArray_;
     QPointer<Notice_MarketViewController> self(this);
     auto feed = feed_;
-    DispatchQueue::global().async([self, feed, all] {
+    pullQueue().async([self, feed, all] {
         const qint64 n = all.isEmpty() ? 0 : numberOf(all.last());
         const auto rows = feed->history(feed->marketID, n, kHistoryPage);
         std::optional<QList<Notice>> grown;
@@ -401,7 +408,7 @@ void Notice_MarketViewController::openNotice(int row)
     if (marketInfo_ && !marketInfo_->logo.isEmpty()) {
         // The share picture is then in the cache when the page asks for it.
         const QString logo = (CustomMarket_MemoryData::GetInstance()->quilvr_detailURL + marketInfo_->logo).trimmed();
-        DispatchQueue::global().async([logo] { NetWorkFile::getImageWithUrl(logo); });
+        RemoteImageLoader::shared().prefetch(logo);
     }
     if (navigationController()) navigationController()->pushViewController(page, true);
     else delete page;

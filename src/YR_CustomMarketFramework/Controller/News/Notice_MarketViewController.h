@@ -4,7 +4,8 @@
 // taking what the store already holds before asking the server for the rest. Every
 // received notice is stored; a number the server skipped between two rows of a reply is
 // stored as a placeholder the walk passes over. The exchange and store work of a pull
-// runs on a background queue; the lists change only on the main queue.
+// runs on the pulls' own queue, the first reading of the store on the shared one; the
+// lists change only on the main queue.
 #include "YR_CustomMarketFramework/Controller/CustomMarket_BaseViewController.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_Records.h"
 #include "YR_CustomMarketFramework/Util/News_NoticeDBManager.h"
@@ -17,6 +18,7 @@
 
 namespace qorv {
 
+class DispatchQueue;
 class Label;
 class NoticeTypeInfo;
 
@@ -43,6 +45,10 @@ public:
     static QList<Notice> noticeArrayDataFilterByNoticeType(const std::shared_ptr<NoticeTypeInfo>& type, const QList<Notice>& all);
     // The notice page's address of an entry.
     static QString detailAddress(const Notice& notice);
+    // Where the pulls from the server run: notices are only read, and a news server that
+    // hangs keeps these few workers, never those of the shared queue a trader's logon or
+    // switch runs on.
+    static DispatchQueue& pullQueue();
 
     // These run on the caller's thread and block for their exchanges; their alerts go
     // to the main queue.
