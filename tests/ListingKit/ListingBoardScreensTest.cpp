@@ -859,7 +859,7 @@ TEST_F(ListingScreensTest, ARefusedPageGoesToTheErrorToolAndARefusedPollOnlyWhen
     refusal = -900;
     for (int tick = 0; tick < 3; ++tick) tickOnce(page);
     ASSERT_TRUE(pumpUntil([&] { return log.events.size() == 2; }));
-    EXPECT_EQ(log.events.last(), QStringLiteral("refused -900 忙"));
+    EXPECT_EQ(log.events.last(), QStringLiteral("repeat: refused -900 忙")) << "a poll's refusal is a repeating cause";
 }
 
 TEST_F(ListingScreensTest, ThePollRunsEveryThirdTickAndPausesWhileDragging)
