@@ -300,3 +300,25 @@ TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnIt
     EXPECT_EQ(sell->orderCell()->delegateType(), QStringLiteral("2")) << "a transfer";
     EXPECT_EQ(sell->orderCell()->quantityTF()->text(), QStringLiteral("70"));
 }
+
+#include "support/StepClock.h"
+TEST_F(DirectSellM6PagesTest, ExploreHowManyBoardPollersRun)
+{
+    auto clock = std::make_shared<StepClock>();
+    Clock::setCurrent(clock);
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    TraderVO t;
+    t.marketID = QStringLiteral("m12");
+    t.traderID = QStringLiteral("ds01");
+    t.sessionID = QStringLiteral("6601");
+    t.marketName = QStringLiteral("购销市场");
+    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
+    ASSERT_TRUE(mainFrame);
+    window->setRootViewController(new NavigationController(mainFrame));
+    settle();
+    const int start = servlet.count(QStringLiteral("commodity_bid_query"));
+    pumpFor(200);
+    std::cerr << "sleepers " << clock->sleepers() << " start " << start << "\n";
+    for (int i = 0; i < 9; ++i) { clock->advance(1000); pumpFor(100); }
+    std::cerr << "after 9 ticks " << servlet.count(QStringLiteral("commodity_bid_query")) << "\n";
+}
