@@ -10,6 +10,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/InputView.h"
+#include "support/BoardPollFailureCases.h"
+#include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
 
@@ -301,24 +303,38 @@ TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnIt
     EXPECT_EQ(sell->orderCell()->quantityTF()->text(), QStringLiteral("70"));
 }
 
-#include "support/StepClock.h"
-TEST_F(DirectSellM6PagesTest, ExploreHowManyBoardPollersRun)
+
+// 直销交易 → 买入: the frame opens on the buy page and makes the sell page unseen with it.
+// Every board poll failing for a minute stands as one alert, and after one press the
+// trader leaves; the unseen sell page never polled beside the buy page.
+TEST_F(DirectSellM6PagesTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
 {
     auto clock = std::make_shared<StepClock>();
     Clock::setCurrent(clock);
+    // The order pages' guide was seen: it would lie over the page and take its keys.
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
     servlet.script(kHold, {holdReply(QString(), "1")});
     TraderVO t;
     t.marketID = QStringLiteral("m12");
     t.traderID = QStringLiteral("ds01");
     t.sessionID = QStringLiteral("6601");
     t.marketName = QStringLiteral("购销市场");
-    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
-    ASSERT_TRUE(mainFrame);
-    window->setRootViewController(new NavigationController(mainFrame));
-    settle();
-    const int start = servlet.count(QStringLiteral("commodity_bid_query"));
-    pumpFor(200);
-    std::cerr << "sleepers " << clock->sleepers() << " start " << start << "\n";
-    for (int i = 0; i < 9; ++i) { clock->advance(1000); pumpFor(100); }
-    std::cerr << "after 9 ticks " << servlet.count(QStringLiteral("commodity_bid_query")) << "\n";
+    QPointer<NavigationController> nav;
+    const boardpolls::Board board{directSellM6Profile().module.moduleKey(), QStringLiteral("commodity_bid_query"), true,
+                                  [&]() -> ViewController* {
+                                      auto* mainFrame = runOnWorker(
+                                          [&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
+                                      if (!mainFrame) return nullptr;
+                                      nav->pushViewController(mainFrame, false);
+                                      settle();
+                                      return mainFrame;
+                                  }};
+    for (const auto& c : boardpolls::kCases) {
+        SCOPED_TRACE(c.name);
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        settle();
+        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *nav);
+        AlertController::dismissPresentedAlerts();
+    }
 }

@@ -1,0 +1,179 @@
+#pragma once
+// A listing board whose poller fails for a minute, as each listing module runs it: a board
+// page open over the window's navigation, every board poll refused by the client (an answer
+// larger than it takes, the connection cut in the answer, an HTTP 500 error page) or by the
+// centre (a refusal code), on the step clock. The trader sees one alert standing however
+// many polls failed (none where the module only logs a poll's transport failure), one press
+// of its button closes it, and the back arrow or Alt+Left then leaves the page, whose
+// poller goes with it.
+//
+// Each listing module's test gives its board (the module, the board's protocol, whether a
+// poll's transport failure is told, and how the page opens) and runs every case:
+//   for (const auto& c : boardpolls::kCases) {
+//       SCOPED_TRACE(c.name);
+//       ... a fresh page ...
+//       boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *nav);
+//   }
+#include "HttpTrade/HttpTrade.h"
+#include "TradeKit/ModuleAlerts.h"
+#include "platform/Settings.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/NavigationController.h"
+#include "support/FailExchange.h"
+#include "support/ProtocolServlet.h"
+#include "support/StepClock.h"
+#include "support/UiTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace qorv::test::boardpolls {
+
+enum class Fault { Oversized, Cut, ServerError, Refused };
+enum class Leave { BackArrow, AltLeft };
+
+struct Case {
+    const char* name;
+    Fault fault;
+    Leave leave;
+};
+
+inline const Case kCases[] = {
+    {"an answer larger than the client takes, then the back arrow", Fault::Oversized, Leave::BackArrow},
+    {"the connection cut in the answer, then Alt+Left", Fault::Cut, Leave::AltLeft},
+    {"an HTTP 500 error page, then the back arrow", Fault::ServerError, Leave::BackArrow},
+    {"every poll refused by the centre, then Alt+Left", Fault::Refused, Leave::AltLeft},
+};
+
+// A listing module's board as its test opens it.
+struct Board {
+    QString module;      // the module's key (ModuleProfile::moduleKey())
+    QString protocol;    // the board poll's protocol
+    // Whether the module tells a poll's transport failure; the sale markets only log it.
+    bool toldTransportFailures = true;
+    // Pushes the board page over the navigation's root, its pollers on the current clock,
+    // and answers it (null when it did not open).
+    std::function<ViewController*()> open;
+};
+
+inline const QString kRefusal = QStringLiteral("行情暂停，请稍候");
+// Every other reply of a session is far below this; the board's fault answer far above.
+inline constexpr qint64 kReplyCap = 8 * 1024;
+
+// The board answer too large to take: many more rows than the cap leaves room for.
+inline QByteArray oversizedBoard(const QString& protocol)
+{
+    QString rows;
+    for (int i = 0; i < 2000; ++i) rows += QStringLiteral("<REC><COI>Z%1</COI><CON>超量</CON></REC>").arg(i, 6, 10, QChar(u'0'));
+    return protocolReply(protocol, QStringLiteral("<RESULT><RETCODE>0</RETCODE><MESSAGE></MESSAGE><C>1</C></RESULT>"
+                                                  "<RESULTLIST>%1</RESULTLIST>")
+                                       .arg(rows));
+}
+
+// Alt+Left as the window system delivers it, to whatever holds the focus.
+inline void altLeft(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::AltModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+inline QStringList shownMessages()
+{
+    QStringList out;
+    for (auto* a : AlertController::presentedAlerts()) out.append(a->message());
+    return out;
+}
+
+inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolServlet& servlet, StepClock& clock,
+                                   MainWindow& window, NavigationController& nav)
+{
+    // The fault stands before the page opens: its very first poll fails.
+    auto faulty = std::make_shared<FailExchange>();
+    faulty->setBodyMarker(QStringLiteral("name='%1'").arg(board.protocol).toLatin1());
+    std::optional<ScopedExchange> exchange;
+    QString told;
+    switch (c.fault) {
+    case Fault::Oversized:
+        servlet.script(board.protocol, {oversizedBoard(board.protocol)});
+        Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyBytes), kReplyCap);
+        told = HttpTrade::errorTextForCode(HttpTrade::ErrorReplyTooLarge);
+        break;
+    case Fault::Cut:
+        faulty->setFault(FailExchange::Fault::CutAfter, 60);
+        exchange.emplace(faulty);
+        told = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+        break;
+    case Fault::ServerError:
+        servlet.script(board.protocol, {QByteArrayLiteral("<html><body><h1>500 Internal Server Error</h1></body></html>")});
+        faulty->setFault(FailExchange::Fault::Status, 500);
+        exchange.emplace(faulty);
+        told = HttpTrade::errorTextForCode(HttpTrade::ErrorServerBusy);
+        break;
+    case Fault::Refused:
+        servlet.script(board.protocol, {protocolResult(board.protocol, -20, kRefusal)});
+        told = kRefusal;
+        break;
+    }
+    const bool anAlert = c.fault == Fault::Refused || board.toldTransportFailures;
+
+    const int asked = servlet.count(board.protocol);
+    ViewController* page = board.open();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(nav.topViewController(), page);
+    ASSERT_GE(nav.viewControllers().size(), 2) << "the page has a way back";
+
+    // A minute on the clock, a poll every third second, each one failing.
+    clock.tickUntil([] { return false; }, 60, 0);
+    settle();
+    const int polls = servlet.count(board.protocol) - asked;
+    EXPECT_GE(polls, 15) << "the board went on polling";
+    EXPECT_LE(polls, 60 / 3 + 1) << "one poller for the page, not one per page the frame made";
+
+    if (anAlert) {
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000)) << "nothing told";
+        EXPECT_EQ(shownMessages().join(u'|').toStdString(), told.toStdString())
+            << "one alert stands for " << polls << " failed polls";
+        EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty())
+            << ModuleAlerts::waiting(board.module).size() << " more wait behind it";
+        // One press of its button, once the trader has read it.
+        readAlert();
+        keyToFocus(&window, Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    } else {
+        pumpFor(50);
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    }
+    EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty());
+
+    // The trader leaves at once.
+    if (c.leave == Leave::BackArrow) {
+        Button* back = nav.navigationBar()->backButton();
+        ASSERT_TRUE(back && back->isVisible()) << "no back arrow";
+        tapOnTop(back, back->rect().center());
+    } else {
+        altLeft(&window);
+    }
+    EXPECT_TRUE(pumpUntil([&] { return nav.topViewController() != page; }, 5000)) << "the page could not be left";
+    settle();
+
+    // The page's poller went with it: nothing more is asked or told.
+    const int atLeaving = servlet.count(board.protocol);
+    clock.tickUntil([] { return false; }, 9, 0);
+    settle();
+    EXPECT_EQ(servlet.count(board.protocol), atLeaving) << "the page left still polls";
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyBytes), QVariant());
+}
+
+} // namespace qorv::test::boardpolls
