@@ -137,7 +137,8 @@ inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolSe
     settle();
     const int polls = servlet.count(board.protocol) - asked;
     EXPECT_GE(polls, 15) << "the board went on polling";
-    EXPECT_LE(polls, 60 / 3 + 1) << "one poller for the page, not one per page the frame made";
+    // A poll every third tick, the first at once; a tick more for the step that overlaps.
+    EXPECT_LE(polls, 60 / 3 + 2) << "one poller for the page, not one per page the frame made";
 
     if (anAlert) {
         ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000)) << "nothing told";
@@ -147,8 +148,10 @@ inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolSe
             << ModuleAlerts::waiting(board.module).size() << " more wait behind it";
         // One press of its button, once the trader has read it.
         readAlert();
+        AlertController* standing = AlertController::topAlert();
         keyToFocus(&window, Qt::Key_Return);
         settle();
+        EXPECT_FALSE(AlertController::presentedAlerts().contains(standing)) << "Return did not press it";
         EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
     } else {
         pumpFor(50);
