@@ -94,6 +94,13 @@ inline QStringList shownMessages()
     return out;
 }
 
+inline std::string waitingMessages(const QString& module)
+{
+    QStringList out;
+    for (auto* a : ModuleAlerts::waiting(module)) out.append(a->message());
+    return out.join(u'|').toStdString();
+}
+
 inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolServlet& servlet, StepClock& clock,
                                    MainWindow& window, NavigationController& nav)
 {
@@ -137,15 +144,16 @@ inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolSe
     settle();
     const int polls = servlet.count(board.protocol) - asked;
     EXPECT_GE(polls, 15) << "the board went on polling";
-    // A poll every third tick, the first at once; a tick more for the step that overlaps.
-    EXPECT_LE(polls, 60 / 3 + 2) << "one poller for the page, not one per page the frame made";
+    // A poll every third tick, the first at once, and one at once whenever the page's form
+    // takes another commodity; two pollers would ask twice as often.
+    EXPECT_LT(polls, 2 * (60 / 3)) << "one poller for the page, not one per page the frame made";
 
     if (anAlert) {
         ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000)) << "nothing told";
         EXPECT_EQ(shownMessages().join(u'|').toStdString(), told.toStdString())
             << "one alert stands for " << polls << " failed polls";
         EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty())
-            << ModuleAlerts::waiting(board.module).size() << " more wait behind it";
+            << "more wait behind it: " << waitingMessages(board.module);
         // One press of its button, once the trader has read it.
         readAlert();
         AlertController* standing = AlertController::topAlert();
