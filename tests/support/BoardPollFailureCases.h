@@ -101,6 +101,71 @@ inline std::string waitingMessages(const QString& module)
     return out.join(u'|').toStdString();
 }
 
+// The minute and the leaving, whatever made the polls fail: the page opens, a minute of
+// polls passes, `told` stands as the one alert (none when empty), one press closes it and
+// `leave` leaves the page, whose poller goes with it. asks counts the board's requests so
+// far.
+inline void oneAlertStandsAndThePageIsLeft(const Board& board, Leave leave, const QString& told,
+                                           const std::function<int()>& asks, StepClock& clock, MainWindow& window,
+                                           NavigationController& nav)
+{
+    const int asked = asks();
+    ViewController* page = board.open();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(nav.topViewController(), page);
+    ASSERT_GE(nav.viewControllers().size(), 2) << "the page has a way back";
+
+    // A minute of failing polls, a poll every third second of the clock (a slow peer takes
+    // more of them).
+    constexpr int kPolls = 60 / 3;
+    const qint64 from = clock.steadyMs();
+    clock.tickUntil([&] { return asks() - asked >= kPolls; }, 100 * kPolls * 3, 0);
+    settle();
+    const int polls = asks() - asked;
+    const qint64 seconds = (clock.steadyMs() - from) / 1000;
+    ASSERT_GE(polls, kPolls) << "the board stopped polling after " << seconds << " s";
+    // A poll every third tick, the first at once, and one at once whenever the page's form
+    // takes another commodity; two pollers would ask twice as often.
+    EXPECT_LE(polls, seconds / 3 + 3) << "one poller for the page, not one per page the frame made";
+
+    if (!told.isEmpty()) {
+        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000)) << "nothing told";
+        EXPECT_EQ(shownMessages().join(u'|').toStdString(), told.toStdString())
+            << "one alert stands for " << polls << " failed polls";
+        EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty())
+            << "more wait behind it: " << waitingMessages(board.module);
+        // One press of its button, once the trader has read it.
+        readAlert();
+        AlertController* standing = AlertController::topAlert();
+        keyToFocus(&window, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(AlertController::presentedAlerts().contains(standing)) << "Return did not press it";
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    } else {
+        pumpFor(50);
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    }
+    EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty());
+
+    // The trader leaves at once.
+    if (leave == Leave::BackArrow) {
+        Button* back = nav.navigationBar()->backButton();
+        ASSERT_TRUE(back && back->isVisible()) << "no back arrow";
+        tapOnTop(back, back->rect().center());
+    } else {
+        altLeft(&window);
+    }
+    EXPECT_TRUE(pumpUntil([&] { return nav.topViewController() != page; }, 5000)) << "the page could not be left";
+    settle();
+
+    // The page's poller went with it: nothing more is asked or told.
+    const int atLeaving = asks();
+    clock.tickUntil([] { return false; }, 9, 0);
+    settle();
+    EXPECT_EQ(asks(), atLeaving) << "the page left still polls";
+    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+}
+
 inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolServlet& servlet, StepClock& clock,
                                    MainWindow& window, NavigationController& nav)
 {
@@ -132,58 +197,8 @@ inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolSe
         break;
     }
     const bool anAlert = c.fault == Fault::Refused || board.toldTransportFailures;
-
-    const int asked = servlet.count(board.protocol);
-    ViewController* page = board.open();
-    ASSERT_TRUE(page);
-    ASSERT_EQ(nav.topViewController(), page);
-    ASSERT_GE(nav.viewControllers().size(), 2) << "the page has a way back";
-
-    // A minute on the clock, a poll every third second, each one failing.
-    clock.tickUntil([] { return false; }, 60, 0);
-    settle();
-    const int polls = servlet.count(board.protocol) - asked;
-    EXPECT_GE(polls, 15) << "the board went on polling";
-    // A poll every third tick, the first at once, and one at once whenever the page's form
-    // takes another commodity; two pollers would ask twice as often.
-    EXPECT_LT(polls, 2 * (60 / 3)) << "one poller for the page, not one per page the frame made";
-
-    if (anAlert) {
-        ASSERT_TRUE(pumpUntil([] { return AlertController::topAlert() != nullptr; }, 5000)) << "nothing told";
-        EXPECT_EQ(shownMessages().join(u'|').toStdString(), told.toStdString())
-            << "one alert stands for " << polls << " failed polls";
-        EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty())
-            << "more wait behind it: " << waitingMessages(board.module);
-        // One press of its button, once the trader has read it.
-        readAlert();
-        AlertController* standing = AlertController::topAlert();
-        keyToFocus(&window, Qt::Key_Return);
-        settle();
-        EXPECT_FALSE(AlertController::presentedAlerts().contains(standing)) << "Return did not press it";
-        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
-    } else {
-        pumpFor(50);
-        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
-    }
-    EXPECT_TRUE(ModuleAlerts::waiting(board.module).isEmpty());
-
-    // The trader leaves at once.
-    if (c.leave == Leave::BackArrow) {
-        Button* back = nav.navigationBar()->backButton();
-        ASSERT_TRUE(back && back->isVisible()) << "no back arrow";
-        tapOnTop(back, back->rect().center());
-    } else {
-        altLeft(&window);
-    }
-    EXPECT_TRUE(pumpUntil([&] { return nav.topViewController() != page; }, 5000)) << "the page could not be left";
-    settle();
-
-    // The page's poller went with it: nothing more is asked or told.
-    const int atLeaving = servlet.count(board.protocol);
-    clock.tickUntil([] { return false; }, 9, 0);
-    settle();
-    EXPECT_EQ(servlet.count(board.protocol), atLeaving) << "the page left still polls";
-    EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+    oneAlertStandsAndThePageIsLeft(board, c.leave, anAlert ? told : QString(),
+                                   [&] { return servlet.count(board.protocol); }, clock, window, nav);
     Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyBytes), QVariant());
 }
 
