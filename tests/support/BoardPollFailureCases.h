@@ -14,6 +14,8 @@
 //       ... a fresh page ...
 //       boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *nav);
 //   }
+// A walk against a peer that fails on its own (the demo exchange's oversized board) runs
+// oneAlertStandsAndThePageIsLeft with the text it tells and a count of the board's requests.
 #include "HttpTrade/HttpTrade.h"
 #include "TradeKit/ModuleAlerts.h"
 #include "platform/Settings.h"
