@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -121,7 +122,18 @@ inline void oneAlertStandsAndThePageIsLeft(const Board& board, Leave leave, cons
     // more of them).
     constexpr int kPolls = 60 / 3;
     const qint64 from = clock.steadyMs();
-    clock.tickUntil([&] { return asks() - asked >= kPolls; }, 100 * kPolls * 3, 0);
+    // Every thread on the clock (the page's poller, the session's own) sleeps between its
+    // ticks: the most seen asleep at once is all of them.
+    int resting = 0;
+    clock.tickUntil(
+        [&] {
+            resting = std::max(resting, clock.sleepers());
+            return asks() - asked >= kPolls;
+        },
+        100 * kPolls * 3, 0);
+    // The last poll counted may still wait for its answer: its failure is told once every
+    // poller sleeps again.
+    pumpUntil([&] { return clock.sleepers() >= resting; }, 10000);
     settle();
     const int polls = asks() - asked;
     const qint64 seconds = (clock.steadyMs() - from) / 1000;
@@ -142,7 +154,7 @@ inline void oneAlertStandsAndThePageIsLeft(const Board& board, Leave leave, cons
         keyToFocus(&window, Qt::Key_Return);
         settle();
         EXPECT_FALSE(AlertController::presentedAlerts().contains(standing)) << "Return did not press it";
-        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
+        EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << "after the press: " << shownMessages().join(u' ').toStdString();
     } else {
         pumpFor(50);
         EXPECT_TRUE(AlertController::presentedAlerts().isEmpty()) << shownMessages().join(u' ').toStdString();
