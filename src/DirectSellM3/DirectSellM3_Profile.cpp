@@ -146,11 +146,11 @@ Listing_Session directSellM3ListingSession(const std::shared_ptr<M3Trade_MemoryD
         const auto m = weak.lock();
         return m && !m->isDisposed() ? m->httpTrade() : nullptr;
     };
-    session.refusal = [](const ResponseVO* reply, qint64 code, const QString& message) {
-        M3Trade_Tools(directSellM3Profile()).processErrorResponse(AlertCause::outcome(), reply, code, message);
+    session.refusal = [](const AlertCause& cause, const ResponseVO* reply, qint64 code, const QString& message) {
+        M3Trade_Tools(directSellM3Profile()).processErrorResponse(cause, reply, code, message);
     };
-    session.transportFailure = [](const QorvError& error, const QString& text) {
-        M3Trade_Tools(directSellM3Profile()).processNSError(AlertCause::outcome(), &error, text);
+    session.transportFailure = [](const AlertCause& cause, const QorvError& error, const QString& text) {
+        M3Trade_Tools(directSellM3Profile()).processNSError(cause, &error, text);
     };
     return session;
 }

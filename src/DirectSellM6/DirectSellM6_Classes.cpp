@@ -24,11 +24,11 @@ Listing_Session DirectSellM6_MemoryData::listingSession(M6Trade_MemoryData& memo
         return m ? m->httpTrade() : nullptr;
     };
     const M6TradeProfile profile = memory.m6Profile();
-    session.refusal = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        M6Trade_SystemTools(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
+    session.refusal = [profile](const AlertCause& cause, const ResponseVO* reply, qint64 code, const QString& message) {
+        M6Trade_SystemTools(profile).processErrorResponse(cause, reply, code, message);
     };
-    session.transportFailure = [profile](const QorvError& error, const QString& text) {
-        M6Trade_SystemTools(profile).processNSError(AlertCause::outcome(), &error, text);
+    session.transportFailure = [profile](const AlertCause& cause, const QorvError& error, const QString& text) {
+        M6Trade_SystemTools(profile).processNSError(cause, &error, text);
     };
     return session;
 }

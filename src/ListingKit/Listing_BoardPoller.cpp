@@ -4,11 +4,23 @@
 #include "ListingKit/Listing_BoardRecords.h"
 #include "ListingKit/Listing_QuoteTable.h"
 #include "ListingKit/Listing_SaleBoardRecords.h"
+#include "TradeKit/AlertCause.h"
 #include "TradeKit/ModuleNotifications.h"
 
 #include <QMutexLocker>
 
 namespace qorv {
+
+namespace {
+
+// A board poll fails again every third tick for as long as the cause lasts (a centre down,
+// a reply the client refuses): its failures are one repeating alert, never one per poll.
+AlertCause pollFailure()
+{
+    return AlertCause::repeating(QStringLiteral("poller"));
+}
+
+} // namespace
 
 Listing_BoardPoller::Listing_BoardPoller(Listing_BoardProfile profile, Session session, std::shared_ptr<Clock> clock)
     : TickPoller(kTicksPerRequest, {}, std::move(clock)), profile_(std::move(profile)), session_(std::move(session))
@@ -61,13 +73,13 @@ void Listing_BoardPoller::queryBoardWith(const QString& requestRole, QString Req
         if (isCancelled()) return;
         const QString text = HttpTrade::errorTextForCode(reply.error->code);
         QORV_LOG_ERROR("%@ occur error=%@", objectName(), text);
-        if (session_.transportFailure) session_.transportFailure(*reply.error, text);
+        if (session_.transportFailure) session_.transportFailure(pollFailure(), *reply.error, text);
         return;
     }
     const auto& result = reply->result;
     const qint64 code = result ? result->retCode() : 0;
     if (code < 0) {
-        if (session_.refusal) session_.refusal(reply.reply.get(), code, result->retMessage);
+        if (session_.refusal) session_.refusal(pollFailure(), reply.reply.get(), code, result->retMessage);
     } else {
         const bool wholeBoard = sent == QLatin1String("0");
         const bool reload = !wholeBoard && result && !result->reload.isNull();

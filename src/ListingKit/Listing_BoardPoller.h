@@ -14,7 +14,8 @@
 //   that reply and asks for the whole board next.
 // - A refusal (negative code) goes to the session's refusal handler (the module's error
 //   tool, which knows its re-logon codes); a transport failure is logged and goes to its
-//   transport-failure handler. Polling goes on either way.
+//   transport-failure handler. Both go as a repeating cause ("poller"): a board failing
+//   every poll stands as one alert, not one per poll. Polling goes on either way.
 // - setCommodityID() with a different commodity polls at the next tick.
 // - The board family is the profile's: the sale markets' board has no reload request, and
 //   its RP is not read.

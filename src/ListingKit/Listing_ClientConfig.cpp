@@ -3,6 +3,7 @@
 #include "HttpTrade/QorvLog.h"
 #include "HttpTrade/ReplyCode.h"
 #include "ListingKit/Listing_BoardRecords.h"
+#include "TradeKit/AlertCause.h"
 
 namespace qorv::Listing_ClientConfigQuery {
 
@@ -17,6 +18,17 @@ std::shared_ptr<const Listing_ClientConfig> snapshot(const SessionStore& store)
     return store.snapshot(key());
 }
 
+namespace {
+
+// The configuration is asked again with every reload of the commodities (which a board poll
+// may ask for each time): its failures are one repeating alert of the session's loading.
+AlertCause sessionLoad()
+{
+    return AlertCause::repeating(QStringLiteral("session load"));
+}
+
+} // namespace
+
 bool load(const Listing_BoardProfile& profile, const Listing_Session& session, SessionStore::Epoch epoch)
 {
     const auto store = session.store.lock();
@@ -27,14 +39,14 @@ bool load(const Listing_BoardProfile& profile, const Listing_Session& session, S
     const auto reply = transport->sendSync<Listing_ClientconfigQueryResponseVO>(request.get());
     if (!reply.ok()) {
         const QString text = HttpTrade::errorTextForCode(reply.error->code);
-        if (session.transportFailure) session.transportFailure(*reply.error, text);
+        if (session.transportFailure) session.transportFailure(sessionLoad(), *reply.error, text);
         QORV_LOG_ERROR("###获取商品信息请求出错:%@", text);
         return false;
     }
     const auto& result = reply->result;
     const qint64 code = result ? result->retCode() : 0;
     if (code < 0) {
-        if (session.refusal) session.refusal(reply.reply.get(), code, result->retMessage);
+        if (session.refusal) session.refusal(sessionLoad(), reply.reply.get(), code, result->retMessage);
         return false;
     }
     Listing_ClientConfig config;

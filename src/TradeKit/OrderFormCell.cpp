@@ -417,6 +417,16 @@ void OrderFormCell::VCWillDisappear()
     tools.setLastOrderArr(LastOrders::remember(tools.lastOrderArr(), formSession().traderID, rowID(info_)));
 }
 
+void OrderFormCell::pausePolling()
+{
+    stopPoller();
+}
+
+void OrderFormCell::resumePolling()
+{
+    if (!thread_) replacePoller();
+}
+
 void OrderFormCell::replacePoller()
 {
     stopPoller();

@@ -136,6 +136,11 @@ public:
     // ---- what the page calls
     void VCWillAppear();
     void VCWillDisappear();
+    // A form made for a page that is not on screen (a frame makes its pages at load) asks
+    // nothing until its page shows: each page that shows has one poller, and a page unseen
+    // none. resumePolling() starts one for the form's commodity when none runs.
+    void pausePolling();
+    void resumePolling();
     qreal cellHeight() const { return cellHeight_; }
 
     // ---- state

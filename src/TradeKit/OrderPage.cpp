@@ -59,6 +59,8 @@ void OrderPage::appearing()
 {
     if (!form_) reload();
     if (form_ && (!formFresh_ || holdingHandOverWaiting())) form_->VCWillAppear();
+    // A form made while the page was unseen polls from its first showing.
+    else if (form_) form_->resumePolling();
     formFresh_ = false;
     if (const std::optional<QString> picture = guideFirstPicture()) guide_.setFirstPicture(*picture);
     guide_.showOver(screen_);
@@ -124,6 +126,11 @@ QWidget* OrderPage::cellForRowAtIndexPath(TableView* table, const IndexPath& ind
             // pages at load) appears afresh, or what was handed over since is never read.
             formFresh_ = true;
             MainQueue::post(screen_, [this] { formFresh_ = false; });
+            // Its appearing steps started a poller: a page that does not show yet (a frame
+            // that makes its pages at load) would poll beside the page that shows.
+            const auto state = screen_->appearanceState();
+            if (state != ViewController::AppearanceState::Appearing && state != ViewController::AppearanceState::Appeared)
+                form_->pausePolling();
         }
         QObject::connect(form_->searchBtn(), &Button::clicked, screen_, [this] { searchCommodity(); });
     } else {

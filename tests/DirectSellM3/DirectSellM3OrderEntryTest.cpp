@@ -14,6 +14,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/NavigationController.h"
+#include "support/BoardPollFailureCases.h"
+#include "TradeKit/TradeSettingsTools.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +456,45 @@ TEST_F(DirectSellM3OrderEntryTest, ConditionKindButtonsEmptyTheTypedFields)
         }
     }
     form->VCWillDisappear();
+}
+
+// 直销交易 → 买入 in the M3 generation: the buy page's board poller failing for a minute
+// stands as one alert, and after one press the trader leaves the page; the pages the frame
+// made unseen with it poll nothing.
+TEST_F(DirectSellM3OrderEntryTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
+{
+    DirectSellM3_TradeInterface::registerScreens();
+    scriptConfig(u("0"), u("1"));
+    // The order pages' guide was seen: it would lie over the window and take the taps.
+    TradeSettingsTools(directSellM3Profile().module, directSellM3Profile().randomKeyService).setIsFirstGotoBuyOrSellOrder(true);
+    // What the frame's pages ask as they load: no holdings, no condition orders.
+    servlet.script(u("holding_query"), {betaRows("holding_query", QString())});
+    servlet.script(u("conditionorder_query"), {betaRows("conditionorder_query", QString())});
+    QPointer<NavigationController> nav;
+    const boardpolls::Board board{directSellM3Profile().module.moduleKey(), u("commodity_bid_query"), true,
+                                  [&]() -> ViewController* {
+                                      ViewController* frame =
+                                          runOnWorker([&] { return entry.gotoMainViewByTraderVO(trader(), url(), 0, &host); });
+                                      if (!frame) return nullptr;
+                                      nav->pushViewController(frame, false);
+                                      settle();
+                                      return frame;
+                                  }};
+    for (const auto& c : boardpolls::kCases) {
+        SCOPED_TRACE(c.name);
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        settle();
+        const int conditionQuotes = servlet.count(u("commodity_data_query"));
+        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *nav);
+        // The condition page the frame made with the buy page was never shown: its form
+        // polls nothing beyond the ask its making may have sent before the page paused it
+        // (it asked every third second of the minute).
+        EXPECT_LE(servlet.count(u("commodity_data_query")), conditionQuotes + 1);
+        AlertController::dismissPresentedAlerts();
+        entry.logout();
+        settle();
+    }
 }
 
 namespace {

@@ -27,13 +27,18 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "M6TradeTemplate/M6Trade_NSUserDefaultsTools.h"
+#include "support/BoardPollFailureCases.h"
 #include "support/DemoExchangeProcess.h"
+#include "support/StepClock.h"
 #include "support/DemoTrader.h"
 #include "support/FailExchange.h"
 #include "support/FieldInput.h"
 #include "support/RecordingHost.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -147,9 +152,62 @@ protected:
     QStringList demoArguments() const override { return {QStringLiteral("--grouped-figures")}; }
 };
 
+// The demo exchange answering the board with far more listings than the client takes.
+class DirectSellM6OversizedBoardWalkTest : public DirectSellM6DemoWalkTest {
+protected:
+    QStringList demoArguments() const override { return {QStringLiteral("--oversized-listing"), QStringLiteral("20000")}; }
+};
+
+// The real exchange, counting the requests of one protocol on their way out.
+class CountingExchange : public HttpExchange {
+public:
+    explicit CountingExchange(const QString& protocol) : marker_(QStringLiteral("name='%1'").arg(protocol).toLatin1()) {}
+    int count() const { return count_.load(); }
+
+protected:
+    HttpResponse exchange(const HttpRequest& request) override
+    {
+        if (request.body.contains(marker_)) ++count_;
+        return inner_.perform(request);
+    }
+
+private:
+    const QByteArray marker_;
+    CurlExchange inner_;
+    std::atomic<int> count_{0};
+};
+
 const QString kCotton = QStringLiteral("120005");
 
 } // namespace
+
+// 直销交易 → 买入 at a centre whose board answer is more than the client takes: for a minute
+// every board poll is refused, one alert stands, and after one press the back arrow leaves.
+TEST_F(DirectSellM6OversizedBoardWalkTest, AMinuteOnTheBuyPageIsOneAlertAndThenBack)
+{
+    const auto trader = logon();
+    ASSERT_TRUE(trader);
+    auto clock = std::make_shared<StepClock>();
+    Clock::setCurrent(clock);
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    auto* nav = new NavigationController(new ViewController);
+    window->setRootViewController(nav);
+    settle();
+    const boardpolls::Board board{directSellM6Profile().module.moduleKey(), QStringLiteral("commodity_bid_query"), true,
+                                  [&]() -> ViewController* {
+                                      ViewController* frame =
+                                          runOnWorker([&] { return entry.gotoMainViewByTraderVO(*trader, url, 0, &host); });
+                                      if (!frame) return nullptr;
+                                      nav->pushViewController(frame, false);
+                                      settle();
+                                      return frame;
+                                  }};
+    const auto counting = std::make_shared<CountingExchange>(board.protocol);
+    ScopedExchange counted(counting);
+    boardpolls::oneAlertStandsAndThePageIsLeft(board, boardpolls::Leave::BackArrow,
+                                               HttpTrade::errorTextForCode(HttpTrade::ErrorReplyTooLarge),
+                                               [&] { return counting->count(); }, *clock, *window, *nav);
+}
 
 // A centre that writes a listing price "15,205": the pick's sheet and confirmation show
 // the price as a number with two decimals, and that is what goes out, so the centre takes

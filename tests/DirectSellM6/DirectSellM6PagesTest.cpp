@@ -10,6 +10,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/InputView.h"
+#include "support/BoardPollFailureCases.h"
+#include "support/StepClock.h"
 #include "support/UiTestSupport.h"
 #include "support/WorkerDoor.h"
 
@@ -299,4 +301,67 @@ TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnIt
     EXPECT_EQ(sell->orderCell()->info()->commodityID, QStringLiteral("G3"));
     EXPECT_EQ(sell->orderCell()->delegateType(), QStringLiteral("2")) << "a transfer";
     EXPECT_EQ(sell->orderCell()->quantityTF()->text(), QStringLiteral("70"));
+}
+
+
+// The frame makes all its pages at once but only the page shown polls: the sell page made
+// unseen with the buy page has no board poller until it shows, and then the buy page's goes.
+TEST_F(DirectSellM6PagesTest, OnlyTheOrderPageShownPollsTheBoard)
+{
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    TraderVO t;
+    t.marketID = QStringLiteral("m12");
+    t.traderID = QStringLiteral("ds01");
+    t.sessionID = QStringLiteral("6601");
+    t.marketName = QStringLiteral("购销市场");
+    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
+    ASSERT_TRUE(mainFrame);
+    window->setRootViewController(new NavigationController(mainFrame));
+    settle();
+    auto* buy = qobject_cast<DirectSellM6_BuyOrderVC*>(mainFrame->pageController(0));
+    auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(mainFrame->pageController(1));
+    ASSERT_TRUE(buy && buy->orderCell() && sell && sell->orderCell()) << "both made at load";
+    EXPECT_TRUE(buy->orderCell()->commodityPoller()) << "the page shown polls";
+    EXPECT_FALSE(sell->orderCell()->commodityPoller()) << "the page unseen does not";
+
+    mainFrame->goToTargetPageWithIndex(1);
+    settle();
+    EXPECT_TRUE(sell->orderCell()->commodityPoller()) << "the sell page polls from its first showing";
+    EXPECT_FALSE(buy->orderCell()->commodityPoller()) << "the buy page's poller went with it";
+}
+
+// 直销交易 → 买入: the frame opens on the buy page and makes the sell page unseen with it.
+// Every board poll failing for a minute stands as one alert, and after one press the
+// trader leaves; the unseen sell page never polled beside the buy page.
+TEST_F(DirectSellM6PagesTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
+{
+    auto clock = std::make_shared<StepClock>();
+    Clock::setCurrent(clock);
+    // The order pages' guide was seen: it would lie over the page and take its keys.
+    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+    servlet.script(kHold, {holdReply(QString(), "1")});
+    TraderVO t;
+    t.marketID = QStringLiteral("m12");
+    t.traderID = QStringLiteral("ds01");
+    t.sessionID = QStringLiteral("6601");
+    t.marketName = QStringLiteral("购销市场");
+    QPointer<NavigationController> nav;
+    const boardpolls::Board board{directSellM6Profile().module.moduleKey(), QStringLiteral("commodity_bid_query"), true,
+                                  [&]() -> ViewController* {
+                                      auto* mainFrame = runOnWorker(
+                                          [&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
+                                      if (!mainFrame) return nullptr;
+                                      nav->pushViewController(mainFrame, false);
+                                      settle();
+                                      return mainFrame;
+                                  }};
+    for (const auto& c : boardpolls::kCases) {
+        SCOPED_TRACE(c.name);
+        nav = new NavigationController(new ViewController);
+        window->setRootViewController(nav);
+        settle();
+        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *nav);
+        AlertController::dismissPresentedAlerts();
+    }
 }

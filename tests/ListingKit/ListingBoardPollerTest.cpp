@@ -77,10 +77,14 @@ protected:
         Listing_BoardPoller::Session s;
         s.store = store;
         s.transport = [transport] { return transport; };
-        s.refusal = [this](const ResponseVO*, qint64 code, const QString& message) {
-            log.add(QStringLiteral("refused %1 %2").arg(code).arg(message));
+        // Every failure of a poll is a repeating cause: one alert while it lasts.
+        const auto mark = [](const AlertCause& cause) { return cause.isOutcome() ? QStringLiteral("outcome ") : QString(); };
+        s.refusal = [this, mark](const AlertCause& cause, const ResponseVO*, qint64 code, const QString& message) {
+            log.add(mark(cause) + QStringLiteral("refused %1 %2").arg(code).arg(message));
         };
-        s.transportFailure = [this](const QorvError&, const QString& text) { log.add(QStringLiteral("failed ") + text); };
+        s.transportFailure = [this, mark](const AlertCause& cause, const QorvError&, const QString& text) {
+            log.add(mark(cause) + QStringLiteral("failed ") + text);
+        };
         return s;
     }
     QStringList countersSent(const ProtocolServlet& on) const

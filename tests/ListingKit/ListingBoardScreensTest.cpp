@@ -859,7 +859,28 @@ TEST_F(ListingScreensTest, ARefusedPageGoesToTheErrorToolAndARefusedPollOnlyWhen
     refusal = -900;
     for (int tick = 0; tick < 3; ++tick) tickOnce(page);
     ASSERT_TRUE(pumpUntil([&] { return log.events.size() == 2; }));
-    EXPECT_EQ(log.events.last(), QStringLiteral("refused -900 忙"));
+    EXPECT_EQ(log.events.last(), QStringLiteral("repeat: refused -900 忙")) << "a poll's refusal is a repeating cause";
+}
+
+// The page the trader asked (a pull down) is his question: its lost answer is an outcome of
+// its own. The poll asks again every third tick while the cause lasts: its lost answers
+// reach the error tool as one repeating cause.
+TEST_F(ListingScreensTest, ALostPageIsAnOutcomeAndALostPollARepeat)
+{
+    Listing_DetailFrameVC* frame = showDetail("C1", 0);
+    Listing_ListingsVC* page = frame->listingsPage(0);
+    ASSERT_TRUE(pumpUntil([&] { return page->listingPage().listings.size() == 7 && polls() == 1; }));
+    auto cut = std::make_shared<FailExchange>();
+    cut->setBodyMarker(QStringLiteral("name='%1'").arg(kListings).toLatin1());
+    cut->setFault(FailExchange::Fault::Drop);
+    ScopedExchange dropping(cut);
+    page->pullDown();
+    ASSERT_TRUE(pumpUntil([&] { return !log.events.isEmpty(); }));
+    EXPECT_TRUE(log.events.first().startsWith(QLatin1String("failed "))) << log.events.first().toStdString();
+    for (int tick = 0; tick < 3; ++tick) tickOnce(page);
+    ASSERT_TRUE(pumpUntil([&] { return log.events.size() == 2; }));
+    EXPECT_TRUE(log.events.last().startsWith(QLatin1String("repeat: failed "))) << log.events.last().toStdString();
+    EXPECT_EQ(page->listingPage().listings.size(), 7) << "the listings stay";
 }
 
 TEST_F(ListingScreensTest, ThePollRunsEveryThirdTickAndPausesWhileDragging)

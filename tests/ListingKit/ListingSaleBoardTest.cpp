@@ -278,9 +278,9 @@ protected:
         Listing_Session s;
         s.store = store;
         s.transport = [transport] { return transport; };
-        s.refusal = [this](const ResponseVO*, qint64 code, const QString& message) {
+        s.refusal = [this](const AlertCause& cause, const ResponseVO*, qint64 code, const QString& message) {
             QMutexLocker lock(&mutex);
-            events << QStringLiteral("refused %1 %2").arg(code).arg(message);
+            events << (cause.isOutcome() ? QStringLiteral("outcome ") : QString()) + QStringLiteral("refused %1 %2").arg(code).arg(message);
         };
         return s;
     }

@@ -163,6 +163,15 @@ Listing_BoardProfile kioskScreensProfile()
     return p;
 }
 
+namespace {
+
+QString causeMark(const AlertCause& cause)
+{
+    return cause.isOutcome() ? QString() : QStringLiteral("repeat: ");
+}
+
+} // namespace
+
 Listing_BoardSession kioskSession(ListingTestExchange& exchange, const std::shared_ptr<SessionStore>& store,
                                   SessionLog* log, QString* mode)
 {
@@ -170,11 +179,12 @@ Listing_BoardSession kioskSession(ListingTestExchange& exchange, const std::shar
     s.store = store;
     auto transport = std::make_shared<HttpTrade>(exchange.url());
     s.transport = [transport] { return transport; };
-    s.refusal = [log](const ResponseVO*, qint64 code, const QString& message) {
-        log->events.append(QStringLiteral("refused %1 %2").arg(code).arg(message));
+    // A repeating cause (a poll's) is logged as such; an outcome plainly.
+    s.refusal = [log](const AlertCause& cause, const ResponseVO*, qint64 code, const QString& message) {
+        log->events.append(causeMark(cause) + QStringLiteral("refused %1 %2").arg(code).arg(message));
     };
-    s.transportFailure = [log](const QorvError&, const QString& text) {
-        log->events.append(QStringLiteral("failed ") + text);
+    s.transportFailure = [log](const AlertCause& cause, const QorvError&, const QString& text) {
+        log->events.append(causeMark(cause) + QStringLiteral("failed ") + text);
     };
     s.commodities = [] {
         return QList<Listing_Commodity>{

@@ -74,7 +74,8 @@ QString listingRows(const QString& tag, int first, int last, const QString& pric
 // The invented board, with its screens' notifications and pick order.
 Listing_BoardProfile kioskScreensProfile();
 
-// Records what the module's session was told.
+// Records what the module's session was told; what came as a repeating cause (a poll's
+// failure) is marked "repeat: ", an outcome is not.
 struct SessionLog {
     QStringList events;
 };

@@ -5,6 +5,7 @@
 #include "ListingKit/Listing_QuoteTable.h"
 #include "SaleM3/SaleM3_Board.h"
 #include "SaleM3TestSession.h"
+#include "support/BoardPollFailureCases.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
@@ -199,4 +200,29 @@ TEST_F(SaleM3BoardPickTest, ThePickSheetLeavesWithItsListingsPage)
     settle();
     EXPECT_TRUE(pumpUntil([&] { return !page->pickSheet() || !page->pickSheet()->isVisible(); }));
     EXPECT_EQ(servlet.count(QStringLiteral("order_submit")), 0);
+}
+
+// The board (card key 5) on the session's one quotation poller: every poll failing for a
+// minute is one alert where the market tells it (a refusal; a transport failure it only
+// logs), and after one press the trader leaves the board, whose hold on the poller goes.
+TEST_F(SaleM3BoardPickTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
+{
+    QPointer<NavigationController> stack;
+    const boardpolls::Board board{saleM3Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
+                                  [&]() -> ViewController* {
+                                      ViewController* screen = runOnWorker(
+                                          [&] { return entry.gotoSaleCommodityByTraderVO(trader(), 5, url(), &host); });
+                                      if (!screen) return nullptr;
+                                      stack->pushViewController(screen, false);
+                                      settle();
+                                      return screen;
+                                  }};
+    for (const auto& c : boardpolls::kCases) {
+        SCOPED_TRACE(c.name);
+        stack = new NavigationController(new ViewController);
+        window->setRootViewController(stack);
+        settle();
+        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *stack);
+        AlertController::dismissPresentedAlerts();
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextField.h"
+#include "support/BoardPollFailureCases.h"
 #include "support/SaleBoardCases.h"
 
 #include <QPointer>
@@ -490,5 +491,32 @@ TEST_F(SaleM6BoardTest, EachDealListKeepsItsOrderTypeAndFiltersOnlyWithBuyRight)
         for (const auto& d : list->deals()) shown.append(d->tradeNO);
         EXPECT_EQ(shown, c.deals);
         EXPECT_EQ(list->filterButton() != nullptr, c.filter);
+    }
+}
+
+// The board (card key 5) on the session's one quotation poller: every poll failing for a
+// minute is one alert where the market tells it (a refusal; a transport failure it only
+// logs), and after one press the trader leaves the board, whose hold on the poller goes.
+TEST_F(SaleM6BoardTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
+{
+    QPointer<NavigationController> stack;
+    const boardpolls::Board board{saleM6Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
+                                  [&]() -> ViewController* {
+                                      TraderVO t = trader();
+                                      t.isHaveBuy = true;
+                                      ViewController* screen = runOnWorker(
+                                          [&] { return entry.gotoSaleCommodityByTraderVO(t, 5, t.tradeURL, &host); });
+                                      if (!screen) return nullptr;
+                                      stack->pushViewController(screen, false);
+                                      settle();
+                                      return screen;
+                                  }};
+    for (const auto& c : boardpolls::kCases) {
+        SCOPED_TRACE(c.name);
+        stack = new NavigationController(new ViewController);
+        window->setRootViewController(stack);
+        settle();
+        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *stack);
+        AlertController::dismissPresentedAlerts();
     }
 }

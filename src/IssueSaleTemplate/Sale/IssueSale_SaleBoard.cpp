@@ -54,8 +54,8 @@ Listing_BoardSession IssueSale_SaleBoard::session(const IssueSaleProfile& profil
     Listing_BoardSession s;
     static_cast<Listing_Session&>(s) = IssueSale_SaleListing::session(profile, *memory);
     const IssueSaleProfile* p = &profile;
-    s.transportFailure = [p](const QorvError& error, const QString& text) {
-        IssueSale_ProcessErrorTool(*p).processNSError(AlertCause::outcome(), &error, text);
+    s.transportFailure = [p](const AlertCause& cause, const QorvError& error, const QString& text) {
+        IssueSale_ProcessErrorTool(*p).processNSError(cause, &error, text);
     };
     s.hooks = IssueSale_BaseViewController::sessionHooks(profile);
     const std::weak_ptr<IssueSale_MemoryData> weak = memory;

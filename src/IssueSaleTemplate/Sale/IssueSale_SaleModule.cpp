@@ -25,12 +25,12 @@ Listing_Session IssueSale_SaleListing::session(const IssueSaleProfile& profile, 
         const auto m = weak.lock();
         return m ? m->session()->httpTrade : nullptr;
     };
-    session.refusal = [profile](const ResponseVO* reply, qint64 code, const QString& message) {
-        IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message);
+    session.refusal = [profile](const AlertCause& cause, const ResponseVO* reply, qint64 code, const QString& message) {
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(cause, reply, code, message);
     };
-    session.refusalThen = [profile](const ResponseVO* reply, qint64 code, const QString& message,
+    session.refusalThen = [profile](const AlertCause& cause, const ResponseVO* reply, qint64 code, const QString& message,
                                     std::function<void()> then) {
-        IssueSale_ProcessErrorTool(profile).processErrorResponse(AlertCause::outcome(), reply, code, message, std::move(then));
+        IssueSale_ProcessErrorTool(profile).processErrorResponse(cause, reply, code, message, std::move(then));
     };
     return session;
 }

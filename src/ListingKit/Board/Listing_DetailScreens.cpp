@@ -611,13 +611,13 @@ void Listing_ListingsVC::queryCommodityPendingDetail()
     const auto [first, last] = page_.pageRange();
     const bool sent = sendQuery(first, last, QStringLiteral("0"), [this](TypedReply<Reply> reply) {
         pageOut_.reset();
-        if (!reply.ok()) return transportFailed(*reply.error);
+        if (!reply.ok()) return transportFailed(AlertCause::outcome(), *reply.error);
         const auto& result = reply->result;
         if (result && result->retCode() < 0) {
             // A refused page is the trader's business (a re-logon code ends the logon there);
             // the list stays as it was.
             endLoading();
-            if (session_.refusal) session_.refusal(reply.reply.get(), result->retCode(), result->retMessage);
+            if (session_.refusal) session_.refusal(AlertCause::outcome(), reply.reply.get(), result->retCode(), result->retMessage);
             return;
         }
         if (result) page_.takePage(*result);
@@ -660,12 +660,12 @@ void Listing_ListingsVC::listChanged()
     noData_->raise();
 }
 
-void Listing_ListingsVC::transportFailed(const QorvError& error)
+void Listing_ListingsVC::transportFailed(const AlertCause& cause, const QorvError& error)
 {
     endLoading();
     const QString text = HttpTrade::errorTextForCode(error.code);
     QORV_LOG_ERROR("%@ 发生错误 = %@", objectName(), text);
-    if (session_.transportFailure) session_.transportFailure(error, text);
+    if (session_.transportFailure) session_.transportFailure(cause, error, text);
 }
 
 void Listing_ListingsVC::tick()
@@ -706,7 +706,8 @@ void Listing_ListingsVC::poll()
     const bool sent = sendQuery(sn, en, page_.stamp, [this](TypedReply<Reply> reply) {
         pollOut_.reset();
         if (!reply.ok()) {
-            if (!profile_.listings.quietPolls) return transportFailed(*reply.error);
+            // Every poll fails again while the cause lasts: one alert stands for them all.
+            if (!profile_.listings.quietPolls) return transportFailed(AlertCause::repeating(QStringLiteral("poller")), *reply.error);
             QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
             return;
         }
@@ -716,7 +717,7 @@ void Listing_ListingsVC::poll()
         if (code < 0) {
             // Only a code that ends the logon is the trader's business; the poll goes on.
             if (!profile_.listings.quietPolls && session_.isReLogonCode && session_.isReLogonCode(code) && session_.refusal)
-                session_.refusal(reply.reply.get(), code, result->retMessage);
+                session_.refusal(AlertCause::repeating(QStringLiteral("poller")), reply.reply.get(), code, result->retMessage);
             else QORV_LOG_INFO("请求失败");
             return;
         }
@@ -772,7 +773,8 @@ void Listing_ListingsVC::refreshAtRest()
     const auto [sn, en] = Listing_ListingPage::restRange(visible_.first, visible_.second);
     sendQuery(sn, en, QStringLiteral("0"), [this, first](TypedReply<Reply> reply) {
         if (!reply.ok()) {
-            if (!profile_.listings.quietPolls) return transportFailed(*reply.error);
+            // A refresh at every rest of the list: its failures repeat like a poll's.
+            if (!profile_.listings.quietPolls) return transportFailed(AlertCause::repeating(QStringLiteral("list refresh")), *reply.error);
             QORV_LOG_ERROR("%@ occur error=%@", objectName(), HttpTrade::errorTextForCode(reply.error->code));
             return;
         }
@@ -1029,12 +1031,12 @@ void Listing_ListingsVC::sendPick(const Listing_BoardProfile::PickOrder& order)
                     QORV_LOG_ERROR("###摘单请求出错:%@", result->retMessage);
                     const QPointer<Listing_ListingsVC> self(page);
                     if (profile.pickClosingCodes.contains(code) && session.refusalThen) {
-                        session.refusalThen(reply.reply.get(), code, result->retMessage, [self] {
+                        session.refusalThen(AlertCause::outcome(), reply.reply.get(), code, result->retMessage, [self] {
                             if (self && self->window_) self->window_->dismissViewController(false);
                         });
                         return;
                     }
-                    if (session.refusal) session.refusal(reply.reply.get(), code, result->retMessage);
+                    if (session.refusal) session.refusal(AlertCause::outcome(), reply.reply.get(), code, result->retMessage);
                     return;
                 }
                 pickSucceeded(profile, page);
@@ -1050,7 +1052,7 @@ void Listing_ListingsVC::pickFailed(const Listing_BoardProfile& profile, const L
                                     const QString& sender, Listing_ListingsVC* page, const QorvError& error)
 {
     const auto show = [&](const QString& text) {
-        if (session.transportFailure) session.transportFailure(error, text);
+        if (session.transportFailure) session.transportFailure(AlertCause::outcome(), error, text);
     };
     // Once the order went out, its outcome is unknown: a sheet left open keeps no count
     // that a second confirm would pick again, and the listings (the module's too) are

@@ -266,7 +266,8 @@ private:
     void refreshAtRest();
     void listChanged();
     void endLoading();
-    void transportFailed(const QorvError& error);
+    // cause: an outcome for a page the trader asked, a repeat for a poll or a refresh.
+    void transportFailed(const AlertCause& cause, const QorvError& error);
     void layoutContent();
     void watchScrolling();
     void showAffirm(const Listing_Listing& listing);

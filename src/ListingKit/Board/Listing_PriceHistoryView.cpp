@@ -2,6 +2,7 @@
 
 #include "HttpTrade/QorvLog.h"
 #include "ListingKit/Listing_BoardRecords.h"
+#include "TradeKit/AlertCause.h"
 #include "TradeKit/Figure.h"
 #include "platform/Clock.h"
 #include "platform/ui/Bundle.h"
@@ -123,12 +124,12 @@ void Listing_PriceHistoryView::viewWillShow()
             if (!reply.ok()) {
                 const QString text = HttpTrade::errorTextForCode(reply.error->code);
                 QORV_LOG_ERROR("%@ 发生错误 = %@", self->objectName(), text);
-                if (self->session_.transportFailure) self->session_.transportFailure(*reply.error, text);
+                if (self->session_.transportFailure) self->session_.transportFailure(AlertCause::outcome(), *reply.error, text);
                 return;
             }
             const auto& result = reply->result;
             if (result && result->retCode() < 0) {
-                if (self->session_.refusal) self->session_.refusal(reply.reply.get(), result->retCode(), result->retMessage);
+                if (self->session_.refusal) self->session_.refusal(AlertCause::outcome(), reply.reply.get(), result->retCode(), result->retMessage);
                 return;
             }
             self->takeReply(*reply.reply);

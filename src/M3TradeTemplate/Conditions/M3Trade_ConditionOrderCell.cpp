@@ -406,6 +406,16 @@ void M3Trade_ConditionOrderCell::VCWillDisappear()
     tools.setLastConditionOrderArr(LastOrders::remember(tools.lastConditionOrderArr(), m->traderID(), info_->commodityID));
 }
 
+void M3Trade_ConditionOrderCell::pausePolling()
+{
+    stopPoller();
+}
+
+void M3Trade_ConditionOrderCell::resumePolling()
+{
+    if (!thread_) replacePoller();
+}
+
 void M3Trade_ConditionOrderCell::replacePoller()
 {
     stopPoller();

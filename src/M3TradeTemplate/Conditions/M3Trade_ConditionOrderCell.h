@@ -70,6 +70,10 @@ public:
     // ---- what the page calls
     void VCWillAppear();
     void VCWillDisappear();
+    // A form made for a page that is not on screen (the frame makes its pages at load)
+    // asks nothing until its page shows; resumePolling() starts its poller when none runs.
+    void pausePolling();
+    void resumePolling();
 
     // ---- state
     Info info() const { return info_; }

@@ -159,6 +159,8 @@ void M3Trade_ConditionOrderVC::viewWillAppear(bool animated)
     M3Trade_BaseVC::viewWillAppear(animated);
     // The form made with the table has appeared already; later showings appear it again.
     if (form_ && !formFresh_) form_->VCWillAppear();
+    // A form made while the page was unseen polls from its first showing.
+    else if (form_) form_->resumePolling();
     formFresh_ = false;
     // The rows stay until the answer: they are the cache that answer merges into, so
     // emptying them first would only flash an empty list.
@@ -278,6 +280,10 @@ QWidget* M3Trade_ConditionOrderVC::cellForRowAtIndexPath(TableView* table, const
             } else {
                 form_ = new M3Trade_ConditionOrderCell(profile());
                 formFresh_ = true;
+                // Its appearing steps started a poller: a page that does not show yet (the
+                // frame makes its pages at load) would poll beside the page that shows.
+                if (appearanceState() != AppearanceState::Appearing && appearanceState() != AppearanceState::Appeared)
+                    form_->pausePolling();
             }
         } else {
             table->dequeueReusableCell(QStringLiteral("ConditionOrderCell"));   // take it back out of the pool
