@@ -19,6 +19,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
 #include "support/QuantityTextCases.h"
+#include "support/WholeText.h"
 
 #include <QFontMetricsF>
 
@@ -755,6 +756,61 @@ TEST_F(ReactDeliveryTest, SellerWritesTheGoodsNeededFromTheirOwnDigits)
     EXPECT_EQ(needed(QStringLiteral("2.5"), "40000"), QStringLiteral("100000"));
     EXPECT_EQ(needed(QStringLiteral("10"), "123456789012345678"), QStringLiteral("1234567890123456780"));
     EXPECT_EQ(needed(QStringLiteral("10"), "20000"), QStringLiteral("200000"));
+}
+
+// The goods needed are the exact product of the contract size's digits and the hands: a
+// double makes 0.1 x 3 into 0.30000000000000004 and drops the last digits of a product past
+// 2^53, and the form would ask the seller for goods no receipt holds.
+TEST_F(ReactDeliveryTest, SellerNeedsTheExactProductOfSizeAndHands)
+{
+    const struct {
+        const char* size;
+        const char* hands;
+        const char* needed;
+    } cases[] = {
+        {"0.1", "3", "0.3"},
+        {"1.1", "3", "3.3"},
+        {"0.07", "100", "7"},
+        {"0.3", "3", "0.9"},
+        {"2.5", "3602879701896397", "9007199254740992.5"},
+        {"0.5", "1234567890123456789", "617283945061728394.5"},
+        {"1,000.25", "4", "4001"},
+        {"3", "1234567890123456789", "3703703670370370367"},
+    };
+    for (const auto& c : cases) {
+        a1->ctrtSize = QString::fromUtf8(c.size);
+        delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+        ReactM6Trading::openDeliveryApplication(holding("H9", "A1", c.hands, false), host);
+        settle();
+        auto* screen = qobject_cast<ReactM6_SellAppleViewController*>(host->presentedViewController());
+        ASSERT_NE(screen, nullptr) << c.size << " x " << c.hands;
+        EXPECT_EQ(screen->tradeQuity()->text(), QString::fromUtf8(c.needed)) << c.size << " x " << c.hands;
+        screen->dismissViewController(false);
+        settle();
+    }
+}
+
+// The seller's form shows a holding and the goods it needs of 16 digits and more whole at
+// every phone width.
+TEST_F(ReactDeliveryTest, SellerShowsLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    a1->ctrtSize = QStringLiteral("0.5");
+    delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+    ReactM6Trading::openDeliveryApplication(holding("H9", "A1", "1234567890123456789", false), host);
+    settle();
+    auto* screen = qobject_cast<ReactM6_SellAppleViewController*>(host->presentedViewController());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->tradeQuity()->text(), QStringLiteral("617283945061728394.5"));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        ASSERT_EQ(screen->width(), width);
+        EXPECT_TRUE(test::showsWholeText(*screen->tradeQuity()));
+        EXPECT_TRUE(test::showsWholeText(*screen->holdQuity()));
+    }
+    screen->dismissViewController(false);
+    settle();
 }
 
 // A fractional contract size: 3 hands of 2.5 need 7.5, which a whole-number text could
