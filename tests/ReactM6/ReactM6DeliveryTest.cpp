@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
+#include "TradeKit/Figure.h"
 #include "support/QuantityTextCases.h"
 #include "support/WholeText.h"
 
@@ -287,6 +288,37 @@ TEST(ReactM6DeliveryRules, ReceiptsTickedJoinedAndCovering)
     EXPECT_FALSE(receiptsCover(0, std::nan("")));
     const Receipt word = receipt("R4", "abc");
     EXPECT_FALSE(receiptsCover(receiptSum({r1, word}), 0));
+}
+
+// Receipts of 19 digits cover the goods only when they are the same number: their doubles
+// are one number for quantities one apart, so a seller one short would be let through.
+TEST(ReactM6DeliveryRules, ReceiptsCoverTheGoodsExactly)
+{
+    const auto figure = [](const char* text) { return Figure::read(QString::fromUtf8(text)); };
+    const struct {
+        const char* name;
+        QList<const char*> receipts;
+        Figure required;
+        bool covers;
+    } cases[] = {
+        {"one receipt of the goods", {"1234567890123456789"}, figure("1234567890123456789"), true},
+        {"one short of 19 digits", {"1234567890123456788"}, figure("1234567890123456789"), false},
+        {"two that sum to 19 digits", {"1234567890123456000", "789"}, figure("1234567890123456789"), true},
+        {"two that sum one past", {"1234567890123456000", "790"}, figure("1234567890123456789"), false},
+        {"tenths of the exact product", {"0.1", "0.2"}, figure("0.1") * Figure::ofWhole(3), true},
+        {"shown as the same whole number", {"29.6"}, figure("30"), true},
+        {"a receipt that does not read", {"12", "abc"}, figure("12"), false},
+        {"goods unknown", {"12"}, Figure::unknown(), false},
+    };
+    for (const auto& c : cases) {
+        QList<Receipt> ticked;
+        int n = 0;
+        for (const char* quantity : c.receipts) ticked.append(receipt(QByteArray::number(++n).constData(), quantity));
+        EXPECT_EQ(receiptsCover(receiptTotal(ticked), c.required), c.covers) << c.name;
+    }
+    EXPECT_EQ(receiptTotal({receipt("R1", "1234567890123456000"), receipt("R2", "789")}).fixedText(0),
+              QStringLiteral("1234567890123456789"))
+        << "the total ticked, as the form shows it";
 }
 
 TEST(ReactM6DeliveryRules, ApplicationStatesTextsAndOrder)
