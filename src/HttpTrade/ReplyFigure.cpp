@@ -205,6 +205,52 @@ std::optional<qint64> wholeOfDigits(const QString& text, bool cut)
 
 } // namespace
 
+std::optional<Decimal> decimal(const QString& text)
+{
+    const QString number = plainNumber(folded(text));
+    if (number.isEmpty()) return std::nullopt;
+    const qsizetype n = number.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (number[0] == QLatin1Char('+') || number[0] == QLatin1Char('-')) negative = number[i++] == QLatin1Char('-');
+    // The value is digits x 10^-scale, digits being every mantissa digit without the point.
+    QString digits;
+    qint64 scale = 0;
+    bool fraction = false;
+    for (; i < n && number[i] != QLatin1Char('e') && number[i] != QLatin1Char('E'); ++i) {
+        if (number[i] == QLatin1Char('.')) fraction = true;
+        else {
+            digits.append(number[i]);
+            if (fraction) ++scale;
+        }
+    }
+    if (i < n) {
+        ++i;
+        bool exponentNegative = false;
+        if (number[i] == QLatin1Char('+') || number[i] == QLatin1Char('-')) exponentNegative = number[i++] == QLatin1Char('-');
+        qint64 exponent = 0;
+        // Any exponent past a million shifts every digit out of qint64 either way.
+        for (; i < n; ++i) exponent = qMin<qint64>(exponent * 10 + (number[i].unicode() - u'0'), 1000000);
+        scale += exponentNegative ? exponent : -exponent;
+    }
+    qsizetype first = 0, last = digits.size();
+    while (first < last && digits[first] == QLatin1Char('0')) ++first;
+    if (first == last) return Decimal{};
+    // Trailing zeros of a fraction say nothing of the number: "2.50" is 2.5.
+    while (scale > 0 && digits[last - 1] == QLatin1Char('0')) {
+        --last;
+        --scale;
+    }
+    if (scale > kMostDecimals) return std::nullopt;
+    qint64 units = 0;
+    for (qsizetype d = first; d < last; ++d)
+        if (__builtin_mul_overflow(units, qint64(10), &units) || __builtin_add_overflow(units, qint64(digits[d].unicode() - u'0'), &units))
+            return std::nullopt;
+    for (; scale < 0; ++scale)
+        if (__builtin_mul_overflow(units, qint64(10), &units)) return std::nullopt;
+    return Decimal{negative ? -units : units, int(scale)};
+}
+
 std::optional<qint64> wholeQuantity(const QString& text)
 {
     return wholeOfDigits(text, false);

@@ -48,4 +48,16 @@ std::optional<qint64> wholeQuantity(const QString& text);
 // qint64's range.
 std::optional<qint64> wholePart(const QString& text);
 
+// The exact number a figure's text writes, units x 10^-scale, read from its digits as the
+// whole readings are: "2.50" is 250 at scale 2, "1.5e-3" 15 at scale 4, "1,200" 1200 at
+// scale 0. A double holds neither 0.1 nor most numbers past 2^53; these are what a quantity
+// computed from them (a contract size times hands) is made of. Nothing for blank, no number,
+// or a number whose digits do not fit qint64 within kMostDecimals decimals.
+struct Decimal {
+    qint64 units = 0;
+    int scale = 0;
+};
+inline constexpr int kMostDecimals = 18;
+std::optional<Decimal> decimal(const QString& text);
+
 } // namespace qorv::ReplyFigure

@@ -85,6 +85,9 @@ QString QuoteTrade_FormatColItemInfo_Tools::getFormatResult(const Figure& value,
     if (!value.known()) return QStringLiteral("--");
     // A whole figure goes on as the whole number, whose digits a double holds only to 2^53.
     if (value.isWhole()) return getFormatResult(QVariant::fromValue<qint64>(*value.whole()), formatType);
+    // The plain text of a fraction is the figure's own, exact where it was computed exactly
+    // (0.5 of a 19-digit quantity), which its double would round.
+    if (formatType == 11 || (formatType == 12 && !value.isZero())) return value.plainText();
     return getFormatResult(QVariant::fromValue(value.value()), formatType);
 }
 

@@ -55,6 +55,14 @@ double receiptSum(const QList<Receipt>& receipts)
     return sum;
 }
 
+Figure receiptTotal(const QList<Receipt>& receipts)
+{
+    Figure sum = Figure::ofWhole(0);
+    for (const Receipt& r : receipts)
+        if (r) sum = sum + Figure::read(r->orderQuantity);
+    return sum;
+}
+
 QString joinedIDs(const QList<Receipt>& receipts, QChar separator)
 {
     QString out;
@@ -94,6 +102,11 @@ QString delistingFailure(const DelistingForm& f)
 bool receiptsCover(double tickedSum, double required)
 {
     return showSame(tickedSum, required, 0);
+}
+
+bool receiptsCover(const Figure& ticked, const Figure& required)
+{
+    return ticked.known() && required.known() && ticked.fixedText(0) == required.fixedText(0);
 }
 
 void sortApplications(QList<Application>& list)

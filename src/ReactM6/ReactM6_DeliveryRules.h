@@ -9,6 +9,7 @@
 // from decimal text is then never refused for a binary rounding error, and a fractional
 // contract size can match.
 #include "ReactM6/ReactM6_Records.h"
+#include "TradeKit/Figure.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,9 @@ qint64 delistableMost(const QString& openQuantity, const QString& listedQuantity
 
 // The goods quantity of the ticked receipts (each quantity read as a number).
 double receiptSum(const QList<Receipt>& receipts);
+// The same, exactly: receipts of 19 digits sum to their own digits, which a double rounds
+// (unknown when a quantity does not read).
+Figure receiptTotal(const QList<Receipt>& receipts);
 // The receipt IDs, each followed by the separator, in ticking order.
 QString joinedIDs(const QList<Receipt>& receipts, QChar separator);
 // Ticks a receipt not ticked yet, unticks one that is (by identity of the row).
@@ -50,6 +54,8 @@ QString delistingFailure(const DelistingForm& form);
 // The seller's application: the ticked receipts cover the holding's goods when both
 // quantities, shown as whole numbers, are the same number.
 bool receiptsCover(double tickedSum, double required);
+// The same over exact figures: two 19-digit quantities one apart are never one number.
+bool receiptsCover(const Figure& ticked, const Figure& required);
 
 // The application list, highest application number first (compared as numbers).
 void sortApplications(QList<Application>& list);

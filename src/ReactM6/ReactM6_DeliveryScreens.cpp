@@ -650,7 +650,7 @@ void ReactM6_SellAppleViewController::viewDidLoad()
     haveTradeID_ = spotLabel(form_, QStringLiteral("haveTradeID"), 14, ReactM6Spot::kSellColour);
     receipts_ = new ReactM6_ReceiptList(form_);
     connect(receipts_, &ReactM6_ReceiptList::tickedChanged, this, [this] {
-        haveQutiy_->setText(fixedDecimals(receiptSum(receipts_->ticked()), 0));
+        haveQutiy_->setText(receiptTotal(receipts_->ticked()).fixedText(0));
         haveTradeID_->setText(QString::number(receipts_->ticked().size()));
     });
     holdQuity()->setText(info_.hands ? ReactM6_FormatColItemInfo_Tools::getFormatResult(QVariant::fromValue(*info_.hands), 11)
@@ -731,12 +731,12 @@ void ReactM6_SellAppleViewController::forgetApplication()
 void ReactM6_SellAppleViewController::sendApply()
 {
     if (isApplicationInFlight() || isOutcomeUnknown() || !info_.hands) return;
-    const bool covered = receiptsCover(receiptSum(receipts_->ticked()), required().value());
+    const bool covered = receiptsCover(receiptTotal(receipts_->ticked()), required());
     QPointer<ReactM6_SellAppleViewController> self(this);
     confirm(text(covered ? QStringLiteral("quity_Trade_Apply") : QStringLiteral("quite_tradeQuity_equal_BillQuity")),
             [self] {
                 // A mismatch is only reported; the confirm then sends nothing.
-                if (self && receiptsCover(receiptSum(self->receipts_->ticked()), self->required().value()))
+                if (self && receiptsCover(receiptTotal(self->receipts_->ticked()), self->required()))
                     self->sendApplyQuotation();
             });
 }

@@ -17,6 +17,12 @@
 // otherwise be shown, summed, halved and sent as 1234567890123456768. The whole part is
 // read from the text's digits, a sum, difference or product of whole figures stays exact
 // while it fits in qint64, and a whole figure prints its own digits.
+//
+// A figure read from a text also keeps the exact decimal the text writes (its digits, up to
+// 18 decimals): a double holds no 0.1, so a contract size of 0.1 times 3 hands would be
+// 0.30000000000000004, and 0.5 times a 19-digit quantity would lose its last digits. A sum,
+// difference or product of exact decimals stays exact while its digits fit in qint64; its
+// plain text and comparisons are the exact number's.
 #include <QString>
 #include <optional>
 
@@ -84,7 +90,12 @@ public:
 private:
     // The whole part toward zero of the number the figure is, when it fits in qint64.
     static Figure withWhole(double value, std::optional<qint64> whole, bool exact);
+    // The exact number units x 10^-scale.
+    static Figure ofDecimal(qint64 units, int scale);
+    bool isDecimal() const { return known_ && scale_ >= 0; }
     double value_ = 0.0;
+    qint64 units_ = 0;   // with scale_ >= 0, the figure is exactly units_ x 10^-scale_
+    int scale_ = -1;
     qint64 whole_value_ = 0;
     bool known_ = false;
     bool whole_ = false;   // whole_value_ is the figure's whole part

@@ -19,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
 #include "support/FigureSweep.h"
+#include "support/WholeText.h"
 
 #include <gtest/gtest.h>
 
@@ -1028,3 +1029,38 @@ TEST_F(IssueSaleQueryScreensTest, TradeSummaryTransportFailureShowsTheNoDataView
     EXPECT_EQ(screen->cardList()->rows().size(), 1);
     EXPECT_FALSE(screen->headerView()->isVisibleTo(screen));
 }
+
+namespace {
+
+// A holding card shows its quantities of 16 digits and more whole at every phone width:
+// the digits that tell two holdings apart are never cut.
+TEST_F(IssueSaleQueryScreensTest, HoldingCardsShowLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    memory = startSession(QStringLiteral("20261214"), omegaCommodityRows(1, {}));
+    servlet.script(QStringLiteral("hold_query"),
+                   {holdings(holdingRow("C1", "1234567890123456789", "1234567890123456", "1000000000000000", "100", "25",
+                                        "125"))});
+    auto* page = show(new IssueSale_HoldingQueryVC(profile, {}));
+    ASSERT_TRUE(pumpUntil([&] { return page->dataArray().size() == 1; }));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        auto* card = qobject_cast<IssueSale_QueryCell*>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+        ASSERT_NE(card, nullptr);
+        ASSERT_LE(card->width(), width);
+        ASSERT_GE(card->width(), width - 20) << "the card takes the table's width";
+        EXPECT_EQ(card->label(QStringLiteral("sellHoldingLab"))->text(), QStringLiteral("1234567890123456789"));
+        int long_ = 0;
+        for (const char* outlet : {"sellHoldingLab", "sellVHoldingLab", "sellHoldingQuerty", "limitQuerty", "settlementQuerty"}) {
+            const Label* quantity = card->label(QLatin1String(outlet));
+            ASSERT_NE(quantity, nullptr) << outlet;
+            if (quantity->text().size() < 16) continue;
+            ++long_;
+            EXPECT_TRUE(test::showsWholeText(*quantity)) << outlet;
+        }
+        EXPECT_GE(long_, 3) << "held, in orders and limited are each 16 digits or more";
+    }
+}
+
+} // namespace

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"AHeldMarkFadesItsTitle", "0", [] { return quote("120003", "东北大米"); }, true, false, 390, 0},
         RowCase{"AHeldPickBuyStandingAloneFadesItsTitle", "1", [] { return quote("120004", "五常香米"); }, false, false, 390, 1},
         RowCase{"AHeldPickSellFadesItsTitle", "2", [] { return quote("120005", "新疆棉花"); }, false, false, 390, 2},
-        RowCase{"LongFiguresAreCutShort", "0",
+        RowCase{"LongFiguresShowWhole", "0",
                 [] {
                     auto q = quote("120005", "新疆棉花");
                     q->sellHighestPrice = QStringLiteral("123456789012.55");

@@ -30,6 +30,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include "support/WholeText.h"
 #include "support/WorkerDoor.h"
 
 namespace qorv {
@@ -1067,3 +1068,34 @@ TEST_F(M3DelayPagesTest, DeclarationAnsweredAfterItsPageLeft)
         settle();
     }
 }
+
+namespace {
+
+// The declaration grid shows every quantity of a commodity whole at every phone width,
+// 16 digits and more included: the digits that tell two quantities apart are never cut.
+TEST_F(M3DelayPagesTest, TheGridShowsLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    servlet.script(u("delay_hq"),
+                   {hq(u("<REC><CO_I>C1</CO_I><BQ>1234567890123456789</BQ><SQ>1234567890123456</SQ>"
+                         "<TTQ>9012345678901234567</TTQ><TQ>1000000000000000</TQ><PR>10.5</PR>"
+                         "<SQTY>1234567890123456789</SQTY><N_F>0</N_F></REC>"),
+                       "77")});
+    auto* page = showDelay(priced);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        auto* cell = qobject_cast<M3Trade_DelayCell*>(page->tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
+        ASSERT_TRUE(cell);
+        ASSERT_LE(cell->width(), width);
+        ASSERT_GE(cell->width(), width - 20) << "the row takes the table's width";
+        for (Label* quantity : {cell->buyQuantityLabel(), cell->sellQuantityLabel(), cell->todayQuantityLabel(),
+                                cell->tradeQuantityLabel(), cell->neutralQuantityLabel()}) {
+            EXPECT_GE(quantity->text().size(), 16) << quantity->text().toStdString();
+            EXPECT_TRUE(test::showsWholeText(*quantity));
+        }
+    }
+}
+
+} // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 #include "support/FigureSweep.h"
+#include "support/WholeText.h"
 
 #include <gtest/gtest.h>
 
@@ -691,3 +692,32 @@ TEST_F(M3OrderPagesTest, WithdrawCardsOfAModuleMarkingKindsShowSideAndKind)
     }
     EXPECT_EQ(marks, expected);
 }
+
+namespace {
+
+// A withdraw card shows an order's quantity and balance of 16 digits and more whole at
+// every phone width: the digits that tell two orders apart are never cut.
+TEST_F(M3OrderPagesTest, WithdrawCardsShowLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    const QString row = QStringLiteral("<REC><OR_N>9</OR_N><TIME>2026-01-05 10:20:30</TIME><STA>1</STA><TYPE>1</TYPE>"
+                                       "<SE_F>1</SE_F><TR_I>t1</TR_I><CO_I>C1</CO_I><PRI>10.05</PRI>"
+                                       "<QTY>1234567890123456789</QTY><BAL>1234567890123456</BAL></REC>");
+    servlet.script(u("my_order_query"), {orders(row, "100")});
+    auto* page = show<M3Trade_OrderCancelVC>();
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        auto* card = qobject_cast<M3Trade_OrderCancelCell*>(page->tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
+        ASSERT_TRUE(card);
+        ASSERT_LE(card->width(), width);
+        ASSERT_GE(card->width(), width - 20) << "the row takes the table's width";
+        EXPECT_EQ(card->quantityLabel()->text(), u("1234567890123456789"));
+        EXPECT_EQ(card->noTradeLabel()->text(), u("1234567890123456"));
+        EXPECT_TRUE(test::showsWholeText(*card->quantityLabel()));
+        EXPECT_TRUE(test::showsWholeText(*card->noTradeLabel()));
+    }
+}
+
+} // namespace

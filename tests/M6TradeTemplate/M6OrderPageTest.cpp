@@ -16,6 +16,7 @@
 #include "platform/ui/TextField.h"
 
 #include "M6TradeTemplate/Records/M6TradeMarketRecords.h"
+#include "support/WholeText.h"
 #include "support/WorkerDoor.h"
 
 #include <QFontMetricsF>
@@ -484,3 +485,27 @@ TEST_F(M6OrderPageTest, HoldingStripTitlesFitAndItsProfitFollowsTheQuotation)
     pumpFor(300);
     EXPECT_EQ(server.count(t("hold_query")), before + 1);
 }
+
+namespace {
+
+// A holding line of 19 digits shows what it holds and what is free to close whole and
+// readable at every phone width, never shrunk to a hairline or cut.
+TEST_F(M6OrderPageTest, AHoldingLineShowsLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    server.script(t("hold_query"), {holdReply(holdRow("C2", "1", "1234567890123456789"), "s1")});
+    M6Trade_OrderPage* page = show(M6OrderSide::Buy);
+    ASSERT_TRUE(waitFor([&] { return page->positionInfoArray().size() == 1; }));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        auto* line = qobject_cast<M6Trade_PositionSummaryCell*>(page->gridBackgroundView()->cellForRowAtIndexPath({2, 0}));
+        ASSERT_NE(line, nullptr);
+        ASSERT_LE(line->width(), width);
+        ASSERT_GE(line->width(), width - 20) << "the line takes the table's width";
+        EXPECT_EQ(line->contractTransferLabel()->text(), t("1234567890123456789/1234567890123456788"));
+        EXPECT_TRUE(test::showsWholeText(*line->contractTransferLabel()));
+    }
+}
+
+} // namespace

@@ -18,7 +18,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TextField.h"
+#include "TradeKit/Figure.h"
 #include "support/QuantityTextCases.h"
+#include "support/WholeText.h"
 
 #include <QFontMetricsF>
 
@@ -286,6 +288,37 @@ TEST(ReactM6DeliveryRules, ReceiptsTickedJoinedAndCovering)
     EXPECT_FALSE(receiptsCover(0, std::nan("")));
     const Receipt word = receipt("R4", "abc");
     EXPECT_FALSE(receiptsCover(receiptSum({r1, word}), 0));
+}
+
+// Receipts of 19 digits cover the goods only when they are the same number: their doubles
+// are one number for quantities one apart, so a seller one short would be let through.
+TEST(ReactM6DeliveryRules, ReceiptsCoverTheGoodsExactly)
+{
+    const auto figure = [](const char* text) { return Figure::read(QString::fromUtf8(text)); };
+    const struct {
+        const char* name;
+        QList<const char*> receipts;
+        Figure required;
+        bool covers;
+    } cases[] = {
+        {"one receipt of the goods", {"1234567890123456789"}, figure("1234567890123456789"), true},
+        {"one short of 19 digits", {"1234567890123456788"}, figure("1234567890123456789"), false},
+        {"two that sum to 19 digits", {"1234567890123456000", "789"}, figure("1234567890123456789"), true},
+        {"two that sum one past", {"1234567890123456000", "790"}, figure("1234567890123456789"), false},
+        {"tenths of the exact product", {"0.1", "0.2"}, figure("0.1") * Figure::ofWhole(3), true},
+        {"shown as the same whole number", {"29.6"}, figure("30"), true},
+        {"a receipt that does not read", {"12", "abc"}, figure("12"), false},
+        {"goods unknown", {"12"}, Figure::unknown(), false},
+    };
+    for (const auto& c : cases) {
+        QList<Receipt> ticked;
+        int n = 0;
+        for (const char* quantity : c.receipts) ticked.append(receipt(QByteArray::number(++n).constData(), quantity));
+        EXPECT_EQ(receiptsCover(receiptTotal(ticked), c.required), c.covers) << c.name;
+    }
+    EXPECT_EQ(receiptTotal({receipt("R1", "1234567890123456000"), receipt("R2", "789")}).fixedText(0),
+              QStringLiteral("1234567890123456789"))
+        << "the total ticked, as the form shows it";
 }
 
 TEST(ReactM6DeliveryRules, ApplicationStatesTextsAndOrder)
@@ -755,6 +788,61 @@ TEST_F(ReactDeliveryTest, SellerWritesTheGoodsNeededFromTheirOwnDigits)
     EXPECT_EQ(needed(QStringLiteral("2.5"), "40000"), QStringLiteral("100000"));
     EXPECT_EQ(needed(QStringLiteral("10"), "123456789012345678"), QStringLiteral("1234567890123456780"));
     EXPECT_EQ(needed(QStringLiteral("10"), "20000"), QStringLiteral("200000"));
+}
+
+// The goods needed are the exact product of the contract size's digits and the hands: a
+// double makes 0.1 x 3 into 0.30000000000000004 and drops the last digits of a product past
+// 2^53, and the form would ask the seller for goods no receipt holds.
+TEST_F(ReactDeliveryTest, SellerNeedsTheExactProductOfSizeAndHands)
+{
+    const struct {
+        const char* size;
+        const char* hands;
+        const char* needed;
+    } cases[] = {
+        {"0.1", "3", "0.3"},
+        {"1.1", "3", "3.3"},
+        {"0.07", "100", "7"},
+        {"0.3", "3", "0.9"},
+        {"2.5", "3602879701896397", "9007199254740992.5"},
+        {"0.5", "1234567890123456789", "617283945061728394.5"},
+        {"1,000.25", "4", "4001"},
+        {"3", "1234567890123456789", "3703703670370370367"},
+    };
+    for (const auto& c : cases) {
+        a1->ctrtSize = QString::fromUtf8(c.size);
+        delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+        ReactM6Trading::openDeliveryApplication(holding("H9", "A1", c.hands, false), host);
+        settle();
+        auto* screen = qobject_cast<ReactM6_SellAppleViewController*>(host->presentedViewController());
+        ASSERT_NE(screen, nullptr) << c.size << " x " << c.hands;
+        EXPECT_EQ(screen->tradeQuity()->text(), QString::fromUtf8(c.needed)) << c.size << " x " << c.hands;
+        screen->dismissViewController(false);
+        settle();
+    }
+}
+
+// The seller's form shows a holding and the goods it needs of 16 digits and more whole at
+// every phone width.
+TEST_F(ReactDeliveryTest, SellerShowsLongQuantitiesWholeAtEveryPhoneWidth)
+{
+    a1->ctrtSize = QStringLiteral("0.5");
+    delivery.script(QStringLiteral("delivery_bill_query"), {listReply("delivery_bill_query", 0, QString())});
+    ReactM6Trading::openDeliveryApplication(holding("H9", "A1", "1234567890123456789", false), host);
+    settle();
+    auto* screen = qobject_cast<ReactM6_SellAppleViewController*>(host->presentedViewController());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->tradeQuity()->text(), QStringLiteral("617283945061728394.5"));
+    for (int width : {320, 375, 390, 430}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        settle();
+        ASSERT_EQ(screen->width(), width);
+        EXPECT_TRUE(test::showsWholeText(*screen->tradeQuity()));
+        EXPECT_TRUE(test::showsWholeText(*screen->holdQuity()));
+    }
+    screen->dismissViewController(false);
+    settle();
 }
 
 // A fractional contract size: 3 hands of 2.5 need 7.5, which a whole-number text could

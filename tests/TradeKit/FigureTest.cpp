@@ -208,9 +208,10 @@ TEST(FigureTest, PlainTextIsTheFiguresOwnDigits)
         {"1234567890123456789", "1234567890123456789"},
         {"1234567890123456789.00", "1234567890123456789"},
         {"9223372036854775807", "9223372036854775807"},
-        // From 2^52 on no double holds a fraction: the whole digits stand.
+        // From 2^52 on no double holds a fraction: the text's own digits stand, whole and
+        // fraction while they fit in qint64, the whole digits past that.
         {"1234567890123456789.9", "1234567890123456789"},
-        {"4503599627370496.5", "4503599627370496"},
+        {"4503599627370496.5", "4503599627370496.5"},
         {"2251799813685248.5", "2251799813685248.5"},
         {"12345678901234567890", "--"},
         {"abc", "--"},
@@ -222,4 +223,44 @@ TEST(FigureTest, PlainTextIsTheFiguresOwnDigits)
     EXPECT_EQ(Figure::of(40000 * 2.5).plainText(), t("100000"));
     EXPECT_EQ(Figure::of(1e20).plainText(), t("--"));
     EXPECT_EQ(Figure::ofWhole(std::numeric_limits<qint64>::min()).plainText(), t("-9223372036854775808"));
+}
+
+// Sums, differences and products of figures read from text are the exact decimals their
+// digits write, where a double would show the binary number nearest to them: 0.1 x 3 was
+// 0.30000000000000004 and half a 19-digit quantity lost its last digits. Past what qint64
+// holds the figure goes on as a double, as before.
+TEST(FigureTest, DecimalFiguresComputeExactly)
+{
+    enum Op { Times, Plus, Minus };
+    const struct {
+        const char* a;
+        Op op;
+        const char* b;
+        const char* plain;
+    } cases[] = {
+        {"0.1", Times, "3", "0.3"},
+        {"1.1", Times, "3", "3.3"},
+        {"0.07", Times, "100", "7"},
+        {"0.3", Times, "3", "0.9"},
+        {"2.5", Times, "3602879701896397", "9007199254740992.5"},
+        {"0.5", Times, "1234567890123456789", "617283945061728394.5"},
+        {"1.5e-3", Times, "2", "0.003"},
+        {"1,000.25", Times, "4", "4001"},
+        {"0.1", Plus, "0.2", "0.3"},
+        {"1234567890123456.7", Plus, "0.1", "1234567890123456.8"},
+        {"0.3", Minus, "0.1", "0.2"},
+        {"-0.1", Times, "3", "-0.3"},
+        // Digits past qint64: the double's shortest text, never made-up digits of its own.
+        {"0.5", Times, "123456789012345678901", "--"},
+    };
+    for (const auto& c : cases) {
+        const Figure a = Figure::read(t(c.a)), b = Figure::read(t(c.b));
+        const Figure r = c.op == Times ? a * b : c.op == Plus ? a + b : a - b;
+        EXPECT_EQ(r.plainText(), t(c.plain)) << c.a << " " << int(c.op) << " " << c.b;
+    }
+    // Comparisons are the exact numbers'.
+    EXPECT_TRUE(Figure::read(t("0.1")) + Figure::read(t("0.2")) == Figure::read(t("0.3")));
+    EXPECT_TRUE(Figure::read(t("1234567890123456.8")).isAbove(Figure::read(t("1234567890123456.7"))));
+    EXPECT_FALSE(Figure::read(t("2.50")) != Figure::read(t("2.5")));
+    EXPECT_DOUBLE_EQ((Figure::read(t("0.1")) * Figure::ofWhole(3)).value(), 0.3) << "the double nearest the exact number";
 }

@@ -13,8 +13,14 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QThread>
 #include <QWheelEvent>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 using namespace qorv;
 
@@ -70,13 +76,21 @@ TEST_F(LogonScreensTest, FirstScreenFollowsTheHistoryFile)
 
 // ---------------------------------------------------------------- market-select logon
 
+// What a search of the index shows for the text, once it has answered.
+QList<std::shared_ptr<MarketVO>> searched(TradeManager_MarketIndex& index, const QString& text)
+{
+    std::optional<TradeManager_MarketIndex::Markets> found;
+    index.searchWithText(text, [&found](const TradeManager_MarketIndex::Markets& matches) { found = matches; });
+    EXPECT_TRUE(test::pumpUntil([&] { return found.has_value(); })) << text.toStdString();
+    return found.value_or(TradeManager_MarketIndex::Markets());
+}
+
 TEST_F(LogonScreensTest, MarketSearchByNameOrPinyinInitialsIgnoringCase)
 {
-    const TradeManager_MarketIndex index(TradeManager_MemoryData::getInstance()->allMarketInfoArray);
+    TradeManager_MarketIndex index(TradeManager_MemoryData::getInstance()->allMarketInfoArray);
     const auto names = [&](const char* text) {
         QStringList out;
-        for (const QString& key : TradeManager_MarketIndex::matchingKeys(index.keys(), QString::fromUtf8(text)))
-            out << index.marketForKey(key)->marketName;
+        for (const auto& market : searched(index, QString::fromUtf8(text))) out << market->marketName;
         return out;
     };
     EXPECT_EQ(names("hj"), QStringList{QStringLiteral("黄金交易中心")});
@@ -86,6 +100,84 @@ TEST_F(LogonScreensTest, MarketSearchByNameOrPinyinInitialsIgnoringCase)
     EXPECT_EQ(names("abc m"), QStringList{QStringLiteral("Abc Market")});
     EXPECT_EQ(names("sc").size(), 1) << "市场 of 白银市场 only: the initials of 黄金交易中心 hold no SC";
     EXPECT_TRUE(names("zz").isEmpty());
+    EXPECT_EQ(index.keys(), (QStringList{QStringLiteral("HJJYZX黄金交易中心"), QStringLiteral("BYSC白银市场"),
+                                         QStringLiteral("ABCMARKETAbc Market")}));
+}
+
+TEST_F(LogonScreensTest, MarketsOfTheSameKeyShowTheLastOfThem)
+{
+    TradeManager_MarketIndex index({market("3086", "白银市场"), market("3087", "黄金交易中心"), market("3088", "白银市场")});
+    QStringList ids;
+    for (const auto& market : searched(index, QStringLiteral("by"))) ids << market->marketID;
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("3088"), QStringLiteral("3088")}));
+}
+
+// A key function held until the test lets it go, recording the threads it ran on. Held
+// for a bounded time only: keys built on the GUI thread would make the test fail, not hang.
+struct HeldKeys {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    QSet<QThread*> threads;
+
+    TradeManager_MarketIndex::KeyFunction function()
+    {
+        return [this](const QString& name) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                threads.insert(QThread::currentThread());
+                opened.wait_for(lock, std::chrono::seconds(5), [this] { return open; });
+            }
+            return TradeManager_MarketIndex::keyOf(name);
+        };
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+TEST_F(LogonScreensTest, MarketKeysAreBuiltOffTheGuiThreadAndASearchTypedBeforeThemFindsEveryMatch)
+{
+    HeldKeys held;
+    TradeManager_MarketIndex index(
+        {market("3086", "白银市场"), market("3087", "黄金交易中心"), market("3088", "白银二号")}, nullptr, held.function());
+    EXPECT_FALSE(index.keysComplete()) << "the index is made before its keys";
+    std::optional<QStringList> found;
+    index.searchWithText(QStringLiteral("by"), [&found](const TradeManager_MarketIndex::Markets& matches) {
+        QStringList ids;
+        for (const auto& market : matches) ids << market->marketID;
+        found = ids;
+    });
+    test::settle();
+    EXPECT_FALSE(found) << "no answer over keys not built yet";
+    held.release();
+    ASSERT_TRUE(test::pumpUntil([&] { return found.has_value(); }));
+    EXPECT_EQ(*found, (QStringList{QStringLiteral("3086"), QStringLiteral("3088")})) << "both markets, not part of them";
+    std::lock_guard<std::mutex> lock(held.mutex);
+    EXPECT_FALSE(held.threads.isEmpty());
+    EXPECT_FALSE(held.threads.contains(QThread::currentThread())) << "a key was built on the GUI thread";
+}
+
+TEST_F(LogonScreensTest, AMarketSearchOfAScreenLeftWhileItsKeysAreBuiltReachesNothing)
+{
+    HeldKeys held;
+    bool shown = false;
+    {
+        auto* screen = new QObject;
+        auto* index = new TradeManager_MarketIndex({market("3086", "白银市场"), market("3087", "黄金交易中心")}, screen,
+                                                   held.function());
+        index->searchWithText(QStringLiteral("by"), [&shown](const TradeManager_MarketIndex::Markets&) { shown = true; });
+        // The keys go on only as the screen is closing: the search answers while it goes.
+        QObject::connect(index, &QObject::destroyed, [&held] { held.release(); });
+        delete screen;
+    }
+    test::settle();
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(LogonScreensTest, InPlaceListShowsTheLatestSearchAndTheNoResultView)

@@ -392,18 +392,11 @@ QPainterPath roundedButtonPath(const QRectF& r)
     return path;
 }
 
-// The font a one-line text is drawn in: its own, or smaller (down to 0.3 of it) until the
-// text fits the width, as a label that shrinks to fit draws it.
-QFont fittedFont(const Listing_RowPart& part)
-{
-    if (!part.shrinksToFit || part.shown.isEmpty() || part.frame.width() <= 0) return part.font;
-    return TextLayoutCache::fittedFont(part.font, part.shown, part.frame.width(), 0.3);
-}
-
-// Draws the row's text parts as one-line labels of their frames draw them: vertically
-// centred, cut short with an ellipsis unless the font shrinks to fit. A text so cut or
-// shrunk stays inside its frame, so no clip is set; the pen and font change only between
-// parts that differ, as most of a row's parts share them.
+// Draws the row's text parts as one-line labels of their frames draw them (one layout for
+// both, TextLayoutCache::oneLine): vertically centred, a text too wide cut short with an
+// ellipsis unless its font shrinks to fit, a figure never cut. A text so cut, shrunk or broken
+// stays inside its frame, so no clip is set; the pen and font change only between parts that
+// differ, as most of a row's parts share them.
 class PartPainter {
 public:
     PartPainter(QPainter& p, const QRect& dirty) : p_(p), dirty_(dirty) {}
@@ -415,12 +408,15 @@ public:
         if (part.keptWidth != part.frame.width() || part.keptFor != part.shown || part.keptFor.isNull() != part.shown.isNull()) {
             part.keptFor = part.shown;
             part.keptWidth = part.frame.width();
-            part.keptFont = part.shrinksToFit ? fittedFont(part) : part.font;
-            part.keptText = part.shrinksToFit ? part.shown
-                                              : TextLayoutCache::elidedText(part.font, part.shown, Qt::ElideRight, r.width());
+            // As a label that shrinks to fit draws it: down to 0.3 of its font.
+            const TextLayoutCache::OneLine line =
+                TextLayoutCache::oneLine(part.font, part.shown, QSizeF(part.frame.size()), part.shrinksToFit, 0.3);
+            part.keptFont = line.font;
+            part.keptLines = line.lines;
         }
         use(part.keptFont, part.color);
-        TextLayoutCache::drawText(p_, r, kFlags, part.keptText);
+        if (part.keptLines.size() == 1) TextLayoutCache::drawText(p_, r, kFlags, part.keptLines.first());
+        else TextLayoutCache::drawLines(p_, r, kFlags, {part.keptFont, part.keptLines});
     }
 
 private:

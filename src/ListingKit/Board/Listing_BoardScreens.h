@@ -23,6 +23,8 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -39,12 +41,13 @@ struct Listing_RowPart {
     QColor color;
     bool shrinksToFit = false;
     bool hidden = false;
-    // What a paint draws for shown in frame (the text cut short, or the font shrunk to fit),
+    // What a paint draws for shown in frame (the text cut short, the font shrunk to fit, or
+    // a figure's lines),
     // kept while the text and the frame's width stay: a row draws the same texts again on
     // most paints, and finding them again in the shared layout cache cost a lookup each.
     mutable QString keptFor;
     mutable int keptWidth = -1;
-    mutable QString keptText;
+    mutable QStringList keptLines;
     mutable QFont keptFont;
 
     QString text() const { return shown; }

@@ -43,10 +43,21 @@ void Label::setShadow(const QColor& color, const QPointF& offset)
     update();
 }
 
+Label::Shown Label::shown() const
+{
+    if (text_.isEmpty() || lines_ != 1 || width() <= 0) return {font_, {text_}};
+    TextLayoutCache::OneLine line = TextLayoutCache::oneLine(font_, text_, size(), shrink_, minScale_);
+    return {line.font, line.lines};
+}
+
 QFont Label::effectiveFont() const
 {
-    if (!shrink_ || lines_ != 1 || text_.isEmpty() || width() <= 0) return font_;
-    return TextLayoutCache::fittedFont(font_, text_, width(), minScale_);
+    return shown().font;
+}
+
+QStringList Label::shownLines() const
+{
+    return shown().lines;
 }
 
 QSize Label::sizeHint() const
@@ -63,26 +74,17 @@ void Label::paintEvent(QPaintEvent*)
     if (text_.isEmpty()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QFont f = effectiveFont();
-    p.setFont(f);
+    const Shown shown = this->shown();
+    p.setFont(shown.font);
     const QRectF r = rect();
-    int flags = int(align_) | Qt::AlignVCenter;
-    QString shown = text_;
-    if (lines_ == 1) {
-        flags |= Qt::TextSingleLine;
-        // A text that does not fit even at the smallest scale it may shrink to is elided, so
-        // the cut shows rather than being clipped unseen.
-        if (!shrink_ || TextLayoutCache::horizontalAdvance(f, text_) > r.width())
-            shown = TextLayoutCache::elidedText(f, text_, Qt::ElideRight, r.width());
-    } else {
-        flags |= Qt::TextWordWrap;
-    }
+    const int flags = int(align_) | Qt::AlignVCenter | (lines_ == 1 ? Qt::TextSingleLine : Qt::TextWordWrap);
+    const TextLayoutCache::OneLine drawn{shown.font, shown.lines};
     if (shadowColor_.isValid() && shadowColor_.alpha() > 0) {
         p.setPen(shadowColor_);
-        TextLayoutCache::drawText(p, r.translated(shadowOffset_), flags, shown);
+        TextLayoutCache::drawLines(p, r.translated(shadowOffset_), flags, drawn);
     }
     p.setPen(color_);
-    TextLayoutCache::drawText(p, r, flags, shown);
+    TextLayoutCache::drawLines(p, r, flags, drawn);
 }
 
 } // namespace qorv

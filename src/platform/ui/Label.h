@@ -2,8 +2,16 @@
 // A text label as the screens describe labels: one font, one colour, a horizontal
 // alignment, vertically centred, one line unless told otherwise, and optionally a font
 // that shrinks until the text fits the width.
+//
+// A one-line figure (digits with the signs, points, commas, '/' and '%' figures are written
+// with: a quantity, "held/free", an amount) is never cut: an ellipsis would hide the digits
+// that tell one quantity from another. Too wide for its label, it shrinks until it fits
+// whole, and where the label is tall enough it breaks over lines (after the '/' of a pair
+// first) rather than shrink past half its font to a hairline on one line. Other texts too
+// wide are elided.
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 namespace qorv {
@@ -31,12 +39,21 @@ public:
 
     // The font actually used to draw the current text at the current width.
     QFont effectiveFont() const;
+    // The lines drawn for the current text at the current size, top to bottom: the text
+    // itself, the elided text when it is cut, or a figure's pieces when it breaks.
+    QStringList shownLines() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    struct Shown {
+        QFont font;
+        QStringList lines;
+    };
+    Shown shown() const;
+
     QString text_;
     QFont font_;
     QColor color_ = Qt::black;

@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -225,6 +226,115 @@ QFont fittedFont(const QFont& font, const QString& text, qreal width, qreal minS
         if (qRound(size) <= qRound(minSize)) break;
     }
     return f;
+}
+
+namespace {
+
+// A figure breaks over at most this many lines; more would no longer read as one number.
+constexpr int kMostFigureLines = 4;
+
+// Whether the text is a figure: ASCII digits with the characters figures are written with.
+bool isFigure(const QString& text)
+{
+    static const QString marks = QStringLiteral("+-.,/%");
+    bool digit = false;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digit = true;
+        else if (!marks.contains(c)) return false;
+    }
+    return digit;
+}
+
+// The ways a figure may break into so many lines: even pieces and, for a pair "a/b" on two
+// lines, after its '/'.
+QList<QStringList> breaksOf(const QString& text, int lines)
+{
+    const qsizetype n = text.size();
+    if (lines > n) return {};
+    QStringList even;
+    qsizetype at = 0;
+    for (int i = 0; i < lines; ++i) {
+        const qsizetype next = n * (i + 1) / lines;
+        even << text.mid(at, next - at);
+        at = next;
+    }
+    QList<QStringList> out;
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (lines == 2 && slash > 0 && slash + 1 < n) out.append(QStringList{text.left(slash + 1), text.mid(slash + 1)});
+    out.append(even);
+    return out;
+}
+
+int pixelsOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QFont withPixels(const QFont& font, int pixels)
+{
+    QFont f = font;
+    f.setPixelSize(qMax(1, pixels));
+    return f;
+}
+
+// The largest size, up to the font's own, at which every line fits the box's width and the
+// lines, one under another, its height (a single line is centred as any other text).
+int fittingPixels(const QFont& font, const QStringList& lines, const QSizeF& box)
+{
+    for (int pixels = pixelsOf(font); pixels > 1; --pixels) {
+        const QFont f = withPixels(font, pixels);
+        if (lines.size() > 1 && QFontMetricsF(f).height() * lines.size() > box.height()) continue;
+        bool fits = true;
+        for (const QString& line : lines) fits = fits && horizontalAdvance(f, line) <= box.width();
+        if (fits) return pixels;
+    }
+    return 1;
+}
+
+} // namespace
+
+OneLine oneLine(const QFont& font, const QString& text, const QSizeF& box, bool shrinks, qreal minScale)
+{
+    if (text.isEmpty() || box.width() <= 0) return {font, {text}};
+    const QFont f = shrinks ? fittedFont(font, text, box.width(), minScale) : font;
+    const bool fits = horizontalAdvance(f, text) <= box.width();
+    const bool figure = isFigure(text);
+    // A text that fits keeps its one line; a figure shrunk past half its font may read
+    // larger over lines.
+    if (fits && (!figure || pixelsOf(f) * 2 >= pixelsOf(font))) return {f, {text}};
+    // A text that does not fit even at the smallest scale it may shrink to is elided, so
+    // the cut shows rather than being clipped unseen.
+    if (!figure) return {f, {elidedText(f, text, Qt::ElideRight, box.width())}};
+    // One line shrunk, as far as half the font; else a pair over two lines, held over free,
+    // as far as half the font; else whichever way shows the digits largest.
+    const int half = (pixelsOf(font) + 1) / 2;
+    QList<QStringList> ways{QStringList{text}};
+    for (int lines = 2; lines <= kMostFigureLines; ++lines) ways += breaksOf(text, lines);
+    OneLine best{withPixels(font, 1), {text}};
+    int bestPixels = 0;
+    for (qsizetype i = 0; i < ways.size(); ++i) {
+        const int pixels = fittingPixels(font, ways.at(i), box);
+        const bool pair = ways.at(i).size() == 2 && ways.at(i).first().endsWith(QLatin1Char('/'));
+        if ((i == 0 || pair) && pixels >= half) return {withPixels(font, pixels), ways.at(i)};
+        if (pixels > bestPixels) {
+            bestPixels = pixels;
+            best = {withPixels(font, pixels), ways.at(i)};
+        }
+    }
+    return best;
+}
+
+void drawLines(QPainter& p, const QRectF& rect, int flags, const OneLine& shown)
+{
+    p.setFont(shown.font);
+    if (shown.lines.size() <= 1) {
+        drawText(p, rect, flags, shown.lines.value(0));
+        return;
+    }
+    const qreal height = QFontMetricsF(shown.font).height();
+    const qreal top = rect.top() + (rect.height() - height * shown.lines.size()) / 2;
+    for (qsizetype i = 0; i < shown.lines.size(); ++i)
+        drawText(p, QRectF(rect.left(), top + i * height, rect.width(), height), flags, shown.lines.at(i));
 }
 
 } // namespace qorv::TextLayoutCache

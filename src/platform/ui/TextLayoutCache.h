@@ -9,7 +9,9 @@
 // on thirty rows is laid out once); a paint from another thread lays out afresh.
 #include <QFont>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -30,5 +32,21 @@ QString elidedText(const QFont& font, const QString& text, Qt::TextElideMode mod
 // The font a one-line text shrinking to fit is drawn in: font, or smaller in half steps
 // (down to minScale of it) until text fits width.
 QFont fittedFont(const QFont& font, const QString& text, qreal width, qreal minScale);
+
+// What a one-line label draws for text in a box: the text itself in font when it fits; a
+// text that may shrink, in the fitted font (down to minScale of font); any other text too
+// wide, cut with an ellipsis. A figure (digits with the signs, points, commas, '/' and '%'
+// figures are written with) is never cut: an ellipsis would hide the digits that tell one
+// quantity from another. Too wide, it shrinks until it fits whole, and where the box is tall
+// enough breaks over lines (after the '/' of a pair first) rather than shrink past half its
+// font to a hairline on one line.
+struct OneLine {
+    QFont font;
+    QStringList lines;   // top to bottom; one unless a figure breaks
+};
+OneLine oneLine(const QFont& font, const QString& text, const QSizeF& box, bool shrinks, qreal minScale);
+// Draws them in rect with the painter's pen: one line over the whole rect, or a figure's
+// lines one under another as one block centred in it. The painter's font is set to theirs.
+void drawLines(QPainter& p, const QRectF& rect, int flags, const OneLine& shown);
 
 } // namespace qorv::TextLayoutCache

@@ -1,3 +1,4 @@
+#include "support/WholeText.h"
 #include "UiTestSupport.h"
 
 #include "platform/ui/Button.h"
@@ -165,7 +166,13 @@ TEST(LabelRepaint, ShowsEachNewTextFontColourAndWidth)
     EXPECT_NE(painted(label), before);
 
     label.resize(40, 22);
-    expectShows(QFontMetricsF(label.effectiveFont()).elidedText(QStringLiteral("100.00"), Qt::ElideRight, 40), "narrowed: elided");
+    ASSERT_LT(label.effectiveFont().pixelSize(), 16) << "the fixture must narrow the label below the figure";
+    expectShows(QStringLiteral("100.00"), "narrowed: the figure shrunk whole");
+
+    label.setText(QStringLiteral("一百元整"));
+    label.resize(30, 22);
+    expectShows(QFontMetricsF(label.effectiveFont()).elidedText(QStringLiteral("一百元整"), Qt::ElideRight, 30),
+                "a word narrowed: elided");
 }
 
 TEST(LabelRepaint, ShrinkingAlignedAndShadowedLabelsDrawAsThePainterDoes)
@@ -204,6 +211,64 @@ TEST(LabelRepaint, ShrinkingAlignedAndShadowedLabelsDrawAsThePainterDoes)
         p.drawText(QRectF(label.rect()), flags, label.text());
         return image;
     }());
+}
+
+// A figure too wide for its label is shown whole: shrunk on its line, or broken over the
+// lines the label's height holds where one line would take it below half its font; any
+// other text too wide is cut with an ellipsis.
+TEST(LabelFigure, AFigureTooWideShowsEveryDigitAndAWordIsCut)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        int pixels;
+        bool shrinks;
+        QSize size;
+        int lines;   // 0: cut
+    } cases[] = {
+        {"a figure that fits stays as it is", "100", 12, false, {80, 20}, 1},
+        {"a 16-digit quantity in a cell column", "1234567890123456", 12, false, {80, 20}, 1},
+        {"a 19-digit quantity in a column two short lines tall", "1234567890123456789", 12, false, {44, 19}, 2},
+        {"a shrinking 19-digit held/free pair in a holding column", "1234567890123456789/1234567890123456789", 12, true,
+         {72, 40}, 2},
+        {"a grouped amount with a sign", "-1,234,567,890.50", 14, false, {70, 24}, 1},
+        {"a word", "一个很长的商品名称", 12, false, {40, 20}, 0},
+        {"a word that may shrink, but not that far", "一个很长的商品名称一个很长的商品名称", 12, true, {30, 20}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label(QString::fromUtf8(c.text));
+        label.setLabelFont(Fonts::system(c.pixels));
+        label.setAdjustsFontSizeToFitWidth(c.shrinks);
+        label.resize(c.size);
+        if (c.lines == 0) {
+            ASSERT_EQ(label.shownLines().size(), 1);
+            EXPECT_TRUE(label.shownLines().first().endsWith(QChar(0x2026))) << label.shownLines().first().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(test::showsWholeText(label));
+        EXPECT_EQ(label.shownLines().size(), c.lines);
+        // What is painted is what the label says it shows.
+        QImage expected = blank(label.size());
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(label.effectiveFont());
+            p.setPen(Qt::black);
+            const QStringList lines = label.shownLines();
+            const qreal height = lines.size() > 1 ? QFontMetricsF(label.effectiveFont()).height() : label.height();
+            const qreal top = (label.height() - height * lines.size()) / 2;
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                p.drawText(QRectF(0, top + i * height, label.width(), height),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines.at(i));
+        }
+        EXPECT_EQ(painted(label), expected);
+    }
+    Label pair(QStringLiteral("1234567890123456789/1234567890123456789"));
+    pair.setLabelFont(Fonts::system(12));
+    pair.resize(72, 40);
+    EXPECT_EQ(pair.shownLines(), (QStringList{QStringLiteral("1234567890123456789/"), QStringLiteral("1234567890123456789")}))
+        << "a pair breaks after its slash";
 }
 
 TEST(ButtonRepaint, ShowsANewTitleAndTitleFont)

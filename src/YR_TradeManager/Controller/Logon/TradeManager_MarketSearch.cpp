@@ -1,51 +1,72 @@
 #include "YR_TradeManager/Controller/Logon/TradeManager_MarketSearch.h"
 
-#include "platform/DispatchQueue.h"
-#include "platform/MainQueue.h"
+#include "SharedUI/SearchEngine.h"
+#include "platform/Clock.h"
 #include "platform/ui/Pinyin.h"
 
-#include <QPointer>
+#include <QHash>
+#include <utility>
 
 namespace qorv {
 
-TradeManager_MarketIndex::TradeManager_MarketIndex(const QList<std::shared_ptr<MarketVO>>& markets) : markets_(markets)
+TradeManager_MarketIndex::TradeManager_MarketIndex(Markets markets, QObject* parent, KeyFunction key)
+    : QObject(parent), markets_(std::move(markets)),
+      // Every keystroke is searched: the list follows the field without a pause.
+      engine_(new SearchEngine(Clock::current(), 0, this))
 {
-    for (int i = 0; i < markets_.size(); ++i) {
-        const QString name = markets_[i] ? markets_[i]->marketName : QString();
-        const QString key = Pinyin::initials(name) + name;
-        keys_.append(key);
-        tempDict_.insert(key, i);
-    }
+    connect(engine_, &SearchEngine::resultsReady, this, &TradeManager_MarketIndex::resultsReady);
+    QStringList names;
+    names.reserve(markets_.size());
+    for (const auto& market : std::as_const(markets_)) names << (market ? market->marketName : QString());
+    engine_->build(std::move(names), std::move(key));
 }
 
-QStringList TradeManager_MarketIndex::matchingKeys(const QStringList& snapshot, const QString& text)
+// The engine, a child, joins its threads as the index goes.
+TradeManager_MarketIndex::~TradeManager_MarketIndex() = default;
+
+QString TradeManager_MarketIndex::keyOf(const QString& marketName)
+{
+    return Pinyin::initials(marketName) + marketName;
+}
+
+bool TradeManager_MarketIndex::keysComplete() const
+{
+    return engine_->keysComplete();
+}
+
+bool TradeManager_MarketIndex::waitForKeys(int timeoutMs) const
+{
+    return engine_->waitForKeys(timeoutMs);
+}
+
+QStringList TradeManager_MarketIndex::keys() const
 {
     QStringList out;
-    for (const QString& key : snapshot)
-        if (key.contains(text, Qt::CaseInsensitive)) out.append(key);
+    const int built = engine_->keysBuilt();
+    out.reserve(built);
+    for (int i = 0; i < built; ++i) out << engine_->keyAt(i);
     return out;
 }
 
-std::shared_ptr<MarketVO> TradeManager_MarketIndex::marketForKey(const QString& key) const
-{
-    const auto it = tempDict_.find(key);
-    return it == tempDict_.end() ? nullptr : markets_.value(it.value());
-}
-
-void TradeManager_MarketSearch::searchWithText(const QStringList& snapshot, const QString& text,
-                                               std::function<void(QStringList)> show)
+void TradeManager_MarketIndex::searchWithText(const QString& text, std::function<void(Markets)> show)
 {
     if (text.isEmpty()) return;
-    const int ticket = ++*latest_;
-    const std::shared_ptr<int> latest = latest_;
-    QPointer<TradeManager_MarketSearch> self(this);
-    DispatchQueue::global().async([self, latest, ticket, snapshot, text, show] {
-        const QStringList matches = TradeManager_MarketIndex::matchingKeys(snapshot, text);
-        MainQueue::post([self, latest, ticket, matches, show] {
-            // The counter is read on the GUI thread, where it is also written.
-            if (self && *latest == ticket) show(matches);
-        });
-    });
+    latest_ = text;
+    show_ = std::move(show);
+    engine_->searchSoon(text);
+}
+
+void TradeManager_MarketIndex::resultsReady(const QString& text, const QList<int>& positions)
+{
+    // An older text's result, overtaken by what the trader typed since, is not shown.
+    if (text != latest_ || !show_) return;
+    // Markets with the same key match together: each match shows the last of them.
+    QHash<QString, int> lastWithKey;
+    for (int position : positions) lastWithKey.insert(engine_->keyAt(position), position);
+    Markets matches;
+    matches.reserve(positions.size());
+    for (int position : positions) matches << markets_.value(lastWithKey.value(engine_->keyAt(position)));
+    show_(matches);
 }
 
 } // namespace qorv

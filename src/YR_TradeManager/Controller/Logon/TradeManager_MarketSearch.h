@@ -1,47 +1,61 @@
 #pragma once
 // Finding a market by name or by the initials of its pinyin reading, in either case.
 // The index holds one key per market, "<initials><name>"; a search keeps the keys that
-// contain the text and shows the markets they stand for. Searches run off the GUI thread
-// and a result is shown only while its text is still the latest one asked for.
+// contain the text and shows the markets they stand for.
+//
+// The keys go through ICU's transliteration, which for every market handed over costs the
+// window a visible stall on the GUI thread: they are built by the client's search engine on
+// its own thread while the screen is already shown. A search typed before they are all
+// built waits for them on the engine's thread (part of the keys would miss markets), and a
+// result is shown only while its text is still the latest one asked for and the index
+// lives: a screen left meanwhile is never reached.
 #include "FrameworkInterface/HandOffRecords.h"
 
-#include <QMap>
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace qorv {
 
-class TradeManager_MarketIndex {
-public:
-    explicit TradeManager_MarketIndex(const QList<std::shared_ptr<MarketVO>>& markets);
+class SearchEngine;
 
-    const QList<std::shared_ptr<MarketVO>>& markets() const { return markets_; }
-    // tempPinYinAarray: one key per market, in market order.
-    const QStringList& keys() const { return keys_; }
-    // The keys of the snapshot that contain the text, ignoring case, in index order.
-    static QStringList matchingKeys(const QStringList& snapshot, const QString& text);
-    // The market a key stands for (a later market with the same key wins).
-    std::shared_ptr<MarketVO> marketForKey(const QString& key) const;
-
-private:
-    QList<std::shared_ptr<MarketVO>> markets_;
-    QStringList keys_;
-    QMap<QString, int> tempDict_;
-};
-
-class TradeManager_MarketSearch : public QObject {
+class TradeManager_MarketIndex : public QObject {
     Q_OBJECT
 public:
-    explicit TradeManager_MarketSearch(QObject* parent = nullptr) : QObject(parent) {}
-    // Searches the snapshot for the text on a worker; show runs on the GUI thread with the
-    // matching keys, unless another search was asked for meanwhile. An empty text is not
-    // searched.
-    void searchWithText(const QStringList& snapshot, const QString& text, std::function<void(QStringList)> show);
+    using Markets = QList<std::shared_ptr<MarketVO>>;
+    using KeyFunction = std::function<QString(const QString& marketName)>;
+
+    // Starts building the keys of the markets at once, off the GUI thread; key makes a
+    // market name's key (a test may hold it to see a search typed before the keys).
+    explicit TradeManager_MarketIndex(Markets markets, QObject* parent = nullptr, KeyFunction key = keyOf);
+    ~TradeManager_MarketIndex() override;
+
+    // The key of a market name: its pinyin initials, then the name itself.
+    static QString keyOf(const QString& marketName);
+
+    const Markets& markets() const { return markets_; }
+    bool keysComplete() const;
+    // Blocks (real time, bounded) until every key is built; false on time-out.
+    bool waitForKeys(int timeoutMs = 5000) const;
+    // The keys built so far, in market order: all of them once keysComplete().
+    QStringList keys() const;
+
+    // Searches the keys for the text off the GUI thread; show runs on the GUI thread with
+    // the matching markets in index order, each the market its key stands for (a later
+    // market with the same key wins), unless another search was asked for meanwhile or the
+    // index is gone. An empty text is not searched.
+    void searchWithText(const QString& text, std::function<void(Markets)> show);
 
 private:
-    std::shared_ptr<int> latest_ = std::make_shared<int>(0);
+    void resultsReady(const QString& text, const QList<int>& positions);
+
+    Markets markets_;
+    SearchEngine* engine_;
+    QString latest_;
+    std::function<void(Markets)> show_;
 };
 
 } // namespace qorv

@@ -81,10 +81,7 @@ TradeManager_SelectedMarketAndHistoryInputView::TradeManager_SelectedMarketAndHi
 
 QList<std::shared_ptr<MarketVO>> TradeManager_SelectedMarketAndHistoryInputView::shownMarkets() const
 {
-    if (textFeldisNull) return tempHistoryArray;
-    QList<std::shared_ptr<MarketVO>> out;
-    for (const QString& key : tempSearchArray_) out.append(index_.marketForKey(key));
-    return out;
+    return textFeldisNull ? tempHistoryArray : tempSearchArray_;
 }
 
 bool TradeManager_SelectedMarketAndHistoryInputView::showsNoResult() const
@@ -96,7 +93,6 @@ void TradeManager_SelectedMarketAndHistoryInputView::textBegin(const QString& fi
 {
     show();
     raise();
-    tempArray_ = index_.keys();
     if (fieldText.isEmpty()) {
         textFeldisNull = true;
         if (tempHistoryArray.isEmpty()) hide();
@@ -125,15 +121,15 @@ void TradeManager_SelectedMarketAndHistoryInputView::TextChange(const QString& f
 void TradeManager_SelectedMarketAndHistoryInputView::search(const QString& fieldText)
 {
     QPointer<TradeManager_SelectedMarketAndHistoryInputView> self(this);
-    searcher_.searchWithText(tempArray_, fieldText, [self](QStringList keys) {
-        if (self) self->showMatches(keys);
+    index_.searchWithText(fieldText, [self](const TradeManager_MarketIndex::Markets& matches) {
+        if (self) self->showMatches(matches);
     });
 }
 
-void TradeManager_SelectedMarketAndHistoryInputView::showMatches(const QStringList& keys)
+void TradeManager_SelectedMarketAndHistoryInputView::showMatches(const TradeManager_MarketIndex::Markets& matches)
 {
-    tempSearchArray_ = keys;
-    if (keys.isEmpty()) {
+    tempSearchArray_ = matches;
+    if (matches.isEmpty()) {
         auto* none = new QWidget;
         const int width = this->width();
         none->resize(width, 150);
@@ -535,9 +531,9 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
             return;
         }
         QPointer<TradeManager_SelectedMarketVC> self(this);
-        searcher_.searchWithText(tempArray_, now, [self](QStringList keys) {
+        index_.searchWithText(now, [self](const TradeManager_MarketIndex::Markets& matches) {
             if (!self) return;
-            self->tempSearchArray_ = keys;
+            self->tempSearchArray_ = matches;
             self->reloadData();
         });
     });
@@ -546,17 +542,13 @@ TradeManager_SelectedMarketVC::TradeManager_SelectedMarketVC(QWidget* parent)
 void TradeManager_SelectedMarketVC::viewDidLoad()
 {
     TradeManagerBaseVC::viewDidLoad();
-    tempArray_ = index_.keys();
     addToolbarToKeyboard();
     reloadData();
 }
 
 QList<std::shared_ptr<MarketVO>> TradeManager_SelectedMarketVC::items() const
 {
-    if (searchBar->text().isEmpty()) return index_.markets();
-    QList<std::shared_ptr<MarketVO>> out;
-    for (const QString& key : tempSearchArray_) out.append(index_.marketForKey(key));
-    return out;
+    return searchBar->text().isEmpty() ? index_.markets() : tempSearchArray_;
 }
 
 void TradeManager_SelectedMarketVC::reloadData()

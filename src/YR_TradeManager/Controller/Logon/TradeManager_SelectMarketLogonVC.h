@@ -57,12 +57,12 @@ public:
 
 private:
     void search(const QString& text);
-    void showMatches(const QStringList& keys);
+    void showMatches(const TradeManager_MarketIndex::Markets& matches);
 
     SelectBlock select_;
     TradeManager_MarketIndex index_;
-    QStringList tempArray_, tempSearchArray_;
-    TradeManager_MarketSearch searcher_;
+    // The markets of the keys that match the field's text.
+    TradeManager_MarketIndex::Markets tempSearchArray_;
     TableView* table_;
     QPointer<QWidget> noResult_;
 };
@@ -161,8 +161,7 @@ private:
     void layoutGrid();
 
     TradeManager_MarketIndex index_;
-    QStringList tempArray_, tempSearchArray_;
-    TradeManager_MarketSearch searcher_;
+    TradeManager_MarketIndex::Markets tempSearchArray_;
     // The markets scroll under the search bar: a grid taller than the window is reached
     // by the wheel, a drag of the scroll bar or the grid's keys (ScrollKeys), typed in the
     // search bar too.
