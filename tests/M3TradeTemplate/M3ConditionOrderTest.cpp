@@ -956,7 +956,10 @@ TEST_F(M3ConditionPageTest, FailuresHideTheIndicatorAndKeepTheRows)
 {
     servlet.script(u("conditionorder_query"), {conditionList(pendingRow("12", "1"), "500")});
     makePage();
-    ASSERT_TRUE(waitFor([&] { return numbers() == QStringList{u("12")}; }));
+    // The page asks as it loads and again as it appears: both answered before the drop is
+    // scripted, or the second fails too and its alert stands over the next confirmation.
+    ASSERT_TRUE(waitFor([&] { return numbers() == QStringList{u("12")} && servlet.count(u("conditionorder_query")) == 2; }))
+        << servlet.count(u("conditionorder_query"));
     // A query whose connection drops leaves the rows and says so.
     servlet.script(u("conditionorder_query"), {QByteArray()});
     page->queryOrderData();

@@ -305,6 +305,7 @@ TEST_F(QuoteM6OwnActionsTest, CancelledOrderLeavesAtOnce)
         server.script(QStringLiteral("order_wd"), {quoteResult("order_wd", 0, {})});
         const auto shown = c.open();
         ASSERT_TRUE(waitShown(shown, {"9", "7"})) << shown().join(u',').toStdString();
+        const int queried = server.count(QStringLiteral("my_order_query"));
         auto* card = keep(new QuoteTrade_OrderCancelCell(profile, window.get()));
         auto order = std::make_shared<QuoteTrade_OrderInfo>();
         order->orderNO = QStringLiteral("7");
@@ -314,6 +315,17 @@ TEST_F(QuoteM6OwnActionsTest, CancelledOrderLeavesAtOnce)
         card->submitOrderCancel(QStringLiteral("7"));
         ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("order_wd")) == cancels + 1 && !card->isCancelInFlight(); }));
         EXPECT_FALSE(card->withdrawOrder()->isEnabled());
+        // The list's query after the cancel goes out and fails: told as a busy network once
+        // the trader has closed the cancel's outcome. A query of this case still out would
+        // take the next case's first answer.
+        ASSERT_TRUE(pumpUntil([&] { return alertMessages() == QStringList{QStringLiteral("撤单成功")}; }))
+            << alertMessages().join(u'|').toStdString();
+        readAlert();
+        ASSERT_TRUE(AlertController::topAlert()->pressAction(0));
+        ASSERT_TRUE(pumpUntil([&] {
+            return server.count(QStringLiteral("my_order_query")) > queried &&
+                   alertMessages() == QStringList{QStringLiteral("网络繁忙，请您稍后再试")};
+        })) << alertMessages().join(u'|').toStdString();
         EXPECT_TRUE(waitShown(shown, {"9"})) << shown().join(u',').toStdString();
         AlertController::dismissPresentedAlerts();
         settle();

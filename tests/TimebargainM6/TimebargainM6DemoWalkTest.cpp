@@ -345,7 +345,12 @@ TEST_F(TimebargainM6GroupedFiguresWalkTest, TheQuickPanelForSilverStartsOnTheNum
     EXPECT_FALSE(price.contains(u',')) << price.toStdString();
     EXPECT_TRUE(price.endsWith(QStringLiteral(".00"))) << price.toStdString();
     EXPECT_GT(price.toDouble(), 1000) << price.toStdString();
-    ASSERT_TRUE(pumpUntil([&] { return panel->rec() && !panel->canTradeLabel()->text().isEmpty(); }, 60000));
+    // Silver's buyers may only close unless the firm trades it directly: the panel judges the
+    // buy by the firm's list, which comes on a request of its own, apart from the row.
+    ASSERT_TRUE(pumpUntil([&] {
+        return panel->rec() && !panel->canTradeLabel()->text().isEmpty() &&
+               panel->directFirmBreedArray().contains(QStringLiteral("410002"));
+    }, 60000));
 
     panel->quantityTF()->setText(QStringLiteral("1"));
     panel->submitBtnClicked();

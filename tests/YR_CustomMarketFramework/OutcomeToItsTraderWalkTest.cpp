@@ -619,7 +619,12 @@ protected:
         if (auto* kit = qobject_cast<QuickOrderPanelVC*>(panel)) {
             EXPECT_TRUE(kit->tradeIDLabel()->text().contains(QStringLiteral("demo001"))) << kit->tradeIDLabel()->text().toStdString();
             quantity = kit->quantityTF();
-            ready = [kit] { return !kit->priceTF()->text().isEmpty(); };
+            // The commodity's row comes on the transport's own queue, apart from the start
+            // price: the panel shows the row's name and code once it is there.
+            const QString commodity = QString::fromLatin1(row().commodity);
+            ready = [kit, commodity] {
+                return !kit->priceTF()->text().isEmpty() && kit->commdityNameLabel()->text().contains(commodity);
+            };
             submit = [kit] { kit->submitBtnClicked(); };
         } else if (auto* issue = qobject_cast<IssueSale_QuickOrderVC*>(panel)) {
             EXPECT_TRUE(issue->UserCommondID()->text().contains(QStringLiteral("demo001")))
@@ -630,7 +635,7 @@ protected:
         }
         EXPECT_TRUE(quantity) << "a quick panel, not " << (panel ? panel->metaObject()->className() : "nothing");
         if (!quantity) return false;
-        EXPECT_TRUE(pumpUntil(ready, 30000)) << "the panel takes its start price " << alerts();
+        EXPECT_TRUE(pumpUntil(ready, 30000)) << "the panel shows its commodity and takes its start price " << alerts();
         while (!DispatchQueue::global().waitForDone(5)) pumpFor(5);
         settle();
         EXPECT_EQ(alerts(), "") << "the panel starts without a word";

@@ -135,6 +135,10 @@ TYPED_TEST_P(IssueSaleM3BillWalk, BillsPasswordOwnerChangeAndCancellation)
     AlertController::topAlert()->pressAction(0);
     settle();
     EXPECT_EQ(nav->topViewController(), container);
+    // The list asks again after the action; its answer comes before the owner changes, or
+    // it could land after the later query's and show the list as it was before the change.
+    ASSERT_TRUE(pumpUntil([&] { return billsOf() == QStringList({QStringLiteral("900001:2")}); }, 10000))
+        << billsOf().join(u' ').toStdString();
 
     // demo002's bill, taken over by number and password.
     auto* owner = qobject_cast<typename Twin::Owner*>(container->pageController(1));
