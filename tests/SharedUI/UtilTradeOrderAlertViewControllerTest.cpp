@@ -1,6 +1,7 @@
 #include "KitTestSupport.h"
 
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
@@ -219,6 +220,7 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
         {"quick close, Enter", Layout::QuickClose, Qt::Key_Return, "send"},
         {"quick close, Escape", Layout::QuickClose, Qt::Key_Escape, "cancel"},
     };
+    Clock::setCurrent(std::make_shared<ManualClock>());
     window->activateWindow();
     ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     auto* price = new QLineEdit(screen);   // the order form's field the trader typed in
@@ -234,6 +236,7 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
             QStringLiteral("买入"), Qt::red, [&ran] { ran << QStringLiteral("send"); });
         screen->presentViewController(card, false);
         settle();
+        readDialog();
         typeKey(window.get(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         settle();
         EXPECT_EQ(ran, QStringList{QString::fromLatin1(c.ran)});
@@ -261,6 +264,7 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
         {"quick close, twelve rows", 600, Layout::QuickClose},
         {"two columns in the phone window", 844, Layout::TwoColumns},
     };
+    Clock::setCurrent(std::make_shared<ManualClock>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->resize(390, c.windowHeight);
@@ -279,6 +283,7 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
             EXPECT_GE(at.height(), 45);
         }
         EXPECT_LE(card->valueLabels()[0]->text().size(), 201);
+        readDialog();
         EXPECT_EQ(tapOnTop(card->confirmButton(), card->confirmButton()->rect().center()), card->confirmButton());
         settle();
         EXPECT_EQ(sent, 1);
