@@ -582,6 +582,7 @@ TEST_F(M3DelayPagesTest, TheCheckTakesItsTurnAndTheFieldsHoldWhatWasTyped)
     ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{u("状态-9")}; }));
     AlertController::dismissPresentedAlerts();
     settle();
+    readDialog();   // the panel under the alerts takes keys again
 
     M3Trade_DeliverySubmitView* form = page->pSubmitView();
     ASSERT_TRUE(form);
@@ -990,6 +991,7 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
         type(quantity, "5");
         type(page->pSubmitView()->priceField(), "10");
         settle();
+        readDialog();   // the trader reads the panel before his keys
     };
 
     ASSERT_TRUE(openForm(page, "0"));
@@ -999,6 +1001,7 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
     EXPECT_EQ(confirmation(), nullptr);
     typeKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return confirmation() != nullptr; })) << "Enter in the last field asks to declare";
+    readDialog();
     typeKey(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return confirmation() == nullptr; })) << "Escape turns the question down";
     EXPECT_TRUE(page->submitView()->isVisible()) << "the panel stays under the question";

@@ -1,4 +1,5 @@
 #include "KitTestSupport.h"
+#include "support/ConfirmationDrill.h"
 
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
 #include "platform/Clock.h"
@@ -291,4 +292,37 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
     }
 }
 
+// The card every order form and quick panel sends its order from, in each of its layouts
+// (the order forms' one and two columns, the quick panels' close): no key or tap sends its
+// order in its first moments, none while an outcome stands over it or just after it
+// closed; a deliberate one sends it once.
+TEST_F(OrderCardTest, theCardSendsOnlyOnADeliberateKeyOrTapInEveryLayout)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    for (Layout layout : {Layout::OneColumn, Layout::TwoColumns, Layout::QuickClose}) {
+        SCOPED_TRACE(int(layout));
+        int sent = 0;
+        QPointer<UtilTradeOrderAlertViewController> card;
+        drillConfirmation(window.get(), *clock, {
+            [&]() -> QWidget* {
+                if (card && card->presentingViewController()) card->dismissViewController(false);
+                settle();
+                card = new UtilTradeOrderAlertViewController(layout, QStringLiteral("黄金AU9999"), rows(3),
+                    QStringLiteral("取消"), {}, QStringLiteral("买入"), Qt::red, [&sent] { ++sent; });
+                screen->presentViewController(card, false);
+                settle();
+                return card.data();
+            },
+            [this](QWidget* dialog) {
+                Button* confirm = static_cast<UtilTradeOrderAlertViewController*>(dialog)->confirmButton();
+                return confirm->mapTo(window.get(), confirm->rect().center());
+            },
+            [&sent] { return sent; }});
+        if (card && card->presentingViewController()) card->dismissViewController(false);
+        settle();
+    }
+}
+
 } // namespace
+
