@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 

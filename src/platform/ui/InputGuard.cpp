@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QList>
-#include <QSet>
 
 namespace qorv {
 

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace qorv;
 using namespace qorv::test;
