@@ -2,6 +2,7 @@
 
 #include "platform/TextLimit.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
@@ -190,7 +191,7 @@ void UtilTradeOrderAlertViewController::okbuttonCilck()
 {
     // One order per card, however fast the taps come; none while an alert covers it (a tap
     // that began on the card before the alert rose ends on its button all the same).
-    if (done_ || presentedViewController()) return;
+    if (done_ || presentedViewController() || InputGuard::isCoveredNow(this)) return;
     done_ = true;
     if (okBlack) okBlack();
     // The card alone: an alert its block raised stays on screen.
@@ -199,7 +200,7 @@ void UtilTradeOrderAlertViewController::okbuttonCilck()
 
 void UtilTradeOrderAlertViewController::cancelbuttonCilck()
 {
-    if (done_ || presentedViewController()) return;
+    if (done_ || presentedViewController() || InputGuard::isCoveredNow(this)) return;
     done_ = true;
     if (cancelBlack) cancelBlack();
     dismissAlone(false);

@@ -2,6 +2,7 @@
 
 #include "platform/TextLimit.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -110,6 +111,9 @@ bool CustomAlertVC::eventFilter(QObject* watched, QEvent* event)
 
 void CustomAlertVC::buttonConfirmClick()
 {
+    // Covered, the sheet is not the trader's to answer: a tap that began on its button before
+    // an alert rose over it ends there.
+    if (InputGuard::isCoveredNow(this)) return;
     if (!session_.alive()) {
         hideAlertView();
         session_.tellEnded();

@@ -1,6 +1,7 @@
 #include "TradeKit/OverlayHost.h"
 
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/MainWindow.h"
 
 #include "platform/MainQueue.h"
@@ -57,7 +58,9 @@ bool OverlayPage::showOver(QObject* opener, MainWindow* window)
 
 void OverlayPage::confirm()
 {
-    if (!isLaid()) return;
+    // Covered, the page is not the trader's to answer: a tap that began on its button before
+    // an alert rose over it ends there.
+    if (!isLaid() || InputGuard::isCoveredNow(this)) return;
     // Taken out first: a second tap, or the block removing the page itself, runs nothing twice.
     std::function<void()> block = std::move(promiseBlock_);
     promiseBlock_ = {};

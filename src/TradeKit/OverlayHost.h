@@ -4,7 +4,9 @@
 // the window's root screen, as that screen's child, on black at alpha 0.4. Nothing waits
 // in a modal loop, so the screens below keep receiving their replies while it shows.
 //
-// confirm() runs the page's block once and removes the page; cancel() only removes it.
+// confirm() runs the page's block once and removes the page (nothing while something covers
+// the page); cancel() only removes it. A page answers only taps and keys meant for it, as
+// every dialog with keys does (platform/ui/InputGuard.h).
 // A page belongs to the screen that opened it: when that screen goes, the page removes
 // itself without calling back, since its block would reach a screen that no longer exists.
 // A removed page is deleted later; keep only QPointers to one.

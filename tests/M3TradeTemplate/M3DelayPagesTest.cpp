@@ -30,6 +30,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include "support/ConfirmationDrill.h"
 #include "support/WholeText.h"
 #include "support/WorkerDoor.h"
 
@@ -583,6 +584,7 @@ TEST_F(M3DelayPagesTest, TheCheckTakesItsTurnAndTheFieldsHoldWhatWasTyped)
     ASSERT_TRUE(waitFor([&] { return alertMessages() == QStringList{u("状态-9")}; }));
     AlertController::dismissPresentedAlerts();
     settle();
+    readDialog();   // the panel under the alerts takes keys again
 
     M3Trade_DeliverySubmitView* form = page->pSubmitView();
     ASSERT_TRUE(form);
@@ -967,6 +969,37 @@ TEST(M3DelayListCell, ShowsEveryValueWholeBesideTheWithdrawButton)
 // The panel lies over the list and holds the keys while it shows: Enter declares (asking
 // first), Escape closes the panel alone and leaves the delivery frame where it is; with the
 // panel gone Escape goes back as on any screen.
+// The panel's submit, which asks its declaration's confirmation, takes only a deliberate
+// key or tap: none in the panel's first moments, while an outcome stands over it or just
+// after it closed. What the submit asks is the confirmation card coming up.
+TEST_F(M3DelayPagesTest, ThePanelsSubmitAsksOnlyOnADeliberateKeyOrTap)
+{
+    servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
+    auto* page = showDelay(priced);
+    ASSERT_TRUE(waitFor([&] { return page->dataArray().size() == 1; }));
+    int cardsClosed = 0;
+    drillConfirmation(window.get(), *clock, {
+        [&]() -> QWidget* {
+            if (confirmation()) {
+                confirmation()->cancelbuttonCilck();
+                ++cardsClosed;
+            }
+            if (page->submitView()->isVisible()) page->closeSubmitViewClicked();
+            settle();
+            if (!openForm(page, "0")) return nullptr;
+            type(page->pSubmitView()->quantityField(), "5");
+            type(page->pSubmitView()->priceField(), "10");
+            settle();
+            return page->submitView();
+        },
+        [&](QWidget*) {
+            Button* submit = page->pSubmitView()->submitBtn();
+            return submit->mapTo(window.get(), submit->rect().center());
+        },
+        [&] { return cardsClosed + (confirmation() ? 1 : 0); }});
+    EXPECT_EQ(asked("delayorder"), 0) << "no card was confirmed";
+}
+
 TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
 {
     servlet.script(u("delay_hq"), {hq(hqRow("C1", "3"), "1")});
@@ -991,6 +1024,7 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
         type(quantity, "5");
         type(page->pSubmitView()->priceField(), "10");
         settle();
+        readDialog();   // the trader reads the panel before his keys
     };
 
     ASSERT_TRUE(openForm(page, "0"));
@@ -1000,6 +1034,7 @@ TEST_F(M3DelayPagesTest, ThePanelTakesEnterAndEscapeBeforeTheFrame)
     EXPECT_EQ(confirmation(), nullptr);
     typeKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return confirmation() != nullptr; })) << "Enter in the last field asks to declare";
+    readDialog();
     typeKey(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return confirmation() == nullptr; })) << "Escape turns the question down";
     EXPECT_TRUE(page->submitView()->isVisible()) << "the panel stays under the question";

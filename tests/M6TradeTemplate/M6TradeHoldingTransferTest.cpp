@@ -209,6 +209,7 @@ TEST_F(M6TradeHoldingTransferScreenTest, TheCheckTakesItsTurnAndThePriceTypedIsT
     AlertController::dismissPresentedAlerts();
     settle();
     ASSERT_TRUE(sheet) << "the sheet stays for another price";
+    readDialog();   // the sheet under the alerts takes keys again
 
     const struct {
         const char* keys;

@@ -257,6 +257,7 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->pickSheet()->label(QStringLiteral("pendingOrderPriceLabel"))->text(), "12.50");
     EXPECT_FALSE(page->pickSheet()->contractButton()->isVisibleTo(page->pickSheet()));
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("7"));
+    readDialog();   // the trader reads the sheet or its confirmation first
     tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(AlertController::topAlert());
@@ -272,12 +273,14 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
                    {protocolResult(QStringLiteral("order"), -1, QStringLiteral("挂单已变化")),
                     protocolResult(QStringLiteral("order"), 0, QString(), QStringLiteral("<ON>77</ON>"))});
     page->pickSheet()->pickOrderCountTF()->setText(QStringLiteral("10"));
+    readDialog();
     tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(page->pickConfirm()) << alertMessages().join(u' ').toStdString();
     EXPECT_EQ(page->pickConfirm()->quityButton()->title(), saleM6Profile().module.bundle().localizedString(QStringLiteral("tradeBuy")));
     EXPECT_EQ(page->pickConfirm()->content()->countLabel()->text(), "10");
     EXPECT_EQ(page->pickConfirm()->content()->priceLabel()->text(), "12.50");
+    readDialog();
     tap(page->pickConfirm()->quityButton(), QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([&] { return alertMessages().contains(QStringLiteral("挂单已变化")); }, 10000))
         << alertMessages().join(u'|').toStdString();
@@ -287,9 +290,11 @@ TEST_F(SaleM6BoardTest, ListingsAskTheSaleFamilyAndAPickGoesOutAsAnOrderOfTypeTw
     EXPECT_EQ(page->pickSheet()->pickOrderCountTF()->text(), "10");
     EXPECT_EQ(orderNotices, 0);
 
+    readDialog();
     tap(page->pickSheet()->submitButton(), QPoint(5, 5));
     settle();
     ASSERT_TRUE(page->pickConfirm());
+    readDialog();
     tap(page->pickConfirm()->quityButton(), QPoint(5, 5));
     ASSERT_TRUE(pumpUntil([&] { return servlet.count(QStringLiteral("order")) == 2 && AlertController::topAlert(); }, 10000));
     EXPECT_TRUE(page->pickSheet()) << "the sheet stays under the success alert";
@@ -359,6 +364,7 @@ TEST_F(SaleM6BoardTest, ThePickSheetShowsAndChecksTheRecordsStepInEveryWholeSpel
         QPointer<Listing_PickPanelPage> panel(page->pickPanel());
         EXPECT_EQ(page->pickSheet()->label(QStringLiteral("minChangeQualityLabel"))->text(), QLatin1String(c.shown));
         page->pickSheet()->pickOrderCountTF()->setText(QLatin1String(c.count));
+        readDialog();
         tap(page->pickSheet()->submitButton(), QPoint(5, 5));
         settle();
         if (c.refused) {
@@ -407,6 +413,7 @@ TEST_F(SaleM6BoardTest, ThePickPanelClosesOnATapOutsideItAndWhenItsListingsLeave
         QPointer<Listing_PickPanelPage> panel(page->pickPanel());
         auto* made = qobject_cast<SaleM6_PickOrderViewController*>(panel.data());
         EXPECT_TRUE(made) << "the module's class of the panel";
+        readDialog();
         c.act(page);
         settle();
         EXPECT_EQ(!panel, c.closes);

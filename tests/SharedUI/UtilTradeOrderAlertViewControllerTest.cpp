@@ -1,6 +1,8 @@
 #include "KitTestSupport.h"
+#include "support/ConfirmationDrill.h"
 
 #include "SharedUI/UtilTradeOrderAlertViewController.h"
+#include "platform/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
@@ -219,6 +221,7 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
         {"quick close, Enter", Layout::QuickClose, Qt::Key_Return, "send"},
         {"quick close, Escape", Layout::QuickClose, Qt::Key_Escape, "cancel"},
     };
+    Clock::setCurrent(std::make_shared<ManualClock>());
     window->activateWindow();
     ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     auto* price = new QLineEdit(screen);   // the order form's field the trader typed in
@@ -234,6 +237,7 @@ TEST_F(OrderCardTest, enterConfirmsAndEscapeCancelsInEveryLayoutWhileTheFieldUnd
             QStringLiteral("买入"), Qt::red, [&ran] { ran << QStringLiteral("send"); });
         screen->presentViewController(card, false);
         settle();
+        readDialog();
         typeKey(window.get(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         settle();
         EXPECT_EQ(ran, QStringList{QString::fromLatin1(c.ran)});
@@ -261,6 +265,7 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
         {"quick close, twelve rows", 600, Layout::QuickClose},
         {"two columns in the phone window", 844, Layout::TwoColumns},
     };
+    Clock::setCurrent(std::make_shared<ManualClock>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->resize(390, c.windowHeight);
@@ -279,6 +284,7 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
             EXPECT_GE(at.height(), 45);
         }
         EXPECT_LE(card->valueLabels()[0]->text().size(), 201);
+        readDialog();
         EXPECT_EQ(tapOnTop(card->confirmButton(), card->confirmButton()->rect().center()), card->confirmButton());
         settle();
         EXPECT_EQ(sent, 1);
@@ -286,4 +292,37 @@ TEST_F(OrderCardTest, inAShortWindowTheButtonsStayInTheWindowWhateverTheValues)
     }
 }
 
+// The card every order form and quick panel sends its order from, in each of its layouts
+// (the order forms' one and two columns, the quick panels' close): no key or tap sends its
+// order in its first moments, none while an outcome stands over it or just after it
+// closed; a deliberate one sends it once.
+TEST_F(OrderCardTest, theCardSendsOnlyOnADeliberateKeyOrTapInEveryLayout)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Clock::setCurrent(clock);
+    for (Layout layout : {Layout::OneColumn, Layout::TwoColumns, Layout::QuickClose}) {
+        SCOPED_TRACE(int(layout));
+        int sent = 0;
+        QPointer<UtilTradeOrderAlertViewController> card;
+        drillConfirmation(window.get(), *clock, {
+            [&]() -> QWidget* {
+                if (card && card->presentingViewController()) card->dismissViewController(false);
+                settle();
+                card = new UtilTradeOrderAlertViewController(layout, QStringLiteral("黄金AU9999"), rows(3),
+                    QStringLiteral("取消"), {}, QStringLiteral("买入"), Qt::red, [&sent] { ++sent; });
+                screen->presentViewController(card, false);
+                settle();
+                return card.data();
+            },
+            [this](QWidget* dialog) {
+                Button* confirm = static_cast<UtilTradeOrderAlertViewController*>(dialog)->confirmButton();
+                return confirm->mapTo(window.get(), confirm->rect().center());
+            },
+            [&sent] { return sent; }});
+        if (card && card->presentingViewController()) card->dismissViewController(false);
+        settle();
+    }
+}
+
 } // namespace
+

@@ -1,6 +1,7 @@
 // The screens every trading module builds on: the module base (keyboard shift, title and
 // commodity names through the module's hooks), the alert sheet and the title-tab frame.
 #include "FrameworkInterface/PlaceholderViewController.h"
+#include "platform/Clock.h"
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/ModuleBaseVC.h"
 #include "TradeKit/TitleTabFrameVC.h"
@@ -151,6 +152,7 @@ TEST_F(ModuleScreensTest, TitleAndCommodityNamesComeFromTheModulesHooks)
 
 TEST_F(ModuleScreensTest, TheCustomAlertSheetRunsItsBlocks)
 {
+    Clock::setCurrent(std::make_shared<ManualClock>());
     auto* root = new ViewController;
     window->setRootViewController(root);
     settle();
@@ -178,6 +180,7 @@ TEST_F(ModuleScreensTest, TheCustomAlertSheetRunsItsBlocks)
         sheet->cancelBlock = [&] { ++cancels; };
         EXPECT_EQ(sheet->mainView()->height(), 120 + CustomAlertVC::kChromeHeight);
         EXPECT_EQ(content->parentWidget(), sheet->alertContentView());
+        readDialog();
         c.act(sheet);
         settle();
         EXPECT_EQ(confirms, c.confirms);
@@ -193,6 +196,7 @@ TEST_F(ModuleScreensTest, TheCustomAlertSheetRunsItsBlocks)
 // line's worth.
 TEST_F(ModuleScreensTest, ACustomAlertSheetTallerThanTheWindowKeepsItsButtonsInIt)
 {
+    Clock::setCurrent(std::make_shared<ManualClock>());
     auto* root = new ViewController;
     window->resize(390, 400);
     window->setRootViewController(root);
@@ -210,6 +214,7 @@ TEST_F(ModuleScreensTest, ACustomAlertSheetTallerThanTheWindowKeepsItsButtonsInI
         const QRect at(b->mapTo(window.get(), QPoint()), b->size());
         EXPECT_TRUE(window->rect().contains(at)) << at.y() << ".." << at.bottom();
     }
+    readDialog();
     EXPECT_EQ(tapOnTop(sheet->confirmButton(), sheet->confirmButton()->rect().center()), sheet->confirmButton());
     settle();
     EXPECT_EQ(confirms, 1);

@@ -1,6 +1,7 @@
 // Pages laid over the whole window: where they lie, that nothing waits for them, and what
 // confirm, cancel and the opener's going do with the page and its block.
 #include "TradeKit/OverlayHost.h"
+#include "platform/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/View.h"
@@ -38,13 +39,20 @@ public:
 
 class OverlayHostTest : public ScreenInWindowTest<ViewController> {
 protected:
-    // Lays a new page for the screen in the window, its block counting its runs.
+    void SetUp() override
+    {
+        ScreenInWindowTest::SetUp();
+        Clock::setCurrent(std::make_shared<ManualClock>());
+    }
+    // Lays a new page for the screen in the window, its block counting its runs; the trader
+    // reads it before he answers.
     QPointer<TwoButtonPage> lay(QObject* opener)
     {
         auto* page = new TwoButtonPage;
         page->setPromiseBlock([this] { ++blockRuns; });
         EXPECT_TRUE(page->showOver(opener, window.get()));
         settle();
+        readDialog();
         return page;
     }
     int blockRuns = 0;
@@ -192,6 +200,7 @@ TEST_F(OverlayHostTest, APanelStaysThroughItsConfirmAndClosesOnATapOutsideItsCar
     page->setPromiseBlock([this] { ++blockRuns; });
     ASSERT_TRUE(page->showOver(screen, window.get()));
     settle();
+    readDialog();
     page->confirm();
     EXPECT_EQ(blockRuns, 1);
     EXPECT_TRUE(page->isLaid()) << "a panel's confirm leaves it up";

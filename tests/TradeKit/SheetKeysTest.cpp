@@ -10,6 +10,7 @@
 #include "TradeKit/CustomAlertVC.h"
 #include "TradeKit/OverlayHost.h"
 #include "TradeKit/QuickPanelBase.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/BackKeys.h"
@@ -329,6 +330,7 @@ enum class Typed { InFirst, InLast, InLastWhileLocked, HeldInLast };
 
 TEST_F(SheetKeysTest, returnInTheLastFieldPressesTheSubmitOfEveryFormAndSheetKind)
 {
+    Clock::setCurrent(std::make_shared<ManualClock>());
     const struct {
         const char* name;
         FormKind kind;
@@ -421,6 +423,7 @@ TEST_F(SheetKeysTest, returnInTheLastFieldPressesTheSubmitOfEveryFormAndSheetKin
             if (k.kind != FormKind::AlertSheet) QObject::connect(form.submit, &QAbstractButton::clicked, [&] { ++submits; });
             settle();
             ASSERT_TRUE(pumpUntil([&] { return sheet && sheet->isVisible() && form.last->isVisible(); }));
+            readDialog();
 
             TextField* typedIn = c.typed == Typed::InFirst ? form.first : form.last;
             tapOnTop(typedIn, typedIn->rect().center());

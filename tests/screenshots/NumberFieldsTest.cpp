@@ -5,6 +5,7 @@
 // never a character its pad has no key for. A screen's own rule (a leading 0, a maximum,
 // decimals) decides what is taken; the field decides which characters reach that rule.
 #include "RegisteredGallery.h"
+#include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -189,6 +190,7 @@ Button* tickOpening(TextField* field)
         settle();
         AlertController::dismissPresentedAlerts();
         settle();
+        readDialog();   // a form under the alerts takes keys again
         if (!guard) return nullptr;
         if (!box) continue;
         if (box->isSelected() && guard->isEnabled()) return box;
@@ -226,11 +228,15 @@ template <typename Visit>
 void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), bool enabledOnly, Visit visit)
 {
     HttpExchange::setCurrent(registeredGallery().exchange);
+    // The dialogs' guard time passes on a clock the walk moves: the trader reads each screen
+    // (a card, a sheet, a laid page) before he types in it.
+    Clock::setCurrent(std::make_shared<ManualClock>());
     for (const GalleryEntry& e : registeredGallery().entries) {
         std::unique_ptr<QWidget> window(e.make());
         ASSERT_NE(window, nullptr) << qPrintable(e.group + u'-' + e.name);
         window->show();
         settle();
+        readDialog();
         QList<QPointer<TextField>> fields, locked;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
@@ -246,6 +252,7 @@ void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), boo
         for (const QPointer<TextField>& field : fields) {
             if (!field) continue;
             SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + fieldKey(field)));
+            readDialog();
             visit(field);
         }
         // The screen as the visits left it: a screen may have built its form anew meanwhile.
@@ -260,6 +267,7 @@ void walkGalleryFields(QSet<QString>& met, bool (*wanted)(const TextField&), boo
             if (!field || !field->isEnabled()) continue;
             met.insert(fieldKey(field));
             SCOPED_TRACE(qPrintable(e.group + u'-' + e.name + u' ' + fieldKey(field) + u(" opened by a tick")));
+            readDialog();
             visit(field);
             if (!box || !field) continue;
             tap(box, box->rect().center());

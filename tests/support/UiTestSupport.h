@@ -3,6 +3,7 @@
 // phone window showing one screen in a navigation controller.
 #include "platform/Clock.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/NavigationController.h"
 #include "support/TestSupport.h"
@@ -53,18 +54,21 @@ private:
     int beats_ = 0;
 };
 
-// The trader reads an alert before he answers it: the time of the alerts' input guard
-// passes (a test's manual clock is moved on, the system clock waited out), so that the key
-// or tap that follows is taken as his answer to the alert on top.
-inline void readAlert()
+// The trader reads a dialog (an alert, an order card, a confirmation page) before he
+// answers it: what is queued runs (its first drawing among it), then the time of the input
+// guard passes (a test's manual clock is moved on, the system clock waited out), so that the
+// key or tap that follows is taken as his answer to the dialog on top.
+inline void readDialog()
 {
+    pumpFor(0);
     if (auto manual = std::dynamic_pointer_cast<ManualClock>(Clock::current())) {
-        manual->advance(AlertController::kInputGuardMs);
+        manual->advance(InputGuard::kGuardMs);
         pumpFor(0);
     } else {
-        pumpFor(int(AlertController::kInputGuardMs) + 20);
+        pumpFor(int(InputGuard::kGuardMs) + 20);
     }
 }
+inline void readAlert() { readDialog(); }
 
 // A finger coming down at a point of a widget (no release).
 inline void press(QWidget* w, const QPoint& pos)

@@ -19,6 +19,7 @@
 #include "platform/ui/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/TextField.h"
@@ -448,6 +449,9 @@ void M3Trade_DelayVC::zSubmitBtnClicked()
 
 void M3Trade_DelayVC::confirm(M3Trade_DelayForm* form)
 {
+    // Covered, the panel is not the trader's to answer: a tap that began on its submit
+    // before an alert rose over it ends there.
+    if (InputGuard::isCoveredNow(submitView_)) return;
     recoverViewFrame();
     if (lock_.isLocked()) return;
     const QString quantity = form->quantityField()->text();

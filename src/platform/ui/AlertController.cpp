@@ -1,6 +1,5 @@
 #include "platform/ui/AlertController.h"
 
-#include "platform/Clock.h"
 #include "platform/MainQueue.h"
 #include "platform/TextLimit.h"
 #include "platform/ui/BackKeys.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/View.h"
 
 #include <QFontMetricsF>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -75,7 +73,7 @@ void AlertAction::setEnabled(bool enabled)
 
 AlertController::AlertController(const QString& title, const QString& message, Style style, QWidget* parent)
     : ViewController(parent), message_(message), style_(style), card_(new QWidget(this)),
-      titleLabel_(new Label(card_)), messageLabel_(new Label(card_))
+      titleLabel_(new Label(card_)), messageLabel_(new Label(card_)), guard_(InputGuard::attach(this))
 {
     setTitle(title);
     setModalPresentationStyle(PresentationStyle::OverFullScreen);
@@ -251,7 +249,6 @@ void AlertController::rebuildButtons()
         b->setTitleFont(bold ? Fonts::boldSystem(size) : Fonts::system(size));
         b->setTitleColor(a->style() == AlertAction::Style::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
         b->setEnabled(a->isEnabled());
-        b->installEventFilter(this);
         QPointer<AlertAction> guard(a);
         connect(b, &QAbstractButton::clicked, this, [this, guard] {
             if (!guard) return;
@@ -268,8 +265,8 @@ bool AlertController::pressAction(int index)
     const QList<AlertAction*> all = actions();
     if (pressed_ || index < 0 || index >= all.size() || !all[index]->isEnabled()) return false;
     // Covered, it is not the trader's to answer: a tap that began on it before another
-    // alert was laid over it ends there (the release still reaches the button it began on).
-    if (presentedViewController()) return false;
+    // alert was laid over it ends there.
+    if (presentedViewController() || guard_->isCovered()) return false;
     pressed_ = true;   // a second tap while leaving does nothing
     AlertAction* action = all[index];
     QPointer<AlertAction> guard(action);
@@ -310,54 +307,7 @@ void AlertController::resizeEvent(QResizeEvent* e)
 
 bool AlertController::takesInput() const
 {
-    if (pressed_ || presentedViewController()) return false;
-    if (!guardClock_) return true;
-    return guardClock_->steadyMs() - guardFromMs_ >= kInputGuardMs;
-}
-
-void AlertController::startInputGuard()
-{
-    guardClock_ = Clock::current();
-    guardFromMs_ = guardClock_->steadyMs();
-}
-
-bool AlertController::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-        drawn_ = false;
-        startInputGuard();
-        break;
-    case QEvent::Paint:
-        // Counted from the first drawing: while the GUI thread was busy between showing
-        // and drawing, the trader could not see it, and his taps of that time queued up.
-        if (!drawn_) {
-            drawn_ = true;
-            startInputGuard();
-        }
-        break;
-    default:
-        break;
-    }
-    return ViewController::event(event);
-}
-
-bool AlertController::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-        // A button pressed before its time never goes down, so its release clicks nothing.
-        if (!takesInput()) {
-            event->accept();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return ViewController::eventFilter(watched, event);
+    return !pressed_ && !presentedViewController() && guard_->takesInput();
 }
 
 void AlertController::presentationEnded(const char* how)
@@ -368,7 +318,7 @@ void AlertController::presentationEnded(const char* how)
 void AlertController::presentedViewControllerDidLeave()
 {
     // A second tap meant for what covered it finds this one under the finger.
-    startInputGuard();
+    guard_->restart();
 }
 
 void AlertController::keyPressEvent(QKeyEvent* event)

@@ -7,8 +7,10 @@
 //   alert->addAction(new AlertAction(okText, AlertAction::Style::Default, [](AlertAction*) { ... }));
 //   presenter->presentViewController(alert, true);        // or AlertController::presentOnKeyWindow(alert)
 //
-// An alert answers only the trader's taps and keys meant for it:
-// - a covered alert (something presented over it) takes no tap or key at all;
+// An alert answers only the trader's taps and keys meant for it, as every confirmation
+// does (platform/ui/InputGuard.h):
+// - a covered alert (something presented or laid over it in its window) takes no tap or
+//   key at all;
 // - for a short guard time after it is shown and drawn, and again after what covered it
 //   has gone, it takes none either: a tap or key that began for what stood there before,
 //   or that waited in the queue while the GUI thread was busy, is never its answer. The
@@ -18,6 +20,7 @@
 // Tests find what is on screen with AlertController::presentedAlerts() / topAlert() and
 // press an action with pressAction(), which stands for a tap that reaches the alert after
 // the guard time (a covered alert refuses it all the same).
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -28,7 +31,6 @@ class QLineEdit;
 namespace qorv {
 
 class Button;
-class Clock;
 class Label;
 
 class AlertAction : public QObject {
@@ -89,10 +91,9 @@ public:
     // Action titles in the order the alert shows them, left to right, then top to bottom.
     QStringList displayedActionTitles() const;
 
-    // How long an alert takes no tap or key once shown and drawn, or uncovered: long
-    // enough for a tap or key that was on its way to what stood there before, short
-    // against a trader's reading of it.
-    static constexpr qint64 kInputGuardMs = 500;
+    // How long an alert takes no tap or key once shown and drawn, or uncovered: the guard
+    // time of every confirmation.
+    static constexpr qint64 kInputGuardMs = InputGuard::kGuardMs;
     // Whether a tap or key of the trader's reaching the alert now is taken: it stands on
     // top, and the guard time has passed on the clock.
     bool takesInput() const;
@@ -116,15 +117,10 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void presentationEnded(const char* how) override;
     void presentedViewControllerDidLeave() override;
 
 private:
-    // The guard time starts again now.
-    void startInputGuard();
-
     void rebuildButtons();
     void relayout();
     QList<AlertAction*> displayOrder() const;
@@ -141,9 +137,7 @@ private:
     QList<QLineEdit*> fields_;
     QList<QPair<QPointer<AlertAction>, Button*>> buttons_;
     bool pressed_ = false;
-    std::shared_ptr<Clock> guardClock_;
-    qint64 guardFromMs_ = 0;
-    bool drawn_ = false;
+    InputGuard* guard_;
 };
 
 } // namespace qorv

@@ -3,6 +3,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/BackKeys.h"
 #include "platform/ui/FormKeys.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/InputView.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,8 @@ DialogKeys* DialogKeys::install(QWidget* dialog, QAbstractButton* defaultButton,
     if (!dialog) return nullptr;
     DialogKeys* keys = of(dialog);
     if (!keys) keys = new DialogKeys(dialog);
+    // A dialog with keys is a confirmation: it answers only what is meant for it.
+    InputGuard::attach(dialog);
     keys->setButtons(defaultButton, cancelButton);
     return keys;
 }

@@ -6,7 +6,9 @@
 // presented, a page laid over a screen through takeFocus()), and no key reaches the
 // screens under it, Escape least of all, which would take the trader back behind the
 // dialog. The dialog is a form (FormKeys) whose submit is the default button: Return in a
-// field moves to the next one, and in the last presses the default button.
+// field moves to the next one, and in the last presses the default button. Every dialog
+// with keys has an InputGuard: it takes no tap or key in its first moments, while covered,
+// or for the guard time after it was uncovered.
 //
 //   DialogKeys::install(card, confirmButton, cancelButton);   // before presenting
 //

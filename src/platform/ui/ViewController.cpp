@@ -5,6 +5,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/InputGuard.h"
 #include "platform/ui/InputView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Style.h"
@@ -471,6 +472,7 @@ void ViewController::dismissAlone(bool animated, std::function<void()> completio
         // screen beneath: that stays covered by what remains.
         presenting_ = nullptr;
         endTold_ = true;
+        InputGuard::uncoveredBy(this);
         QWidget* focused = window()->focusWidget();
         if (focused && (focused == this || isAncestorOf(focused)) && above->focusPolicy() != Qt::NoFocus)
             above->setFocus(Qt::OtherFocusReason);
@@ -501,6 +503,9 @@ void ViewController::finishDismissal(bool animated, std::function<void()> comple
         presented_->tellEnded(kDismissedWithPresenter);
         presented_->finishDismissal(false, {});
     }
+    // Every dialog it stood over takes its guard time again: a second tap or key meant for
+    // this screen finds the one beneath under the finger.
+    InputGuard::uncoveredBy(this);
     ViewController* host = presenting_;
     const bool fullScreen = presentationStyle_ == PresentationStyle::FullScreen;
     const bool visible = state_ == AppearanceState::Appeared || state_ == AppearanceState::Appearing;
