@@ -19,20 +19,7 @@ using namespace qorv::test;
 
 namespace {
 
-class IssueSaleConfirmationGuardTest : public ScreenInWindowTest<ViewController> {
-protected:
-    void SetUp() override
-    {
-        ScreenInWindowTest::SetUp();
-        Clock::setCurrent(clock);
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        ScreenInWindowTest::TearDown();
-    }
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-};
+using IssueSaleConfirmationGuardTest = ConfirmationDrillTest;
 
 TEST_F(IssueSaleConfirmationGuardTest, EveryLaidConfirmationSendsOnlyOnADeliberateKeyOrTap)
 {

@@ -17,20 +17,7 @@ using namespace qorv::test;
 
 namespace {
 
-class ListingPickConfirmGuardTest : public ScreenInWindowTest<ViewController> {
-protected:
-    void SetUp() override
-    {
-        ScreenInWindowTest::SetUp();
-        Clock::setCurrent(clock);
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        ScreenInWindowTest::TearDown();
-    }
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-};
+using ListingPickConfirmGuardTest = ConfirmationDrillTest;
 
 TEST_F(ListingPickConfirmGuardTest, ThePickIsSentOnlyOnADeliberateKeyOrTap)
 {

@@ -39,21 +39,10 @@ public:
     Button* confirmButton;
 };
 
-class ConfirmationGuardTest : public ScreenInWindowTest<ViewController> {
+class ConfirmationGuardTest : public ConfirmationDrillTest {
 protected:
-    void SetUp() override
-    {
-        ScreenInWindowTest::SetUp();
-        Clock::setCurrent(clock);
-    }
-    void TearDown() override
-    {
-        AlertController::dismissPresentedAlerts();
-        ScreenInWindowTest::TearDown();
-    }
     QPoint centreOf(QWidget* w) { return w->mapTo(window.get(), w->rect().center()); }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     int confirmed = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/InputGuard.h"
+#include "platform/ui/ViewController.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
@@ -23,6 +24,23 @@
 #include <gtest/gtest.h>
 
 namespace qorv::test {
+
+// A window over a plain screen, on a manual clock the drill moves; the outcomes and sheets
+// a drill leaves standing go before the window does.
+class ConfirmationDrillTest : public ScreenInWindowTest<ViewController> {
+protected:
+    void SetUp() override
+    {
+        ScreenInWindowTest::SetUp();
+        Clock::setCurrent(clock);
+    }
+    void TearDown() override
+    {
+        AlertController::dismissPresentedAlerts();
+        ScreenInWindowTest::TearDown();
+    }
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
 
 struct ConfirmationUnderTest {
     // Opens a new confirmation on screen and answers it (settled, its focus taken).
