@@ -62,6 +62,23 @@ protected:
         settle();
         return page;
     }
+    // The order pages' guide was seen, so it does not lie over the page and take its keys,
+    // and the trader holds nothing.
+    void guideSeenAndNothingHeld()
+    {
+        M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
+        servlet.script(kHold, {holdReply(QString(), "1")});
+    }
+    // The whole frame as the login opens it, shown in the window.
+    TitleTabFrameVC* showFrame()
+    {
+        guideSeenAndNothingHeld();
+        auto* mainFrame = qobject_cast<TitleTabFrameVC*>(enterFrame());
+        if (!mainFrame) return nullptr;
+        window->setRootViewController(new NavigationController(mainFrame));
+        settle();
+        return mainFrame;
+    }
     QStringList lines(M6Trade_OrderPage* page) const
     {
         QStringList out;
@@ -276,18 +293,9 @@ TEST_F(DirectSellM6PagesTest, TheInventoryPageGuidesItsFirstVisitOnceAndRefreshe
 
 TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnItsFirstAppearance)
 {
-    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
-    servlet.script(kHold, {holdReply(QString(), "1")});
-    TraderVO t;
-    t.marketID = QStringLiteral("m12");
-    t.traderID = QStringLiteral("ds01");
-    t.sessionID = QStringLiteral("6601");
-    t.marketName = QStringLiteral("购销市场");
     // The frame opens on the buy page and makes the sell page, unseen, with it.
-    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
+    auto* mainFrame = showFrame();
     ASSERT_TRUE(mainFrame);
-    window->setRootViewController(new NavigationController(mainFrame));
-    settle();
     auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(mainFrame->pageController(1));
     ASSERT_TRUE(sell && sell->orderCell()) << "made at load";
 
@@ -308,17 +316,8 @@ TEST_F(DirectSellM6PagesTest, AHoldingHandedToAPageTheFrameMadeAtLoadArrivesOnIt
 // unseen with the buy page has no board poller until it shows, and then the buy page's goes.
 TEST_F(DirectSellM6PagesTest, OnlyTheOrderPageShownPollsTheBoard)
 {
-    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
-    servlet.script(kHold, {holdReply(QString(), "1")});
-    TraderVO t;
-    t.marketID = QStringLiteral("m12");
-    t.traderID = QStringLiteral("ds01");
-    t.sessionID = QStringLiteral("6601");
-    t.marketName = QStringLiteral("购销市场");
-    auto* mainFrame = qobject_cast<TitleTabFrameVC*>(runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); }));
+    auto* mainFrame = showFrame();
     ASSERT_TRUE(mainFrame);
-    window->setRootViewController(new NavigationController(mainFrame));
-    settle();
     auto* buy = qobject_cast<DirectSellM6_BuyOrderVC*>(mainFrame->pageController(0));
     auto* sell = qobject_cast<DirectSellM6_SellOrderVC*>(mainFrame->pageController(1));
     ASSERT_TRUE(buy && buy->orderCell() && sell && sell->orderCell()) << "both made at load";
@@ -338,19 +337,11 @@ TEST_F(DirectSellM6PagesTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanB
 {
     auto clock = std::make_shared<StepClock>();
     Clock::setCurrent(clock);
-    // The order pages' guide was seen: it would lie over the page and take its keys.
-    M6Trade_NSUserDefaultsTools(directSellM6Profile()).setIsFirstGotoBuyOrSellOrder(true);
-    servlet.script(kHold, {holdReply(QString(), "1")});
-    TraderVO t;
-    t.marketID = QStringLiteral("m12");
-    t.traderID = QStringLiteral("ds01");
-    t.sessionID = QStringLiteral("6601");
-    t.marketName = QStringLiteral("购销市场");
+    guideSeenAndNothingHeld();
     QPointer<NavigationController> nav;
     const boardpolls::Board board{directSellM6Profile().module.moduleKey(), QStringLiteral("commodity_bid_query"), true,
                                   [&]() -> ViewController* {
-                                      auto* mainFrame = runOnWorker(
-                                          [&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
+                                      auto* mainFrame = enterFrame();
                                       if (!mainFrame) return nullptr;
                                       nav->pushViewController(mainFrame, false);
                                       settle();

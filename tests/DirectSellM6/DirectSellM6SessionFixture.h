@@ -42,12 +42,7 @@ protected:
         window = std::make_unique<MainWindow>();
         window->setRootViewController(new ViewController);
         window->show();
-        TraderVO t;
-        t.marketID = QStringLiteral("m12");
-        t.traderID = QStringLiteral("ds01");
-        t.sessionID = QStringLiteral("6601");
-        t.marketName = QStringLiteral("购销市场");
-        frame = runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
+        frame = enterFrame();
         ASSERT_TRUE(frame);
         memory = DirectSellM6_MemoryData::getInstance();
         ASSERT_TRUE(memory);
@@ -63,6 +58,16 @@ protected:
         ModuleRegistry::reset();
         NetworkProbe::setCurrent(nullptr);
         QorvTest::TearDown();
+    }
+    // The module's frame, entered on a worker as the login does, for the session's trader.
+    ViewController* enterFrame()
+    {
+        TraderVO t;
+        t.marketID = QStringLiteral("m12");
+        t.traderID = QStringLiteral("ds01");
+        t.sessionID = QStringLiteral("6601");
+        t.marketName = QStringLiteral("购销市场");
+        return runOnWorker([&] { return entry.gotoMainViewByTraderVO(t, servlet.url(kTradePath), 0, &host); });
     }
     void market(const char* mode, bool batch)
     {
