@@ -125,6 +125,17 @@ protected:
         window->setRootViewController(new NavigationController(container));
         return container;
     }
+    // The trade container opened while its holdings are held, once the buy page's query is
+    // out; the buy and sell pages are the ones it made.
+    void openTradeWhileHeld(FailExchange& held)
+    {
+        container = openTrade();
+        ASSERT_TRUE(held.waitUntilFaulting(10000)) << "the holdings query never left";
+        settle();
+        buy = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
+        sell = qobject_cast<IssueSale_OrderPage*>(container->pageController(2));
+        ASSERT_TRUE(buy && sell);
+    }
     // Every hold_query answer is held until the test lets it go or times it out.
     std::shared_ptr<FailExchange> holdHoldings()
     {
@@ -147,6 +158,9 @@ protected:
     static inline const QString kPages = QStringLiteral("OmegaPages");
     std::shared_ptr<IssueSale_MemoryData> memory;
     int pool = 0;
+    IssueSale_MainViewController* container = nullptr;
+    IssueSale_OrderPage* buy = nullptr;
+    IssueSale_OrderPage* sell = nullptr;
 };
 
 } // namespace
@@ -158,12 +172,7 @@ TEST_F(IssueSaleHeldHoldingsTest, TheWindowPaintsWhileThePageShownWaitsForItsHol
     window->resize(800, 1200);
 
     // 买入: the trade container opens on its buy page; the sell page is made beside it.
-    auto* container = openTrade();
-    ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
-    settle();
-    auto* buy = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
-    auto* sell = qobject_cast<IssueSale_OrderPage*>(container->pageController(2));
-    ASSERT_TRUE(buy && sell);
+    ASSERT_NO_FATAL_FAILURE(openTradeWhileHeld(*held));
     EXPECT_EQ(buy->holdingQueries(), 1);
     EXPECT_EQ(sell->holdingQueries(), 0) << "a page not shown asks nothing";
     EXPECT_EQ(servlet.count(QStringLiteral("hold_query")), 1);
@@ -196,12 +205,7 @@ TEST_F(IssueSaleHeldHoldingsTest, APageShownAgainAndAgainAsksOnceAndItsOrderLeav
                    {omegaResult("query_buyorsell_quantity", 0, QString(), QStringLiteral("<Q>40</Q>"))});
     servlet.script(QStringLiteral("order"), {omegaResult("order", 0, QString(), t("<ON>77</ON>"))});
 
-    auto* container = openTrade();
-    ASSERT_TRUE(held->waitUntilFaulting(10000)) << "the holdings query never left";
-    settle();
-    auto* buy = qobject_cast<IssueSale_OrderPage*>(container->pageController(1));
-    auto* sell = qobject_cast<IssueSale_OrderPage*>(container->pageController(2));
-    ASSERT_TRUE(buy && sell);
+    ASSERT_NO_FATAL_FAILURE(openTradeWhileHeld(*held));
     for (int tap = 0; tap < 30; ++tap) {
         container->goToTargetPageWithIndex(tap % 2 == 0 ? 2 : 1);
         settle();
