@@ -317,6 +317,20 @@ protected:
         RetiredThreads::reapAll();
         QuoteOrderScreensTest::TearDown();
     }
+    // A new screen for the order, talking to the server, laid over the window's root screen
+    // where the board lays it, its view loaded.
+    QuoteTrade_OneOrderViewController* lay(const OneOrderVO& order)
+    {
+        auto* screen = new QuoteTrade_OneOrderViewController(profile);
+        screen->setOneOrder(order);
+        screen->setCommunicateURL(server.url());
+        window->rootViewController()->addChildViewController(screen);
+        screen->setParent(window->rootViewController());
+        screen->setGeometry(0, 500, 390, 230);
+        screen->show();
+        screen->loadViewIfNeeded();
+        return screen;
+    }
     // The screen for a buy (0) or sell (1) of C1, shown over the window's root screen.
     QuoteTrade_OneOrderViewController* open(quint64 side, bool withPrice = true)
     {
@@ -341,14 +355,7 @@ protected:
         // one's, and for its holdings to arrive.
         const int holdsBefore = server.count(QStringLiteral("hold_query"));
         const int firmsBefore = server.count(QStringLiteral("otherfirm_query"));
-        auto* screen = new QuoteTrade_OneOrderViewController(profile);
-        screen->setOneOrder(order);
-        screen->setCommunicateURL(server.url());
-        window->rootViewController()->addChildViewController(screen);
-        screen->setParent(window->rootViewController());
-        screen->setGeometry(0, 500, 390, 230);
-        screen->show();
-        screen->loadViewIfNeeded();
+        auto* screen = lay(order);
         QPointer<QuoteTrade_OneOrderViewController> guard(screen);
         EXPECT_TRUE(pumpUntil([&] {
             return guard->info() && server.count(QStringLiteral("hold_query")) > holdsBefore &&
@@ -568,14 +575,7 @@ TEST_F(QuoteQuickScreenTest, AConfirmBeforeTheCommodityRowSaysWhatIsMissing)
     order.traderID = QStringLiteral("t1");
     order.sessionID = QStringLiteral("5001");
     order.commodityID = QStringLiteral("C1");
-    auto* screen = new QuoteTrade_OneOrderViewController(profile);
-    screen->setOneOrder(order);
-    screen->setCommunicateURL(server.url());
-    window->rootViewController()->addChildViewController(screen);
-    screen->setParent(window->rootViewController());
-    screen->setGeometry(0, 500, 390, 230);
-    screen->show();
-    screen->loadViewIfNeeded();
+    auto* screen = lay(order);
     ASSERT_TRUE(pumpUntil([&] { return server.count(QStringLiteral("commodity_query")) == 1; }));
     settle();
     ASSERT_FALSE(screen->info());
