@@ -4,10 +4,10 @@
 #include "HttpTrade/RemoteImageLoader.h"
 #include "platform/CancelToken.h"
 #include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
 #include "support/HeldFileServer.h"
+#include "support/SharedQueueLogon.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
@@ -26,6 +26,7 @@ using qorv::test::FakeReply;
 using HeldFiles = qorv::test::HeldFileServer;
 using qorv::test::pumpUntil;
 using qorv::test::ScopedExchange;
+using qorv::test::sendLogonOnSharedQueue;
 
 namespace {
 
@@ -117,16 +118,7 @@ TEST_F(RemoteImageLoaderTest, HungPicturesKeepToTheLoadersFewWorkersAndALogonGoe
     ASSERT_TRUE(files.waitForArrivals(RemoteImageLoader::kWorkers));
 
     FakeHttpServer centre;
-    FakeReply accepted;
-    accepted.body = "<GNNT><REP name=\"user_login\"><RESULT><RETCODE>0</RETCODE></RESULT></REP></GNNT>";
-    centre.setDefaultReply(accepted);
-    DispatchQueue::global().async([url = centre.url(QStringLiteral("/uic-frontend/mobileHttpServlet"))] {
-        HttpRequest logon;
-        logon.method = "POST";
-        logon.url = url;
-        logon.body = "<GNNT><REQ name=\"user_login\"><U>demo001</U></REQ></GNNT>";
-        HttpExchange::current()->perform(logon);
-    });
+    sendLogonOnSharedQueue(centre, QStringLiteral("/uic-frontend/mobileHttpServlet"), "user_login");
     ASSERT_TRUE(pumpUntil([&] { return centre.requestCount() == 1; })) << "the logon queued behind the pictures";
     EXPECT_EQ(files.arrived(), RemoteImageLoader::kWorkers) << "more downloads at once than the loader's workers";
     EXPECT_EQ(loader().inFlight(), kAddresses);

@@ -12,12 +12,12 @@
 #include "Quotation/Quotation_NSUserDefaultsTools.h"
 #include "HttpTrade/HttpExchange.h"
 #include "HttpTrade/RemoteImageLoader.h"
-#include "platform/DispatchQueue.h"
 #include "platform/RetiredQueues.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Storyboard.h"
 #include "support/FailExchange.h"
 #include "support/FakeHttpServer.h"
+#include "support/SharedQueueLogon.h"
 #include "support/UiTestSupport.h"
 
 #include <QPointer>
@@ -119,16 +119,7 @@ TEST_F(QuotationHungLogosTest, ALogonSentAfterTheChoiceWasLeftTwentyFourTimesRea
 
     // The logon form's send, on the shared queue as trade management's logon runs it.
     FakeHttpServer centre;
-    FakeReply answer;
-    answer.body = "<GNNT><REP name=\"logon\"><RESULT><RETCODE>1</RETCODE></RESULT></REP></GNNT>";
-    centre.setDefaultReply(answer);
-    DispatchQueue::global().async([url = centre.url(QStringLiteral("/trade/servlet"))] {
-        HttpRequest logon;
-        logon.method = "POST";
-        logon.url = url;
-        logon.body = "<GNNT><REQ name=\"logon\"><U>demo001</U></REQ></GNNT>";
-        HttpExchange::current()->perform(logon);
-    });
+    sendLogonOnSharedQueue(centre, QStringLiteral("/trade/servlet"), "logon");
     ASSERT_TRUE(pumpUntil([&] { return centre.requestCount() == 1; }, 10000))
         << "the logon queued behind the left screens' downloads";
     {

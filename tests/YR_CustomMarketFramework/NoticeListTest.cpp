@@ -2,7 +2,6 @@
 // share sheet.
 #include "AccountFixture.h"
 
-#include "HttpTrade/HttpExchange.h"
 #include "PlatformRecords/NewsRecords.h"
 #include "SharedUI/UtilShareSheetViewController.h"
 #include "YR_CustomMarketFramework/Controller/News/CustomMarket_NoticeDetilVC.h"
@@ -11,11 +10,12 @@
 #include "YR_CustomMarketFramework/Controller/News/Notice_MarketViewController.h"
 #include "YR_CustomMarketFramework/Util/CustomMarket_AccountSupport.h"
 #include "YR_CustomMarketFramework/Util/News_NoticeDBManager.h"
-#include "platform/DispatchQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NetworkMonitor.h"
 #include "platform/ui/WebPage.h"
+#include "support/FakeHttpServer.h"
 #include "support/HeldFileServer.h"
+#include "support/SharedQueueLogon.h"
 #include "support/WorkerDoor.h"
 
 using namespace qorv;
@@ -267,16 +267,7 @@ TEST_F(NoticeListTest, PullsThatHangLeaveTheSharedQueueToALogon)
     ASSERT_TRUE(pumpUntil([&] { return news.arrived() > 0; }));
 
     FakeHttpServer centre;
-    FakeReply accepted;
-    accepted.body = "<GNNT><REP name=\"user_login\"><RESULT><RETCODE>0</RETCODE></RESULT></REP></GNNT>";
-    centre.setDefaultReply(accepted);
-    DispatchQueue::global().async([url = centre.url(QStringLiteral("/uic-frontend/mobileHttpServlet"))] {
-        HttpRequest logon;
-        logon.method = "POST";
-        logon.url = url;
-        logon.body = "<GNNT><REQ name=\"user_login\"><U>demo001</U></REQ></GNNT>";
-        HttpExchange::current()->perform(logon);
-    });
+    sendLogonOnSharedQueue(centre, QStringLiteral("/uic-frontend/mobileHttpServlet"), "user_login");
     ASSERT_TRUE(pumpUntil([&] { return centre.requestCount() == 1; })) << "the logon queued behind the notice pulls";
     EXPECT_TRUE(news.holding());
     EXPECT_LE(news.arrived(), 2) << "more pulls at once than their queue's workers";
