@@ -9,7 +9,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
-#include <QPointer>
 
 using namespace qorv;
 using namespace qorv::test;
@@ -207,22 +206,8 @@ TEST_F(SaleM3BoardPickTest, ThePickSheetLeavesWithItsListingsPage)
 // logs), and after one press the trader leaves the board, whose hold on the poller goes.
 TEST_F(SaleM3BoardPickTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
 {
-    QPointer<NavigationController> stack;
-    const boardpolls::Board board{saleM3Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
-                                  [&]() -> ViewController* {
-                                      ViewController* screen = runOnWorker(
-                                          [&] { return entry.gotoSaleCommodityByTraderVO(trader(), 5, url(), &host); });
-                                      if (!screen) return nullptr;
-                                      stack->pushViewController(screen, false);
-                                      settle();
-                                      return screen;
-                                  }};
-    for (const auto& c : boardpolls::kCases) {
-        SCOPED_TRACE(c.name);
-        stack = new NavigationController(new ViewController);
-        window->setRootViewController(stack);
-        settle();
-        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *stack);
-        AlertController::dismissPresentedAlerts();
-    }
+    boardpolls::everyCaseOnANewStack(
+        saleM3Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
+        [&] { return runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(trader(), 5, url(), &host); }); },
+        servlet, *clock, *window);
 }

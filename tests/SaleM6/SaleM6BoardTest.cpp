@@ -506,24 +506,12 @@ TEST_F(SaleM6BoardTest, EachDealListKeepsItsOrderTypeAndFiltersOnlyWithBuyRight)
 // logs), and after one press the trader leaves the board, whose hold on the poller goes.
 TEST_F(SaleM6BoardTest, AMinuteOfFailingBoardPollsIsOneAlertAndThePageCanBeLeft)
 {
-    QPointer<NavigationController> stack;
-    const boardpolls::Board board{saleM6Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
-                                  [&]() -> ViewController* {
-                                      TraderVO t = trader();
-                                      t.isHaveBuy = true;
-                                      ViewController* screen = runOnWorker(
-                                          [&] { return entry.gotoSaleCommodityByTraderVO(t, 5, t.tradeURL, &host); });
-                                      if (!screen) return nullptr;
-                                      stack->pushViewController(screen, false);
-                                      settle();
-                                      return screen;
-                                  }};
-    for (const auto& c : boardpolls::kCases) {
-        SCOPED_TRACE(c.name);
-        stack = new NavigationController(new ViewController);
-        window->setRootViewController(stack);
-        settle();
-        boardpolls::failForAMinuteAndLeave(board, c, servlet, *clock, *window, *stack);
-        AlertController::dismissPresentedAlerts();
-    }
+    boardpolls::everyCaseOnANewStack(
+        saleM6Profile().module.moduleKey(), QStringLiteral("sell_commodity_query"), false,
+        [&]() -> ViewController* {
+            TraderVO t = trader();
+            t.isHaveBuy = true;
+            return runOnWorker([&] { return entry.gotoSaleCommodityByTraderVO(t, 5, t.tradeURL, &host); });
+        },
+        servlet, *clock, *window);
 }

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <functional>
@@ -214,6 +215,30 @@ inline void failForAMinuteAndLeave(const Board& board, const Case& c, ProtocolSe
     oneAlertStandsAndThePageIsLeft(board, c.leave, anAlert ? told : QString(),
                                    [&] { return servlet.count(board.protocol); }, clock, window, nav);
     Settings::setValue(QString::fromLatin1(SettingKeys::kMaxReplyBytes), QVariant());
+}
+
+// Every case in turn, each on a new navigation over a plain screen in the window: `enter`
+// makes the board screen (null when it did not open), which is pushed there and answered.
+inline void everyCaseOnANewStack(const QString& module, const QString& protocol, bool toldTransportFailures,
+                                 const std::function<ViewController*()>& enter, ProtocolServlet& servlet,
+                                 StepClock& clock, MainWindow& window)
+{
+    QPointer<NavigationController> stack;
+    const Board board{module, protocol, toldTransportFailures, [&]() -> ViewController* {
+                          ViewController* screen = enter();
+                          if (!screen) return nullptr;
+                          stack->pushViewController(screen, false);
+                          settle();
+                          return screen;
+                      }};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        stack = new NavigationController(new ViewController);
+        window.setRootViewController(stack);
+        settle();
+        failForAMinuteAndLeave(board, c, servlet, clock, window, *stack);
+        AlertController::dismissPresentedAlerts();
+    }
 }
 
 } // namespace qorv::test::boardpolls
