@@ -108,6 +108,19 @@ protected:
         return nums;
     }
     void send(const QByteArray& bytes) { ::send(fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL); }
+    // Whether the commodity's trade day has at least count ticks within five seconds: the walk
+    // steps every few milliseconds, but a day just begun (at midnight, on a loaded machine)
+    // may not have them yet when a test asks for the newest few.
+    bool hasTicks(const QString& market, const QString& code, qsizetype count)
+    {
+        for (int i = 0; i < 500; ++i) {
+            for (const demo::QuoteCommodity& c : socket->commoditiesOf(market)) {
+                if (c.code == code && c.ticks.size() >= count) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
     std::unique_ptr<demo::QuoteSocket> socket;
     int fd = -1;
@@ -184,6 +197,7 @@ TEST_F(QuoteSocketTest, TheDirectSellMarketQuotesTheListedCommoditiesOfItsServle
 TEST_F(QuoteSocketTest, TicksAreNumberedFromOneAndAskedForByRange)
 {
     readMarketList();
+    ASSERT_TRUE(hasTicks(QStringLiteral("41"), QStringLiteral("410001"), 3));
     // The newest three, then everything from the second of those on.
     send(hex("07 0002 3431 0006 343130303031 01 FFFFFFFFFFFFFFFF 0000000000000003 0000"));
     const QList<qint64> newest = readTickNumbers(-1, 3);
