@@ -55,6 +55,15 @@ void OrderPage::layoutTable()
     table_->setGeometry(screen_->rect());
 }
 
+void OrderPage::askHoldings(bool afresh)
+{
+    const std::shared_ptr<const void> on = holdingsTransport();
+    if (!on) return;
+    const auto send = [this] { sendHoldingQuery(); };
+    if (afresh) holdingQuery_.askAfresh(on, send);
+    else holdingQuery_.ask(on, send);
+}
+
 void OrderPage::appearing()
 {
     if (!form_) reload();

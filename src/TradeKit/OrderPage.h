@@ -18,6 +18,7 @@
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 namespace qorv {
@@ -57,7 +58,8 @@ public:
     virtual void searchCommodity() = 0;
     void holdingTapped(int row);
     void goQuotationClicked(int row);
-    virtual void queryHoldings() = 0;
+    // The holdings asked again for a change: after the query in flight, if one is.
+    void queryHoldings() { askHoldings(true); }
     // Whether a holdings query of the page is on its way.
     bool isQueryingHoldings() const { return holdingQuery_.inFlight(); }
 
@@ -108,6 +110,12 @@ protected:
     virtual std::optional<QString> guideFirstPicture() const { return std::nullopt; }
 
     const ModuleProfile& pageModule() const { return module_; }
+    // Asks the holdings for a showing (joins the query in flight) or for a change.
+    void askHoldings(bool afresh);
+    // The transport the page's holdings query leaves on (null: no session to ask on), and
+    // the query itself.
+    virtual std::shared_ptr<const void> holdingsTransport() const = 0;
+    virtual void sendHoldingQuery() = 0;
     // The page's holdings query, one in flight: a showing takes the answer on its way, a
     // change asks once more after it, a failure is told only while the page shows.
     PageQuery& holdingQuery() { return holdingQuery_; }

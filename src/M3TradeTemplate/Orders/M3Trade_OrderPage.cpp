@@ -211,19 +211,10 @@ void M3Trade_OrderPage::viewWillDisappear(bool animated)
     disappearing();
 }
 
-void M3Trade_OrderPage::queryHoldings()
-{
-    askHoldings(true);
-}
-
-void M3Trade_OrderPage::askHoldings(bool afresh)
+std::shared_ptr<const void> M3Trade_OrderPage::holdingsTransport() const
 {
     const auto m = memory();
-    if (!m || !m->session() || !m->session()->httpTrade) return;
-    const std::shared_ptr<const void> on = m->session()->httpTrade;
-    const auto send = [this] { sendHoldingQuery(); };
-    if (afresh) holdingQuery().askAfresh(on, send);
-    else holdingQuery().ask(on, send);
+    return m && m->session() ? m->session()->httpTrade : nullptr;
 }
 
 void M3Trade_OrderPage::sendHoldingQuery()

@@ -90,8 +90,6 @@ public:
     void searchCommodity() override;
     // The search screen's answer (none: nothing changes).
     void searchFinished(const std::shared_ptr<const M3Trade_CommodityQueryRepRecVO>& commodity);
-    // The holdings asked again for a change: after the query in flight, if one is.
-    void queryHoldings() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -112,9 +110,8 @@ protected:
 
 private:
     std::shared_ptr<M3Trade_MemoryData> memory() const;
-    // Asks the holdings for a showing (joins the query in flight) or for a change.
-    void askHoldings(bool afresh);
-    void sendHoldingQuery();
+    std::shared_ptr<const void> holdingsTransport() const override;
+    void sendHoldingQuery() override;
 
     QList<M3HoldingEntry> entries_;
     QList<NotificationCenter::ObserverId> observers_;

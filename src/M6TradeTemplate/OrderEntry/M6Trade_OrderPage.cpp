@@ -263,19 +263,10 @@ bool M6Trade_OrderPage::keepsStamp() const
     return sideTable().side == M6OrderSide::Buy || profile().orderPages.sellPageMerges;
 }
 
-void M6Trade_OrderPage::queryHoldings()
-{
-    askHoldings(true);
-}
-
-void M6Trade_OrderPage::askHoldings(bool afresh)
+std::shared_ptr<const void> M6Trade_OrderPage::holdingsTransport() const
 {
     const auto m = memory();
-    if (!m || !m->session()->httpTrade) return;
-    const std::shared_ptr<const void> on = m->session()->httpTrade;
-    const auto send = [this] { sendHoldingQuery(); };
-    if (afresh) holdingQuery().askAfresh(on, send);
-    else holdingQuery().ask(on, send);
+    return m ? m->session()->httpTrade : nullptr;
 }
 
 void M6Trade_OrderPage::sendHoldingQuery()

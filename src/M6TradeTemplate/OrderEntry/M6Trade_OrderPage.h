@@ -94,8 +94,6 @@ public:
     void searchCommodity() override;
     // The search screen's answer (none: nothing changes).
     void searchFinished(const std::shared_ptr<const M6Trade_CommodityInfoResponseRecVO>& commodity);
-    // The holdings asked again for a change: after the query in flight, if one is.
-    void queryHoldings() override;
 
     void didReceiveResponseVO(const std::shared_ptr<ResponseVO>& responseVO) override;
     void didFailWithError(const QorvError& error) override;
@@ -123,9 +121,8 @@ protected:
 private:
     std::shared_ptr<M6Trade_MemoryData> memory() const;
     void recvBcast(const QString& name);
-    // Asks the holdings for a showing (joins the query in flight) or for a change.
-    void askHoldings(bool afresh);
-    void sendHoldingQuery();
+    std::shared_ptr<const void> holdingsTransport() const override;
+    void sendHoldingQuery() override;
     // Whether this page's query carries its stamp and its replies merge.
     bool keepsStamp() const;
     // A quotation of a commodity held: the lines' profit follows the market, so the shown
